@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+// Korean labels of stored codes. Codes compare exactly (case counts, no trimming);
+// a code without a label is returned unchanged so it still shows as stored.
+
+QString attendanceStatusLabel(const QString &code);
+QString typeLabel(const QString &employmentType);
+QString contractTypeLabel(const QString &contractType);
+// The title printed on a contract: a custom title wins unless it is empty or the plain default.
+QString contractDocumentTitle(const QString &contractType, const QString &customTitle);
+// Evaluation and evaluation-cycle statuses share one vocabulary.
+QString evaluationStatusLabel(const QString &code);
+QString periodStatusLabel(const QString &code);
+QString approvalDocTypeLabel(const QString &code);
+// "1,2,3" -> "월, 화, 수"; parts that are not 1 to 7 stay as written; nothing left gives "-".
+QString workDaysLabel(const QString &workDays);
