@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+#include <optional>
+
+// One employee's labour cost in one pay month, amounts in won.
+struct LaborCostEmployeeRow {
+    QString employeeNo;
+    QString employeeName;
+    std::optional<QString> departmentName;
+    double workDays = 0.0;
+    qint64 basePay = 0;
+    qint64 weeklyHoliday = 0;
+    qint64 overtime = 0;
+    qint64 night = 0;
+    qint64 grossPay = 0;
+    qint64 np = 0;
+    qint64 hi = 0;
+    qint64 ltc = 0;
+    qint64 ei = 0;
+    qint64 it = 0;
+    qint64 lit = 0;
+    qint64 totalDeduction = 0;
+    qint64 netPay = 0;
+    qint64 npEr = 0;
+    qint64 hiEr = 0;
+    qint64 ltcEr = 0;
+    qint64 eiEr = 0;
+    qint64 eiStab = 0;
+    qint64 wc = 0;
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+// One finding of the check that precedes the confirmation of a pay month.
+struct PayrollReadinessIssue {
+    QString employeeName;
+    QString message;
+    bool blocking = false;  // false: a warning the operator must acknowledge
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+#include <optional>
+
+// One wage contract period, kept in the vault.
+struct SalaryTerm {
+    qint64 employeeId = 0;
+    QString effectiveFrom;
+    std::optional<QString> effectiveTo;  // absent for an open end
+    QString payCycle;
+    qint64 baseSalary = 0;
+    qint64 annualSalary = 0;
+    qint64 hourlyRate = 0;
+    QString currency;
+    std::optional<QString> note;
+};
