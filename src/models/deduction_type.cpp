@@ -2,12 +2,6 @@
 
 #include "models/flag_summary.h"
 
-#include <QStringList>
-
 QString DeductionType::extra() const {
-    QStringList words{isStatutory ? QStringLiteral("법정") : QStringLiteral("약정")};
-    if (!isActive) {
-        words << QStringLiteral("미사용");
-    }
-    return words.join(QString::fromUtf8(flagSummarySeparator));
+    return flagSummary(isStatutory ? "법정" : "약정", {{!isActive, "미사용"}});
 }
