@@ -1,0 +1,44 @@
+#include "services/payroll/statutory_leave.h"
+
+#include <algorithm>
+
+QDate StatutoryLeave::addMonths(const QDate &date, int months) {
+    const QDate first = QDate(date.year(), date.month(), 1).addMonths(months);
+    return QDate(first.year(), first.month(), std::min(date.day(), first.daysInMonth()));
+}
+
+QDate StatutoryLeave::addYears(const QDate &date, int years) {
+    return addMonths(date, years * 12);
+}
+
+int StatutoryLeave::completedYears(const QDate &hire, const QDate &date) {
+    int years = 0;
+    while (addYears(hire, years + 1) <= date) {
+        ++years;
+    }
+    return years;
+}
+
+double StatutoryLeave::daysForHire(const QDate &asOf, const QDate &hire,
+                                   const MonthAttended &attendedMonth, int year) {
+    const QDate cutOff = std::min(QDate(year, 12, 31), asOf);
+    if (cutOff < hire) {
+        return 0;
+    }
+    const QDate firstAnniversary = addYears(hire, 1);
+    if (cutOff >= firstAnniversary) {
+        const int years = completedYears(hire, cutOff);
+        return std::min(25, 15 + (years - 1) / 2);
+    }
+    int days = 0;
+    for (int i = 1; i <= 11; ++i) {
+        const QDate anniversary = addMonths(hire, i);
+        if (anniversary.year() != year || anniversary > cutOff || anniversary >= firstAnniversary) {
+            continue;
+        }
+        if (attendedMonth && attendedMonth(addMonths(hire, i - 1), anniversary)) {
+            ++days;
+        }
+    }
+    return days;
+}

@@ -1,0 +1,95 @@
+#include "services/payroll/statutory_leave.h"
+
+#include <QList>
+
+#include <gtest/gtest.h>
+
+#include <utility>
+
+namespace {
+
+QDate d(int y, int m, int day) {
+    return QDate(y, m, day);
+}
+
+const StatutoryLeave::MonthAttended kAlways = [](const QDate &, const QDate &) { return true; };
+
+}  // namespace
+
+TEST(StatutoryLeaveTest, CalendarAdditionHoldsTheMonthEnd) {
+    const QDate hire = d(2024, 1, 31);
+    const QDate monthly[] = {d(2024, 2, 29), d(2024, 3, 31), d(2024, 4, 30), d(2024, 5, 31),
+                             d(2024, 6, 30)};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(StatutoryLeave::addMonths(hire, i + 1), monthly[i]) << i + 1;
+    }
+    EXPECT_EQ(StatutoryLeave::addMonths(d(2025, 1, 31), 1), d(2025, 2, 28));
+    EXPECT_EQ(StatutoryLeave::addMonths(d(2025, 11, 30), 3), d(2026, 2, 28));
+    EXPECT_EQ(StatutoryLeave::addYears(d(2024, 2, 29), 1), d(2025, 2, 28));
+    EXPECT_EQ(StatutoryLeave::addYears(d(2024, 2, 29), 4), d(2028, 2, 29));
+}
+
+TEST(StatutoryLeaveTest, CompletedYears) {
+    const struct {
+        QDate hire;
+        QDate date;
+        int years;
+    } cases[] = {
+        {d(2020, 3, 1), d(2021, 2, 28), 0}, {d(2020, 3, 1), d(2021, 3, 1), 1},
+        {d(2020, 3, 1), d(2025, 2, 28), 4}, {d(2020, 3, 1), d(2025, 3, 1), 5},
+        {d(2024, 2, 29), d(2025, 2, 28), 1}, {d(2020, 3, 1), d(2019, 1, 1), 0},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(StatutoryLeave::completedYears(c.hire, c.date), c.years)
+            << c.hire.toString().toStdString() << " " << c.date.toString().toStdString();
+    }
+}
+
+TEST(StatutoryLeaveTest, DaysByCompletedYears) {
+    const struct {
+        int years;
+        double days;
+    } cases[] = {{1, 15}, {2, 15}, {3, 16}, {4, 16}, {5, 17}, {6, 17}, {19, 24}, {20, 24},
+                 {21, 25}, {22, 25}, {30, 25}};
+    const QDate hire = d(2000, 1, 1);
+    for (const auto &c : cases) {
+        const int year = 2000 + c.years;
+        EXPECT_DOUBLE_EQ(StatutoryLeave::daysForHire(d(year, 12, 31), hire, kAlways, year), c.days)
+            << c.years;
+    }
+}
+
+TEST(StatutoryLeaveTest, FirstYearCountsMonthlyDaysWithPerfectAttendance) {
+    const QDate hire = d(2024, 7, 1);
+    QList<std::pair<QDate, QDate>> asked;
+    const StatutoryLeave::MonthAttended recording = [&](const QDate &from, const QDate &to) {
+        asked << std::pair{from, to};
+        return true;
+    };
+    // As of 1 March 2025: the anniversaries of January, February and March 2025.
+    EXPECT_DOUBLE_EQ(StatutoryLeave::daysForHire(d(2025, 3, 1), hire, recording, 2025), 3);
+    EXPECT_EQ(asked, (QList<std::pair<QDate, QDate>>{{d(2024, 12, 1), d(2025, 1, 1)},
+                                                     {d(2025, 1, 1), d(2025, 2, 1)},
+                                                     {d(2025, 2, 1), d(2025, 3, 1)}}));
+
+    // A month with an absence earns nothing for its anniversary.
+    const StatutoryLeave::MonthAttended missedJanuary = [](const QDate &from, const QDate &) {
+        return from != d(2025, 1, 1);
+    };
+    EXPECT_DOUBLE_EQ(StatutoryLeave::daysForHire(d(2025, 3, 1), hire, missedJanuary, 2025), 2);
+
+    // The year of hire counts its own anniversaries: August to December 2024.
+    EXPECT_DOUBLE_EQ(StatutoryLeave::daysForHire(d(2025, 3, 1), hire, kAlways, 2024), 5);
+    // Once the first anniversary is reached the year counts 15, not 15 plus monthly days.
+    EXPECT_DOUBLE_EQ(StatutoryLeave::daysForHire(d(2025, 12, 31), hire, kAlways, 2025), 15);
+    // Still before the anniversary: January to June 2025 is six days.
+    EXPECT_DOUBLE_EQ(StatutoryLeave::daysForHire(d(2025, 6, 30), hire, kAlways, 2025), 6);
+}
+
+TEST(StatutoryLeaveTest, CutOffBeforeHireGivesNothing) {
+    EXPECT_DOUBLE_EQ(StatutoryLeave::daysForHire(d(2025, 3, 1), d(2025, 6, 1), kAlways, 2025), 0);
+    EXPECT_DOUBLE_EQ(StatutoryLeave::daysForHire(d(2025, 3, 1), d(2025, 1, 1), kAlways, 2024), 0);
+    // Hired on 1 January: at most 11 monthly days in the first year.
+    EXPECT_DOUBLE_EQ(StatutoryLeave::daysForHire(d(2025, 12, 31), d(2025, 1, 1), kAlways, 2025),
+                     11);
+}
