@@ -1,0 +1,54 @@
+#pragma once
+
+#include "models/fixed_allowance_input.h"
+
+#include <QList>
+#include <QString>
+#include <QtGlobal>
+
+#include <optional>
+
+// One employee-month as the payroll calculator receives it. The defaults are those
+// of an employee without a pay profile: 40 hours over 5 days, all four insurances,
+// earned income with only the employee counted, and no proration.
+struct PayrollCalcInput {
+    qint64 baseSalary = 0;
+    int overtimeMinutes = 0;
+    double workDays = 0;
+    double paidLeaveDays = 0;
+    double unpaidLeaveDays = 0;
+    qint64 hourlyRate = 0;
+    QString payCycle = QStringLiteral("MONTHLY");  // "MONTHLY" or "HOURLY"
+    int workMinutes = 0;
+    int nightMinutes = 0;
+    int holidayWorkMinutes = 0;
+    QList<int> holidayWorkMinutesByDay;
+    double weeklyHours = 40;
+    double weeklyDays = 5;
+    bool deductNp = true;
+    bool deductHi = true;
+    bool deductLtc = true;
+    bool deductEi = true;
+    QString taxType = QStringLiteral("EARNED");  // "EARNED", "OTHER", "BUSINESS" or "NONE"
+    bool deductSelf = true;
+    bool hasSpouse = false;
+    int dependents = 0;
+    int childCount = 0;
+    bool disabledSelf = false;
+    int disabledDependents = 0;
+    int elderlyDependents = 0;
+    bool isSingleParent = false;
+    bool isFemaleHouseholder = false;
+    bool taxWithhold80 = false;
+    int calendarDaysInMonth = 0;  // 0 switches proration off
+    int employedCalendarDays = 0;
+    double scheduledDays = 0;  // 0 switches the work-day factor off
+    std::optional<int> perfectWeeks;  // absent: weeks follow from the work days
+    QList<FixedAllowanceInput> fixedAllowances;
+
+    bool isHourly() const {
+        return payCycle == QLatin1String("HOURLY") || (hourlyRate > 0 && baseSalary < 1);
+    }
+
+    bool operator==(const PayrollCalcInput &) const = default;
+};

@@ -1,0 +1,148 @@
+#include "services/payroll/income_tax.h"
+
+#include "services/payroll/exact_fraction.h"
+
+#include <algorithm>
+
+namespace {
+
+// round(amount x perMille / 1000): the statutory rates are whole tenths of a percent.
+qint64 percentOf(qint64 amount, qint64 perMille) {
+    return (ExactFraction(amount, 1000) * ExactFraction(perMille)).rounded();
+}
+
+}  // namespace
+
+qint64 IncomeTax::incomeTax(qint64 base, const PayrollCalcInput &input, const PayrollRates &rates) {
+    if (input.taxType == QLatin1String("NONE")) {
+        return 0;
+    }
+    // The flat rates are withheld to the won, not cut to 10 won.
+    if (input.taxType == QLatin1String("OTHER")) {
+        return (ExactFraction(base) * ExactFraction::fromReal(rates.otherIncomeRate)).rounded();
+    }
+    if (input.taxType == QLatin1String("BUSINESS")) {
+        return (ExactFraction(base) * ExactFraction::fromReal(rates.businessIncomeRate)).rounded();
+    }
+    return simplifiedWithholdingTax(base, input, rates);
+}
+
+qint64 IncomeTax::simplifiedWithholdingTax(qint64 base, const PayrollCalcInput &input,
+                                           const PayrollRates &rates) {
+    if (base < 1) {
+        return 0;
+    }
+    const qint64 salary = base * 12;
+    const qint64 deduction = earnedIncomeDeduction(salary);
+
+    // With the deduct-self fact hidden the employee is always counted.
+    const qint64 self = (!rates.showDeductSelf || input.deductSelf) ? 1 : 0;
+    const qint64 spouse = (rates.showHasSpouse && input.hasSpouse) ? 1 : 0;
+    const qint64 dependants = (rates.showDependents && input.dependents >= 1) ? input.dependents : 0;
+    const qint64 persons = self + spouse + dependants;
+
+    const qint64 disabled = ((rates.showDisabledSelf && input.disabledSelf) ? 1 : 0)
+        + ((rates.showDisabledDependents && input.disabledDependents >= 1) ? input.disabledDependents
+                                                                           : 0);
+    const qint64 elderly = (rates.showElderlyDependents && input.elderlyDependents > 0)
+        ? input.elderlyDependents * rates.elderlyDeduction
+        : 0;
+
+    // A single parent and a female householder never both count.
+    qint64 household = 0;
+    if (rates.showSingleParent && input.isSingleParent) {
+        household = rates.singleParentDeduction;
+    } else if (rates.showFemaleHouseholder && input.isFemaleHouseholder
+               && salary <= rates.femaleHouseholderIncomeCap) {
+        household = rates.femaleHouseholderDeduction;
+    }
+
+    const qint64 taxBase = std::max<qint64>(0, salary - deduction - persons * rates.personalDeduction
+                                                   - disabled * rates.disabledDeduction - elderly
+                                                   - household);
+    const qint64 computed = basicTax(taxBase);
+    const qint64 credit = earnedIncomeTaxCredit(computed, salary);
+    const qint64 children = childCredit(rates.showChildCount ? input.childCount : 0, rates);
+
+    ExactFraction monthly = ExactFraction(std::max<qint64>(0, computed - credit - children), 12);
+    if (input.taxWithhold80) {
+        monthly = monthly * ExactFraction(8, 10);
+    }
+    const qint64 withheld = monthly.rounded();
+    if (withheld <= 0) {
+        return 0;
+    }
+    return withheld / 10 * 10;
+}
+
+qint64 IncomeTax::earnedIncomeDeduction(qint64 salary) {
+    if (salary <= 5000000) {
+        return percentOf(salary, 700);
+    }
+    if (salary <= 15000000) {
+        return 3500000 + percentOf(salary - 5000000, 400);
+    }
+    if (salary <= 45000000) {
+        return 7500000 + percentOf(salary - 15000000, 150);
+    }
+    if (salary <= 100000000) {
+        return 12000000 + percentOf(salary - 45000000, 50);
+    }
+    return std::min<qint64>(20000000, 14750000 + percentOf(salary - 100000000, 20));
+}
+
+qint64 IncomeTax::basicTax(qint64 taxBase) {
+    struct Band {
+        qint64 upTo;
+        qint64 perMille;
+        qint64 progressiveDeduction;
+    };
+    static constexpr Band bands[] = {
+        {14000000, 60, 0},
+        {50000000, 150, 1260000},
+        {88000000, 240, 5760000},
+        {150000000, 350, 15440000},
+        {300000000, 380, 19940000},
+        {500000000, 400, 25940000},
+        {1000000000, 420, 35940000},
+    };
+    for (const Band &band : bands) {
+        if (taxBase <= band.upTo) {
+            return percentOf(taxBase, band.perMille) - band.progressiveDeduction;
+        }
+    }
+    return percentOf(taxBase, 450) - 65940000;
+}
+
+qint64 IncomeTax::earnedIncomeTaxCredit(qint64 tax, qint64 salary) {
+    if (tax < 1) {
+        return 0;
+    }
+    const qint64 credit =
+        tax <= 1300000 ? percentOf(tax, 550) : 715000 + percentOf(tax - 1300000, 300);
+    return std::min(credit, earnedIncomeCreditCap(salary));
+}
+
+qint64 IncomeTax::earnedIncomeCreditCap(qint64 salary) {
+    if (salary <= 33000000) {
+        return 740000;
+    }
+    if (salary <= 70000000) {
+        return std::max<qint64>(660000, 740000 - percentOf(salary - 33000000, 8));
+    }
+    // Both upper bands shrink by 0.4 % of the salary above their floor.
+    if (salary <= 120000000) {
+        return std::max<qint64>(500000, 660000 - percentOf(salary - 70000000, 4));
+    }
+    return std::max<qint64>(200000, 500000 - percentOf(salary - 120000000, 4));
+}
+
+qint64 IncomeTax::childCredit(int children, const PayrollRates &rates) {
+    if (children <= 0) {
+        return 0;
+    }
+    if (children == 1) {
+        return rates.childCredit1;
+    }
+    return rates.childCredit2 + rates.childCreditExtra * (children - 2);
+}

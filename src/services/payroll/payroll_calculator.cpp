@@ -1,0 +1,260 @@
+#include "services/payroll/payroll_calculator.h"
+
+#include "services/payroll/exact_fraction.h"
+#include "services/payroll/income_tax.h"
+
+#include <QSet>
+
+#include <algorithm>
+
+namespace {
+
+const QString kAllowance = QStringLiteral("ALLOWANCE");
+const QString kDeduction = QStringLiteral("DEDUCTION");
+const QString kEmployer = QStringLiteral("EMPLOYER");
+const QString kMeal = QStringLiteral("MEAL");
+
+// Monthly paid hours of a full-time month (40 hours a week plus weekly holiday).
+constexpr qint64 kMonthlyPaidHours = 209;
+
+// Codes the calculator makes itself; a fixed allowance may not take them over.
+const QSet<QString> &reservedCodes() {
+    static const QSet<QString> codes = {
+        QStringLiteral("BASE"),  QStringLiteral("WH"),    QStringLiteral("MEAL"),
+        QStringLiteral("TRANSPORT"), QStringLiteral("OT"), QStringLiteral("NIGHT"),
+        QStringLiteral("HOLIDAY"), QStringLiteral("ANNUAL_LEAVE"),
+    };
+    return codes;
+}
+
+struct LineLabel {
+    QString kind;
+    QString code;
+    QString name;
+};
+
+// Built once: the texts are shared by every line instead of being converted per line.
+const LineLabel kBase{kAllowance, QStringLiteral("BASE"), QStringLiteral("기본급")};
+const LineLabel kWeeklyHoliday{kAllowance, QStringLiteral("WH"), QStringLiteral("주휴수당")};
+const LineLabel kMealLine{kAllowance, kMeal, QStringLiteral("식대")};
+const LineLabel kTransport{kAllowance, QStringLiteral("TRANSPORT"), QStringLiteral("교통비")};
+const LineLabel kOvertime{kAllowance, QStringLiteral("OT"), QStringLiteral("연장수당")};
+const LineLabel kNight{kAllowance, QStringLiteral("NIGHT"), QStringLiteral("야간수당")};
+const LineLabel kHoliday{kAllowance, QStringLiteral("HOLIDAY"), QStringLiteral("휴일수당")};
+const LineLabel kNp{kDeduction, QStringLiteral("NP"), QStringLiteral("국민연금")};
+const LineLabel kHi{kDeduction, QStringLiteral("HI"), QStringLiteral("건강보험")};
+const LineLabel kLtc{kDeduction, QStringLiteral("LTC"), QStringLiteral("장기요양")};
+const LineLabel kEi{kDeduction, QStringLiteral("EI"), QStringLiteral("고용보험")};
+const LineLabel kIt{kDeduction, QStringLiteral("IT"), QStringLiteral("소득세")};
+const LineLabel kLit{kDeduction, QStringLiteral("LIT"), QStringLiteral("지방소득세")};
+const LineLabel kNpEr{kEmployer, QStringLiteral("NP_ER"), QStringLiteral("국민연금(회사)")};
+const LineLabel kHiEr{kEmployer, QStringLiteral("HI_ER"), QStringLiteral("건강보험(회사)")};
+const LineLabel kLtcEr{kEmployer, QStringLiteral("LTC_ER"), QStringLiteral("장기요양(회사)")};
+const LineLabel kEiEr{kEmployer, QStringLiteral("EI_ER"), QStringLiteral("고용보험(회사)")};
+const LineLabel kEiStab{kEmployer, QStringLiteral("EI_STAB"), QStringLiteral("고용안정")};
+const LineLabel kWc{kEmployer, QStringLiteral("WC"), QStringLiteral("산재보험")};
+
+PayrollLineDraft line(const LineLabel &label, qint64 amount) {
+    return PayrollLineDraft{label.kind, label.code, label.name, amount, true};
+}
+
+qint64 timesRate(qint64 amount, double rate) {
+    return (ExactFraction(amount) * ExactFraction::fromReal(rate)).rounded();
+}
+
+}  // namespace
+
+PayrollCalcResult PayrollCalculator::calculate(const PayrollCalcInput &input,
+                                               const PayrollRates &rates) {
+    const ExactFraction wage = _hourlyWage(input);
+    const bool hourly = input.isHourly();
+
+    PayrollCalcResult result;
+    result.workDays = input.workDays;
+    result.paidLeaveDays = input.paidLeaveDays;
+    result.unpaidLeaveDays = input.unpaidLeaveDays;
+    result.overtimeMinutes = input.overtimeMinutes;
+
+    QList<PayrollLineDraft> &lines = result.lines;
+    lines.reserve(8 + input.fixedAllowances.size() + 12);
+    lines.append(line(kBase, _basePay(input, wage)));
+
+    const qint64 weeklyHoliday = _weeklyHoliday(input, wage);
+    if (weeklyHoliday >= 1) {
+        lines.append(line(kWeeklyHoliday, weeklyHoliday));
+    }
+
+    if (!hourly && input.weeklyHours >= 30) {
+        const qint64 meal = _prorate(rates.mealAllowance, input);
+        if (meal >= 1) {
+            lines.append(line(kMealLine, meal));
+        }
+        const qint64 transport = _prorate(rates.transportAllowance, input);
+        if (transport > 0) {
+            lines.append(line(kTransport, transport));
+        }
+    }
+
+    for (const FixedAllowanceInput &fixed : input.fixedAllowances) {
+        if (fixed.monthlyAmount < 1 || reservedCodes().contains(fixed.code)) {
+            continue;
+        }
+        const qint64 amount = _prorate(fixed.monthlyAmount, input);
+        if (amount != 0) {
+            lines.append(PayrollLineDraft{kAllowance, fixed.code, fixed.name, amount, fixed.taxable});
+        }
+    }
+
+    const qint64 overtime = (wage * ExactFraction(3LL * input.overtimeMinutes, 2 * 60)).rounded();
+    const qint64 night = (wage * ExactFraction(input.nightMinutes, 2 * 60)).rounded();
+    lines.append(line(kOvertime, overtime));
+    lines.append(line(kNight, night));
+    lines.append(line(kHoliday, _holidayPay(input.holidayWorkMinutes,
+                                            input.holidayWorkMinutesByDay, wage)));
+
+    lines.append(statutoryFromAllowances(lines, input, rates));
+    return result;
+}
+
+QList<PayrollLineDraft> PayrollCalculator::statutoryFromAllowances(
+    const QList<PayrollLineDraft> &lines, const PayrollCalcInput &input,
+    const PayrollRates &rates) {
+    qint64 meal = 0;
+    qint64 taxable = 0;
+    for (const PayrollLineDraft &l : lines) {
+        if (l.code == kMeal) {
+            meal += l.amount;
+        } else if (l.kind == kAllowance && l.taxable) {
+            taxable += l.amount;
+        }
+    }
+    // The meal allowance counts only above its tax-free cap.
+    const qint64 base = taxable + meal - std::min(rates.mealTaxFreeCap, meal);
+
+    qint64 pensionBase = 0;
+    if (base > 0) {
+        pensionBase = base < rates.pensionMin ? rates.pensionMin : std::min(base, rates.pensionMax);
+    }
+
+    const bool ltc = input.deductLtc && input.deductHi;
+    const qint64 np = input.deductNp ? timesRate(pensionBase, rates.pensionRate) : 0;
+    const qint64 hi = input.deductHi ? timesRate(base, rates.healthRate) : 0;
+    const qint64 ltcAmount = ltc ? timesRate(hi, rates.ltcOfHealth) : 0;
+    const qint64 ei = input.deductEi ? timesRate(base, rates.employmentRate) : 0;
+    const qint64 it = IncomeTax::incomeTax(base, input, rates);
+    const qint64 lit = ExactFraction(it, 10).rounded();
+
+    const qint64 npEr = input.deductNp ? timesRate(pensionBase, rates.pensionEmployerRate) : 0;
+    const qint64 hiEr = input.deductHi ? timesRate(base, rates.healthEmployerRate) : 0;
+    const qint64 ltcEr = ltc ? timesRate(hiEr, rates.ltcOfHealth) : 0;
+    const qint64 eiEr = input.deductEi ? timesRate(base, rates.employmentEmployerRate) : 0;
+    const qint64 eiStab = input.deductEi ? timesRate(base, rates.employmentStabilityRate) : 0;
+    // Industrial accident insurance is owed for every paid employee.
+    const qint64 wc = base > 0 ? timesRate(base, rates.accidentRate) : 0;
+
+    return {
+        line(kNp, np),
+        line(kHi, hi),
+        line(kLtc, ltcAmount),
+        line(kEi, ei),
+        line(kIt, it),
+        line(kLit, lit),
+        line(kNpEr, npEr),
+        line(kHiEr, hiEr),
+        line(kLtcEr, ltcEr),
+        line(kEiEr, eiEr),
+        line(kEiStab, eiStab),
+        line(kWc, wc),
+    };
+}
+
+qint64 PayrollCalculator::holidayPayOf(int totalMinutes, const QList<int> &minutesByDay,
+                                       double hourlyWage) {
+    return _holidayPay(totalMinutes, minutesByDay, ExactFraction::fromReal(hourlyWage));
+}
+
+ExactFraction PayrollCalculator::_hourlyWage(const PayrollCalcInput &input) {
+    if (input.hourlyRate >= 1) {
+        return ExactFraction(input.hourlyRate);
+    }
+    // Kept as the exact fraction; rounding the wage first would shift every line built on it.
+    if (input.baseSalary > 0) {
+        return ExactFraction(input.baseSalary, kMonthlyPaidHours);
+    }
+    return ExactFraction();
+}
+
+qint64 PayrollCalculator::_prorate(qint64 amount, const PayrollCalcInput &input) {
+    if (amount == 0) {
+        return 0;
+    }
+    ExactFraction value(amount);
+    if (input.calendarDaysInMonth >= 1) {
+        if (input.employedCalendarDays < 1) {
+            return 0;
+        }
+        if (input.employedCalendarDays < input.calendarDaysInMonth) {
+            value = value * ExactFraction(input.employedCalendarDays, input.calendarDaysInMonth);
+        }
+    }
+    if (!input.isHourly() && input.scheduledDays > 0 && input.workDays < input.scheduledDays) {
+        value = input.workDays <= 0
+            ? ExactFraction()
+            : value * (ExactFraction::fromReal(input.workDays)
+                       / ExactFraction::fromReal(input.scheduledDays));
+    }
+    return value.rounded();
+}
+
+qint64 PayrollCalculator::_basePay(const PayrollCalcInput &input, const ExactFraction &wage) {
+    if (!input.isHourly()) {
+        return _prorate(input.baseSalary, input);
+    }
+    if (input.workMinutes > 0) {
+        const qint64 paidMinutes = std::max<qint64>(0, qint64(input.workMinutes) - input.overtimeMinutes);
+        return (wage * ExactFraction(paidMinutes, 60)).rounded();
+    }
+    if (input.weeklyDays <= 0) {
+        return 0;
+    }
+    const ExactFraction dailyHours =
+        ExactFraction::fromReal(input.weeklyHours) / ExactFraction::fromReal(input.weeklyDays);
+    return (wage * dailyHours * ExactFraction::fromReal(input.workDays)).rounded();
+}
+
+qint64 PayrollCalculator::_weeklyHoliday(const PayrollCalcInput &input, const ExactFraction &wage) {
+    if (!wage.isPositive() || input.weeklyHours < 15 || input.weeklyDays <= 0
+        || (!input.isHourly() && input.weeklyHours >= 40)) {
+        return 0;
+    }
+    const ExactFraction weeklyDays = ExactFraction::fromReal(input.weeklyDays);
+    const ExactFraction weeks = input.perfectWeeks
+        ? ExactFraction(*input.perfectWeeks)
+        : ExactFraction::fromReal(input.workDays) / weeklyDays;
+    if (!weeks.isPositive()) {
+        return 0;
+    }
+    return (wage * (ExactFraction::fromReal(input.weeklyHours) / weeklyDays) * weeks).rounded();
+}
+
+qint64 PayrollCalculator::_holidayPay(int totalMinutes, const QList<int> &minutesByDay,
+                                      const ExactFraction &wage) {
+    if (minutesByDay.isEmpty()) {
+        return _holidayDayPay(totalMinutes, wage);
+    }
+    qint64 sum = 0;
+    for (int minutes : minutesByDay) {
+        sum += _holidayDayPay(minutes, wage);
+    }
+    return sum;
+}
+
+qint64 PayrollCalculator::_holidayDayPay(int minutes, const ExactFraction &wage) {
+    if (minutes <= 0) {
+        return 0;
+    }
+    // 150 % for the first eight hours of the day, 200 % beyond them.
+    const qint64 upToEight = std::min(minutes, 8 * 60);
+    const qint64 beyondEight = std::max(minutes - 8 * 60, 0);
+    return (wage * ExactFraction(3 * upToEight + 4 * beyondEight, 2 * 60)).rounded();
+}

@@ -1,0 +1,262 @@
+#include "services/payroll/income_tax.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+struct WithholdingCase {
+    const char *name;
+    qint64 base;
+    std::function<void(PayrollCalcInput &, PayrollRates &)> setUp;
+    qint64 tax;
+};
+
+void familyOfFour(PayrollCalcInput &in) {
+    in.hasSpouse = true;
+    in.dependents = 1;
+    in.childCount = 2;
+}
+
+}  // namespace
+
+TEST(IncomeTaxWithholding, MonthlyTaxByTypeAndFamily) {
+    const auto plain = [](PayrollCalcInput &, PayrollRates &) {};
+    const std::vector<WithholdingCase> cases = {
+        {"3,000,000, employee only: 133,458.33 cut to 133,450", 3000000, plain, 133450},
+        {"80 % withheld: 106,766.67 rounds, then is cut", 3000000,
+         [](PayrollCalcInput &in, PayrollRates &) { in.taxWithhold80 = true; }, 106760},
+        {"2,000,000: a twelfth of 30,712.5 rounds up before the cut", 2000000, plain, 30710},
+        {"5,000,000 with spouse, one dependant and two children", 5000000,
+         [](PayrollCalcInput &in, PayrollRates &) { familyOfFour(in); }, 345200},
+        {"one child", 5000000,
+         [](PayrollCalcInput &in, PayrollRates &) {
+             familyOfFour(in);
+             in.childCount = 1;
+         },
+         361870},
+        {"three children: the extra credit per child beyond two", 5000000,
+         [](PayrollCalcInput &in, PayrollRates &) {
+             familyOfFour(in);
+             in.childCount = 3;
+         },
+         320200},
+        {"the child count switched off gives no child credit", 5000000,
+         [](PayrollCalcInput &in, PayrollRates &r) {
+             familyOfFour(in);
+             r.showChildCount = false;
+         },
+         374370},
+        {"a negative child count counts as none", 5000000,
+         [](PayrollCalcInput &in, PayrollRates &) {
+             familyOfFour(in);
+             in.childCount = -2;
+         },
+         374370},
+        {"spouse and dependants switched off count nobody but the employee", 5000000,
+         [](PayrollCalcInput &in, PayrollRates &r) {
+             familyOfFour(in);
+             in.childCount = 0;
+             r.showHasSpouse = false;
+             r.showDependents = false;
+         },
+         // the employee alone: TB 45,750,000, C 5,602,500
+         411870},
+        {"deduct-self hidden: the employee is counted although cleared", 3000000,
+         [](PayrollCalcInput &in, PayrollRates &r) {
+             in.deductSelf = false;
+             r.showDeductSelf = false;
+         },
+         133450},
+        {"deduct-self shown and cleared: nobody is counted", 3000000,
+         [](PayrollCalcInput &in, PayrollRates &) { in.deductSelf = false; }, 152200},
+        {"disabled self, one disabled dependant and two elderly", 5000000,
+         [](PayrollCalcInput &in, PayrollRates &) {
+             in.disabledSelf = true;
+             in.disabledDependents = 1;
+             in.elderlyDependents = 2;
+         },
+         336870},
+        {"disabled self switched off", 5000000,
+         [](PayrollCalcInput &in, PayrollRates &r) {
+             in.disabledSelf = true;
+             in.disabledDependents = 1;
+             in.elderlyDependents = 2;
+             r.showDisabledSelf = false;
+         },
+         361870},
+        {"negative counts of dependants count as none", 3000000,
+         [](PayrollCalcInput &in, PayrollRates &) {
+             in.dependents = -1;
+             in.disabledDependents = -3;
+             in.elderlyDependents = -2;
+         },
+         133450},
+        {"female householder at a yearly salary of exactly 30,000,000", 2500000,
+         [](PayrollCalcInput &in, PayrollRates &r) {
+             in.isFemaleHouseholder = true;
+             r.showFemaleHouseholder = true;
+         },
+         61450},
+        {"female householder above the cap (30,000,012)", 2500001,
+         [](PayrollCalcInput &in, PayrollRates &r) {
+             in.isFemaleHouseholder = true;
+             r.showFemaleHouseholder = true;
+         },
+         67700},
+        {"female householder hidden by default", 2500000,
+         [](PayrollCalcInput &in, PayrollRates &) { in.isFemaleHouseholder = true; }, 67700},
+        {"single parent and female householder: only the single parent deduction", 2500000,
+         [](PayrollCalcInput &in, PayrollRates &r) {
+             in.isFemaleHouseholder = true;
+             in.isSingleParent = true;
+             r.showFemaleHouseholder = true;
+         },
+         55200},
+        {"single parent hidden falls back to female householder", 2500000,
+         [](PayrollCalcInput &in, PayrollRates &r) {
+             in.isFemaleHouseholder = true;
+             in.isSingleParent = true;
+             r.showFemaleHouseholder = true;
+             r.showSingleParent = false;
+         },
+         61450},
+        {"small pay", 500000, plain, 1350},
+        {"credits above the tax give 0", 500000,
+         [](PayrollCalcInput &in, PayrollRates &) { in.childCount = 2; }, 0},
+        {"base below 1", 0, plain, 0},
+        {"negative base", -500000, plain, 0},
+        {"tax type NONE", 3000000,
+         [](PayrollCalcInput &in, PayrollRates &) { in.taxType = QStringLiteral("NONE"); }, 0},
+        {"OTHER is rounded, not cut: 80,000.4", 1000005,
+         [](PayrollCalcInput &in, PayrollRates &) { in.taxType = QStringLiteral("OTHER"); }, 80000},
+        {"BUSINESS at 3 %: 30,000.15", 1000005,
+         [](PayrollCalcInput &in, PayrollRates &) { in.taxType = QStringLiteral("BUSINESS"); },
+         30000},
+        {"BUSINESS at half a won rounds up: 30,001.5", 1000050,
+         [](PayrollCalcInput &in, PayrollRates &) { in.taxType = QStringLiteral("BUSINESS"); },
+         30002},
+        {"BUSINESS with its own rate: 3.3 % of 1,500,500 is 49,516.5", 1500500,
+         [](PayrollCalcInput &in, PayrollRates &r) {
+             in.taxType = QStringLiteral("BUSINESS");
+             r.businessIncomeRate = 0.033;
+         },
+         49517},
+        {"OTHER keeps a negative base", -1000000,
+         [](PayrollCalcInput &in, PayrollRates &) { in.taxType = QStringLiteral("OTHER"); },
+         -80000},
+        {"an unknown tax type is earned income", 3000000,
+         [](PayrollCalcInput &in, PayrollRates &) { in.taxType = QStringLiteral("earned"); },
+         133450},
+    };
+    for (const WithholdingCase &c : cases) {
+        PayrollCalcInput in;
+        PayrollRates rates;
+        c.setUp(in, rates);
+        EXPECT_EQ(IncomeTax::incomeTax(c.base, in, rates), c.tax) << c.name;
+    }
+}
+
+TEST(IncomeTaxWithholding, RatesTheFormulaReads) {
+    PayrollRates rates;
+    rates.personalDeduction = 0;
+    PayrollCalcInput in;
+    // 3,000,000 without the personal deduction: TB 25,350,000 as with nobody counted.
+    EXPECT_EQ(IncomeTax::simplifiedWithholdingTax(3000000, in, rates), 152200);
+    rates = PayrollRates();
+    rates.childCredit2 = 0;
+    in.childCount = 2;
+    in.hasSpouse = true;
+    in.dependents = 1;
+    EXPECT_EQ(IncomeTax::simplifiedWithholdingTax(5000000, in, rates), 374370);
+}
+
+TEST(IncomeTaxTables, EarnedIncomeDeduction) {
+    const struct {
+        qint64 salary;
+        qint64 deduction;
+    } cases[] = {
+        {0, 0},
+        {5, 4},  // 3.5 rounds away from zero
+        {3000000, 2100000},
+        {5000000, 3500000},
+        {5000001, 3500000},
+        {15000000, 7500000},
+        {36000000, 10650000},
+        {45000000, 12000000},
+        {100000000, 14750000},
+        {200000000, 16750000},
+        {362500000, 20000000},
+        {400000000, 20000000},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(IncomeTax::earnedIncomeDeduction(c.salary), c.deduction) << c.salary;
+    }
+}
+
+TEST(IncomeTaxTables, BasicTaxBandsIncludeTheirUpperBound) {
+    const struct {
+        qint64 taxBase;
+        qint64 tax;
+    } cases[] = {
+        {0, 0},
+        {25, 2},  // 1.5
+        {13650000, 819000},
+        {14000000, 840000},
+        {14000001, 840000},  // 2,100,000.15 - 1,260,000
+        {23850000, 2317500},
+        {50000000, 6240000},
+        {50000001, 6240000},
+        {88000000, 15360000},
+        {150000000, 37060000},
+        {300000000, 94060000},
+        {500000000, 174060000},
+        {1000000000, 384060000},
+        {1500000000, 609060000},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(IncomeTax::basicTax(c.taxBase), c.tax) << c.taxBase;
+    }
+}
+
+TEST(IncomeTaxTables, EarnedIncomeTaxCreditAndItsCap) {
+    const struct {
+        qint64 tax;
+        qint64 salary;
+        qint64 credit;
+    } credits[] = {
+        {0, 36000000, 0},
+        {-5, 36000000, 0},
+        {819000, 24000000, 450450},
+        {1300000, 30000000, 715000},
+        {1300001, 30000000, 715000},
+        {1300002, 30000000, 715001},  // 715,000.6
+        {2317500, 36000000, 716000},
+        {5152500, 60000000, 660000},
+    };
+    for (const auto &c : credits) {
+        EXPECT_EQ(IncomeTax::earnedIncomeTaxCredit(c.tax, c.salary), c.credit) << c.tax;
+    }
+    const struct {
+        qint64 salary;
+        qint64 cap;
+    } caps[] = {
+        {33000000, 740000},  {34000000, 732000},  {36000000, 716000},
+        {43000000, 660000},  {70000000, 660000},  {100000000, 540000},
+        {120000000, 500000}, {150000000, 380000}, {200000000, 200000},
+    };
+    for (const auto &c : caps) {
+        EXPECT_EQ(IncomeTax::earnedIncomeCreditCap(c.salary), c.cap) << c.salary;
+    }
+}
+
+TEST(IncomeTaxTables, ChildCredit) {
+    const PayrollRates rates;
+    EXPECT_EQ(IncomeTax::childCredit(-1, rates), 0);
+    EXPECT_EQ(IncomeTax::childCredit(0, rates), 0);
+    EXPECT_EQ(IncomeTax::childCredit(1, rates), 150000);
+    EXPECT_EQ(IncomeTax::childCredit(2, rates), 350000);
+    EXPECT_EQ(IncomeTax::childCredit(4, rates), 950000);
+}

@@ -1,0 +1,524 @@
+#include "services/payroll/payroll_calculator.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace {
+
+std::optional<qint64> amountOf(const QList<PayrollLineDraft> &lines, const char *code) {
+    for (const PayrollLineDraft &l : lines) {
+        if (l.code == QLatin1String(code)) {
+            return l.amount;
+        }
+    }
+    return std::nullopt;
+}
+
+QStringList codesOf(const QList<PayrollLineDraft> &lines) {
+    QStringList codes;
+    for (const PayrollLineDraft &l : lines) {
+        codes << l.code;
+    }
+    return codes;
+}
+
+PayrollCalcInput monthly(qint64 baseSalary) {
+    PayrollCalcInput in;
+    in.baseSalary = baseSalary;
+    return in;
+}
+
+PayrollCalcInput hourly(qint64 rate) {
+    PayrollCalcInput in;
+    in.payCycle = QStringLiteral("HOURLY");
+    in.hourlyRate = rate;
+    return in;
+}
+
+PayrollLineDraft earning(const char *code, qint64 amount, bool taxable = true) {
+    return PayrollLineDraft{QStringLiteral("ALLOWANCE"), QString::fromLatin1(code), QString(), amount,
+                            taxable};
+}
+
+struct EarningsCase {
+    const char *name;
+    std::function<PayrollCalcInput()> input;
+    std::function<void(PayrollRates &)> rates;
+    std::vector<std::pair<const char *, qint64>> expected;
+    std::vector<const char *> absent;
+};
+
+}  // namespace
+
+TEST(PayrollCalculatorEarnings, LinesFollowTheRules) {
+    const auto noRates = [](PayrollRates &) {};
+    const std::vector<EarningsCase> cases = {
+        {"monthly 2,090,000 gives an hourly wage of 10,000 for overtime and night",
+         [] {
+             auto in = monthly(2090000);
+             in.overtimeMinutes = 120;
+             in.nightMinutes = 60;
+             return in;
+         },
+         noRates, {{"BASE", 2090000}, {"OT", 30000}, {"NIGHT", 5000}, {"HOLIDAY", 0}}, {"WH"}},
+        {"an hourly rate wins over the salary for the hourly wage",
+         [] {
+             auto in = monthly(3000000);
+             in.hourlyRate = 12000;
+             in.overtimeMinutes = 60;
+             return in;
+         },
+         noRates, {{"BASE", 3000000}, {"OT", 18000}}, {}},
+        {"salary / 209 is kept unrounded: 2,000,000 and 60 overtime minutes",
+         [] {
+             auto in = monthly(2000000);
+             in.overtimeMinutes = 60;
+             in.nightMinutes = 61;
+             return in;
+         },
+         // 1.5 x 9569.3779 = 14354.07; 0.5 x 9569.3779 x 61/60 = 4864.43
+         noRates, {{"OT", 14354}, {"NIGHT", 4864}}, {}},
+        {"no salary and no rate gives zero earnings but every fixed line",
+         [] { return PayrollCalcInput(); }, noRates,
+         {{"BASE", 0}, {"OT", 0}, {"NIGHT", 0}, {"HOLIDAY", 0}, {"MEAL", 200000}}, {"WH"}},
+        {"one holiday of 600 minutes at 10,000",
+         [] {
+             auto in = hourly(10000);
+             in.holidayWorkMinutes = 600;
+             in.holidayWorkMinutesByDay = {600};
+             return in;
+         },
+         noRates, {{"HOLIDAY", 160000}}, {}},
+        {"hired on the 16th of a 30-day month with full attendance",
+         [] {
+             auto in = monthly(3000000);
+             in.calendarDaysInMonth = 30;
+             in.employedCalendarDays = 15;
+             in.scheduledDays = 10;
+             in.workDays = 10;
+             return in;
+         },
+         noRates, {{"BASE", 1500000}, {"MEAL", 100000}}, {}},
+        {"hired on the 16th and working 8 of 10 scheduled days",
+         [] {
+             auto in = monthly(3000000);
+             in.calendarDaysInMonth = 30;
+             in.employedCalendarDays = 15;
+             in.scheduledDays = 10;
+             in.workDays = 8;
+             return in;
+         },
+         noRates, {{"BASE", 1200000}, {"MEAL", 80000}}, {}},
+        {"half a won of proration rounds up: 2,000,005 x 7/10",
+         [] {
+             auto in = monthly(2000005);
+             in.scheduledDays = 10;
+             in.workDays = 7;
+             return in;
+         },
+         noRates, {{"BASE", 1400004}, {"MEAL", 140000}}, {}},
+        {"half days count: 9.5 of 19 scheduled days",
+         [] {
+             auto in = monthly(2000001);
+             in.scheduledDays = 19;
+             in.workDays = 9.5;
+             return in;
+         },
+         noRates, {{"BASE", 1000001}}, {}},
+        {"more work days than scheduled pays the full month",
+         [] {
+             auto in = monthly(2500000);
+             in.scheduledDays = 20;
+             in.workDays = 23;
+             return in;
+         },
+         noRates, {{"BASE", 2500000}}, {}},
+        {"no work days pays no base and no meal",
+         [] {
+             auto in = monthly(2500000);
+             in.scheduledDays = 20;
+             in.workDays = 0;
+             return in;
+         },
+         noRates, {{"BASE", 0}}, {"MEAL"}},
+        {"no employed calendar days pays nothing prorated",
+         [] {
+             auto in = monthly(2500000);
+             in.calendarDaysInMonth = 31;
+             in.employedCalendarDays = 0;
+             return in;
+         },
+         noRates, {{"BASE", 0}}, {"MEAL"}},
+        {"the work-day factor does not touch an hourly worker",
+         [] {
+             auto in = hourly(10000);
+             in.workMinutes = 600;
+             in.scheduledDays = 20;
+             in.workDays = 1;
+             return in;
+         },
+         noRates, {{"BASE", 100000}}, {}},
+        {"monthly 40 hours: no weekly holiday pay",
+         [] {
+             auto in = monthly(2090000);
+             in.workDays = 20;
+             in.perfectWeeks = 4;
+             return in;
+         },
+         noRates, {{"BASE", 2090000}}, {"WH"}},
+        {"monthly 20 hours over 5 days, 10,000 an hour, 4 perfect weeks",
+         [] {
+             auto in = monthly(1000000);
+             in.hourlyRate = 10000;
+             in.weeklyHours = 20;
+             in.perfectWeeks = 4;
+             return in;
+         },
+         noRates, {{"WH", 160000}}, {"MEAL"}},
+        {"without perfect weeks the weeks follow from the work days",
+         [] {
+             auto in = hourly(10000);
+             in.weeklyHours = 20;
+             in.workDays = 18;
+             return in;
+         },
+         // 10,000 x 4 hours x 18/5 weeks; base 10,000 x 4 x 18
+         noRates, {{"WH", 144000}, {"BASE", 720000}}, {}},
+        {"an hourly worker at 40 hours earns weekly holiday pay",
+         [] {
+             auto in = hourly(10000);
+             in.workMinutes = 160 * 60;
+             in.perfectWeeks = 4;
+             return in;
+         },
+         noRates, {{"WH", 320000}, {"BASE", 1600000}}, {}},
+        {"fewer than 15 weekly hours: no weekly holiday pay",
+         [] {
+             auto in = hourly(10000);
+             in.weeklyHours = 14.5;
+             in.perfectWeeks = 4;
+             return in;
+         },
+         noRates, {}, {"WH"}},
+        {"zero perfect weeks: no weekly holiday pay",
+         [] {
+             auto in = hourly(10000);
+             in.weeklyHours = 20;
+             in.workDays = 10;
+             in.perfectWeeks = 0;
+             return in;
+         },
+         noRates, {}, {"WH"}},
+        {"a rate without a salary is paid by the hour although the cycle is monthly",
+         [] {
+             auto in = monthly(0);
+             in.hourlyRate = 10000;
+             in.workMinutes = 600;
+             return in;
+         },
+         noRates, {{"BASE", 100000}}, {"MEAL"}},
+        {"hourly base leaves the overtime minutes out of the worked minutes",
+         [] {
+             auto in = hourly(9860);
+             in.workMinutes = 10000;
+             in.overtimeMinutes = 400;
+             return in;
+         },
+         // 9,860 x 9,600/60 and 1.5 x 9,860 x 400/60
+         noRates, {{"BASE", 1577600}, {"OT", 98600}}, {}},
+        {"hourly base without minutes: daily hours times work days",
+         [] {
+             auto in = hourly(10030);
+             in.weeklyHours = 15;
+             in.weeklyDays = 4;
+             in.workDays = 3;
+             return in;
+         },
+         // 10,030 x 3.75 x 3 = 112,837.5; weekly holiday over 3/4 of a week 28,209.375
+         noRates, {{"BASE", 112838}, {"WH", 28209}}, {}},
+        {"hourly base without weekly days is 0",
+         [] {
+             auto in = hourly(10000);
+             in.weeklyDays = 0;
+             in.workDays = 3;
+             return in;
+         },
+         noRates, {{"BASE", 0}}, {"WH"}},
+        {"an hourly worker gets no meal or transport",
+         [] { return hourly(10000); },
+         [](PayrollRates &r) { r.transportAllowance = 100000; }, {}, {"MEAL", "TRANSPORT"}},
+        {"29.5 weekly hours: no meal or transport",
+         [] {
+             auto in = monthly(2000000);
+             in.weeklyHours = 29.5;
+             return in;
+         },
+         [](PayrollRates &r) { r.transportAllowance = 100000; }, {}, {"MEAL", "TRANSPORT"}},
+        {"30 weekly hours: meal and transport, prorated alike",
+         [] {
+             auto in = monthly(2000000);
+             in.weeklyHours = 30;
+             in.calendarDaysInMonth = 31;
+             in.employedCalendarDays = 10;
+             return in;
+         },
+         [](PayrollRates &r) { r.transportAllowance = 100000; },
+         {{"MEAL", 64516}, {"TRANSPORT", 32258}}, {}},
+        {"a zero meal allowance gives no meal line",
+         [] { return monthly(2000000); }, [](PayrollRates &r) { r.mealAllowance = 0; }, {},
+         {"MEAL", "TRANSPORT"}},
+    };
+    for (const EarningsCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        PayrollRates rates;
+        c.rates(rates);
+        const PayrollCalcResult result = PayrollCalculator::calculate(c.input(), rates);
+        for (const auto &[code, amount] : c.expected) {
+            EXPECT_EQ(amountOf(result.lines, code), std::optional<qint64>(amount)) << code;
+        }
+        for (const char *code : c.absent) {
+            EXPECT_EQ(amountOf(result.lines, code), std::nullopt) << code;
+        }
+    }
+}
+
+TEST(PayrollCalculatorEarnings, HolidayPayRoundsEachDay) {
+    const struct {
+        const char *name;
+        int total;
+        QList<int> byDay;
+        double wage;
+        qint64 pay;
+    } cases[] = {
+        {"one day of 600 minutes", 600, {600}, 10000, 160000},
+        {"an empty list treats the total as one day", 600, {}, 10000, 160000},
+        {"eight hours exactly at 150 %", 480, {480}, 10000, 120000},
+        {"days summed, zero and negative days pay 0", 1080, {480, 600, 0, -30}, 10000, 280000},
+        {"each day rounded on its own: 3 x 250.25", 3, {1, 1, 1}, 10010, 750},
+        {"the same minutes as one day: 750.75", 3, {}, 10010, 751},
+        {"no minutes", 0, {}, 10000, 0},
+        {"no wage", 600, {600}, 0, 0},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(PayrollCalculator::holidayPayOf(c.total, c.byDay, c.wage), c.pay) << c.name;
+    }
+}
+
+TEST(PayrollCalculatorEarnings, FixedAllowancesKeepOrderAndSkipReservedCodes) {
+    auto in = monthly(2000000);
+    in.calendarDaysInMonth = 31;
+    in.employedCalendarDays = 10;
+    in.fixedAllowances = {
+        {QStringLiteral("POSITION"), QStringLiteral("직책수당"), 100000, true},
+        {QStringLiteral("MEAL"), QStringLiteral("식대"), 50000, true},
+        {QStringLiteral("ANNUAL_LEAVE"), QStringLiteral("연차수당"), 50000, true},
+        {QStringLiteral("ZERO"), QStringLiteral("영"), 0, true},
+        {QStringLiteral("TINY"), QStringLiteral("소액"), 1, true},  // 10/31 of a won rounds to 0
+        {QStringLiteral("CAR"), QStringLiteral("차량유지비"), 200000, false},
+    };
+    const PayrollCalcResult result = PayrollCalculator::calculate(in);
+    EXPECT_EQ(codesOf(result.lines).mid(0, 5),
+              QStringList({"BASE", "MEAL", "POSITION", "CAR", "OT"}));
+    EXPECT_EQ(result.lines[2].amount, 32258);
+    EXPECT_EQ(result.lines[2].name, QStringLiteral("직책수당"));
+    EXPECT_TRUE(result.lines[2].taxable);
+    EXPECT_EQ(result.lines[3].amount, 64516);
+    EXPECT_FALSE(result.lines[3].taxable);
+    EXPECT_EQ(amountOf(result.lines, "MEAL"), 64516);  // the rate's meal, not the fixed one
+}
+
+TEST(PayrollCalculatorLines, FullMonthInOrderWithTotals) {
+    auto in = monthly(2800000);
+    in.weeklyHours = 35;
+    in.hourlyRate = 15000;
+    in.perfectWeeks = 4;
+    in.overtimeMinutes = 90;
+    in.nightMinutes = 30;
+    in.holidayWorkMinutes = 240;
+    in.workDays = 21;
+    in.paidLeaveDays = 1.5;
+    in.unpaidLeaveDays = 0.5;
+    in.fixedAllowances = {{QStringLiteral("FAMILY"), QStringLiteral("가족수당"), 100000, true}};
+    PayrollRates rates;
+    rates.transportAllowance = 50000;
+    const PayrollCalcResult r = PayrollCalculator::calculate(in, rates);
+
+    EXPECT_EQ(codesOf(r.lines),
+              QStringList({"BASE", "WH", "MEAL", "TRANSPORT", "FAMILY", "OT", "NIGHT", "HOLIDAY",
+                           "NP", "HI", "LTC", "EI", "IT", "LIT", "NP_ER", "HI_ER", "LTC_ER",
+                           "EI_ER", "EI_STAB", "WC"}));
+    QStringList kinds;
+    QStringList names;
+    for (const PayrollLineDraft &l : r.lines) {
+        kinds << l.kind;
+        names << l.name;
+        EXPECT_TRUE(l.taxable) << l.code.toStdString();
+    }
+    EXPECT_EQ(kinds.count(QStringLiteral("ALLOWANCE")), 8);
+    EXPECT_EQ(kinds.mid(8, 6), QStringList(6, QStringLiteral("DEDUCTION")));
+    EXPECT_EQ(kinds.mid(14), QStringList(6, QStringLiteral("EMPLOYER")));
+    EXPECT_EQ(names,
+              QStringList({"기본급", "주휴수당", "식대", "교통비", "가족수당", "연장수당", "야간수당",
+                           "휴일수당", "국민연금", "건강보험", "장기요양", "고용보험", "소득세",
+                           "지방소득세", "국민연금(회사)", "건강보험(회사)", "장기요양(회사)",
+                           "고용보험(회사)", "고용안정", "산재보험"}));
+
+    // WH 15,000 x 7 x 4; OT 1.5 x 15,000 x 1.5; NIGHT 0.5 x 15,000 x 0.5; HOLIDAY 1.5 x 15,000 x 4.
+    std::vector<qint64> amounts;
+    for (const PayrollLineDraft &l : r.lines) {
+        amounts.push_back(l.amount);
+    }
+    // B = 2,800,000 + 420,000 + 50,000 + 100,000 + 33,750 + 3,750 + 90,000 = 3,497,500.
+    const std::vector<qint64> expected = {
+        2800000, 420000, 200000, 50000, 100000, 33750, 3750, 90000,
+        166131,  // NP 3,497,500 x 4.75 % = 166,131.25
+        125735,  // HI 125,735.125
+        16522,   // LTC 125,735 x 13.14 % = 16,521.58
+        31478,   // EI 31,477.5
+        200870,  // IT
+        20087,   // LIT
+        166131, 125735, 16522, 31478,
+        8744,    // EI_STAB 8,743.75
+        24483,   // WC 24,482.5
+    };
+    EXPECT_EQ(amounts, expected);
+    EXPECT_EQ(r.grossPay(), 3697500);
+    EXPECT_EQ(r.totalDeduction(), 166131 + 125735 + 16522 + 31478 + 200870 + 20087);
+    EXPECT_EQ(r.netPay(), r.grossPay() - r.totalDeduction());
+    EXPECT_EQ(r.workDays, 21);
+    EXPECT_EQ(r.paidLeaveDays, 1.5);
+    EXPECT_EQ(r.unpaidLeaveDays, 0.5);
+    EXPECT_EQ(r.overtimeMinutes, 90);
+}
+
+TEST(PayrollCalculatorLines, TotalsIgnoreEmployerLines) {
+    PayrollCalcResult r;
+    r.lines = {earning("BASE", 1000),
+               {QStringLiteral("DEDUCTION"), QStringLiteral("NP"), QString(), 300, true},
+               {QStringLiteral("EMPLOYER"), QStringLiteral("NP_ER"), QString(), 5000, true},
+               earning("OT", -200)};
+    EXPECT_EQ(r.grossPay(), 800);
+    EXPECT_EQ(r.totalDeduction(), 300);
+    EXPECT_EQ(r.netPay(), 500);
+}
+
+TEST(PayrollCalculatorLines, SameInputGivesSameLines) {
+    auto in = monthly(3100000);
+    in.overtimeMinutes = 77;
+    EXPECT_EQ(PayrollCalculator::calculate(in), PayrollCalculator::calculate(in));
+}
+
+namespace {
+
+struct StatutoryCase {
+    const char *name;
+    QList<PayrollLineDraft> lines;
+    std::function<void(PayrollCalcInput &)> setUp;
+    // NP, HI, LTC, EI, IT, LIT, NP_ER, HI_ER, LTC_ER, EI_ER, EI_STAB, WC
+    std::vector<qint64> expected;
+};
+
+}  // namespace
+
+TEST(PayrollCalculatorStatutory, ContributionsOverTheInsurableBase) {
+    const auto keep = [](PayrollCalcInput &) {};
+    const auto noTax = [](PayrollCalcInput &in) { in.taxType = QStringLiteral("NONE"); };
+    const std::vector<StatutoryCase> cases = {
+        {"meal within its cap stays out: B 3,000,000",
+         {earning("BASE", 3000000), earning("MEAL", 200000)}, keep,
+         {142500, 107850, 14171, 27000, 133450, 13345, 142500, 107850, 14171, 27000, 7500, 21000}},
+        {"meal above its cap counts: B 3,050,000",
+         {earning("BASE", 3000000), earning("MEAL", 250000)}, noTax,
+         // HI 109,647.5 rounds away from zero
+         {144875, 109648, 14408, 27450, 0, 0, 144875, 109648, 14408, 27450, 7625, 21350}},
+        {"a pension base below the floor is raised: B 300,000",
+         {earning("BASE", 300000)}, noTax,
+         {19475, 10785, 1417, 2700, 0, 0, 19475, 10785, 1417, 2700, 750, 2100}},
+        {"a pension base above the ceiling is capped: B 8,000,000",
+         {earning("BASE", 8000000)}, noTax,
+         {313025, 287600, 37791, 72000, 0, 0, 313025, 287600, 37791, 72000, 20000, 56000}},
+        {"non-taxable earnings and other kinds stay out of the base",
+         {earning("BASE", 2000000), earning("CAR", 200000, false),
+          {QStringLiteral("DEDUCTION"), QStringLiteral("LOAN"), QString(), 500000, true},
+          {QStringLiteral("EMPLOYER"), QStringLiteral("X"), QString(), 500000, true}},
+         noTax, {95000, 71900, 9448, 18000, 0, 0, 95000, 71900, 9448, 18000, 5000, 14000}},
+        {"long-term care needs health insurance",
+         {earning("BASE", 2000000)},
+         [](PayrollCalcInput &in) {
+             in.deductHi = false;
+             in.taxType = QStringLiteral("NONE");
+         },
+         {95000, 0, 0, 18000, 0, 0, 95000, 0, 0, 18000, 5000, 14000}},
+        {"long-term care switched off alone",
+         {earning("BASE", 2000000)},
+         [](PayrollCalcInput &in) {
+             in.deductLtc = false;
+             in.taxType = QStringLiteral("NONE");
+         },
+         {95000, 71900, 0, 18000, 0, 0, 95000, 71900, 0, 18000, 5000, 14000}},
+        {"all insurances off still owe accident insurance",
+         {earning("BASE", 2000000)},
+         [](PayrollCalcInput &in) {
+             in.deductNp = in.deductHi = in.deductLtc = in.deductEi = false;
+         },
+         {0, 0, 0, 0, 30710, 3071, 0, 0, 0, 0, 0, 14000}},
+        {"no earnings: every line at 0", {earning("BASE", 0)}, keep,
+         {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {"negative earnings flow through, pension and accident held at 0",
+         {earning("BASE", 0), earning("ADJ", -100000)}, keep,
+         {0, -3595, -472, -900, 0, 0, 0, -3595, -472, -900, -250, 0}},
+        {"a flat-rate tax is rounded to the won and its local tax half up",
+         {earning("BASE", 1000063)},
+         [](PayrollCalcInput &in) { in.taxType = QStringLiteral("OTHER"); },
+         // IT 80,005.04; LIT 8,000.5
+         {47503, 35952, 4724, 9001, 80005, 8001, 47503, 35952, 4724, 9001, 2500, 7000}},
+        {"binary floating error cannot flip a half: EI of 2,675,500 is 24,079.5",
+         {earning("BASE", 2675500)}, noTax,
+         {127086, 96184, 12639, 24080, 0, 0, 127086, 96184, 12639, 24080, 6689, 18729}},
+        {"nor long-term care of a health premium of 52,500 (6,898.5)",
+         {earning("BASE", 1460362)}, noTax,
+         {69367, 52500, 6899, 13143, 0, 0, 69367, 52500, 6899, 13143, 3651, 10223}},
+    };
+    for (const StatutoryCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        PayrollCalcInput in;
+        c.setUp(in);
+        const QList<PayrollLineDraft> lines =
+            PayrollCalculator::statutoryFromAllowances(c.lines, in, PayrollRates());
+        ASSERT_EQ(codesOf(lines),
+                  QStringList({"NP", "HI", "LTC", "EI", "IT", "LIT", "NP_ER", "HI_ER", "LTC_ER",
+                               "EI_ER", "EI_STAB", "WC"}));
+        std::vector<qint64> amounts;
+        for (const PayrollLineDraft &l : lines) {
+            amounts.push_back(l.amount);
+        }
+        EXPECT_EQ(amounts, c.expected);
+    }
+}
+
+TEST(PayrollCalculatorStatutory, UsesTheGivenRates) {
+    PayrollRates rates;
+    rates.pensionRate = 0.045;
+    rates.pensionEmployerRate = 0.05;
+    rates.healthRate = 0.0354;
+    rates.healthEmployerRate = 0.04;
+    rates.ltcOfHealth = 0.5;
+    rates.employmentRate = 0.01;
+    rates.employmentEmployerRate = 0.02;
+    rates.employmentStabilityRate = 0.03;
+    rates.accidentRate = 0.001;
+    rates.mealTaxFreeCap = 100000;
+    rates.pensionMax = 1000000;
+    const QList<PayrollLineDraft> lines = PayrollCalculator::statutoryFromAllowances(
+        {earning("BASE", 1900000), earning("MEAL", 200000)}, PayrollCalcInput(), rates);
+    std::vector<qint64> amounts;
+    for (const PayrollLineDraft &l : lines) {
+        amounts.push_back(l.amount);
+    }
+    // B 2,000,000; P 1,000,000.
+    EXPECT_EQ(amounts, (std::vector<qint64>{45000, 70800, 35400, 20000, 30710, 3071, 50000, 80000,
+                                            40000, 40000, 60000, 2000}));
+}
