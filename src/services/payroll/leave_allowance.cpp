@@ -1,0 +1,19 @@
+#include "services/payroll/leave_allowance.h"
+
+#include "services/payroll/exact_fraction.h"
+#include "services/payroll/severance_pay.h"
+
+#include <algorithm>
+
+LeaveAllowanceCalcResult LeaveAllowance::calculate(const LeaveAllowanceCalcInput &input) {
+    LeaveAllowanceCalcResult result;
+    result.granted = input.granted;
+    result.used = input.used;
+    result.manual = input.remainingManual.has_value();
+    result.remaining = std::max(0.0, input.remainingManual.value_or(input.granted - input.used));
+    result.dailyWage = SeverancePay::ordinaryWageDaily(input.monthlyBaseSalary);
+    // Day counts such as 7.5 enter by their decimal value, so a half won rounds up reliably.
+    result.amount =
+        (ExactFraction(result.dailyWage) * ExactFraction::fromReal(result.remaining)).rounded();
+    return result;
+}

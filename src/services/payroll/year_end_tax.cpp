@@ -1,0 +1,147 @@
+#include "services/payroll/year_end_tax.h"
+
+#include "services/payroll/exact_fraction.h"
+#include "services/payroll/income_tax.h"
+
+#include <algorithm>
+
+namespace {
+
+// round(amount x percent / 100), halves away from zero.
+qint64 percentOf(qint64 amount, qint64 percent) {
+    return (ExactFraction(amount, 100) * ExactFraction(percent)).rounded();
+}
+
+}  // namespace
+
+YearEndTaxResult YearEndTax::calculate(const YearEndExtras &extras, const PayProfile &profile,
+                                       const PayrollRates &rates, const YearEndPayrollSnap &snap) {
+    YearEndTaxResult r;
+    const qint64 mealCap = rates.mealTaxFreeCap * std::max(1, snap.payrollMonths);
+    r.mealTaxFree = std::min(snap.meal, mealCap);
+    const qint64 salary = snap.grossPay + extras.otherEarned - r.mealTaxFree;
+
+    r.earnedDeduction = IncomeTax::earnedIncomeDeduction(salary);
+    r.earnedIncome = std::max<qint64>(0, salary - r.earnedDeduction);
+    // The employee's pension contributions are deducted in full.
+    r.incomeDeduction = personalDeduction(salary, profile, rates) + snap.nationalPension
+        + housingDeduction(extras.housingLoan) + cardDeduction(salary, extras);
+    r.taxBase = std::max<qint64>(0, r.earnedIncome - r.incomeDeduction);
+    r.calculatedTax = IncomeTax::basicTax(r.taxBase);
+
+    // Unlike the monthly withholding, the child credit is counted whatever the switch says.
+    r.taxCredit = IncomeTax::earnedIncomeTaxCredit(r.calculatedTax, salary)
+        + IncomeTax::childCredit(static_cast<int>(std::max<qint64>(0, profile.childCount)), rates)
+        + insuranceCredit(snap.health + snap.longTermCare + snap.employment)
+        + medicalCredit(salary, extras.medical) + educationCredit(extras.education)
+        + donationCredit(extras.donation) + pensionSavingsCredit(salary, extras.pensionSavings);
+
+    const qint64 determined = std::max<qint64>(0, r.calculatedTax - r.taxCredit);
+    r.determinedTax = determined - determined % 10;
+    r.determinedLocalTax = ExactFraction(r.determinedTax, 10).rounded();
+    r.incomeTaxDiff = r.determinedTax - snap.withheldIncomeTax;
+    r.localTaxDiff = r.determinedLocalTax - snap.withheldLocalTax;
+    return r;
+}
+
+qint64 YearEndTax::personalDeduction(qint64 salary, const PayProfile &profile,
+                                     const PayrollRates &rates) {
+    // The employee counts only by the profile's own fact, never by the display switch.
+    const qint64 self = profile.deductSelf ? 1 : 0;
+    const qint64 spouse = (rates.showHasSpouse && profile.hasSpouse) ? 1 : 0;
+    const qint64 dependants =
+        (rates.showDependents && profile.dependents >= 1) ? profile.dependents : 0;
+    const qint64 disabled = ((rates.showDisabledSelf && profile.disabledSelf) ? 1 : 0)
+        + ((rates.showDisabledDependents && profile.disabledDependents >= 1)
+               ? profile.disabledDependents
+               : 0);
+    const qint64 elderly = (rates.showElderlyDependents && profile.elderlyDependents > 0)
+        ? profile.elderlyDependents
+        : 0;
+
+    qint64 household = 0;
+    if (rates.showSingleParent && profile.isSingleParent) {
+        household = rates.singleParentDeduction;
+    } else if (rates.showFemaleHouseholder && profile.isFemaleHouseholder
+               && salary <= rates.femaleHouseholderIncomeCap) {
+        household = rates.femaleHouseholderDeduction;
+    }
+    return (dependants + self + spouse) * rates.personalDeduction
+        + disabled * rates.disabledDeduction + elderly * rates.elderlyDeduction + household;
+}
+
+qint64 YearEndTax::housingDeduction(qint64 housingLoan) {
+    if (housingLoan < 1) {
+        return 0;
+    }
+    return std::min<qint64>(percentOf(housingLoan, 40), 4000000);
+}
+
+qint64 YearEndTax::cardDeduction(qint64 salary, const YearEndExtras &extras) {
+    qint64 spending[3] = {std::max<qint64>(0, extras.creditCard),
+                          std::max<qint64>(0, extras.debitCard),
+                          std::max<qint64>(0, extras.cashReceipt)};
+    // The first quarter of the salary spent earns nothing; credit card spending uses it up first.
+    qint64 threshold = percentOf(salary, 25);
+    for (qint64 &amount : spending) {
+        if (threshold <= 0) {
+            break;
+        }
+        const qint64 taken = std::min(amount, threshold);
+        amount -= taken;
+        threshold -= taken;
+    }
+    const qint64 deduction =
+        percentOf(spending[0], 15) + percentOf(spending[1], 30) + percentOf(spending[2], 30);
+    qint64 cap = 2000000;
+    if (salary <= 70000000) {
+        cap = 3000000;
+    } else if (salary <= 120000000) {
+        cap = 2500000;
+    }
+    return std::min(deduction, cap);
+}
+
+qint64 YearEndTax::insuranceCredit(qint64 premiums) {
+    if (premiums < 1) {
+        return 0;
+    }
+    return std::min<qint64>(percentOf(premiums, 12), 1000000);
+}
+
+qint64 YearEndTax::medicalCredit(qint64 salary, qint64 medical) {
+    if (medical <= 0) {
+        return 0;
+    }
+    const qint64 threshold = percentOf(salary, 3);
+    if (medical <= threshold) {
+        return 0;
+    }
+    return percentOf(std::min<qint64>(medical - threshold, 7000000), 15);
+}
+
+qint64 YearEndTax::educationCredit(qint64 education) {
+    if (education <= 0) {
+        return 0;
+    }
+    return percentOf(std::min<qint64>(education, 9000000), 15);
+}
+
+qint64 YearEndTax::donationCredit(qint64 donation) {
+    if (donation < 1) {
+        return 0;
+    }
+    constexpr qint64 kFirstBand = 10000000;
+    if (donation <= kFirstBand) {
+        return percentOf(donation, 15);
+    }
+    return 1500000 + percentOf(donation - kFirstBand, 30);
+}
+
+qint64 YearEndTax::pensionSavingsCredit(qint64 salary, qint64 pensionSavings) {
+    if (pensionSavings < 1) {
+        return 0;
+    }
+    const qint64 percent = salary > 55000000 ? 12 : 15;
+    return std::min<qint64>(percentOf(std::min<qint64>(pensionSavings, 6000000), percent), 900000);
+}

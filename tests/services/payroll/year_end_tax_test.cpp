@@ -1,0 +1,263 @@
+#include "services/payroll/year_end_tax.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A year of 3,000,000 a month with 200,000 of meals in it, only the employee counted.
+YearEndPayrollSnap salaryYear() {
+    YearEndPayrollSnap snap;
+    snap.payrollMonths = 12;
+    snap.grossPay = 36000000;
+    snap.meal = 2400000;
+    snap.nationalPension = 1620000;
+    snap.health = 1294200;
+    snap.longTermCare = 167590;
+    snap.employment = 324000;
+    snap.withheldIncomeTax = 1600000;
+    snap.withheldLocalTax = 160000;
+    return snap;
+}
+
+PayProfile employeeOnly() {
+    PayProfile p;
+    p.deductSelf = true;
+    p.taxType = QStringLiteral("EARNED");
+    return p;
+}
+
+// A plain year with no meals and no insurance, so that S equals the gross pay.
+YearEndPayrollSnap grossOnly(qint64 gross) {
+    YearEndPayrollSnap snap;
+    snap.payrollMonths = 12;
+    snap.grossPay = gross;
+    return snap;
+}
+
+qint64 creditOf(const YearEndExtras &extras, const YearEndPayrollSnap &snap) {
+    return YearEndTax::calculate(extras, employeeOnly(), PayrollRates{}, snap).taxCredit
+        - YearEndTax::calculate(YearEndExtras{}, employeeOnly(), PayrollRates{}, snap).taxCredit;
+}
+
+qint64 deductionOf(const YearEndExtras &extras, const YearEndPayrollSnap &snap) {
+    return YearEndTax::calculate(extras, employeeOnly(), PayrollRates{}, snap).incomeDeduction
+        - YearEndTax::calculate(YearEndExtras{}, employeeOnly(), PayrollRates{}, snap)
+              .incomeDeduction;
+}
+
+}  // namespace
+
+TEST(YearEndTaxTest, SalaryYearWithoutExtras) {
+    const YearEndTaxResult r =
+        YearEndTax::calculate(YearEndExtras{}, employeeOnly(), PayrollRates{}, salaryYear());
+    const YearEndTaxResult expected{2400000, 10290000, 23310000, 3120000, 20190000, 1768500,
+                                    949495,  819000,   81900,    -781000, -78100};
+    EXPECT_EQ(r, expected);
+}
+
+TEST(YearEndTaxTest, CardsAndMedicalCosts) {
+    YearEndExtras extras;
+    extras.creditCard = 12000000;
+    extras.debitCard = 3000000;
+    extras.medical = 2000000;
+    const YearEndTaxResult r =
+        YearEndTax::calculate(extras, employeeOnly(), PayrollRates{}, salaryYear());
+    EXPECT_EQ(r.incomeDeduction, 3120000 + 1440000);
+    EXPECT_EQ(r.taxBase, 18750000);
+    EXPECT_EQ(r.calculatedTax, 1552500);
+    EXPECT_EQ(r.taxCredit, 735200 + 214295 + 148800);
+    EXPECT_EQ(r.determinedTax, 454200);
+    EXPECT_EQ(r.determinedLocalTax, 45420);
+    EXPECT_EQ(r.incomeTaxDiff, 454200 - 1600000);
+}
+
+TEST(YearEndTaxTest, MealTaxFreeCap) {
+    YearEndPayrollSnap snap = salaryYear();
+    snap.meal = 2500000;
+    EXPECT_EQ(YearEndTax::calculate({}, employeeOnly(), PayrollRates{}, snap).mealTaxFree, 2400000);
+    snap.payrollMonths = 0;
+    EXPECT_EQ(YearEndTax::calculate({}, employeeOnly(), PayrollRates{}, snap).mealTaxFree, 200000);
+    snap.meal = 150000;
+    EXPECT_EQ(YearEndTax::calculate({}, employeeOnly(), PayrollRates{}, snap).mealTaxFree, 150000);
+}
+
+TEST(YearEndTaxTest, OtherEarnedIncomeAddsToTheSalary) {
+    YearEndExtras extras;
+    extras.otherEarned = 4000000;
+    const YearEndTaxResult r =
+        YearEndTax::calculate(extras, employeeOnly(), PayrollRates{}, salaryYear());
+    // S = 37,600,000: 7,500,000 + 15 % of 22,600,000.
+    EXPECT_EQ(r.earnedDeduction, 10890000);
+    EXPECT_EQ(r.earnedIncome, 26710000);
+}
+
+TEST(YearEndTaxTest, PersonalDeductionFollowsTheProfileAndSwitches) {
+    const YearEndPayrollSnap snap = salaryYear();
+    PayrollRates rates;
+    const auto deduction = [&](const PayProfile &p, const PayrollRates &r) {
+        return YearEndTax::calculate({}, p, r, snap).incomeDeduction - snap.nationalPension;
+    };
+    PayProfile p = employeeOnly();
+    EXPECT_EQ(deduction(p, rates), 1500000);
+
+    // Not counted here even with the switch off, unlike the monthly withholding.
+    p.deductSelf = false;
+    rates.showDeductSelf = false;
+    EXPECT_EQ(deduction(p, rates), 0);
+
+    rates = PayrollRates{};
+    p = employeeOnly();
+    p.hasSpouse = true;
+    p.dependents = 2;
+    p.disabledSelf = true;
+    p.disabledDependents = 1;
+    p.elderlyDependents = 1;
+    p.isSingleParent = true;
+    p.isFemaleHouseholder = true;
+    rates.showFemaleHouseholder = true;
+    // 4 persons, 2 disabled, 1 elderly, single parent only.
+    EXPECT_EQ(deduction(p, rates), 4 * 1500000 + 2 * 2000000 + 1000000 + 1000000);
+
+    PayrollRates hidden = rates;
+    hidden.showHasSpouse = false;
+    hidden.showDependents = false;
+    hidden.showDisabledSelf = false;
+    hidden.showDisabledDependents = false;
+    hidden.showElderlyDependents = false;
+    hidden.showSingleParent = false;
+    // Female householder only up to the income cap: S = 33,600,000 is above 30,000,000.
+    EXPECT_EQ(deduction(p, hidden), 1500000);
+    hidden.femaleHouseholderIncomeCap = 33600000;
+    EXPECT_EQ(deduction(p, hidden), 1500000 + 500000);
+
+    p = employeeOnly();
+    p.dependents = -2;
+    p.elderlyDependents = -1;
+    EXPECT_EQ(deduction(p, rates), 1500000);
+}
+
+TEST(YearEndTaxTest, ChildCreditIsCountedWhateverTheSwitch) {
+    PayrollRates rates;
+    rates.showChildCount = false;
+    const YearEndTaxResult none =
+        YearEndTax::calculate({}, employeeOnly(), rates, salaryYear());
+    const struct {
+        qint64 children;
+        qint64 credit;
+    } cases[] = {{-1, 0}, {0, 0}, {1, 150000}, {2, 350000}, {3, 650000}, {4, 950000}};
+    for (const auto &c : cases) {
+        PayProfile p = employeeOnly();
+        p.childCount = c.children;
+        EXPECT_EQ(YearEndTax::calculate({}, p, rates, salaryYear()).taxCredit - none.taxCredit,
+                  c.credit)
+            << c.children;
+    }
+}
+
+TEST(YearEndTaxTest, DeterminedTaxNeverNegativeAndCutToTenWon) {
+    PayProfile p = employeeOnly();
+    p.childCount = 5;
+    const YearEndTaxResult r = YearEndTax::calculate({}, p, PayrollRates{}, salaryYear());
+    EXPECT_EQ(r.determinedTax, 0);
+    EXPECT_EQ(r.determinedLocalTax, 0);
+    EXPECT_EQ(r.incomeTaxDiff, -1600000);
+    EXPECT_EQ(r.localTaxDiff, -160000);
+
+    // 10,000,000 of salary: 6 % of (10,000,000 - 5,500,000 - 1,500,000) = 180,000, credit 99,000.
+    YearEndPayrollSnap small = grossOnly(10000000);
+    YearEndExtras extras;
+    extras.education = 33;  // a credit of 5 won (4.95) leaves 80,995, cut to 80,990
+    const YearEndTaxResult s = YearEndTax::calculate(extras, p, PayrollRates{}, small);
+    EXPECT_EQ(s.calculatedTax, 180000);
+    p.childCount = 0;
+    const YearEndTaxResult t = YearEndTax::calculate(extras, p, PayrollRates{}, small);
+    EXPECT_EQ(t.taxCredit, 99000 + 5);
+    EXPECT_EQ(t.determinedTax, 80990);
+    EXPECT_EQ(t.determinedLocalTax, 8099);
+}
+
+TEST(YearEndTaxTest, CardDeduction) {
+    const struct {
+        qint64 gross;
+        qint64 credit, debit, cash;
+        qint64 deduction;
+    } cases[] = {
+        // Threshold 8,400,000 at 33,600,000 (no meals here).
+        {33600000, 12000000, 3000000, 0, 540000 + 900000},
+        // The threshold runs over into the debit card, then the cash receipts.
+        {33600000, 5000000, 4000000, 2000000, 0 + 180000 + 600000},
+        {33600000, 1000000, 1000000, 1000000, 0},
+        {33600000, -5000000, 9400000, 0, 300000},  // a negative amount counts as 0
+        // Caps: 3,000,000 up to 70,000,000; 2,500,000 up to 120,000,000; 2,000,000 above.
+        {70000000, 0, 40000000, 0, 3000000},
+        {70000001, 0, 40000000, 0, 2500000},
+        {120000000, 0, 60000000, 0, 2500000},
+        {120000001, 0, 60000000, 0, 2000000},
+    };
+    for (const auto &c : cases) {
+        YearEndExtras extras;
+        extras.creditCard = c.credit;
+        extras.debitCard = c.debit;
+        extras.cashReceipt = c.cash;
+        EXPECT_EQ(deductionOf(extras, grossOnly(c.gross)), c.deduction) << c.gross << " " << c.credit;
+    }
+}
+
+TEST(YearEndTaxTest, HousingLoanDeduction) {
+    const struct {
+        qint64 loan;
+        qint64 deduction;
+    } cases[] = {{0, 0}, {-10, 0}, {1, 0}, {2, 1}, {5000000, 2000000}, {12000000, 4000000}};
+    for (const auto &c : cases) {
+        YearEndExtras extras;
+        extras.housingLoan = c.loan;
+        EXPECT_EQ(deductionOf(extras, salaryYear()), c.deduction) << c.loan;
+    }
+}
+
+TEST(YearEndTaxTest, Credits) {
+    const auto with = [](auto set) {
+        YearEndExtras e;
+        set(e);
+        return e;
+    };
+    const YearEndPayrollSnap s33 = grossOnly(33600000);
+    // Medical: above 3 % of the salary (1,008,000), at most 7,000,000, at 15 %.
+    EXPECT_EQ(creditOf(with([](auto &e) { e.medical = 1008000; }), s33), 0);
+    EXPECT_EQ(creditOf(with([](auto &e) { e.medical = 2000000; }), s33), 148800);
+    EXPECT_EQ(creditOf(with([](auto &e) { e.medical = 9008000; }), s33), 1050000);
+    EXPECT_EQ(creditOf(with([](auto &e) { e.medical = 20000000; }), s33), 1050000);
+    // Education: at most 9,000,000 at 15 %.
+    EXPECT_EQ(creditOf(with([](auto &e) { e.education = 1000000; }), s33), 150000);
+    EXPECT_EQ(creditOf(with([](auto &e) { e.education = 12000000; }), s33), 1350000);
+    // Donations: 15 % up to 10,000,000, 30 % above.
+    EXPECT_EQ(creditOf(with([](auto &e) { e.donation = 10000000; }), s33), 1500000);
+    EXPECT_EQ(creditOf(with([](auto &e) { e.donation = 12000000; }), s33), 2100000);
+    EXPECT_EQ(creditOf(with([](auto &e) { e.donation = 3; }), s33), 0);  // 0.45 rounds down
+    EXPECT_EQ(creditOf(with([](auto &e) { e.donation = 10; }), s33), 2);  // 1.5 rounds up
+    // Pension savings: at most 6,000,000; 12 % above 55,000,000 of salary, else 15 %.
+    EXPECT_EQ(creditOf(with([](auto &e) { e.pensionSavings = 8000000; }), grossOnly(60000000)),
+              720000);
+    EXPECT_EQ(creditOf(with([](auto &e) { e.pensionSavings = 8000000; }), grossOnly(40000000)),
+              900000);
+    EXPECT_EQ(creditOf(with([](auto &e) { e.pensionSavings = 4000000; }), grossOnly(55000000)),
+              600000);
+    EXPECT_EQ(creditOf(with([](auto &e) { e.pensionSavings = 4000000; }), grossOnly(55000001)),
+              480000);
+}
+
+TEST(YearEndTaxTest, InsuranceCreditIsCapped) {
+    YearEndPayrollSnap snap = grossOnly(100000000);
+    snap.health = 9000000;
+    const YearEndTaxResult none = YearEndTax::calculate({}, employeeOnly(), PayrollRates{},
+                                                        grossOnly(100000000));
+    EXPECT_EQ(YearEndTax::calculate({}, employeeOnly(), PayrollRates{}, snap).taxCredit
+                  - none.taxCredit,
+              1000000);
+    snap.health = 100;
+    snap.longTermCare = 20;
+    snap.employment = 4;  // 124 x 12 % = 14.88
+    EXPECT_EQ(YearEndTax::calculate({}, employeeOnly(), PayrollRates{}, snap).taxCredit
+                  - none.taxCredit,
+              15);
+}
