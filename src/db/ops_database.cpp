@@ -1,0 +1,75 @@
+#include "db/ops_database.h"
+
+#include "db/db_utils.h"
+#include "db/sqlite_connection.h"
+
+OpsDatabase::OpsDatabase(SqliteConnection &db, const QString &path) : path(path), db_(db) {}
+
+void OpsDatabase::configure() {
+    db_.exec(QStringLiteral("PRAGMA foreign_keys = ON"));
+    db_.exec(QStringLiteral("PRAGMA journal_mode = WAL"));
+}
+
+void OpsDatabase::ensureLeaveTypes() {
+    struct BuiltIn {
+        const char *code;
+        const char *name;
+        bool paid;
+        bool deductsAnnual;
+        double defaultDays;
+    };
+    static constexpr BuiltIn kTypes[] = {
+        {"ANNUAL", "연차", true, true, 15},
+        {"SICK", "병가", true, false, 0},
+        {"FAMILY", "경조사", true, false, 0},
+        {"UNPAID", "무급", false, false, 0},
+        {"COMP", "대체휴가", true, false, 0},
+        {"MATERNITY", "출산전후휴가", true, false, 90},
+        {"PARENTAL", "육아휴직", false, false, 0},
+        {"MENSTRUAL", "생리휴가", false, false, 1},
+    };
+    const QString now = nowIso();
+    for (const BuiltIn &t : kTypes) {
+        db_.exec(QStringLiteral("INSERT OR IGNORE INTO leave_types "
+                                "(code, name, is_paid, deducts_annual, default_days, is_active, "
+                                "created_at) VALUES (?, ?, ?, ?, ?, 1, ?)"),
+                 {t.code, t.name, t.paid, t.deductsAnnual, t.defaultDays, now});
+    }
+}
+
+void OpsDatabase::ensureAppSettingsDefaults() {
+    static constexpr std::pair<const char *, const char *> kDefaults[] = {
+        {"access_lock_enabled", "0"},
+        {"pay_day", "10"},
+        {"pay_in_next_month", "1"},
+    };
+    const QString now = nowIso();
+    for (const auto &[key, value] : kDefaults) {
+        db_.exec(QStringLiteral(
+                     "INSERT OR IGNORE INTO app_settings (key, value, updated_at) VALUES (?, ?, ?)"),
+                 {key, value, now});
+    }
+}
+
+bool OpsDatabase::tableExists(const QString &table) {
+    return db_
+        .queryOne(QStringLiteral(
+                      "SELECT name FROM sqlite_master WHERE type = 'table' AND name = ?"),
+                  {table})
+        .has_value();
+}
+
+bool OpsDatabase::hasColumn(const QString &table, const QString &column) {
+    // Only fixed table names of this schema reach the pragma text.
+    for (const SqlRow &row : db_.query(QStringLiteral("PRAGMA table_info(") + table + ")")) {
+        if (asString(row["name"]) == column) return true;
+    }
+    return false;
+}
+
+void OpsDatabase::addColumnIfMissing(const QString &table, const QString &column,
+                                     const QString &declaration) {
+    if (hasColumn(table, column)) return;
+    db_.exec(QStringLiteral("ALTER TABLE ") + table + QStringLiteral(" ADD COLUMN ") + column +
+             QLatin1Char(' ') + declaration);
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "services/backup_bundle.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+
+// The backup ZIP, to and from memory. It reads and writes no file of its own, and treats the
+// archive as untrusted: entries are looked up by name only and never become paths.
+class BackupArchive {
+public:
+    BackupArchive() = delete;
+
+    // Largest entry accepted: the databases, and the small text entries.
+    static constexpr qint64 kMaxDatabaseBytes = qint64(2) * 1024 * 1024 * 1024;
+    static constexpr qint64 kMaxTextBytes = qint64(16) * 1024 * 1024;
+
+    static QByteArray encode(const BackupBundle &bundle);
+    static BackupBundle decode(const QByteArray &zipBytes);
+    // "PELMORA_BACKUP_" yyyyMMdd "_" HHmmss ".zip".
+    static QString suggestedFileName(const QDateTime &localTime);
+};
