@@ -139,17 +139,17 @@ TEST_F(FreshFile, HoldsEveryTableAndIndexInCreationOrder) {
     QStringList expectedOrder;
     QMap<QString, QString> expectedIndexes;
     int tables = 0;
-    for (const auto &[name, spec] : kSchema21) {
+    for (const auto &[name, shape] : kSchema21) {
         expectedOrder << QString::fromUtf8(name);
         if (isIndex(name)) {
-            expectedIndexes.insert(name, spec);
+            expectedIndexes.insert(name, shape);
             continue;
         }
         ++tables;
         QStringList names;
         for (const SqlRow &c : conn.query(QStringLiteral("PRAGMA table_info(%1)").arg(name)))
             names << asString(c["name"]);
-        EXPECT_EQ(names.join(' '), QString::fromUtf8(spec)) << name;
+        EXPECT_EQ(names.join(' '), QString::fromUtf8(shape)) << name;
     }
     ASSERT_EQ(tables, 40);
     ASSERT_EQ(expectedIndexes.size(), 16);
