@@ -1,0 +1,27 @@
+#pragma once
+
+#include "services/platform/app_folders.h"
+#include "services/platform/file_dialogs.h"
+#include "services/platform/system_opener.h"
+
+#include <memory>
+
+// Where screens and export helpers find the platform. The folders and the opener default to the
+// real desktop ones; the file dialogs need widgets, so the screens' layer installs them at start.
+class PlatformServices {
+public:
+    PlatformServices() = delete;
+
+    // Throws a StateError while no dialogs are installed.
+    static FileDialogs &fileDialogs();
+    static SystemOpener &opener();
+    static AppFolders &folders();
+
+    static void setFileDialogs(std::shared_ptr<FileDialogs> dialogs);
+    static void setOpener(std::shared_ptr<SystemOpener> opener);
+    static void setFolders(std::shared_ptr<AppFolders> folders);
+    static bool hasFileDialogs();
+
+    // Back to the desktop defaults, with no file dialogs installed.
+    static void reset();
+};

@@ -1,0 +1,85 @@
+#include "ui/components/empty_state.h"
+
+#include "ui/components/component_icons.h"
+#include "ui/components/ui_colors.h"
+#include "ui/components/ui_fonts.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace {
+
+// The muted disc that holds the icon.
+class IconDisc : public QWidget {
+public:
+    IconDisc(const QIcon &icon, int diameter, int iconSize, QWidget *parent)
+        : QWidget(parent), icon_(icon), iconSize_(iconSize) {
+        setFixedSize(diameter, diameter);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        const UiColors colors = UiColors::current();
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(colors.border, 1));
+        painter.setBrush(colors.surfaceMuted);
+        painter.drawEllipse(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+        const QPixmap glyph =
+            ComponentIcons::tinted(icon_, iconSize_, colors.textFaint, devicePixelRatioF());
+        const QPointF corner((width() - iconSize_) / 2.0, (height() - iconSize_) / 2.0);
+        painter.drawPixmap(corner, glyph);
+    }
+
+private:
+    QIcon icon_;
+    int iconSize_;
+};
+
+QLabel *centredText(const QString &text, const QFont &font, const QColor &color, QWidget *parent) {
+    auto *label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, color);
+    label->setPalette(palette);
+    return label;
+}
+
+}  // namespace
+
+EmptyState::EmptyState(const QIcon &icon, const QString &title, std::optional<QString> message,
+                       QWidget *action, bool compact, QWidget *parent)
+    : QWidget(parent), title_(title), message_(std::move(message)) {
+    const UiColors colors = UiColors::current();
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addStretch(1);
+
+    auto *content = new QWidget(this);
+    content->setMaximumWidth(kMaxWidth);
+    auto *column = new QVBoxLayout(content);
+    const int down = compact ? 20 : 24;
+    column->setContentsMargins(24, down, 24, down);
+    column->setSpacing(0);
+    column->addWidget(new IconDisc(icon, compact ? 52 : 64, compact ? 26 : 32, content), 0,
+                      Qt::AlignHCenter);
+    column->addSpacing(14);
+    column->addWidget(centredText(title_, UiFonts::mediumTitle(QFont::Bold), colors.text, content));
+    if (message_) {
+        column->addSpacing(8);
+        column->addWidget(centredText(*message_, UiFonts::sized(13), colors.textFaint, content));
+    }
+    if (action) {
+        column->addSpacing(16);
+        action->setParent(content);
+        column->addWidget(action, 0, Qt::AlignHCenter);
+    }
+    // Without an alignment the layout centres the capped content and gives it all the width it may take.
+    content->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    outer->addWidget(content);
+    outer->addStretch(1);
+}

@@ -1,0 +1,107 @@
+#include "ui/components/message_bar.h"
+
+#include "ui/components/ui_fonts.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+
+QPointer<MessageBar> MessageBar::main_;
+
+namespace {
+
+QWidget *outermostWindow(QWidget *context) {
+    QWidget *window = context->window();
+    while (window->parentWidget()) {
+        window = window->parentWidget()->window();
+    }
+    return window;
+}
+
+constexpr int kMargin = 16;
+constexpr int kMaxWidth = 640;
+
+}  // namespace
+
+MessageBar::MessageBar(QWidget *window) : QWidget(window), label_(new QLabel(this)) {
+    setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    label_->setTextFormat(Qt::PlainText);
+    label_->setWordWrap(true);
+    label_->setFont(UiFonts::body());
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(16, 14, 16, 14);
+    layout->addWidget(label_);
+    hideTimer_.setSingleShot(true);
+    connect(&hideTimer_, &QTimer::timeout, this, &QWidget::hide);
+    window->installEventFilter(this);
+    hide();
+}
+
+MessageBar *MessageBar::install(QWidget *mainWindow) {
+    main_ = of(mainWindow);
+    return main_;
+}
+
+MessageBar *MessageBar::of(QWidget *context) {
+    if (!context) {
+        return main_;
+    }
+    if (main_) {
+        return main_;
+    }
+    QWidget *window = outermostWindow(context);
+    if (auto *bar = window->findChild<MessageBar *>(QString(), Qt::FindDirectChildrenOnly)) {
+        return bar;
+    }
+    return new MessageBar(window);
+}
+
+void MessageBar::show(QWidget *context, const QString &text) {
+    if (MessageBar *bar = of(context)) {
+        bar->showMessage(text);
+    }
+}
+
+void MessageBar::showMessage(const QString &text) {
+    label_->setText(text);
+    // Colours follow the palette at the moment of showing: an inverted surface, like a toast.
+    QPalette palette = label_->palette();
+    palette.setColor(QPalette::WindowText, QApplication::palette().color(QPalette::Window));
+    label_->setPalette(palette);
+    place();
+    raise();
+    QWidget::show();
+    hideTimer_.start(kShownMs);
+}
+
+QString MessageBar::text() const { return label_->text(); }
+
+bool MessageBar::isShowing() const { return isVisible(); }
+
+void MessageBar::place() {
+    QWidget *window = parentWidget();
+    if (!window) {
+        return;
+    }
+    const int width = std::min(kMaxWidth, std::max(0, window->width() - 2 * kMargin));
+    const int height = heightForWidth(width) > 0 ? heightForWidth(width) : sizeHint().height();
+    setGeometry((window->width() - width) / 2, window->height() - height - kMargin, width, height);
+}
+
+bool MessageBar::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == parentWidget() && event->type() == QEvent::Resize && isVisible()) {
+        place();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void MessageBar::paintEvent(QPaintEvent *) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath path;
+    path.addRoundedRect(QRectF(rect()), 8, 8);
+    painter.fillPath(path, QApplication::palette().color(QPalette::WindowText));
+}

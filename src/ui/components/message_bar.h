@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+
+class QLabel;
+
+// The floating bar at the foot of the main window that reports what an action did. It belongs to the
+// window, so a message raised by a screen stays up after that screen has gone.
+class MessageBar : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int kShownMs = 4000;
+
+    // Makes the window's bar the one every screen reaches; call once for the main window.
+    static MessageBar *install(QWidget *mainWindow);
+    // The bar of the main window, or of the outermost window above the context, made when missing.
+    static MessageBar *of(QWidget *context);
+    // Shows the text (plain) on the bar that of(context) gives; the main window's bar when context is null.
+    static void show(QWidget *context, const QString &text);
+    static void show(const QString &text) { show(nullptr, text); }
+    using QWidget::show;
+
+    // Replaces whatever is shown and starts the time again.
+    void showMessage(const QString &text);
+    QString text() const;
+    bool isShowing() const;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    explicit MessageBar(QWidget *window);
+    void place();
+
+    QLabel *label_;
+    QTimer hideTimer_;
+    static QPointer<MessageBar> main_;
+};

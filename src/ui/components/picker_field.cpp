@@ -1,0 +1,97 @@
+#include "ui/components/picker_field.h"
+
+#include "ui/components/component_icons.h"
+#include "ui/components/guarded_call.h"
+#include "ui/components/ui_colors.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPointer>
+
+namespace {
+
+QIcon inTextColour(const QIcon &icon) {
+    return QIcon(ComponentIcons::tinted(icon, 18, UiColors::current().textMuted, 2.0));
+}
+
+}  // namespace
+
+PickerField::PickerField(const QString &label, const QString &text, bool allowClear,
+                         const QIcon &pickerIcon, const QString &pickerTip, QWidget *parent)
+    : InputFrame(label, new QLineEdit, parent), allowClear_(allowClear) {
+    QLineEdit *edit = lineEdit();
+    edit->setReadOnly(true);
+    edit->setText(text);
+    edit->setCursor(Qt::PointingHandCursor);
+    edit->installEventFilter(this);
+    clearAction_ = edit->addAction(inTextColour(ComponentIcons::clear()), QLineEdit::TrailingPosition);
+    clearAction_->setToolTip(QStringLiteral("지우기"));
+    QAction *pickerAction = edit->addAction(inTextColour(pickerIcon), QLineEdit::TrailingPosition);
+    pickerAction->setToolTip(pickerTip);
+    connect(clearAction_, &QAction::triggered, this, [this] { guardedCall(this, [this] { clear(); }); });
+    connect(pickerAction, &QAction::triggered, this,
+            [this] { guardedCall(this, [this] { openPicker(); }); });
+    connect(edit, &QLineEdit::textChanged, this, [this](const QString &value) {
+        refreshClear();
+        Q_EMIT textChanged(value);
+    });
+    refreshClear();
+}
+
+QString PickerField::text() const { return lineEdit()->text(); }
+
+void PickerField::setText(const QString &text) { lineEdit()->setText(text); }
+
+QLineEdit *PickerField::lineEdit() const { return static_cast<QLineEdit *>(control()); }
+
+bool PickerField::isClearShown() const { return clearAction_->isVisible(); }
+
+void PickerField::clear() { lineEdit()->clear(); }
+
+void PickerField::refreshClear() { clearAction_->setVisible(allowClear_ && !text().isEmpty()); }
+
+bool PickerField::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == lineEdit() && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        guardedCall(this, [this] { openPicker(); });
+        return true;
+    }
+    if (watched == lineEdit() && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
+            guardedCall(this, [this] { openPicker(); });
+            return true;
+        }
+    }
+    return InputFrame::eventFilter(watched, event);
+}
+
+void PickerField::runPicker(QWidget *picker, const std::function<void()> &accept) {
+    // On the heap and watched: the field, and with it the dialog, may be deleted while it is open.
+    const QPointer<PickerField> self(this);
+    const QPointer<QDialog> dialog(new QDialog(this));
+    dialog->setWindowTitle(label());
+    auto *column = new QVBoxLayout(dialog);
+    column->addWidget(picker);
+    auto *buttons = new QDialogButtonBox(dialog);
+    buttons->addButton(QStringLiteral("취소"), QDialogButtonBox::RejectRole);
+    QPushButton *confirm = buttons->addButton(QStringLiteral("확인"), QDialogButtonBox::AcceptRole);
+    confirm->setDefault(true);
+    connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    column->addWidget(buttons);
+    const int result = dialog->exec();
+    if (!self || !dialog) {
+        return;
+    }
+    if (result == QDialog::Accepted) {
+        accept();
+    }
+    delete dialog.data();
+}

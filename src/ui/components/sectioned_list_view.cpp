@@ -1,0 +1,63 @@
+#include "ui/components/sectioned_list_view.h"
+
+#include "ui/components/guarded_call.h"
+#include "ui/components/list_row_delegate.h"
+#include "ui/components/sectioned_list_model.h"
+
+#include <QResizeEvent>
+
+SectionedListView::SectionedListView(QList<ListSection> sections, QMargins padding, QWidget *parent)
+    : QListView(parent), model_(new SectionedListModel(this)) {
+    setModel(model_);
+    setItemDelegate(new ListRowDelegate(this, model_));
+    setFrameShape(QFrame::NoFrame);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setResizeMode(QListView::Adjust);
+    setUniformItemSizes(false);
+    setMouseTracking(true);
+    setViewportMargins(padding);
+    viewport()->setAutoFillBackground(false);
+    connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex &index) {
+        const ListRow *row = model_->builtRow(index.row());
+        if (row && row->onTap) {
+            const std::function<void()> tap = row->onTap;
+            guardedCall(this, tap);
+        }
+    });
+    setSections(std::move(sections));
+}
+
+void SectionedListView::setSections(QList<ListSection> sections) {
+    for (const QPointer<QWidget> &widget : std::as_const(unused_)) {
+        delete widget.data();
+    }
+    unused_.clear();
+    for (const ListSection &section : sections) {
+        if (section.empty && section.count > 0) {
+            section.empty->setParent(viewport());
+            section.empty->hide();
+            unused_.append(section.empty);
+        }
+    }
+    model_->setSections(std::move(sections));
+    adoptWidgets();
+}
+
+void SectionedListView::adoptWidgets() {
+    const int rows = model_->rowCount();
+    for (int row = 0; row < rows; ++row) {
+        if (QWidget *widget = model_->widgetAt(row)) {
+            setIndexWidget(model_->index(row), widget);
+        }
+    }
+}
+
+void SectionedListView::resizeEvent(QResizeEvent *event) {
+    QListView::resizeEvent(event);
+    // Widget rows that wrap text change height with the width.
+    if (event->oldSize().width() != event->size().width()) {
+        scheduleDelayedItemsLayout();
+    }
+}

@@ -1,0 +1,128 @@
+#include "ui/components/stat_card.h"
+
+#include "ui/components/component_icons.h"
+#include "ui/components/guarded_call.h"
+#include "ui/components/ui_colors.h"
+#include "ui/components/ui_fonts.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kTile = 44;
+constexpr int kCardRadius = 14;
+
+// The tinted square that carries the card's icon.
+QLabel *iconTile(const QIcon &icon, const QColor &color, QWidget *parent) {
+    auto *tile = new QLabel(parent);
+    tile->setFixedSize(kTile, kTile);
+    tile->setAlignment(Qt::AlignCenter);
+    tile->setPixmap(ComponentIcons::tinted(icon, 22, color, parent->devicePixelRatioF()));
+    tile->setStyleSheet(QStringLiteral("QLabel { background: %1; border: 1px solid %2; border-radius: 12px; }")
+                            .arg(UiColors::withOpacity(color, 0.12).name(QColor::HexArgb),
+                                 UiColors::withOpacity(color, 0.24).name(QColor::HexArgb)));
+    return tile;
+}
+
+}  // namespace
+
+StatCard::StatCard(const QString &label, const QString &value, const QIcon &icon,
+                   std::optional<QColor> color, std::function<void()> onTap, QWidget *parent)
+    : QWidget(parent),
+      color_(color.value_or(UiColors::current().accent)),
+      onTap_(std::move(onTap)),
+      label_(new QLabel(label, this)),
+      value_(new QLabel(value, this)) {
+    const UiColors colors = UiColors::current();
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(16, 16, 16, 16);
+    row->setSpacing(14);
+    row->addWidget(iconTile(icon, color_, this), 0, Qt::AlignVCenter);
+
+    label_->setTextFormat(Qt::PlainText);
+    label_->setFont(UiFonts::smallBody(QFont::DemiBold));
+    QPalette muted = label_->palette();
+    muted.setColor(QPalette::WindowText, colors.textMuted);
+    label_->setPalette(muted);
+    value_->setTextFormat(Qt::PlainText);
+    value_->setFont(UiFonts::sized(18, QFont::ExtraBold));
+    QPalette strong = value_->palette();
+    strong.setColor(QPalette::WindowText, colors.text);
+    value_->setPalette(strong);
+
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(4);
+    texts->addWidget(label_);
+    texts->addWidget(value_);
+    row->addLayout(texts, 1);
+
+    if (onTap_) {
+        auto *chevron = new QLabel(this);
+        chevron->setPixmap(ComponentIcons::tinted(ComponentIcons::chevronRight(), 18,
+                                                  colors.textFaint, devicePixelRatioF()));
+        row->addWidget(chevron, 0, Qt::AlignVCenter);
+        setCursor(Qt::PointingHandCursor);
+        setFocusPolicy(Qt::StrongFocus);
+    }
+    setAccessibleName(label);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+QString StatCard::label() const { return label_->text(); }
+
+QString StatCard::value() const { return value_->text(); }
+
+void StatCard::activate() {
+    if (onTap_) {
+        guardedCall(this, onTap_);
+    }
+}
+
+void StatCard::paintEvent(QPaintEvent *) {
+    const UiColors colors = UiColors::current();
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath card;
+    card.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), kCardRadius, kCardRadius);
+    painter.fillPath(card, colors.surface);
+    if (onTap_ && (hovered_ || hasFocus())) {
+        painter.fillPath(card, UiColors::withOpacity(color_, 0.06));
+    }
+    painter.setPen(QPen(hasFocus() && onTap_ ? color_ : colors.border, 1));
+    painter.drawPath(card);
+}
+
+void StatCard::mouseReleaseEvent(QMouseEvent *event) {
+    if (onTap_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+        activate();
+        return;
+    }
+    QWidget::mouseReleaseEvent(event);
+}
+
+void StatCard::keyPressEvent(QKeyEvent *event) {
+    if (onTap_ && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
+                   event->key() == Qt::Key_Space)) {
+        activate();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void StatCard::enterEvent(QEnterEvent *event) {
+    hovered_ = true;
+    update();
+    QWidget::enterEvent(event);
+}
+
+void StatCard::leaveEvent(QEvent *event) {
+    hovered_ = false;
+    update();
+    QWidget::leaveEvent(event);
+}

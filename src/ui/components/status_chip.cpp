@@ -1,0 +1,46 @@
+#include "ui/components/status_chip.h"
+
+#include "ui/components/ui_colors.h"
+#include "ui/components/ui_fonts.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+
+constexpr int kPadX = 10;
+constexpr int kPadY = 5;
+
+QFont chipFont() { return UiFonts::sized(12, QFont::Bold); }
+
+}  // namespace
+
+StatusChip::StatusChip(const QString &label, std::optional<QColor> color, QWidget *parent)
+    : QWidget(parent), label_(label), color_(color) {
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setAccessibleName(label);
+}
+
+QColor StatusChip::color() const { return color_.value_or(UiColors::current().accent); }
+
+QSize StatusChip::sizeHint() const {
+    const QFontMetrics metrics(chipFont());
+    return {metrics.horizontalAdvance(label_) + 2 * kPadX, metrics.height() + 2 * kPadY};
+}
+
+void StatusChip::paintEvent(QPaintEvent *) {
+    const QColor tone = color();
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const qreal radius = box.height() / 2;
+    QPainterPath pill;
+    pill.addRoundedRect(box, radius, radius);
+    painter.fillPath(pill, UiColors::withOpacity(tone, 0.12));
+    painter.setPen(QPen(UiColors::withOpacity(tone, 0.28), 1));
+    painter.drawPath(pill);
+    painter.setFont(chipFont());
+    painter.setPen(tone);
+    painter.drawText(rect(), Qt::AlignCenter, label_);
+}

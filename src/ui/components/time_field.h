@@ -1,0 +1,23 @@
+#pragma once
+
+#include "ui/components/picker_field.h"
+
+#include <QTime>
+
+#include <optional>
+
+// A clock time ("HH:mm") picked from a clock; there is no change callback, the screen reads the text.
+class TimeField : public PickerField {
+    Q_OBJECT
+
+public:
+    explicit TimeField(const QString &label, const QString &text = QString(), bool allowClear = false,
+                       QWidget *parent = nullptr);
+
+    void openPicker() override;
+    void pick(const QTime &time);
+
+    static std::optional<QTime> parse(const QString &text);
+    static QTime initialPickerTime(const QString &text);
+    static QString format(const QTime &time);
+};

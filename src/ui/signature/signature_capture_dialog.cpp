@@ -1,0 +1,91 @@
+#include "ui/signature/signature_capture_dialog.h"
+
+#include "ui/signature/signature_pad.h"
+#include "ui/signature/signature_pad_controller.h"
+#include "ui/signature/signature_png.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+SignatureCaptureDialog::SignatureCaptureDialog(const QString &title, const QString &message,
+                                               std::optional<QByteArray> savedSignature,
+                                               QWidget *parent)
+    : QDialog(parent), saved_(std::move(savedSignature)), controller_(new SignaturePadController(this)) {
+    setWindowTitle(title);
+    setModal(true);
+    auto *column = new QVBoxLayout(this);
+    column->setSizeConstraint(QLayout::SetFixedSize);
+
+    auto *text = new QLabel(message, this);
+    text->setTextFormat(Qt::PlainText);
+    text->setWordWrap(true);
+    text->setFixedWidth(kBodyWidth);
+    column->addWidget(text);
+
+    padSlot_ = new QVBoxLayout;
+    padSlot_->setContentsMargins(0, 0, 0, 0);
+    pad_ = new SignaturePad(controller_, this);
+    pad_->setFixedWidth(kBodyWidth);
+    padSlot_->addWidget(pad_);
+    column->addLayout(padSlot_);
+
+    auto *tools = new QHBoxLayout;
+    redraw_ = new QPushButton(QStringLiteral("다시 쓰기"), this);
+    redraw_->setFlat(true);
+    tools->addWidget(redraw_);
+    if (saved_) {
+        useSaved_ = new QPushButton(QStringLiteral("내 서명 사용"), this);
+        useSaved_->setFlat(true);
+        tools->addWidget(useSaved_);
+        connect(useSaved_, &QPushButton::clicked, this, &SignatureCaptureDialog::useSaved);
+    }
+    tools->addStretch(1);
+    column->addLayout(tools);
+
+    auto *actions = new QHBoxLayout;
+    actions->addStretch(1);
+    cancel_ = new QPushButton(QStringLiteral("취소"), this);
+    cancel_->setFlat(true);
+    cancel_->setAutoDefault(false);
+    save_ = new QPushButton(QStringLiteral("서명 저장"), this);
+    save_->setAutoDefault(false);
+    actions->addWidget(cancel_);
+    actions->addWidget(save_);
+    column->addLayout(actions);
+
+    redraw_->setAutoDefault(false);
+    connect(redraw_, &QPushButton::clicked, this, &SignatureCaptureDialog::redraw);
+    connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
+    connect(save_, &QPushButton::clicked, this, &SignatureCaptureDialog::saveDrawing);
+}
+
+void SignatureCaptureDialog::redraw() {
+    controller_->clear();
+    // A fresh pad, so nothing of the old drawing lingers on screen.
+    auto *fresh = new SignaturePad(controller_, this);
+    fresh->setFixedWidth(kBodyWidth);
+    delete padSlot_->replaceWidget(pad_, fresh);
+    pad_->deleteLater();
+    pad_ = fresh;
+}
+
+void SignatureCaptureDialog::saveDrawing() {
+    if (controller_->isEmpty()) {
+        return;
+    }
+    try {
+        png_ = encodeSignaturePng(controller_->strokes());
+    } catch (const std::exception &) {
+        // The drawing stays, and the operator may try again.
+        png_.reset();
+        return;
+    }
+    accept();
+}
+
+void SignatureCaptureDialog::useSaved() {
+    png_ = saved_;
+    accept();
+}
