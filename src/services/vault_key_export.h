@@ -18,5 +18,6 @@ public:
     // "PELMORA_VAULT-KEY_" yyyyMMdd "_" HHmmss ".key.json".
     static QString suggestedFileName(const QDateTime &localTime);
 
+private:
     static bool isHexKey(const QString &text);
 };
