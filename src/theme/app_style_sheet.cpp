@@ -2,6 +2,12 @@
 
 #include "theme/app_theme.h"
 
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QPolygonF>
+#include <QTemporaryDir>
 #include <QtGlobal>
 
 #include <algorithm>
@@ -39,6 +45,12 @@ QLineEdit:focus, QPlainTextEdit:focus, QTextEdit:focus, QAbstractSpinBox:focus, 
 QLineEdit[error="true"], QPlainTextEdit[error="true"], QTextEdit[error="true"],
 QAbstractSpinBox[error="true"], QComboBox[error="true"] { border: 2px solid {danger}; padding: 13px 15px; }
 QLineEdit:disabled, QAbstractSpinBox:disabled, QComboBox:disabled { color: {textFaint}; }
+QComboBox { padding-right: 36px; }
+QComboBox:focus, QComboBox[error="true"] { padding-right: 35px; }
+QComboBox::drop-down { subcontrol-origin: border; subcontrol-position: center right; width: 32px; border: none;
+  background: transparent; }
+QComboBox::down-arrow { image: url({arrow}); width: 12px; height: 12px; }
+QComboBox::down-arrow:disabled { image: url({arrowDisabled}); }
 QComboBox QAbstractItemView { background-color: {surfaceMuted}; color: {text}; border: 1px solid {border};
   selection-background-color: {accentSoft}; selection-color: {text}; }
 QAbstractItemView QLineEdit, QAbstractItemView QAbstractSpinBox, QAbstractItemView QComboBox {
@@ -98,6 +110,29 @@ QScrollBar::add-page, QScrollBar::sub-page { background: none; }
 
 QString hex(const QColor &c) { return c.name(QColor::HexRgb); }
 
+// Style sheets take pictures only from files: the drop-down arrow is drawn once per colour
+// into a folder that lives as long as the process.
+QString arrowImage(const QColor &colour) {
+    static QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/pelmora-theme-XXXXXX"));
+    if (!folder.isValid()) {
+        return {};
+    }
+    const QString path = folder.filePath(QStringLiteral("arrow-") + colour.name(QColor::HexRgb).mid(1) +
+                                         QStringLiteral(".png"));
+    if (QFile::exists(path)) {
+        return path;
+    }
+    QImage image(48, 48, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(colour, 5.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPolyline(QPolygonF({QPointF(12, 18), QPointF(24, 30), QPointF(36, 18)}));
+    painter.end();
+    image.save(path, "PNG");
+    return path;
+}
+
 }  // namespace
 
 QColor AppStyleSheet::blend(const QColor &base, const QColor &over, double opacity) {
@@ -132,6 +167,8 @@ QString AppStyleSheet::build(const AppColors &p, double textScale) {
         {QStringLiteral("heading"), blend(p.surface, p.accent, 0.08)},
     };
     QString sheet = QString::fromUtf8(kTemplate);
+    sheet.replace(QStringLiteral("{arrowDisabled}"), arrowImage(p.textFaint));
+    sheet.replace(QStringLiteral("{arrow}"), arrowImage(p.textMuted));
     for (const auto &[name, colour] : roles) {
         sheet.replace(QLatin1Char('{') + name + QLatin1Char('}'), hex(colour));
     }

@@ -1,3 +1,4 @@
+#include "scoped_theme.h"
 #include "support/temp_home.h"
 #include "ui/components/date_field.h"
 #include "ui/components/empty_state.h"
@@ -129,8 +130,10 @@ TEST(EmptyStateTest, ShowsOnlyWhatItIsGiven) {
     }
 }
 
+namespace {
+
 // Every component once, with Korean text, for a person to look at.
-TEST(ComponentSheetTest, RendersEveryComponent) {
+QImage renderSheet(const QString &fileName) {
     auto *sheet = new QWidget;
     sheet->setAutoFillBackground(true);
     auto *column = new QVBoxLayout(sheet);
@@ -197,7 +200,7 @@ TEST(ComponentSheetTest, RendersEveryComponent) {
     auto readable = std::make_unique<ReadableWidth>(sheet);
     readable->resize(1000, 1000);
     readable->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(readable.get()));
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(readable.get()));
     readable->resize(1000, sheet->hasHeightForWidth() ? sheet->heightForWidth(1000)
                                                       : sheet->sizeHint().height());
     QApplication::processEvents();
@@ -205,12 +208,26 @@ TEST(ComponentSheetTest, RendersEveryComponent) {
     QApplication::processEvents();
 
     const QImage shot = readable->grab().toImage();
-    const QString path = QDir(pictureDir()).filePath(QStringLiteral("components.png"));
-    ASSERT_TRUE(shot.save(path));
-    EXPECT_GT(shot.height(), 600);
+    EXPECT_TRUE(shot.save(QDir(pictureDir()).filePath(fileName)));
+    return shot;
 }
 
-TEST(ComponentSheetTest, RendersTheSignatureDialog) {
+}  // namespace
+
+TEST(ComponentSheetTest, RendersEveryComponentInALightAndADarkPreset) {
+    {
+        ScopedTheme theme(QStringLiteral("white"));
+        const QImage light = renderSheet(QStringLiteral("components.png"));
+        EXPECT_GT(light.height(), 600);
+        EXPECT_EQ(light.pixelColor(4, 4), AppColors::current().background);
+    }
+    ScopedTheme theme(QStringLiteral("black"));
+    const QImage dark = renderSheet(QStringLiteral("components_dark.png"));
+    EXPECT_EQ(dark.pixelColor(4, 4), AppColors::current().background);
+}
+
+TEST(ComponentSheetTest, RendersTheSignatureDialogWhiteInADarkPreset) {
+    ScopedTheme theme(QStringLiteral("black"));
     SignatureCaptureDialog dialog(QStringLiteral("급여월 확정 전자서명"),
                                   QStringLiteral("확정하면 이 달 급여는 읽기 전용이 됩니다. 서명하면 확정합니다."),
                                   QByteArray("saved"));
@@ -224,4 +241,8 @@ TEST(ComponentSheetTest, RendersTheSignatureDialog) {
     const QImage shot = dialog.grab().toImage();
     ASSERT_TRUE(shot.save(QDir(pictureDir()).filePath(QStringLiteral("signature_dialog.png"))));
     EXPECT_GE(shot.width(), SignatureCaptureDialog::kBodyWidth);
+    // The pad stays white with dark ink, as in the stored picture.
+    const QImage pad = dialog.pad()->grab().toImage();
+    EXPECT_EQ(pad.pixelColor(260, 170), QColor(Qt::white));
+    EXPECT_NE(dialog.palette().color(QPalette::Window), QColor(Qt::white));
 }

@@ -1,7 +1,7 @@
 #include "ui/components/empty_state.h"
 
 #include "ui/components/component_icons.h"
-#include "ui/components/ui_colors.h"
+#include "theme/app_colors.h"
 #include "ui/components/ui_fonts.h"
 
 #include <QLabel>
@@ -20,7 +20,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *) override {
-        const UiColors colors = UiColors::current();
+        const AppColors &colors = AppColors::current();
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(QPen(colors.border, 1));
@@ -54,7 +54,7 @@ QLabel *centredText(const QString &text, const QFont &font, const QColor &color,
 EmptyState::EmptyState(const QIcon &icon, const QString &title, std::optional<QString> message,
                        QWidget *action, bool compact, QWidget *parent)
     : QWidget(parent), title_(title), message_(std::move(message)) {
-    const UiColors colors = UiColors::current();
+    const AppColors &colors = AppColors::current();
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addStretch(1);

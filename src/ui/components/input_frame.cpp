@@ -1,6 +1,6 @@
 #include "ui/components/input_frame.h"
 
-#include "ui/components/ui_colors.h"
+#include "theme/app_colors.h"
 #include "ui/components/ui_fonts.h"
 
 #include <QLabel>
@@ -22,7 +22,7 @@ QLabel *captionLabel(const QString &text, const QColor &color, QWidget *parent) 
 
 InputFrame::InputFrame(const QString &label, QWidget *control, QWidget *parent)
     : QWidget(parent), control_(control) {
-    const UiColors colors = UiColors::current();
+    const AppColors &colors = AppColors::current();
     label_ = captionLabel(label, colors.textMuted, this);
     error_ = captionLabel(QString(), colors.danger, this);
     error_->hide();

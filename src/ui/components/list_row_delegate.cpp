@@ -2,7 +2,8 @@
 
 #include "ui/components/component_icons.h"
 #include "ui/components/sectioned_list_model.h"
-#include "ui/components/ui_colors.h"
+#include "theme/app_colors.h"
+#include "ui/components/color_opacity.h"
 #include "ui/components/ui_fonts.h"
 
 #include <QFontMetrics>
@@ -36,12 +37,12 @@ void ListRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &optio
     if (!row) {
         return;
     }
-    const UiColors colors = UiColors::current();
+    const AppColors &colors = AppColors::current();
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
     const QRect box = option.rect;
     if (option.state & QStyle::State_MouseOver && row->onTap) {
-        painter->fillRect(box, UiColors::withOpacity(colors.accent, 0.06));
+        painter->fillRect(box, withOpacity(colors.accent, 0.06));
     }
     painter->setPen(QPen(colors.border, 1));
     painter->drawLine(box.bottomLeft() + QPoint(kPadX, 0), box.bottomRight() - QPoint(kPadX, 0));

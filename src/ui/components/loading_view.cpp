@@ -1,7 +1,7 @@
 #include "ui/components/loading_view.h"
 
 #include "ui/components/progress_circle.h"
-#include "ui/components/ui_colors.h"
+#include "theme/app_colors.h"
 #include "ui/components/ui_fonts.h"
 
 #include <QLabel>
@@ -9,7 +9,7 @@
 
 LoadingView::LoadingView(std::optional<QString> message, bool inlineMode, QWidget *parent)
     : QWidget(parent), message_(std::move(message)) {
-    const UiColors colors = UiColors::current();
+    const AppColors &colors = AppColors::current();
     auto *column = new QVBoxLayout(this);
     column->setSpacing(12);
     if (inlineMode) {

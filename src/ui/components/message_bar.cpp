@@ -1,8 +1,8 @@
 #include "ui/components/message_bar.h"
 
+#include "theme/app_colors.h"
 #include "ui/components/ui_fonts.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -26,11 +26,12 @@ constexpr int kMaxWidth = 640;
 
 }  // namespace
 
-MessageBar::MessageBar(QWidget *window) : QWidget(window), label_(new QLabel(this)) {
-    setAttribute(Qt::WA_TransparentForMouseEvents, false);
+MessageBar::MessageBar(QWidget *window) : QFrame(window), label_(new QLabel(this)) {
+    // The theme's style sheet dresses frames of this role; paintEvent draws the same without it.
+    setProperty("frameRole", QStringLiteral("messageBar"));
     label_->setTextFormat(Qt::PlainText);
     label_->setWordWrap(true);
-    label_->setFont(UiFonts::body());
+    label_->setFont(UiFonts::sized(13.5, QFont::DemiBold));
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(16, 14, 16, 14);
     layout->addWidget(label_);
@@ -67,9 +68,8 @@ void MessageBar::show(QWidget *context, const QString &text) {
 
 void MessageBar::showMessage(const QString &text) {
     label_->setText(text);
-    // Colours follow the palette at the moment of showing: an inverted surface, like a toast.
     QPalette palette = label_->palette();
-    palette.setColor(QPalette::WindowText, QApplication::palette().color(QPalette::Window));
+    palette.setColor(QPalette::WindowText, AppColors::current().text);
     label_->setPalette(palette);
     place();
     raise();
@@ -95,13 +95,16 @@ bool MessageBar::eventFilter(QObject *watched, QEvent *event) {
     if (watched == parentWidget() && event->type() == QEvent::Resize && isVisible()) {
         place();
     }
-    return QWidget::eventFilter(watched, event);
+    return QFrame::eventFilter(watched, event);
 }
 
 void MessageBar::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    const AppColors &colors = AppColors::current();
     QPainterPath path;
-    path.addRoundedRect(QRectF(rect()), 8, 8);
-    painter.fillPath(path, QApplication::palette().color(QPalette::WindowText));
+    path.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
+    painter.fillPath(path, colors.surfaceMuted);
+    painter.setPen(QPen(colors.borderStrong, 1));
+    painter.drawPath(path);
 }

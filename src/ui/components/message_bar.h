@@ -3,13 +3,13 @@
 #include <QPointer>
 #include <QString>
 #include <QTimer>
-#include <QWidget>
+#include <QFrame>
 
 class QLabel;
 
 // The floating bar at the foot of the main window that reports what an action did. It belongs to the
 // window, so a message raised by a screen stays up after that screen has gone.
-class MessageBar : public QWidget {
+class MessageBar : public QFrame {
     Q_OBJECT
 
 public:
@@ -22,7 +22,7 @@ public:
     // Shows the text (plain) on the bar that of(context) gives; the main window's bar when context is null.
     static void show(QWidget *context, const QString &text);
     static void show(const QString &text) { show(nullptr, text); }
-    using QWidget::show;
+    using QFrame::show;
 
     // Replaces whatever is shown and starts the time again.
     void showMessage(const QString &text);

@@ -2,7 +2,7 @@
 
 #include "ui/components/component_icons.h"
 #include "ui/components/guarded_call.h"
-#include "ui/components/ui_colors.h"
+#include "theme/app_colors.h"
 
 #include <QAction>
 #include <QDialog>
@@ -17,7 +17,7 @@
 namespace {
 
 QIcon inTextColour(const QIcon &icon) {
-    return QIcon(ComponentIcons::tinted(icon, 18, UiColors::current().textMuted, 2.0));
+    return QIcon(ComponentIcons::tinted(icon, 18, AppColors::current().textMuted, 2.0));
 }
 
 }  // namespace

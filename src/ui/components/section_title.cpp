@@ -1,6 +1,6 @@
 #include "ui/components/section_title.h"
 
-#include "ui/components/ui_colors.h"
+#include "theme/app_colors.h"
 #include "ui/components/ui_fonts.h"
 
 #include <QHBoxLayout>
@@ -23,7 +23,7 @@ SectionTitle::SectionTitle(const QString &title, QWidget *action, QWidget *paren
     title_->setTextFormat(Qt::PlainText);
     title_->setFont(UiFonts::mediumTitle(QFont::ExtraBold));
     QPalette palette = title_->palette();
-    palette.setColor(QPalette::WindowText, UiColors::current().text);
+    palette.setColor(QPalette::WindowText, AppColors::current().text);
     title_->setPalette(palette);
 
     auto *row = new QHBoxLayout(this);
@@ -46,5 +46,5 @@ void SectionTitle::paintEvent(QPaintEvent *) {
     const QRectF bar(0, kAbove + (inner - kBarHeight) / 2.0, kBarWidth, kBarHeight);
     QPainterPath path;
     path.addRoundedRect(bar, kBarWidth / 2.0, kBarWidth / 2.0);
-    painter.fillPath(path, UiColors::current().accent);
+    painter.fillPath(path, AppColors::current().accent);
 }

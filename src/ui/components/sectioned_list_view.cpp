@@ -19,6 +19,8 @@ SectionedListView::SectionedListView(QList<ListSection> sections, QMargins paddi
     setMouseTracking(true);
     setViewportMargins(padding);
     viewport()->setAutoFillBackground(false);
+    // Rows are drawn by the delegate on the screen's own background, not in a framed box.
+    setStyleSheet(QStringLiteral("QListView { background: transparent; border: none; }"));
     connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex &index) {
         const ListRow *row = model_->builtRow(index.row());
         if (row && row->onTap) {

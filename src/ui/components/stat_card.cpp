@@ -2,7 +2,8 @@
 
 #include "ui/components/component_icons.h"
 #include "ui/components/guarded_call.h"
-#include "ui/components/ui_colors.h"
+#include "theme/app_colors.h"
+#include "ui/components/color_opacity.h"
 #include "ui/components/ui_fonts.h"
 
 #include <QHBoxLayout>
@@ -25,8 +26,8 @@ QLabel *iconTile(const QIcon &icon, const QColor &color, QWidget *parent) {
     tile->setAlignment(Qt::AlignCenter);
     tile->setPixmap(ComponentIcons::tinted(icon, 22, color, parent->devicePixelRatioF()));
     tile->setStyleSheet(QStringLiteral("QLabel { background: %1; border: 1px solid %2; border-radius: 12px; }")
-                            .arg(UiColors::withOpacity(color, 0.12).name(QColor::HexArgb),
-                                 UiColors::withOpacity(color, 0.24).name(QColor::HexArgb)));
+                            .arg(withOpacity(color, 0.12).name(QColor::HexArgb),
+                                 withOpacity(color, 0.24).name(QColor::HexArgb)));
     return tile;
 }
 
@@ -35,11 +36,11 @@ QLabel *iconTile(const QIcon &icon, const QColor &color, QWidget *parent) {
 StatCard::StatCard(const QString &label, const QString &value, const QIcon &icon,
                    std::optional<QColor> color, std::function<void()> onTap, QWidget *parent)
     : QWidget(parent),
-      color_(color.value_or(UiColors::current().accent)),
+      color_(color.value_or(AppColors::current().accent)),
       onTap_(std::move(onTap)),
       label_(new QLabel(label, this)),
       value_(new QLabel(value, this)) {
-    const UiColors colors = UiColors::current();
+    const AppColors &colors = AppColors::current();
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(16, 16, 16, 16);
     row->setSpacing(14);
@@ -85,14 +86,14 @@ void StatCard::activate() {
 }
 
 void StatCard::paintEvent(QPaintEvent *) {
-    const UiColors colors = UiColors::current();
+    const AppColors &colors = AppColors::current();
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath card;
     card.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), kCardRadius, kCardRadius);
     painter.fillPath(card, colors.surface);
     if (onTap_ && (hovered_ || hasFocus())) {
-        painter.fillPath(card, UiColors::withOpacity(color_, 0.06));
+        painter.fillPath(card, withOpacity(color_, 0.06));
     }
     painter.setPen(QPen(hasFocus() && onTap_ ? color_ : colors.border, 1));
     painter.drawPath(card);

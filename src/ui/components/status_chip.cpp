@@ -1,6 +1,7 @@
 #include "ui/components/status_chip.h"
 
-#include "ui/components/ui_colors.h"
+#include "theme/app_colors.h"
+#include "ui/components/color_opacity.h"
 #include "ui/components/ui_fonts.h"
 
 #include <QFontMetrics>
@@ -22,7 +23,7 @@ StatusChip::StatusChip(const QString &label, std::optional<QColor> color, QWidge
     setAccessibleName(label);
 }
 
-QColor StatusChip::color() const { return color_.value_or(UiColors::current().accent); }
+QColor StatusChip::color() const { return color_.value_or(AppColors::current().accent); }
 
 QSize StatusChip::sizeHint() const {
     const QFontMetrics metrics(chipFont());
@@ -37,8 +38,8 @@ void StatusChip::paintEvent(QPaintEvent *) {
     const qreal radius = box.height() / 2;
     QPainterPath pill;
     pill.addRoundedRect(box, radius, radius);
-    painter.fillPath(pill, UiColors::withOpacity(tone, 0.12));
-    painter.setPen(QPen(UiColors::withOpacity(tone, 0.28), 1));
+    painter.fillPath(pill, withOpacity(tone, 0.12));
+    painter.setPen(QPen(withOpacity(tone, 0.28), 1));
     painter.drawPath(pill);
     painter.setFont(chipFont());
     painter.setPen(tone);

@@ -1,7 +1,8 @@
 #include "ui/components/vault_banner.h"
 
 #include "ui/components/component_icons.h"
-#include "ui/components/ui_colors.h"
+#include "theme/app_colors.h"
+#include "ui/components/color_opacity.h"
 #include "ui/components/ui_fonts.h"
 
 #include <QHBoxLayout>
@@ -13,7 +14,7 @@ const QString VaultBanner::kText =
     QStringLiteral("주민번호·연락처·계좌·급여 금액은 기본으로 가려 둡니다. 표시를 눌러야 보입니다.");
 
 VaultBanner::VaultBanner(QWidget *parent) : QWidget(parent) {
-    const UiColors colors = UiColors::current();
+    const AppColors &colors = AppColors::current();
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(14, 12, 14, 12);
     row->setSpacing(10);
@@ -24,7 +25,7 @@ VaultBanner::VaultBanner(QWidget *parent) : QWidget(parent) {
     tile->setAlignment(Qt::AlignCenter);
     tile->setFixedSize(18 + 12, 18 + 12);
     tile->setStyleSheet(QStringLiteral("QLabel { background: %1; border-radius: 8px; }")
-                            .arg(UiColors::withOpacity(colors.warning, 0.16).name(QColor::HexArgb)));
+                            .arg(withOpacity(colors.warning, 0.16).name(QColor::HexArgb)));
     row->addWidget(tile, 0, Qt::AlignVCenter);
 
     auto *text = new QLabel(kText, this);
@@ -39,12 +40,12 @@ VaultBanner::VaultBanner(QWidget *parent) : QWidget(parent) {
 }
 
 void VaultBanner::paintEvent(QPaintEvent *) {
-    const QColor warning = UiColors::current().warning;
+    const QColor warning = AppColors::current().warning;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath box;
     box.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
-    painter.fillPath(box, UiColors::withOpacity(warning, 0.10));
-    painter.setPen(QPen(UiColors::withOpacity(warning, 0.30), 1));
+    painter.fillPath(box, withOpacity(warning, 0.10));
+    painter.setPen(QPen(withOpacity(warning, 0.30), 1));
     painter.drawPath(box);
 }

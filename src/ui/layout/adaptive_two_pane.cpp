@@ -13,7 +13,9 @@ AdaptiveTwoPane::AdaptiveTwoPane(QWidget *primary, QWidget *secondary, double br
       breakpoint_(breakpoint),
       primaryFlex_(std::max(1, primaryFlex)),
       secondaryFlex_(std::max(1, secondaryFlex)),
-      layout_(new QBoxLayout(QBoxLayout::TopToBottom, this)) {
+      layout_(new QBoxLayout(QBoxLayout::TopToBottom, this)),
+      primaryPolicy_(primary->sizePolicy().horizontalPolicy()),
+      secondaryPolicy_(secondary->sizePolicy().horizontalPolicy()) {
     layout_->setContentsMargins(0, 0, 0, 0);
     layout_->setSpacing(kGap);
     layout_->addWidget(primary_);
@@ -30,27 +32,31 @@ AdaptiveTwoPane::PaneWidths AdaptiveTwoPane::paneWidths(double width, int primar
     return {shared * primaryFlex / total, shared * secondaryFlex / total};
 }
 
+namespace {
+
+void setHorizontalPolicy(QWidget *pane, QSizePolicy::Policy horizontal) {
+    QSizePolicy policy = pane->sizePolicy();
+    policy.setHorizontalPolicy(horizontal);
+    pane->setSizePolicy(policy);
+}
+
+}  // namespace
+
 void AdaptiveTwoPane::applyMode(bool sideBySide) {
     sideBySide_ = sideBySide;
     if (sideBySide) {
         layout_->setDirection(QBoxLayout::LeftToRight);
-        // Panes start with no width of their own, so the flex alone shares the row.
-        for (QWidget *pane : {primary_, secondary_}) {
-            QSizePolicy policy = pane->sizePolicy();
-            policy.setHorizontalPolicy(QSizePolicy::Ignored);
-            pane->setSizePolicy(policy);
-        }
+        // Side by side the panes ask for no width of their own, so the flex alone shares the row.
+        setHorizontalPolicy(primary_, QSizePolicy::Ignored);
+        setHorizontalPolicy(secondary_, QSizePolicy::Ignored);
         layout_->setStretch(0, primaryFlex_);
         layout_->setStretch(1, secondaryFlex_);
         layout_->setAlignment(primary_, Qt::AlignTop);
         layout_->setAlignment(secondary_, Qt::AlignTop);
     } else {
         layout_->setDirection(QBoxLayout::TopToBottom);
-        for (QWidget *pane : {primary_, secondary_}) {
-            QSizePolicy policy = pane->sizePolicy();
-            policy.setHorizontalPolicy(QSizePolicy::Preferred);
-            pane->setSizePolicy(policy);
-        }
+        setHorizontalPolicy(primary_, primaryPolicy_);
+        setHorizontalPolicy(secondary_, secondaryPolicy_);
         layout_->setStretch(0, 0);
         layout_->setStretch(1, 0);
         layout_->setAlignment(primary_, Qt::Alignment());

@@ -38,5 +38,7 @@ private:
     int primaryFlex_;
     int secondaryFlex_;
     QBoxLayout *layout_;
+    QSizePolicy::Policy primaryPolicy_;
+    QSizePolicy::Policy secondaryPolicy_;
     bool sideBySide_ = false;
 };

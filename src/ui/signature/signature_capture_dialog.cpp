@@ -33,11 +33,11 @@ SignatureCaptureDialog::SignatureCaptureDialog(const QString &title, const QStri
 
     auto *tools = new QHBoxLayout;
     redraw_ = new QPushButton(QStringLiteral("다시 쓰기"), this);
-    redraw_->setFlat(true);
+    redraw_->setProperty("variant", QStringLiteral("text"));
     tools->addWidget(redraw_);
     if (saved_) {
         useSaved_ = new QPushButton(QStringLiteral("내 서명 사용"), this);
-        useSaved_->setFlat(true);
+        useSaved_->setProperty("variant", QStringLiteral("text"));
         tools->addWidget(useSaved_);
         connect(useSaved_, &QPushButton::clicked, this, &SignatureCaptureDialog::useSaved);
     }
@@ -47,9 +47,10 @@ SignatureCaptureDialog::SignatureCaptureDialog(const QString &title, const QStri
     auto *actions = new QHBoxLayout;
     actions->addStretch(1);
     cancel_ = new QPushButton(QStringLiteral("취소"), this);
-    cancel_->setFlat(true);
+    cancel_->setProperty("variant", QStringLiteral("text"));
     cancel_->setAutoDefault(false);
     save_ = new QPushButton(QStringLiteral("서명 저장"), this);
+    save_->setProperty("variant", QStringLiteral("filled"));
     save_->setAutoDefault(false);
     actions->addWidget(cancel_);
     actions->addWidget(save_);

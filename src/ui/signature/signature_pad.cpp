@@ -1,6 +1,6 @@
 #include "ui/signature/signature_pad.h"
 
-#include "ui/components/ui_colors.h"
+#include "theme/app_colors.h"
 #include "ui/signature/signature_pad_controller.h"
 #include "ui/signature/signature_stroke_painter.h"
 
@@ -37,7 +37,7 @@ void SignaturePad::paintEvent(QPaintEvent *) {
         SignatureStrokePainter::paint(painter, controller_->strokes());
         painter.restore();
     }
-    painter.setPen(QPen(UiColors::current().border, 1));
+    painter.setPen(QPen(AppColors::current().border, 1));
     painter.drawPath(box);
 }
 

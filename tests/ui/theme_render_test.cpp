@@ -1,0 +1,153 @@
+#include "app_look_guard.h"
+#include "support/temp_home.h"
+#include "theme/app_theme.h"
+#include "ui/theme_applier.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace {
+
+// A few components in the running theme: the sheet a person looks at to judge a preset.
+struct ComponentSheet {
+    std::unique_ptr<QWidget> root = std::make_unique<QWidget>();
+    QLabel *hangul = nullptr;
+    QLabel *otherHangul = nullptr;
+
+    explicit ComponentSheet(const AppColors &preset) {
+        root->setAutoFillBackground(true);
+        root->setObjectName(QStringLiteral("sheet_") + preset.id);
+        auto *column = new QVBoxLayout(root.get());
+        column->setContentsMargins(20, 20, 20, 20);
+        column->setSpacing(12);
+
+        auto *title = new QLabel(preset.label + QStringLiteral(" · ") + preset.description);
+        title->setProperty("textRole", QStringLiteral("topBarTitle"));
+        column->addWidget(title);
+        hangul = new QLabel(QStringLiteral("가나다라마바사"));
+        otherHangul = new QLabel(QStringLiteral("급여명세서확인"));
+        for (QLabel *label : {hangul, otherHangul}) {
+            label->setTextFormat(Qt::PlainText);
+            column->addWidget(label);
+        }
+        auto *muted = new QLabel(QStringLiteral("보조 설명 글자 0123456789"));
+        muted->setProperty("textRole", QStringLiteral("muted"));
+        column->addWidget(muted);
+
+        auto *buttons = new QHBoxLayout;
+        auto *filled = new QPushButton(QStringLiteral("저장"));
+        filled->setProperty("variant", QStringLiteral("filled"));
+        auto *outlined = new QPushButton(QStringLiteral("취소"));
+        auto *text = new QPushButton(QStringLiteral("더 보기"));
+        text->setProperty("variant", QStringLiteral("text"));
+        auto *disabled = new QPushButton(QStringLiteral("잠김"));
+        disabled->setProperty("variant", QStringLiteral("filled"));
+        disabled->setEnabled(false);
+        for (QPushButton *b : {filled, outlined, text, disabled}) {
+            buttons->addWidget(b);
+        }
+        buttons->addStretch(1);
+        column->addLayout(buttons);
+
+        auto *edit = new QLineEdit;
+        edit->setPlaceholderText(QStringLiteral("사원 이름을 넣으세요"));
+        column->addWidget(edit);
+        auto *filledEdit = new QLineEdit(QStringLiteral("홍길동 3,250,000원"));
+        column->addWidget(filledEdit);
+
+        auto *table = new QTableWidget(3, 3);
+        table->setHorizontalHeaderLabels({QStringLiteral("사번"), QStringLiteral("이름"), QStringLiteral("지급액")});
+        const char *rows[3][3] = {{"E001", "김민준", "3,200,000"}, {"E002", "이서연", "2,850,000"},
+                                  {"E003", "박지호", "4,100,000"}};
+        for (int r = 0; r < 3; ++r) {
+            for (int c = 0; c < 3; ++c) {
+                auto *item = new QTableWidgetItem(QString::fromUtf8(rows[r][c]));
+                if (c == 2) {
+                    item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                }
+                table->setItem(r, c, item);
+            }
+        }
+        table->selectRow(1);
+        table->verticalHeader()->hide();
+        table->horizontalHeader()->setStretchLastSection(true);
+        table->setFixedHeight(150);
+        column->addWidget(table);
+
+        root->resize(560, 560);
+        root->ensurePolished();
+        root->show();
+    }
+};
+
+int differingPixels(const QImage &image, const QColor &background) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (std::abs(c.red() - background.red()) + std::abs(c.green() - background.green()) +
+                    std::abs(c.blue() - background.blue()) > 60) {
+                ++count;
+            }
+        }
+    }
+    return count;
+}
+
+TEST(ThemeRenderTest, EveryPresetRendersItsComponentSheetWithHangul) {
+    const AppLookGuard look;
+    const QString folder = QDir(testsupport::outputDir()).filePath(QStringLiteral("themes"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    for (const AppColors &preset : AppColors::presets()) {
+        SCOPED_TRACE(preset.id.toStdString());
+        ThemeApplier::apply(AppTheme::buildTheme(preset, std::nullopt));
+        ComponentSheet sheet(preset);
+
+        const QImage picture = sheet.root->grab().toImage();
+        ASSERT_FALSE(picture.isNull());
+        EXPECT_TRUE(picture.save(QDir(folder).filePath(preset.id + QStringLiteral(".png"))));
+        // The sheet is painted in the preset's window colour.
+        EXPECT_EQ(picture.pixelColor(5, 5), preset.background);
+
+        // The font that draws the labels is a Korean one the machine has.
+        const QString family = QFontInfo(sheet.hangul->font()).family();
+        EXPECT_TRUE(QFontDatabase::writingSystems(family).contains(QFontDatabase::Korean))
+            << family.toStdString();
+
+        // Real glyphs: the text area has ink, and two different texts do not draw alike
+        // (missing glyphs would draw the same boxes).
+        const QImage first = sheet.hangul->grab().toImage();
+        const QImage second = sheet.otherHangul->grab().toImage();
+        EXPECT_GT(differingPixels(first, preset.background), 40);
+        EXPECT_NE(first, second);
+    }
+}
+
+TEST(ThemeRenderTest, ChosenNanumFontDrawsTheLabels) {
+    const AppLookGuard look;
+    if (!QFontDatabase::families().contains(QStringLiteral("NanumGothic"))) {
+        GTEST_SKIP() << "NanumGothic is not installed";
+    }
+    const AppColors &preset = AppTheme::presetById(QStringLiteral("white"));
+    ThemeApplier::apply(AppTheme::buildTheme(preset, QStringLiteral("nanum-gothic"), 1.2));
+    ComponentSheet sheet(preset);
+    EXPECT_EQ(QFontInfo(sheet.hangul->font()).family(), QStringLiteral("NanumGothic"));
+    EXPECT_EQ(sheet.hangul->font().pixelSize(), 17);
+    const QString folder = QDir(testsupport::outputDir()).filePath(QStringLiteral("themes"));
+    sheet.root->grab().save(QDir(folder).filePath(QStringLiteral("white-nanum-gothic-120.png")));
+}
+
+}  // namespace
