@@ -1,9 +1,19 @@
 #pragma once
 
+#include "db/password_salt.h"
+#include "models/app_user.h"
+#include "models/audit_log.h"
+#include "models/electronic_signature.h"
+#include "models/pay_schedule.h"
+
+#include <QByteArray>
+#include <QSet>
 #include <QString>
 #include <QtGlobal>
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 class SqliteConnection;
 
@@ -32,6 +42,86 @@ public:
     // The built-in leave types, where their codes are missing.
     void ensureLeaveTypes();
 
+    // ---- Settings, session actor, accounts, audit, signatures ----------------------------------
+    // (ops_database_settings.cpp, _accounts.cpp, _audit.cpp, _signatures.cpp)
+
+    // The stored text of a setting, or the fallback when the key has no row.
+    QString settingValue(const QString &key, const QString &fallback = QString());
+    void putSetting(const QString &key, const QString &value);
+    PaySchedule paySchedule();
+    void savePaySchedule(const PaySchedule &schedule);
+    QSet<QString> disabledFeatureGroups();
+    void setDisabledFeatureGroups(const QSet<QString> &groups);
+
+    // Throws StateError "계정을 찾을 수 없습니다." for an unknown or inactive account.
+    void setSessionActorUserId(qint64 id);
+    // Finds the active account of the trimmed name or creates one, and makes it the actor.
+    qint64 ensureNamedActor(const QString &name, const SaltSource &newSalt);
+    // Takes the stored actor back when it is still an active account; writes nothing.
+    void restoreSessionActor();
+    std::optional<AppUser> sessionActor();
+    std::optional<AppUser> appUserById(qint64 id);
+    std::vector<AppUser> appUsers();
+    std::optional<qint64> firstAppUserId();
+    qint64 ensureDeviceSignerId(const SaltSource &newSalt);
+
+    void writeAudit(const QString &action, const QString &entityType,
+                    std::optional<qint64> entityId = std::nullopt,
+                    std::optional<QString> detail = std::nullopt);
+    // Newest first, at most 200; the search is a LIKE pattern over detail, action and actor.
+    std::vector<AuditLog> auditLogs(const std::optional<QString> &entityType,
+                                    const QString &search);
+
+    qint64 upsertElectronicSignature(const QString &documentType, qint64 documentId,
+                                     const QString &documentKey, const QString &signerRole,
+                                     const QString &signerName,
+                                     std::optional<qint64> signerUserId,
+                                     const QByteArray &imagePng, const QString &contentHash);
+    std::optional<ElectronicSignature> signatureOf(const QString &documentType, qint64 documentId,
+                                                   const QString &signerRole,
+                                                   const QString &documentKey = QString());
+    std::vector<ElectronicSignature> signaturesFor(qint64 contractId);
+    // "TYPE|id|ROLE" of every stored signature.
+    QSet<QString> signatureMarks();
+    // The approver's signature of a pay month, dropped when the month is reopened.
+    void deleteElectronicSignature(qint64 payrollPeriodId);
+    void saveUserSignature(qint64 userId, const QByteArray &imagePng);
+    std::optional<QByteArray> userSignature(qint64 userId);
+
+    // ---- Access lock (ops_database_access_lock.cpp) ---------------------------------------------
+
+    // Capabilities with their lock flags, in a fixed order, stored extras at the end.
+    using CapabilityFlags = std::vector<std::pair<QString, bool>>;
+
+    bool accessLockEnabled();
+    void setAccessLockEnabled(bool enabled);
+    bool capabilityLockFlag(const QString &capability);
+    // Nothing is locked while the lock is off.
+    bool isCapabilityLocked(const QString &capability);
+    CapabilityFlags accessLockCapFlags();
+    void setCapabilityLocked(const QString &capability, bool locked);
+    void seedDefaultLockCaps();
+
+    bool hasAccessPassword(const QString &scopeType, const QString &scopeId = QString());
+    // Throws FormatError "비밀번호는 4자 이상이어야 합니다." below 4 characters.
+    void setAccessPassword(const QString &password, const QString &scopeId,
+                           const QString &scopeType, const SaltSource &newSalt);
+    void deleteAccessPassword(const QString &scopeType, const QString &scopeId);
+    bool adminPasswordMatches(const QString &password);
+    // Tries the ADMIN, CAP, POSITION and EMPLOYEE passwords that may open the capability.
+    bool passwordUnlocksCapability(const QString &capability, const QString &password);
+
+    bool positionCapAllowed(qint64 positionId, const QString &capability);
+    void setPositionCap(const QString &capability, qint64 positionId);
+    void deletePositionCap(qint64 positionId, const QString &capability);
+    // None while the position decides.
+    std::optional<bool> employeeCapOverride(qint64 employeeId, const QString &capability);
+    void setEmployeeCap(bool allowed, const QString &capability, qint64 employeeId);
+    void deleteEmployeeCap(qint64 employeeId, const QString &capability);
+
+    void enableAccessLock(const QString &adminPassword, const SaltSource &newSalt);
+    void resetAccessLock();
+
 private:
     void ensureAppSettingsDefaults();
     // Adds the column unless the table already has one of exactly that name.
@@ -46,6 +136,13 @@ private:
     void rebuildEmployees();
     void rebuildPayrollItems();
     void fillMissingEmails();
+
+    // Settings, session actor, accounts, audit, signatures; access lock
+    qint64 insertSystemAccount(const QString &username, const QString &email, const QString &role,
+                               const SaltSource &newSalt);
+    bool accessPasswordMatches(const QString &scopeType, const QString &scopeId,
+                               const QString &password);
+    bool employeeMayUseCapability(qint64 employeeId, const QString &capability);
 
     SqliteConnection &db_;
 };
