@@ -1,10 +1,17 @@
 #pragma once
 
 #include "db/password_salt.h"
+#include "models/allowance_type.h"
 #include "models/app_user.h"
 #include "models/audit_log.h"
+#include "models/deduction_type.h"
+#include "models/department.h"
 #include "models/electronic_signature.h"
+#include "models/employee.h"
+#include "models/pay_profile.h"
 #include "models/pay_schedule.h"
+#include "models/payroll_rates.h"
+#include "models/position.h"
 
 #include <QByteArray>
 #include <QSet>
@@ -121,6 +128,47 @@ public:
 
     void enableAccessLock(const QString &adminPassword, const SaltSource &newSalt);
     void resetAccessLock();
+
+    // ---- Employees, departments, positions (ops_database_employees.cpp) --------------------------
+
+    // Filtered by status unless "ALL", and by a trimmed text found in the name, employee number
+    // or job title; ordered by status (ACTIVE, LEAVE, RESIGNED), then employee number.
+    std::vector<Employee> employees(const QString &query = QString(),
+                                    const QString &status = QStringLiteral("ALL"));
+    std::optional<Employee> employeeById(qint64 id);
+    std::vector<Department> departments(bool activeOnly = true);
+    std::vector<Position> positions(bool activeOnly = true);
+    // The payroll population: hired by the end, not resigned before the start, not on leave.
+    std::vector<Employee> employeesEmployedDuring(const QString &periodStart,
+                                                  const QString &periodEnd);
+    // Also writes the first status-history row ("입사" on the hire date); the id is ignored.
+    qint64 insertEmployee(const Employee &employee);
+    // Writes no status history, whatever the status change.
+    void updateEmployee(const Employee &employee);
+
+    // ---- Pay profiles, payroll settings row, pay codes ---------------------------------------
+    // (ops_database_pay_profiles.cpp, _payroll_settings.cpp, _pay_codes.cpp)
+
+    // The stored profile, or an unstored default one (40 h, 5 days, all insurances, "EARNED").
+    PayProfile payProfile(qint64 employeeId);
+    // Of ACTIVE employees by employee number, after ensurePayProfiles.
+    std::vector<PayProfile> payProfiles();
+    // A profile fitted to the employment type for every employee without one.
+    void ensurePayProfiles();
+    void upsertPayProfile(const PayProfile &profile);
+    // Row 1 with a built-in fallback for every column; creates the row when missing.
+    PayrollRates payrollRates();
+    void ensurePayrollSettings();
+    void savePayrollRates(const PayrollRates &rates);
+    std::vector<AllowanceType> allowanceTypes(bool activeOnly = true);
+    // Active and inactive alike.
+    std::vector<DeductionType> deductionTypes();
+    // The code is stored trimmed and upper-cased. Throws FormatError "코드와 이름을 넣으세요."
+    // or StateError "이미 있는 코드입니다." before writing anything.
+    qint64 saveAllowanceType(const AllowanceType &type);
+    qint64 saveDeductionType(const DeductionType &type);
+    // The built-in earning codes WH, NIGHT, HOLIDAY and ANNUAL_LEAVE, where missing.
+    void ensureAllowanceTypes();
 
 private:
     void ensureAppSettingsDefaults();
