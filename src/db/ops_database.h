@@ -2,12 +2,14 @@
 
 #include "db/password_salt.h"
 #include "models/allowance_type.h"
+#include "models/annual_leave_snapshot.h"
 #include "models/app_user.h"
 #include "models/audit_log.h"
 #include "models/deduction_type.h"
 #include "models/department.h"
 #include "models/electronic_signature.h"
 #include "models/employee.h"
+#include "models/leave_type.h"
 #include "models/pay_profile.h"
 #include "models/pay_schedule.h"
 #include "models/payroll_rates.h"
@@ -169,6 +171,18 @@ public:
     qint64 saveDeductionType(const DeductionType &type);
     // The built-in earning codes WH, NIGHT, HOLIDAY and ANNUAL_LEAVE, where missing.
     void ensureAllowanceTypes();
+
+    // ---- Leave types and annual-leave figures (ops_database_leave.cpp) -------------------------
+
+    // By id.
+    std::vector<LeaveType> leaveTypes(bool activeOnly = true);
+    // The code is stored trimmed and upper-cased. Throws FormatError "코드와 이름을 넣으세요."
+    // or StateError "이미 있는 코드입니다." before writing anything.
+    qint64 saveLeaveType(const LeaveType &type);
+    std::optional<qint64> annualLeaveTypeId();
+    AnnualLeaveSnapshot annualLeaveSnapshot(qint64 employeeId, int year);
+    // Only onto an existing annual balance row of the year; creates none.
+    void addAnnualUsedDays(qint64 employeeId, int year, double days);
 
 private:
     void ensureAppSettingsDefaults();

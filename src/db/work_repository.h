@@ -1,0 +1,150 @@
+#pragma once
+
+#include "models/attendance_month_gaps.h"
+#include "models/attendance_record.h"
+#include "models/holiday.h"
+#include "models/leave_balance.h"
+#include "models/leave_request.h"
+#include "models/work_rule.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QSet>
+#include <QString>
+#include <QtGlobal>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+class SqliteConnection;
+
+// The day-to-day work records on the operations connection: attendance, working-hours rules,
+// leave and holidays, and the monthly closing of attendance. The record store owns the
+// connection; this class only uses it, runs on the caller's thread and writes no audit rows
+// (its callers do). Broken rules raise a StateError with the sentence the user sees.
+//
+// "Today" and "now" are arguments that default to the system clock, so callers and tests can
+// fix them.
+class WorkRepository {
+public:
+    explicit WorkRepository(SqliteConnection &db) : db_(db) {}
+    WorkRepository(const WorkRepository &) = delete;
+    WorkRepository &operator=(const WorkRepository &) = delete;
+
+    SqliteConnection &db() const { return db_; }
+
+    // ---- Attendance (work_repository_attendance.cpp) --------------------------------------------
+
+    // Newest date first, then by employee number.
+    std::vector<AttendanceRecord> attendanceInRange(const QString &from, const QString &to,
+                                                    std::optional<qint64> employeeId = std::nullopt);
+    std::optional<AttendanceRecord> attendanceOn(qint64 employeeId, const QString &date);
+    // By employee number.
+    std::vector<AttendanceRecord> attendanceForDate(const QString &date);
+
+    // The manual entry of one day: computes status and minutes from the employee's rule unless
+    // the status is "LEAVE", "HOLIDAY" or "ABSENT", and moves the "COMP" grant by the change of
+    // compensatory days earned in lieu.
+    void saveAttendance(qint64 employeeId, const std::optional<QString> &note,
+                        const QString &status, const QString &workDate,
+                        const std::optional<QString> &clockIn = std::nullopt,
+                        const std::optional<QString> &clockOut = std::nullopt,
+                        bool compInLieu = false);
+    // Punches of today, at `now` (the system clock when none).
+    AttendanceRecord clockIn(qint64 employeeId, const std::optional<QDateTime> &now = std::nullopt);
+    // Closes today's clock-in, or, when today has none, yesterday's clock-in that is still open
+    // and lies later in the day than now (a shift over midnight).
+    AttendanceRecord clockOut(qint64 employeeId, const std::optional<QDateTime> &now = std::nullopt);
+
+    bool isAttendanceMonthLocked(int year, int month);
+    // Throws the closed-month sentence for a date of a closed month.
+    void assertAttendanceMonthEditable(const QString &workDate);
+
+    // ---- Work rules (work_repository_attendance.cpp) --------------------------------------------
+
+    // Id 0, 09:00-18:00, 60 break and 5 grace minutes, 40 weekly hours; never stored.
+    static WorkRule builtInWorkRule();
+    WorkRule workRuleFor(qint64 employeeId);
+    WorkRule companyWorkRule();
+    // By employee id.
+    std::vector<WorkRule> employeeWorkRules();
+    // Leaves this rule the only active one of its scope; returns the row id.
+    qint64 saveWorkRule(const WorkRule &rule);
+    // A company rule is never deleted.
+    void deleteEmployeeWorkRule(qint64 id);
+
+    // ---- Leave (work_repository_leave.cpp) -------------------------------------------------------
+
+    // By employee number, then leave type id.
+    std::vector<LeaveBalance> leaveBalances(int year,
+                                            std::optional<qint64> employeeId = std::nullopt);
+    std::optional<qint64> annualLeaveTypeId();
+    void ensureAnnualLeaveBalance(qint64 employeeId, int year);
+    // Replaces the granted days of the year's annual balance.
+    LeaveBalance grantAnnualLeave(qint64 employeeId, int year, double days);
+    // Last year's unused grant carries over; unused carried days of last year expire.
+    void applyAnnualCarryover(qint64 employeeId, int year);
+
+    // Newest request first; "ALL" or one status code.
+    std::vector<LeaveRequest> leaveRequests(const QString &status = QStringLiteral("ALL"));
+    // Refuses unreadable dates, an end before the start and a day count that is not above 0.
+    qint64 insertLeaveRequest(qint64 employeeId, qint64 leaveTypeId, const QString &startDate,
+                              const QString &endDate, double days, const QString &halfDay,
+                              const std::optional<QString> &reason = std::nullopt);
+    // "APPROVED" or "REJECTED", in one transaction with the balance and the attendance marks.
+    void reviewLeave(qint64 requestId, const QString &decision,
+                     std::optional<qint64> reviewerId = std::nullopt,
+                     const std::optional<QString> &comment = std::nullopt);
+    // Gives the days back and removes the leave's attendance marks, in one transaction.
+    void cancelLeave(qint64 requestId, std::optional<qint64> reviewerId = std::nullopt,
+                     const std::optional<QString> &comment = std::nullopt);
+    // Working weekdays of the contract in force on the start date, holidays excluded.
+    double scheduledLeaveDays(qint64 employeeId, const QString &startDate, const QString &endDate);
+    // No absence and no approved unpaid leave from the first day up to, not including, the end.
+    bool monthPerfectAttendance(qint64 employeeId, const QDate &firstDay, const QDate &endDay);
+
+    // By date.
+    std::vector<Holiday> holidays();
+    // Every holiday date when `firstDate` is empty.
+    QSet<QString> holidayDates(const QString &firstDate, const QString &lastDate);
+    qint64 saveHoliday(const Holiday &holiday);
+    void deleteHoliday(qint64 id);
+    // Adds the public holidays of the year whose dates are free; returns how many.
+    int insertKoreanHolidays(int year);
+
+    // ---- Month closing (work_repository_month_lock.cpp) -------------------------------------------
+
+    // Reopening is refused while the pay month is confirmed, paid or locked, and sends a
+    // calculated pay month back to "OPEN".
+    void setAttendanceMonthLocked(int year, int month, bool locked);
+    // Days after `today` (the system date when none) are not missing yet.
+    AttendanceMonthGaps attendanceMonthGaps(int year, int month,
+                                            const std::optional<QDate> &today = std::nullopt);
+    // Saves every missing day as "ABSENT", all or none; returns how many.
+    int fillMissingAttendanceAsAbsent(int year, int month,
+                                      const std::optional<QDate> &today = std::nullopt);
+
+private:
+    // Runs the writes in one transaction, or inside the caller's when one is open.
+    void atomically(const std::function<void()> &writes);
+
+    // Attendance
+    void adjustCompGranted(qint64 employeeId, const QString &date, double delta);
+    // Records the clock-out of `record` at `now`.
+    void punchOut(const AttendanceRecord &record, const QString &now);
+    // Working weekdays of the contract in force on the date.
+    QSet<int> workWeekdays(qint64 employeeId, const QString &date);
+
+    // Leave
+    void markLeaveDays(qint64 employeeId, const QString &startDate, const QString &endDate,
+                       const QString &halfDay);
+    void unmarkLeaveDays(qint64 requestId, qint64 employeeId, const QString &startDate,
+                         const QString &endDate);
+
+    // Month closing
+    QSet<QString> approvedLeaveDates(qint64 employeeId, const QDate &first, const QDate &last,
+                                     const QSet<QString> &holidays, const QSet<int> &weekdays);
+
+    SqliteConnection &db_;
+};

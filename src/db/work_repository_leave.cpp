@@ -1,0 +1,343 @@
+#include "db/work_repository.h"
+
+#include "db/db_utils.h"
+#include "db/row_list.h"
+#include "db/sqlite_connection.h"
+#include "db/work_queries.h"
+#include "db/work_row_mapper.h"
+#include "models/stored_codes.h"
+#include "services/payroll/pay_period_days.h"
+#include "services/payroll/work_time.h"
+#include "utils/app_error.h"
+
+#include <QLocale>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Day counts closer than this are equal: balances are sums of halves and fractions.
+constexpr double kDayTolerance = 0.0001;
+
+const QString kBalanceSelect = QStringLiteral(
+    "SELECT b.*, e.name AS employee_name, t.name AS leave_type_name FROM leave_balances b "
+    "JOIN employees e ON e.id = b.employee_id "
+    "JOIN leave_types t ON t.id = b.leave_type_id ");
+
+// The request with what its review needs to know of its leave type.
+struct PendingReview {
+    qint64 employeeId = 0;
+    qint64 leaveTypeId = 0;
+    QString startDate;
+    QString endDate;
+    double days = 0.0;
+    QString halfDay;
+    QString status;
+    bool counted = false;  // consumes days of a balance
+};
+
+PendingReview readRequest(SqliteConnection &db, qint64 requestId) {
+    const auto row = db.queryOne(
+        QStringLiteral("SELECT r.employee_id, r.leave_type_id, r.start_date, r.end_date, r.days, "
+                       "r.half_day, r.status, t.deducts_annual, t.code FROM leave_requests r "
+                       "JOIN leave_types t ON t.id = r.leave_type_id WHERE r.id = ?"),
+        {requestId});
+    if (!row) throw StateError(QStringLiteral("휴가 신청이 없습니다."));
+    PendingReview r;
+    r.employeeId = asInt((*row)["employee_id"]);
+    r.leaveTypeId = asInt((*row)["leave_type_id"]);
+    r.startDate = asString((*row)["start_date"]);
+    r.endDate = asString((*row)["end_date"]);
+    r.days = asDouble((*row)["days"]);
+    r.halfDay = asString((*row)["half_day"], QString::fromLatin1(HalfDay::full));
+    r.status = asString((*row)["status"]);
+    r.counted = asBool((*row)["deducts_annual"])
+             || asString((*row)["code"]) == QLatin1String(LeaveTypeCode::comp);
+    return r;
+}
+
+// The balance a request draws on: its employee, the year of its start date, its own type.
+SqlParams balanceKey(const PendingReview &r) {
+    return {r.employeeId, r.startDate.left(4).toInt(), r.leaveTypeId};
+}
+
+// Approval uses the request's days, cancellation gives them back; never below 0.
+void changeUsedDays(SqliteConnection &db, const PendingReview &r, double delta) {
+    SqlParams params{delta};
+    const SqlParams key = balanceKey(r);
+    params.insert(params.end(), key.begin(), key.end());
+    db.exec(QStringLiteral("UPDATE leave_balances SET used_days = MAX(0, used_days + ?) "
+                           "WHERE employee_id = ? AND year = ? AND leave_type_id = ?"),
+            params);
+}
+
+void setReviewed(SqliteConnection &db, qint64 requestId, const QString &status,
+                 std::optional<qint64> reviewerId, const std::optional<QString> &comment) {
+    db.exec(QStringLiteral("UPDATE leave_requests SET status = ?, reviewed_by = ?, "
+                           "reviewed_at = ?, review_comment = ? WHERE id = ?"),
+            {status, reviewerId, nowIso(), comment, requestId});
+}
+
+// A real with at least one decimal digit: 3 reads "3.0", 2.5 reads "2.5".
+QString dayCount(double days) {
+    QString text = QString::number(days, 'g', QLocale::FloatingPointShortest);
+    if (!text.contains(QLatin1Char('.')) && !text.contains(QLatin1Char('e'))) {
+        text += QStringLiteral(".0");
+    }
+    return text;
+}
+
+QString normalizedHalfDay(const QString &halfDay) {
+    if (halfDay == QLatin1String(HalfDay::am) || halfDay == QLatin1String(HalfDay::pm)) {
+        return halfDay;
+    }
+    return QString::fromLatin1(HalfDay::full);
+}
+
+std::optional<QDate> readDate(const QString &text) {
+    try {
+        return PayPeriodDays::parseYmd(text);
+    } catch (const FormatError &) {
+        return std::nullopt;
+    }
+}
+
+// Both dates readable and in order, or the sentence the request screen shows.
+std::pair<QDate, QDate> checkedRange(const QString &startDate, const QString &endDate) {
+    const auto start = readDate(startDate);
+    const auto end = readDate(endDate);
+    if (!start || !end) throw StateError(QStringLiteral("날짜는 YYYY-MM-DD 입니다."));
+    if (*end < *start) throw StateError(QStringLiteral("종료일이 시작일보다 앞입니다."));
+    return {*start, *end};
+}
+
+}  // namespace
+
+// ---- Balances -----------------------------------------------------------------------------------
+
+std::vector<LeaveBalance> WorkRepository::leaveBalances(int year, std::optional<qint64> employeeId) {
+    QString sql = kBalanceSelect + QStringLiteral("WHERE b.year = ? ");
+    SqlParams params{year};
+    if (employeeId) {
+        sql += QStringLiteral("AND b.employee_id = ? ");
+        params.push_back(*employeeId);
+    }
+    sql += QStringLiteral("ORDER BY e.employee_no ASC, b.leave_type_id ASC");
+    return mapRows<LeaveBalance>(db_.query(sql, params), WorkRowMapper::leaveBalance);
+}
+
+std::optional<qint64> WorkRepository::annualLeaveTypeId() {
+    return WorkQueries::leaveTypeIdByCode(db_, QString::fromLatin1(LeaveTypeCode::annual));
+}
+
+void WorkRepository::ensureAnnualLeaveBalance(qint64 employeeId, int year) {
+    const auto annual = annualLeaveTypeId();
+    if (!annual) return;
+    db_.exec(QStringLiteral("INSERT INTO leave_balances (employee_id, year, leave_type_id, "
+                            "granted_days, used_days) VALUES (?, ?, ?, 0, 0) "
+                            "ON CONFLICT (employee_id, year, leave_type_id) DO NOTHING"),
+             {employeeId, year, *annual});
+}
+
+LeaveBalance WorkRepository::grantAnnualLeave(qint64 employeeId, int year, double days) {
+    if (!std::isfinite(days) || days < 0) {
+        throw StateError(QStringLiteral("부여 일수는 0 이상이어야 합니다."));
+    }
+    const auto annual = annualLeaveTypeId();
+    if (!annual) throw StateError(QStringLiteral("연차 종류가 없습니다."));
+    ensureAnnualLeaveBalance(employeeId, year);
+    db_.exec(QStringLiteral("UPDATE leave_balances SET granted_days = ? "
+                            "WHERE employee_id = ? AND year = ? AND leave_type_id = ?"),
+             {days, employeeId, year, *annual});
+    const auto row = db_.queryOne(
+        kBalanceSelect
+            + QStringLiteral("WHERE b.employee_id = ? AND b.year = ? AND b.leave_type_id = ?"),
+        {employeeId, year, *annual});
+    if (!row) throw StateError(QStringLiteral("휴가 잔여가 없습니다."));
+    return WorkRowMapper::leaveBalance(*row);
+}
+
+void WorkRepository::applyAnnualCarryover(qint64 employeeId, int year) {
+    const auto annual = annualLeaveTypeId();
+    if (!annual) return;
+    ensureAnnualLeaveBalance(employeeId, year);
+    const auto last = db_.queryOne(
+        QStringLiteral("SELECT granted_days, used_days, carried_days FROM leave_balances "
+                       "WHERE employee_id = ? AND year = ? AND leave_type_id = ?"),
+        {employeeId, year - 1, *annual});
+    if (!last) return;
+    const double granted = asDouble((*last)["granted_days"]);
+    const double used = asDouble((*last)["used_days"]);
+    const double carried = asDouble((*last)["carried_days"]);
+    // Days used last year come out of what was carried into it first.
+    const double usedFromCarried = std::min(used, carried);
+    const double usedFromGrant = std::max(0.0, used - usedFromCarried);
+    const double expired = std::max(0.0, carried - usedFromCarried);
+    const double carriedOn = std::max(0.0, granted - usedFromGrant);
+    atomically([&] {
+        db_.exec(QStringLiteral("UPDATE leave_balances SET expired_days = ? "
+                                "WHERE employee_id = ? AND year = ? AND leave_type_id = ?"),
+                 {expired, employeeId, year - 1, *annual});
+        db_.exec(QStringLiteral("UPDATE leave_balances SET carried_days = ? "
+                                "WHERE employee_id = ? AND year = ? AND leave_type_id = ?"),
+                 {carriedOn, employeeId, year, *annual});
+    });
+}
+
+// ---- Requests -----------------------------------------------------------------------------------
+
+std::vector<LeaveRequest> WorkRepository::leaveRequests(const QString &status) {
+    QString sql = QStringLiteral(
+        "SELECT r.*, e.name AS employee_name, t.name AS leave_type_name, t.is_paid, "
+        "t.deducts_annual FROM leave_requests r "
+        "JOIN employees e ON e.id = r.employee_id "
+        "JOIN leave_types t ON t.id = r.leave_type_id ");
+    SqlParams params;
+    if (status != QLatin1String("ALL")) {
+        sql += QStringLiteral("WHERE r.status = ? ");
+        params.push_back(status);
+    }
+    sql += QStringLiteral("ORDER BY r.requested_at DESC, r.id DESC");
+    return mapRows<LeaveRequest>(db_.query(sql, params), WorkRowMapper::leaveRequest);
+}
+
+qint64 WorkRepository::insertLeaveRequest(qint64 employeeId, qint64 leaveTypeId,
+                                          const QString &startDate, const QString &endDate,
+                                          double days, const QString &halfDay,
+                                          const std::optional<QString> &reason) {
+    // A request that could never be approved or marked sensibly is refused before it is stored.
+    checkedRange(startDate, endDate);
+    if (!std::isfinite(days) || days <= 0) {
+        throw StateError(QStringLiteral("휴가 일수는 0보다 커야 합니다."));
+    }
+    db_.exec(QStringLiteral("INSERT INTO leave_requests (employee_id, leave_type_id, start_date, "
+                            "end_date, days, half_day, reason, status, requested_at) "
+                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+             {employeeId, leaveTypeId, startDate, endDate, days, normalizedHalfDay(halfDay),
+              reason, LeaveRequestStatus::pending, nowIso()});
+    return db_.lastInsertId();
+}
+
+void WorkRepository::reviewLeave(qint64 requestId, const QString &decision,
+                                 std::optional<qint64> reviewerId,
+                                 const std::optional<QString> &comment) {
+    const bool approve = decision == QLatin1String(LeaveRequestStatus::approved);
+    if (!approve && decision != QLatin1String(LeaveRequestStatus::rejected)) {
+        throw StateError(QStringLiteral("허락 또는 반려만 할 수 있습니다."));
+    }
+    runInTransaction(db_, [&] {
+        const PendingReview request = readRequest(db_, requestId);
+        if (request.status != QLatin1String(LeaveRequestStatus::pending)) {
+            throw StateError(QStringLiteral("대기 중인 신청만 처리할 수 있습니다."));
+        }
+        if (approve && request.counted) {
+            const auto balance = db_.queryOne(
+                QStringLiteral("SELECT granted_days, used_days, carried_days, expired_days "
+                               "FROM leave_balances WHERE employee_id = ? AND year = ? "
+                               "AND leave_type_id = ?"),
+                balanceKey(request));
+            if (!balance) throw StateError(QStringLiteral("휴가 잔여가 없습니다."));
+            const double remaining = std::max(
+                0.0, asDouble((*balance)["granted_days"]) + asDouble((*balance)["carried_days"])
+                         - asDouble((*balance)["used_days"])
+                         - asDouble((*balance)["expired_days"]));
+            if (request.days - remaining > kDayTolerance) {
+                throw StateError(QStringLiteral("휴가 잔여가 부족합니다. 잔여 ")
+                                 + dayCount(remaining) + QStringLiteral("일"));
+            }
+            changeUsedDays(db_, request, request.days);
+        }
+        setReviewed(db_, requestId, decision, reviewerId, comment);
+        if (approve) {
+            markLeaveDays(request.employeeId, request.startDate, request.endDate, request.halfDay);
+        }
+    });
+}
+
+void WorkRepository::cancelLeave(qint64 requestId, std::optional<qint64> reviewerId,
+                                 const std::optional<QString> &comment) {
+    runInTransaction(db_, [&] {
+        const PendingReview request = readRequest(db_, requestId);
+        if (request.status != QLatin1String(LeaveRequestStatus::approved)) {
+            throw StateError(QStringLiteral("승인된 휴가만 취소할 수 있습니다."));
+        }
+        unmarkLeaveDays(requestId, request.employeeId, request.startDate, request.endDate);
+        if (request.counted) changeUsedDays(db_, request, -request.days);
+        setReviewed(db_, requestId, QString::fromLatin1(LeaveRequestStatus::cancelled), reviewerId,
+                    comment.value_or(QStringLiteral("취소")));
+    });
+}
+
+void WorkRepository::markLeaveDays(qint64 employeeId, const QString &startDate,
+                                   const QString &endDate, const QString &halfDay) {
+    const QDate start = PayPeriodDays::parseYmd(startDate);
+    const QDate end = PayPeriodDays::parseYmd(endDate);
+    const WorkRule rule = workRuleFor(employeeId);
+    const QSet<int> weekdays = workWeekdays(employeeId, startDate);
+    const QSet<QString> holidays = holidayDates(startDate, endDate);
+    const QString half = normalizedHalfDay(halfDay);
+    const QString note = half == QLatin1String(HalfDay::full) ? QStringLiteral("휴가")
+                                                              : QStringLiteral("반차 ") + half;
+    const auto [expectedIn, expectedOut] = WorkTime::halfRemaining(rule.endTime, half, rule.startTime);
+
+    for (QDate day = start; day <= end; day = day.addDays(1)) {
+        if (!PayPeriodDays::isScheduled(day, weekdays, holidays)) continue;
+        const QString date = PayPeriodDays::ymd(day);
+        const auto existing = attendanceOn(employeeId, date);
+        // A day already clocked in was worked; the leave does not overwrite it.
+        if (existing && existing->clockIn) continue;
+        saveAttendance(employeeId, note, QString::fromLatin1(AttendanceStatus::leave), date);
+        db_.exec(QStringLiteral("UPDATE attendance_records SET expected_clock_in = ?, "
+                                "expected_clock_out = ? WHERE employee_id = ? AND work_date = ?"),
+                 {expectedIn, expectedOut, employeeId, date});
+    }
+}
+
+void WorkRepository::unmarkLeaveDays(qint64 requestId, qint64 employeeId, const QString &startDate,
+                                     const QString &endDate) {
+    const QDate start = PayPeriodDays::parseYmd(startDate);
+    const QDate end = PayPeriodDays::parseYmd(endDate);
+    const QSet<int> weekdays = workWeekdays(employeeId, startDate);
+    const QSet<QString> holidays = holidayDates(startDate, endDate);
+    for (QDate day = start; day <= end; day = day.addDays(1)) {
+        if (!PayPeriodDays::isScheduled(day, weekdays, holidays)) continue;
+        const QString date = PayPeriodDays::ymd(day);
+        assertAttendanceMonthEditable(date);
+        // A day that another approved leave of the employee still covers stays marked.
+        db_.exec(QStringLiteral(
+                     "DELETE FROM attendance_records WHERE employee_id = ? AND work_date = ? "
+                     "AND status = ? AND NOT EXISTS (SELECT 1 FROM leave_requests o "
+                     "WHERE o.employee_id = ? AND o.id <> ? AND o.status = ? "
+                     "AND o.start_date <= ? AND o.end_date >= ?)"),
+                 {employeeId, date, AttendanceStatus::leave, employeeId, requestId,
+                  LeaveRequestStatus::approved, date, date});
+    }
+}
+
+double WorkRepository::scheduledLeaveDays(qint64 employeeId, const QString &startDate,
+                                          const QString &endDate) {
+    const auto [start, end] = checkedRange(startDate, endDate);
+    return PayPeriodDays::scheduledDays(start, end, holidayDates(startDate, endDate),
+                                        workWeekdays(employeeId, startDate));
+}
+
+bool WorkRepository::monthPerfectAttendance(qint64 employeeId, const QDate &firstDay,
+                                            const QDate &endDay) {
+    const QString first = PayPeriodDays::ymd(firstDay);
+    const QString end = PayPeriodDays::ymd(endDay);
+    const bool absent =
+        db_.queryOne(QStringLiteral("SELECT 1 FROM attendance_records WHERE employee_id = ? "
+                                    "AND status = ? AND work_date >= ? AND work_date < ? LIMIT 1"),
+                     {employeeId, AttendanceStatus::absent, first, end})
+            .has_value();
+    if (absent) return false;
+    const bool unpaidLeave =
+        db_.queryOne(QStringLiteral("SELECT 1 FROM leave_requests r "
+                                    "JOIN leave_types t ON t.id = r.leave_type_id "
+                                    "WHERE r.employee_id = ? AND r.status = ? AND t.is_paid = 0 "
+                                    "AND r.start_date < ? AND r.end_date >= ? LIMIT 1"),
+                     {employeeId, LeaveRequestStatus::approved, end, first})
+            .has_value();
+    return !unpaidLeave;
+}
