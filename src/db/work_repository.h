@@ -1,7 +1,13 @@
 #pragma once
 
+#include "models/approval_request.h"
 #include "models/attendance_month_gaps.h"
 #include "models/attendance_record.h"
+#include "models/employment_contract.h"
+#include "models/evaluation.h"
+#include "models/evaluation_criterion.h"
+#include "models/evaluation_cycle.h"
+#include "models/evaluation_score.h"
 #include "models/holiday.h"
 #include "models/leave_balance.h"
 #include "models/leave_request.h"
@@ -14,6 +20,7 @@
 #include <QtGlobal>
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -124,6 +131,54 @@ public:
     // Saves every missing day as "ABSENT", all or none; returns how many.
     int fillMissingAttendanceAsAbsent(int year, int month,
                                       const std::optional<QDate> &today = std::nullopt);
+
+    // ---- Contracts (work_repository_contracts.cpp) ------------------------------------------------
+
+    // With the employee's name and number, latest start date first.
+    std::vector<EmploymentContract> contracts(std::optional<qint64> employeeId = std::nullopt);
+    std::optional<EmploymentContract> contractById(qint64 id);
+    // Stored as given; a contract number in use elsewhere is refused by the database.
+    qint64 saveContract(const EmploymentContract &contract);
+
+    // ---- Evaluations (work_repository_evaluations.cpp) -------------------------------------------
+
+    // Latest year first.
+    std::vector<EvaluationCycle> cycles();
+    // An absent (or 0) id adds a cycle. Throws StateError for a blank name.
+    qint64 saveEvaluationCycle(std::optional<qint64> id, qint64 year, const QString &name,
+                               const QString &startDate, const QString &endDate,
+                               const QString &status);
+    // The active criteria, by sort order.
+    std::vector<EvaluationCriterion> criteria();
+    // Always adds a criterion; a blank code becomes "C" and the milliseconds of `now` since
+    // 1970. Throws StateError for a blank name.
+    qint64 saveEvaluationCriterion(const QString &code, const QString &name, qint64 weight,
+                                   const std::optional<QDateTime> &now = std::nullopt);
+    // By employee number.
+    std::vector<Evaluation> evaluations(qint64 cycleId);
+    // By the criteria's sort order.
+    std::vector<EvaluationScore> scores(qint64 evaluationId);
+    // The one evaluation of the cycle and employee with its weighted score and grade; its score
+    // rows are replaced by `scores`, all in one transaction. Returns the evaluation id.
+    qint64 upsertEvaluation(qint64 cycleId, qint64 employeeId,
+                            std::optional<qint64> evaluatorEmployeeId,
+                            const std::map<qint64, double> &scores, const QString &status,
+                            const std::optional<QString> &comment = std::nullopt);
+
+    // ---- Approvals (work_repository_approvals.cpp) -----------------------------------------------
+
+    // Newest first, with the author's, reference person's and approver's names.
+    std::vector<ApprovalRequest> approvals();
+    // Numbered "AP-YYYYMMDD-NNN" by the documents already created on the day of `now` (the
+    // system clock when none); starts "PENDING". Returns the new id.
+    qint64 createApproval(const QString &category, const QString &docType, const QString &title,
+                          const std::optional<QString> &body, qint64 authorEmployeeId,
+                          std::optional<qint64> referenceEmployeeId, qint64 approverEmployeeId,
+                          const QString &priority,
+                          const std::optional<QDateTime> &now = std::nullopt);
+    // Any status the table accepts; a blank comment is stored as none.
+    void reviewApproval(qint64 id, const QString &status,
+                        const std::optional<QString> &comment = std::nullopt);
 
 private:
     // Runs the writes in one transaction, or inside the caller's when one is open.
