@@ -9,4 +9,5 @@ cmake --build "$build" --parallel
 if [ -x "$build/Pelmora" ]; then
   exec "$build/Pelmora" "$@"
 fi
-echo "The program is built; its window arrives with the host program."
+echo "run: $build/Pelmora was not built." >&2
+exit 1

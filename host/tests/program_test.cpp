@@ -1,0 +1,109 @@
+// The built program, run as its own process on the offscreen platform.
+#include "window_placement.h"
+
+#include "support/temp_home.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include <csignal>
+
+namespace {
+
+constexpr int kWaitMs = 60000;
+
+class ProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        home = testsupport::freshDir("program");
+        for (const char *sub : {"config", "runtime"}) {
+            ASSERT_TRUE(QDir(home).mkpath(sub));
+        }
+        QFile::setPermissions(home + "/runtime",
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+
+    QString placementPath() const { return home + "/config/Pelmora/WindowPlacement"; }
+
+    // Own configuration folder, no session bus (the real keyring stays untouched).
+    void prepare(QProcess &process, const QString &program) const {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        environment.insert("HOME", home);
+        environment.insert("XDG_CONFIG_HOME", home + "/config");
+        environment.insert("XDG_RUNTIME_DIR", home + "/runtime");
+        environment.remove("DBUS_SESSION_BUS_ADDRESS");
+        process.setProcessEnvironment(environment);
+        process.setProgram(program);
+        // A stop request sent right after the start must wait for the program, not kill it
+        // before it could install its handler; the program unblocks the signal itself.
+        process.setChildProcessModifier([] {
+            sigset_t set;
+            sigemptyset(&set);
+            sigaddset(&set, SIGTERM);
+            sigprocmask(SIG_BLOCK, &set, nullptr);
+        });
+    }
+
+    // Starts the built program with its module, asks it to stop as the session would and
+    // waits for it to end.
+    void runAndStop() const {
+        QProcess process;
+        prepare(process, PELMORA_PROGRAM);
+        process.start();
+        ASSERT_TRUE(process.waitForStarted(kWaitMs));
+        process.terminate();
+        ASSERT_TRUE(process.waitForFinished(kWaitMs)) << "the program did not end";
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().constData();
+    }
+
+    QByteArray savedBytes() const {
+        QFile file(placementPath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QString home;
+};
+
+TEST_F(ProgramTest, EndsWithCodeOneAndOneLineWhenTheModuleIsMissing) {
+    const QString folder = testsupport::freshDir("lonely");
+    ASSERT_TRUE(QFile::copy(PELMORA_PROGRAM, folder + "/Pelmora"));
+    QProcess process;
+    prepare(process, folder + "/Pelmora");
+    process.start();
+    ASSERT_TRUE(process.waitForFinished(kWaitMs));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 1);
+    EXPECT_EQ(QString::fromUtf8(process.readAllStandardError()),
+              "Pelmora: 응용 모듈을 찾을 수 없습니다. (" + folder + "/data/app.so)\n");
+    EXPECT_FALSE(QFileInfo::exists(placementPath()));
+}
+
+TEST_F(ProgramTest, ClosesOnAStopRequestAndSavesTheDefaultPlacement) {
+    runAndStop();
+    const QByteArray bytes = savedBytes();
+    ASSERT_EQ(bytes.size(), 20);
+    EXPECT_EQ(WindowPlacementCodec::decode(bytes), (WindowPlacement{10, 10, 1280, 720, false}));
+}
+
+TEST_F(ProgramTest, ReopensASavedMaximisedPlacementAndKeepsIt) {
+    ASSERT_TRUE(QDir(home).mkpath("config/Pelmora"));
+    QFile file(placementPath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    // Maximised written as 2 reads as maximised and is written back as 1.
+    QByteArray bytes = WindowPlacementCodec::encode({30, 40, 1100, 700, true});
+    bytes[16] = 2;
+    file.write(bytes);
+    file.close();
+    runAndStop();
+    EXPECT_EQ(savedBytes().toHex().toStdString(),
+              WindowPlacementCodec::encode({30, 40, 1100, 700, true}).toHex().toStdString());
+}
+
+}  // namespace
