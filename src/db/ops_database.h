@@ -24,6 +24,24 @@
 #include <utility>
 #include <vector>
 
+// Payroll, settlements, dashboard and calendar
+#include "models/calendar_event.h"
+#include "models/dashboard_snapshot.h"
+#include "models/labor_cost_employee_row.h"
+#include "models/labor_cost_period.h"
+#include "models/leave_allowance_settlement.h"
+#include "models/payroll.h"
+#include "models/payroll_item.h"
+#include "models/payroll_line_draft.h"
+#include "models/payroll_period.h"
+#include "models/severance_settlement.h"
+#include "models/year_end_payroll_snap.h"
+#include "models/year_end_settlement.h"
+
+#include <QDate>
+
+#include <map>
+
 class SqliteConnection;
 
 // The operations database "hr_ops.db": one connection for the whole run, shared with the
@@ -183,6 +201,105 @@ public:
     AnnualLeaveSnapshot annualLeaveSnapshot(qint64 employeeId, int year);
     // Only onto an existing annual balance row of the year; creates none.
     void addAnnualUsedDays(qint64 employeeId, int year, double days);
+
+    // ---- Payroll (ops_database_payroll.cpp, ops_database_labor_cost.cpp) ------------------------
+    // Single steps of the payroll month; the record store checks the month's rules first.
+
+    // Newest first; each with its head count and net total.
+    std::vector<PayrollPeriod> payrollPeriods();
+    std::optional<PayrollPeriod> payrollPeriodById(qint64 periodId);
+    std::optional<PayrollPeriod> payrollPeriodByYearMonth(int year, int month);
+    // A new month is "CALCULATED" and not closed.
+    qint64 insertPayrollPeriod(int year, int month, const QString &periodStart,
+                               const QString &periodEnd, const QString &payDate,
+                               const std::optional<QString> &note);
+    // Without a time the month's closing time is cleared.
+    void updatePeriodStatus(qint64 periodId, const QString &status,
+                            const std::optional<QString> &closedAt = std::nullopt);
+    // The month and all its payrolls "CONFIRMED" at one and the same time.
+    void confirmPeriodPayrolls(qint64 periodId);
+    // Payrolls back to "DRAFT", the month to "CALCULATED", its approval signature dropped.
+    void unconfirmPeriodPayrolls(qint64 periodId);
+
+    // Payrolls carry the employee's number and name and the department's name.
+    std::optional<Payroll> payrollById(qint64 payrollId);
+    // By employee number.
+    std::vector<Payroll> payrollsForPeriod(qint64 periodId);
+    std::optional<Payroll> payrollForEmployeeInPeriod(qint64 employeeId, qint64 periodId);
+    // The month's payrolls and their lines; the month row stays.
+    void deletePayrollsForPeriod(qint64 periodId);
+    void updatePayrollWorkStats(qint64 payrollId, double workDays, double paidLeaveDays,
+                                double unpaidLeaveDays, qint64 overtimeMinutes);
+    // Gross from "ALLOWANCE" lines, deduction from "DEDUCTION" lines, net their difference.
+    void refreshPayrollTotals(qint64 payrollId);
+    // (gross pay, month read-only) of the employee's payroll of that pay month.
+    std::optional<std::pair<qint64, bool>> payrollGrossForMonth(qint64 employeeId, int year,
+                                                                int month);
+
+    // Allowances, then deductions, then employer lines, each in insertion order.
+    std::vector<PayrollItem> payrollItems(qint64 payrollId);
+    // All lines of a month in one read, by payroll id, in line order; no entry without lines.
+    std::map<qint64, std::vector<PayrollItem>> payrollItemsByPeriod(qint64 periodId);
+    void insertPayrollItem(qint64 payrollId, const QString &kind, const QString &code,
+                           const QString &name, qint64 amount, bool isManual = false);
+    // Manual lines stay; the automatic ones give way to the given lines, in list order.
+    void replaceAutoPayrollItems(qint64 payrollId, const std::vector<PayrollLineDraft> &lines);
+    void deletePayrollItem(qint64 itemId);
+    // The edited line becomes manual and survives later recalculations.
+    void updatePayrollItemAmount(qint64 itemId, qint64 amount);
+
+    // One row per pay month of the year by month, drafts included.
+    std::vector<LaborCostPeriod> laborCostMonths(int year);
+    // One row per payroll of the pay month, by employee number.
+    std::vector<LaborCostEmployeeRow> laborCostEmployees(int year, int month);
+
+    // ---- Settlements (ops_database_settlements.cpp) --------------------------------------------
+    // Stored as given; the record store refuses changes to confirmed settlements.
+
+    // Newest year first, then employee number and kind.
+    std::vector<LeaveAllowanceSettlement> leaveAllowanceSettlements(
+        std::optional<qint64> year = std::nullopt);
+    std::optional<LeaveAllowanceSettlement> leaveAllowanceById(qint64 settlementId);
+    std::optional<LeaveAllowanceSettlement> leaveAllowanceByKey(qint64 employeeId, qint64 year,
+                                                                const QString &kind);
+    std::optional<LeaveAllowanceSettlement> lastConfirmedLeaveAllowance(
+        qint64 employeeId, qint64 year, const std::optional<QString> &kind = std::nullopt);
+    // Id 0 inserts; any other id rewrites every column but the employee.
+    qint64 upsertLeaveAllowance(const LeaveAllowanceSettlement &settlement);
+    // The settlement's payroll still exists and still holds its "ANNUAL_LEAVE" earning line.
+    bool leaveAllowanceLinePresent(const LeaveAllowanceSettlement &settlement);
+    bool hasAnnualLeaveLine(qint64 payrollId);
+
+    // Latest as-of date first, then employee number.
+    std::vector<SeveranceSettlement> severanceSettlements();
+    std::optional<SeveranceSettlement> severanceById(qint64 settlementId);
+    std::vector<SeveranceSettlement> severanceForEmployee(qint64 employeeId);
+    std::optional<SeveranceSettlement> lastConfirmedSeverance(
+        qint64 employeeId, const std::optional<QString> &kind = std::nullopt);
+    // Where the next service period begins after an interim settlement.
+    std::optional<QString> lastConfirmedInterimAsOf(qint64 employeeId);
+    // Id 0 inserts; any other id rewrites every column but the employee.
+    qint64 upsertSeverance(const SeveranceSettlement &settlement);
+
+    // By employee number.
+    std::vector<YearEndSettlement> yearEndSettlements(qint64 year);
+    std::optional<YearEndSettlement> yearEndByEmployee(qint64 year, qint64 employeeId);
+    std::optional<YearEndSettlement> yearEndById(qint64 settlementId);
+    // Id 0 inserts; any other id rewrites every column but the year and the employee.
+    qint64 upsertYearEnd(const YearEndSettlement &settlement);
+    // The year's read-only payrolls, or all of them when none is read-only yet.
+    YearEndPayrollSnap payrollSnapForYear(qint64 employeeId, qint64 year);
+    // Employees with a payroll in the year (only read-only months when asked), by id.
+    std::vector<qint64> payrollEmployeeIdsForYear(qint64 year, bool confirmedOnly);
+
+    // ---- Dashboard and calendar (ops_database_dashboard.cpp) -----------------------------------
+
+    // Headline counts; today's clock-ins and late arrivals are those of `today` (default: the
+    // local date).
+    DashboardSnapshot dashboard(const std::optional<QDate> &today = std::nullopt);
+    // Events from seven sources between two "YYYY-MM-DD" dates, both included, sorted by date
+    // and then by kind.
+    std::vector<CalendarEvent> calendarEvents(const QString &from, const QString &to);
 
 private:
     void ensureAppSettingsDefaults();
