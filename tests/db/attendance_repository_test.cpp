@@ -349,3 +349,22 @@ TEST_F(AttendanceRepositoryTest, WorkRulesKeepOneActiveRulePerScope) {
     EXPECT_EQ(work->companyWorkRule().id, first);
     EXPECT_EQ(work->companyWorkRule().startTime, QStringLiteral("08:00"));
 }
+
+TEST_F(AttendanceRepositoryTest, AFailingWriteLeavesNoHalfDoneDayOrRule) {
+    // The day and its compensatory grant go together.
+    conn->exec(QStringLiteral("CREATE TEMP TRIGGER refuse_grant BEFORE UPDATE ON leave_balances "
+                              "BEGIN SELECT RAISE(ABORT, 'disk'); END"));
+    EXPECT_THROW(work->saveAttendance(emp, std::nullopt, QStringLiteral("NORMAL"),
+                                      QStringLiteral("2025-03-04"), QStringLiteral("09:00"),
+                                      QStringLiteral("20:00"), true),
+                 SqliteError);
+    EXPECT_EQ(count(QStringLiteral("attendance_records")), 0);
+    EXPECT_EQ(count(QStringLiteral("leave_balances")), 0);
+
+    // A rule that cannot be saved leaves the one before it active.
+    const qint64 first = work->saveWorkRule(WorkRepository::builtInWorkRule());
+    conn->exec(QStringLiteral("CREATE TEMP TRIGGER refuse_rule BEFORE INSERT ON work_rules "
+                              "BEGIN SELECT RAISE(ABORT, 'disk'); END"));
+    EXPECT_THROW(work->saveWorkRule(WorkRepository::builtInWorkRule()), SqliteError);
+    EXPECT_EQ(work->companyWorkRule().id, first);
+}

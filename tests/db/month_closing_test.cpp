@@ -185,3 +185,19 @@ TEST_F(MonthClosingTest, AnUnreadableApprovedLeaveFailsTheCheck) {
                1, QStringLiteral("APPROVED"));
     EXPECT_THROW(work->attendanceMonthGaps(2025, 2, today()), FormatError);
 }
+
+TEST_F(MonthClosingTest, AFailingWriteLeavesNoHalfDoneFillOrReopening) {
+    addEmployee(QStringLiteral("E001"), QStringLiteral("2025-02-24"));
+    conn->exec(QStringLiteral("CREATE TEMP TRIGGER refuse_day BEFORE INSERT ON attendance_records "
+                              "WHEN NEW.work_date = '2025-02-27' BEGIN SELECT RAISE(ABORT, 'disk'); END"));
+    EXPECT_THROW(work->fillMissingAttendanceAsAbsent(2025, 2, today()), SqliteError);
+    EXPECT_EQ(count(QStringLiteral("attendance_records")), 0);
+
+    lockMonth(2025, 2);
+    addPayPeriod(2025, 2, QStringLiteral("CALCULATED"));
+    conn->exec(QStringLiteral("CREATE TEMP TRIGGER keep_lock BEFORE DELETE ON attendance_month_locks "
+                              "BEGIN SELECT RAISE(ABORT, 'disk'); END"));
+    EXPECT_THROW(work->setAttendanceMonthLocked(2025, 2, false), SqliteError);
+    EXPECT_TRUE(work->isAttendanceMonthLocked(2025, 2));
+    EXPECT_EQ(payPeriodStatus(2025, 2), QStringLiteral("CALCULATED"));
+}
