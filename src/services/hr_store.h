@@ -1,0 +1,81 @@
+#pragma once
+
+#include "models/vault_status.h"
+#include "services/vault_key_service.h"
+
+#include <QString>
+
+#include <memory>
+
+class OpsDatabase;
+class OrgRepository;
+class ProtectedStore;
+class SqliteConnection;
+class VaultDatabase;
+class WorkRepository;
+
+// The record store: for the whole run the one owner of the operations connection
+// ("hr_ops.db"), the personal-data vault connection ("pii_vault.db") and the work and
+// organisation repositories over the operations connection. Screens and the main state holder
+// borrow the four handles and never close them. Every multi-step change goes through here.
+class HrStore {
+public:
+    // The per-user protected store of the desktop and the user's Documents folder.
+    HrStore();
+    // A given protected store and Documents folder (empty: the user's own); for tests.
+    explicit HrStore(ProtectedStore &store, const QString &documentsDir = QString());
+    ~HrStore();
+    HrStore(const HrStore &) = delete;
+    HrStore &operator=(const HrStore &) = delete;
+
+    // ---- Open and close (hr_store.cpp) -----------------------------------------------------
+
+    // Opens both files (creating the data folder and the files when missing), brings them to
+    // their current schemas, seeds the catalogues and restores the session actor. A later call
+    // replaces the earlier handles (the restore path). On failure whatever it opened is closed
+    // again and the failure passes on unchanged.
+    void open();
+    // Closes the operations connection, then the vault's; the handles stay, closed.
+    void close();
+
+    // Each raises a StateError before the first `open`: reading one then is a programming error.
+    OpsDatabase &ops() const;
+    VaultDatabase &vault() const;
+    WorkRepository &work() const;
+    OrgRepository &org() const;
+
+    VaultKeyService &keyService() { return keyService_; }
+
+    // "pelmora" inside the Documents folder; it holds both database files.
+    QString dataDir() const;
+    VaultStatus status() const;
+    // The salt source of the password writers of the operations database.
+    QString newPasswordSalt() const;
+
+    // ---- Sample company (hr_store_sample.cpp) -----------------------------------------------
+
+    // ---- Payroll month generation and workflow (hr_store_payroll.cpp) -----------------------
+
+    // ---- Settlements (hr_store_settlements.cpp) ---------------------------------------------
+
+    // ---- Employee save, roster, attendance month, annual leave (hr_store_employees.cpp) -----
+
+    // ---- Documents, payslips and signatures (hr_store_documents.cpp) -------------------------
+
+    // ---- Backup and restore (hr_store_backup.cpp) --------------------------------------------
+
+private:
+    void openOps(const QString &path);
+
+    // Declared first so that it outlives the key service that refers to it.
+    std::unique_ptr<ProtectedStore> ownedStore_;
+    VaultKeyService keyService_;
+    QString documentsDir_;
+
+    std::unique_ptr<SqliteConnection> opsConnection_;
+    std::unique_ptr<SqliteConnection> vaultConnection_;
+    std::unique_ptr<OpsDatabase> ops_;
+    std::unique_ptr<VaultDatabase> vault_;
+    std::unique_ptr<WorkRepository> work_;
+    std::unique_ptr<OrgRepository> org_;
+};
