@@ -42,6 +42,11 @@
 
 #include <map>
 
+// Attendance figures for payroll
+#include "models/approved_leave_span.h"
+
+#include <QList>
+
 class SqliteConnection;
 
 // The operations database "hr_ops.db": one connection for the whole run, shared with the
@@ -300,6 +305,35 @@ public:
     // Events from seven sources between two "YYYY-MM-DD" dates, both included, sorted by date
     // and then by kind.
     std::vector<CalendarEvent> calendarEvents(const QString &from, const QString &to);
+
+    // ---- Attendance figures for payroll (ops_database_attendance_figures.cpp) ------------------
+    // One employee over an inclusive "YYYY-MM-DD" range; 0 or empty when nothing matches. A
+    // holiday day has status "HOLIDAY" or a date in the holidays table; a compensated day was
+    // taken in lieu (comp_in_lieu 1).
+
+    // Every row, whatever its status.
+    qint64 workMinutes(qint64 employeeId, const QString &from, const QString &to);
+    qint64 nightMinutes(qint64 employeeId, const QString &from, const QString &to);
+    // Neither holiday days nor compensated days.
+    qint64 overtimeMinutes(qint64 employeeId, const QString &from, const QString &to);
+    // Work minutes of holiday days that were not compensated; per day by date.
+    qint64 holidayWorkMinutes(qint64 employeeId, const QString &from, const QString &to);
+    QList<int> holidayWorkMinutesByDay(qint64 employeeId, const QString &from, const QString &to);
+    // Rows of "NORMAL", "LATE" or "EARLY_LEAVE".
+    qint64 attendedDays(qint64 employeeId, const QString &from, const QString &to);
+    QSet<QString> attendedDates(qint64 employeeId, const QString &from, const QString &to);
+    QSet<QString> absentDates(qint64 employeeId, const QString &from, const QString &to);
+    // Approved requests overlapping the range, unclipped, in no particular order.
+    std::vector<ApprovedLeaveSpan> approvedLeaveSpans(qint64 employeeId, const QString &from,
+                                                      const QString &to);
+    // Of all employees.
+    QSet<QString> holidayDates(const QString &from, const QString &to);
+    // The `work_days` text of the contract in force on the date; "1,2,3,4,5" without one.
+    QString workWeekdays(qint64 employeeId, const QString &date);
+    // Date to the value of one minute column ("work_minutes", "overtime_minutes",
+    // "night_minutes" or "late_minutes"; FormatError for any other name).
+    std::map<QString, qint64> attendanceMinutesByDate(const QString &column, qint64 employeeId,
+                                                      const QString &from, const QString &to);
 
 private:
     void ensureAppSettingsDefaults();

@@ -1,0 +1,200 @@
+#include "db/payroll_run.h"
+
+#include "db/ops_database.h"
+#include "db/vault_database.h"
+#include "models/stored_codes.h"
+#include "services/payroll/pay_period_days.h"
+#include "services/payroll/payroll_calculator.h"
+#include "utils/app_error.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+// The days of a paid leave that count as attended: scheduled days inside the window, a half
+// day giving its whole date.
+void addPaidLeaveDates(QSet<QString> &attended, const ApprovedLeaveSpan &span,
+                       const PayPeriodDays::Window &window, const QSet<QString> &holidays,
+                       const QSet<int> &weekdays) {
+    const QDate first = std::max(PayPeriodDays::parseYmd(span.start), window.first);
+    const QDate last = std::min(PayPeriodDays::parseYmd(span.end), window.second);
+    for (QDate day = first; day <= last; day = day.addDays(1)) {
+        if (PayPeriodDays::isScheduled(day, weekdays, holidays)) {
+            attended.insert(PayPeriodDays::ymd(day));
+        }
+    }
+}
+
+int scheduledCount(const QSet<QString> &dates, const QSet<int> &weekdays,
+                   const QSet<QString> &holidays) {
+    int count = 0;
+    for (const QString &date : dates) {
+        if (PayPeriodDays::isScheduled(PayPeriodDays::parseYmd(date), weekdays, holidays)) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+bool paidByTheHour(const SalaryTerm &salary) {
+    return salary.payCycle == QLatin1String(PayCycle::hourly)
+        || (salary.hourlyRate >= 1 && salary.baseSalary <= 0);
+}
+
+void takeProfile(PayrollCalcInput &input, const PayProfile &profile) {
+    input.weeklyHours = profile.weeklyHours;
+    input.weeklyDays = profile.weeklyDays;
+    input.deductNp = profile.deductNp;
+    input.deductHi = profile.deductHi;
+    input.deductLtc = profile.deductLtc;
+    input.deductEi = profile.deductEi;
+    input.taxType = profile.taxType;
+    input.deductSelf = profile.deductSelf;
+    input.hasSpouse = profile.hasSpouse;
+    input.dependents = static_cast<int>(profile.dependents);
+    input.childCount = static_cast<int>(profile.childCount);
+    input.disabledSelf = profile.disabledSelf;
+    input.disabledDependents = static_cast<int>(profile.disabledDependents);
+    input.elderlyDependents = static_cast<int>(profile.elderlyDependents);
+    input.isSingleParent = profile.isSingleParent;
+    input.isFemaleHouseholder = profile.isFemaleHouseholder;
+    input.taxWithhold80 = profile.taxWithhold80;
+}
+
+}  // namespace
+
+PayrollRunContext PayrollRun::monthContext(OpsDatabase &ops, const QString &periodStart,
+                                           const QString &periodEnd) {
+    PayrollRunContext month;
+    month.periodStart = periodStart;
+    month.periodEnd = periodEnd;
+    month.start = PayPeriodDays::parseYmd(periodStart);
+    month.end = PayPeriodDays::parseYmd(periodEnd);
+    month.calendarDaysInMonth =
+        PayPeriodDays::calendarDaysInMonth(month.start.year(), month.start.month());
+    month.holidays = ops.holidayDates(periodStart, periodEnd);
+    month.rates = ops.payrollRates();
+    for (AllowanceType &type : ops.allowanceTypes(false)) {
+        const QString code = type.code;
+        month.allowanceTypes.insert_or_assign(code, std::move(type));
+    }
+    return month;
+}
+
+PayrollCalcResult PayrollRun::forEmployee(const Employee &employee, OpsDatabase &ops,
+                                          const QString &periodStart, const QString &periodEnd,
+                                          const SalaryTerm &salary,
+                                          const QList<FixedAllowanceInput> &fixedAllowances) {
+    return forEmployee(employee, ops, monthContext(ops, periodStart, periodEnd), salary,
+                       fixedAllowances);
+}
+
+PayrollCalcResult PayrollRun::forEmployee(const Employee &employee, OpsDatabase &ops,
+                                          const PayrollRunContext &month,
+                                          const SalaryTerm &salary,
+                                          const QList<FixedAllowanceInput> &fixedAllowances) {
+    if (const auto input = employeeMonthInput(employee, ops, month, salary, fixedAllowances)) {
+        return PayrollCalculator::calculate(*input, month.rates);
+    }
+    // Not employed in the period: nothing to pay, no employed day to prorate over, so the
+    // calculator gives only the lines that are always present, all at 0.
+    PayrollCalcInput idle;
+    idle.calendarDaysInMonth = month.calendarDaysInMonth;
+    idle.employedCalendarDays = 0;
+    return PayrollCalculator::calculate(idle, month.rates);
+}
+
+PayrollCalcResult PayrollRun::forEmployee(const Employee &employee, OpsDatabase &ops,
+                                          VaultDatabase &vault, const PayrollRunContext &month) {
+    const auto salary = vault.currentSalary(employee.id, month.periodEnd);
+    if (!salary || (salary->baseSalary < 1 && salary->hourlyRate < 1)) {
+        throw StateError(QStringLiteral("기본급·시급이 없는 사원이 있어 계산할 수 없습니다. ") +
+                         employee.name + QStringLiteral(" (") + employee.employeeNo +
+                         QStringLiteral(")"));
+    }
+    return forEmployee(employee, ops, month, *salary,
+                       fixedAllowanceInputs(vault, month, employee.id));
+}
+
+std::optional<PayrollCalcInput> PayrollRun::employeeMonthInput(
+    const Employee &employee, OpsDatabase &ops, const PayrollRunContext &month,
+    const SalaryTerm &salary, const QList<FixedAllowanceInput> &fixedAllowances) {
+    const auto window =
+        PayPeriodDays::employmentWindow(employee.hireDate, month.start, month.end,
+                                        employee.resignDate);
+    if (!window) return std::nullopt;
+
+    const qint64 id = employee.id;
+    const QString from = PayPeriodDays::ymd(window->first);
+    const QString to = PayPeriodDays::ymd(window->second);
+    const QSet<QString> &holidays = month.holidays;
+    const QSet<int> weekdays = PayPeriodDays::weekdayCodes(ops.workWeekdays(id, to));
+    const double scheduled =
+        PayPeriodDays::scheduledDays(window->first, window->second, holidays, weekdays);
+
+    // One attendance row per employee and date, so the attended dates also count the rows.
+    QSet<QString> attended = ops.attendedDates(id, from, to);
+    const auto attendedRows = attended.size();
+
+    double paidLeave = 0;
+    double unpaidLeave = 0;
+    for (const ApprovedLeaveSpan &span : ops.approvedLeaveSpans(id, from, to)) {
+        const double days = PayPeriodDays::leaveOnScheduled(
+            holidays, span.start, span.end, weekdays, window->first, window->second, span.days);
+        if (span.paid) {
+            paidLeave += days;
+            addPaidLeaveDates(attended, span, *window, holidays, weekdays);
+        } else {
+            unpaidLeave += days;
+        }
+    }
+    const int absent = scheduledCount(ops.absentDates(id, from, to), weekdays, holidays);
+    const bool hourly = paidByTheHour(salary);
+    const PayProfile profile = ops.payProfile(id);
+
+    PayrollCalcInput input;
+    input.baseSalary = salary.baseSalary;
+    input.hourlyRate = salary.hourlyRate;
+    input.payCycle = salary.payCycle;
+    input.workDays = hourly ? static_cast<double>(attendedRows)
+                            : PayPeriodDays::workDays(scheduled, unpaidLeave, absent);
+    input.paidLeaveDays = paidLeave;
+    input.unpaidLeaveDays = unpaidLeave;
+    input.overtimeMinutes = static_cast<int>(ops.overtimeMinutes(id, from, to));
+    input.workMinutes = static_cast<int>(ops.workMinutes(id, from, to));
+    input.nightMinutes = static_cast<int>(ops.nightMinutes(id, from, to));
+    // The total is over the same rows as the list.
+    input.holidayWorkMinutesByDay = ops.holidayWorkMinutesByDay(id, from, to);
+    input.holidayWorkMinutes = 0;
+    for (int minutes : std::as_const(input.holidayWorkMinutesByDay)) {
+        input.holidayWorkMinutes += minutes;
+    }
+    takeProfile(input, profile);
+    if (!hourly) {
+        input.calendarDaysInMonth = month.calendarDaysInMonth;
+        input.employedCalendarDays = static_cast<int>(window->first.daysTo(window->second)) + 1;
+        input.scheduledDays = scheduled;
+    }
+    // Full-time monthly pay already holds the weekly holiday, so its weeks are not counted.
+    if (hourly || profile.weeklyHours < 40) {
+        input.perfectWeeks =
+            PayPeriodDays::perfectWeeks(attended, window->first, window->second, holidays, weekdays);
+    }
+    input.fixedAllowances = fixedAllowances;
+    return input;
+}
+
+QList<FixedAllowanceInput> PayrollRun::fixedAllowanceInputs(VaultDatabase &vault,
+                                                            const PayrollRunContext &month,
+                                                            qint64 employeeId) {
+    QList<FixedAllowanceInput> inputs;
+    for (const FixedAllowanceAmount &amount : vault.fixedAllowances(employeeId)) {
+        const auto type = month.allowanceTypes.find(amount.typeCode);
+        if (type == month.allowanceTypes.end()) continue;
+        const AllowanceType &t = type->second;
+        if (!t.isActive || !t.isFixed || amount.monthlyAmount <= 0) continue;
+        inputs.append(FixedAllowanceInput{t.code, t.name, amount.monthlyAmount, t.isTaxable});
+    }
+    return inputs;
+}

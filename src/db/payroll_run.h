@@ -1,0 +1,56 @@
+#pragma once
+
+#include "db/payroll_run_context.h"
+#include "models/employee.h"
+#include "models/fixed_allowance_input.h"
+#include "models/payroll_calc_input.h"
+#include "models/payroll_calc_result.h"
+#include "models/salary_term.h"
+
+#include <QList>
+#include <QString>
+#include <QtGlobal>
+
+#include <optional>
+
+class OpsDatabase;
+class VaultDatabase;
+
+// One employee's pay month from the stored records: the employment window, scheduled days,
+// holidays, approved leave, absences, worked and overtime minutes and the pay profile become a
+// PayrollCalcInput, which the payroll calculator turns into pay lines with the stored rates.
+// Writes nothing but the payroll settings row, which reading the rates creates with its
+// defaults when it is missing; a missing pay profile or contract falls back to built-in values.
+//
+// A whole month builds one PayrollRunContext and hands it to every employee's call.
+// Malformed hire, resignation or period dates raise the FormatError of PayPeriodDays::parseYmd.
+class PayrollRun {
+public:
+    PayrollRun() = delete;
+
+    static PayrollRunContext monthContext(OpsDatabase &ops, const QString &periodStart,
+                                          const QString &periodEnd);
+
+    // Builds the month's context for this one call.
+    static PayrollCalcResult forEmployee(const Employee &employee, OpsDatabase &ops,
+                                         const QString &periodStart, const QString &periodEnd,
+                                         const SalaryTerm &salary,
+                                         const QList<FixedAllowanceInput> &fixedAllowances = {});
+    static PayrollCalcResult forEmployee(const Employee &employee, OpsDatabase &ops,
+                                         const PayrollRunContext &month, const SalaryTerm &salary,
+                                         const QList<FixedAllowanceInput> &fixedAllowances = {});
+    // With the vault's salary term in force on the period end and its fixed allowances. Throws
+    // StateError naming the employee when there is no term, or one without salary and rate.
+    static PayrollCalcResult forEmployee(const Employee &employee, OpsDatabase &ops,
+                                         VaultDatabase &vault, const PayrollRunContext &month);
+
+    // The calculator's input; none when the employee was not employed in the period.
+    static std::optional<PayrollCalcInput> employeeMonthInput(
+        const Employee &employee, OpsDatabase &ops, const PayrollRunContext &month,
+        const SalaryTerm &salary, const QList<FixedAllowanceInput> &fixedAllowances = {});
+
+    // The employee's positive vault amounts of active fixed allowance types, by type code.
+    static QList<FixedAllowanceInput> fixedAllowanceInputs(VaultDatabase &vault,
+                                                           const PayrollRunContext &month,
+                                                           qint64 employeeId);
+};
