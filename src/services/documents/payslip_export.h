@@ -1,0 +1,64 @@
+#pragma once
+
+#include "models/employee.h"
+#include "models/payroll.h"
+#include "models/payroll_item.h"
+#include "models/payroll_period.h"
+#include "models/payroll_rates.h"
+#include "models/payslip_export_data.h"
+#include "models/payslip_line.h"
+#include "services/documents/payslip_fonts.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The payslip writers and the file helpers every document leaves through. Writers only make
+// bytes; the callers choose the path, write it and report.
+class PayslipExport {
+public:
+    PayslipExport() = delete;
+
+    // ---- Files (payslip_export.cpp) ---------------------------------------------------------
+
+    // The save dialog with one type group ("PDF" / "pdf"); none when the operator cancelled.
+    static std::optional<QString> pickSavePath(const QString &extension, const QString &label,
+                                               const QString &suggestedName);
+    // The path unchanged when it already ends in "." and the extension in any case.
+    static QString ensureExtension(const QString &path, const QString &extension);
+    // Creates the missing folders, replaces the file with the bytes flushed to disk and gives
+    // the written path. FileSystemError when the folder or the file cannot be written.
+    static QString writeBytes(const QString &path, const QByteArray &bytes);
+    // Forbidden characters and runs of white space become "_", runs of "_" one "_".
+    static QString sanitizeFileName(const QString &name);
+    // Opens the file with the program the desktop has chosen; FileSystemError when none starts.
+    static void openFile(const QString &path);
+    // The first path of the list whose file exists, in list order.
+    static std::optional<QString> firstExisting(const QStringList &paths);
+
+    // ---- Fonts (payslip_export_fonts.cpp) ---------------------------------------------------
+
+    // The fonts of the first successful load, loaded on first use and kept for the run; a
+    // failed load is retried by the next document. FileSystemError when no Korean font exists.
+    static PayslipFonts loadFonts();
+    // One uncached search.
+    static PayslipFonts loadFontsFrom(const PdfFontSearch &search);
+
+    // ---- Payslip record (payslip_export_data.cpp) -------------------------------------------
+
+    // "PS-202501-E001-00042": year and month, employee number, payroll id zero-filled to five.
+    static QString slipNo(const Employee &employee, const Payroll &payroll, const PayrollPeriod &period);
+    // The earnings lines: the meal allowance split at the tax-free cap, the other allowances,
+    // then the overtime, night and holiday premiums that are missing, at 0.
+    static QList<PayslipLine> allowanceLines(const QList<PayrollItem> &items, const PayrollRates &rates);
+
+    // ---- PDF (payslip_export_pdf.cpp) -------------------------------------------------------
+
+    // The one-page A4 payslip.
+    static QByteArray buildPdf(const PayslipExportData &data);
+    // One page per payslip, in list order; StateError for an empty list, before any font load.
+    static QByteArray buildPdfMany(const QList<PayslipExportData> &payslips);
+};

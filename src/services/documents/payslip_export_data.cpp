@@ -1,0 +1,165 @@
+#include "models/payslip_export_data.h"
+
+#include "services/documents/decimal_text.h"
+#include "services/documents/payslip_export.h"
+#include "utils/format.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+namespace {
+
+const QString kTaxable = QStringLiteral("과세");
+const QString kTaxFree = QStringLiteral("비과세");
+const QString kApplied = QStringLiteral("적용");
+
+QString taxTypeLabel(const QString &code) {
+    if (code == QLatin1String("EARNED")) return QStringLiteral("근로소득 공제");
+    if (code == QLatin1String("NONE")) return QStringLiteral("미공제");
+    if (code == QLatin1String("OTHER")) return QStringLiteral("기타소득");
+    if (code == QLatin1String("BUSINESS")) return QStringLiteral("사업소득");
+    return code;
+}
+
+QString insurancesDeducted(const PayProfile &profile) {
+    QStringList parts;
+    if (profile.deductNp) parts << QStringLiteral("국민");
+    if (profile.deductHi) parts << QStringLiteral("건강");
+    // Long-term care is collected with health insurance, so it never stands alone.
+    if (profile.deductHi && profile.deductLtc) parts << QStringLiteral("요양");
+    if (profile.deductEi) parts << QStringLiteral("고용");
+    return parts.isEmpty() ? QStringLiteral("미공제") : parts.join(QStringLiteral("·"));
+}
+
+QString persons(qint64 count) { return QString::number(count) + QStringLiteral("명"); }
+
+// The family facts of the withholding formula, each only when the company uses it.
+void appendProfileFacts(QList<PayslipKv> &facts, const PayProfile &profile, const PayrollRates &rates) {
+    facts.append({QStringLiteral("4대보험"), insurancesDeducted(profile)});
+    facts.append({QStringLiteral("소득세"), taxTypeLabel(profile.taxType)});
+    if (profile.taxWithhold80) facts.append({QStringLiteral("원천징수"), QStringLiteral("80%")});
+    if (rates.showDeductSelf) {
+        facts.append({QStringLiteral("본인 기본공제"), profile.deductSelf ? kApplied : QStringLiteral("미적용")});
+    }
+    if (rates.showHasSpouse && profile.hasSpouse) facts.append({QStringLiteral("배우자 공제"), kApplied});
+    if (rates.showDependents && profile.dependents > 0) {
+        facts.append({QStringLiteral("부양가족"), persons(profile.dependents)});
+    }
+    if (rates.showChildCount && profile.childCount > 0) {
+        facts.append({QStringLiteral("자녀"), persons(profile.childCount)});
+    }
+    QStringList disabled;
+    if (rates.showDisabledSelf && profile.disabledSelf) disabled << QStringLiteral("본인");
+    if (rates.showDisabledDependents && profile.disabledDependents > 0) {
+        disabled << QStringLiteral("가족 ") + persons(profile.disabledDependents);
+    }
+    if (!disabled.isEmpty()) facts.append({QStringLiteral("장애인"), disabled.join(QStringLiteral(" · "))});
+    if (rates.showElderlyDependents && profile.elderlyDependents > 0) {
+        facts.append({QStringLiteral("경로우대"), persons(profile.elderlyDependents)});
+    }
+    if (rates.showSingleParent && profile.isSingleParent) facts.append({QStringLiteral("한부모"), kApplied});
+    if (rates.showFemaleHouseholder && profile.isFemaleHouseholder) {
+        facts.append({QStringLiteral("부녀자"), kApplied});
+    }
+}
+
+QList<PayslipKv> factsOf(const PayslipSources &s, const QString &slipNo) {
+    QList<PayslipKv> facts{
+        {QStringLiteral("고유번호"), slipNo},
+        {QStringLiteral("산정기간"), s.period.periodStart + QStringLiteral(" ~ ") + s.period.periodEnd},
+        {QStringLiteral("성명"), s.employee.name},
+        {QStringLiteral("사번"), s.employee.employeeNo},
+        {QStringLiteral("부서"), s.employee.departmentName.value_or(QStringLiteral("-"))},
+        {QStringLiteral("직위"), s.employee.positionName.value_or(QStringLiteral("-"))},
+        {QStringLiteral("근무일수"), decimalText(s.payroll.workDays) + QStringLiteral("일")},
+        {QStringLiteral("연장"), QString::number(s.payroll.overtimeMinutes) + QStringLiteral("분")},
+    };
+    if (s.payProfile) appendProfileFacts(facts, *s.payProfile, s.rates);
+    if (s.bankAccount && !s.bankAccount->accountNo.isEmpty()) {
+        facts.append({QStringLiteral("지급계좌"), s.bankAccount->bankName + QLatin1Char(' ') + s.bankAccount->accountNo});
+    }
+    return facts;
+}
+
+QList<PayslipLine> linesOfKind(const QList<PayrollItem> &items, const QString &kind) {
+    QList<PayslipLine> lines;
+    for (const PayrollItem &item : items) {
+        if (item.itemKind == kind) lines.append({item.typeName, item.amount, QString(), item.typeCode});
+    }
+    return lines;
+}
+
+qint64 sumOf(const QList<PayslipLine> &lines, const std::optional<QString> &taxClass = std::nullopt) {
+    qint64 total = 0;
+    for (const PayslipLine &line : lines) {
+        if (!taxClass || line.taxClass == *taxClass) total += line.amount;
+    }
+    return total;
+}
+
+}  // namespace
+
+QString PayslipExport::slipNo(const Employee &employee, const Payroll &payroll, const PayrollPeriod &period) {
+    // Joined, not through arg(): an employee number may itself hold a "%1".
+    return QStringLiteral("PS-") + QString::number(period.year) +
+           QString::number(period.month).rightJustified(2, QLatin1Char('0')) + QLatin1Char('-') +
+           employee.employeeNo + QLatin1Char('-') + QString::number(payroll.id).rightJustified(5, QLatin1Char('0'));
+}
+
+QList<PayslipLine> PayslipExport::allowanceLines(const QList<PayrollItem> &items, const PayrollRates &rates) {
+    QList<PayslipLine> lines;
+    for (const PayrollItem &item : items) {
+        if (item.itemKind != QLatin1String("ALLOWANCE")) continue;
+        if (item.typeCode != QLatin1String("MEAL")) {
+            lines.append({item.typeName, item.amount, kTaxable, item.typeCode});
+            continue;
+        }
+        const qint64 taxFree = std::min(rates.mealTaxFreeCap, item.amount);
+        const qint64 rest = item.amount - taxFree;
+        // A meal allowance within the cap, even of 0, still shows as one tax-free line.
+        if (taxFree > 0 || rest < 1) lines.append({QStringLiteral("식대"), taxFree, kTaxFree, QStringLiteral("MEAL")});
+        if (rest >= 1) lines.append({QStringLiteral("식대"), rest, kTaxable, QStringLiteral("MEAL_TAX")});
+    }
+    // The three premiums always appear, at 0 in a month without them.
+    const std::pair<const char *, const char *> premiums[] = {
+        {"OT", "연장수당"}, {"NIGHT", "야간수당"}, {"HOLIDAY", "휴일수당"}};
+    for (const auto &[code, label] : premiums) {
+        const bool present = std::any_of(lines.cbegin(), lines.cend(),
+                                         [&](const PayslipLine &line) { return line.code == QLatin1String(code); });
+        if (!present) lines.append({QString::fromUtf8(label), 0, kTaxable, QString::fromLatin1(code)});
+    }
+    return lines;
+}
+
+PayslipExportData PayslipExportData::fromPayslip(const PayslipSources &s) {
+    PayslipExportData data;
+    data.companyName = s.company.name;
+    data.businessNo = s.company.businessNo;
+    data.address = s.company.address;
+    data.phone = s.company.phone;
+    data.periodLabel = yearMonth(static_cast<int>(s.period.year), static_cast<int>(s.period.month));
+    data.periodStart = s.period.periodStart;
+    data.periodEnd = s.period.periodEnd;
+    data.payDate = s.period.payDate;
+    data.slipNo = PayslipExport::slipNo(s.employee, s.payroll, s.period);
+    data.employeeName = s.employee.name;
+    data.employeeNo = s.employee.employeeNo;
+    data.facts = factsOf(s, data.slipNo);
+    data.earnings = PayslipExport::allowanceLines(s.items, s.rates);
+    data.deductions = linesOfKind(s.items, QStringLiteral("DEDUCTION"));
+    data.employerLines = linesOfKind(s.items, QStringLiteral("EMPLOYER"));
+    // The stored totals stand as confirmed; only the breakdowns are summed here.
+    data.grossPay = s.payroll.grossPay;
+    data.totalDeduction = s.payroll.totalDeduction;
+    data.netPay = s.payroll.netPay;
+    data.employerTotal = sumOf(data.employerLines);
+    data.taxableTotal = sumOf(data.earnings, kTaxable);
+    data.nonTaxableTotal = sumOf(data.earnings, kTaxFree);
+    data.signature = s.signature;
+    return data;
+}
+
+QString PayslipExportData::suggestedBaseName() const {
+    return PayslipExport::sanitizeFileName(QStringLiteral("급여명세서_") + slipNo);
+}

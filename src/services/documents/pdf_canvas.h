@@ -1,0 +1,52 @@
+#pragma once
+
+#include "services/documents/payslip_fonts.h"
+
+#include <QColor>
+#include <QImage>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+
+class QPainter;
+
+// How one piece of document text looks: size in points, face, colour and alignment.
+struct PdfTextStyle {
+    double size = 9.0;
+    bool bold = false;
+    QColor color = Qt::black;
+    Qt::Alignment align = Qt::AlignLeft;
+};
+
+// A painter on a PDF page that measures and draws in points from the top-left corner of the
+// page's margin box, in the document fonts. Text wraps at word boundaries within its width.
+class PdfCanvas {
+public:
+    // `unitsPerPoint` is the device's resolution divided by 72.
+    PdfCanvas(QPainter &painter, const PayslipFonts &fonts, double unitsPerPoint);
+
+    // The margin box in points.
+    double width() const;
+    double height() const;
+
+    // The width of the text on one line.
+    double textWidth(const QString &text, const PdfTextStyle &style) const;
+    // The height of the text wrapped to the width; an empty text takes one line.
+    double textHeight(const QString &text, const PdfTextStyle &style, double width) const;
+    void drawText(const QRectF &rect, const QString &text, const PdfTextStyle &style);
+
+    void fillRect(const QRectF &rect, const QColor &color);
+    void drawLine(const QPointF &from, const QPointF &to, double lineWidth, const QColor &color);
+    void drawBox(const QRectF &rect, double radius, const QColor &fill, const QColor &border, double borderWidth);
+    // The image scaled to fit inside the rectangle, keeping its proportions, centred. PNGs are
+    // embedded losslessly so signatures and seals keep their edges.
+    void drawImageFit(const QRectF &rect, const QImage &image);
+
+private:
+    QFont fontFor(const PdfTextStyle &style) const;
+    QRectF toDevice(const QRectF &rect) const;
+
+    QPainter &painter_;
+    PayslipFonts fonts_;
+    double k_;
+};

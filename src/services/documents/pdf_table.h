@@ -1,0 +1,44 @@
+#pragma once
+
+#include "services/documents/pdf_canvas.h"
+
+#include <QColor>
+#include <QList>
+#include <QMarginsF>
+#include <QString>
+
+#include <optional>
+
+struct PdfCell {
+    QString text;
+    PdfTextStyle style;
+};
+
+struct PdfTableRow {
+    QList<PdfCell> cells;
+    std::optional<QColor> fill;
+};
+
+// A ruled table of text cells. Column widths are given in points by the caller, from the
+// content (intrinsicWidths, stretched) or from proportions.
+class PdfTable {
+public:
+    PdfTable(QList<PdfTableRow> rows, double lineWidth, QColor lineColor, QMarginsF padding);
+
+    // The widest text of each column on one line, with the cell padding.
+    QList<double> intrinsicWidths(const PdfCanvas &canvas) const;
+    double height(const PdfCanvas &canvas, const QList<double> &widths) const;
+    // Draws with the top-left corner at `topLeft` and gives the height used.
+    double draw(PdfCanvas &canvas, const QPointF &topLeft, const QList<double> &widths) const;
+
+    // Widths in the given proportions filling `total`.
+    static QList<double> proportional(const QList<double> &weights, double total);
+
+private:
+    double rowHeight(const PdfCanvas &canvas, const PdfTableRow &row, const QList<double> &widths) const;
+
+    QList<PdfTableRow> rows_;
+    double lineWidth_;
+    QColor lineColor_;
+    QMarginsF padding_;
+};

@@ -1,0 +1,286 @@
+#include "document_samples.h"
+
+#include "models/contract_export_data.h"
+#include "services/documents/hr_document_export.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+ContractSources sources() {
+    ContractSources s;
+    s.company = docsamples::company();
+    s.contract = docsamples::contract();
+    s.employee = docsamples::employee();
+    return s;
+}
+
+QStringList labelsOf(const QList<DocumentKv> &rows) {
+    QStringList labels;
+    for (const DocumentKv &row : rows) labels << row.label;
+    return labels;
+}
+
+QString valueOf(const QList<DocumentKv> &rows, const QString &label) {
+    for (const DocumentKv &row : rows) {
+        if (row.label == label) return row.value;
+    }
+    return QStringLiteral("<absent>");
+}
+
+ElectronicSignature signature(const char *role, const char *name, const char *at, const char *png) {
+    ElectronicSignature s;
+    s.signerRole = QString::fromLatin1(role);
+    s.signerName = QString::fromUtf8(name);
+    s.signedAt = QString::fromLatin1(at);
+    s.imagePng = QByteArray(png);
+    return s;
+}
+
+TEST(ContractRecord, TitleFromTypeUnlessACustomTitleIsGiven) {
+    const std::tuple<const char *, const char *, const char *> cases[] = {
+        {"FIXED_TERM", "", "기간제 근로계약서"},
+        {"FIXED_TERM", "근로계약서", "기간제 근로계약서"},
+        {"REGULAR", "근로계약서", "근로계약서"},
+        {"PROBATION", "연봉 근로계약서", "연봉 근로계약서"},
+    };
+    for (const auto &[type, title, expected] : cases) {
+        ContractSources s = sources();
+        s.contract.contractType = QString::fromLatin1(type);
+        s.contract.title = QString::fromUtf8(title);
+        EXPECT_EQ(ContractExportData::fromSources(s).title, QString::fromUtf8(expected)) << type;
+    }
+}
+
+TEST(ContractRecord, PartyRowsWithAndWithoutPersonalData) {
+    ContractSources s = sources();
+    s.employee.departmentName.reset();
+    s.employee.positionName.reset();
+    auto d = ContractExportData::fromSources(s);
+    EXPECT_EQ(labelsOf(d.partyRows), (QStringList{"계약번호", "계약유형", "상태", "성명", "사번", "부서", "직위", "고용형태"}));
+    EXPECT_EQ(valueOf(d.partyRows, QStringLiteral("계약번호")), QStringLiteral("CT-20250101-001"));
+    EXPECT_EQ(valueOf(d.partyRows, QStringLiteral("계약유형")), QStringLiteral("정규"));
+    EXPECT_EQ(valueOf(d.partyRows, QStringLiteral("상태")), QStringLiteral("유효"));
+    EXPECT_EQ(valueOf(d.partyRows, QStringLiteral("부서")), QStringLiteral("-"));
+    EXPECT_EQ(valueOf(d.partyRows, QStringLiteral("직위")), QStringLiteral("-"));
+    EXPECT_EQ(valueOf(d.partyRows, QStringLiteral("고용형태")), QStringLiteral("정규"));
+
+    PiiIdentity identity;
+    identity.birthDate = QStringLiteral("1990-05-01");
+    identity.nationalId = QStringLiteral("900501-1234567");
+    PiiContact contact;
+    contact.mobile = QStringLiteral("010-1234-5678");
+    contact.zipCode = QStringLiteral("04524");
+    contact.address1 = QStringLiteral("서울특별시 중구");
+    contact.address2 = QStringLiteral("101호");
+    s.identity = identity;
+    s.contact = contact;
+    d = ContractExportData::fromSources(s);
+    EXPECT_EQ(labelsOf(d.partyRows), (QStringList{"계약번호", "계약유형", "상태", "성명", "사번", "부서", "직위", "고용형태",
+                                                  "생년월일", "주민등록번호", "연락처", "주소"}));
+    EXPECT_EQ(valueOf(d.partyRows, QStringLiteral("주소")), QStringLiteral("(04524) 서울특별시 중구 101호"));
+
+    // Empty personal texts add no rows.
+    s.identity->birthDate = QString();
+    s.identity->nationalId.reset();
+    s.contact = PiiContact{};
+    d = ContractExportData::fromSources(s);
+    EXPECT_EQ(d.partyRows.size(), 8);
+}
+
+TEST(ContractRecord, WorkerAddressJoinsTheNonEmptyParts) {
+    struct Case {
+        std::optional<QString> zip, line1, line2;
+        const char *expected;  // nullptr: no address row
+    };
+    const Case cases[] = {
+        {QStringLiteral("04524"), QStringLiteral("서울시"), QString(), "(04524) 서울시"},
+        {QString(), QStringLiteral("서울시"), QStringLiteral("101호"), "서울시 101호"},
+        {std::nullopt, std::nullopt, QStringLiteral("101호"), "101호"},
+        {QStringLiteral("04524"), std::nullopt, std::nullopt, "(04524)"},
+        {std::nullopt, QString(), std::nullopt, nullptr},
+    };
+    for (const Case &c : cases) {
+        ContractSources s = sources();
+        PiiContact contact;
+        contact.zipCode = c.zip;
+        contact.address1 = c.line1;
+        contact.address2 = c.line2;
+        s.contact = contact;
+        const auto rows = ContractExportData::fromSources(s).partyRows;
+        EXPECT_EQ(valueOf(rows, QStringLiteral("주소")),
+                  c.expected ? QString::fromUtf8(c.expected) : QStringLiteral("<absent>"));
+    }
+}
+
+TEST(ContractRecord, OpenEndedContractHasSevenArticles) {
+    ContractSources s = sources();
+    s.contract.endDate = QString();
+    const auto d = ContractExportData::fromSources(s);
+    EXPECT_EQ(labelsOf(d.articles),
+              (QStringList{"제1조 (계약기간)", "제2조 (근무장소)", "제3조 (담당업무)", "제4조 (소정근로시간)",
+                           "제5조 (휴일)", "제6조 (임금)", "제7조 (기타)"}));
+    EXPECT_EQ(d.articles[0].value, QStringLiteral("2025-01-01부터 기간의 정함이 없는 근로계약"));
+    EXPECT_EQ(d.articles[1].value, QStringLiteral("서울특별시 중구 세종대로 110"));
+    EXPECT_EQ(d.articles[3].value,
+              QStringLiteral("근무요일 월, 화, 수, 목, 금  ·  09:00–18:00  ·  주 40시간. 휴게시간은 근로기준법에 따른다."));
+    EXPECT_EQ(d.articles[4].value,
+              QStringLiteral("주휴일은 일요일로 하고, 관공서 공휴일은 유급휴일로 한다. 세부 내용은 취업규칙에 따른다."));
+    EXPECT_EQ(d.articles[6].value,
+              QStringLiteral("이 계약서에 정하지 않은 사항은 근로기준법, 취업규칙 및 관련 법령에 따른다."));
+}
+
+TEST(ContractRecord, FixedTermWithProbationAndOwnPlace) {
+    ContractSources s = sources();
+    s.contract.endDate = QStringLiteral("2025-12-31");
+    s.contract.probationEndDate = QStringLiteral("2025-03-31");
+    s.contract.workLocation = QStringLiteral("판교 연구소");
+    s.contract.weeklyHours = 37.5;
+    const auto d = ContractExportData::fromSources(s);
+    ASSERT_EQ(d.articles.size(), 8);
+    EXPECT_EQ(d.articles[0].value, QStringLiteral("2025-01-01부터 2025-12-31까지"));
+    EXPECT_EQ(d.articles[1].label, QStringLiteral("제1조의2 (수습)"));
+    EXPECT_EQ(d.articles[1].value, QStringLiteral("수습기간은 2025-03-31까지로 한다."));
+    EXPECT_EQ(d.articles[2].value, QStringLiteral("판교 연구소"));
+    EXPECT_TRUE(d.articles[4].value.contains(QStringLiteral("  ·  주 37.5시간.")));
+}
+
+TEST(ContractRecord, DutiesFromTheContractThenTheJobTitle) {
+    struct Case {
+        std::optional<QString> description, jobTitle;
+        const char *expected;
+    };
+    const Case cases[] = {
+        {QStringLiteral("회계"), QStringLiteral("영업"), "회계"},
+        {std::nullopt, QStringLiteral("영업"), "영업"},
+        // Stored empty on purpose: the default wording, not the job title.
+        {QString(), QStringLiteral("영업"), "사용자가 지정하는 업무"},
+        {std::nullopt, QString(), "사용자가 지정하는 업무"},
+        {std::nullopt, std::nullopt, "사용자가 지정하는 업무"},
+    };
+    for (const Case &c : cases) {
+        ContractSources s = sources();
+        s.contract.jobDescription = c.description;
+        s.employee.jobTitle = c.jobTitle;
+        EXPECT_EQ(valueOf(ContractExportData::fromSources(s).articles, QStringLiteral("제3조 (담당업무)")),
+                  QString::fromUtf8(c.expected));
+    }
+}
+
+TEST(ContractRecord, WageTextFromTheSalaryTerm) {
+    const QString tail = QStringLiteral("). 지급일은 회사 급여일에 따른다.");
+    struct Case {
+        std::optional<SalaryTerm> term;
+        QString expected;
+    };
+    const auto term = [](const char *cycle, qint64 base, qint64 annual, qint64 hourly) {
+        SalaryTerm t;
+        t.payCycle = QString::fromLatin1(cycle);
+        t.baseSalary = base;
+        t.annualSalary = annual;
+        t.hourlyRate = hourly;
+        return t;
+    };
+    const QString separate = QStringLiteral("임금은 별도 임금계약에 따른다.");
+    const Case cases[] = {
+        {std::nullopt, separate},
+        {term("MONTHLY", 0, 0, 10030), QStringLiteral("시급 10,030원  (지급주기: 월급") + tail},
+        {term("HOURLY", 2000000, 0, 12000), QStringLiteral("시급 12,000원  (지급주기: 시급") + tail},
+        {term("MONTHLY", 2500000, 30000000, 0),
+         QStringLiteral("월 기본급 2,500,000원  ·  연봉 30,000,000원  (지급주기: 월급") + tail},
+        {term("MONTHLY", 2500000, 0, 10030), QStringLiteral("월 기본급 2,500,000원  (지급주기: 월급") + tail},
+        {term("ANNUAL", 0, 36000000, 0), QStringLiteral("연봉 36,000,000원  (지급주기: 연봉") + tail},
+        {term("WEEKLY", 0, 36000000, 0), QStringLiteral("연봉 36,000,000원  (지급주기: WEEKLY") + tail},
+        {term("MONTHLY", 0, 0, 0), separate},
+    };
+    for (const Case &c : cases) {
+        ContractSources s = sources();
+        s.salaryTerm = c.term;
+        const auto d = ContractExportData::fromSources(s);
+        EXPECT_EQ(d.wageText, c.expected);
+        EXPECT_EQ(valueOf(d.articles, QStringLiteral("제6조 (임금)")), c.expected);
+    }
+}
+
+TEST(ContractRecord, SignRowsWithoutSignatures) {
+    ContractSources s = sources();
+    s.company.representative = QString();
+    const auto rows = ContractExportData::fromSources(s).signatureRows();
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_EQ(labelsOf(rows), (QStringList{"사용자(갑)", "근로자(을)", "계약일"}));
+    EXPECT_EQ(rows[0].value, QStringLiteral("회사명: 펠모라상사 / 대표자: ________ (서명 또는 인)"));
+    EXPECT_EQ(rows[1].value, QStringLiteral("성명: 홍길동 (서명 또는 인)"));
+    EXPECT_EQ(rows[2].value, QStringLiteral("2025년 01월 01일"));
+    for (const DocumentKv &row : rows) EXPECT_FALSE(row.image.has_value());
+}
+
+TEST(ContractRecord, SignRowsUseTheOldestSignatureOfEachRole) {
+    ContractSources s = sources();
+    s.company.representative = QString();
+    s.contract.signedDate = QStringLiteral("2025-01-15");
+    s.signatures = {signature("EMPLOYEE", "홍길동", "2025-01-15T10:00:00.000", "worker-old"),
+                    signature("COMPANY", "김인사", "2025-01-16T09:30:00.000", "company"),
+                    signature("EMPLOYEE", "홍길동2", "2025-01-20T10:00:00.000", "worker-new")};
+    const auto d = ContractExportData::fromSources(s);
+    ASSERT_TRUE(d.signOf(QStringLiteral("EMPLOYEE")).has_value());
+    EXPECT_EQ(d.signOf(QStringLiteral("EMPLOYEE"))->imagePng, QByteArray("worker-old"));
+    EXPECT_FALSE(d.signOf(QStringLiteral("ISSUER")).has_value());
+
+    const auto rows = d.signatureRows();
+    // Without a stored representative the company signer's name stands in.
+    EXPECT_EQ(rows[0].value, QStringLiteral("회사명: 펠모라상사 / 대표자: 김인사 (전자서명 2025-01-16)"));
+    EXPECT_EQ(rows[0].image, QByteArray("company"));
+    EXPECT_EQ(rows[1].value, QStringLiteral("성명: 홍길동 · 홍길동 (전자서명 2025-01-15)"));
+    EXPECT_EQ(rows[1].image, QByteArray("worker-old"));
+    EXPECT_EQ(rows[2].value, QStringLiteral("2025년 01월 15일"));
+    EXPECT_FALSE(rows[2].image.has_value());
+
+    s.company.representative = QStringLiteral("김대표");
+    EXPECT_EQ(ContractExportData::fromSources(s).signatureRows()[0].value,
+              QStringLiteral("회사명: 펠모라상사 / 대표자: 김대표 (전자서명 2025-01-16)"));
+}
+
+TEST(ContractRecord, StatusAndPayCycleLabels) {
+    const std::pair<const char *, const char *> statuses[] = {
+        {"DRAFT", "초안"}, {"ACTIVE", "유효"}, {"EXPIRED", "만료"}, {"TERMINATED", "종료"}, {"VOID", "VOID"}};
+    for (const auto &[code, label] : statuses) {
+        EXPECT_EQ(ContractExportData::statusLabel(QString::fromLatin1(code)), QString::fromUtf8(label));
+    }
+    const std::pair<const char *, const char *> cycles[] = {
+        {"HOURLY", "시급"}, {"MONTHLY", "월급"}, {"ANNUAL", "연봉"}, {"DAILY", "DAILY"}};
+    for (const auto &[code, label] : cycles) {
+        EXPECT_EQ(ContractExportData::payCycleLabel(QString::fromLatin1(code)), QString::fromUtf8(label));
+    }
+}
+
+TEST(ContractRecord, SuggestedNameAndPassThrough) {
+    ContractSources s = sources();
+    s.contract.contractType = QStringLiteral("PART_TIME");
+    s.contract.contractNo = QStringLiteral("CT/2025 01");
+    const auto d = ContractExportData::fromSources(s);
+    EXPECT_EQ(d.suggestedBaseName(), QStringLiteral("단시간_근로계약서_CT_2025_01_E001_홍길동"));
+    EXPECT_EQ(d.contract.id, 5);
+    EXPECT_EQ(d.employee.name, QStringLiteral("홍길동"));
+    EXPECT_EQ(d.company.name, QStringLiteral("펠모라상사"));
+}
+
+TEST(CompanyPartyRows, OptionalRowsOnlyWhenGiven) {
+    CompanyProfile company = docsamples::company();
+    auto rows = HrDocumentExport::companyPartyRows(company);
+    EXPECT_EQ(labelsOf(rows), (QStringList{"상호", "대표자", "사업자등록번호", "업태/종목", "소재지", "전화번호"}));
+    EXPECT_EQ(valueOf(rows, QStringLiteral("업태/종목")), QStringLiteral("서비스 / 소프트웨어"));
+
+    company.representative = QString();
+    company.businessType = QString();
+    rows = HrDocumentExport::companyPartyRows(company);
+    EXPECT_EQ(labelsOf(rows), (QStringList{"상호", "사업자등록번호", "업태/종목", "소재지", "전화번호"}));
+    EXPECT_EQ(valueOf(rows, QStringLiteral("업태/종목")), QStringLiteral("소프트웨어"));
+
+    company.businessItem = QString();
+    company.address = QString();
+    rows = HrDocumentExport::companyPartyRows(company);
+    EXPECT_EQ(labelsOf(rows), (QStringList{"상호", "사업자등록번호", "소재지", "전화번호"}));
+    EXPECT_EQ(valueOf(rows, QStringLiteral("소재지")), QString());
+}
+
+}  // namespace

@@ -1,0 +1,110 @@
+#include "document_samples.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace docsamples {
+
+CompanyProfile company() {
+    CompanyProfile c;
+    c.name = QStringLiteral("펠모라상사");
+    c.businessNo = QStringLiteral("123-45-67890");
+    c.address = QStringLiteral("서울특별시 중구 세종대로 110");
+    c.phone = QStringLiteral("02-1234-5678");
+    c.representative = QStringLiteral("김대표");
+    c.businessType = QStringLiteral("서비스");
+    c.businessItem = QStringLiteral("소프트웨어");
+    return c;
+}
+
+Employee employee() {
+    Employee e;
+    e.id = 7;
+    e.employeeNo = QStringLiteral("E001");
+    e.name = QStringLiteral("홍길동");
+    e.hireDate = QStringLiteral("2020-03-02");
+    e.employmentType = QStringLiteral("REGULAR");
+    e.employmentStatus = QStringLiteral("ACTIVE");
+    e.jobTitle = QStringLiteral("총무");
+    e.departmentName = QStringLiteral("경영지원팀");
+    e.positionName = QStringLiteral("대리");
+    return e;
+}
+
+PayslipSources payslipSources() {
+    PayslipSources s;
+    s.company = company();
+    s.employee = employee();
+    s.payroll.id = 42;
+    s.payroll.employeeId = 7;
+    s.payroll.payrollPeriodId = 3;
+    s.payroll.workDays = 21;
+    s.payroll.overtimeMinutes = 90;
+    s.payroll.grossPay = 3450000;
+    s.payroll.totalDeduction = 412340;
+    s.payroll.netPay = 3037660;
+    s.period.id = 3;
+    s.period.year = 2025;
+    s.period.month = 1;
+    s.period.periodStart = QStringLiteral("2025-01-01");
+    s.period.periodEnd = QStringLiteral("2025-01-31");
+    s.period.payDate = QStringLiteral("2025-02-10");
+    const auto item = [](const char *kind, const char *code, const char *name, qint64 amount) {
+        PayrollItem i;
+        i.itemKind = QString::fromLatin1(kind);
+        i.typeCode = QString::fromLatin1(code);
+        i.typeName = QString::fromUtf8(name);
+        i.amount = amount;
+        return i;
+    };
+    s.items = {
+        item("ALLOWANCE", "BASE", "기본급", 3200000),
+        item("ALLOWANCE", "MEAL", "식대", 250000),
+        item("DEDUCTION", "NP", "국민연금", 152000),
+        item("DEDUCTION", "HI", "건강보험", 115040),
+        item("DEDUCTION", "IT", "소득세", 130270),
+        item("DEDUCTION", "LIT", "지방소득세", 15030),
+        item("EMPLOYER", "NP_ER", "국민연금(회사)", 152000),
+        item("EMPLOYER", "WC", "산재보험", 22400),
+    };
+    return s;
+}
+
+EmploymentContract contract() {
+    EmploymentContract c;
+    c.id = 5;
+    c.employeeId = 7;
+    c.contractNo = QStringLiteral("CT-20250101-001");
+    c.contractType = QStringLiteral("REGULAR");
+    c.title = QStringLiteral("근로계약서");
+    c.startDate = QStringLiteral("2025-01-01");
+    c.weeklyHours = 40.0;
+    c.workDays = QStringLiteral("1,2,3,4,5");
+    c.workStartTime = QStringLiteral("09:00");
+    c.workEndTime = QStringLiteral("18:00");
+    c.status = QStringLiteral("ACTIVE");
+    return c;
+}
+
+QByteArray signaturePng() {
+    QImage image(520, 180, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(QColor(0x1C, 0x19, 0x17), 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        QPainterPath stroke(QPointF(40, 120));
+        stroke.cubicTo(120, 20, 200, 160, 280, 70);
+        stroke.cubicTo(340, 20, 420, 150, 480, 60);
+        painter.drawPath(stroke);
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+}  // namespace docsamples

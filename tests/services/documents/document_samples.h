@@ -1,0 +1,21 @@
+#pragma once
+
+#include "models/company_profile.h"
+#include "models/employee.h"
+#include "models/employment_contract.h"
+#include "models/payslip_export_data.h"
+
+#include <QByteArray>
+
+// Small fixed records of one company and one employee for the document tests.
+namespace docsamples {
+
+CompanyProfile company();
+Employee employee();
+// January 2025, payroll 42 of E001: base pay, meal 250,000, four deductions, two employer lines.
+PayslipSources payslipSources();
+EmploymentContract contract();
+// A small signature picture as PNG bytes.
+QByteArray signaturePng();
+
+}  // namespace docsamples
