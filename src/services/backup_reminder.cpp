@@ -1,0 +1,43 @@
+#include "services/backup_reminder.h"
+
+#include "db/ops_database.h"
+
+namespace {
+
+QDateTime nowOr(const std::optional<QDateTime> &now) {
+    return now ? *now : QDateTime::currentDateTime();
+}
+
+}  // namespace
+
+std::optional<QDateTime> BackupReminder::lastBackupAt(OpsDatabase &db) {
+    const QString text = db.settingValue(QStringLiteral("last_backup_at")).trimmed();
+    if (text.isEmpty()) return std::nullopt;
+    QDateTime parsed = QDateTime::fromString(text, Qt::ISODateWithMs);
+    if (!parsed.isValid()) parsed = QDateTime::fromString(text, Qt::ISODate);
+    if (!parsed.isValid()) return std::nullopt;
+    return parsed;
+}
+
+qint64 BackupReminder::wholeDaysSince(const QDateTime &last, const QDateTime &now) {
+    // Integer division cuts toward zero, as the day count must.
+    return last.msecsTo(now) / (qint64(24) * 60 * 60 * 1000);
+}
+
+bool BackupReminder::isDue(OpsDatabase &db, const std::optional<QDateTime> &now) {
+    const std::optional<QDateTime> last = lastBackupAt(db);
+    if (!last) return true;
+    return wholeDaysSince(*last, nowOr(now)) >= intervalDays;
+}
+
+QString BackupReminder::message(OpsDatabase &db, const std::optional<QDateTime> &now) {
+    const std::optional<QDateTime> last = lastBackupAt(db);
+    if (!last) return QStringLiteral("아직 백업한 적이 없습니다. 설정에서 백업하세요.");
+    const qint64 days = wholeDaysSince(*last, nowOr(now));
+    if (days > 0) {
+        return QStringLiteral("마지막 백업이 %1일 전입니다. %2일마다 백업하세요.")
+            .arg(days)
+            .arg(intervalDays);
+    }
+    return QStringLiteral("마지막 백업: 오늘");
+}

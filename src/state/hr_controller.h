@@ -1,0 +1,231 @@
+#pragma once
+
+#include "models/allowance_type.h"
+#include "models/attendance_record.h"
+#include "models/career_entry.h"
+#include "models/company_profile.h"
+#include "models/dashboard_snapshot.h"
+#include "models/deduction_type.h"
+#include "models/department.h"
+#include "models/employee.h"
+#include "models/employment_contract.h"
+#include "models/employment_type.h"
+#include "models/holiday.h"
+#include "models/leave_type.h"
+#include "models/pay_profile.h"
+#include "models/pay_schedule.h"
+#include "models/payroll_period.h"
+#include "models/payroll_rates.h"
+#include "models/position.h"
+#include "models/salary_term.h"
+#include "models/vault_status.h"
+#include "models/work_rule.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <QtGlobal>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class HrStore;
+
+// The main state holder: one per run, the single way from a screen to the data. It owns the
+// record store, keeps the lists every screen shows (re-read only by `reload`), the navigation
+// requests of the home shell and what this run has unlocked, and emits `changed()` after each
+// change so the listening screens rebuild. A failing store call passes on unchanged before any
+// audit row, reload or notification. Everything runs on the UI thread.
+class HrController : public QObject {
+    Q_OBJECT
+
+public:
+    explicit HrController(std::unique_ptr<HrStore> store, QObject *parent = nullptr);
+    ~HrController() override;
+
+    HrStore &store() const { return *store_; }
+
+    // ---- State (hr_controller.cpp) --------------------------------------------------------------
+
+    // True until `bootstrap` ends; the window shows the loading page meanwhile.
+    bool busy() const { return busy_; }
+    // Why the data could not be opened; the window then shows the database error page.
+    const std::optional<QString> &error() const { return error_; }
+    const QString &query() const { return query_; }
+    const QString &status() const { return status_; }
+    const std::vector<Employee> &employees() const { return employees_; }
+    const std::vector<Department> &departments() const { return departments_; }
+    const std::vector<Position> &positions() const { return positions_; }
+    const std::vector<PayrollPeriod> &payrollPeriods() const { return payrollPeriods_; }
+    const std::optional<DashboardSnapshot> &dashboard() const { return dashboard_; }
+    const std::optional<VaultStatus> &vaultStatus() const { return vaultStatus_; }
+
+    // Opens the store and reads the lists. Never fails: a failure becomes `error`.
+    void bootstrap();
+    // Closes the store and drops every listener.
+    void dispose();
+    // Re-reads the six cached lists, then notifies once.
+    void reload();
+    // A given value replaces the stored one; only the employee list is read again.
+    void setEmployeeFilter(const std::optional<QString> &query,
+                           const std::optional<QString> &status = std::nullopt);
+
+    // ---- Navigation (hr_controller_navigation.cpp) ---------------------------------------------
+
+    const std::optional<QString> &pendingNav() const { return pendingNav_; }
+    int employeesTab() const { return employeesTab_; }
+    int workTab() const { return workTab_; }
+    int payrollTab() const { return payrollTab_; }
+    int masterTab() const { return masterTab_; }
+    int navSerial() const { return navSerial_; }
+
+    // Asks the home shell to show a section; the hubs keep the tab. Always notifies.
+    void openNav(const QString &section, int tab = 0);
+    // A hub reports the tab its user picked; notifies only when the stored tab changes.
+    void syncTab(const QString &section, int tab);
+    // The home shell has acted on the request; no notification.
+    void clearPendingNav() { pendingNav_.reset(); }
+
+    // ---- Reads without notification (hr_controller_reads.cpp) -----------------------------------
+
+    std::vector<CareerEntry> careers(qint64 employeeId) const;
+    QList<SalaryTerm> salaryHistory(qint64 employeeId) const;
+    // Of the program account with the lowest id; none without an account or a signature.
+    std::optional<QByteArray> savedSignaturePng() const;
+    // None while the setting is empty or not a decimal number.
+    std::optional<qint64> approvalProxyEmployeeId() const;
+    std::optional<QString> sessionActorName() const;
+    QSet<QString> disabledFeatureGroups() const;
+    bool isFeatureEnabled(const QString &featureKey) const;
+    // False only while the lock is on, the capability locked and not unlocked in this run.
+    bool isCapabilityOpen(const QString &capability) const;
+
+    // ---- Session actor, feature switches, settings (hr_controller_settings.cpp) ----------------
+
+    // Finds or creates the active account of the name and makes it the actor; then reloads.
+    void setSessionActorName(const QString &name);
+    void setSessionActorUser(qint64 userId);
+    void setFeatureGroupEnabled(const QString &groupKey, bool on);
+    void saveApprovalProxy(std::optional<qint64> employeeId);
+
+    // ---- Access lock (hr_controller_access_lock.cpp) --------------------------------------------
+    // None of these reloads; all but `accessLockEnabled` notify (`tryUnlock` not when the
+    // capability was open already).
+
+    const QSet<QString> &unlockedCapabilities() const { return unlockedCapabilities_; }
+    // The last failed password check, for the message bar right after a false result.
+    const std::optional<QString> &lockError() const { return lockError_; }
+
+    bool accessLockEnabled() const;
+    void setAccessPassword(const QString &password, const QString &scopeId,
+                           const QString &scopeType);
+    void deleteAccessPassword(const QString &scopeType, const QString &scopeId);
+    // None: the employee follows the position again.
+    void setEmployeeCapMode(qint64 employeeId, const QString &capability,
+                            std::optional<bool> allowed);
+    void setPositionAllowed(qint64 positionId, const QString &capability, bool allowed);
+    void setCapabilityLocked(const QString &capability, bool locked);
+    // The first time needs the administrator password; this run keeps the settings open.
+    void enableAccessLock(const std::optional<QString> &adminPassword = std::nullopt);
+    bool disableAccessLock(const QString &password);
+    bool resetAccessLock(const QString &password);
+    // Opens the capability for this run only.
+    bool tryUnlock(const QString &capability, const QString &password);
+
+    // ---- Changes with an audit row of their own (hr_controller_changes.cpp) --------------------
+    // The row follows the store call and the reload follows the row.
+
+    qint64 requestApproval(qint64 authorEmployeeId, qint64 approverEmployeeId,
+                           std::optional<qint64> referenceEmployeeId, const QString &category,
+                           const QString &docType, const QString &priority, const QString &title,
+                           const std::optional<QString> &body);
+    void reviewApproval(qint64 approvalId, const QString &decision,
+                        const QString &comment = QString());
+    void saveAttendance(qint64 employeeId, const QString &workDate, const QString &status,
+                        const std::optional<QString> &note,
+                        const std::optional<QString> &clockIn = std::nullopt,
+                        const std::optional<QString> &clockOut = std::nullopt,
+                        bool compInLieu = false);
+    // `now` defaults to the system clock.
+    AttendanceRecord clockIn(qint64 employeeId, const std::optional<QDateTime> &now = std::nullopt);
+    AttendanceRecord clockOut(qint64 employeeId,
+                              const std::optional<QDateTime> &now = std::nullopt);
+    void requestLeave(qint64 employeeId, qint64 leaveTypeId, const QString &startDate,
+                      const QString &endDate, double days, const QString &halfDay,
+                      const std::optional<QString> &reason = std::nullopt);
+    // The session actor reviews.
+    void reviewLeave(qint64 requestId, const QString &decision,
+                     const std::optional<QString> &comment = std::nullopt);
+    void cancelLeave(qint64 requestId, const std::optional<QString> &comment = std::nullopt);
+    // Returns how many holidays were added; a year already filled writes no audit row.
+    int insertKoreanHolidays(int year);
+    void saveCareer(const CareerEntry &entry);
+    void deleteCareer(qint64 careerId);
+    qint64 issueCertificate(const QString &certType, qint64 employeeId, const QString &purpose,
+                            const QString &submitTo);
+
+    // ---- Changes whose audit rows, if any, the store writes (hr_controller_master_data.cpp) ---
+    // Each reloads afterwards.
+
+    void saveDepartment(const Department &department);
+    void savePosition(const Position &position);
+    void saveEmploymentType(const EmploymentType &type);
+    void saveCompany(const CompanyProfile &company);
+    void saveContract(const EmploymentContract &contract);
+    // None inserts a cycle.
+    qint64 saveEvaluationCycle(std::optional<qint64> cycleId, qint64 year, const QString &name,
+                               const QString &startDate, const QString &endDate,
+                               const QString &status);
+    // A blank code makes one.
+    qint64 saveEvaluationCriterion(const QString &code, const QString &name, qint64 weight);
+    qint64 saveEvaluation(qint64 cycleId, qint64 employeeId,
+                          std::optional<qint64> evaluatorEmployeeId, const QString &status,
+                          const std::optional<QString> &comment,
+                          const std::map<qint64, double> &scores);
+    void saveLeaveType(const LeaveType &type);
+    void saveHoliday(const Holiday &holiday);
+    void deleteHoliday(qint64 holidayId);
+    void saveWorkRule(const WorkRule &rule);
+    void deleteEmployeeWorkRule(qint64 ruleId);
+    void savePayProfile(const PayProfile &profile);
+    void savePaySchedule(const PaySchedule &schedule);
+    void saveAllowanceType(const AllowanceType &type);
+    void saveDeductionType(const DeductionType &type);
+    void savePayrollRates(const PayrollRates &rates);
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    void notify() { Q_EMIT changed(); }
+    // The stored tab of a hub section, or null for a section without tabs.
+    int *tabField(const QString &section);
+    void readEmployees();
+    void writeAudit(const char *action, const char *entityType, std::optional<qint64> entityId,
+                    const std::optional<QString> &detail);
+
+    std::unique_ptr<HrStore> store_;
+    bool busy_ = true;
+    std::optional<QString> error_;
+    QString query_;
+    QString status_ = QStringLiteral("ALL");
+    std::vector<Employee> employees_;
+    std::vector<Department> departments_;
+    std::vector<Position> positions_;
+    std::vector<PayrollPeriod> payrollPeriods_;
+    std::optional<DashboardSnapshot> dashboard_;
+    std::optional<VaultStatus> vaultStatus_;
+    std::optional<QString> pendingNav_;
+    int employeesTab_ = 0;
+    int workTab_ = 0;
+    int payrollTab_ = 0;
+    int masterTab_ = 0;
+    int navSerial_ = 0;
+    QSet<QString> unlockedCapabilities_;
+    std::optional<QString> lockError_;
+};

@@ -1,0 +1,52 @@
+#include "state/hr_controller.h"
+
+#include "db/ops_database.h"
+#include "db/org_repository.h"
+#include "db/vault_database.h"
+#include "services/feature_flags.h"
+#include "services/hr_store.h"
+
+std::vector<CareerEntry> HrController::careers(qint64 employeeId) const {
+    return store_->org().careers(employeeId);
+}
+
+QList<SalaryTerm> HrController::salaryHistory(qint64 employeeId) const {
+    return store_->vault().salaryHistory(employeeId);
+}
+
+std::optional<QByteArray> HrController::savedSignaturePng() const {
+    OpsDatabase &ops = store_->ops();
+    // The settings screen stores the operator's signature under this same account.
+    const std::optional<qint64> userId = ops.firstAppUserId();
+    if (!userId) return std::nullopt;
+    return ops.userSignature(*userId);
+}
+
+std::optional<qint64> HrController::approvalProxyEmployeeId() const {
+    const QString text =
+        store_->ops().settingValue(QStringLiteral("approval_proxy_employee_id")).trimmed();
+    bool ok = false;
+    const qint64 id = text.toLongLong(&ok, 10);
+    if (!ok) return std::nullopt;
+    return id;
+}
+
+std::optional<QString> HrController::sessionActorName() const {
+    const std::optional<AppUser> actor = store_->ops().sessionActor();
+    if (!actor) return std::nullopt;
+    return actor->username;
+}
+
+QSet<QString> HrController::disabledFeatureGroups() const {
+    return store_->ops().disabledFeatureGroups();
+}
+
+bool HrController::isFeatureEnabled(const QString &featureKey) const {
+    return FeatureFlags::enabled(disabledFeatureGroups(), featureKey);
+}
+
+bool HrController::isCapabilityOpen(const QString &capability) const {
+    OpsDatabase &ops = store_->ops();
+    if (!ops.accessLockEnabled() || !ops.isCapabilityLocked(capability)) return true;
+    return unlockedCapabilities_.contains(capability);
+}

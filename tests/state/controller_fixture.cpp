@@ -1,0 +1,58 @@
+#include "controller_fixture.h"
+
+#include "db/db_utils.h"
+#include "db/sqlite_connection.h"
+#include "support/temp_home.h"
+
+void ControllerTest::SetUp() {
+    documentsDir = testsupport::freshDir(QStringLiteral("documents"));
+    controller =
+        std::make_unique<HrController>(std::make_unique<HrStore>(keyring, documentsDir));
+    controller->bootstrap();
+    ASSERT_FALSE(controller->error().has_value()) << controller->error()->toStdString();
+    spy = std::make_unique<QSignalSpy>(controller.get(), &HrController::changed);
+}
+
+// A new file holds one seeded department and one seeded position.
+qint64 ControllerTest::departmentId() { return ops().departments().front().id; }
+
+qint64 ControllerTest::positionId() { return ops().positions().front().id; }
+
+qint64 ControllerTest::addDepartment(const QString &code, const QString &name) {
+    ops().db().exec(QStringLiteral("INSERT INTO departments (code, name, sort_order, is_active, "
+                                   "created_at, updated_at) VALUES (?, ?, 99, 1, ?, ?)"),
+                    {code, name, nowIso(), nowIso()});
+    return ops().db().lastInsertId();
+}
+
+qint64 ControllerTest::addEmployee(const QString &employeeNo, const QString &name,
+                                   const QString &status) {
+    Employee e;
+    e.employeeNo = employeeNo;
+    e.name = name;
+    e.departmentId = departmentId();
+    e.positionId = positionId();
+    e.hireDate = QStringLiteral("2024-01-02");
+    e.employmentType = QStringLiteral("REGULAR");
+    e.employmentStatus = status;
+    if (status == QLatin1String("RESIGNED")) e.resignDate = QStringLiteral("2025-06-30");
+    e.weeklyWorkHours = 40;
+    e.isActive = status != QLatin1String("RESIGNED");
+    return ops().insertEmployee(e);
+}
+
+std::vector<StoredAudit> ControllerTest::auditRows() {
+    std::vector<StoredAudit> rows;
+    for (const SqlRow &row : ops().db().query(
+             QStringLiteral("SELECT actor_user_id, action, entity_type, entity_id, detail "
+                            "FROM audit_logs ORDER BY id"))) {
+        rows.push_back({asIntOrNull(row["actor_user_id"]), asString(row["action"]),
+                        asString(row["entity_type"]), asIntOrNull(row["entity_id"]),
+                        asStringOrNull(row["detail"])});
+    }
+    return rows;
+}
+
+qint64 ControllerTest::count(const char *table) {
+    return scalarInt(ops().db(), QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(table));
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "db/ops_database.h"
+#include "services/hr_store.h"
+#include "services/platform/memory_protected_store.h"
+#include "state/hr_controller.h"
+
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QString>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+// One row of the audit table as stored.
+struct StoredAudit {
+    std::optional<qint64> actorUserId;
+    QString action;
+    QString entityType;
+    std::optional<qint64> entityId;
+    std::optional<QString> detail;
+};
+
+// A main state holder over a store opened on a fresh Documents folder, with the keyring held in
+// memory; `spy` starts counting after the opening.
+class ControllerTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+
+    HrStore &store() { return controller->store(); }
+    OpsDatabase &ops() { return store().ops(); }
+
+    qint64 departmentId();
+    qint64 positionId();
+    qint64 addEmployee(const QString &employeeNo, const QString &name,
+                       const QString &status = QStringLiteral("ACTIVE"));
+    qint64 addDepartment(const QString &code, const QString &name);
+
+    std::vector<StoredAudit> auditRows();
+    qint64 count(const char *table);
+
+    MemoryProtectedStore keyring;
+    QString documentsDir;
+    std::unique_ptr<HrController> controller;
+    std::unique_ptr<QSignalSpy> spy;
+};
