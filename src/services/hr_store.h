@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/vault_status.h"
+#include "services/restore_report.h"
 #include "services/vault_key_service.h"
 
 #include <QString>
@@ -63,6 +64,23 @@ public:
     // ---- Documents, payslips and signatures (hr_store_documents.cpp) -------------------------
 
     // ---- Backup and restore (hr_store_backup.cpp) --------------------------------------------
+
+    // Writes one archive with consistent copies of both databases and the appearance file
+    // (owner-only, under a temporary name renamed into place), then records `last_backup_at`.
+    // Returns the written path.
+    QString backupToZip(const QString &path);
+    // Replaces both databases (and the appearance file when the archive has one) with the
+    // archive's and opens the store on them. Both files are checked before anything live is
+    // touched, and a failure after that puts the previous files back and opens the store on
+    // them, so the store stays open either way. `keyText` opens an archive from before the
+    // vault passphrase; blank means the archive's key or the stored one.
+    RestoreReport restoreFromZip(const QString &path,
+                                 const std::optional<QString> &keyText = std::nullopt);
+    // Writes the stored legacy vault key as a key file (owner-only); StateError when none is
+    // stored. Returns the written path.
+    QString exportVaultKey(const QString &path);
+    // A legacy vault key of 64 characters is stored.
+    bool hasLegacyVaultHex() const;
 
 private:
     void openOps(const QString &path);

@@ -1,0 +1,226 @@
+#include "services/hr_store.h"
+
+#include "db/db_utils.h"
+#include "db/ops_database.h"
+#include "db/ops_schema.h"
+#include "db/sqlite_connection.h"
+#include "db/vault_database.h"
+#include "db/vault_passphrase.h"
+#include "db/vault_schema.h"
+#include "services/backup_archive.h"
+#include "services/database_file_swap.h"
+#include "services/synced_file.h"
+#include "services/vault_key_export.h"
+#include "utils/app_error.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <exception>
+#include <utility>
+
+namespace {
+
+const QString kSettingsFileName = QStringLiteral("app_settings.json");
+
+QString settingsPathBeside(const QString &databasePath) {
+    return QFileInfo(databasePath).dir().filePath(kSettingsFileName);
+}
+
+QTemporaryDir makeTempDir(const QString &prefix) {
+    QTemporaryDir dir(QDir(QDir::tempPath()).filePath(prefix + QStringLiteral("XXXXXX")));
+    if (!dir.isValid()) {
+        throw FileSystemError(QStringLiteral("임시 폴더를 만들 수 없습니다. (") + dir.errorString() +
+                              QLatin1Char(')'));
+    }
+    return dir;
+}
+
+void foldLog(SqliteConnection &db) { db.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")); }
+
+// One statement reads the database as one snapshot. The copy of a keyed vault is keyed the same.
+void copyDatabase(SqliteConnection &db, const QString &target) {
+    QFile::remove(target);
+    foldLog(db);
+    db.exec(QStringLiteral("VACUUM INTO ?"), {target});
+}
+
+std::optional<QByteArray> readIfExists(const QString &path) {
+    if (!QFileInfo::exists(path)) return std::nullopt;
+    return SyncedFile::read(path);
+}
+
+// The vault check opens a throwaway copy, because opening with a legacy key converts the file:
+// the staged file itself must reach the store unchanged so the store's own open converts it and
+// forgets the key.
+bool vaultOpens(const QString &stagedVault, const std::optional<QString> &key) {
+    const QTemporaryDir dir = makeTempDir(QStringLiteral("pelmora_vault_chk_"));
+    const QString copy = dir.filePath(QStringLiteral("pii_vault.db"));
+    if (!QFile::copy(stagedVault, copy)) return false;
+    try {
+        OpenedVault opened = VaultDatabase::openEncrypted(copy, VaultPassphrase::current(), key);
+        opened.db->close();
+        return true;
+    } catch (const std::exception &) {
+        return false;
+    }
+}
+
+// An operations file is accepted when it is an intact SQLite database with tables, of a schema
+// this program can migrate from. It is only read here.
+void checkOperationsFile(const QString &stagedOps) {
+    const QString damaged =
+        QStringLiteral("백업의 운영 데이터(hr_ops.db)가 손상되었거나 데이터베이스가 아니어서 복구할 수 없습니다.");
+    qint64 version = 0;
+    qint64 tables = 0;
+    QString integrity;
+    try {
+        SqliteConnection db(stagedOps);
+        db.exec(QStringLiteral("PRAGMA query_only = ON"));
+        version = scalarInt(db, QStringLiteral("PRAGMA user_version"));
+        tables = scalarInt(db, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table'"));
+        integrity = asString(db.queryOne(QStringLiteral("PRAGMA quick_check"))->at(0));
+        db.close();
+    } catch (const std::exception &) {
+        DatabaseFileSwap::removeCompanions(stagedOps);
+        throw FormatError(damaged);
+    }
+    DatabaseFileSwap::removeCompanions(stagedOps);
+    if (integrity != QStringLiteral("ok") || tables == 0) throw FormatError(damaged);
+    if (version > OpsSchema::currentVersion) {
+        throw FormatError(QStringLiteral(
+            "이 백업은 더 새 버전의 프로그램에서 만든 것이라 이 버전에서는 복구할 수 없습니다."));
+    }
+}
+
+// What a restore changes besides the two database files, so that a failed restore can put it
+// back: the stored legacy key and the appearance file.
+class RestoreSideFiles {
+public:
+    RestoreSideFiles(VaultKeyService &keys, QString settingsPath)
+        : keys_(keys), settingsPath_(std::move(settingsPath)),
+          previousKey_(keys.readHexKey()), previousSettings_(readIfExists(settingsPath_)) {}
+
+    void storeKey(const QString &key) {
+        keyWritten_ = true;
+        keys_.writeHexKey(key);
+    }
+    void writeSettings(const QByteArray &bytes) {
+        settingsWritten_ = true;
+        SyncedFile::write(settingsPath_, bytes);
+    }
+    // As far as it can: the failure being handled is the one to report.
+    void putBack() noexcept {
+        try {
+            if (keyWritten_ && previousKey_) keys_.writeHexKey(*previousKey_);
+            if (keyWritten_ && !previousKey_) keys_.deleteHexKey();
+        } catch (const std::exception &) {
+        }
+        try {
+            if (settingsWritten_ && previousSettings_) SyncedFile::write(settingsPath_, *previousSettings_);
+            if (settingsWritten_ && !previousSettings_) QFile::remove(settingsPath_);
+        } catch (const std::exception &) {
+        }
+    }
+
+private:
+    VaultKeyService &keys_;
+    QString settingsPath_;
+    std::optional<QString> previousKey_;
+    std::optional<QByteArray> previousSettings_;
+    bool keyWritten_ = false;
+    bool settingsWritten_ = false;
+};
+
+}  // namespace
+
+QString HrStore::backupToZip(const QString &path) {
+    const QTemporaryDir work = makeTempDir(QStringLiteral("pelmora_bak_"));
+    const QString opsCopy = work.filePath(QStringLiteral("hr_ops.db"));
+    const QString vaultCopy = work.filePath(QStringLiteral("pii_vault.db"));
+    copyDatabase(ops().db(), opsCopy);
+    copyDatabase(vault().db(), vaultCopy);
+
+    BackupBundle bundle;
+    bundle.manifest.createdAt = nowIso();
+    bundle.manifest.opsSchemaVersion = OpsSchema::currentVersion;
+    bundle.manifest.vaultSchemaVersion = VaultSchema::currentVersion;
+    bundle.manifest.includesKey = false;
+    bundle.opsBytes = SyncedFile::read(opsCopy);
+    bundle.vaultBytes = SyncedFile::read(vaultCopy);
+    bundle.settingsBytes = readIfExists(settingsPathBeside(ops().path));
+
+    SyncedFile::writeOwnerOnly(path, BackupArchive::encode(bundle));
+    ops().putSetting(QStringLiteral("last_backup_at"), nowIso());
+    return path;
+}
+
+RestoreReport HrStore::restoreFromZip(const QString &path, const std::optional<QString> &keyText) {
+    const BackupBundle bundle = BackupArchive::decode(SyncedFile::read(path));
+
+    std::optional<QString> key;
+    bool keyIsStored = false;
+    if (keyText && !keyText->trimmed().isEmpty()) {
+        key = VaultKeyExport::normalizeHexKey(*keyText);
+    } else if (bundle.hasKey()) {
+        key = VaultKeyExport::normalizeHexKey(*bundle.keyHex);
+    } else {
+        key = keyService_.readHexKey();
+        keyIsStored = true;
+    }
+
+    // Both files are staged and checked before anything live is touched.
+    DatabaseFileSwap opsSwap(ops().path);
+    DatabaseFileSwap vaultSwap(vault().path);
+    vaultSwap.stage(bundle.vaultBytes);
+    // An empty vault entry would open as a new, empty vault and silently drop all personal data.
+    if (bundle.vaultBytes.isEmpty() || !vaultOpens(vaultSwap.stagedPath(), key)) {
+        throw FormatError(QStringLiteral(
+            "백업을 열 수 없습니다. 예전 백업이면 그때 받아 둔 키 파일을 지정하세요."));
+    }
+    opsSwap.stage(bundle.opsBytes);
+    checkOperationsFile(opsSwap.stagedPath());
+
+    RestoreSideFiles sideFiles(keyService_, settingsPathBeside(ops().path));
+    // Everything committed is in the main files before they are closed and set aside.
+    foldLog(ops().db());
+    foldLog(vault().db());
+    close();
+
+    try {
+        opsSwap.install();
+        vaultSwap.install();
+        if (key && key->size() == 64 && !keyIsStored) sideFiles.storeKey(*key);
+        if (bundle.settingsBytes) sideFiles.writeSettings(*bundle.settingsBytes);
+        open();
+    } catch (...) {
+        const std::exception_ptr failure = std::current_exception();
+        // Both files go back together: one backup's operations file never stays paired with
+        // another's vault. A file that cannot be put back stays under its side name and that
+        // failure is the one reported.
+        vaultSwap.rollBack();
+        opsSwap.rollBack();
+        sideFiles.putBack();
+        open();
+        std::rethrow_exception(failure);
+    }
+    opsSwap.commit();
+    vaultSwap.commit();
+    return RestoreReport{static_cast<int>(ops().employees().size())};
+}
+
+QString HrStore::exportVaultKey(const QString &path) {
+    const std::optional<QString> key = keyService_.readHexKey();
+    if (!key || key->size() != 64) {
+        throw StateError(QStringLiteral("키 파일을 만들 수 없습니다."));
+    }
+    SyncedFile::writeOwnerOnly(path, VaultKeyExport::encode(nowIso(), *key));
+    return path;
+}
+
+bool HrStore::hasLegacyVaultHex() const {
+    const std::optional<QString> key = keyService_.readHexKey();
+    return key && key->size() == 64;
+}

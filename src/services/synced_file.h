@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Whole-file writes that never leave a half-written file under the target's name: the bytes go
+// to a temporary file beside the target, are synced to disk and then renamed into place.
+class SyncedFile {
+public:
+    SyncedFile() = delete;
+
+    // Creates the missing parent folders. Throws FileSystemError.
+    static void write(const QString &path, const QByteArray &bytes);
+    // The same, readable and writable by the owner only (0600), for archives and key files.
+    static void writeOwnerOnly(const QString &path, const QByteArray &bytes);
+    // The file's bytes; throws FileSystemError when it cannot be read.
+    static QByteArray read(const QString &path);
+
+private:
+    static void writeFile(const QString &path, const QByteArray &bytes, bool ownerOnly);
+};
