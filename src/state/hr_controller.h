@@ -20,6 +20,7 @@
 #include "models/salary_term.h"
 #include "models/vault_status.h"
 #include "models/work_rule.h"
+#include "services/restore_report.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -74,6 +75,19 @@ public:
     // A given value replaces the stored one; only the employee list is read again.
     void setEmployeeFilter(const std::optional<QString> &query,
                            const std::optional<QString> &status = std::nullopt);
+
+    // ---- Backup, restore, the legacy vault key (hr_controller_backup.cpp) ---------------------
+
+    // Writes the archive; returns the written path. No notification.
+    QString backupData(const QString &archivePath);
+    // Busy while it runs. Afterwards nothing is unlocked any more and the session actor is the
+    // one stored in the restored data. A failure passes on; the window goes to the database
+    // error page only when the store cannot be read afterwards.
+    RestoreReport restoreData(const QString &archivePath,
+                              const std::optional<QString> &keyText = std::nullopt);
+    bool hasLegacyVaultKey() const;
+    // Returns the written path; no notification, no audit row.
+    QString exportVaultKey(const QString &targetPath);
 
     // ---- Navigation (hr_controller_navigation.cpp) ---------------------------------------------
 

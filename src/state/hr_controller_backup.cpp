@@ -1,0 +1,44 @@
+#include "state/hr_controller.h"
+
+#include "db/ops_database.h"
+#include "services/hr_store.h"
+#include "utils/app_error.h"
+
+QString HrController::backupData(const QString &archivePath) {
+    return store_->backupToZip(archivePath);
+}
+
+RestoreReport HrController::restoreData(const QString &archivePath,
+                                        const std::optional<QString> &keyText) {
+    busy_ = true;
+    error_.reset();
+    notify();
+    RestoreReport report;
+    try {
+        report = store_->restoreFromZip(archivePath, keyText);
+        // Whatever this run opened belongs to the data that was replaced.
+        unlockedCapabilities_.clear();
+        store_->ops().restoreSessionActor();
+        reload();
+    } catch (const std::exception &e) {
+        // The store reopens the files then in place, so a refused archive leaves the window
+        // usable; only a store that can no longer be read sends it to the error page.
+        try {
+            reload();
+        } catch (const std::exception &) {
+            error_ = errorText(e);
+        }
+        busy_ = false;
+        notify();
+        throw;
+    }
+    busy_ = false;
+    notify();
+    return report;
+}
+
+bool HrController::hasLegacyVaultKey() const { return store_->hasLegacyVaultHex(); }
+
+QString HrController::exportVaultKey(const QString &targetPath) {
+    return store_->exportVaultKey(targetPath);
+}
