@@ -8,6 +8,23 @@
 
 #include <memory>
 
+// Employee save, roster, attendance month, annual leave
+#include "models/attendance_month_gaps.h"
+#include "models/bank_account.h"
+#include "models/employee_bundle.h"
+#include "models/fixed_allowance_amount.h"
+#include "models/insurance_roster_row.h"
+#include "models/pii_contact.h"
+#include "models/pii_identity.h"
+#include "models/roster_row.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QList>
+
+#include <optional>
+#include <vector>
+
 class OpsDatabase;
 class OrgRepository;
 class ProtectedStore;
@@ -60,6 +77,46 @@ public:
     // ---- Settlements (hr_store_settlements.cpp) ---------------------------------------------
 
     // ---- Employee save, roster, attendance month, annual leave (hr_store_employees.cpp) -----
+
+    // The employee with the identity, contact, primary pay account and the salary term in
+    // force today. Throws StateError "사원을 찾을 수 없습니다." for an unknown id.
+    EmployeeBundle loadBundle(qint64 employeeId);
+    // Id 0 inserts the employee, any other id updates it (StateError "사원을 찾을 수 없습니다."
+    // when there is none); the vault rows take the employee's id. Both databases keep the whole
+    // save or none of it. The salary term is stored only when its pay differs from the term in
+    // force today (for a term starting later: also from the term in force on its first day).
+    // Returns the employee id.
+    qint64 saveEmployee(const Employee &employee, const PiiIdentity &identity,
+                        const PiiContact &contact, const BankAccount &bank,
+                        const SalaryTerm &salary,
+                        const QList<FixedAllowanceAmount> &fixedAllowances);
+    // Status and employment type code "ALL" or one code; identity and contact only with
+    // `includePii`. Ordered by status, then employee number.
+    std::vector<RosterRow> rosterRows(bool includePii,
+                                      std::optional<qint64> departmentId = std::nullopt,
+                                      std::optional<qint64> positionId = std::nullopt,
+                                      const QString &status = QStringLiteral("ALL"),
+                                      const QString &employmentType = QStringLiteral("ALL"));
+    // Pasted lines "number, name, department code, position code, type code, hire date[, job
+    // title]" split at tabs and commas; short lines and header lines are skipped. Each line is
+    // stored whole in both databases or not at all; the first bad line stops the import with
+    // its line number, the lines before it staying. Returns how many were imported.
+    int importRoster(const QString &text);
+    // Hires ("취득") and resignations ("상실") dated in the inclusive range, by date, then
+    // employee number.
+    std::vector<InsuranceRosterRow> insuranceRoster(const QString &firstDate,
+                                                    const QString &lastDate);
+    AttendanceMonthGaps attendanceMonthGaps(int year, int month,
+                                            const std::optional<QDate> &today = std::nullopt);
+    void setAttendanceMonthLocked(int year, int month, bool closed);
+    // Returns how many days were saved as absent.
+    int fillMissingAttendanceAsAbsent(int year, int month,
+                                      const std::optional<QDate> &today = std::nullopt);
+    // Raises every employee's annual leave of the year to the statutory days as of `now` (the
+    // system clock when none), after last year's carry-over; never lowers a grant. Returns how
+    // many grants were raised.
+    int applyStatutoryAnnualLeave(int year, const std::optional<QDateTime> &now = std::nullopt);
+    void grantAnnualLeave(qint64 employeeId, int year, double days);
 
     // ---- Documents, payslips and signatures (hr_store_documents.cpp) -------------------------
 

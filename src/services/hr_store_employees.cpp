@@ -1,0 +1,331 @@
+#include "services/hr_store.h"
+
+#include "db/db_utils.h"
+#include "db/dual_transaction.h"
+#include "db/leading_date.h"
+#include "db/ops_database.h"
+#include "db/org_repository.h"
+#include "db/vault_database.h"
+#include "db/work_repository.h"
+#include "models/audit_codes.h"
+#include "models/stored_codes.h"
+#include "services/payroll/statutory_leave.h"
+#include "utils/app_error.h"
+
+#include <QHash>
+#include <QLocale>
+
+#include <algorithm>
+
+namespace {
+
+const QString kStatusAll = QString::fromLatin1(EmploymentStatus::filterAll);
+const QString kTypeAll = QStringLiteral("ALL");
+
+// Only these make a new wage term; a new start date, currency or note alone does not.
+bool samePay(const SalaryTerm &a, const SalaryTerm &b) {
+    return a.baseSalary == b.baseSalary && a.annualSalary == b.annualSalary
+           && a.hourlyRate == b.hourlyRate && a.payCycle == b.payCycle;
+}
+
+// A vault record of the form, tied to the employee's id (new employees get theirs on insert).
+template <typename Record>
+Record ownedBy(Record record, qint64 employeeId) {
+    record.employeeId = employeeId;
+    return record;
+}
+
+// The year of a stored date text, when its first four characters read as a number.
+std::optional<int> leadingYear(const QString &date) {
+    if (date.size() < 4) return std::nullopt;
+    bool ok = false;
+    const int year = date.left(4).toInt(&ok);
+    if (!ok) return std::nullopt;
+    return year;
+}
+
+// Leave days as the audit log keeps them: at least one decimal digit (15 reads "15.0").
+QString daysText(double days) {
+    QString text = QString::number(days, 'f', QLocale::FloatingPointShortest);
+    if (!text.contains(QLatin1Char('.'))) text += QStringLiteral(".0");
+    return text;
+}
+
+QString yearMonthDetail(int year, int month) {
+    return QStringLiteral("%1-%2").arg(year).arg(month);
+}
+
+QString lineSuffix(int lineNo) { return QStringLiteral(" (%1번째 줄)").arg(lineNo); }
+
+// One pasted roster line, or none when it is too short or a header.
+struct RosterLine {
+    QString employeeNo;
+    QString name;
+    QString departmentCode;
+    QString positionCode;
+    QString employmentType;
+    QString hireDate;
+    std::optional<QString> jobTitle;
+};
+
+std::optional<RosterLine> parseRosterLine(const QString &line) {
+    QStringList cells;
+    QString cell;
+    for (const QChar c : line) {
+        if (c == QLatin1Char('\t') || c == QLatin1Char(',')) {
+            cells << cell.trimmed();
+            cell.clear();
+        } else {
+            cell += c;
+        }
+    }
+    cells << cell.trimmed();
+    if (cells.size() < 6) return std::nullopt;
+    if (cells[0] == QStringLiteral("사번") || cells[0].toLower() == QLatin1String("employee_no")) {
+        return std::nullopt;
+    }
+    RosterLine parsed{cells[0], cells[1], cells[2], cells[3], cells[4], cells[5], std::nullopt};
+    if (cells.size() > 6 && !cells[6].isEmpty()) parsed.jobTitle = cells[6];
+    return parsed;
+}
+
+}  // namespace
+
+EmployeeBundle HrStore::loadBundle(qint64 employeeId) {
+    const std::optional<Employee> employee = ops().employeeById(employeeId);
+    if (!employee) throw StateError(QStringLiteral("사원을 찾을 수 없습니다."));
+    VaultDatabase &vaultDb = vault();
+    return EmployeeBundle{*employee, vaultDb.identity(employeeId), vaultDb.contact(employeeId),
+                          vaultDb.primaryBank(employeeId), vaultDb.currentSalary(employeeId)};
+}
+
+qint64 HrStore::saveEmployee(const Employee &employee, const PiiIdentity &identity,
+                             const PiiContact &contact, const BankAccount &bank,
+                             const SalaryTerm &salary,
+                             const QList<FixedAllowanceAmount> &fixedAllowances) {
+    OpsDatabase &opsDb = ops();
+    VaultDatabase &vaultDb = vault();
+    const bool isNew = employee.id == 0;
+    // Personal data written for an id without an operations record would belong to whoever
+    // is given that id later.
+    if (!isNew && !opsDb.employeeById(employee.id)) {
+        throw StateError(QStringLiteral("사원을 찾을 수 없습니다."));
+    }
+    qint64 id = employee.id;
+    runInDualTransaction(opsDb.db(), vaultDb.db(), [&] {
+        if (isNew) {
+            id = opsDb.insertEmployee(employee);
+        } else {
+            opsDb.updateEmployee(employee);
+        }
+
+        vaultDb.upsertIdentity(ownedBy(identity, id));
+        vaultDb.upsertContact(ownedBy(contact, id));
+        vaultDb.upsertPrimaryBank(ownedBy(bank, id));
+
+        const SalaryTerm term = ownedBy(salary, id);
+        const std::optional<SalaryTerm> today = vaultDb.currentSalary(id);
+        bool unchanged = today && samePay(*today, term);
+        // A future term is not in force today; saving it again must not store it twice.
+        if (!unchanged && term.effectiveFrom > nowIso().left(10)) {
+            const std::optional<SalaryTerm> atStart = vaultDb.currentSalary(id, term.effectiveFrom);
+            unchanged = atStart && samePay(*atStart, term);
+        }
+        if (!unchanged) vaultDb.replaceCurrentSalary(term);
+
+        vaultDb.replaceFixedAllowances(id, fixedAllowances);
+        opsDb.ensurePayProfiles();
+        if (isNew) {
+            if (const auto year = leadingYear(employee.hireDate)) {
+                work().ensureAnnualLeaveBalance(id, *year);
+            }
+        }
+        opsDb.writeAudit(isNew ? AuditAction::employeeCreate : AuditAction::employeeUpdate,
+                         AuditEntity::employee, id, employee.employeeNo);
+    });
+    return id;
+}
+
+std::vector<RosterRow> HrStore::rosterRows(bool includePii, std::optional<qint64> departmentId,
+                                           std::optional<qint64> positionId,
+                                           const QString &status,
+                                           const QString &employmentType) {
+    QHash<QString, QString> typeNames;
+    for (const EmploymentType &type : org().employmentTypes(false)) {
+        typeNames.insert(type.code, type.name);
+    }
+    std::vector<RosterRow> rows;
+    for (const Employee &employee : ops().employees(QString(), status)) {
+        if (departmentId && employee.departmentId != *departmentId) continue;
+        if (positionId && employee.positionId != *positionId) continue;
+        if (employmentType != kTypeAll && employee.employmentType != employmentType) continue;
+        RosterRow row;
+        row.employee = employee;
+        if (includePii) {
+            row.identity = vault().identity(employee.id);
+            row.contact = vault().contact(employee.id);
+        }
+        if (const auto name = typeNames.constFind(employee.employmentType);
+            name != typeNames.constEnd()) {
+            row.employmentTypeName = *name;
+        }
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+int HrStore::importRoster(const QString &text) {
+    OpsDatabase &opsDb = ops();
+    VaultDatabase &vaultDb = vault();
+    QHash<QString, qint64> departmentIds;
+    for (const Department &d : opsDb.departments(false)) departmentIds.insert(d.code, d.id);
+    QHash<QString, qint64> positionIds;
+    for (const Position &p : opsDb.positions(false)) positionIds.insert(p.code, p.id);
+
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    int count = 0;
+    for (int index = 0; index < lines.size(); ++index) {
+        const int lineNo = index + 1;
+        const QString line = lines[index].trimmed();
+        if (line.isEmpty()) continue;
+        const std::optional<RosterLine> cells = parseRosterLine(line);
+        if (!cells) continue;
+
+        const auto department = departmentIds.constFind(cells->departmentCode);
+        const auto position = positionIds.constFind(cells->positionCode);
+        if (department == departmentIds.constEnd() || position == positionIds.constEnd()) {
+            throw StateError(QStringLiteral("부서/직위 코드를 찾을 수 없습니다: ")
+                             + cells->departmentCode + QStringLiteral(" / ")
+                             + cells->positionCode + lineSuffix(lineNo));
+        }
+
+        Employee employee;
+        employee.employeeNo = cells->employeeNo;
+        employee.name = cells->name;
+        employee.departmentId = *department;
+        employee.positionId = *position;
+        employee.hireDate = cells->hireDate;
+        employee.employmentType = cells->employmentType.isEmpty()
+                                      ? QString::fromLatin1(EmploymentTypeCode::regular)
+                                      : cells->employmentType;
+        employee.employmentStatus = QString::fromLatin1(EmploymentStatus::active);
+        employee.jobTitle = cells->jobTitle;
+        employee.workLocation = QStringLiteral("서울 본사");
+        employee.weeklyWorkHours = 40.0;
+        employee.isActive = true;
+
+        // A line goes in whole, with its vault rows, or not at all; the lines before it stay.
+        try {
+            runInDualTransaction(opsDb.db(), vaultDb.db(), [&] {
+                const qint64 id = opsDb.insertEmployee(employee);
+                PiiIdentity identity;
+                identity.employeeId = id;
+                identity.nationality = QStringLiteral("KR");
+                vaultDb.upsertIdentity(identity);
+                PiiContact contact;
+                contact.employeeId = id;
+                vaultDb.upsertContact(contact);
+                opsDb.ensurePayProfiles();
+                if (const auto year = leadingYear(employee.hireDate)) {
+                    work().ensureAnnualLeaveBalance(id, *year);
+                }
+            });
+        } catch (const SqliteError &e) {
+            throw SqliteError(QStringLiteral("%1번째 줄을 등록할 수 없습니다: %2")
+                                  .arg(QString::number(lineNo), e.message()),
+                              e.code());
+        }
+        ++count;
+    }
+    opsDb.writeAudit(AuditAction::employeeImport, AuditEntity::employee, std::nullopt,
+                     QStringLiteral("%1 rows").arg(count));
+    return count;
+}
+
+std::vector<InsuranceRosterRow> HrStore::insuranceRoster(const QString &firstDate,
+                                                         const QString &lastDate) {
+    OpsDatabase &opsDb = ops();
+    const auto within = [&](const QString &date) { return firstDate <= date && date <= lastDate; };
+    std::vector<InsuranceRosterRow> rows;
+    for (const Employee &employee : opsDb.employees(QString(), kStatusAll)) {
+        const PayProfile profile = opsDb.payProfile(employee.id);
+        const auto add = [&](const QString &event, const QString &date) {
+            rows.push_back(InsuranceRosterRow{event, employee.employeeNo, employee.name,
+                                              employee.departmentName, date, profile.deductNp,
+                                              profile.deductHi, profile.deductLtc,
+                                              profile.deductEi, profile.taxType});
+        };
+        if (within(employee.hireDate)) add(QStringLiteral("취득"), employee.hireDate);
+        if (employee.resignDate && within(*employee.resignDate)) {
+            add(QStringLiteral("상실"), *employee.resignDate);
+        }
+    }
+    // Stable, so an employee hired and resigned on one day keeps "취득" before "상실".
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const InsuranceRosterRow &a, const InsuranceRosterRow &b) {
+                         if (a.eventDate != b.eventDate) return a.eventDate < b.eventDate;
+                         return a.employeeNo < b.employeeNo;
+                     });
+    return rows;
+}
+
+AttendanceMonthGaps HrStore::attendanceMonthGaps(int year, int month,
+                                                 const std::optional<QDate> &today) {
+    return work().attendanceMonthGaps(year, month, today);
+}
+
+void HrStore::setAttendanceMonthLocked(int year, int month, bool closed) {
+    work().setAttendanceMonthLocked(year, month, closed);
+    ops().writeAudit(closed ? AuditAction::attendanceLock : AuditAction::attendanceUnlock,
+                     AuditEntity::attendanceMonth, std::nullopt, yearMonthDetail(year, month));
+}
+
+int HrStore::fillMissingAttendanceAsAbsent(int year, int month,
+                                           const std::optional<QDate> &today) {
+    const int filled = work().fillMissingAttendanceAsAbsent(year, month, today);
+    if (filled > 0) {
+        ops().writeAudit(AuditAction::attendanceFillAbsent, AuditEntity::attendanceMonth,
+                         std::nullopt,
+                         yearMonthDetail(year, month) + QStringLiteral(" %1").arg(filled));
+    }
+    return filled;
+}
+
+int HrStore::applyStatutoryAnnualLeave(int year, const std::optional<QDateTime> &now) {
+    OpsDatabase &opsDb = ops();
+    WorkRepository &workRepo = work();
+    const QDate asOf = now.value_or(QDateTime::currentDateTime()).date();
+    const QString yearStart = QStringLiteral("%1-01-01").arg(year);
+    int granted = 0;
+    for (const Employee &employee : opsDb.employees(QString(), kStatusAll)) {
+        if (employee.resignDate && *employee.resignDate < yearStart) continue;
+        const std::optional<QDate> hire = parseLeadingDate(employee.hireDate);
+        if (!hire) continue;
+        workRepo.ensureAnnualLeaveBalance(employee.id, year);
+        workRepo.applyAnnualCarryover(employee.id, year);
+        const double days = StatutoryLeave::daysForHire(
+            asOf, *hire,
+            [&](const QDate &start, const QDate &end) {
+                return workRepo.monthPerfectAttendance(employee.id, start, end);
+            },
+            year);
+        if (days <= 0) continue;
+        if (!workRepo.annualLeaveTypeId()) throw StateError(QStringLiteral("연차 종류가 없습니다."));
+        const double current = opsDb.annualLeaveSnapshot(employee.id, year).granted;
+        // A grant already at or above the statutory days is never lowered.
+        if (days - current <= 0.0001) continue;
+        workRepo.grantAnnualLeave(employee.id, year, days);
+        opsDb.writeAudit(AuditAction::leaveGrant, AuditEntity::leaveBalance, employee.id,
+                         QStringLiteral("%1 ").arg(year) + daysText(days));
+        ++granted;
+    }
+    opsDb.writeAudit(AuditAction::leaveStatutory, AuditEntity::leaveBalance, std::nullopt,
+                     QStringLiteral("%1 %2").arg(year).arg(granted));
+    return granted;
+}
+
+void HrStore::grantAnnualLeave(qint64 employeeId, int year, double days) {
+    work().grantAnnualLeave(employeeId, year, days);
+    ops().writeAudit(AuditAction::leaveGrant, AuditEntity::leaveBalance, employeeId,
+                     QStringLiteral("%1 ").arg(year) + daysText(days));
+}

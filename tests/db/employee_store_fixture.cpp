@@ -1,0 +1,56 @@
+#include "employee_store_fixture.h"
+
+#include "db/db_utils.h"
+#include "db/ops_database.h"
+#include "db/sqlite_connection.h"
+#include "db/vault_database.h"
+#include "support/temp_home.h"
+
+void EmployeeStoreTest::SetUp() {
+    store = std::make_unique<HrStore>(keys, testsupport::freshDir(QStringLiteral("documents")));
+    store->open();
+    deptId = store->ops().departments().front().id;
+    posId = store->ops().positions().front().id;
+}
+
+void EmployeeStoreTest::TearDown() {
+    if (store) store->close();
+}
+
+Employee EmployeeStoreTest::employee(const QString &employeeNo, const QString &hireDate,
+                                     const QString &type) const {
+    Employee e;
+    e.employeeNo = employeeNo;
+    e.name = QStringLiteral("사원 ") + employeeNo;
+    e.departmentId = deptId;
+    e.positionId = posId;
+    e.hireDate = hireDate;
+    e.employmentType = type;
+    e.employmentStatus = QStringLiteral("ACTIVE");
+    e.weeklyWorkHours = 40.0;
+    e.isActive = true;
+    return e;
+}
+
+qint64 EmployeeStoreTest::addEmployee(const Employee &e) { return store->ops().insertEmployee(e); }
+
+SqliteConnection &EmployeeStoreTest::opsDb() const { return store->ops().db(); }
+SqliteConnection &EmployeeStoreTest::vaultDb() const { return store->vault().db(); }
+
+qint64 EmployeeStoreTest::count(SqliteConnection &db, const QString &sql,
+                                const SqlParams &params) const {
+    return scalarInt(db, sql, params);
+}
+
+QStringList EmployeeStoreTest::auditRows() const {
+    QStringList rows;
+    for (const SqlRow &row : opsDb().query(QStringLiteral(
+             "SELECT action, entity_type, entity_id, detail FROM audit_logs ORDER BY id"))) {
+        rows << QStringLiteral("%1|%2|%3|%4")
+                    .arg(asString(row["action"]), asString(row["entity_type"]),
+                         row["entity_id"].isNull() ? QStringLiteral("-")
+                                                   : QString::number(asInt(row["entity_id"])),
+                         asString(row["detail"]));
+    }
+    return rows;
+}
