@@ -8,6 +8,17 @@
 
 #include <memory>
 
+// Documents, payslips and signatures
+#include "models/certificate_export_data.h"
+#include "models/contract_export_data.h"
+#include "models/payslip_batch_result.h"
+#include "models/payslip_export_data.h"
+
+#include <QByteArray>
+#include <QList>
+
+#include <optional>
+
 // Employee save, roster, attendance month, annual leave
 #include "models/attendance_month_gaps.h"
 #include "models/bank_account.h"
@@ -119,6 +130,34 @@ public:
     void grantAnnualLeave(qint64 employeeId, int year, double days);
 
     // ---- Documents, payslips and signatures (hr_store_documents.cpp) -------------------------
+    // The readers write nothing and give no record, or an empty list, for a missing employee,
+    // contract or month. Signatures are written without a transaction.
+
+    // Stores the signature of (type, id, key, role) with its content hash in the session actor's
+    // name, replacing an earlier one, and writes the audit row. Once a contract carries both the
+    // company's and the employee's signature it gets today as its signing date, unless it has
+    // one already. Returns the signature row id.
+    qint64 saveElectronicSignature(qint64 documentId, const QString &documentKey,
+                                   const QString &documentType, const QByteArray &png,
+                                   const QString &signerName, const QString &signerRole);
+    // The program user's reusable signature, with its audit row.
+    void saveUserSignature(qint64 userId, const QByteArray &png);
+    // `kind` is "EMPLOYMENT", "CAREER" or "RESIGNATION".
+    std::optional<CertificateExportData> certificateDocument(
+        const QString &kind, qint64 employeeId, const QString &issueDate,
+        const std::optional<QString> &purpose);
+    std::optional<ContractExportData> contractDocument(qint64 contractId);
+    // Newest start date first.
+    QList<ContractExportData> contractDocuments();
+    // By employee number.
+    QList<PayslipExportData> payslipsForPeriod(qint64 periodId);
+    // The year's confirmed, paid and locked months, newest month first.
+    QList<PayslipExportData> payslipsForConfirmedYear(int year);
+    // One PDF per payslip of a confirmed, paid or locked month (StateError otherwise), named
+    // after the employee and the month; an employee whose file fails is listed in the result
+    // and the others are still written.
+    PayslipBatchResult savePayslipsToFolder(const QString &folder, qint64 periodId);
+
 
     // ---- Backup and restore (hr_store_backup.cpp) --------------------------------------------
 

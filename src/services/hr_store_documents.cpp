@@ -1,0 +1,194 @@
+#include "services/hr_store.h"
+
+#include "db/ops_database.h"
+#include "db/org_repository.h"
+#include "db/vault_database.h"
+#include "db/work_repository.h"
+#include "models/audit_codes.h"
+#include "models/stored_codes.h"
+#include "services/documents/payslip_export.h"
+#include "services/payroll/work_time.h"
+#include "services/signature_hash.h"
+#include "utils/app_error.h"
+
+#include <QDir>
+
+#include <exception>
+
+namespace {
+
+template <typename T>
+QList<T> toList(const std::vector<T> &items) {
+    return QList<T>(items.begin(), items.end());
+}
+
+bool hasContractSignature(OpsDatabase &ops, qint64 contractId, const QString &role) {
+    return ops.signatureOf(QString(SignatureDocumentType::contract), contractId, role).has_value();
+}
+
+// Both parties have signed the contract: it takes today as its signing date, but a date set
+// once is never moved by a later signature.
+void completeContractSigning(OpsDatabase &ops, WorkRepository &work, qint64 contractId) {
+    if (!hasContractSignature(ops, contractId, QString(SignerRole::company)) ||
+        !hasContractSignature(ops, contractId, QString(SignerRole::employee))) {
+        return;
+    }
+    const auto contract = work.contractById(contractId);
+    if (!contract) return;
+    if (contract->signedDate && !contract->signedDate->trimmed().isEmpty()) return;
+    work.saveContract(contract->copyWith(WorkTime::today()));
+}
+
+// The resignation certificate shows the final settlement when there is one, even when an
+// interim one was confirmed later.
+std::optional<qint64> resignationSeveranceAmount(OpsDatabase &ops, qint64 employeeId) {
+    auto settlement = ops.lastConfirmedSeverance(employeeId, QString(SeveranceKind::final));
+    if (!settlement) settlement = ops.lastConfirmedSeverance(employeeId);
+    if (!settlement) return std::nullopt;
+    return settlement->amount;
+}
+
+std::optional<ContractExportData> buildContract(OpsDatabase &ops, VaultDatabase &vault,
+                                                const CompanyProfile &company,
+                                                const EmploymentContract &contract) {
+    const auto employee = ops.employeeById(contract.employeeId);
+    if (!employee) return std::nullopt;
+    return ContractExportData::fromSources({
+        .company = company,
+        .contract = contract,
+        .employee = *employee,
+        .identity = vault.identity(employee->id),
+        .contact = vault.contact(employee->id),
+        .salaryTerm = vault.currentSalary(employee->id, contract.startDate),
+        .signatures = toList(ops.signaturesFor(contract.id)),
+    });
+}
+
+QString payslipFileName(const PayslipExportData &payslip, const PayrollPeriod &period) {
+    const QString yearMonth = QStringLiteral("%1%2")
+                                  .arg(period.year, 4, 10, QLatin1Char('0'))
+                                  .arg(period.month, 2, 10, QLatin1Char('0'));
+    return PayslipExport::sanitizeFileName(payslip.employeeNo + QLatin1Char('_') +
+                                           payslip.employeeName + QLatin1Char('_') + yearMonth +
+                                           QStringLiteral("_명세서.pdf"));
+}
+
+}  // namespace
+
+qint64 HrStore::saveElectronicSignature(qint64 documentId, const QString &documentKey,
+                                        const QString &documentType, const QByteArray &png,
+                                        const QString &signerName, const QString &signerRole) {
+    OpsDatabase &db = ops();
+    const QString hash = SignatureHash::of(documentId, documentKey, documentType, png, signerRole);
+    const qint64 id = db.upsertElectronicSignature(documentType, documentId, documentKey, signerRole,
+                                                   signerName, db.sessionActorUserId, png, hash);
+    db.writeAudit(QString(AuditAction::eSign), QString(AuditEntity::eSign), id,
+                  documentType + QLatin1Char('#') + QString::number(documentId) + QLatin1Char(' ') +
+                      signerRole + QLatin1Char(' ') + signerName);
+    if (documentType == SignatureDocumentType::contract) {
+        completeContractSigning(db, work(), documentId);
+    }
+    return id;
+}
+
+void HrStore::saveUserSignature(qint64 userId, const QByteArray &png) {
+    ops().saveUserSignature(userId, png);
+    ops().writeAudit(QString(AuditAction::eSign), QString(AuditEntity::eSign), userId,
+                     QStringLiteral("saved_signature"));
+}
+
+std::optional<CertificateExportData> HrStore::certificateDocument(
+    const QString &kind, qint64 employeeId, const QString &issueDate,
+    const std::optional<QString> &purpose) {
+    OpsDatabase &db = ops();
+    const auto employee = db.employeeById(employeeId);
+    if (!employee) return std::nullopt;
+    return CertificateExportData::fromSources({
+        .typeCode = kind,
+        .company = org().company(),
+        .employee = *employee,
+        .careers = kind == CertificateType::career ? toList(org().careers(employeeId))
+                                                   : QList<CareerEntry>(),
+        .issueDate = issueDate,
+        .purpose = purpose.value_or(QString()),
+        .issuerSignature = db.signatureOf(QString(SignatureDocumentType::certificate), employeeId,
+                                          QString(SignerRole::issuer), kind),
+        .severanceAmount = kind == CertificateType::resignation
+                               ? resignationSeveranceAmount(db, employeeId)
+                               : std::nullopt,
+    });
+}
+
+std::optional<ContractExportData> HrStore::contractDocument(qint64 contractId) {
+    const auto contract = work().contractById(contractId);
+    if (!contract) return std::nullopt;
+    return buildContract(ops(), vault(), org().company(), *contract);
+}
+
+QList<ContractExportData> HrStore::contractDocuments() {
+    const CompanyProfile company = org().company();
+    QList<ContractExportData> documents;
+    for (const EmploymentContract &contract : work().contracts()) {
+        if (auto document = buildContract(ops(), vault(), company, contract)) {
+            documents << std::move(*document);
+        }
+    }
+    return documents;
+}
+
+QList<PayslipExportData> HrStore::payslipsForPeriod(qint64 periodId) {
+    OpsDatabase &db = ops();
+    const auto period = db.payrollPeriodById(periodId);
+    if (!period) return {};
+    const CompanyProfile company = org().company();
+    const PayrollRates rates = db.payrollRates();
+    const auto itemsByPayroll = db.payrollItemsByPeriod(periodId);
+    QList<PayslipExportData> payslips;
+    for (const Payroll &payroll : db.payrollsForPeriod(periodId)) {
+        const auto employee = db.employeeById(payroll.employeeId);
+        if (!employee) continue;
+        const auto items = itemsByPayroll.find(payroll.id);
+        payslips << PayslipExportData::fromPayslip({
+            .company = company,
+            .employee = *employee,
+            .payroll = payroll,
+            .period = *period,
+            .items = items == itemsByPayroll.end() ? QList<PayrollItem>() : toList(items->second),
+            .payProfile = db.payProfile(employee->id),
+            .bankAccount = vault().primaryBank(employee->id),
+            .rates = rates,
+            .signature = db.signatureOf(QString(SignatureDocumentType::payslip), payroll.id,
+                                        QString(SignerRole::employee)),
+        });
+    }
+    return payslips;
+}
+
+QList<PayslipExportData> HrStore::payslipsForConfirmedYear(int year) {
+    QList<PayslipExportData> payslips;
+    for (const PayrollPeriod &period : ops().payrollPeriods()) {
+        if (period.year == year && period.isLocked()) payslips << payslipsForPeriod(period.id);
+    }
+    return payslips;
+}
+
+PayslipBatchResult HrStore::savePayslipsToFolder(const QString &folder, qint64 periodId) {
+    const auto period = ops().payrollPeriodById(periodId);
+    if (!period) throw StateError(QStringLiteral("급여월이 없습니다."));
+    if (!period->isLocked()) {
+        throw StateError(QStringLiteral("확정된 급여월만 폴더로 저장할 수 있습니다."));
+    }
+    const QDir target(folder);
+    PayslipBatchResult result;
+    for (const PayslipExportData &payslip : payslipsForPeriod(periodId)) {
+        try {
+            PayslipExport::writeBytes(target.filePath(payslipFileName(payslip, *period)),
+                                      PayslipExport::buildPdf(payslip));
+            ++result.savedCount;
+        } catch (const std::exception &e) {
+            result.failures << payslip.employeeName + QStringLiteral(" (") + payslip.employeeNo +
+                                   QStringLiteral("): ") + errorText(e);
+        }
+    }
+    return result;
+}

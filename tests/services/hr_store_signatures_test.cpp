@@ -1,0 +1,154 @@
+#include "document_store_fixture.h"
+
+#include "db/db_utils.h"
+#include "db/work_repository.h"
+#include "services/payroll/work_time.h"
+#include "services/signature_hash.h"
+
+#include <QCryptographicHash>
+
+namespace {
+
+using SignatureTest = DocumentStoreTest;
+
+QString storedHash(SqliteConnection &db, qint64 signatureId) {
+    return asString((*db.queryOne(QStringLiteral("SELECT content_hash FROM electronic_signatures "
+                                                 "WHERE id = ?"),
+                                  {signatureId}))["content_hash"]);
+}
+
+TEST_F(SignatureTest, StoresThePictureWithItsHashInTheActorsName) {
+    const qint64 actor = actAs(QStringLiteral("김담당"));
+    const QByteArray picture = png(Qt::black);
+
+    const qint64 id = store->saveElectronicSignature(7, QString(), QStringLiteral("CONTRACT"),
+                                                     picture, QStringLiteral("이근로"),
+                                                     QStringLiteral("EMPLOYEE"));
+
+    const auto back = ops().signatureOf(QStringLiteral("CONTRACT"), 7, QStringLiteral("EMPLOYEE"));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->id, id);
+    EXPECT_EQ(back->imagePng, picture);
+    EXPECT_EQ(back->signerName, QStringLiteral("이근로"));
+    // SHA-256 of the document fields and then the picture bytes, in lower-case hex.
+    const QByteArray expected =
+        QCryptographicHash::hash(QByteArray("CONTRACT|7||EMPLOYEE|") + picture,
+                                 QCryptographicHash::Sha256)
+            .toHex();
+    EXPECT_EQ(storedHash(db(), id), QString::fromLatin1(expected));
+    EXPECT_EQ(count(QStringLiteral("SELECT signer_user_id FROM electronic_signatures WHERE id = ?"),
+                    {id}),
+              actor);
+
+    const auto audit = db().queryOne(QStringLiteral(
+        "SELECT actor_user_id, entity_type, entity_id, detail FROM audit_logs "
+        "WHERE action = 'E_SIGN' ORDER BY id DESC LIMIT 1"));
+    ASSERT_TRUE(audit);
+    EXPECT_EQ(asInt((*audit)["actor_user_id"]), actor);
+    EXPECT_EQ(asString((*audit)["entity_type"]), QStringLiteral("e_sign"));
+    EXPECT_EQ(asInt((*audit)["entity_id"]), id);
+    EXPECT_EQ(asString((*audit)["detail"]), QStringLiteral("CONTRACT#7 EMPLOYEE 이근로"));
+}
+
+TEST_F(SignatureTest, ResavingTheSameSignerReplacesTheRowAndAnotherKeyAddsOne) {
+    const qint64 first = store->saveElectronicSignature(
+        3, QStringLiteral("CAREER"), QStringLiteral("CERTIFICATE"), png(Qt::black),
+        QStringLiteral("대표"), QStringLiteral("ISSUER"));
+    const QString firstHash = storedHash(db(), first);
+
+    const QByteArray redrawn = png(Qt::blue);
+    const qint64 again = store->saveElectronicSignature(
+        3, QStringLiteral("CAREER"), QStringLiteral("CERTIFICATE"), redrawn,
+        QStringLiteral("새 대표"), QStringLiteral("ISSUER"));
+
+    EXPECT_EQ(again, first);
+    const auto back = ops().signatureOf(QStringLiteral("CERTIFICATE"), 3, QStringLiteral("ISSUER"),
+                                        QStringLiteral("CAREER"));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->imagePng, redrawn);
+    EXPECT_EQ(back->signerName, QStringLiteral("새 대표"));
+    EXPECT_NE(storedHash(db(), first), firstHash);
+    EXPECT_EQ(storedHash(db(), first),
+              SignatureHash::of(3, QStringLiteral("CAREER"), QStringLiteral("CERTIFICATE"), redrawn,
+                                QStringLiteral("ISSUER")));
+    // No actor is set: the signer account stays empty.
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM electronic_signatures WHERE id = ? AND "
+                                   "signer_user_id IS NULL"),
+                    {first}),
+              1);
+
+    const qint64 other = store->saveElectronicSignature(
+        3, QStringLiteral("EMPLOYMENT"), QStringLiteral("CERTIFICATE"), redrawn,
+        QStringLiteral("대표"), QStringLiteral("ISSUER"));
+    EXPECT_NE(other, first);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM electronic_signatures")), 2);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM audit_logs WHERE action = 'E_SIGN'")), 3);
+}
+
+QString signedDateOf(HrStore &store, qint64 contractId) {
+    return store.work().contractById(contractId)->signedDate.value_or(QStringLiteral("<none>"));
+}
+
+TEST_F(SignatureTest, AContractSignedByBothPartiesGetsTodayOnce) {
+    const qint64 employee = addEmployee(QStringLiteral("E001"), QStringLiteral("이근로"));
+    const qint64 contract = addContract(employee, QStringLiteral("C-1"), QStringLiteral("2025-01-01"));
+    const QString today = WorkTime::today();
+
+    store->saveElectronicSignature(contract, QString(), QStringLiteral("CONTRACT"), png(Qt::black),
+                                   QStringLiteral("이근로"), QStringLiteral("EMPLOYEE"));
+    EXPECT_EQ(signedDateOf(*store, contract), QStringLiteral("<none>"));
+    // A company signature under another key is not the contract's own.
+    store->saveElectronicSignature(contract, QStringLiteral("ANNEX"), QStringLiteral("CONTRACT"),
+                                   png(Qt::black), QStringLiteral("대표"),
+                                   QStringLiteral("COMPANY"));
+    EXPECT_EQ(signedDateOf(*store, contract), QStringLiteral("<none>"));
+
+    store->saveElectronicSignature(contract, QString(), QStringLiteral("CONTRACT"), png(Qt::black),
+                                   QStringLiteral("대표"), QStringLiteral("COMPANY"));
+    EXPECT_EQ(signedDateOf(*store, contract), today);
+
+    // A later signature never moves the date, nor does a date given by hand change.
+    store->work().saveContract(
+        store->work().contractById(contract)->copyWith(QStringLiteral("2025-01-02")));
+    store->saveElectronicSignature(contract, QString(), QStringLiteral("CONTRACT"), png(Qt::blue),
+                                   QStringLiteral("이근로"), QStringLiteral("EMPLOYEE"));
+    EXPECT_EQ(signedDateOf(*store, contract), QStringLiteral("2025-01-02"));
+}
+
+TEST_F(SignatureTest, ABlankSigningDateCountsAsEmpty) {
+    const qint64 employee = addEmployee(QStringLiteral("E001"), QStringLiteral("이근로"));
+    const qint64 blank =
+        addContract(employee, QStringLiteral("C-1"), QStringLiteral("2025-01-01"), QStringLiteral("  "));
+    for (const char *role : {"COMPANY", "EMPLOYEE"}) {
+        store->saveElectronicSignature(blank, QString(), QStringLiteral("CONTRACT"), png(Qt::black),
+                                       QStringLiteral("서명자"), QString::fromLatin1(role));
+    }
+    EXPECT_EQ(signedDateOf(*store, blank), WorkTime::today());
+}
+
+TEST_F(SignatureTest, OtherDocumentsAndMissingContractsAreSignedAlone) {
+    // Both roles of a payslip, and of a contract id with no row: nothing else is written.
+    for (const char *type : {"PAYSLIP", "CONTRACT"}) {
+        for (const char *role : {"COMPANY", "EMPLOYEE"}) {
+            store->saveElectronicSignature(99, QString(), QString::fromLatin1(type), png(Qt::black),
+                                           QStringLiteral("서명자"), QString::fromLatin1(role));
+        }
+    }
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM employment_contracts")), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM electronic_signatures")), 4);
+}
+
+TEST_F(SignatureTest, AUsersSavedSignatureIsStoredWithAnAuditRow) {
+    const qint64 user = actAs(QStringLiteral("김담당"));
+    store->saveUserSignature(user, png(Qt::black));
+    store->saveUserSignature(user, png(Qt::blue));
+
+    EXPECT_EQ(ops().userSignature(user), png(Qt::blue));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM audit_logs WHERE action = 'E_SIGN' AND "
+                                   "entity_type = 'e_sign' AND entity_id = ? AND "
+                                   "detail = 'saved_signature'"),
+                    {user}),
+              2);
+}
+
+}  // namespace
