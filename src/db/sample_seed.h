@@ -1,9 +1,14 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 class OpsDatabase;
 class SqliteConnection;
+class VaultDatabase;
 
 // The catalogues every start makes sure of on the operations database: a new file gets the
 // rows the screens and the payroll cannot do without, an older file the rows later versions
@@ -24,6 +29,22 @@ public:
     static void ensureOrgMasters(OpsDatabase &ops);
 
     // ---- Sample company (sample_seed_company.cpp) ---------------------------------------------
+    // Seven fictional employees with their organisation, personal data, a confirmed July 2026
+    // payroll, leave, attendance, contracts and evaluations, recognised by their employee
+    // numbers. Installing and removing each commit whole on both databases or not at all.
+
+    // The employee numbers that mark the sample company, in the order of its employees.
+    static const QStringList &sampleEmployeeNumbers();
+    static bool hasSampleData(OpsDatabase &ops);
+    // Installs the sample company when `visible`, removes it otherwise.
+    static void applyVisibility(OpsDatabase &ops, VaultDatabase &vault, bool visible);
+    // Nothing while a sample employee is on file. A pay month that already holds payrolls gets
+    // no sample payrolls. `today` (the local date when none) decides the day's clock-ins.
+    static void install(OpsDatabase &ops, VaultDatabase &vault,
+                        const std::optional<QDate> &today = std::nullopt);
+    // The sample employees and what hangs on them; other employees' rows stay. Nothing while
+    // no sample employee is on file.
+    static void remove(OpsDatabase &ops, VaultDatabase &vault);
 
 private:
     static void ensureMasterCatalog(OpsDatabase &ops);

@@ -83,6 +83,12 @@ public:
 
     // ---- Sample company (hr_store_sample.cpp) -----------------------------------------------
 
+    // Whether any of the sample company's employees is on file.
+    bool hasSampleData() const;
+    // Installs the sample company when true (nothing while it is there), removes it when
+    // false; either commits whole on both databases or leaves them as they were.
+    void setSampleDataVisible(bool visible);
+
     // ---- Payroll month generation and workflow (hr_store_payroll.cpp) -----------------------
 
     // ---- Settlements (hr_store_settlements.cpp) ---------------------------------------------

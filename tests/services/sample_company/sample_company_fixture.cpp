@@ -1,0 +1,183 @@
+#include "sample_company_fixture.h"
+
+#include "db/db_utils.h"
+#include "db/ops_database.h"
+#include "db/password_salt.h"
+#include "db/sample_seed.h"
+#include "db/sqlite_connection.h"
+#include "db/vault_database.h"
+#include "support/temp_home.h"
+
+TableRows tableRows(SqliteConnection &db) {
+    TableRows tables;
+    for (const SqlRow &t : db.query(QStringLiteral(
+             "SELECT name FROM sqlite_master WHERE type = 'table' "
+             "AND name <> 'sqlite_sequence' ORDER BY name"))) {
+        const QString table = asString(t["name"]);
+        QStringList &rows = tables[table];
+        for (const SqlRow &row :
+             db.query(QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(table))) {
+            QStringList cells;
+            for (int i = 0; i < row.size(); ++i) {
+                const SqlValue &v = row.at(i);
+                cells << (v.isNull()   ? QStringLiteral("NULL")
+                          : v.isBlob() ? QStringLiteral("b:") + QString::fromLatin1(v.toBlob().toHex())
+                                       : QStringLiteral("%1:%2").arg(v.isText() ? 't' : 'n').arg(asString(v)));
+            }
+            rows << cells.join(QLatin1Char('|'));
+        }
+    }
+    return tables;
+}
+
+std::map<QString, qint64> countChanges(const TableRows &before, const TableRows &after) {
+    std::map<QString, qint64> changes;
+    for (const auto &[table, rows] : after) {
+        const auto was = before.find(table);
+        const qint64 delta = rows.size() - (was == before.end() ? 0 : was->second.size());
+        if (delta != 0) changes[table] = delta;
+    }
+    return changes;
+}
+
+TableRows without(TableRows rows, const QStringList &tables) {
+    for (const QString &table : tables) rows.erase(table);
+    return rows;
+}
+
+void SampleCompanyTest::SetUp() {
+    store = std::make_unique<HrStore>(keys, testsupport::freshDir(QStringLiteral("documents")));
+    store->open();
+}
+
+OpsDatabase &SampleCompanyTest::ops() const { return store->ops(); }
+VaultDatabase &SampleCompanyTest::vault() const { return store->vault(); }
+SqliteConnection &SampleCompanyTest::opsDb() const { return store->ops().db(); }
+SqliteConnection &SampleCompanyTest::vaultDb() const { return store->vault().db(); }
+
+qint64 SampleCompanyTest::sampleEmployeeId(int index) const {
+    return scalarInt(opsDb(), QStringLiteral("SELECT id FROM employees WHERE employee_no = ?"),
+                     {SampleSeed::sampleEmployeeNumbers().at(index)});
+}
+
+qint64 SampleCompanyTest::addRealEmployee(const QString &number, const QString &departmentCode) {
+    Employee e;
+    e.employeeNo = number;
+    e.name = QStringLiteral("강실제");
+    e.departmentId = scalarInt(opsDb(), QStringLiteral("SELECT id FROM departments WHERE code = ?"),
+                               {departmentCode});
+    e.positionId = scalarInt(opsDb(), QStringLiteral("SELECT id FROM positions WHERE code = 'STAFF'"));
+    e.hireDate = QStringLiteral("2025-03-03");
+    e.employmentType = QStringLiteral("REGULAR");
+    e.employmentStatus = QStringLiteral("ACTIVE");
+    e.weeklyWorkHours = 40;
+    e.isActive = true;
+    return ops().insertEmployee(e);
+}
+
+void SampleCompanyTest::addSignature(const char *documentType, qint64 documentId,
+                                     const char *role, const QString &documentKey) {
+    ops().upsertElectronicSignature(QString::fromLatin1(documentType), documentId, documentKey,
+                                    QString::fromLatin1(role), QStringLiteral("서명자"),
+                                    std::nullopt, QByteArray("png"), QStringLiteral("hash"));
+}
+
+RealCompany SampleCompanyTest::addRealCompany() {
+    SqliteConnection &db = opsDb();
+    const QString now = nowIso();
+    db.exec(QStringLiteral("INSERT INTO departments (code, name, parent_id, sort_order, is_active, "
+                           "created_at, updated_at) VALUES ('HR', '인사부', NULL, 5, 1, ?, ?)"),
+            {now, now});
+
+    RealCompany real;
+    real.employeeId = addRealEmployee(QStringLiteral("R-0001"), QStringLiteral("HQ"));
+    const qint64 id = real.employeeId;
+    db.exec(QStringLiteral("UPDATE departments SET manager_employee_id = ? WHERE code = 'HQ'"),
+            {id});
+
+    PiiIdentity identity;
+    identity.employeeId = id;
+    identity.nationalId = QStringLiteral("850101-1234567");
+    identity.nationality = QStringLiteral("KR");
+    vault().upsertIdentity(identity);
+    PiiContact contact;
+    contact.employeeId = id;
+    contact.mobile = QStringLiteral("010-1234-5678");
+    vault().upsertContact(contact);
+    BankAccount bank;
+    bank.employeeId = id;
+    bank.bankCode = QStringLiteral("004");
+    bank.bankName = QStringLiteral("국민은행");
+    bank.accountNo = QStringLiteral("111-222");
+    bank.accountHolder = QStringLiteral("강실제");
+    vault().upsertPrimaryBank(bank);
+    SalaryTerm term;
+    term.employeeId = id;
+    term.effectiveFrom = QStringLiteral("2025-03-03");
+    term.payCycle = QStringLiteral("MONTHLY");
+    term.baseSalary = 3000000;
+    term.annualSalary = 36000000;
+    term.currency = QStringLiteral("KRW");
+    vault().replaceCurrentSalary(term);
+
+    const qint64 annual = scalarInt(db, QStringLiteral("SELECT id FROM leave_types WHERE code = 'ANNUAL'"));
+    db.exec(QStringLiteral("INSERT INTO leave_requests (employee_id, leave_type_id, start_date, "
+                           "end_date, days, status, requested_at) "
+                           "VALUES (?, ?, '2026-07-20', '2026-07-20', 1, 'APPROVED', ?)"),
+            {id, annual, now});
+    db.exec(QStringLiteral("INSERT INTO leave_balances (employee_id, year, leave_type_id, "
+                           "granted_days, used_days) VALUES (?, 2026, ?, 11, 1)"),
+            {id, annual});
+    db.exec(QStringLiteral("INSERT INTO attendance_records (employee_id, work_date, clock_in, "
+                           "clock_out, work_minutes, status) "
+                           "VALUES (?, '2026-07-15', '09:00', '18:00', 480, 'NORMAL')"),
+            {id});
+    db.exec(QStringLiteral("INSERT INTO employment_contracts (employee_id, contract_no, "
+                           "contract_type, start_date, status, created_at, updated_at) "
+                           "VALUES (?, 'C-R-0001', 'REGULAR', '2025-03-03', 'ACTIVE', ?, ?)"),
+            {id, now, now});
+    const qint64 contractId = db.lastInsertId();
+    db.exec(QStringLiteral("INSERT INTO certificates (employee_id, cert_type, issued_date, "
+                           "created_at) VALUES (?, 'EMPLOYMENT', '2026-07-01', ?)"),
+            {id, now});
+    db.exec(QStringLiteral("INSERT INTO evaluation_cycles (year, name, start_date, end_date, "
+                           "status, created_at) VALUES (2026, '2026 상반기 평가', '2026-01-01', "
+                           "'2026-06-30', 'OPEN', ?)"),
+            {now});
+    db.exec(QStringLiteral("INSERT INTO evaluations (cycle_id, employee_id, status, "
+                           "overall_score, overall_grade, created_at, updated_at) "
+                           "VALUES (?, ?, 'DRAFT', 3.0, 'B', ?, ?)"),
+            {db.lastInsertId(), id, now, now});
+    const qint64 evaluationId = db.lastInsertId();
+    db.exec(QStringLiteral("INSERT INTO evaluation_scores (evaluation_id, criterion_id, score) "
+                           "SELECT ?, id, 3.0 FROM evaluation_criteria WHERE code = 'PERF'"),
+            {evaluationId});
+
+    real.julyPeriodId = ops().insertPayrollPeriod(2026, 7, QStringLiteral("2026-07-01"),
+                                                  QStringLiteral("2026-07-31"),
+                                                  QStringLiteral("2026-08-10"),
+                                                  QStringLiteral("2026-07 정기급여"));
+    db.exec(QStringLiteral("INSERT INTO payrolls (payroll_period_id, employee_id, work_days, "
+                           "gross_pay, total_deduction, net_pay, status) "
+                           "VALUES (?, ?, 23, 3000000, 300000, 2700000, 'DRAFT')"),
+            {real.julyPeriodId, id});
+    real.payrollId = db.lastInsertId();
+    ops().insertPayrollItem(real.payrollId, QStringLiteral("ALLOWANCE"), QStringLiteral("BASE"),
+                            QStringLiteral("기본급"), 3000000);
+    ops().insertPayrollItem(real.payrollId, QStringLiteral("DEDUCTION"), QStringLiteral("IT"),
+                            QStringLiteral("소득세"), 300000);
+
+    addSignature("PAYSLIP", real.payrollId, "EMPLOYEE");
+    addSignature("PAYROLL_PERIOD", real.julyPeriodId, "APPROVER");
+    addSignature("CERTIFICATE", id, "ISSUER", QStringLiteral("EMPLOYMENT"));
+    addSignature("CONTRACT", contractId, "EMPLOYEE");
+    addSignature("EVALUATION", evaluationId, "EVALUATOR");
+    ops().setEmployeeCap(true, QStringLiteral("payroll"), id);
+    ops().setAccessPassword(QStringLiteral("1234"), QString::number(id), QStringLiteral("EMPLOYEE"),
+                            [] { return PasswordSalt::newSaltHex(); });
+
+    // What the installation's closing steps would add for this employee anyway.
+    ops().ensurePayProfiles();
+    SampleSeed::ensureOrgMasters(ops());
+    return real;
+}
