@@ -459,7 +459,8 @@ private:
                      {kCycleName, "2026-01-01", "2026-06-30", at});
         }
         const qint64 cycle = scalarInt(
-            db_, QStringLiteral("SELECT id FROM evaluation_cycles WHERE name = ? ORDER BY id LIMIT 1"),
+            db_,
+            QStringLiteral("SELECT id FROM evaluation_cycles WHERE name = ? ORDER BY id LIMIT 1"),
             {kCycleName});
         std::vector<std::optional<qint64>> criteria;
         for (const auto &[code, weight] : kEvaluationWeights) {
@@ -543,12 +544,11 @@ private:
         if (today_.dayOfWeek() > 5) return;
         const QString date = PayPeriodDays::ymd(today_);
         db_.exec(QStringLiteral("INSERT OR IGNORE INTO attendance_records (employee_id, "
-                                "work_date, clock_in, clock_out, work_minutes, overtime_minutes, "
-                                "late_minutes, status, note, expected_clock_in, "
-                                "expected_clock_out, source) VALUES "
-                                "(?, ?, '08:50', NULL, 0, 0, 0, 'NORMAL', NULL, '09:00', '18:00', 'PUNCH'), "
-                                "(?, ?, '08:57', NULL, 0, 0, 0, 'NORMAL', NULL, '09:00', '18:00', 'PUNCH'), "
-                                "(?, ?, '09:12', NULL, 0, 0, 7, 'LATE', ?, '09:00', '18:00', 'PUNCH')"),
+                                "work_date, clock_in, late_minutes, status, note, "
+                                "expected_clock_in, expected_clock_out, source) VALUES "
+                                "(?, ?, '08:50', 0, 'NORMAL', NULL, '09:00', '18:00', 'PUNCH'), "
+                                "(?, ?, '08:57', 0, 'NORMAL', NULL, '09:00', '18:00', 'PUNCH'), "
+                                "(?, ?, '09:12', 7, 'LATE', ?, '09:00', '18:00', 'PUNCH')"),
                  {id(0), date, id(1), date, id(4), date, QStringLiteral("출근 지연")});
     }
 
@@ -782,8 +782,9 @@ void SampleSeed::install(OpsDatabase &ops, VaultDatabase &vault,
     QList<qint64> ids;
     // Employee ids of a rolled-back installation are handed out again: personal data left
     // under them would fall to whoever is saved next.
+    const QDate day = today.value_or(QDate::currentDate());
     inBothTransactions(
-        ops, vault, [&] { SampleInstall(ops, vault, today.value_or(QDate::currentDate()), ids).run(); },
+        ops, vault, [&] { SampleInstall(ops, vault, day, ids).run(); },
         [&] {
             if (!ids.isEmpty()) deleteVaultRows(vault, idList(ids));
         });
