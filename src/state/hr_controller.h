@@ -1,21 +1,27 @@
 #pragma once
 
 #include "models/allowance_type.h"
+#include "models/attendance_month_gaps.h"
 #include "models/attendance_record.h"
+#include "models/bank_account.h"
 #include "models/career_entry.h"
 #include "models/company_profile.h"
 #include "models/dashboard_snapshot.h"
 #include "models/deduction_type.h"
 #include "models/department.h"
 #include "models/employee.h"
+#include "models/employee_bundle.h"
 #include "models/employment_contract.h"
 #include "models/employment_type.h"
+#include "models/fixed_allowance_amount.h"
 #include "models/holiday.h"
 #include "models/leave_type.h"
 #include "models/pay_profile.h"
 #include "models/pay_schedule.h"
 #include "models/payroll_period.h"
 #include "models/payroll_rates.h"
+#include "models/pii_contact.h"
+#include "models/pii_identity.h"
 #include "models/position.h"
 #include "models/salary_term.h"
 #include "models/vault_status.h"
@@ -182,6 +188,40 @@ public:
     void deleteCareer(qint64 careerId);
     qint64 issueCertificate(const QString &certType, qint64 employeeId, const QString &purpose,
                             const QString &submitTo);
+
+    // ---- Employees, roster, attendance month, leave grants (hr_controller_people.cpp) ---------
+    // The store writes the audit rows; each change reloads.
+
+    EmployeeBundle bundle(qint64 employeeId) const;
+    // Saves across both databases, then only the family and tax facts of `payProfile` onto the
+    // stored profile (hours, days, insurances and tax type are edited elsewhere). Returns the
+    // employee id.
+    qint64 saveEmployee(const Employee &employee, const PiiContact &contact,
+                        const PiiIdentity &identity, const BankAccount &bank,
+                        const SalaryTerm &salary,
+                        const QList<FixedAllowanceAmount> &fixedAllowances,
+                        const PayProfile &payProfile);
+    // Returns how many employees were imported.
+    int importRoster(const QString &text);
+    // `today` defaults to the system date.
+    AttendanceMonthGaps attendanceMonthGaps(int year, int month,
+                                            const std::optional<QDate> &today = std::nullopt) const;
+    void setAttendanceMonthLocked(int year, int month, bool locked);
+    int fillMissingAttendanceAsAbsent(int year, int month,
+                                      const std::optional<QDate> &today = std::nullopt);
+    void grantAnnualLeave(qint64 employeeId, int year, double days);
+    // Returns how many grants were raised; `now` defaults to the system clock.
+    int applyStatutoryAnnualLeave(int year, const std::optional<QDateTime> &now = std::nullopt);
+
+    // ---- Signatures (hr_controller_signatures.cpp) ---------------------------------------------
+
+    // The store writes the audit row; reloads.
+    void saveElectronicSignature(qint64 documentId, const QString &documentKey,
+                                 const QString &documentType, const QByteArray &png,
+                                 const QString &signerName, const QString &signerRole);
+    // The operator's own signature, kept under the account with the lowest id (an account
+    // "device" is made when there is none). Notifies without reloading.
+    void saveMySignature(const QByteArray &png);
 
     // ---- Changes whose audit rows, if any, the store writes (hr_controller_master_data.cpp) ---
     // Each reloads afterwards.

@@ -1,0 +1,67 @@
+#include "state/hr_controller.h"
+
+#include "db/ops_database.h"
+#include "services/hr_store.h"
+
+EmployeeBundle HrController::bundle(qint64 employeeId) const {
+    return store_->loadBundle(employeeId);
+}
+
+qint64 HrController::saveEmployee(const Employee &employee, const PiiContact &contact,
+                                  const PiiIdentity &identity, const BankAccount &bank,
+                                  const SalaryTerm &salary,
+                                  const QList<FixedAllowanceAmount> &fixedAllowances,
+                                  const PayProfile &payProfile) {
+    const qint64 id =
+        store_->saveEmployee(employee, identity, contact, bank, salary, fixedAllowances);
+    // The form edits only the family and tax facts; a failure here leaves the saved employee.
+    OpsDatabase &ops = store_->ops();
+    PayProfileChanges facts;
+    facts.deductSelf = payProfile.deductSelf;
+    facts.hasSpouse = payProfile.hasSpouse;
+    facts.dependents = payProfile.dependents;
+    facts.childCount = payProfile.childCount;
+    facts.disabledSelf = payProfile.disabledSelf;
+    facts.disabledDependents = payProfile.disabledDependents;
+    facts.elderlyDependents = payProfile.elderlyDependents;
+    facts.isSingleParent = payProfile.isSingleParent;
+    facts.isFemaleHouseholder = payProfile.isFemaleHouseholder;
+    facts.taxWithhold80 = payProfile.taxWithhold80;
+    ops.upsertPayProfile(ops.payProfile(id).copyWith(facts));
+    reload();
+    return id;
+}
+
+int HrController::importRoster(const QString &text) {
+    const int imported = store_->importRoster(text);
+    reload();
+    return imported;
+}
+
+AttendanceMonthGaps HrController::attendanceMonthGaps(int year, int month,
+                                                      const std::optional<QDate> &today) const {
+    return store_->attendanceMonthGaps(year, month, today);
+}
+
+void HrController::setAttendanceMonthLocked(int year, int month, bool locked) {
+    store_->setAttendanceMonthLocked(year, month, locked);
+    reload();
+}
+
+int HrController::fillMissingAttendanceAsAbsent(int year, int month,
+                                                const std::optional<QDate> &today) {
+    const int filled = store_->fillMissingAttendanceAsAbsent(year, month, today);
+    reload();
+    return filled;
+}
+
+void HrController::grantAnnualLeave(qint64 employeeId, int year, double days) {
+    store_->grantAnnualLeave(employeeId, year, days);
+    reload();
+}
+
+int HrController::applyStatutoryAnnualLeave(int year, const std::optional<QDateTime> &now) {
+    const int granted = store_->applyStatutoryAnnualLeave(year, now);
+    reload();
+    return granted;
+}

@@ -1,0 +1,193 @@
+#include "controller_fixture.h"
+
+#include "db/work_repository.h"
+#include "models/stored_codes.h"
+#include "utils/app_error.h"
+
+#include <QDate>
+
+namespace {
+
+class PeopleChangesTest : public ControllerTest {
+protected:
+    Employee newEmployee(const QString &employeeNo, const QString &name) {
+        Employee e;
+        e.employeeNo = employeeNo;
+        e.name = name;
+        e.departmentId = departmentId();
+        e.positionId = positionId();
+        e.hireDate = QStringLiteral("2024-01-02");
+        e.employmentType = QStringLiteral("REGULAR");
+        e.employmentStatus = QStringLiteral("ACTIVE");
+        e.weeklyWorkHours = 40;
+        e.isActive = true;
+        return e;
+    }
+
+    qint64 save(const Employee &e, const PayProfile &form) {
+        PiiIdentity identity;
+        identity.nationality = QStringLiteral("KR");
+        SalaryTerm salary;
+        salary.effectiveFrom = QStringLiteral("2024-01-02");
+        salary.payCycle = QStringLiteral("MONTHLY");
+        salary.baseSalary = 3000000;
+        salary.annualSalary = 36000000;
+        salary.currency = QStringLiteral("KRW");
+        return controller->saveEmployee(e, PiiContact{}, identity, BankAccount{}, salary, {},
+                                        form);
+    }
+
+    // The form's profile: other hours, days, insurances and tax type than any stored profile,
+    // and family facts of its own.
+    static PayProfile formProfile(qint64 dependents) {
+        PayProfile p;
+        p.weeklyHours = 15;
+        p.weeklyDays = 3;
+        p.deductNp = false;
+        p.deductHi = false;
+        p.deductLtc = false;
+        p.deductEi = false;
+        p.taxType = QStringLiteral("BUSINESS");
+        p.deductSelf = true;
+        p.hasSpouse = true;
+        p.dependents = dependents;
+        p.childCount = 1;
+        p.disabledSelf = true;
+        p.disabledDependents = 1;
+        p.elderlyDependents = 1;
+        p.isSingleParent = true;
+        p.isFemaleHouseholder = true;
+        p.taxWithhold80 = true;
+        return p;
+    }
+
+    static void expectFamilyFacts(const PayProfile &stored, qint64 dependents) {
+        EXPECT_TRUE(stored.deductSelf);
+        EXPECT_TRUE(stored.hasSpouse);
+        EXPECT_EQ(stored.dependents, dependents);
+        EXPECT_EQ(stored.childCount, 1);
+        EXPECT_TRUE(stored.disabledSelf);
+        EXPECT_EQ(stored.disabledDependents, 1);
+        EXPECT_EQ(stored.elderlyDependents, 1);
+        EXPECT_TRUE(stored.isSingleParent);
+        EXPECT_TRUE(stored.isFemaleHouseholder);
+        EXPECT_TRUE(stored.taxWithhold80);
+    }
+};
+
+}  // namespace
+
+TEST_F(PeopleChangesTest, SaveEmployeeTakesOnlyTheFamilyAndTaxFactsOfTheForm) {
+    const qint64 id = save(newEmployee(QStringLiteral("E001"), QStringLiteral("김하나")),
+                           formProfile(2));
+    EXPECT_EQ(spy->count(), 1);
+    ASSERT_EQ(controller->employees().size(), 1u);
+    EXPECT_EQ(controller->employees().front().id, id);
+    EXPECT_EQ(controller->bundle(id).employee.name, "김하나");
+
+    PayProfile stored = ops().payProfile(id);
+    expectFamilyFacts(stored, 2);
+    EXPECT_EQ(stored.weeklyHours, 40);
+    EXPECT_NE(stored.taxType, "BUSINESS");
+    EXPECT_TRUE(stored.deductNp);
+
+    // Settings edited elsewhere survive a later save of the form.
+    stored.weeklyHours = 30;
+    stored.taxType = QStringLiteral("OTHER");
+    stored.deductEi = false;
+    controller->savePayProfile(stored);
+    Employee again = *ops().employeeById(id);
+    again.jobTitle = QStringLiteral("대리");
+    save(again, formProfile(4));
+    const PayProfile after = ops().payProfile(id);
+    expectFamilyFacts(after, 4);
+    EXPECT_EQ(after.weeklyHours, 30);
+    EXPECT_EQ(after.taxType, "OTHER");
+    EXPECT_FALSE(after.deductEi);
+    EXPECT_TRUE(after.deductHi);
+}
+
+TEST_F(PeopleChangesTest, RefusedSaveChangesNoProfileAndDoesNotNotify) {
+    Employee ghost = newEmployee(QStringLiteral("E404"), QStringLiteral("없는사람"));
+    ghost.id = 404;
+    EXPECT_THROW(save(ghost, formProfile(2)), StateError);
+    EXPECT_EQ(count("pay_profiles"), 0);
+    EXPECT_EQ(spy->count(), 0);
+}
+
+TEST_F(PeopleChangesTest, RosterImportAndLeaveGrantsReload) {
+    EXPECT_EQ(controller->importRoster(
+                  QStringLiteral("E100, 박사원, HQ, STAFF, REGULAR, 2024-03-04\n")),
+              1);
+    EXPECT_EQ(spy->count(), 1);
+    ASSERT_EQ(controller->employees().size(), 1u);
+    const qint64 id = controller->employees().front().id;
+
+    controller->grantAnnualLeave(id, 2025, 12.5);
+    EXPECT_EQ(spy->count(), 2);
+    const std::vector<LeaveBalance> balances = store().work().leaveBalances(2025, id);
+    ASSERT_FALSE(balances.empty());
+    bool granted = false;
+    for (const LeaveBalance &b : balances) granted |= b.grantedDays == 12.5;
+    EXPECT_TRUE(granted);
+
+    controller->applyStatutoryAnnualLeave(2025, QDateTime(QDate(2025, 6, 1), QTime(9, 0)));
+    EXPECT_EQ(spy->count(), 3);
+}
+
+TEST_F(PeopleChangesTest, AttendanceMonthClosingAndFill) {
+    const qint64 id = addEmployee(QStringLiteral("E001"), QStringLiteral("김하나"));
+    const QDate after(2025, 4, 15);
+    const AttendanceMonthGaps gaps = controller->attendanceMonthGaps(2025, 3, after);
+    EXPECT_TRUE(gaps.blocksLock());
+    EXPECT_EQ(spy->count(), 0);
+
+    const int filled = controller->fillMissingAttendanceAsAbsent(2025, 3, after);
+    EXPECT_GT(filled, 0);
+    EXPECT_EQ(spy->count(), 1);
+    EXPECT_EQ(store().work().attendanceInRange(QStringLiteral("2025-03-01"),
+                                               QStringLiteral("2025-03-31"), id)
+                  .size(),
+              static_cast<std::size_t>(filled));
+    EXPECT_EQ(filled, gaps.missing.size());
+    EXPECT_FALSE(controller->attendanceMonthGaps(2025, 3, after).blocksLock());
+
+    controller->setAttendanceMonthLocked(2025, 3, true);
+    EXPECT_TRUE(store().work().isAttendanceMonthLocked(2025, 3));
+    controller->setAttendanceMonthLocked(2025, 3, false);
+    EXPECT_FALSE(store().work().isAttendanceMonthLocked(2025, 3));
+    EXPECT_EQ(spy->count(), 3);
+}
+
+TEST_F(ControllerTest, OwnSignatureGoesToTheFirstAccountWithoutAReload) {
+    addEmployee(QStringLiteral("E001"), QStringLiteral("김하나"));
+    ASSERT_EQ(count("app_users"), 0);
+
+    controller->saveMySignature(QByteArray("first-png"));
+    EXPECT_EQ(spy->count(), 1);
+    EXPECT_EQ(count("app_users"), 1);
+    EXPECT_EQ(controller->savedSignaturePng(), QByteArray("first-png"));
+    // Notified, not reloaded: the employee added behind its back is not listed yet.
+    EXPECT_TRUE(controller->employees().empty());
+
+    controller->saveMySignature(QByteArray("second-png"));
+    EXPECT_EQ(count("app_users"), 1);
+    EXPECT_EQ(controller->savedSignaturePng(), QByteArray("second-png"));
+
+    int signed_ = 0;
+    for (const StoredAudit &row : auditRows()) {
+        if (row.action == QLatin1String("E_SIGN")) ++signed_;
+    }
+    EXPECT_EQ(signed_, 2);
+}
+
+TEST_F(ControllerTest, DocumentSignatureIsStoredAndReloads) {
+    const qint64 id = addEmployee(QStringLiteral("E001"), QStringLiteral("김하나"));
+    controller->saveElectronicSignature(id, QStringLiteral("EMPLOYMENT"),
+                                        QStringLiteral("CERTIFICATE"), QByteArray("png"),
+                                        QStringLiteral("발급자"), QStringLiteral("ISSUER"));
+    EXPECT_EQ(spy->count(), 1);
+    EXPECT_EQ(controller->employees().size(), 1u);
+    EXPECT_TRUE(ops().signatureOf(QStringLiteral("CERTIFICATE"), id, QStringLiteral("ISSUER"),
+                                  QStringLiteral("EMPLOYMENT")));
+}
