@@ -25,8 +25,8 @@ qint64 ControllerTest::addDepartment(const QString &code, const QString &name) {
     return ops().db().lastInsertId();
 }
 
-qint64 ControllerTest::addEmployee(const QString &employeeNo, const QString &name,
-                                   const QString &status) {
+Employee ControllerTest::employeeRecord(const QString &employeeNo, const QString &name,
+                                        const QString &status) {
     Employee e;
     e.employeeNo = employeeNo;
     e.name = name;
@@ -38,7 +38,12 @@ qint64 ControllerTest::addEmployee(const QString &employeeNo, const QString &nam
     if (status == QLatin1String("RESIGNED")) e.resignDate = QStringLiteral("2025-06-30");
     e.weeklyWorkHours = 40;
     e.isActive = status != QLatin1String("RESIGNED");
-    return ops().insertEmployee(e);
+    return e;
+}
+
+qint64 ControllerTest::addEmployee(const QString &employeeNo, const QString &name,
+                                   const QString &status) {
+    return ops().insertEmployee(employeeRecord(employeeNo, name, status));
 }
 
 std::vector<StoredAudit> ControllerTest::auditRows() {

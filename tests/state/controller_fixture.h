@@ -34,6 +34,9 @@ protected:
 
     qint64 departmentId();
     qint64 positionId();
+    // Hired 2024-01-02 into the seeded department and position; not stored.
+    Employee employeeRecord(const QString &employeeNo, const QString &name,
+                            const QString &status = QStringLiteral("ACTIVE"));
     qint64 addEmployee(const QString &employeeNo, const QString &name,
                        const QString &status = QStringLiteral("ACTIVE"));
     qint64 addDepartment(const QString &code, const QString &name);

@@ -10,20 +10,6 @@ namespace {
 
 class PeopleChangesTest : public ControllerTest {
 protected:
-    Employee newEmployee(const QString &employeeNo, const QString &name) {
-        Employee e;
-        e.employeeNo = employeeNo;
-        e.name = name;
-        e.departmentId = departmentId();
-        e.positionId = positionId();
-        e.hireDate = QStringLiteral("2024-01-02");
-        e.employmentType = QStringLiteral("REGULAR");
-        e.employmentStatus = QStringLiteral("ACTIVE");
-        e.weeklyWorkHours = 40;
-        e.isActive = true;
-        return e;
-    }
-
     qint64 save(const Employee &e, const PayProfile &form) {
         PiiIdentity identity;
         identity.nationality = QStringLiteral("KR");
@@ -78,7 +64,7 @@ protected:
 }  // namespace
 
 TEST_F(PeopleChangesTest, SaveEmployeeTakesOnlyTheFamilyAndTaxFactsOfTheForm) {
-    const qint64 id = save(newEmployee(QStringLiteral("E001"), QStringLiteral("김하나")),
+    const qint64 id = save(employeeRecord(QStringLiteral("E001"), QStringLiteral("김하나")),
                            formProfile(2));
     EXPECT_EQ(spy->count(), 1);
     ASSERT_EQ(controller->employees().size(), 1u);
@@ -108,7 +94,7 @@ TEST_F(PeopleChangesTest, SaveEmployeeTakesOnlyTheFamilyAndTaxFactsOfTheForm) {
 }
 
 TEST_F(PeopleChangesTest, RefusedSaveChangesNoProfileAndDoesNotNotify) {
-    Employee ghost = newEmployee(QStringLiteral("E404"), QStringLiteral("없는사람"));
+    Employee ghost = employeeRecord(QStringLiteral("E404"), QStringLiteral("없는사람"));
     ghost.id = 404;
     EXPECT_THROW(save(ghost, formProfile(2)), StateError);
     EXPECT_EQ(count("pay_profiles"), 0);
