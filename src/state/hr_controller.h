@@ -95,6 +95,12 @@ public:
     // Returns the written path; no notification, no audit row.
     QString exportVaultKey(const QString &targetPath);
 
+    // ---- Sample company (hr_controller_sample.cpp) ------------------------------------------
+
+    bool hasSampleData() const;
+    // Installs the sample company when true, removes it when false; then reloads.
+    void applySampleDataVisibility(bool show);
+
     // ---- Navigation (hr_controller_navigation.cpp) ---------------------------------------------
 
     const std::optional<QString> &pendingNav() const { return pendingNav_; }

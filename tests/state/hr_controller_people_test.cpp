@@ -177,3 +177,16 @@ TEST_F(ControllerTest, DocumentSignatureIsStoredAndReloads) {
     EXPECT_TRUE(ops().signatureOf(QStringLiteral("CERTIFICATE"), id, QStringLiteral("ISSUER"),
                                   QStringLiteral("EMPLOYMENT")));
 }
+
+TEST_F(ControllerTest, SampleCompanyComesAndGoesWithAReload) {
+    EXPECT_FALSE(controller->hasSampleData());
+    controller->applySampleDataVisibility(true);
+    EXPECT_TRUE(controller->hasSampleData());
+    EXPECT_EQ(spy->count(), 1);
+    EXPECT_FALSE(controller->employees().empty());
+
+    controller->applySampleDataVisibility(false);
+    EXPECT_FALSE(controller->hasSampleData());
+    EXPECT_EQ(spy->count(), 2);
+    EXPECT_TRUE(controller->employees().empty());
+}

@@ -1,0 +1,10 @@
+#include "state/hr_controller.h"
+
+#include "services/hr_store.h"
+
+bool HrController::hasSampleData() const { return store_->hasSampleData(); }
+
+void HrController::applySampleDataVisibility(bool show) {
+    store_->setSampleDataVisible(show);
+    reload();
+}
