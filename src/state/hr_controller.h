@@ -163,6 +163,14 @@ public:
     // Opens the capability for this run only.
     bool tryUnlock(const QString &capability, const QString &password);
 
+    // ---- The administrator password from the settings (hr_controller_admin_password.cpp) -------
+    // Each needs the stored administrator password first; a wrong one sets `lockError`,
+    // notifies and answers false, and nothing changes.
+
+    bool deleteAdminPassword(const QString &currentPassword);
+    // A new password of fewer than 4 characters fails as `setAccessPassword` does.
+    bool replaceAdminPassword(const QString &currentPassword, const QString &newPassword);
+
     // ---- Changes with an audit row of their own (hr_controller_changes.cpp) --------------------
     // The row follows the store call and the reload follows the row.
 
