@@ -3,9 +3,17 @@
 #include "db/db_utils.h"
 #include "db/sqlite_connection.h"
 
+#include <sqlite3.h>
+
 OpsDatabase::OpsDatabase(SqliteConnection &db, const QString &path) : path(path), db_(db) {}
 
 void OpsDatabase::configure() {
+    // The vault's memory security makes every allocation of the library lock and wipe memory,
+    // and the kept statements hold the small default lookaside, so a month of payroll would
+    // allocate for nearly every value. A larger lookaside of this unencrypted connection keeps
+    // those allocations inside it. Only possible before the first statement; it is a speed-up,
+    // so a refusal changes nothing else.
+    sqlite3_db_config(db_.handle(), SQLITE_DBCONFIG_LOOKASIDE, nullptr, 1200, 500);
     db_.exec(QStringLiteral("PRAGMA foreign_keys = ON"));
     db_.exec(QStringLiteral("PRAGMA journal_mode = WAL"));
 }

@@ -17,7 +17,8 @@ const QString profileSelect = QStringLiteral(
 
 PayProfile OpsDatabase::payProfile(qint64 employeeId) {
     const auto row =
-        db_.queryOne(profileSelect + QStringLiteral(" WHERE p.employee_id = ?"), {employeeId});
+        db_.cached(profileSelect + QStringLiteral(" WHERE p.employee_id = ?"))
+            .queryOne({employeeId});
     if (row) return PayRowMapper::payProfile(*row);
 
     // Shown and used as is, never stored: ensurePayProfiles decides what a new row holds.

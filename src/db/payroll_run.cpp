@@ -42,7 +42,9 @@ bool paidByTheHour(const SalaryTerm &salary) {
         || (salary.hourlyRate >= 1 && salary.baseSalary <= 0);
 }
 
-void takeProfile(PayrollCalcInput &input, const PayProfile &profile) {
+}  // namespace
+
+void PayrollRun::takeProfile(PayrollCalcInput &input, const PayProfile &profile) {
     input.weeklyHours = profile.weeklyHours;
     input.weeklyDays = profile.weeklyDays;
     input.deductNp = profile.deductNp;
@@ -61,8 +63,6 @@ void takeProfile(PayrollCalcInput &input, const PayProfile &profile) {
     input.isFemaleHouseholder = profile.isFemaleHouseholder;
     input.taxWithhold80 = profile.taxWithhold80;
 }
-
-}  // namespace
 
 PayrollRunContext PayrollRun::monthContext(OpsDatabase &ops, const QString &periodStart,
                                            const QString &periodEnd) {

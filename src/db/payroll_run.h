@@ -3,6 +3,7 @@
 #include "db/payroll_run_context.h"
 #include "models/employee.h"
 #include "models/fixed_allowance_input.h"
+#include "models/pay_profile.h"
 #include "models/payroll_calc_input.h"
 #include "models/payroll_calc_result.h"
 #include "models/salary_term.h"
@@ -48,6 +49,9 @@ public:
     static std::optional<PayrollCalcInput> employeeMonthInput(
         const Employee &employee, OpsDatabase &ops, const PayrollRunContext &month,
         const SalaryTerm &salary, const QList<FixedAllowanceInput> &fixedAllowances = {});
+
+    // The profile's weekly hours and days, insurance switches, tax type and family facts.
+    static void takeProfile(PayrollCalcInput &input, const PayProfile &profile);
 
     // The employee's positive vault amounts of active fixed allowance types, by type code.
     static QList<FixedAllowanceInput> fixedAllowanceInputs(VaultDatabase &vault,

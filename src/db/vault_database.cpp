@@ -1,6 +1,7 @@
 #include "db/vault_database.h"
 
 #include "db/db_utils.h"
+#include "db/nested_transaction.h"
 #include "db/sqlite_connection.h"
 #include "db/vault_schema.h"
 
@@ -54,10 +55,10 @@ std::optional<PiiContact> VaultDatabase::contact(qint64 employeeId) {
 }
 
 std::optional<BankAccount> VaultDatabase::primaryBank(qint64 employeeId) {
-    const auto row = db_.queryOne(QStringLiteral("SELECT * FROM pii_bank_accounts "
-                                                 "WHERE employee_id = ? "
-                                                 "ORDER BY is_primary DESC, id LIMIT 1"),
-                                  {employeeId});
+    const auto row = db_.cached(QStringLiteral("SELECT * FROM pii_bank_accounts "
+                                               "WHERE employee_id = ? "
+                                               "ORDER BY is_primary DESC, id LIMIT 1"))
+                         .queryOne({employeeId});
     if (!row) return std::nullopt;
     BankAccount account;
     account.id = asInt((*row)["id"]);
@@ -86,12 +87,11 @@ SalaryTerm VaultDatabase::salaryTermFrom(const SqlRow &row) {
 std::optional<SalaryTerm> VaultDatabase::currentSalary(qint64 employeeId,
                                                        const std::optional<QString> &asOf) {
     const QString day = asOf.value_or(nowIso().left(10));
-    const auto row = db_.queryOne(
-        QStringLiteral("SELECT * FROM pii_salary_terms "
-                       "WHERE employee_id = ? AND effective_from <= ? "
-                       "AND (effective_to IS NULL OR effective_to >= ?) "
-                       "ORDER BY effective_from DESC LIMIT 1"),
-        {employeeId, day, day});
+    const auto row = db_.cached(QStringLiteral("SELECT * FROM pii_salary_terms "
+                                               "WHERE employee_id = ? AND effective_from <= ? "
+                                               "AND (effective_to IS NULL OR effective_to >= ?) "
+                                               "ORDER BY effective_from DESC LIMIT 1"))
+                         .queryOne({employeeId, day, day});
     if (!row) return std::nullopt;
     return salaryTermFrom(*row);
 }
@@ -109,10 +109,11 @@ QList<SalaryTerm> VaultDatabase::salaryHistory(qint64 employeeId) {
 
 QList<FixedAllowanceAmount> VaultDatabase::fixedAllowances(qint64 employeeId) {
     QList<FixedAllowanceAmount> items;
-    for (const SqlRow &row : db_.query(
-             QStringLiteral("SELECT employee_id, type_code, monthly_amount "
-                            "FROM pii_fixed_allowances WHERE employee_id = ? ORDER BY type_code"),
-             {employeeId})) {
+    for (const SqlRow &row :
+         db_.cached(QStringLiteral("SELECT employee_id, type_code, monthly_amount "
+                                   "FROM pii_fixed_allowances WHERE employee_id = ? "
+                                   "ORDER BY type_code"))
+             .query({employeeId})) {
         items << FixedAllowanceAmount{asString(row["type_code"]), asInt(row["monthly_amount"])};
     }
     return items;
@@ -212,21 +213,5 @@ void VaultDatabase::replaceFixedAllowances(qint64 employeeId,
 }
 
 void VaultDatabase::atomically(const std::function<void()> &action) {
-    if (!db_.inTransaction()) {
-        runInTransaction(db_, action);
-        return;
-    }
-    db_.exec(QStringLiteral("SAVEPOINT vault_write"));
-    try {
-        action();
-        db_.exec(QStringLiteral("RELEASE vault_write"));
-    } catch (...) {
-        // Undo only this write; the caller decides about its own transaction.
-        try {
-            db_.exec(QStringLiteral("ROLLBACK TO vault_write"));
-            db_.exec(QStringLiteral("RELEASE vault_write"));
-        } catch (...) {
-        }
-        throw;
-    }
+    runNestedTransaction(db_, action);
 }

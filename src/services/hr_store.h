@@ -19,6 +19,23 @@
 
 #include <optional>
 
+// Payroll month
+#include "models/employee.h"
+#include "models/payroll.h"
+#include "models/payroll_calc_result.h"
+#include "models/payroll_comparison.h"
+#include "models/payroll_period.h"
+#include "models/payroll_pipeline.h"
+#include "models/payroll_readiness_issue.h"
+#include "models/salary_term.h"
+
+#include <QDateTime>
+
+#include <utility>
+#include <vector>
+
+struct PayrollRunContext;
+
 // Employee save, roster, attendance month, annual leave
 #include "models/attendance_month_gaps.h"
 #include "models/bank_account.h"
@@ -90,6 +107,44 @@ public:
     void setSampleDataVisible(bool visible);
 
     // ---- Payroll month generation and workflow (hr_store_payroll.cpp) -----------------------
+    // (workflow steps in hr_store_payroll_workflow.cpp.) Refusals are StateErrors raised before
+    // anything is written. Generating a month, and refreshing one payroll's statutory lines,
+    // each run as one transaction of the operations connection (a savepoint inside a caller's
+    // transaction): a failure leaves the month, its payrolls and their lines as they were.
+
+    // Replaces every payroll of the month by a fresh calculation; manual lines and the links
+    // of leave-allowance settlements carry over. Returns the month as stored afterwards.
+    PayrollPeriod generatePayroll(int year, int month);
+    // The twelve statutory lines and the totals of one payroll, from its earning lines.
+    void refreshStatutory(qint64 payrollId);
+    // One employee's month with the vault's fixed allowances; writes nothing.
+    PayrollCalcResult calculateEmployeePayroll(const Employee &employee,
+                                               const QString &periodStart,
+                                               const QString &periodEnd,
+                                               const SalaryTerm &salary);
+    // Deletes the payroll's lines of the statutory codes, manual or not, whatever their kind.
+    void dbDeleteStatutory(qint64 payrollId);
+
+    // Empty for an unknown month; blocking issues first for employees left out of the month.
+    std::vector<PayrollReadinessIssue> payrollReadiness(qint64 periodId);
+    void confirmPayroll(qint64 periodId);
+    void markPayrollPaid(qint64 periodId);
+    // The password is looked at only while the access lock is on.
+    void unconfirmPayroll(qint64 periodId, const std::optional<QString> &adminPassword,
+                          const QString &reason);
+    PayrollComparison payrollComparison(qint64 periodId);
+    // A manual "ADJ" line of kind "ALLOWANCE" or "DEDUCTION" (FormatError for any other).
+    void addPayrollAdjustment(qint64 payrollId, const QString &kind, qint64 amount,
+                              const QString &name);
+    // An unknown line id changes nothing.
+    void deletePayrollAdjustment(qint64 itemId);
+    // The line becomes manual.
+    void savePayrollItemAmount(qint64 itemId, qint64 amount);
+    // The employee's lines afresh, manual lines kept.
+    void recalculateEmployeePayroll(qint64 payrollId);
+    // The pay month in progress at `now` (the local time when none).
+    PayrollPipeline payrollPipeline(const std::optional<QDateTime> &now = std::nullopt);
+
 
     // ---- Settlements (hr_store_settlements.cpp) ---------------------------------------------
 
@@ -186,6 +241,17 @@ public:
 
 private:
     void openOps(const QString &path);
+
+    // Payroll month (hr_store_payroll.cpp)
+    // "확정된 급여월은 읽기 전용입니다." for a confirmed, paid or locked month.
+    static void _assertPeriodEditable(const PayrollPeriod &period);
+    // The month of an existing payroll, refused while read-only.
+    PayrollPeriod _editablePeriodOf(const Payroll &payroll);
+    // A payroll that may change, with its month: refused when missing or read-only itself.
+    std::pair<Payroll, PayrollPeriod> _editablePayroll(qint64 payrollId);
+    // The refresh without a transaction of its own; a generation passes its month's rates and
+    // allowance catalogue, read once.
+    void refreshStatutoryLines(qint64 payrollId, const PayrollRunContext *month);
 
     // Declared first so that it outlives the key service that refers to it.
     std::unique_ptr<ProtectedStore> ownedStore_;

@@ -1,0 +1,279 @@
+#include "services/hr_store.h"
+
+#include "db/db_utils.h"
+#include "db/nested_transaction.h"
+#include "db/ops_database.h"
+#include "db/payroll_row_mapper.h"
+#include "db/payroll_run.h"
+#include "db/sqlite_connection.h"
+#include "db/vault_database.h"
+#include "db/work_repository.h"
+#include "models/audit_codes.h"
+#include "models/stored_codes.h"
+#include "services/payroll/pay_calendar.h"
+#include "services/payroll/pay_period_days.h"
+#include "services/payroll/payroll_calculator.h"
+#include "utils/app_error.h"
+
+#include <QHash>
+#include <QSet>
+#include <QStringList>
+
+#include <stdexcept>
+
+namespace {
+
+QString lineKey(const QString &kind, const QString &code) {
+    return kind + QLatin1Char('|') + code;
+}
+
+bool paysSomething(const std::optional<SalaryTerm> &term) {
+    return term && (term->baseSalary >= 1 || term->hourlyRate >= 1);
+}
+
+// What a recalculation carries over from the month's previous payrolls.
+struct PreviousPayrolls {
+    QHash<qint64, qint64> payrollIdByEmployee;
+    // By kind, then id, as they were stored.
+    QHash<qint64, std::vector<PayrollItem>> manualLinesByEmployee;
+};
+
+PreviousPayrolls previousPayrolls(SqliteConnection &db, qint64 periodId) {
+    PreviousPayrolls previous;
+    for (const SqlRow &row : db.query(
+             QStringLiteral("SELECT id, employee_id FROM payrolls WHERE payroll_period_id = ?"),
+             {periodId})) {
+        previous.payrollIdByEmployee.insert(asInt(row["employee_id"]), asInt(row["id"]));
+    }
+    for (const SqlRow &row : db.query(
+             QStringLiteral("SELECT pi.*, pr.employee_id FROM payroll_items pi "
+                            "JOIN payrolls pr ON pr.id = pi.payroll_id "
+                            "WHERE pr.payroll_period_id = ? AND pi.is_manual = 1 "
+                            "ORDER BY pi.item_kind, pi.id"),
+             {periodId})) {
+        previous.manualLinesByEmployee[asInt(row["employee_id"])].push_back(
+            PayrollRowMapper::item(row));
+    }
+    return previous;
+}
+
+qint64 insertDraftPayroll(SqliteConnection &db, qint64 periodId, qint64 employeeId,
+                          const PayrollCalcResult &result) {
+    db.cached(QStringLiteral(
+                  "INSERT INTO payrolls (payroll_period_id, employee_id, work_days, "
+                  "paid_leave_days, unpaid_leave_days, overtime_minutes, gross_pay, "
+                  "total_deduction, net_pay, status, confirmed_at) "
+                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, NULL)"))
+        .exec({periodId, employeeId, result.workDays, result.paidLeaveDays,
+               result.unpaidLeaveDays, result.overtimeMinutes, result.grossPay(),
+               result.totalDeduction(), result.netPay(), PayrollStatus::draft});
+    return db.lastInsertId();
+}
+
+}  // namespace
+
+// ---- Generation of a pay month -------------------------------------------------------------
+
+PayrollPeriod HrStore::generatePayroll(int year, int month) {
+    OpsDatabase &db = ops();
+    SqliteConnection &conn = db.db();
+    VaultDatabase &pii = vault();
+    qint64 periodId = 0;
+
+    runNestedTransaction(conn, [&] {
+        const std::optional<PayrollPeriod> existing = db.payrollPeriodByYearMonth(year, month);
+        if (existing && existing->isLocked()) {
+            throw StateError(
+                QStringLiteral("확정된 급여월은 읽기 전용입니다. 다시 계산할 수 없습니다."));
+        }
+        if (!work().isAttendanceMonthLocked(year, month)) {
+            throw StateError(QStringLiteral("%1년 %2월 근태를 먼저 마감하세요.").arg(year).arg(month));
+        }
+
+        const QDate first(year, month, 1);
+        const QString periodStart = PayPeriodDays::ymd(first);
+        const QString periodEnd = PayPeriodDays::ymd(first.addDays(first.daysInMonth() - 1));
+        const PaySchedule schedule = db.paySchedule();
+        const QString payDate = PayPeriodDays::ymd(
+            PayCalendar::payDate(year, month, schedule.payDay, schedule.nextMonth));
+
+        // The terms are read once here and used again for the calculation below.
+        const std::vector<Employee> employees = db.employeesEmployedDuring(periodStart, periodEnd);
+        std::vector<SalaryTerm> salaries;
+        salaries.reserve(employees.size());
+        QStringList unpaid;
+        for (const Employee &employee : employees) {
+            std::optional<SalaryTerm> term = pii.currentSalary(employee.id, periodEnd);
+            if (!paysSomething(term)) {
+                unpaid << employee.name + QStringLiteral(" (") + employee.employeeNo +
+                              QStringLiteral(")");
+                continue;
+            }
+            salaries.push_back(std::move(*term));
+        }
+        if (!unpaid.isEmpty()) {
+            throw StateError(QStringLiteral("기본급·시급이 없는 사원이 있어 계산할 수 없습니다. ") +
+                             unpaid.join(QStringLiteral(", ")));
+        }
+
+        PreviousPayrolls previous;
+        if (existing) {
+            periodId = existing->id;
+            conn.exec(QStringLiteral("UPDATE payroll_periods SET period_start = ?, period_end = ?, "
+                                     "pay_date = ?, status = ? WHERE id = ?"),
+                      {periodStart, periodEnd, payDate, PayrollPeriodStatus::calculated, periodId});
+            previous = previousPayrolls(conn, periodId);
+            db.deletePayrollsForPeriod(periodId);
+        } else {
+            periodId = db.insertPayrollPeriod(
+                year, month, periodStart, periodEnd, payDate,
+                QStringLiteral("%1-%2 정기급여").arg(year).arg(month, 2, 10, QLatin1Char('0')));
+        }
+
+        db.ensureAllowanceTypes();
+        db.ensurePayProfiles();
+        const PayrollRunContext context = PayrollRun::monthContext(db, periodStart, periodEnd);
+
+        const QString repoint = QStringLiteral(
+            "UPDATE leave_allowance_settlements SET payroll_id = ? "
+            "WHERE employee_id = ? AND payroll_id = ?");
+        for (size_t i = 0; i < employees.size(); ++i) {
+            const Employee &employee = employees[i];
+            const PayrollCalcResult result = PayrollRun::forEmployee(
+                employee, db, context, salaries[i],
+                PayrollRun::fixedAllowanceInputs(pii, context, employee.id));
+            const qint64 payrollId = insertDraftPayroll(conn, periodId, employee.id, result);
+
+            const auto manual = previous.manualLinesByEmployee.constFind(employee.id);
+            const bool hasManual = manual != previous.manualLinesByEmployee.constEnd();
+            QSet<QString> manualKeys;
+            if (hasManual) {
+                for (const PayrollItem &line : *manual) {
+                    manualKeys.insert(lineKey(line.itemKind, line.typeCode));
+                }
+            }
+            std::vector<PayrollLineDraft> calculated;
+            calculated.reserve(static_cast<size_t>(result.lines.size()));
+            for (const PayrollLineDraft &line : result.lines) {
+                if (!manualKeys.contains(lineKey(line.kind, line.code))) calculated.push_back(line);
+            }
+            db.replaceAutoPayrollItems(payrollId, calculated);
+
+            if (hasManual) {
+                for (const PayrollItem &line : *manual) {
+                    db.insertPayrollItem(payrollId, line.itemKind, line.typeCode, line.typeName,
+                                         line.amount, true);
+                }
+                refreshStatutoryLines(payrollId, &context);
+            }
+            const auto oldPayroll = previous.payrollIdByEmployee.constFind(employee.id);
+            if (oldPayroll != previous.payrollIdByEmployee.constEnd()) {
+                conn.cached(repoint).exec({payrollId, employee.id, *oldPayroll});
+            }
+        }
+
+        db.updatePeriodStatus(periodId, PayrollPeriodStatus::calculated);
+        db.writeAudit(AuditAction::payrollCalculate, AuditEntity::payrollPeriod, periodId,
+                      QStringLiteral("%1-%2").arg(year).arg(month));
+    });
+
+    const std::optional<PayrollPeriod> period = db.payrollPeriodById(periodId);
+    if (!period) throw std::logic_error("generated pay month vanished");
+    return *period;
+}
+
+PayrollCalcResult HrStore::calculateEmployeePayroll(const Employee &employee,
+                                                    const QString &periodStart,
+                                                    const QString &periodEnd,
+                                                    const SalaryTerm &salary) {
+    OpsDatabase &db = ops();
+    const PayrollRunContext context = PayrollRun::monthContext(db, periodStart, periodEnd);
+    return PayrollRun::forEmployee(employee, db, context, salary,
+                                   PayrollRun::fixedAllowanceInputs(vault(), context, employee.id));
+}
+
+// ---- Statutory lines ------------------------------------------------------------------------
+
+void HrStore::refreshStatutory(qint64 payrollId) {
+    runNestedTransaction(ops().db(), [&] { refreshStatutoryLines(payrollId, nullptr); });
+}
+
+void HrStore::refreshStatutoryLines(qint64 payrollId, const PayrollRunContext *month) {
+    OpsDatabase &db = ops();
+    const Payroll payroll = _editablePayroll(payrollId).first;
+    if (!db.employeeById(payroll.employeeId)) {
+        throw StateError(QStringLiteral("사원을 찾을 수 없습니다."));
+    }
+
+    std::map<QString, AllowanceType> catalogue;
+    if (!month) {
+        for (AllowanceType &type : db.allowanceTypes(false)) {
+            const QString code = type.code;
+            catalogue.insert_or_assign(code, std::move(type));
+        }
+    }
+    const std::map<QString, AllowanceType> &types = month ? month->allowanceTypes : catalogue;
+
+    QList<PayrollLineDraft> earnings;
+    for (const PayrollItem &item : db.payrollItems(payrollId)) {
+        if (item.itemKind != QLatin1String(PayLineKind::allowance)) continue;
+        const auto type = types.find(item.typeCode);
+        const bool taxable = type != types.end()
+                                 ? type->second.isTaxable
+                                 : item.typeCode != QLatin1String(PayLineCode::meal);
+        earnings << PayrollLineDraft{item.itemKind, item.typeCode, item.typeName, item.amount,
+                                     taxable};
+    }
+
+    // Only the insurance switches, the tax type and the family facts steer the statutory part;
+    // the rest stays at the calculator's defaults of a monthly employee without proration.
+    PayrollCalcInput input;
+    PayrollRun::takeProfile(input, db.payProfile(payroll.employeeId));
+    input.weeklyHours = 40;
+    input.weeklyDays = 5;
+    input.overtimeMinutes = static_cast<int>(payroll.overtimeMinutes);
+    input.workDays = payroll.workDays;
+    input.paidLeaveDays = payroll.paidLeaveDays;
+    input.unpaidLeaveDays = payroll.unpaidLeaveDays;
+
+    const QList<PayrollLineDraft> statutory = PayrollCalculator::statutoryFromAllowances(
+        earnings, input, month ? month->rates : db.payrollRates());
+    dbDeleteStatutory(payrollId);
+    for (const PayrollLineDraft &line : statutory) {
+        db.insertPayrollItem(payrollId, line.kind, line.code, line.name, line.amount, false);
+    }
+    db.refreshPayrollTotals(payrollId);
+}
+
+void HrStore::dbDeleteStatutory(qint64 payrollId) {
+    QStringList marks;
+    SqlParams params{payrollId};
+    for (const char *code : PayLineCode::statutory) {
+        marks << QStringLiteral("?");
+        params.emplace_back(code);
+    }
+    ops().db()
+        .cached(QStringLiteral("DELETE FROM payroll_items WHERE payroll_id = ? "
+                               "AND type_code IN (") +
+                marks.join(QStringLiteral(", ")) + QStringLiteral(")"))
+        .exec(params);
+}
+
+void HrStore::_assertPeriodEditable(const PayrollPeriod &period) {
+    if (period.isLocked()) throw StateError(QStringLiteral("확정된 급여월은 읽기 전용입니다."));
+}
+
+PayrollPeriod HrStore::_editablePeriodOf(const Payroll &payroll) {
+    std::optional<PayrollPeriod> period = ops().payrollPeriodById(payroll.payrollPeriodId);
+    if (!period) throw std::logic_error("payroll without its pay month");
+    _assertPeriodEditable(*period);
+    return std::move(*period);
+}
+
+std::pair<Payroll, PayrollPeriod> HrStore::_editablePayroll(qint64 payrollId) {
+    std::optional<Payroll> payroll = ops().payrollById(payrollId);
+    if (!payroll) throw StateError(QStringLiteral("급여 명세를 찾을 수 없습니다."));
+    if (payroll->isLocked()) throw StateError(QStringLiteral("확정된 급여는 읽기 전용입니다."));
+    PayrollPeriod period = _editablePeriodOf(*payroll);
+    return {std::move(*payroll), std::move(period)};
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "db/ops_database.h"
+#include "db/sqlite_connection.h"
+#include "db/vault_database.h"
+#include "db/work_repository.h"
+#include "services/hr_store.h"
+#include "services/platform/memory_protected_store.h"
+
+#include <gtest/gtest.h>
+
+#include <QMap>
+#include <QString>
+#include <QtGlobal>
+
+#include <memory>
+#include <optional>
+
+// An opened record store over a fresh Documents folder. People, attendance and leave go in by
+// plain SQL; wages, accounts and fixed allowances through the vault's writers.
+class PayrollMonthTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+
+    OpsDatabase &ops() { return store->ops(); }
+    SqliteConnection &db() { return store->ops().db(); }
+
+    qint64 addEmployee(const QString &employeeNo, const QString &name,
+                       const QString &hireDate = QStringLiteral("2020-03-02"),
+                       const std::optional<QString> &resignDate = std::nullopt,
+                       const QString &status = QStringLiteral("ACTIVE"));
+    void giveSalary(qint64 employeeId, qint64 baseSalary, qint64 hourlyRate = 0);
+    void giveAccount(qint64 employeeId,
+                     const QString &accountNo = QStringLiteral("110-123-456789"));
+    // A monthly wage and a pay account: an employee the month can be confirmed with.
+    qint64 addPaidEmployee(const QString &employeeNo, const QString &name, qint64 baseSalary,
+                           const QString &hireDate = QStringLiteral("2020-03-02"));
+    void addAttendance(qint64 employeeId, const QString &date, int workMinutes,
+                       int overtimeMinutes);
+    void closeMonth(int year, int month);
+
+    qint64 payrollIdOf(qint64 periodId, qint64 employeeId);
+    // Code to amount of the payroll's lines of one kind.
+    QMap<QString, qint64> amounts(qint64 payrollId, const QString &kind);
+    std::vector<PayrollItem> manualLines(qint64 payrollId);
+    qint64 lineId(qint64 payrollId, const QString &kind, const QString &code);
+    qint64 count(const QString &sql, const SqlParams &params = {});
+
+    QString documents;
+    MemoryProtectedStore keys;
+    std::unique_ptr<HrStore> store;
+
+private:
+    qint64 departmentId_ = 0;
+    qint64 positionId_ = 0;
+};
+
+// A StateError or FormatError with exactly this sentence.
+#define EXPECT_REFUSED(statement, ErrorType, sentence)                                   \
+    do {                                                                                 \
+        try {                                                                            \
+            statement;                                                                   \
+            ADD_FAILURE() << "not refused: " #statement;                                 \
+        } catch (const ErrorType &e) {                                                   \
+            EXPECT_EQ(e.message().toStdString(), QString(sentence).toStdString());       \
+        }                                                                                \
+    } while (false)
