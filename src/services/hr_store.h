@@ -8,14 +8,13 @@
 
 #include <memory>
 
-// Documents, payslips and signatures
-#include "models/certificate_export_data.h"
-#include "models/contract_export_data.h"
-#include "models/payslip_batch_result.h"
-#include "models/payslip_export_data.h"
-
-#include <QByteArray>
-#include <QList>
+// Settlements
+#include "models/leave_allowance_calc_result.h"
+#include "models/leave_allowance_settlement.h"
+#include "models/severance_calc_result.h"
+#include "models/severance_settlement.h"
+#include "models/year_end_extras.h"
+#include "models/year_end_settlement.h"
 
 #include <optional>
 
@@ -52,6 +51,17 @@ struct PayrollRunContext;
 
 #include <optional>
 #include <vector>
+
+// Documents, payslips and signatures
+#include "models/certificate_export_data.h"
+#include "models/contract_export_data.h"
+#include "models/payslip_batch_result.h"
+#include "models/payslip_export_data.h"
+
+#include <QByteArray>
+#include <QList>
+
+#include <optional>
 
 class OpsDatabase;
 class OrgRepository;
@@ -145,8 +155,46 @@ public:
     // The pay month in progress at `now` (the local time when none).
     PayrollPipeline payrollPipeline(const std::optional<QDateTime> &now = std::nullopt);
 
-
     // ---- Settlements (hr_store_settlements.cpp) ---------------------------------------------
+    // Refusals are StateErrors raised before anything is written; the writes of one call run
+    // in one transaction of the operations connection, so a failure leaves the settlement,
+    // the leave balance and the payroll as they were. A confirmed settlement is read-only.
+
+    // The first four characters of the as-of date are its year. Nothing is stored.
+    LeaveAllowanceCalcResult previewLeaveAllowance(
+        const QString &asOfDate, qint64 employeeId,
+        std::optional<double> manualRemainingDays = std::nullopt);
+    // Without a settlement id, the settlement of (employee, year, kind) is recalculated, or a
+    // new one is made.
+    LeaveAllowanceSettlement calculateLeaveAllowance(
+        const QString &asOfDate, qint64 employeeId, std::optional<qint64> settlementId,
+        const QString &kind, const std::optional<QString> &note,
+        std::optional<double> manualRemainingDays = std::nullopt);
+    // Books the remaining days as used annual leave; a second confirmation is refused.
+    void confirmLeaveAllowance(qint64 settlementId);
+    // One manual "ANNUAL_LEAVE" earning line in the employee's payroll of the pay month, with
+    // the payroll's statutory lines and totals refreshed.
+    void postLeaveAllowanceToPayroll(qint64 periodId, qint64 settlementId);
+
+    // From the gross pay of the payrolls of the three calendar months ending with the as-of
+    // month. Nothing is stored.
+    SeveranceCalcResult previewSeverance(const QString &asOfDate, qint64 employeeId,
+                                         std::optional<qint64> manualWage3mTotal = std::nullopt);
+    // Without a settlement id (or with one that names no settlement) a new row is added.
+    SeveranceSettlement calculateSeverance(const QString &asOfDate, qint64 employeeId,
+                                           std::optional<qint64> settlementId,
+                                           const QString &kind,
+                                           const std::optional<QString> &reason,
+                                           std::optional<qint64> manualWage3mTotal = std::nullopt);
+    // Confirming a confirmed settlement changes nothing.
+    void confirmSeverance(qint64 settlementId);
+
+    // Recalculates every unconfirmed year-end settlement of the employees with payrolls in
+    // the year's read-only months (all months while none is read-only); returns how many.
+    int refreshYearEnd(int year);
+    YearEndSettlement saveYearEndExtras(qint64 employeeId, const YearEndExtras &extras, int year);
+    // Confirming a confirmed settlement changes nothing.
+    void confirmYearEnd(qint64 settlementId);
 
     // ---- Employee save, roster, attendance month, annual leave (hr_store_employees.cpp) -----
 
@@ -218,7 +266,6 @@ public:
     // after the employee and the month; an employee whose file fails is listed in the result
     // and the others are still written.
     PayslipBatchResult savePayslipsToFolder(const QString &folder, qint64 periodId);
-
 
     // ---- Backup and restore (hr_store_backup.cpp) --------------------------------------------
 

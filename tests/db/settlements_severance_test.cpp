@@ -1,0 +1,173 @@
+#include "settlements_store_fixture.h"
+
+#include "db/db_utils.h"
+#include "models/stored_codes.h"
+#include "utils/app_error.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class SeveranceStoreTest : public SettlementsStoreTest {
+protected:
+    void SetUp() override {
+        SettlementsStoreTest::SetUp();
+        employee = addEmployee(QStringLiteral("E001"), QStringLiteral("홍길동"),
+                               QStringLiteral("2020-01-01"));
+        setBaseSalary(employee, 3'000'000);
+    }
+    // Confirmed October to December 2024 payrolls of 3,500,000 gross.
+    void lockedAutumn() {
+        for (int month = 10; month <= 12; ++month) {
+            addPayroll(addPeriod(2024, month, QStringLiteral("CONFIRMED")), employee, 3'500'000);
+        }
+    }
+    SeveranceSettlement calculate(std::optional<qint64> id = std::nullopt,
+                                  const QString &kind = QStringLiteral("FINAL")) {
+        return store->calculateSeverance(QStringLiteral("2024-12-31"), employee, id, kind,
+                                         QStringLiteral("퇴사"));
+    }
+
+    qint64 employee = 0;
+};
+
+TEST_F(SeveranceStoreTest, CalculatesFromTheLastThreeMonthsOfStoredPayrolls) {
+    lockedAutumn();
+    const SeveranceSettlement s = calculate();
+    EXPECT_EQ(s.kind, QStringLiteral("FINAL"));
+    EXPECT_EQ(s.asOfDate, QStringLiteral("2024-12-31"));
+    EXPECT_EQ(s.hireDateSnapshot, QStringLiteral("2020-01-01"));
+    EXPECT_EQ(s.serviceDays, 1827);
+    EXPECT_NEAR(s.serviceYears, 1827.0 / 365, 1e-12);
+    EXPECT_EQ(s.wage3mTotal, 10'500'000);
+    EXPECT_FALSE(s.wage3mManual);
+    EXPECT_EQ(s.avgWageDaily, 114'130);
+    EXPECT_EQ(s.ordinaryWageDaily, 98'630);
+    EXPECT_EQ(s.usedWageDaily, 114'130);
+    EXPECT_EQ(s.amount, 17'138'261);
+    EXPECT_FALSE(s.usedFallbackWages);
+    EXPECT_FALSE(s.underOneYear);
+    EXPECT_EQ(s.reason, QStringLiteral("퇴사"));
+    EXPECT_EQ(s.status, QStringLiteral("CALCULATED"));
+    EXPECT_TRUE(s.calculatedAt.has_value());
+    EXPECT_FALSE(s.confirmedAt.has_value());
+
+    const SqlRows audit = auditRows(QStringLiteral("SEVERANCE_CALCULATE"));
+    ASSERT_EQ(audit.size(), 1u);
+    EXPECT_EQ(asString(audit[0]["entity_type"]), QStringLiteral("severance"));
+    EXPECT_EQ(asInt(audit[0]["entity_id"]), s.id);
+    EXPECT_EQ(asString(audit[0]["detail"]), QStringLiteral("FINAL 2024-12-31 홍길동"));
+
+    EXPECT_EQ(store->previewSeverance(QStringLiteral("2024-12-31"), employee).amount, 17'138'261);
+    EXPECT_EQ(count(QStringLiteral("severance_settlements")), 1);
+}
+
+TEST_F(SeveranceStoreTest, MonthsWithoutAConfirmedPayrollFallBackToTheBaseSalary) {
+    addPayroll(addPeriod(2024, 12, QStringLiteral("CONFIRMED")), employee, 9'999'999);
+    addPayroll(addPeriod(2025, 1, QStringLiteral("CONFIRMED")), employee, 3'200'000);
+    addPayroll(addPeriod(2025, 2), employee, 3'100'000);  // still a draft
+    // March has no payroll at all.
+
+    const SeveranceCalcResult r = store->previewSeverance(QStringLiteral("2025-03-10"), employee);
+    const QList<SeveranceMonthWage> expected{
+        {2025, 1, 3'200'000, true}, {2025, 2, 3'000'000, false}, {2025, 3, 3'000'000, false}};
+    EXPECT_EQ(r.monthWages, expected);
+    EXPECT_EQ(r.wage3mTotal, 9'200'000);
+    EXPECT_TRUE(r.usedFallbackWages);
+    EXPECT_EQ(r.wagePeriodStart, QStringLiteral("2025-01-01"));
+
+    const SeveranceCalcResult typed =
+        store->previewSeverance(QStringLiteral("2025-03-10"), employee, 9'000'000);
+    EXPECT_EQ(typed.wage3mTotal, 9'000'000);
+    EXPECT_TRUE(typed.wage3mManual);
+    EXPECT_FALSE(typed.usedFallbackWages);
+    EXPECT_EQ(count(QStringLiteral("severance_settlements")), 0);
+}
+
+TEST_F(SeveranceStoreTest, AConfirmedInterimSettlementStartsTheNextServicePeriod) {
+    lockedAutumn();
+    const SeveranceSettlement interim = store->calculateSeverance(
+        QStringLiteral("2022-12-31"), employee, std::nullopt, QStringLiteral("INTERIM"),
+        std::nullopt);
+    // Only a confirmed interim settlement counts.
+    EXPECT_EQ(calculate().serviceDays, 1827);
+    store->confirmSeverance(interim.id);
+    EXPECT_EQ(calculate().serviceDays, 731);
+}
+
+TEST_F(SeveranceStoreTest, RecalculationsRewriteTheNamedRowAndAddOtherwise) {
+    lockedAutumn();
+    const SeveranceSettlement first = calculate();
+    const SeveranceSettlement again = store->calculateSeverance(
+        QStringLiteral("2024-12-31"), employee, first.id, QStringLiteral("FINAL"), std::nullopt,
+        12'000'000);
+    EXPECT_EQ(again.id, first.id);
+    EXPECT_EQ(again.wage3mTotal, 12'000'000);
+    EXPECT_TRUE(again.wage3mManual);
+    EXPECT_FALSE(again.reason.has_value());
+    EXPECT_EQ(count(QStringLiteral("severance_settlements")), 1);
+
+    EXPECT_NE(calculate().id, first.id);
+    // An id that names no settlement adds a row too, rather than storing nothing.
+    const SeveranceSettlement unknown = calculate(first.id + 100);
+    EXPECT_EQ(unknown.amount, 17'138'261);
+    EXPECT_EQ(count(QStringLiteral("severance_settlements")), 3);
+}
+
+TEST_F(SeveranceStoreTest, ConfirmingIsFinalAndASecondConfirmationChangesNothing) {
+    lockedAutumn();
+    const SeveranceSettlement s = calculate();
+    store->confirmSeverance(s.id);
+    const SeveranceSettlement confirmed = *ops().severanceById(s.id);
+    EXPECT_EQ(confirmed.status, QStringLiteral("CONFIRMED"));
+    EXPECT_TRUE(confirmed.confirmedAt.has_value());
+    EXPECT_EQ(confirmed.amount, s.amount);
+    EXPECT_EQ(confirmed.calculatedAt, s.calculatedAt);
+    const QStringList stored = tableContents(QStringLiteral("severance_settlements"));
+    const SqlRows audit = auditRows(QStringLiteral("SEVERANCE_CONFIRM"));
+    ASSERT_EQ(audit.size(), 1u);
+    EXPECT_EQ(asInt(audit[0]["entity_id"]), s.id);
+    EXPECT_TRUE(audit[0]["detail"].isNull());
+
+    store->confirmSeverance(s.id);
+    EXPECT_EQ(tableContents(QStringLiteral("severance_settlements")), stored);
+    EXPECT_EQ(auditRows(QStringLiteral("SEVERANCE_CONFIRM")).size(), 1u);
+
+    EXPECT_EQ(refusal([&] { calculate(s.id); }), QStringLiteral("확정된 퇴직금은 읽기 전용입니다."));
+    EXPECT_EQ(tableContents(QStringLiteral("severance_settlements")), stored);
+}
+
+TEST_F(SeveranceStoreTest, RefusalsAndMalformedDatesWriteNothing) {
+    EXPECT_EQ(refusal([&] { store->confirmSeverance(42); }),
+              QStringLiteral("퇴직금 대상을 찾을 수 없습니다."));
+    const QString missing = QStringLiteral("사원을 찾을 수 없습니다.");
+    EXPECT_EQ(refusal([&] { store->previewSeverance(QStringLiteral("2024-12-31"), 999); }), missing);
+    EXPECT_EQ(refusal([&] {
+                  store->calculateSeverance(QStringLiteral("2024-12-31"), 999, std::nullopt,
+                                            QStringLiteral("FINAL"), std::nullopt);
+              }),
+              missing);
+    EXPECT_THROW(store->previewSeverance(QStringLiteral("2024/12/31"), employee), FormatError);
+    EXPECT_THROW(store->calculateSeverance(QStringLiteral("31.12.2024"), employee, std::nullopt,
+                                           QStringLiteral("FINAL"), std::nullopt),
+                 FormatError);
+    EXPECT_EQ(count(QStringLiteral("severance_settlements")), 0);
+    EXPECT_EQ(auditRows(QStringLiteral("SEVERANCE_CALCULATE")).size(), 0u);
+}
+
+TEST_F(SeveranceStoreTest, AFailedConfirmationLeavesTheSettlementCalculated) {
+    lockedAutumn();
+    const SeveranceSettlement s = calculate();
+    const QStringList stored = tableContents(QStringLiteral("severance_settlements"));
+    failWrites(QStringLiteral("no_audit"), QStringLiteral("BEFORE INSERT ON audit_logs"));
+    EXPECT_ANY_THROW(store->confirmSeverance(s.id));
+    stopFailing(QStringLiteral("no_audit"));
+    EXPECT_EQ(tableContents(QStringLiteral("severance_settlements")), stored);
+
+    failWrites(QStringLiteral("no_audit"), QStringLiteral("BEFORE INSERT ON audit_logs"));
+    EXPECT_ANY_THROW(calculate());
+    stopFailing(QStringLiteral("no_audit"));
+    EXPECT_EQ(tableContents(QStringLiteral("severance_settlements")), stored);
+}
+
+}  // namespace
