@@ -1,12 +1,11 @@
 #include "services/documents/payslip_export.h"
 
 #include "services/platform/platform_services.h"
+#include "services/synced_file.h"
 #include "utils/app_error.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 std::optional<QString> PayslipExport::pickSavePath(const QString &extension, const QString &label,
                                                    const QString &suggestedName) {
@@ -23,19 +22,9 @@ QString PayslipExport::ensureExtension(const QString &path, const QString &exten
 }
 
 QString PayslipExport::writeBytes(const QString &path, const QByteArray &bytes) {
-    const QString folder = QFileInfo(path).absolutePath();
-    if (!QDir().mkpath(folder)) {
-        throw FileSystemError(QStringLiteral("폴더(") + folder + QStringLiteral(")를 만들 수 없습니다."));
-    }
-    // QSaveFile writes beside the target, syncs to disk and renames, so a failed write never
-    // leaves a half-written document in place of an earlier one.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        throw FileSystemError(QStringLiteral("파일(") + path + QStringLiteral(")을 저장할 수 없습니다. (") +
-                              reason + QLatin1Char(')'));
-    }
+    // Written beside the target, synced and renamed, so a failed write never leaves a
+    // half-written document in place of an earlier one.
+    SyncedFile::write(path, bytes);
     return path;
 }
 
