@@ -48,14 +48,8 @@ qint64 IncomeTax::simplifiedWithholdingTax(qint64 base, const PayrollCalcInput &
         ? input.elderlyDependents * rates.elderlyDeduction
         : 0;
 
-    // A single parent and a female householder never both count.
-    qint64 household = 0;
-    if (rates.showSingleParent && input.isSingleParent) {
-        household = rates.singleParentDeduction;
-    } else if (rates.showFemaleHouseholder && input.isFemaleHouseholder
-               && salary <= rates.femaleHouseholderIncomeCap) {
-        household = rates.femaleHouseholderDeduction;
-    }
+    const qint64 household =
+        householdDeduction(salary, input.isSingleParent, input.isFemaleHouseholder, rates);
 
     const qint64 taxBase = std::max<qint64>(0, salary - deduction - persons * rates.personalDeduction
                                                    - disabled * rates.disabledDeduction - elderly
@@ -73,6 +67,18 @@ qint64 IncomeTax::simplifiedWithholdingTax(qint64 base, const PayrollCalcInput &
         return 0;
     }
     return withheld / 10 * 10;
+}
+
+qint64 IncomeTax::householdDeduction(qint64 salary, bool singleParent, bool femaleHouseholder,
+                                     const PayrollRates &rates) {
+    if (rates.showSingleParent && singleParent) {
+        return rates.singleParentDeduction;
+    }
+    if (rates.showFemaleHouseholder && femaleHouseholder
+        && salary <= rates.femaleHouseholderIncomeCap) {
+        return rates.femaleHouseholderDeduction;
+    }
+    return 0;
 }
 
 qint64 IncomeTax::earnedIncomeDeduction(qint64 salary) {

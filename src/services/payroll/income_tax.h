@@ -21,6 +21,10 @@ public:
     static qint64 basicTax(qint64 taxBase);
     static qint64 earnedIncomeTaxCredit(qint64 tax, qint64 salary);
     static qint64 earnedIncomeCreditCap(qint64 salary);
+    // Yearly deduction of a single parent, else of a female householder up to the income cap;
+    // the two never both count, and a hidden switch drops its fact.
+    static qint64 householdDeduction(qint64 salary, bool singleParent, bool femaleHouseholder,
+                                     const PayrollRates &rates);
     // Yearly child tax credit of a child count (a negative count counts as 0).
     static qint64 childCredit(int children, const PayrollRates &rates);
 };

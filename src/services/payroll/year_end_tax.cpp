@@ -59,15 +59,10 @@ qint64 YearEndTax::personalDeduction(qint64 salary, const PayProfile &profile,
         ? profile.elderlyDependents
         : 0;
 
-    qint64 household = 0;
-    if (rates.showSingleParent && profile.isSingleParent) {
-        household = rates.singleParentDeduction;
-    } else if (rates.showFemaleHouseholder && profile.isFemaleHouseholder
-               && salary <= rates.femaleHouseholderIncomeCap) {
-        household = rates.femaleHouseholderDeduction;
-    }
     return (dependants + self + spouse) * rates.personalDeduction
-        + disabled * rates.disabledDeduction + elderly * rates.elderlyDeduction + household;
+        + disabled * rates.disabledDeduction + elderly * rates.elderlyDeduction
+        + IncomeTax::householdDeduction(salary, profile.isSingleParent,
+                                        profile.isFemaleHouseholder, rates);
 }
 
 qint64 YearEndTax::housingDeduction(qint64 housingLoan) {
