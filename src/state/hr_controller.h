@@ -15,17 +15,23 @@
 #include "models/employment_type.h"
 #include "models/fixed_allowance_amount.h"
 #include "models/holiday.h"
+#include "models/leave_allowance_settlement.h"
 #include "models/leave_type.h"
 #include "models/pay_profile.h"
 #include "models/pay_schedule.h"
+#include "models/payroll_comparison.h"
 #include "models/payroll_period.h"
+#include "models/payroll_pipeline.h"
 #include "models/payroll_rates.h"
+#include "models/payroll_readiness_issue.h"
 #include "models/pii_contact.h"
 #include "models/pii_identity.h"
 #include "models/position.h"
 #include "models/salary_term.h"
+#include "models/severance_settlement.h"
 #include "models/vault_status.h"
 #include "models/work_rule.h"
+#include "models/year_end_extras.h"
 #include "services/restore_report.h"
 
 #include <QByteArray>
@@ -226,6 +232,47 @@ public:
     void grantAnnualLeave(qint64 employeeId, int year, double days);
     // Returns how many grants were raised; `now` defaults to the system clock.
     int applyStatutoryAnnualLeave(int year, const std::optional<QDateTime> &now = std::nullopt);
+
+    // ---- Payroll month (hr_controller_payroll.cpp) ---------------------------------------------
+    // The store checks the month's rules and writes the audit rows; each change reloads, the
+    // queries notify nobody.
+
+    // The pay month in progress at `now` (default: the system clock).
+    PayrollPipeline payrollPipeline(const std::optional<QDateTime> &now = std::nullopt) const;
+    PayrollPeriod generatePayroll(int year, int month);
+    std::vector<PayrollReadinessIssue> payrollReadiness(qint64 periodId) const;
+    PayrollComparison payrollComparison(qint64 periodId) const;
+    void confirmPayroll(qint64 periodId);
+    void markPayrollPaid(qint64 periodId);
+    // The password counts only while the access lock is on.
+    void unconfirmPayroll(qint64 periodId, const std::optional<QString> &adminPassword,
+                          const QString &reason);
+    // `kind` is "ALLOWANCE" or "DEDUCTION".
+    void addPayrollAdjustment(qint64 amount, const QString &kind, qint64 payrollId,
+                              const QString &name);
+    void deletePayrollAdjustment(qint64 itemId);
+    void savePayrollItemAmount(qint64 itemId, qint64 amount);
+    void recalculatePayrollLine(qint64 payrollId);
+
+    // ---- Settlements (hr_controller_settlements.cpp) --------------------------------------------
+    // Each reloads.
+
+    LeaveAllowanceSettlement calculateLeaveAllowance(
+        const QString &asOfDate, qint64 employeeId, std::optional<qint64> settlementId,
+        const QString &kind, const std::optional<QString> &note,
+        std::optional<double> manualRemainingDays = std::nullopt);
+    void confirmLeaveAllowance(qint64 settlementId);
+    void postLeaveAllowanceToPayroll(qint64 periodId, qint64 settlementId);
+    SeveranceSettlement calculateSeverance(const QString &asOfDate, qint64 employeeId,
+                                           std::optional<qint64> settlementId,
+                                           const QString &kind,
+                                           const std::optional<QString> &reason,
+                                           std::optional<qint64> manualWage3mTotal = std::nullopt);
+    void confirmSeverance(qint64 settlementId);
+    // Returns how many settlements were recalculated.
+    int refreshYearEnd(int year);
+    void saveYearEndExtras(qint64 employeeId, const YearEndExtras &extras, int year);
+    void confirmYearEnd(qint64 settlementId);
 
     // ---- Signatures (hr_controller_signatures.cpp) ---------------------------------------------
 

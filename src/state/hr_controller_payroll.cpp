@@ -1,0 +1,58 @@
+#include "state/hr_controller.h"
+
+#include "services/hr_store.h"
+
+PayrollPipeline HrController::payrollPipeline(const std::optional<QDateTime> &now) const {
+    return store_->payrollPipeline(now);
+}
+
+PayrollPeriod HrController::generatePayroll(int year, int month) {
+    const PayrollPeriod period = store_->generatePayroll(year, month);
+    reload();
+    return period;
+}
+
+std::vector<PayrollReadinessIssue> HrController::payrollReadiness(qint64 periodId) const {
+    return store_->payrollReadiness(periodId);
+}
+
+PayrollComparison HrController::payrollComparison(qint64 periodId) const {
+    return store_->payrollComparison(periodId);
+}
+
+void HrController::confirmPayroll(qint64 periodId) {
+    store_->confirmPayroll(periodId);
+    reload();
+}
+
+void HrController::markPayrollPaid(qint64 periodId) {
+    store_->markPayrollPaid(periodId);
+    reload();
+}
+
+void HrController::unconfirmPayroll(qint64 periodId, const std::optional<QString> &adminPassword,
+                                    const QString &reason) {
+    store_->unconfirmPayroll(periodId, adminPassword, reason);
+    reload();
+}
+
+void HrController::addPayrollAdjustment(qint64 amount, const QString &kind, qint64 payrollId,
+                                        const QString &name) {
+    store_->addPayrollAdjustment(payrollId, kind, amount, name);
+    reload();
+}
+
+void HrController::deletePayrollAdjustment(qint64 itemId) {
+    store_->deletePayrollAdjustment(itemId);
+    reload();
+}
+
+void HrController::savePayrollItemAmount(qint64 itemId, qint64 amount) {
+    store_->savePayrollItemAmount(itemId, amount);
+    reload();
+}
+
+void HrController::recalculatePayrollLine(qint64 payrollId) {
+    store_->recalculateEmployeePayroll(payrollId);
+    reload();
+}
