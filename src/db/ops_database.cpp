@@ -37,11 +37,13 @@ void OpsDatabase::ensureLeaveTypes() {
         {"MENSTRUAL", "생리휴가", false, false, 1},
     };
     const QString now = nowIso();
+    // Not INSERT OR IGNORE: an ignored row still spends an AUTOINCREMENT id, on every start.
     for (const BuiltIn &t : kTypes) {
-        db_.exec(QStringLiteral("INSERT OR IGNORE INTO leave_types "
+        db_.exec(QStringLiteral("INSERT INTO leave_types "
                                 "(code, name, is_paid, deducts_annual, default_days, is_active, "
-                                "created_at) VALUES (?, ?, ?, ?, ?, 1, ?)"),
-                 {t.code, t.name, t.paid, t.deductsAnnual, t.defaultDays, now});
+                                "created_at) SELECT ?, ?, ?, ?, ?, 1, ? "
+                                "WHERE NOT EXISTS (SELECT 1 FROM leave_types WHERE code = ?)"),
+                 {t.code, t.name, t.paid, t.deductsAnnual, t.defaultDays, now, t.code});
     }
 }
 

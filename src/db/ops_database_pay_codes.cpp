@@ -63,10 +63,12 @@ qint64 OpsDatabase::saveDeductionType(const DeductionType &type) {
 
 void OpsDatabase::ensureAllowanceTypes() {
     for (const BuiltInAllowance &a : builtInAllowances) {
-        // An existing row of the code keeps its name, flags and description.
-        db_.exec(QStringLiteral("INSERT OR IGNORE INTO allowance_types (code, name, is_taxable, "
-                                "is_fixed, description, is_active) VALUES (?, ?, 1, 0, ?, 1)"),
-                 {a.code, a.name, a.description});
+        // An existing row of the code keeps its name, flags and description, and spends no
+        // AUTOINCREMENT id as INSERT OR IGNORE would.
+        db_.exec(QStringLiteral("INSERT INTO allowance_types (code, name, is_taxable, is_fixed, "
+                                "description, is_active) SELECT ?, ?, 1, 0, ?, 1 "
+                                "WHERE NOT EXISTS (SELECT 1 FROM allowance_types WHERE code = ?)"),
+                 {a.code, a.name, a.description, a.code});
     }
     // Older files named overtime "연장근로"; an operator's own name stays.
     db_.exec(QStringLiteral("UPDATE allowance_types SET name = ? WHERE code = ? AND name = ?"),

@@ -28,17 +28,25 @@ protected:
         EXPECT_EQ(count(table), 1) << table.toStdString();
         return *conn->queryOne(QStringLiteral("SELECT * FROM ") + table);
     }
-    // The seeding must leave every row of the file as it was. The id counters are left out:
-    // an ignored INSERT OR IGNORE still advances them.
+    // The seeding must leave every row of the file as it was. The id counters are compared
+    // on their own.
     QStringList storedRows() {
         QStringList rows = schemaprobe::contents(*conn);
         rows.removeIf([](const QString &row) { return row.startsWith("sqlite_sequence"); });
         return rows;
     }
+    QStringList idCounters() {
+        QStringList rows = schemaprobe::contents(*conn);
+        rows.removeIf([](const QString &row) { return !row.startsWith("sqlite_sequence"); });
+        return rows;
+    }
     void expectSecondRunChangesNothing() {
         const QStringList before = storedRows();
+        const QStringList counters = idCounters();
         SampleSeed::run(*ops);
         EXPECT_EQ(storedRows(), before);
+        // A start that adds no row spends no id either: each start would otherwise leave a gap.
+        EXPECT_EQ(idCounters(), counters);
     }
 };
 
