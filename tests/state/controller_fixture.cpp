@@ -46,6 +46,22 @@ qint64 ControllerTest::addEmployee(const QString &employeeNo, const QString &nam
     return ops().insertEmployee(employeeRecord(employeeNo, name, status));
 }
 
+SalaryTerm ControllerTest::monthlySalary() {
+    SalaryTerm salary;
+    salary.effectiveFrom = QStringLiteral("2024-01-02");
+    salary.payCycle = QStringLiteral("MONTHLY");
+    salary.baseSalary = 3000000;
+    salary.annualSalary = 36000000;
+    salary.currency = QStringLiteral("KRW");
+    return salary;
+}
+
+PiiIdentity ControllerTest::koreanIdentity() {
+    PiiIdentity identity;
+    identity.nationality = QStringLiteral("KR");
+    return identity;
+}
+
 std::vector<StoredAudit> ControllerTest::auditRows() {
     std::vector<StoredAudit> rows;
     for (const SqlRow &row : ops().db().query(

@@ -39,6 +39,9 @@ protected:
                             const QString &status = QStringLiteral("ACTIVE"));
     qint64 addEmployee(const QString &employeeNo, const QString &name,
                        const QString &status = QStringLiteral("ACTIVE"));
+    // 3,000,000 won a month from the hire date; the identity is Korean.
+    static SalaryTerm monthlySalary();
+    static PiiIdentity koreanIdentity();
     qint64 addDepartment(const QString &code, const QString &name);
 
     std::vector<StoredAudit> auditRows();

@@ -12,22 +12,14 @@ protected:
     void SetUp() override {
         ControllerTest::SetUp();
         if (HasFatalFailure()) return;
-        PiiIdentity identity;
-        identity.nationality = QStringLiteral("KR");
         BankAccount bank;
         bank.bankCode = QStringLiteral("004");
         bank.bankName = QStringLiteral("국민");
         bank.accountNo = QStringLiteral("123-456");
         bank.accountHolder = QStringLiteral("김하나");
-        SalaryTerm salary;
-        salary.effectiveFrom = QStringLiteral("2024-01-02");
-        salary.payCycle = QStringLiteral("MONTHLY");
-        salary.baseSalary = 3000000;
-        salary.annualSalary = 36000000;
-        salary.currency = QStringLiteral("KRW");
         employee = controller->saveEmployee(
             employeeRecord(QStringLiteral("E001"), QStringLiteral("김하나")), PiiContact{},
-            identity, bank, salary, {}, ops().payProfile(0));
+            koreanIdentity(), bank, monthlySalary(), {}, ops().payProfile(0));
         for (int day = 1; day <= 31; ++day) {
             const QDate date(2025, 3, day);
             if (date.dayOfWeek() > 5) continue;

@@ -11,16 +11,8 @@ namespace {
 class PeopleChangesTest : public ControllerTest {
 protected:
     qint64 save(const Employee &e, const PayProfile &form) {
-        PiiIdentity identity;
-        identity.nationality = QStringLiteral("KR");
-        SalaryTerm salary;
-        salary.effectiveFrom = QStringLiteral("2024-01-02");
-        salary.payCycle = QStringLiteral("MONTHLY");
-        salary.baseSalary = 3000000;
-        salary.annualSalary = 36000000;
-        salary.currency = QStringLiteral("KRW");
-        return controller->saveEmployee(e, PiiContact{}, identity, BankAccount{}, salary, {},
-                                        form);
+        return controller->saveEmployee(e, PiiContact{}, koreanIdentity(), BankAccount{},
+                                        monthlySalary(), {}, form);
     }
 
     // The form's profile: other hours, days, insurances and tax type than any stored profile,
