@@ -192,6 +192,8 @@ private:
     QSet<int> workWeekdays(qint64 employeeId, const QString &date);
 
     // Leave
+    // The employee's zero balance of the type and year, unless one exists.
+    void ensureBalanceRow(qint64 employeeId, int year, qint64 leaveTypeId);
     void markLeaveDays(qint64 employeeId, const QString &startDate, const QString &endDate,
                        const QString &halfDay);
     void unmarkLeaveDays(qint64 requestId, qint64 employeeId, const QString &startDate,

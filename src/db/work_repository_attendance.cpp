@@ -185,10 +185,7 @@ void WorkRepository::adjustCompGranted(qint64 employeeId, const QString &date, d
     const auto compType = WorkQueries::leaveTypeIdByCode(db_, QString::fromLatin1(LeaveTypeCode::comp));
     if (!compType) return;
     const int year = date.left(4).toInt();
-    db_.exec(QStringLiteral("INSERT INTO leave_balances (employee_id, year, leave_type_id, "
-                            "granted_days, used_days) VALUES (?, ?, ?, 0, 0) "
-                            "ON CONFLICT (employee_id, year, leave_type_id) DO NOTHING"),
-             {employeeId, year, *compType});
+    ensureBalanceRow(employeeId, year, *compType);
     // Taking compensation back never leaves fewer granted days than were already used.
     db_.exec(QStringLiteral("UPDATE leave_balances SET granted_days = MAX(used_days, "
                             "granted_days + ?) WHERE employee_id = ? AND year = ? "

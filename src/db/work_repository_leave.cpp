@@ -134,10 +134,17 @@ std::optional<qint64> WorkRepository::annualLeaveTypeId() {
 void WorkRepository::ensureAnnualLeaveBalance(qint64 employeeId, int year) {
     const auto annual = annualLeaveTypeId();
     if (!annual) return;
+    ensureBalanceRow(employeeId, year, *annual);
+}
+
+void WorkRepository::ensureBalanceRow(qint64 employeeId, int year, qint64 leaveTypeId) {
+    // Not ON CONFLICT DO NOTHING: a row left out that way still spends an AUTOINCREMENT id,
+    // and every yearly grant asks again for each employee.
     db_.exec(QStringLiteral("INSERT INTO leave_balances (employee_id, year, leave_type_id, "
-                            "granted_days, used_days) VALUES (?, ?, ?, 0, 0) "
-                            "ON CONFLICT (employee_id, year, leave_type_id) DO NOTHING"),
-             {employeeId, year, *annual});
+                            "granted_days, used_days) SELECT ?, ?, ?, 0, 0 "
+                            "WHERE NOT EXISTS (SELECT 1 FROM leave_balances "
+                            "WHERE employee_id = ? AND year = ? AND leave_type_id = ?)"),
+             {employeeId, year, leaveTypeId, employeeId, year, leaveTypeId});
 }
 
 LeaveBalance WorkRepository::grantAnnualLeave(qint64 employeeId, int year, double days) {

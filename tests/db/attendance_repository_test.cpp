@@ -111,6 +111,10 @@ TEST_F(AttendanceRepositoryTest, CompensationInLieuMovesTheCompGrantByTheDiffere
     EXPECT_DOUBLE_EQ(on(day).compDays, 0.0);
     EXPECT_DOUBLE_EQ(balance(emp, 2025, QStringLiteral("COMP"))[0], 0.4);
     EXPECT_EQ(count(QStringLiteral("leave_balances")), 1);
+    // The later saves found the balance and spent no further id on it.
+    EXPECT_EQ(scalarInt(*conn, QStringLiteral("SELECT seq FROM sqlite_sequence "
+                                              "WHERE name = 'leave_balances'")),
+              1);
 }
 
 TEST_F(AttendanceRepositoryTest, NoCompensationWithoutAWholeWorkingDayInTheRule) {

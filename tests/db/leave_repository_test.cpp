@@ -350,6 +350,22 @@ TEST_F(LeaveRepositoryTest, AnnualGrantReplacesAndCarryOverIsRepeatable) {
     EXPECT_EQ(balance(fresh, 2024, QStringLiteral("ANNUAL"))[0], -1);
 }
 
+TEST_F(LeaveRepositoryTest, RepeatedGrantsAndCarryOversSpendNoBalanceId) {
+    const auto counter = [&] {
+        return scalarInt(*conn, QStringLiteral("SELECT seq FROM sqlite_sequence "
+                                               "WHERE name = 'leave_balances'"));
+    };
+    work->grantAnnualLeave(emp, 2025, 15);
+    const qint64 afterFirst = counter();
+    for (int run = 0; run < 3; ++run) {
+        work->grantAnnualLeave(emp, 2025, 15 + run);
+        work->applyAnnualCarryover(emp, 2025);
+        work->ensureAnnualLeaveBalance(emp, 2025);
+    }
+    EXPECT_EQ(counter(), afterFirst);
+    EXPECT_EQ(count(QStringLiteral("leave_balances")), 1);
+}
+
 TEST_F(LeaveRepositoryTest, AnnualFiguresOnTheOperationsDatabase) {
     ops->addAnnualUsedDays(emp, 2025, 2);
     EXPECT_EQ(count(QStringLiteral("leave_balances")), 0);
