@@ -1,0 +1,3 @@
+#include "ui/settings/payroll_rates_slot.h"
+
+QWidget *createPayrollRatesPanel(HrController &, QWidget *) { return nullptr; }

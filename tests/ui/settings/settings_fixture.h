@@ -1,0 +1,119 @@
+#pragma once
+
+#include "db/ops_database.h"
+#include "models/employee.h"
+#include "services/appearance_config_service.h"
+#include "services/hr_store.h"
+#include "services/platform/memory_protected_store.h"
+#include "services/platform/platform_services.h"
+#include "services/platform/scripted_file_dialogs.h"
+#include "state/appearance_controller.h"
+#include "state/hr_controller.h"
+#include "support/temp_home.h"
+#include "ui/components/message_bar.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <ostream>
+
+// Readable failures of text comparisons.
+inline void PrintTo(const QString &text, std::ostream *out) { *out << '"' << text.toStdString() << '"'; }
+
+// The scripted dialogs, with the save dialog's question about a file that is already there: the
+// operator either confirms it or declines, which ends the dialog without a path.
+class OverwriteAskingDialogs : public ScriptedFileDialogs {
+public:
+    bool confirmOverwrite = true;
+    QStringList overwriteQuestions;
+
+    std::optional<QString> saveFile(const SaveFileRequest &request) override {
+        std::optional<QString> answer = ScriptedFileDialogs::saveFile(request);
+        if (answer && QFileInfo::exists(*answer)) {
+            overwriteQuestions.append(*answer);
+            if (!confirmOverwrite) return std::nullopt;
+        }
+        return answer;
+    }
+};
+
+// Both holders over a fresh Documents folder with the keyring in memory, opened as at start, the
+// scripted dialogs installed and a 1280 x 720 main window with its message bar.
+class SettingsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        appearance.load();
+        hr.bootstrap();
+        ASSERT_FALSE(hr.error().has_value()) << hr.error()->toStdString();
+        PlatformServices::setFileDialogs(dialogs);
+        window.resize(1280, 720);
+        window.show();
+        MessageBar::install(&window);
+    }
+    void TearDown() override { PlatformServices::reset(); }
+
+    OpsDatabase &ops() { return hr.store().ops(); }
+    QString message() { return MessageBar::of(&window)->isShowing() ? MessageBar::of(&window)->text() : QString(); }
+    QString outputPath(const QString &name) { return QDir(folder).filePath(name); }
+
+    qint64 addEmployee(const QString &number, const QString &name, const QString &status = QStringLiteral("ACTIVE")) {
+        Employee e;
+        e.employeeNo = number;
+        e.name = name;
+        e.departmentId = hr.departments().front().id;
+        e.positionId = hr.positions().front().id;
+        e.hireDate = QStringLiteral("2024-01-02");
+        e.employmentType = QStringLiteral("REGULAR");
+        e.employmentStatus = status;
+        e.weeklyWorkHours = 40;
+        e.isActive = true;
+        const qint64 id = ops().insertEmployee(e);
+        hr.reload();
+        return id;
+    }
+
+    // Runs `act` on the next modal dialog of type T once its own loop runs; the polling ends with
+    // the fixture's window, so it never reaches into a later test.
+    template <typename T>
+    void whenModal(std::function<void(T *)> act, int triesLeft = 300) {
+        QTimer::singleShot(10, &window, [this, act = std::move(act), triesLeft]() mutable {
+            if (auto *modal = dynamic_cast<T *>(QApplication::activeModalWidget())) {
+                act(modal);
+            } else if (triesLeft > 0) {
+                whenModal<T>(std::move(act), triesLeft - 1);
+            }
+        });
+    }
+    // A dialog that should not come: it is recorded and closed, so the test goes on and fails.
+    void refuseModals(QStringList &seen) {
+        whenModal<QDialog>([this, &seen](QDialog *dialog) {
+            seen.append(dialog->windowTitle());
+            dialog->reject();
+            refuseModals(seen);
+        });
+    }
+
+    static void type(QLineEdit *field, const QString &text) {
+        field->clear();
+        field->insert(text);
+    }
+
+    MemoryProtectedStore keyring;
+    QString documents = testsupport::freshDir(QStringLiteral("docs"));
+    QString folder = testsupport::freshDir(QStringLiteral("files"));
+    AppearanceController appearance{
+        AppearanceConfigService(QDir(documents).filePath(QStringLiteral("pelmora/app_settings.json")))};
+    HrController hr{std::make_unique<HrStore>(keyring, documents)};
+    std::shared_ptr<OverwriteAskingDialogs> dialogs = std::make_shared<OverwriteAskingDialogs>();
+    QWidget window;
+};
