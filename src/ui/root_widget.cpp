@@ -1,13 +1,16 @@
 #include "ui/root_widget.h"
 
 #include "module_api.h"
+#include "services/appearance_config_service.h"
+#include "services/hr_store.h"
+#include "ui/shell/pelmora_app.h"
 
-#include <QLabel>
+#include <memory>
 
-// Stands in for the root application until the start-up and the home shell take its place.
-QWidget *createRootWidget(const PelmoraHostContext &) {
-    auto *root = new QLabel(QStringLiteral("자료를 여는 중"));
-    root->setTextFormat(Qt::PlainText);
-    root->setAlignment(Qt::AlignCenter);
-    return root;
+QWidget *createRootWidget(const PelmoraHostContext &context) {
+    // The program's protected store holds the legacy vault key; without one the desktop's is used.
+    std::unique_ptr<HrStore> store = context.protectedStore != nullptr
+                                         ? std::make_unique<HrStore>(*context.protectedStore)
+                                         : std::make_unique<HrStore>();
+    return new PelmoraApp(std::move(store), AppearanceConfigService());
 }

@@ -1,0 +1,5 @@
+#include "ui/shell/section_pages.h"
+
+#include "ui/dashboard/dashboard_screen.h"
+
+QWidget *createDashboardPage(const ShellContext &context) { return new DashboardScreen(context); }

@@ -1,0 +1,147 @@
+#include "ui/shell/hub_placeholder_page.h"
+
+#include "state/hr_controller.h"
+#include "ui/components/empty_state.h"
+#include "ui/components/guarded_call.h"
+#include "ui/shell/placeholder_page.h"
+#include "ui/shell/shell_icons.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+#include <utility>
+
+namespace {
+
+bool sameTabs(const std::vector<HubTab> &a, const std::vector<HubTab> &b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i].index != b[i].index) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+HubPlaceholderPage::HubPlaceholderPage(HrController &hr, QString sectionId, QString title, QWidget *parent)
+    : QWidget(parent), hr_(hr), sectionId_(std::move(sectionId)) {
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(24, 20, 24, 12);
+    outer->setSpacing(8);
+    auto *heading = new QLabel(title, this);
+    heading->setTextFormat(Qt::PlainText);
+    heading->setProperty("textRole", QStringLiteral("topBarTitle"));
+    outer->addWidget(heading);
+    tabBar_ = new QTabBar(this);
+    tabBar_->setExpanding(false);
+    tabBar_->setUsesScrollButtons(true);
+    tabBar_->setDrawBase(false);
+    outer->addWidget(tabBar_);
+    bodyLayout_ = new QVBoxLayout;
+    outer->addLayout(bodyLayout_, 1);
+
+    connect(tabBar_, &QTabBar::currentChanged, this, [this](int position) {
+        showBodyFor(position);
+        if (settingTab_ || position < 0 || position >= static_cast<int>(tabs_.size())) {
+            return;
+        }
+        const int tab = tabs_[position].index;
+        guardedCall(this, [this, tab] { hr_.syncTab(sectionId_, tab); });
+    });
+    connect(&hr_, &HrController::changed, this, [this] { guardedCall(this, [this] { refresh(); }); });
+
+    seenNavSerial_ = hr_.navSerial();
+    refresh();
+    showStoredTab();
+}
+
+int HubPlaceholderPage::currentTab() const {
+    const int position = tabBar_->currentIndex();
+    return position >= 0 && position < static_cast<int>(tabs_.size()) ? tabs_[position].index : -1;
+}
+
+QStringList HubPlaceholderPage::tabTitles() const {
+    QStringList titles;
+    for (int i = 0; i < tabBar_->count(); ++i) {
+        titles.append(tabBar_->tabText(i));
+    }
+    return titles;
+}
+
+int HubPlaceholderPage::storedTab() const {
+    if (sectionId_ == QLatin1String("employees")) return hr_.employeesTab();
+    if (sectionId_ == QLatin1String("work")) return hr_.workTab();
+    if (sectionId_ == QLatin1String("payroll")) return hr_.payrollTab();
+    if (sectionId_ == QLatin1String("master")) return hr_.masterTab();
+    return 0;
+}
+
+void HubPlaceholderPage::refresh() {
+    std::vector<HubTab> shown = HubTabs::visible(sectionId_, hr_.disabledFeatureGroups());
+    if (!sameTabs(shown, tabs_)) {
+        const int keep = currentTab();
+        settingTab_ = true;
+        while (tabBar_->count() > 0) {
+            tabBar_->removeTab(0);
+        }
+        tabs_ = std::move(shown);
+        for (const HubTab &tab : tabs_) {
+            tabBar_->addTab(tab.label);
+        }
+        int position = 0;
+        for (int i = 0; i < static_cast<int>(tabs_.size()); ++i) {
+            if (tabs_[i].index == keep) {
+                position = i;
+            }
+        }
+        tabBar_->setCurrentIndex(position);
+        settingTab_ = false;
+        showBodyFor(tabBar_->currentIndex());
+    }
+    if (hr_.navSerial() != seenNavSerial_) {
+        seenNavSerial_ = hr_.navSerial();
+        showStoredTab();
+    }
+}
+
+void HubPlaceholderPage::showStoredTab() {
+    const int stored = storedTab();
+    int position = 0;
+    for (int i = 0; i < static_cast<int>(tabs_.size()); ++i) {
+        if (tabs_[i].index == stored) {
+            position = i;
+        }
+    }
+    settingTab_ = true;
+    tabBar_->setCurrentIndex(position);
+    settingTab_ = false;
+    showBodyFor(tabBar_->currentIndex());
+}
+
+void HubPlaceholderPage::changeEvent(QEvent *event) {
+    QWidget::changeEvent(event);
+    // The body is built in the theme's colours.
+    if (event->type() == QEvent::PaletteChange) {
+        showBodyFor(tabBar_->currentIndex());
+    }
+}
+
+void HubPlaceholderPage::showBodyFor(int tabPosition) {
+    if (body_) {
+        bodyLayout_->removeWidget(body_);
+        body_->deleteLater();
+        body_ = nullptr;
+    }
+    if (tabPosition < 0 || tabPosition >= static_cast<int>(tabs_.size())) {
+        return;
+    }
+    body_ = new EmptyState(ShellIcons::icon(ShellIcon::workspace), tabs_[tabPosition].label,
+                           PlaceholderPage::notice(), nullptr, false, this);
+    bodyLayout_->addWidget(body_, 1, Qt::AlignHCenter);
+}

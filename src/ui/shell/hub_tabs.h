@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QSet>
+#include <QString>
+
+#include <vector>
+
+// One tab of a section page, by the number that navigation requests use.
+struct HubTab {
+    int index = 0;
+    QString label;
+    QString featureKey;  // empty: always shown
+};
+
+// The numbered tabs of the sections; the side rail lists them as sub-navigation, the hub pages
+// as their tab bars, and the global search checks their feature keys.
+class HubTabs {
+public:
+    HubTabs() = delete;
+
+    // Every tab of the section in order; none for a section without tabs or an unknown id.
+    static const std::vector<HubTab> &of(const QString &sectionId);
+    // The tabs whose feature is on.
+    static std::vector<HubTab> visible(const QString &sectionId, const QSet<QString> &disabledGroups);
+    // The feature key of a tab; empty for a tab without one or a number beyond the table.
+    static QString featureKey(const QString &sectionId, int tab);
+};

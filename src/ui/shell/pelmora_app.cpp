@@ -1,0 +1,80 @@
+#include "ui/shell/pelmora_app.h"
+
+#include "services/hr_store.h"
+#include "state/appearance_controller.h"
+#include "state/hr_controller.h"
+#include "ui/components/guarded_call.h"
+#include "ui/components/message_bar.h"
+#include "ui/shell/bootstrap_page.h"
+#include "ui/shell/page_stack.h"
+#include "ui/theme_applier.h"
+
+#include <QEvent>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <utility>
+
+PelmoraApp::PelmoraApp(std::unique_ptr<HrStore> store, AppearanceConfigService appearanceFile, QWidget *parent)
+    : QWidget(parent),
+      appearance_(std::make_unique<AppearanceController>(std::move(appearanceFile))),
+      hr_(std::make_unique<HrController>(std::move(store))) {
+    setObjectName(QStringLiteral("pelmoraApp"));
+    // Before any screen: the screens read the current preset while they are built.
+    themeApplier_ = std::make_unique<ThemeApplier>(*appearance_);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    pages_ = new PageStack(this);
+    bootstrap_ = new BootstrapPage(ShellContext{*hr_, *appearance_}, pages_);
+    pages_->push(bootstrap_);
+    column->addWidget(pages_);
+}
+
+PelmoraApp::~PelmoraApp() {
+    // The screens refer to the holders: they go first, then the store closes.
+    delete pages_;
+    pages_ = nullptr;
+    try {
+        hr_->dispose();
+    } catch (...) {
+        // Every change was committed as it was made; nothing is lost by a failed close.
+    }
+}
+
+bool PelmoraApp::event(QEvent *event) {
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::Paint && !startScheduled_) {
+        // The loading view has been painted; the synchronous open may hold the window now.
+        startScheduled_ = true;
+        QTimer::singleShot(0, this, [this] { start(); });
+    }
+    return handled;
+}
+
+void PelmoraApp::applySampleDataPreference() {
+    HrStore &store = hr_->store();
+    const AppearanceConfig &config = appearance_->config();
+    bool show = config.showSampleData;
+    if (!config.sampleDataPrefSaved) {
+        // The first start keeps whatever the files hold and remembers that as the choice.
+        show = store.hasSampleData();
+        appearance_->rememberSampleDataPref(show);
+    }
+    store.setSampleDataVisible(show);
+    hr_->reload();
+}
+
+void PelmoraApp::start() {
+    if (window() != this) {
+        MessageBar::install(window());
+    }
+    guardedCall(this, [this] {
+        appearance_->load();
+        hr_->bootstrap();
+        if (!hr_->error()) {
+            applySampleDataPreference();
+        }
+    });
+    started_ = true;
+    Q_EMIT startFinished();
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+// A screen that has not arrived in this version: its title and a line saying so. With a back
+// button it is a full page over the shell and closes itself.
+class PlaceholderPage : public QWidget {
+    Q_OBJECT
+
+public:
+    PlaceholderPage(const QString &title, bool withBackButton, QWidget *parent = nullptr);
+
+    // Adds a widget above the notice (the dashboard's backup card, for one).
+    void addTopWidget(QWidget *widget);
+
+    static QString notice();
+
+protected:
+    // The notice is built in the theme's colours; a new theme builds it again.
+    void changeEvent(QEvent *event) override;
+
+private:
+    void buildNotice();
+
+    QString title_;
+    class QVBoxLayout *outer_ = nullptr;
+    class QVBoxLayout *column_ = nullptr;
+    QWidget *notice_ = nullptr;
+    class QToolButton *back_ = nullptr;
+};

@@ -1,0 +1,21 @@
+#include "ui/shell/section_pages.h"
+
+#include "ui/shell/hub_placeholder_page.h"
+#include "ui/shell/placeholder_page.h"
+#include "ui/shell/shell_sections.h"
+
+QWidget *createSectionPage(const ShellContext &context, const QString &sectionId) {
+    const std::optional<ShellSection> section = ShellSections::byId(sectionId);
+    if (!section) {
+        return nullptr;
+    }
+    if (sectionId == QLatin1String("dashboard")) {
+        return createDashboardPage(context);
+    }
+    if (sectionId == QLatin1String("employees") || sectionId == QLatin1String("work") ||
+        sectionId == QLatin1String("payroll") || sectionId == QLatin1String("master")) {
+        return new HubPlaceholderPage(context.hr, sectionId, section->label);
+    }
+    // The audit log and the settings screen.
+    return new PlaceholderPage(section->label, false);
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "ui/shell/shell_context.h"
+
+#include <QString>
+#include <QtGlobal>
+
+#include <optional>
+
+class QWidget;
+
+// Where the shell and the global search get their screens. Each is made anew when shown and
+// deleted when left; screens that have not arrived yet are placeholders behind these functions.
+
+// The page of a section id (the dashboard included); null for an unknown id.
+QWidget *createSectionPage(const ShellContext &context, const QString &sectionId);
+// The page of the section `dashboard`.
+QWidget *createDashboardPage(const ShellContext &context);
+// The employee form as a full page over the shell; none opens it for a new employee.
+QWidget *createEmployeeEditorPage(const ShellContext &context, std::optional<qint64> employeeId);
+// The screen of one pay month as a full page over the shell.
+QWidget *createPayrollDetailPage(const ShellContext &context, qint64 periodId);

@@ -1,0 +1,20 @@
+#include "ui/shell/user_manual_action.h"
+
+#include "services/user_manual_service.h"
+#include "ui/components/message_bar.h"
+#include "utils/app_error.h"
+
+#include <QPointer>
+#include <QWidget>
+
+void openUserManual(QWidget *context) {
+    const QPointer<QWidget> guard(context);
+    QString text;
+    try {
+        const QString path = UserManualService::openManual();
+        text = QStringLiteral("사용설명서를 열었습니다. (") + path + QStringLiteral(")");
+    } catch (const std::exception &e) {
+        text = QStringLiteral("사용설명서를 열지 못했습니다. ") + errorText(e);
+    }
+    MessageBar::show(guard.data(), text);
+}

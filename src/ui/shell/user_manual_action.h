@@ -1,0 +1,6 @@
+#pragma once
+
+class QWidget;
+
+// Opens the HTML manual and says on the message bar what became of it.
+void openUserManual(QWidget *context);

@@ -1,0 +1,183 @@
+#include "shell_fixture.h"
+
+#include "ui/shell/global_search.h"
+#include "ui/shell/global_search_dialog.h"
+#include "ui/shell/page_stack.h"
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+QStringList titles(const std::vector<SearchHit> &hits) {
+    QStringList out;
+    for (const SearchHit &hit : hits) out.append(hit.title);
+    return out;
+}
+
+class GlobalSearchTest : public ::testing::Test {
+protected:
+    std::vector<SearchHit> find(const QString &query) { return GlobalSearch::hits(holders.context(), query); }
+
+    OpenHolders holders;
+};
+
+TEST_F(GlobalSearchTest, AnEmptyQueryListsEveryScreenAndNothingElse) {
+    holders.addEmployee(QStringLiteral("홍길동"), QStringLiteral("E001"));
+    holders.addPayMonth(2026, 3, QStringLiteral("CALCULATED"));
+    holders.hr.reload();
+
+    const std::vector<SearchHit> hits = find(QStringLiteral("   "));
+    ASSERT_EQ(hits.size(), 22u);
+    for (const SearchHit &hit : hits) {
+        EXPECT_EQ(hit.subtitle, QStringLiteral("화면 이동"));
+        EXPECT_FALSE(hit.action.routeBuilder);
+    }
+    EXPECT_EQ(hits.front().title, "현황");
+    EXPECT_EQ(hits[8].title, "증명서 발급");
+    EXPECT_EQ(hits[8].action.navId, "work");
+    EXPECT_EQ(hits[8].action.tab, 6);
+    EXPECT_EQ(hits.back().title, "설정");
+}
+
+TEST_F(GlobalSearchTest, MatchingIgnoresCaseAndReadsKeywords) {
+    EXPECT_EQ(titles(find(QStringLiteral("PDF"))), QStringList({"급여명세서"}));
+    EXPECT_EQ(titles(find(QStringLiteral("  Clock "))), QStringList({"출퇴근"}));
+    // The subtitle is part of what is searched.
+    EXPECT_EQ(find(QStringLiteral("화면 이동")).size(), 22u);
+    EXPECT_TRUE(find(QStringLiteral("없는말")).empty());
+}
+
+TEST_F(GlobalSearchTest, SwitchedOffFeaturesAreLeftOut) {
+    holders.hr.setFeatureGroupEnabled(QStringLiteral("audit"), false);
+    EXPECT_FALSE(titles(find(QString())).contains("기록"));
+    EXPECT_EQ(find(QString()).size(), 21u);
+
+    holders.hr.setFeatureGroupEnabled(QStringLiteral("leave"), false);
+    const QStringList shown = titles(find(QString()));
+    EXPECT_FALSE(shown.contains("휴가"));
+    EXPECT_FALSE(shown.contains("휴가 허락"));
+    EXPECT_TRUE(shown.contains("출퇴근"));
+
+    // The organisation chart switch does not touch the search's "기준정보" entry.
+    holders.hr.setFeatureGroupEnabled(QStringLiteral("org"), false);
+    EXPECT_TRUE(titles(find(QString())).contains("기준정보"));
+}
+
+TEST_F(GlobalSearchTest, LockedPayrollHidesItsScreensAndMonthsUntilUnlocked) {
+    holders.addPayMonth(2026, 3, QStringLiteral("OPEN"));
+    holders.hr.reload();
+    holders.hr.enableAccessLock(QStringLiteral("admin1234"));
+
+    QStringList shown = titles(find(QStringLiteral("급여")));
+    EXPECT_FALSE(shown.contains("급여대장"));
+    EXPECT_FALSE(shown.contains("2026.03 급여대장"));
+    EXPECT_FALSE(titles(find(QString())).contains("보험설정"));
+
+    ASSERT_TRUE(holders.hr.tryUnlock(QStringLiteral("payroll"), QStringLiteral("admin1234")));
+    shown = titles(find(QStringLiteral("급여")));
+    EXPECT_TRUE(shown.contains("급여대장"));
+    EXPECT_TRUE(shown.contains("2026.03 급여대장"));
+}
+
+TEST_F(GlobalSearchTest, EmployeesAndPayMonthsCarryTheirDetailsAndPages) {
+    const qint64 id = holders.addEmployee(QStringLiteral("홍길동"), QStringLiteral("E001"), QStringLiteral("RESIGNED"),
+                                          QStringLiteral("Hong Gildong"));
+    holders.addPayMonth(2026, 3, QStringLiteral("CALCULATED"));
+    holders.hr.reload();
+
+    const std::vector<SearchHit> people = find(QStringLiteral("gildong"));
+    ASSERT_EQ(people.size(), 1u);
+    EXPECT_EQ(people[0].title, "홍길동");
+    EXPECT_EQ(people[0].subtitle, QStringLiteral("E001  본사 사원"));
+    EXPECT_EQ(people[0].icon, ShellIcon::badge);
+
+    const std::vector<SearchHit> months = find(QStringLiteral("3월 급여"));
+    ASSERT_EQ(months.size(), 1u);
+    EXPECT_EQ(months[0].title, "2026.03 급여대장");
+    EXPECT_EQ(months[0].subtitle, QStringLiteral("계산완료  0명  0원"));
+
+    PageStack stack;
+    auto *base = new QWidget;
+    stack.push(base);
+    people[0].action.run(&stack, holders.hr);
+    ASSERT_EQ(stack.depth(), 2);
+    EXPECT_EQ(stack.top()->objectName(), "employeeEditorPage");
+    EXPECT_EQ(stack.top()->property("employeeId").toLongLong(), id);
+    // A page over the shell is no navigation request.
+    EXPECT_FALSE(holders.hr.pendingNav());
+    months[0].action.run(&stack, holders.hr);
+    EXPECT_EQ(stack.top()->objectName(), "payrollDetailPage");
+}
+
+TEST_F(GlobalSearchTest, AtMostFortyHitsWithAQuery) {
+    for (int i = 0; i < 55; ++i) {
+        holders.addEmployee(QStringLiteral("테스트%1").arg(i, 2, 10, QLatin1Char('0')),
+                            QStringLiteral("T%1").arg(i, 3, 10, QLatin1Char('0')));
+    }
+    EXPECT_EQ(find(QStringLiteral("테스트")).size(), 40u);
+
+    GlobalSearchDialog dialog(holders.context(), nullptr);
+    dialog.field()->setText(QStringLiteral("테스트"));
+    EXPECT_EQ(dialog.countText(), "40건");
+    EXPECT_EQ(dialog.rows().size(), 40u);
+}
+
+TEST_F(GlobalSearchTest, DialogKeysMoveTheHighlightAndEnterChooses) {
+    GlobalSearchDialog dialog(holders.context(), nullptr);
+    dialog.show();
+    EXPECT_EQ(dialog.countText(), "22건");
+    EXPECT_EQ(dialog.highlighted(), 0);
+
+    QTest::keyClick(dialog.field(), Qt::Key_Up);
+    EXPECT_EQ(dialog.highlighted(), 21);
+    QTest::keyClick(dialog.field(), Qt::Key_Down);
+    EXPECT_EQ(dialog.highlighted(), 0);
+    QTest::keyClick(dialog.field(), Qt::Key_Down);
+    QTest::keyClick(dialog.field(), Qt::Key_Down);
+    EXPECT_EQ(dialog.highlighted(), 2);
+
+    dialog.field()->insert(QStringLiteral("근무"));
+    EXPECT_EQ(dialog.highlighted(), 0);
+    ASSERT_EQ(dialog.hits().size(), 9u);
+    QTest::keyClick(dialog.field(), Qt::Key_Down);
+    QTest::keyClick(dialog.field(), Qt::Key_Enter);
+    ASSERT_TRUE(dialog.chosenAction());
+    EXPECT_EQ(dialog.chosenAction()->navId, "work");
+    EXPECT_EQ(dialog.chosenAction()->tab, 1);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+TEST_F(GlobalSearchTest, NoHitsShowsTheEmptyBlockAndEnterDoesNothing) {
+    GlobalSearchDialog dialog(holders.context(), nullptr);
+    dialog.show();
+    dialog.field()->setText(QStringLiteral("zzzz"));
+    EXPECT_EQ(dialog.countText(), "0건");
+    QTest::keyClick(dialog.field(), Qt::Key_Down);
+    QTest::keyClick(dialog.field(), Qt::Key_Return);
+    EXPECT_FALSE(dialog.chosenAction());
+    EXPECT_TRUE(dialog.isVisible());
+}
+
+TEST_F(GlobalSearchTest, ChoosingAScreenAsksTheShellForItsTab) {
+    QWidget window;
+    window.resize(1000, 700);
+    window.show();
+    whenModalOf<GlobalSearchDialog>([](GlobalSearchDialog *dialog) {
+        dialog->field()->insert(QStringLiteral("마감"));
+        QTest::keyClick(dialog->field(), Qt::Key_Return);
+    });
+    showGlobalSearch(&window, holders.context());
+    EXPECT_EQ(holders.hr.pendingNav(), QStringLiteral("work"));
+    EXPECT_EQ(holders.hr.workTab(), 1);
+
+    whenModalOf<GlobalSearchDialog>([](GlobalSearchDialog *dialog) { QTest::keyClick(dialog->field(), Qt::Key_Escape); });
+    const int serial = holders.hr.navSerial();
+    showGlobalSearch(&window, holders.context());
+    EXPECT_EQ(holders.hr.navSerial(), serial);
+}
+
+}  // namespace

@@ -1,0 +1,271 @@
+#include "shell_fixture.h"
+
+#include "ui/app_look_guard.h"
+#include "ui/locked_capability_page.h"
+#include "ui/shell/bottom_nav_bar.h"
+#include "ui/shell/global_search_dialog.h"
+#include "ui/shell/home_shell.h"
+#include "ui/shell/hub_placeholder_page.h"
+#include "ui/shell/session_actor_prompt.h"
+#include "ui/shell/side_rail.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QLineEdit>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTest>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+class HomeShellTest : public ::testing::Test {
+protected:
+    // A stored actor keeps the required prompt away unless a test wants it.
+    explicit HomeShellTest(bool withActor = true) {
+        if (withActor) {
+            holders.hr.setSessionActorName(QStringLiteral("테스터"));
+        }
+    }
+
+    HomeShell &shell(int width = 1280) {
+        if (!shell_) {
+            shell_ = new HomeShell(holders.context(), &window);
+        }
+        window.resize(width, 720);
+        shell_->resize(width, 720);
+        window.show();
+        settle();
+        return *shell_;
+    }
+    static void settle() {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    QStringList railLabels() {
+        QStringList out;
+        for (const RailModel::Entry &entry : shell_->rail()->model().entries) out.append(entry.section.label);
+        return out;
+    }
+    QWidget *railEntry(const QString &id) { return shell_->rail()->findChild<QWidget *>(QStringLiteral("railEntry_") + id); }
+    nlohmann::json settingsFile() {
+        QFile f(holders.settingsFile());
+        if (!f.open(QIODevice::ReadOnly)) return nullptr;
+        const QByteArray bytes = f.readAll();
+        return nlohmann::json::parse(bytes.cbegin(), bytes.cend());
+    }
+
+    AppLookGuard look;
+    OpenHolders holders;
+    QWidget window;
+    HomeShell *shell_ = nullptr;
+};
+
+TEST_F(HomeShellTest, StartsOnTheDashboardWithTheSevenSectionsInTheRail) {
+    HomeShell &s = shell();
+    EXPECT_EQ(s.currentSectionId(), "dashboard");
+    EXPECT_FALSE(s.isCompact());
+    EXPECT_EQ(railLabels(), QStringList({"현황", "사원", "근무", "급여", "기록", "기준", "설정"}));
+    EXPECT_TRUE(s.rail()->model().entries.front().selected);
+    EXPECT_DOUBLE_EQ(s.rail()->targetWidth(), 236);
+    EXPECT_EQ(s.rail()->actorLabel()->text(), QStringLiteral("작업자: 테스터"));
+}
+
+TEST_F(HomeShellTest, NavigationRequestsSwitchAfterTheNextFrame) {
+    HomeShell &s = shell();
+    holders.hr.openNav(QStringLiteral("work"), 3);
+    EXPECT_EQ(s.currentSectionId(), "dashboard");
+    settle();
+    EXPECT_EQ(s.currentSectionId(), "work");
+    EXPECT_FALSE(holders.hr.pendingNav());
+    auto *hub = qobject_cast<HubPlaceholderPage *>(s.currentPage());
+    ASSERT_NE(hub, nullptr);
+    EXPECT_EQ(hub->currentTab(), 3);
+    EXPECT_EQ(hub->tabTitles(), QStringList({"출퇴근", "근태", "휴가", "휴가 허락", "근로계약", "평가", "증명서", "결재", "내 문서"}));
+
+    // A later request for another tab of the shown section moves the hub, not the shell.
+    holders.hr.openNav(QStringLiteral("work"), 5);
+    settle();
+    EXPECT_EQ(qobject_cast<HubPlaceholderPage *>(s.currentPage()), hub);
+    EXPECT_EQ(hub->currentTab(), 5);
+
+    // A click on a tab tells the holder.
+    hub->tabBar()->setCurrentIndex(1);
+    EXPECT_EQ(holders.hr.workTab(), 1);
+}
+
+TEST_F(HomeShellTest, ARequestForASwitchedOffSectionIsDropped) {
+    HomeShell &s = shell();
+    holders.hr.openNav(QStringLiteral("work"));
+    settle();
+    ASSERT_EQ(s.currentSectionId(), "work");
+    holders.hr.setFeatureGroupEnabled(QStringLiteral("audit"), false);
+    const int serial = holders.hr.navSerial();
+    holders.hr.openNav(QStringLiteral("audit"));
+    EXPECT_EQ(holders.hr.navSerial(), serial + 1);
+    EXPECT_FALSE(holders.hr.pendingNav());
+    settle();
+    EXPECT_EQ(s.currentSectionId(), "work");
+    holders.hr.openNav(QStringLiteral("nowhere"));
+    EXPECT_FALSE(holders.hr.pendingNav());
+}
+
+TEST_F(HomeShellTest, HidingAuditWhileTheLastSectionShowsFallsBackToTheFirst) {
+    HomeShell &s = shell();
+    s.selectSection(6);
+    ASSERT_EQ(s.currentSectionId(), "settings");
+    holders.hr.setFeatureGroupEnabled(QStringLiteral("audit"), false);
+    settle();
+    EXPECT_EQ(s.visibleSections().size(), 6u);
+    EXPECT_EQ(s.sectionIndex(), 6);
+    EXPECT_EQ(s.currentSectionId(), "dashboard");
+    EXPECT_FALSE(railLabels().contains("기록"));
+}
+
+TEST_F(HomeShellTest, ALockedSectionOpensInPlaceAfterTheRightPassword) {
+    holders.hr.enableAccessLock(QStringLiteral("admin1234"));
+    HomeShell &s = shell();
+    LockedCapabilityPage::setPasswordPrompt(
+        [](QWidget *, const QString &, const QString &) { return std::optional<QString>(QStringLiteral("admin1234")); });
+    holders.hr.openNav(QStringLiteral("payroll"), 2);
+    settle();
+    auto *locked = qobject_cast<LockedCapabilityPage *>(s.currentPage());
+    ASSERT_NE(locked, nullptr);
+    EXPECT_EQ(locked->label(), "급여");
+    EXPECT_EQ(locked->capability(), "payroll");
+
+    locked->unlockButton()->click();
+    settle();
+    auto *hub = qobject_cast<HubPlaceholderPage *>(s.currentPage());
+    ASSERT_NE(hub, nullptr);
+    EXPECT_EQ(hub->currentTab(), 2);
+    LockedCapabilityPage::setPasswordPrompt({});
+}
+
+TEST_F(HomeShellTest, AMediumWindowPinsTheRailOpenWhileASubNavigationIsOpen) {
+    HomeShell &s = shell(1000);
+    EXPECT_FALSE(s.rail()->model().expanded);
+    EXPECT_DOUBLE_EQ(s.rail()->targetWidth(), 80);
+
+    QTest::mouseClick(railEntry(QStringLiteral("work")), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(s.currentSectionId(), "work");
+    EXPECT_TRUE(s.railPinned());
+    EXPECT_EQ(s.openSubNavSection(), QStringLiteral("work"));
+    EXPECT_TRUE(s.rail()->model().expanded);
+    EXPECT_DOUBLE_EQ(s.rail()->targetWidth(), 236);
+    EXPECT_NE(s.rail()->subItemWidget(2, 1), nullptr);
+
+    QTest::mouseClick(railEntry(QStringLiteral("work")), Qt::LeftButton);
+    settle();
+    EXPECT_FALSE(s.railPinned());
+    EXPECT_FALSE(s.openSubNavSection());
+    EXPECT_DOUBLE_EQ(s.rail()->targetWidth(), 80);
+    EXPECT_EQ(s.currentSectionId(), "work");
+}
+
+TEST_F(HomeShellTest, ASubNavigationItemOpensItsTabAndIsMarked) {
+    holders.hr.setFeatureGroupEnabled(QStringLiteral("leave"), false);
+    HomeShell &s = shell();
+    QTest::mouseClick(railEntry(QStringLiteral("work")), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(s.rail()->subItemWidget(2, 2), nullptr);  // 휴가 is switched off
+    QWidget *attendance = s.rail()->subItemWidget(2, 1);
+    ASSERT_NE(attendance, nullptr);
+    QTest::mouseClick(attendance, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(s.currentSectionId(), "work");
+    auto *hub = qobject_cast<HubPlaceholderPage *>(s.currentPage());
+    ASSERT_NE(hub, nullptr);
+    EXPECT_EQ(hub->currentTab(), 1);
+    EXPECT_FALSE(hub->tabTitles().contains("휴가"));
+    const RailModel::Entry &work = s.rail()->model().entries[2];
+    EXPECT_TRUE(work.selected);
+    EXPECT_EQ(work.currentTab, 1);
+
+    // Sections without tabs close the open sub-navigation.
+    QTest::mouseClick(railEntry(QStringLiteral("dashboard")), Qt::LeftButton);
+    settle();
+    EXPECT_FALSE(s.openSubNavSection());
+    EXPECT_EQ(s.currentSectionId(), "dashboard");
+}
+
+TEST_F(HomeShellTest, DraggingTheDividerSavesTheRatioAndADoubleClickForgetsIt) {
+    HomeShell &s = shell();
+    QWidget *divider = s.divider();
+    const QPoint middle(4, 360);
+    QTest::mousePress(divider, Qt::LeftButton, {}, middle);
+    QTest::mouseMove(divider, middle + QPoint(100, 0));
+    EXPECT_TRUE(s.railDragging());
+    ASSERT_TRUE(holders.appearance.config().sidebarRatio);
+    EXPECT_NEAR(*holders.appearance.config().sidebarRatio, 336.0 / 1280.0, 1e-9);
+    EXPECT_FALSE(settingsFile().contains("sidebarRatio"));  // memory only while dragging
+    QTest::mouseRelease(divider, Qt::LeftButton, {}, middle + QPoint(100, 0));
+    settle();
+    EXPECT_FALSE(s.railDragging());
+    EXPECT_DOUBLE_EQ(s.rail()->targetWidth(), 336);
+    EXPECT_NEAR(settingsFile()["sidebarRatio"].get<double>(), 336.0 / 1280.0, 1e-9);
+
+    QTest::mouseDClick(divider, Qt::LeftButton, {}, middle);
+    settle();
+    EXPECT_FALSE(holders.appearance.config().sidebarRatio);
+    EXPECT_FALSE(settingsFile().contains("sidebarRatio"));
+    EXPECT_DOUBLE_EQ(s.rail()->targetWidth(), 236);
+}
+
+TEST_F(HomeShellTest, TheSearchOpensOnceFromTheKeyboardAndNavigates) {
+    HomeShell &s = shell();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    s.setFocus();
+    bool opened = false;
+    whenModalOf<GlobalSearchDialog>([&](GlobalSearchDialog *dialog) {
+        opened = true;
+        EXPECT_TRUE(s.searchOpen());
+        // A second request while the dialog is up opens nothing more.
+        s.openSearch();
+        dialog->field()->insert(QStringLiteral("연말"));
+        QTest::keyClick(dialog->field(), Qt::Key_Return);
+    });
+    QTest::keyClick(&s, Qt::Key_K, Qt::ControlModifier);
+    EXPECT_TRUE(opened);
+    EXPECT_FALSE(s.searchOpen());
+    settle();
+    EXPECT_EQ(s.currentSectionId(), "payroll");
+    EXPECT_EQ(holders.hr.payrollTab(), 4);
+}
+
+TEST_F(HomeShellTest, ACompactWindowUsesTheBottomBar) {
+    HomeShell &s = shell(700);
+    EXPECT_TRUE(s.isCompact());
+    EXPECT_FALSE(s.rail()->isVisible());
+    ASSERT_TRUE(s.bottomBar()->isVisible());
+    ASSERT_EQ(s.bottomBar()->destinations().size(), 7u);
+    QTest::mouseClick(s.bottomBar()->destinations()[3], Qt::LeftButton);
+    settle();
+    EXPECT_EQ(s.currentSectionId(), "payroll");
+}
+
+class HomeShellWithoutActorTest : public HomeShellTest {
+protected:
+    HomeShellWithoutActorTest() : HomeShellTest(false) {}
+};
+
+TEST_F(HomeShellWithoutActorTest, AsksForTheActorOnceWhenNoneIsStored) {
+    int prompts = 0;
+    whenModalOf<SessionActorDialog>([&](SessionActorDialog *dialog) {
+        ++prompts;
+        EXPECT_TRUE(dialog->required());
+        dialog->nameField()->setText(QStringLiteral("김철수"));
+        dialog->okButton()->click();
+    });
+    HomeShell &s = shell();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return prompts == 1 && !QApplication::activeModalWidget(); }));
+    settle();
+    EXPECT_EQ(s.rail()->actorLabel()->text(), QStringLiteral("작업자: 김철수"));
+}
+
+}  // namespace

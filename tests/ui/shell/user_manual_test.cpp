@@ -1,0 +1,131 @@
+#include "services/platform/platform_services.h"
+#include "services/platform/scripted_app_folders.h"
+#include "services/platform/scripted_system_opener.h"
+#include "services/user_manual_service.h"
+#include "support/temp_home.h"
+#include "ui/about_program_dialog.h"
+#include "ui/components/message_bar.h"
+#include "ui/shell/user_manual_action.h"
+#include "utils/app_error.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+void touch(const QString &path) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<html></html>");
+}
+
+class UserManualTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = QFileInfo(testsupport::freshDir(QStringLiteral("manual"))).canonicalFilePath();
+        folders = std::make_shared<ScriptedAppFolders>();
+        opener = std::make_shared<ScriptedSystemOpener>();
+        PlatformServices::setFolders(folders);
+        PlatformServices::setOpener(opener);
+    }
+    void TearDown() override { PlatformServices::reset(); }
+
+    QString root;
+    std::shared_ptr<ScriptedAppFolders> folders;
+    std::shared_ptr<ScriptedSystemOpener> opener;
+};
+
+TEST_F(UserManualTest, CandidatesClimbAtMostSixParentsNearestFirst) {
+    const QString bin = root + QStringLiteral("/App/bin");
+    QDir().mkpath(bin);
+    const QStringList candidates = UserManualService::candidateDirectories(bin);
+    ASSERT_GE(candidates.size(), 3);
+    EXPECT_EQ(candidates[0], root + QStringLiteral("/App/bin/HELP"));
+    EXPECT_EQ(candidates[1], root + QStringLiteral("/App/HELP"));
+    EXPECT_EQ(candidates[2], root + QStringLiteral("/HELP"));
+
+    const QString deep = root + QStringLiteral("/a/b/c/d/e/f/g/h");
+    QDir().mkpath(deep);
+    const QStringList fromDeep = UserManualService::candidateDirectories(deep);
+    ASSERT_EQ(fromDeep.size(), 7);
+    EXPECT_EQ(fromDeep.last(), root + QStringLiteral("/a/b/HELP"));
+
+    // At the root the climb ends without repeating the root's folder.
+    const QStringList fromRoot = UserManualService::candidateDirectories(QStringLiteral("/"));
+    EXPECT_EQ(fromRoot, QStringList({QStringLiteral("/HELP")}));
+}
+
+TEST_F(UserManualTest, FindsTheNearestManualAndPrefersIndex) {
+    const QString bin = root + QStringLiteral("/App/bin");
+    QDir().mkpath(bin);
+    EXPECT_FALSE(UserManualService::findManualFile(bin));
+
+    touch(root + QStringLiteral("/HELP/index.html"));
+    touch(root + QStringLiteral("/App/HELP/Vantorel_사원급여_사용설명서.html"));
+    EXPECT_EQ(UserManualService::findManualFile(bin), root + QStringLiteral("/App/HELP/Vantorel_사원급여_사용설명서.html"));
+
+    touch(root + QStringLiteral("/App/HELP/index.html"));
+    EXPECT_EQ(UserManualService::findManualFile(bin), root + QStringLiteral("/App/HELP/index.html"));
+}
+
+TEST_F(UserManualTest, OpeningReportsOnTheMessageBar) {
+    QWidget window;
+    window.resize(800, 600);
+    window.show();
+    MessageBar *bar = MessageBar::of(&window);
+    const QString bin = root + QStringLiteral("/App/bin");
+    QDir().mkpath(bin);
+    folders->program = bin;
+
+    openUserManual(&window);
+    EXPECT_EQ(bar->text(), QStringLiteral("사용설명서를 열지 못했습니다. ") + UserManualService::notFoundMessage());
+    EXPECT_EQ(UserManualService::notFoundMessage(),
+              QStringLiteral("사용설명서 파일을 찾을 수 없습니다. 프로그램 폴더 아래 \"HELP\" 폴더에 index.html 파일이 있어야 합니다."));
+    EXPECT_TRUE(opener->opened.isEmpty());
+
+    const QString manual = root + QStringLiteral("/App/HELP/index.html");
+    touch(manual);
+    openUserManual(&window);
+    EXPECT_EQ(bar->text(), QStringLiteral("사용설명서를 열었습니다. (") + manual + QStringLiteral(")"));
+    EXPECT_EQ(opener->opened, QStringList({manual}));
+
+    opener->succeed = false;
+    openUserManual(&window);
+    EXPECT_TRUE(bar->text().startsWith(QStringLiteral("사용설명서를 열지 못했습니다. ")));
+    EXPECT_NE(bar->text(), QStringLiteral("사용설명서를 열지 못했습니다. ") + UserManualService::notFoundMessage());
+}
+
+TEST_F(UserManualTest, AboutDialogLinksOnlyTheWebAddress) {
+    AboutProgramDialog dialog;
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("프로그램 정보"));
+    const QStringList rows = {"프로그램 제목", "프로그램 제작사 홈페이지", "프로그램 제작자 성명", "프로그램 제작자 연락처",
+                              "프로그램 제작회사 연락처", "프로그램 제작회사", "프로그램 제작회사 이메일",
+                              "프로그램 제작국가", "저작권"};
+    for (const QString &row : rows) {
+        ASSERT_NE(dialog.valueOf(row), nullptr) << row.toStdString();
+    }
+    EXPECT_EQ(dialog.valueOf(QStringLiteral("프로그램 제목"))->text(), "Vantorel PELMORA");
+    EXPECT_EQ(dialog.valueOf(QStringLiteral("프로그램 제작회사"))->text(), "VANTOREL");
+    EXPECT_EQ(dialog.valueOf(QStringLiteral("프로그램 제작국가"))->text(), "South KOREA");
+    EXPECT_TRUE(dialog.valueOf(QStringLiteral("저작권"))->textInteractionFlags() & Qt::TextSelectableByMouse);
+    QLabel *link = dialog.valueOf(QStringLiteral("프로그램 제작사 홈페이지"));
+    EXPECT_FALSE(link->textInteractionFlags() & Qt::TextSelectableByMouse);
+
+    dialog.show();
+    QTest::mouseClick(link, Qt::LeftButton);
+    ASSERT_EQ(opener->opened.size(), 1);
+    EXPECT_TRUE(opener->opened.first().contains(link->text()));
+
+    opener->succeed = false;
+    EXPECT_THROW(openAboutProgramHome(), FileSystemError);
+}
+
+}  // namespace
