@@ -74,7 +74,9 @@ SalaryTerm VaultDatabase::salaryTermFrom(const SqlRow &row) {
     SalaryTerm term;
     term.employeeId = asInt(row["employee_id"]);
     term.effectiveFrom = asString(row["effective_from"]);
+    // An empty end, as older files and imports may hold, is an open end like NULL.
     term.effectiveTo = asStringOrNull(row["effective_to"]);
+    if (term.effectiveTo && term.effectiveTo->isEmpty()) term.effectiveTo.reset();
     term.payCycle = asString(row["pay_cycle"], QStringLiteral("MONTHLY"));
     term.baseSalary = asInt(row["base_salary"]);
     term.annualSalary = asInt(row["annual_salary"]);
@@ -89,7 +91,8 @@ std::optional<SalaryTerm> VaultDatabase::currentSalary(qint64 employeeId,
     const QString day = asOf.value_or(nowIso().left(10));
     const auto row = db_.cached(QStringLiteral("SELECT * FROM pii_salary_terms "
                                                "WHERE employee_id = ? AND effective_from <= ? "
-                                               "AND (effective_to IS NULL OR effective_to >= ?) "
+                                               "AND (COALESCE(effective_to, '') = '' "
+                                               "OR effective_to >= ?) "
                                                "ORDER BY effective_from DESC LIMIT 1"))
                          .queryOne({employeeId, day, day});
     if (!row) return std::nullopt;
@@ -182,7 +185,7 @@ void VaultDatabase::replaceCurrentSalary(const SalaryTerm &term) {
     atomically([&] {
         // Only terms that began earlier are closed; one starting the same day stays open.
         db_.exec(QStringLiteral("UPDATE pii_salary_terms SET effective_to = DATE(?, '-1 day') "
-                                "WHERE employee_id = ? AND effective_to IS NULL "
+                                "WHERE employee_id = ? AND COALESCE(effective_to, '') = '' "
                                 "AND effective_from < ?"),
                  {term.effectiveFrom, term.employeeId, term.effectiveFrom});
         db_.exec(QStringLiteral("INSERT INTO pii_salary_terms "

@@ -253,6 +253,26 @@ TEST_F(VaultTest, NewSalaryTermClosesTheEarlierOpenTerm) {
               (QStringList{"2026-03-01|open|3300000", "2026-03-01|open|3400000"}));
 }
 
+TEST_F(VaultTest, AnEmptyEndIsAnOpenEndLikeNull) {
+    db.exec("INSERT INTO pii_salary_terms (employee_id, effective_from, effective_to, pay_cycle, "
+            "base_salary, annual_salary, hourly_rate, currency, created_at) "
+            "VALUES (5, '2025-01-01', '', 'MONTHLY', 3000000, 36000000, 0, 'KRW', '2025-01-01')");
+    for (const char *asOf : {"2025-01-01", "2099-01-01"}) {
+        SCOPED_TRACE(asOf);
+        const std::optional<SalaryTerm> current = vault.currentSalary(5, QString(asOf));
+        ASSERT_TRUE(current);
+        EXPECT_EQ(current->baseSalary, 3000000);
+        EXPECT_EQ(current->effectiveTo, std::nullopt);
+    }
+    EXPECT_FALSE(vault.currentSalary(5, QString("2024-12-31")));
+
+    // The next term closes it as it would a NULL end.
+    vault.replaceCurrentSalary(term("2026-03-01", 3300000));
+    EXPECT_EQ(salaryRows(), (QStringList{"2025-01-01|2026-02-28|3000000", "2026-03-01|open|3300000"}));
+    EXPECT_EQ(vault.currentSalary(5, QString("2026-02-28"))->baseSalary, 3000000);
+    EXPECT_EQ(vault.currentSalary(5, QString("2026-03-01"))->baseSalary, 3300000);
+}
+
 TEST_F(VaultTest, SalaryTermRoundTripAndHistoryOrder) {
     SalaryTerm hourly;
     hourly.employeeId = 5;
