@@ -73,12 +73,16 @@ RestoreConfirmDialog::RestoreConfirmDialog(const BackupBundle &bundle, QWidget *
     column->addWidget(overwrite_, 0, Qt::AlignLeft);
     column->addStretch(1);
 
-    auto *scroll = new QScrollArea(this);
+    scroll_ = new QScrollArea(this);
+    QScrollArea *scroll = scroll_;
     scroll->setWidget(content);
-    scroll->setWidgetResizable(false);
+    scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setFixedWidth(kContentWidth + 12);
+    // The dialog's own background shows through; a scroll area would paint its own.
+    scroll->viewport()->setAutoFillBackground(false);
+    content->setAutoFillBackground(false);
     outer->addWidget(scroll, 1);
 
     auto *buttons = new QHBoxLayout;
@@ -100,8 +104,6 @@ RestoreConfirmDialog::RestoreConfirmDialog(const BackupBundle &bundle, QWidget *
     outer->addLayout(buttons);
 
     showKeyState();
-    content->adjustSize();
-    scroll->setMinimumHeight(std::min(content->sizeHint().height(), 420));
 }
 
 QString RestoreConfirmDialog::keyError() const { return keyErrorText_.value_or(QString()); }
@@ -125,10 +127,14 @@ void RestoreConfirmDialog::pickKey() {
 }
 
 void RestoreConfirmDialog::showKeyState() {
-    if (!keyButton_) return;
-    keyButton_->setText(keyFileName_ ? QStringLiteral("키 파일: ") + *keyFileName_ : QStringLiteral("예전 키 파일 지정"));
-    keyError_->setText(keyError());
-    keyError_->setVisible(keyErrorText_.has_value());
+    if (keyButton_) {
+        keyButton_->setText(keyFileName_ ? QStringLiteral("키 파일: ") + *keyFileName_ : QStringLiteral("예전 키 파일 지정"));
+        keyError_->setText(keyError());
+        keyError_->setVisible(keyErrorText_.has_value());
+    }
+    // Tall enough for the whole content up to a point; beyond it the content scrolls.
+    QWidget *content = scroll_->widget();
+    scroll_->setMinimumHeight(std::min(content->layout()->totalHeightForWidth(kContentWidth), kMaxContentHeight));
 }
 
 std::optional<RestorePlan> RestoreConfirmDialog::ask(QWidget *context, const BackupBundle &bundle) {

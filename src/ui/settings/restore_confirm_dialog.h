@@ -10,6 +10,7 @@
 class QCheckBox;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 
 // What the operator decided in the restore confirmation.
 struct RestorePlan {
@@ -24,6 +25,7 @@ class RestoreConfirmDialog : public QDialog {
 
 public:
     static constexpr int kContentWidth = 460;
+    static constexpr int kMaxContentHeight = 420;
 
     explicit RestoreConfirmDialog(const BackupBundle &bundle, QWidget *parent = nullptr);
 
@@ -46,6 +48,7 @@ public:
 private:
     void showKeyState();
 
+    QScrollArea *scroll_ = nullptr;
     QCheckBox *overwrite_ = nullptr;
     QPushButton *restore_ = nullptr;
     QPushButton *cancel_ = nullptr;
