@@ -1,0 +1,111 @@
+#pragma once
+
+#include "db/db_utils.h"
+#include "db/ops_database.h"
+#include "db/org_repository.h"
+#include "db/sqlite_connection.h"
+#include "db/work_repository.h"
+#include "models/employee.h"
+#include "services/appearance_config_service.h"
+#include "services/hr_store.h"
+#include "services/platform/memory_protected_store.h"
+#include "state/appearance_controller.h"
+#include "state/hr_controller.h"
+#include "support/temp_home.h"
+#include "ui/dashboard/dashboard_screen.h"
+#include "ui/shell/page_stack.h"
+#include "ui/shell/shell_context.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+#include <QPointer>
+#include <QPushButton>
+
+#include <memory>
+
+// A dashboard over a store opened on a fresh Documents folder, at the bottom of a page stack
+// in a shown window of 1280 x 720.
+class DashboardTest : public ::testing::Test {
+protected:
+    DashboardTest() {
+        appearance.load();
+        hr.bootstrap();
+    }
+
+    void SetUp() override {
+        ASSERT_FALSE(hr.error().has_value()) << hr.error()->toStdString();
+        stack.resize(1280, 720);
+        screen = new DashboardScreen(ShellContext{hr, appearance});
+        stack.push(screen);
+        stack.show();
+        settle();
+    }
+
+    OpsDatabase &ops() { return hr.store().ops(); }
+    WorkRepository &work() { return hr.store().work(); }
+
+    // Lets the replaced parts of the page go and the layouts follow.
+    static void settle() {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+
+    // Writes go straight to the database; the reload is the holder's notification.
+    void reload() {
+        hr.reload();
+        settle();
+    }
+
+    qint64 addEmployee(const QString &name, const QString &number, const QString &status = QStringLiteral("ACTIVE")) {
+        Employee e;
+        e.employeeNo = number;
+        e.name = name;
+        e.departmentId = hr.departments().front().id;
+        e.positionId = hr.positions().front().id;
+        e.hireDate = QStringLiteral("2024-01-02");
+        e.employmentType = QStringLiteral("REGULAR");
+        e.employmentStatus = status;
+        e.weeklyWorkHours = 40;
+        e.isActive = true;
+        return ops().insertEmployee(e);
+    }
+
+    void addPayMonth(qint64 year, qint64 month, const QString &status) {
+        const QString start = QStringLiteral("%1-%2-01").arg(year).arg(month, 2, 10, QLatin1Char('0'));
+        ops().db().exec(QStringLiteral("INSERT INTO payroll_periods (year, month, period_start, period_end, "
+                                       "pay_date, status, created_at) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                        {year, month, start, start, start, status, nowIso()});
+    }
+
+    // The widget of this type under the dashboard that is still shown, or null.
+    template <typename T>
+    T *shown(const QString &objectName = QString()) const {
+        for (T *found : screen->findChildren<T *>(objectName)) {
+            if (found->isVisibleTo(screen)) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+
+    QPushButton *button(const QString &text, QWidget *within = nullptr) const {
+        QWidget *root = within ? within : screen.data();
+        for (QPushButton *found : root->findChildren<QPushButton *>()) {
+            if (found->text() == text && found->isVisibleTo(screen)) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+
+    MemoryProtectedStore protectedStore;
+    QString documents = testsupport::freshDir(QStringLiteral("docs"));
+    AppearanceController appearance{AppearanceConfigService(
+        QDir(documents).filePath(QStringLiteral("pelmora/app_settings.json")))};
+    HrController hr{std::make_unique<HrStore>(protectedStore, documents)};
+    PageStack stack;
+    QPointer<DashboardScreen> screen;
+};

@@ -1,0 +1,59 @@
+#include "dashboard_fixture.h"
+
+#include "db/org_repository.h"
+#include "ui/scoped_theme.h"
+
+#include <QDir>
+#include <QImage>
+#include <QPixmap>
+
+namespace {
+
+// A company in the middle of its month, drawn as a person would see it.
+class DashboardScreenshotTest : public DashboardTest {
+protected:
+    void fill() {
+        CompanyProfile company = hr.store().org().company();
+        company.name = QStringLiteral("펠모라상사");
+        hr.store().org().saveCompany(company);
+        const qint64 kim = addEmployee(QStringLiteral("김민준"), QStringLiteral("E001"));
+        const qint64 lee = addEmployee(QStringLiteral("이서연"), QStringLiteral("E002"));
+        addEmployee(QStringLiteral("박지훈"), QStringLiteral("E003"));
+        addEmployee(QStringLiteral("최예린"), QStringLiteral("E004"), QStringLiteral("RESIGNED"));
+        const PayrollPipeline p = hr.payrollPipeline();
+        work().setAttendanceMonthLocked(static_cast<int>(p.year), static_cast<int>(p.month), true);
+        addPayMonth(p.year, p.month, QStringLiteral("CALCULATED"));
+        const qint64 leaveType = ops().leaveTypes().front().id;
+        const QDate today = QDate::currentDate();
+        work().insertLeaveRequest(kim, leaveType, today.addDays(2).toString(QStringLiteral("yyyy-MM-dd")),
+                                  today.addDays(4).toString(QStringLiteral("yyyy-MM-dd")), 3, QStringLiteral("FULL"));
+        work().insertLeaveRequest(lee, leaveType, today.toString(QStringLiteral("yyyy-MM-dd")),
+                                  today.toString(QStringLiteral("yyyy-MM-dd")), 1, QStringLiteral("FULL"));
+        Holiday holiday;
+        holiday.holidayDate = today.addDays(9).toString(QStringLiteral("yyyy-MM-dd"));
+        holiday.name = QStringLiteral("창립기념일");
+        holiday.isPaid = true;
+        work().saveHoliday(holiday);
+        reload();
+    }
+
+    void save(const QString &name, int width, int height) {
+        stack.resize(width, height);
+        settle();
+        settle();
+        const QString path = QDir(testsupport::outputDir()).filePath(name);
+        ASSERT_TRUE(stack.grab().save(path)) << path.toStdString();
+    }
+};
+
+TEST_F(DashboardScreenshotTest, WideAndCompact) {
+    ScopedTheme theme(QStringLiteral("black"));
+    // Redrawn in the applied theme's colours.
+    fill();
+    save(QStringLiteral("dashboard-1280x720.png"), 1280, 720);
+    save(QStringLiteral("dashboard-1280-full.png"), 1280, 1500);
+    save(QStringLiteral("dashboard-700x720.png"), 700, 720);
+    save(QStringLiteral("dashboard-700-full.png"), 700, 2600);
+}
+
+}  // namespace
