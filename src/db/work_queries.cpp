@@ -4,8 +4,8 @@
 #include "db/sqlite_connection.h"
 
 std::optional<qint64> WorkQueries::leaveTypeIdByCode(SqliteConnection &db, const QString &code) {
-    const auto row =
-        db.queryOne(QStringLiteral("SELECT id FROM leave_types WHERE code = ? LIMIT 1"), {code});
+    const auto row = db.cached(QStringLiteral("SELECT id FROM leave_types WHERE code = ? LIMIT 1"))
+                         .queryOne({code});
     if (!row) return std::nullopt;
     return asIntOrNull((*row)[QStringLiteral("id")]);
 }

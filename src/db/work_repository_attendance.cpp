@@ -75,14 +75,15 @@ std::vector<AttendanceRecord> WorkRepository::attendanceInRange(const QString &f
         params.push_back(*employeeId);
     }
     sql += QStringLiteral("ORDER BY a.work_date DESC, e.employee_no ASC");
-    return mapRows<AttendanceRecord>(db_.query(sql, params), WorkRowMapper::attendance);
+    // One text with and one without the employee: the month's gaps read it per employee.
+    return mapRows<AttendanceRecord>(db_.cached(sql).query(params), WorkRowMapper::attendance);
 }
 
 std::optional<AttendanceRecord> WorkRepository::attendanceOn(qint64 employeeId,
                                                              const QString &date) {
-    const auto row = db_.queryOne(
-        kAttendanceSelect + QStringLiteral("WHERE a.employee_id = ? AND a.work_date = ?"),
-        {employeeId, date});
+    const auto row = db_.cached(kAttendanceSelect
+                                + QStringLiteral("WHERE a.employee_id = ? AND a.work_date = ?"))
+                         .queryOne({employeeId, date});
     if (!row) return std::nullopt;
     return WorkRowMapper::attendance(*row);
 }
@@ -99,9 +100,9 @@ std::vector<AttendanceRecord> WorkRepository::attendanceForDate(const QString &d
 
 bool WorkRepository::isAttendanceMonthLocked(int year, int month) {
     return db_
-        .queryOne(QStringLiteral("SELECT 1 FROM attendance_month_locks "
-                                 "WHERE year = ? AND month = ? AND locked = 1"),
-                  {year, month})
+        .cached(QStringLiteral("SELECT 1 FROM attendance_month_locks "
+                               "WHERE year = ? AND month = ? AND locked = 1"))
+        .queryOne({year, month})
         .has_value();
 }
 
@@ -141,10 +142,10 @@ void WorkRepository::saveAttendance(qint64 employeeId, const std::optional<QStri
         finalStatus = minutes.status;
     }
 
-    const auto existing = db_.queryOne(
-        QStringLiteral("SELECT id, comp_days FROM attendance_records "
-                       "WHERE employee_id = ? AND work_date = ?"),
-        {employeeId, workDate});
+    // Kept statements: a month's filling saves every missing day of every employee.
+    const auto existing = db_.cached(QStringLiteral("SELECT id, comp_days FROM attendance_records "
+                                                    "WHERE employee_id = ? AND work_date = ?"))
+                              .queryOne({employeeId, workDate});
     const double previousComp = existing ? asDouble((*existing)["comp_days"]) : 0.0;
 
     double comp = 0.0;
@@ -157,24 +158,24 @@ void WorkRepository::saveAttendance(qint64 employeeId, const std::optional<QStri
     const SqlValue out = given(clockOut) ? SqlValue(*clockOut) : SqlValue();
     atomically([&] {
         if (existing) {
-            db_.exec(QStringLiteral(
-                         "UPDATE attendance_records SET clock_in = ?, clock_out = ?, "
-                         "work_minutes = ?, overtime_minutes = ?, night_minutes = ?, "
-                         "late_minutes = ?, status = ?, note = ?, source = ?, comp_in_lieu = ?, "
-                         "comp_days = ? WHERE id = ?"),
-                     {in, out, minutes.workMinutes, minutes.overtimeMinutes, minutes.nightMinutes,
-                      minutes.lateMinutes, finalStatus, note, AttendanceSource::manual, compInLieu,
-                      comp, asInt((*existing)["id"])});
+            db_.cached(QStringLiteral(
+                           "UPDATE attendance_records SET clock_in = ?, clock_out = ?, "
+                           "work_minutes = ?, overtime_minutes = ?, night_minutes = ?, "
+                           "late_minutes = ?, status = ?, note = ?, source = ?, comp_in_lieu = ?, "
+                           "comp_days = ? WHERE id = ?"))
+                .exec({in, out, minutes.workMinutes, minutes.overtimeMinutes, minutes.nightMinutes,
+                       minutes.lateMinutes, finalStatus, note, AttendanceSource::manual, compInLieu,
+                       comp, asInt((*existing)["id"])});
         } else {
-            db_.exec(QStringLiteral(
-                         "INSERT INTO attendance_records (employee_id, work_date, clock_in, "
-                         "clock_out, work_minutes, overtime_minutes, night_minutes, late_minutes, "
-                         "status, note, expected_clock_in, expected_clock_out, source, "
-                         "comp_in_lieu, comp_days) "
-                         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                     {employeeId, workDate, in, out, minutes.workMinutes, minutes.overtimeMinutes,
-                      minutes.nightMinutes, minutes.lateMinutes, finalStatus, note,
-                      rule.startTime, rule.endTime, AttendanceSource::manual, compInLieu, comp});
+            db_.cached(QStringLiteral(
+                           "INSERT INTO attendance_records (employee_id, work_date, clock_in, "
+                           "clock_out, work_minutes, overtime_minutes, night_minutes, "
+                           "late_minutes, status, note, expected_clock_in, expected_clock_out, "
+                           "source, comp_in_lieu, comp_days) "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"))
+                .exec({employeeId, workDate, in, out, minutes.workMinutes, minutes.overtimeMinutes,
+                       minutes.nightMinutes, minutes.lateMinutes, finalStatus, note,
+                       rule.startTime, rule.endTime, AttendanceSource::manual, compInLieu, comp});
         }
         adjustCompGranted(employeeId, workDate, comp - previousComp);
     });
@@ -187,10 +188,10 @@ void WorkRepository::adjustCompGranted(qint64 employeeId, const QString &date, d
     const int year = date.left(4).toInt();
     ensureBalanceRow(employeeId, year, *compType);
     // Taking compensation back never leaves fewer granted days than were already used.
-    db_.exec(QStringLiteral("UPDATE leave_balances SET granted_days = MAX(used_days, "
-                            "granted_days + ?) WHERE employee_id = ? AND year = ? "
-                            "AND leave_type_id = ?"),
-             {delta, employeeId, year, *compType});
+    db_.cached(QStringLiteral("UPDATE leave_balances SET granted_days = MAX(used_days, "
+                              "granted_days + ?) WHERE employee_id = ? AND year = ? "
+                              "AND leave_type_id = ?"))
+        .exec({delta, employeeId, year, *compType});
 }
 
 // ---- Punches ------------------------------------------------------------------------------------
@@ -297,16 +298,18 @@ WorkRule WorkRepository::builtInWorkRule() {
 }
 
 WorkRule WorkRepository::workRuleFor(qint64 employeeId) {
-    const auto own = db_.queryOne(
-        QStringLiteral("SELECT * FROM work_rules WHERE is_active = 1 AND employee_id = ? LIMIT 1"),
-        {employeeId});
+    const auto own = db_.cached(QStringLiteral("SELECT * FROM work_rules "
+                                               "WHERE is_active = 1 AND employee_id = ? LIMIT 1"))
+                         .queryOne({employeeId});
     if (own) return WorkRowMapper::workRule(*own);
     return companyWorkRule();
 }
 
 WorkRule WorkRepository::companyWorkRule() {
-    const auto row = db_.queryOne(QStringLiteral(
-        "SELECT * FROM work_rules WHERE is_active = 1 AND employee_id IS NULL LIMIT 1"));
+    const auto row = db_.cached(QStringLiteral("SELECT * FROM work_rules "
+                                               "WHERE is_active = 1 AND employee_id IS NULL "
+                                               "LIMIT 1"))
+                         .queryOne();
     if (row) return WorkRowMapper::workRule(*row);
     return builtInWorkRule();
 }

@@ -61,13 +61,13 @@ int WorkRepository::insertKoreanHolidays(int year) {
     atomically([&] {
         for (const KoreanHoliday &h : generated) {
             // A date the operator already keeps, under whatever name, stays as it is.
-            if (db_.queryOne(QStringLiteral("SELECT 1 FROM holidays WHERE holiday_date = ?"),
-                             {h.date})) {
+            if (db_.cached(QStringLiteral("SELECT 1 FROM holidays WHERE holiday_date = ?"))
+                    .queryOne({h.date})) {
                 continue;
             }
-            db_.exec(QStringLiteral(
-                         "INSERT INTO holidays (holiday_date, name, is_paid) VALUES (?, ?, 1)"),
-                     {h.date, h.name});
+            db_.cached(QStringLiteral(
+                           "INSERT INTO holidays (holiday_date, name, is_paid) VALUES (?, ?, 1)"))
+                .exec({h.date, h.name});
             ++inserted;
         }
     });

@@ -140,11 +140,11 @@ void WorkRepository::ensureAnnualLeaveBalance(qint64 employeeId, int year) {
 void WorkRepository::ensureBalanceRow(qint64 employeeId, int year, qint64 leaveTypeId) {
     // Not ON CONFLICT DO NOTHING: a row left out that way still spends an AUTOINCREMENT id,
     // and every yearly grant asks again for each employee.
-    db_.exec(QStringLiteral("INSERT INTO leave_balances (employee_id, year, leave_type_id, "
-                            "granted_days, used_days) SELECT ?, ?, ?, 0, 0 "
-                            "WHERE NOT EXISTS (SELECT 1 FROM leave_balances "
-                            "WHERE employee_id = ? AND year = ? AND leave_type_id = ?)"),
-             {employeeId, year, leaveTypeId, employeeId, year, leaveTypeId});
+    db_.cached(QStringLiteral("INSERT INTO leave_balances (employee_id, year, leave_type_id, "
+                              "granted_days, used_days) SELECT ?, ?, ?, 0, 0 "
+                              "WHERE NOT EXISTS (SELECT 1 FROM leave_balances "
+                              "WHERE employee_id = ? AND year = ? AND leave_type_id = ?)"))
+        .exec({employeeId, year, leaveTypeId, employeeId, year, leaveTypeId});
 }
 
 LeaveBalance WorkRepository::grantAnnualLeave(qint64 employeeId, int year, double days) {
@@ -154,13 +154,14 @@ LeaveBalance WorkRepository::grantAnnualLeave(qint64 employeeId, int year, doubl
     const auto annual = annualLeaveTypeId();
     if (!annual) throw StateError(QStringLiteral("연차 종류가 없습니다."));
     ensureAnnualLeaveBalance(employeeId, year);
-    db_.exec(QStringLiteral("UPDATE leave_balances SET granted_days = ? "
-                            "WHERE employee_id = ? AND year = ? AND leave_type_id = ?"),
-             {days, employeeId, year, *annual});
-    const auto row = db_.queryOne(
-        kBalanceSelect
-            + QStringLiteral("WHERE b.employee_id = ? AND b.year = ? AND b.leave_type_id = ?"),
-        {employeeId, year, *annual});
+    // Kept statements here and in the carry-over: the yearly grant runs both per employee.
+    db_.cached(QStringLiteral("UPDATE leave_balances SET granted_days = ? "
+                              "WHERE employee_id = ? AND year = ? AND leave_type_id = ?"))
+        .exec({days, employeeId, year, *annual});
+    const auto row = db_.cached(kBalanceSelect
+                                + QStringLiteral("WHERE b.employee_id = ? AND b.year = ? "
+                                                 "AND b.leave_type_id = ?"))
+                         .queryOne({employeeId, year, *annual});
     if (!row) throw StateError(QStringLiteral("휴가 잔여가 없습니다."));
     return WorkRowMapper::leaveBalance(*row);
 }
@@ -169,10 +170,11 @@ void WorkRepository::applyAnnualCarryover(qint64 employeeId, int year) {
     const auto annual = annualLeaveTypeId();
     if (!annual) return;
     ensureAnnualLeaveBalance(employeeId, year);
-    const auto last = db_.queryOne(
-        QStringLiteral("SELECT granted_days, used_days, carried_days FROM leave_balances "
-                       "WHERE employee_id = ? AND year = ? AND leave_type_id = ?"),
-        {employeeId, year - 1, *annual});
+    const auto last =
+        db_.cached(QStringLiteral("SELECT granted_days, used_days, carried_days "
+                                  "FROM leave_balances "
+                                  "WHERE employee_id = ? AND year = ? AND leave_type_id = ?"))
+            .queryOne({employeeId, year - 1, *annual});
     if (!last) return;
     const double granted = asDouble((*last)["granted_days"]);
     const double used = asDouble((*last)["used_days"]);
@@ -183,12 +185,12 @@ void WorkRepository::applyAnnualCarryover(qint64 employeeId, int year) {
     const double expired = std::max(0.0, carried - usedFromCarried);
     const double carriedOn = std::max(0.0, granted - usedFromGrant);
     atomically([&] {
-        db_.exec(QStringLiteral("UPDATE leave_balances SET expired_days = ? "
-                                "WHERE employee_id = ? AND year = ? AND leave_type_id = ?"),
-                 {expired, employeeId, year - 1, *annual});
-        db_.exec(QStringLiteral("UPDATE leave_balances SET carried_days = ? "
-                                "WHERE employee_id = ? AND year = ? AND leave_type_id = ?"),
-                 {carriedOn, employeeId, year, *annual});
+        db_.cached(QStringLiteral("UPDATE leave_balances SET expired_days = ? "
+                                  "WHERE employee_id = ? AND year = ? AND leave_type_id = ?"))
+            .exec({expired, employeeId, year - 1, *annual});
+        db_.cached(QStringLiteral("UPDATE leave_balances SET carried_days = ? "
+                                  "WHERE employee_id = ? AND year = ? AND leave_type_id = ?"))
+            .exec({carriedOn, employeeId, year, *annual});
     });
 }
 
@@ -295,9 +297,9 @@ void WorkRepository::markLeaveDays(qint64 employeeId, const QString &startDate,
         // A day already clocked in was worked; the leave does not overwrite it.
         if (existing && existing->clockIn) continue;
         saveAttendance(employeeId, note, QString::fromLatin1(AttendanceStatus::leave), date);
-        db_.exec(QStringLiteral("UPDATE attendance_records SET expected_clock_in = ?, "
-                                "expected_clock_out = ? WHERE employee_id = ? AND work_date = ?"),
-                 {expectedIn, expectedOut, employeeId, date});
+        db_.cached(QStringLiteral("UPDATE attendance_records SET expected_clock_in = ?, "
+                                  "expected_clock_out = ? WHERE employee_id = ? AND work_date = ?"))
+            .exec({expectedIn, expectedOut, employeeId, date});
     }
 }
 
@@ -312,13 +314,13 @@ void WorkRepository::unmarkLeaveDays(qint64 requestId, qint64 employeeId, const 
         const QString date = PayPeriodDays::ymd(day);
         assertAttendanceMonthEditable(date);
         // A day that another approved leave of the employee still covers stays marked.
-        db_.exec(QStringLiteral(
-                     "DELETE FROM attendance_records WHERE employee_id = ? AND work_date = ? "
-                     "AND status = ? AND NOT EXISTS (SELECT 1 FROM leave_requests o "
-                     "WHERE o.employee_id = ? AND o.id <> ? AND o.status = ? "
-                     "AND o.start_date <= ? AND o.end_date >= ?)"),
-                 {employeeId, date, AttendanceStatus::leave, employeeId, requestId,
-                  LeaveRequestStatus::approved, date, date});
+        db_.cached(QStringLiteral(
+                       "DELETE FROM attendance_records WHERE employee_id = ? AND work_date = ? "
+                       "AND status = ? AND NOT EXISTS (SELECT 1 FROM leave_requests o "
+                       "WHERE o.employee_id = ? AND o.id <> ? AND o.status = ? "
+                       "AND o.start_date <= ? AND o.end_date >= ?)"))
+            .exec({employeeId, date, AttendanceStatus::leave, employeeId, requestId,
+                   LeaveRequestStatus::approved, date, date});
     }
 }
 
@@ -334,17 +336,17 @@ bool WorkRepository::monthPerfectAttendance(qint64 employeeId, const QDate &firs
     const QString first = PayPeriodDays::ymd(firstDay);
     const QString end = PayPeriodDays::ymd(endDay);
     const bool absent =
-        db_.queryOne(QStringLiteral("SELECT 1 FROM attendance_records WHERE employee_id = ? "
-                                    "AND status = ? AND work_date >= ? AND work_date < ? LIMIT 1"),
-                     {employeeId, AttendanceStatus::absent, first, end})
+        db_.cached(QStringLiteral("SELECT 1 FROM attendance_records WHERE employee_id = ? "
+                                  "AND status = ? AND work_date >= ? AND work_date < ? LIMIT 1"))
+            .queryOne({employeeId, AttendanceStatus::absent, first, end})
             .has_value();
     if (absent) return false;
     const bool unpaidLeave =
-        db_.queryOne(QStringLiteral("SELECT 1 FROM leave_requests r "
-                                    "JOIN leave_types t ON t.id = r.leave_type_id "
-                                    "WHERE r.employee_id = ? AND r.status = ? AND t.is_paid = 0 "
-                                    "AND r.start_date < ? AND r.end_date >= ? LIMIT 1"),
-                     {employeeId, LeaveRequestStatus::approved, end, first})
+        db_.cached(QStringLiteral("SELECT 1 FROM leave_requests r "
+                                  "JOIN leave_types t ON t.id = r.leave_type_id "
+                                  "WHERE r.employee_id = ? AND r.status = ? AND t.is_paid = 0 "
+                                  "AND r.start_date < ? AND r.end_date >= ? LIMIT 1"))
+            .queryOne({employeeId, LeaveRequestStatus::approved, end, first})
             .has_value();
     return !unpaidLeave;
 }

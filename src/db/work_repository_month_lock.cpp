@@ -48,11 +48,12 @@ void WorkRepository::setAttendanceMonthLocked(int year, int month, bool locked) 
 QSet<QString> WorkRepository::approvedLeaveDates(qint64 employeeId, const QDate &first,
                                                  const QDate &last, const QSet<QString> &holidays,
                                                  const QSet<int> &weekdays) {
-    const SqlRows rows = db_.query(
-        QStringLiteral("SELECT start_date, end_date FROM leave_requests WHERE employee_id = ? "
-                       "AND status = ? AND start_date <= ? AND end_date >= ?"),
-        {employeeId, LeaveRequestStatus::approved, PayPeriodDays::ymd(last),
-         PayPeriodDays::ymd(first)});
+    const SqlRows rows =
+        db_.cached(QStringLiteral("SELECT start_date, end_date FROM leave_requests "
+                                  "WHERE employee_id = ? AND status = ? AND start_date <= ? "
+                                  "AND end_date >= ?"))
+            .query({employeeId, LeaveRequestStatus::approved, PayPeriodDays::ymd(last),
+                    PayPeriodDays::ymd(first)});
     QSet<QString> dates;
     for (const SqlRow &row : rows) {
         // Only the days inside the month matter, however long the leave runs.
