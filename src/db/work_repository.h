@@ -181,7 +181,8 @@ public:
                         const std::optional<QString> &comment = std::nullopt);
 
 private:
-    // Runs the writes in one transaction, or inside the caller's when one is open.
+    // Runs the writes in one transaction, or as one savepoint inside the caller's when one is
+    // open, so a failure never leaves half of them behind.
     void atomically(const std::function<void()> &writes);
 
     // Attendance

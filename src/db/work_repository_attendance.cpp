@@ -1,6 +1,7 @@
 #include "db/work_repository.h"
 
 #include "db/db_utils.h"
+#include "db/nested_transaction.h"
 #include "db/row_list.h"
 #include "db/sqlite_connection.h"
 #include "db/work_queries.h"
@@ -56,11 +57,7 @@ QString hm(const QDateTime &at) { return at.time().toString(QStringLiteral("HH:m
 }  // namespace
 
 void WorkRepository::atomically(const std::function<void()> &writes) {
-    if (db_.inTransaction()) {
-        writes();
-    } else {
-        runInTransaction(db_, writes);
-    }
+    runNestedTransaction(db_, writes);
 }
 
 // ---- Reading ------------------------------------------------------------------------------------

@@ -372,3 +372,21 @@ TEST_F(AttendanceRepositoryTest, AFailingWriteLeavesNoHalfDoneDayOrRule) {
     EXPECT_THROW(work->saveWorkRule(WorkRepository::builtInWorkRule()), SqliteError);
     EXPECT_EQ(work->companyWorkRule().id, first);
 }
+
+TEST_F(AttendanceRepositoryTest, AFailingWriteInsideTheCallersTransactionUndoesOnlyItself) {
+    conn->exec(QStringLiteral("CREATE TEMP TRIGGER refuse_grant BEFORE UPDATE ON leave_balances "
+                              "BEGIN SELECT RAISE(ABORT, 'disk'); END"));
+    conn->exec(QStringLiteral("BEGIN"));
+    work->saveAttendance(emp, std::nullopt, QStringLiteral("NORMAL"), QStringLiteral("2025-03-03"),
+                         QStringLiteral("09:00"), QStringLiteral("18:00"));
+    // The caller goes on after the failure: the failed day must not stay half written.
+    EXPECT_THROW(work->saveAttendance(emp, std::nullopt, QStringLiteral("NORMAL"),
+                                      QStringLiteral("2025-03-04"), QStringLiteral("09:00"),
+                                      QStringLiteral("20:00"), true),
+                 SqliteError);
+    ASSERT_TRUE(conn->inTransaction());
+    conn->exec(QStringLiteral("COMMIT"));
+    EXPECT_EQ(count(QStringLiteral("attendance_records")), 1);
+    EXPECT_TRUE(work->attendanceOn(emp, QStringLiteral("2025-03-03")));
+    EXPECT_EQ(count(QStringLiteral("leave_balances")), 0);
+}
