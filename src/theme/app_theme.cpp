@@ -18,6 +18,39 @@ const QStringList kKoreanFallbacks = {QStringLiteral("Noto Sans CJK KR"),
 
 QString trimmedLower(const QString &text) { return text.trimmed().toLower(); }
 
+// The entry of the list with exactly this id; none when no entry has it.
+template <typename Option>
+const Option *findById(const std::vector<Option> &options, const QString &id) {
+    for (const Option &option : options) {
+        if (option.id == id) {
+            return &option;
+        }
+    }
+    return nullptr;
+}
+
+// The entry of the id, else the list's first (its default).
+template <typename Option>
+const Option &byIdOrFirst(const std::vector<Option> &options, const QString &id) {
+    const Option *found = findById(options, id);
+    return found ? *found : options.front();
+}
+
+// A choice of the list as the operator typed it: trimmed, lower case, "default" when unknown.
+template <typename Option>
+QString knownIdOrDefault(const std::vector<Option> &options, const QString &id) {
+    const QString key = trimmedLower(id);
+    return findById(options, key) ? key : kDefaultId;
+}
+
+// What is stored for a normalised choice: nothing for the default.
+std::optional<QString> storedChoice(const QString &normalized) {
+    if (normalized == kDefaultId) {
+        return std::nullopt;
+    }
+    return normalized;
+}
+
 double linearChannel(double c) {
     return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
 }
@@ -67,23 +100,11 @@ QPalette buildPalette(const AppColors &p) {
 QString AppTheme::normalizeThemeId(const QString &id) { return trimmedLower(id); }
 
 const AppColors &AppTheme::presetById(const QString &id) {
-    const QString key = normalizeThemeId(id);
-    for (const auto &preset : AppColors::presets()) {
-        if (preset.id == key) {
-            return preset;
-        }
-    }
-    return AppColors::presets().front();
+    return byIdOrFirst(AppColors::presets(), normalizeThemeId(id));
 }
 
 bool AppTheme::isSupportedThemeId(const QString &id) {
-    const QString key = normalizeThemeId(id);
-    for (const auto &preset : AppColors::presets()) {
-        if (preset.id == key) {
-            return true;
-        }
-    }
-    return false;
+    return findById(AppColors::presets(), normalizeThemeId(id)) != nullptr;
 }
 
 const std::vector<AppFontOption> &AppTheme::screenFontOptions() {
@@ -105,26 +126,11 @@ const std::vector<AppFontOption> &AppTheme::screenFontOptions() {
 }
 
 QString AppTheme::normalizeScreenFontId(const std::optional<QString> &id) {
-    if (!id) {
-        return kDefaultId;
-    }
-    const QString key = trimmedLower(*id);
-    for (const auto &option : screenFontOptions()) {
-        if (option.id == key) {
-            return key;
-        }
-    }
-    return kDefaultId;
+    return id ? knownIdOrDefault(screenFontOptions(), *id) : kDefaultId;
 }
 
 const AppFontOption &AppTheme::screenFontOptionById(const std::optional<QString> &id) {
-    const QString key = normalizeScreenFontId(id);
-    for (const auto &option : screenFontOptions()) {
-        if (option.id == key) {
-            return option;
-        }
-    }
-    return screenFontOptions().front();
+    return byIdOrFirst(screenFontOptions(), normalizeScreenFontId(id));
 }
 
 QString AppTheme::resolveFontFamily(const std::optional<QString> &id) {
@@ -132,11 +138,7 @@ QString AppTheme::resolveFontFamily(const std::optional<QString> &id) {
 }
 
 std::optional<QString> AppTheme::screenFontIdForStorage(const std::optional<QString> &id) {
-    const QString key = normalizeScreenFontId(id);
-    if (key == kDefaultId) {
-        return std::nullopt;
-    }
-    return key;
+    return storedChoice(normalizeScreenFontId(id));
 }
 
 const std::vector<AppTextScaleOption> &AppTheme::textScaleOptions() {
@@ -163,22 +165,11 @@ QString AppTheme::normalizeTextScaleId(const std::optional<QString> &id) {
     } else if (key == QStringLiteral("xlarge")) {
         key = QStringLiteral("120");
     }
-    for (const auto &option : textScaleOptions()) {
-        if (option.id == key) {
-            return key;
-        }
-    }
-    return kDefaultId;
+    return knownIdOrDefault(textScaleOptions(), key);
 }
 
 const AppTextScaleOption &AppTheme::textScaleOptionById(const std::optional<QString> &id) {
-    const QString key = normalizeTextScaleId(id);
-    for (const auto &option : textScaleOptions()) {
-        if (option.id == key) {
-            return option;
-        }
-    }
-    return textScaleOptions().front();
+    return byIdOrFirst(textScaleOptions(), normalizeTextScaleId(id));
 }
 
 double AppTheme::resolveTextScale(const std::optional<QString> &id) {
@@ -186,11 +177,7 @@ double AppTheme::resolveTextScale(const std::optional<QString> &id) {
 }
 
 std::optional<QString> AppTheme::textScaleIdForStorage(const std::optional<QString> &id) {
-    const QString key = normalizeTextScaleId(id);
-    if (key == kDefaultId) {
-        return std::nullopt;
-    }
-    return key;
+    return storedChoice(normalizeTextScaleId(id));
 }
 
 QColor AppTheme::foregroundFor(const QColor &background) {
