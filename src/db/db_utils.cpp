@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QLocale>
+#include <QStringList>
 
 #include <cmath>
 #include <exception>
@@ -74,6 +75,13 @@ qint64 scalarInt(SqliteConnection &db, const QString &sql, const SqlParams &para
     const auto row = db.queryOne(sql, params);
     if (!row || row->size() == 0) return 0;
     return asInt(row->at(0));
+}
+
+QString sqlIdList(const QList<qint64> &ids) {
+    QStringList numbers;
+    numbers.reserve(ids.size());
+    for (qint64 id : ids) numbers << QString::number(id);
+    return QLatin1Char('(') + numbers.join(QStringLiteral(", ")) + QLatin1Char(')');
 }
 
 QString nowIso() {

@@ -3,6 +3,7 @@
 #include "db/sql_value.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -21,6 +22,9 @@ QByteArray asUint8List(const SqlValue &value);
 std::optional<QByteArray> asUint8ListOrNull(const SqlValue &value);
 
 qint64 scalarInt(SqliteConnection &db, const QString &sql, const SqlParams &params = {});
+
+// "(1, 2, 3)" for an IN clause: integers the program formats itself, never outside text.
+QString sqlIdList(const QList<qint64> &ids);
 
 // Local time "YYYY-MM-DDTHH:mm:ss.mmm", no zone.
 QString nowIso();

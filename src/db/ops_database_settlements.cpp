@@ -268,10 +268,10 @@ YearEndPayrollSnap OpsDatabase::payrollSnapForYear(qint64 employeeId, qint64 yea
     snap.payrollMonths = static_cast<int>(payrolls.size());
     if (payrolls.empty()) return snap;
 
-    QStringList ids;
+    QList<qint64> ids;
     for (const SqlRow &row : payrolls) {
         snap.grossPay += asInt(row["gross_pay"]);
-        ids << QString::number(asInt(row["id"]));
+        ids << asInt(row["id"]);
     }
     struct Target {
         const char *code;
@@ -287,10 +287,10 @@ YearEndPayrollSnap OpsDatabase::payrollSnapForYear(qint64 employeeId, qint64 yea
         {PayLineCode::it, PayLineKind::deduction, &YearEndPayrollSnap::withheldIncomeTax},
         {PayLineCode::lit, PayLineKind::deduction, &YearEndPayrollSnap::withheldLocalTax},
     };
-    // The ids are integers formatted here; the lines of all the year's payrolls in one read.
+    // The lines of all the year's payrolls in one read.
     for (const SqlRow &row : db_.query(QStringLiteral("SELECT item_kind, type_code, amount FROM "
-                                                      "payroll_items WHERE payroll_id IN (") +
-                                       ids.join(QLatin1Char(',')) + QStringLiteral(")"))) {
+                                                      "payroll_items WHERE payroll_id IN ") +
+                                       sqlIdList(ids))) {
         const QString code = asString(row["type_code"]);
         const QString kind = asString(row["item_kind"]);
         for (const Target &target : kTargets) {

@@ -8,9 +8,6 @@
 #include "models/mail_placeholders.h"
 #include "services/payroll/korean_holidays.h"
 
-#include <QStringList>
-
-
 namespace {
 
 // The year whose public holidays a new database starts with.
@@ -239,10 +236,7 @@ void SampleSeed::purgeSampleAdmin(OpsDatabase &ops) {
     }
     if (ids.isEmpty()) return;
 
-    QStringList numbers;
-    for (qint64 id : ids) numbers << QString::number(id);
-    const QString idList = QStringLiteral("(") + numbers.join(QStringLiteral(", ")) +
-                           QStringLiteral(")");
+    const QString idList = sqlIdList(ids);
 
     const auto actor = parseWholeNumber(ops.settingValue(QStringLiteral("session_actor_user_id")));
     if (actor && ids.contains(*actor)) {

@@ -182,12 +182,6 @@ std::optional<QString> text(const char *value) {
     return QString::fromUtf8(value);
 }
 
-QString idList(const QList<qint64> &ids) {
-    QStringList numbers;
-    for (qint64 id : ids) numbers << QString::number(id);
-    return QStringLiteral("(") + numbers.join(QStringLiteral(", ")) + QStringLiteral(")");
-}
-
 std::optional<qint64> idByCode(SqliteConnection &db, const char *table, const QString &code) {
     const auto row = db.queryOne(QStringLiteral("SELECT id FROM ") + QString::fromLatin1(table) +
                                      QStringLiteral(" WHERE code = ?"),
@@ -596,13 +590,13 @@ void inBothTransactions(OpsDatabase &ops, VaultDatabase &vault,
 class SampleRemoval {
 public:
     SampleRemoval(OpsDatabase &ops, VaultDatabase &vault, const QList<qint64> &ids)
-        : db_(ops.db()), vault_(vault), ids_(ids), list_(idList(ids)) {}
+        : db_(ops.db()), vault_(vault), ids_(ids), list_(sqlIdList(ids)) {}
 
     void run() {
         deleteVaultRows(vault_, list_);
         // Found before the payrolls go: a sample month still holding another employee's pay
         // is that employee's month now, with its approval.
-        const QString months = idList(removableMonths());
+        const QString months = sqlIdList(removableMonths());
         signatures(months);
         settlements();
         evaluations();
@@ -786,7 +780,7 @@ void SampleSeed::install(OpsDatabase &ops, VaultDatabase &vault,
     inBothTransactions(
         ops, vault, [&] { SampleInstall(ops, vault, day, ids).run(); },
         [&] {
-            if (!ids.isEmpty()) deleteVaultRows(vault, idList(ids));
+            if (!ids.isEmpty()) deleteVaultRows(vault, sqlIdList(ids));
         });
     ensureOrgMasters(ops);
     ops.ensurePayProfiles();
