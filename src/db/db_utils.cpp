@@ -2,9 +2,9 @@
 
 #include "db/sqlite_connection.h"
 #include "utils/app_error.h"
+#include "utils/format.h"
 
 #include <QDateTime>
-#include <QLocale>
 #include <QStringList>
 
 #include <cmath>
@@ -18,11 +18,7 @@ QString asString(const SqlValue &value, const QString &fallback) {
         if (!std::isfinite(d)) return std::isnan(d) ? QStringLiteral("NaN")
                                                     : (d > 0 ? QStringLiteral("Infinity")
                                                              : QStringLiteral("-Infinity"));
-        QString text = QString::number(d, 'g', QLocale::FloatingPointShortest);
-        if (!text.contains(QLatin1Char('.')) && !text.contains(QLatin1Char('e'))) {
-            text += QStringLiteral(".0");
-        }
-        return text;
+        return realText(d);
     }
     if (value.isText()) return value.toText();
     return QString::fromUtf8(value.toBlob());

@@ -9,8 +9,7 @@
 #include "services/payroll/pay_period_days.h"
 #include "services/payroll/work_time.h"
 #include "utils/app_error.h"
-
-#include <QLocale>
+#include "utils/format.h"
 
 #include <algorithm>
 #include <cmath>
@@ -77,15 +76,6 @@ void setReviewed(SqliteConnection &db, qint64 requestId, const QString &status,
     db.exec(QStringLiteral("UPDATE leave_requests SET status = ?, reviewed_by = ?, "
                            "reviewed_at = ?, review_comment = ? WHERE id = ?"),
             {status, reviewerId, nowIso(), comment, requestId});
-}
-
-// A real with at least one decimal digit: 3 reads "3.0", 2.5 reads "2.5".
-QString dayCount(double days) {
-    QString text = QString::number(days, 'g', QLocale::FloatingPointShortest);
-    if (!text.contains(QLatin1Char('.')) && !text.contains(QLatin1Char('e'))) {
-        text += QStringLiteral(".0");
-    }
-    return text;
 }
 
 QString normalizedHalfDay(const QString &halfDay) {
@@ -253,7 +243,7 @@ void WorkRepository::reviewLeave(qint64 requestId, const QString &decision,
                          - asDouble((*balance)["expired_days"]));
             if (request.days - remaining > kDayTolerance) {
                 throw StateError(QStringLiteral("휴가 잔여가 부족합니다. 잔여 ")
-                                 + dayCount(remaining) + QStringLiteral("일"));
+                                 + realText(remaining) + QStringLiteral("일"));
             }
             changeUsedDays(db_, request, request.days);
         }

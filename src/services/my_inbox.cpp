@@ -9,7 +9,6 @@
 #include "utils/format.h"
 
 #include <QDate>
-#include <QLocale>
 #include <QSet>
 #include <QStringList>
 
@@ -21,15 +20,6 @@ const QString kSep = QStringLiteral("  ·  ");
 const QString kAction = QStringLiteral("ACTION");
 const QString kSigned = QStringLiteral("SIGNED");
 const QString kDone = QStringLiteral("DONE");
-
-// A day count with at least one decimal: 1.0, 0.5, 2.25.
-QString dayCount(double days) {
-    QString text = QString::number(days, 'g', QLocale::FloatingPointShortest);
-    if (!text.contains(QLatin1Char('.')) && !text.contains(QLatin1Char('e'))) {
-        text += QStringLiteral(".0");
-    }
-    return text;
-}
 
 int stateRank(const QString &state) {
     if (state == kAction) return 0;
@@ -191,7 +181,7 @@ private:
                 label = QStringLiteral("취소");
             }
             const QString title = r.leaveTypeName.value_or(QStringLiteral("휴가")) +
-                                  QLatin1Char(' ') + dayCount(r.days) + QStringLiteral("일");
+                                  QLatin1Char(' ') + realText(r.days) + QStringLiteral("일");
             QString subtitle = r.startDate + QStringLiteral(" ~ ") + r.endDate;
             if (r.reason) subtitle += kSep + *r.reason;
             const QString requested =
@@ -240,7 +230,7 @@ private:
         for (const LeaveAllowanceSettlement &s : ops_.leaveAllowanceSettlements()) {
             if (s.employeeId != employee_) continue;
             addSettlement("LEAVE_ALLOWANCE", s.id, QStringLiteral("%1년 연차수당").arg(s.year),
-                          QStringLiteral("잔여 ") + dayCount(s.remainingDays) +
+                          QStringLiteral("잔여 ") + realText(s.remainingDays) +
                               QStringLiteral("일  ·  ") + won(s.amount),
                           s.asOfDate, s.asOfDate,
                           s.status == QLatin1String(SettlementStatus::confirmed));

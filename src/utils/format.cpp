@@ -1,6 +1,9 @@
 #include "utils/format.h"
 
+#include <QLocale>
 #include <QRegularExpression>
+
+#include <cmath>
 
 QString wonFormat(qint64 amount) {
     const bool negative = amount < 0;
@@ -18,6 +21,15 @@ QString won(qint64 amount) { return wonFormat(amount) + QStringLiteral("원"); }
 QString yearMonth(int year, int month) {
     return QString::number(year) + QLatin1Char('.') +
            QStringLiteral("%1").arg(month, 2, 10, QLatin1Char('0'));
+}
+
+QString realText(double value) {
+    QString text = QString::number(value, 'g', QLocale::FloatingPointShortest);
+    if (std::isfinite(value) && !text.contains(QLatin1Char('.')) &&
+        !text.contains(QLatin1Char('e'))) {
+        text += QStringLiteral(".0");
+    }
+    return text;
 }
 
 QString koreanDate(const QString &text) {

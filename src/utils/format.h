@@ -9,5 +9,8 @@ QString wonFormat(qint64 amount);
 QString won(qint64 amount);
 // "2026.03".
 QString yearMonth(int year, int month);
+// A real in its shortest form with at least one decimal digit: 3 reads "3.0", 2.5 reads "2.5",
+// 1e-07 stays as it is. A value that is not finite gets no digit added.
+QString realText(double value);
 // A text that begins with a date becomes "2026년 03월 05일"; other text is returned unchanged.
 QString koreanDate(const QString &text);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 TEST(FormatTest, WonGroupsDigitsAndAddsUnit) {
     const struct {
         qint64 amount;
@@ -21,6 +23,21 @@ TEST(FormatTest, YearMonthPadsMonthOnly) {
     EXPECT_EQ(yearMonth(2026, 3), QStringLiteral("2026.03"));
     EXPECT_EQ(yearMonth(2026, 12), QStringLiteral("2026.12"));
     EXPECT_EQ(yearMonth(987, 1), QStringLiteral("987.01"));
+}
+
+TEST(FormatTest, RealTextKeepsOneDecimalDigitAtLeast) {
+    const struct {
+        double value;
+        const char *text;
+    } cases[] = {
+        {3, "3.0"},          {0, "0.0"},          {-2, "-2.0"},     {2.5, "2.5"},
+        {0.25, "0.25"},      {15.125, "15.125"},  {0.1 + 0.2, "0.30000000000000004"},
+        {1e-7, "1e-07"},     {1e21, "1e+21"},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(realText(c.value), QString::fromLatin1(c.text)) << c.value;
+    }
+    EXPECT_FALSE(realText(std::numeric_limits<double>::infinity()).endsWith(QStringLiteral(".0")));
 }
 
 TEST(FormatTest, KoreanDateMatchesOnlyALeadingDate) {
