@@ -1,5 +1,6 @@
 #include "db/ops_database.h"
 
+#include "db/built_in_leave_types.h"
 #include "db/db_utils.h"
 #include "db/sqlite_connection.h"
 
@@ -19,26 +20,9 @@ void OpsDatabase::configure() {
 }
 
 void OpsDatabase::ensureLeaveTypes() {
-    struct BuiltIn {
-        const char *code;
-        const char *name;
-        bool paid;
-        bool deductsAnnual;
-        double defaultDays;
-    };
-    static constexpr BuiltIn kTypes[] = {
-        {"ANNUAL", "연차", true, true, 15},
-        {"SICK", "병가", true, false, 0},
-        {"FAMILY", "경조사", true, false, 0},
-        {"UNPAID", "무급", false, false, 0},
-        {"COMP", "대체휴가", true, false, 0},
-        {"MATERNITY", "출산전후휴가", true, false, 90},
-        {"PARENTAL", "육아휴직", false, false, 0},
-        {"MENSTRUAL", "생리휴가", false, false, 1},
-    };
     const QString now = nowIso();
     // Not INSERT OR IGNORE: an ignored row still spends an AUTOINCREMENT id, on every start.
-    for (const BuiltIn &t : kTypes) {
+    for (const BuiltInLeaveType &t : kBuiltInLeaveTypes) {
         db_.exec(QStringLiteral("INSERT INTO leave_types "
                                 "(code, name, is_paid, deducts_annual, default_days, is_active, "
                                 "created_at) SELECT ?, ?, ?, ?, ?, 1, ? "

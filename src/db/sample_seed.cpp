@@ -1,5 +1,6 @@
 #include "db/sample_seed.h"
 
+#include "db/built_in_leave_types.h"
 #include "db/db_utils.h"
 #include "db/ops_database.h"
 #include "db/org_repository.h"
@@ -12,22 +13,6 @@ namespace {
 
 // The year whose public holidays a new database starts with.
 constexpr int kHolidayYear = 2026;
-
-struct LeaveTypeSeed {
-    const char *code;
-    const char *name;
-    bool paid;
-    bool deductsAnnual;
-    double defaultDays;
-};
-
-constexpr LeaveTypeSeed kBasicLeaveTypes[] = {
-    {"ANNUAL", "연차", true, true, 15},
-    {"SICK", "병가", true, false, 0},
-    {"FAMILY", "경조사", true, false, 0},
-    {"UNPAID", "무급", false, false, 0},
-    {"COMP", "대체휴가", true, false, 0},
-};
 
 struct AllowanceSeed {
     const char *code;
@@ -140,7 +125,8 @@ void SampleSeed::ensureBareOrg(SqliteConnection &db) {
 }
 
 void SampleSeed::seedLeaveTypes(SqliteConnection &db) {
-    for (const LeaveTypeSeed &t : kBasicLeaveTypes) {
+    for (int i = 0; i < kBasicLeaveTypeCount; ++i) {
+        const BuiltInLeaveType &t = kBuiltInLeaveTypes[i];
         db.exec(QStringLiteral("INSERT INTO leave_types (code, name, is_paid, deducts_annual, "
                                "default_days, is_active, created_at) VALUES (?, ?, ?, ?, ?, 1, ?)"),
                 {t.code, t.name, t.paid, t.deductsAnnual, t.defaultDays, seedTimestamp()});
