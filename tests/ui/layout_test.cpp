@@ -7,6 +7,11 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
 
 TEST(AppLayoutTest, WidthClassesChangeAtTheirLowerBounds) {
     const struct {
@@ -154,4 +159,43 @@ TEST(ReadableWidthTest, CapsTheChildAndCentresItAtTheTop) {
     readable.show();
     QApplication::processEvents();
     EXPECT_EQ(child->geometry(), QRect(60, 0, 1480, 500));
+}
+
+namespace {
+
+// Content that wraps: its minimum is its height at its narrowest, far above what it needs
+// at the width it is given.
+class WrappingContent : public QWidget {
+public:
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override { return 480000 / std::max(width, 1); }
+    QSize minimumSizeHint() const override { return {200, heightForWidth(200)}; }
+    QSize sizeHint() const override { return {800, heightForWidth(800)}; }
+};
+
+}  // namespace
+
+TEST(ReadableWidthTest, InAScrollAreaScrollsOnlyAsFarAsTheContentAtItsWidth) {
+    auto *content = new WrappingContent;
+    QScrollArea area;
+    area.setWidgetResizable(true);
+    area.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area.setWidget(new ReadableWidth(content));
+    area.resize(1280, 200);
+    area.show();
+    QApplication::processEvents();
+
+    const int needed = content->heightForWidth(area.viewport()->width());
+    EXPECT_EQ(area.widget()->height(), needed);
+    EXPECT_EQ(area.verticalScrollBar()->maximum(), needed - area.viewport()->height());
+
+    // Over the page width the content keeps its capped width, and with it its height.
+    area.resize(2000, 200);
+    QApplication::processEvents();
+    EXPECT_EQ(content->width(), ReadableWidth::kMaxWidth);
+    EXPECT_EQ(area.widget()->height(), content->heightForWidth(ReadableWidth::kMaxWidth));
+
+    area.resize(1280, content->heightForWidth(1280) + 40);
+    QApplication::processEvents();
+    EXPECT_EQ(area.verticalScrollBar()->maximum(), 0);
 }

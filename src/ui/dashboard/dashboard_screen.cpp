@@ -44,16 +44,6 @@ QString ymd(const QDate &date) { return date.toString(QStringLiteral("yyyy-MM-dd
 
 QDate firstOfMonth(const QDate &date) { return QDate(date.year(), date.month(), 1); }
 
-// The scrolled column. Its height comes from its width alone: the minimum height of its
-// wrapping labels, measured at their narrowest, would otherwise make the scroll area run on
-// past the last card.
-class DashboardColumn : public QWidget {
-public:
-    QSize minimumSizeHint() const override {
-        return {layout() ? layout()->minimumSize().width() : 0, 0};
-    }
-};
-
 }  // namespace
 
 DashboardScreen::DashboardScreen(const ShellContext &context, QWidget *parent)
@@ -68,10 +58,8 @@ DashboardScreen::DashboardScreen(const ShellContext &context, QWidget *parent)
     loading_ = new LoadingView(QStringLiteral("현황을 불러오는 중"), false, this);
     outer->addWidget(loading_);
 
-    column_ = new DashboardColumn;
-    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    policy.setHeightForWidth(true);
-    column_->setSizePolicy(policy);
+    column_ = new QWidget;
+    column_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     columnLayout_ = new QVBoxLayout(column_);
     columnLayout_->setContentsMargins(24, 20, 24, 28);
     columnLayout_->setSpacing(16);

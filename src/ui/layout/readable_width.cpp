@@ -9,6 +9,16 @@ ReadableWidth::ReadableWidth(QWidget *child, QWidget *parent) : QWidget(parent),
     QSizePolicy policy = child_->sizePolicy();
     policy.setHorizontalPolicy(QSizePolicy::Expanding);
     setSizePolicy(policy);
+    followChildHeightForWidth();
+}
+
+void ReadableWidth::followChildHeightForWidth() {
+    // A scroll area reads height-for-width from the size policy of a widget without a layout.
+    QSizePolicy policy = sizePolicy();
+    if (policy.hasHeightForWidth() != child_->hasHeightForWidth()) {
+        policy.setHeightForWidth(child_->hasHeightForWidth());
+        setSizePolicy(policy);
+    }
 }
 
 QRect ReadableWidth::childRect(const QSize &available, int childHeight, bool fillHeight) {
@@ -31,7 +41,15 @@ QSize ReadableWidth::sizeHint() const {
     return {std::min(hint.width(), static_cast<int>(kMaxWidth)), hint.height()};
 }
 
-QSize ReadableWidth::minimumSizeHint() const { return child_->minimumSizeHint(); }
+QSize ReadableWidth::minimumSizeHint() const {
+    const QSize least = child_->minimumSizeHint();
+    if (!child_->hasHeightForWidth()) {
+        return least;
+    }
+    // The child's own minimum is its height at its narrowest; a scroll area would run on past the
+    // content by that much. Its lowest height is the one at the widest it is ever given.
+    return {least.width(), childHeightAt(kMaxWidth)};
+}
 
 void ReadableWidth::place() {
     const bool fill = child_->sizePolicy().verticalPolicy() & QSizePolicy::ExpandFlag;
@@ -45,6 +63,7 @@ void ReadableWidth::resizeEvent(QResizeEvent *event) {
 
 bool ReadableWidth::event(QEvent *event) {
     if (event->type() == QEvent::LayoutRequest) {
+        followChildHeightForWidth();
         updateGeometry();
         place();
     }

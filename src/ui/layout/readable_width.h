@@ -28,6 +28,7 @@ protected:
 
 private:
     void place();
+    void followChildHeightForWidth();
     int childHeightAt(int width) const;
 
     QWidget *child_;
