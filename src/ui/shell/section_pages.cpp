@@ -1,5 +1,6 @@
 #include "ui/shell/section_pages.h"
 
+#include "ui/settings/settings_screen.h"
 #include "ui/shell/hub_placeholder_page.h"
 #include "ui/shell/placeholder_page.h"
 #include "ui/shell/shell_sections.h"
@@ -16,6 +17,9 @@ QWidget *createSectionPage(const ShellContext &context, const QString &sectionId
         sectionId == QLatin1String("payroll") || sectionId == QLatin1String("master")) {
         return new HubPlaceholderPage(context.hr, sectionId, section->label);
     }
-    // The audit log and the settings screen.
+    if (sectionId == QLatin1String("settings")) {
+        return new SettingsScreen(context.hr, context.appearance);
+    }
+    // The audit log.
     return new PlaceholderPage(section->label, false);
 }

@@ -25,6 +25,9 @@
 #include "ui/settings/storage_panel.h"
 #include "ui/settings/switch_row.h"
 #include "ui/settings/toggle_switch.h"
+#include "ui/shell/home_shell.h"
+#include "ui/shell/section_pages.h"
+#include "ui/shell/shell_sections.h"
 
 #include <QBuffer>
 #include <QCheckBox>
@@ -515,6 +518,22 @@ TEST_F(SettingsScreenTest, TheScreenShowsEveryPanelInOrder) {
     EXPECT_TRUE(shot.save(QDir(testsupport::outputDir()).filePath(QStringLiteral("settings.png"))));
     // And what the window shows at first.
     EXPECT_TRUE(screen->grab().save(QDir(testsupport::outputDir()).filePath(QStringLiteral("settings-window.png"))));
+}
+
+TEST_F(SettingsTest, TheHomeShellShowsTheSettingsScreenForItsSection) {
+    const ScopedTheme look(appearance.config().themeId);
+    hr.setSessionActorName(QStringLiteral("정담당"));  // else the shell asks for one first
+    auto *shell = new HomeShell(ShellContext{hr, appearance}, &window);
+    shell->resize(window.size());
+    shell->show();
+    const std::vector<ShellSection> &sections = shell->visibleSections();
+    const auto settings = std::find_if(sections.begin(), sections.end(),
+                                       [](const ShellSection &s) { return s.id == QLatin1String("settings"); });
+    ASSERT_NE(settings, sections.end());
+    shell->selectSection(int(settings - sections.begin()));
+    QApplication::processEvents();
+    EXPECT_NE(qobject_cast<SettingsScreen *>(shell->currentPage()), nullptr);
+    EXPECT_TRUE(window.grab().save(QDir(testsupport::outputDir()).filePath(QStringLiteral("settings-shell.png"))));
 }
 
 }  // namespace
