@@ -3,11 +3,18 @@
 #include "module_api.h"
 #include "services/appearance_config_service.h"
 #include "services/hr_store.h"
+#include "ui/locked_capability_page.h"
+#include "ui/settings/access_password_dialog.h"
 #include "ui/shell/pelmora_app.h"
 
 #include <memory>
 
 QWidget *createRootWidget(const PelmoraHostContext &context) {
+    // Locked pages ask with the same prompt as the access-lock panel.
+    LockedCapabilityPage::setPasswordPrompt(
+        [](QWidget *screen, const QString &title, const QString &message) {
+            return promptAccessPassword(screen, title, false, message);
+        });
     // The program's protected store holds the legacy vault key; without one the desktop's is used.
     std::unique_ptr<HrStore> store = context.protectedStore != nullptr
                                          ? std::make_unique<HrStore>(*context.protectedStore)
