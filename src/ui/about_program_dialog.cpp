@@ -5,7 +5,7 @@
 #include "ui/components/guarded_call.h"
 #include "ui/components/ui_fonts.h"
 #include "ui/shell/program_maker.h"
-#include "ui/shell/text_colour.h"
+#include "ui/components/text_colour.h"
 #include "utils/app_error.h"
 
 #include <QHBoxLayout>

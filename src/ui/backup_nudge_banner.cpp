@@ -7,7 +7,7 @@
 #include "ui/components/guarded_call.h"
 #include "ui/components/ui_fonts.h"
 #include "ui/shell/shell_icons.h"
-#include "ui/shell/text_colour.h"
+#include "ui/components/text_colour.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

@@ -14,11 +14,12 @@ public:
     AppLookGuard()
         : palette_(QApplication::palette()), font_(QApplication::font()), sheet_(qApp->styleSheet()),
           preset_(AppColors::current()) {}
+    // The preset goes back first, as the theme applier does it: widgets read it on the palette change.
     ~AppLookGuard() {
+        AppColors::makeCurrent(preset_);
         qApp->setStyleSheet(sheet_);
         QApplication::setPalette(palette_);
         QApplication::setFont(font_);
-        AppColors::makeCurrent(preset_);
     }
     AppLookGuard(const AppLookGuard &) = delete;
     AppLookGuard &operator=(const AppLookGuard &) = delete;

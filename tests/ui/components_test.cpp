@@ -3,9 +3,11 @@
 #include "ui/components/date_field.h"
 #include "ui/components/empty_state.h"
 #include "ui/components/header_list_view.h"
+#include "ui/components/input_frame.h"
 #include "ui/components/labeled_dropdown.h"
 #include "ui/components/loading_view.h"
 #include "ui/components/message_bar.h"
+#include "ui/components/progress_circle.h"
 #include "ui/components/section_title.h"
 #include "ui/components/stat_card.h"
 #include "ui/components/status_chip.h"
@@ -19,6 +21,7 @@
 #include "ui/signature/signature_pad.h"
 #include "ui/signature/signature_pad_controller.h"
 #include "ui/signature/signature_png.h"
+#include "ui/theme_applier.h"
 #include "utils/app_error.h"
 #include "utils/format.h"
 
@@ -27,6 +30,7 @@
 #include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QTest>
@@ -96,6 +100,99 @@ TEST(StatCardTest, AFailingActionEndsUpOnTheMessageBar) {
     QTest::mouseClick(card, Qt::LeftButton);
     EXPECT_EQ(MessageBar::of(&window)->text(),
               QStringLiteral("처리에 실패했습니다. (급여월을 찾을 수 없습니다.)"));
+}
+
+namespace {
+
+QLabel *labelWithText(const QWidget &widget, const QString &text) {
+    for (QLabel *label : widget.findChildren<QLabel *>()) {
+        if (label->text() == text) {
+            return label;
+        }
+    }
+    return nullptr;
+}
+
+QColor textColour(const QWidget &widget, const QString &text) {
+    const QLabel *label = labelWithText(widget, text);
+    return label ? label->palette().color(QPalette::WindowText) : QColor();
+}
+
+// The colour of the most opaque pixel of a tinted icon.
+QColor ink(const QImage &image) {
+    QColor best(Qt::transparent);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (pixel.alpha() > best.alpha()) {
+                best = pixel;
+            }
+        }
+    }
+    return QColor(best.rgb());
+}
+
+QColor iconInk(const QIcon &icon) { return ink(icon.pixmap(QSize(36, 36)).toImage()); }
+
+}  // namespace
+
+TEST(ThemeSwitchTest, ComponentsTakeTheColoursOfTheNewPreset) {
+    ScopedTheme light(QStringLiteral("white"));
+    QWidget host;
+    auto *column = new QVBoxLayout(&host);
+    auto *empty = new EmptyState(standardIcon(QStyle::SP_DirOpenIcon), QStringLiteral("비어 있음"),
+                                 QStringLiteral("아직 없습니다."));
+    column->addWidget(empty);
+    auto *loading = new LoadingView(QStringLiteral("여는 중"), true);
+    column->addWidget(loading);
+    auto *frame = new InputFrame(QStringLiteral("이름"), new QLineEdit);
+    frame->setError(QStringLiteral("필수"));
+    column->addWidget(frame);
+    auto *date = new DateField(QStringLiteral("입사일"), QStringLiteral("2026-03-02"));
+    column->addWidget(date);
+    auto *title = new SectionTitle(QStringLiteral("사원"));
+    column->addWidget(title);
+    auto *card = new StatCard(QStringLiteral("재직"), QStringLiteral("12명"), standardIcon(QStyle::SP_DirIcon),
+                              std::nullopt, [] {});
+    column->addWidget(card);
+    auto *vault = new VaultBanner;
+    column->addWidget(vault);
+    host.resize(600, 900);
+    host.show();
+    QApplication::processEvents();
+
+    const AppColors before = AppColors::current();
+    ThemeApplier::apply(AppTheme::buildTheme(AppTheme::presetById(QStringLiteral("black")), std::nullopt));
+    QApplication::processEvents();
+    const AppColors &colors = AppColors::current();
+    for (const auto role : {&AppColors::text, &AppColors::textMuted, &AppColors::textFaint, &AppColors::accent,
+                            &AppColors::danger, &AppColors::warning}) {
+        ASSERT_NE(before.*role, colors.*role);
+    }
+
+    EXPECT_EQ(textColour(*empty, QStringLiteral("비어 있음")), colors.text);
+    EXPECT_EQ(textColour(*empty, QStringLiteral("아직 없습니다.")), colors.textFaint);
+    EXPECT_EQ(loading->findChild<ProgressCircle *>()->color(), colors.accent);
+    EXPECT_EQ(textColour(*loading, QStringLiteral("여는 중")), colors.textMuted);
+    EXPECT_EQ(textColour(*frame, QStringLiteral("이름")), colors.textMuted);
+    EXPECT_EQ(textColour(*frame, QStringLiteral("필수")), colors.danger);
+    EXPECT_EQ(textColour(*date, QStringLiteral("입사일")), colors.textMuted);
+    for (const QAction *action : date->lineEdit()->actions()) {
+        EXPECT_EQ(iconInk(action->icon()), colors.textMuted) << action->toolTip().toStdString();
+    }
+    EXPECT_EQ(textColour(*title, QStringLiteral("사원")), colors.text);
+    EXPECT_EQ(textColour(*card, QStringLiteral("재직")), colors.textMuted);
+    EXPECT_EQ(textColour(*card, QStringLiteral("12명")), colors.text);
+    QList<QColor> cardInks;
+    for (const QLabel *label : card->findChildren<QLabel *>()) {
+        if (!label->pixmap().isNull()) {
+            cardInks.append(ink(label->pixmap().toImage()));
+        }
+    }
+    EXPECT_EQ(cardInks, (QList<QColor>{colors.accent, colors.textFaint}));
+    EXPECT_EQ(textColour(*vault, VaultBanner::kText), colors.text);
+    const QLabel *lockTile = vault->findChildren<QLabel *>().front();
+    EXPECT_EQ(ink(lockTile->pixmap().toImage()), colors.warning);
 }
 
 TEST(LabeledDropdownTest, ShowsTheCurrentValueAndReportsTheChosenOne) {

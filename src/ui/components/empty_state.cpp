@@ -2,6 +2,8 @@
 
 #include "ui/components/component_icons.h"
 #include "theme/app_colors.h"
+#include "ui/components/text_colour.h"
+#include "ui/components/theme_follower.h"
 #include "ui/components/ui_fonts.h"
 
 #include <QLabel>
@@ -37,15 +39,12 @@ private:
     int iconSize_;
 };
 
-QLabel *centredText(const QString &text, const QFont &font, const QColor &color, QWidget *parent) {
+QLabel *centredText(const QString &text, const QFont &font, QWidget *parent) {
     auto *label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
     label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, color);
-    label->setPalette(palette);
     return label;
 }
 
@@ -54,7 +53,6 @@ QLabel *centredText(const QString &text, const QFont &font, const QColor &color,
 EmptyState::EmptyState(const QIcon &icon, const QString &title, std::optional<QString> message,
                        QWidget *action, bool compact, QWidget *parent)
     : QWidget(parent), title_(title), message_(std::move(message)) {
-    const AppColors &colors = AppColors::current();
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addStretch(1);
@@ -68,10 +66,13 @@ EmptyState::EmptyState(const QIcon &icon, const QString &title, std::optional<QS
     column->addWidget(new IconDisc(icon, compact ? 52 : 64, compact ? 26 : 32, content), 0,
                       Qt::AlignHCenter);
     column->addSpacing(14);
-    column->addWidget(centredText(title_, UiFonts::mediumTitle(QFont::Bold), colors.text, content));
+    QLabel *titleLabel = centredText(title_, UiFonts::mediumTitle(QFont::Bold), content);
+    column->addWidget(titleLabel);
+    QLabel *messageLabel = nullptr;
     if (message_) {
         column->addSpacing(8);
-        column->addWidget(centredText(*message_, UiFonts::sized(13), colors.textFaint, content));
+        messageLabel = centredText(*message_, UiFonts::sized(13), content);
+        column->addWidget(messageLabel);
     }
     if (action) {
         column->addSpacing(16);
@@ -82,4 +83,12 @@ EmptyState::EmptyState(const QIcon &icon, const QString &title, std::optional<QS
     content->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     outer->addWidget(content);
     outer->addStretch(1);
+
+    ThemeFollower::attach(this, [titleLabel, messageLabel] {
+        const AppColors &colors = AppColors::current();
+        setTextColour(titleLabel, colors.text);
+        if (messageLabel) {
+            setTextColour(messageLabel, colors.textFaint);
+        }
+    });
 }

@@ -1,6 +1,8 @@
 #include "ui/components/input_frame.h"
 
 #include "theme/app_colors.h"
+#include "ui/components/text_colour.h"
+#include "ui/components/theme_follower.h"
 #include "ui/components/ui_fonts.h"
 
 #include <QLabel>
@@ -8,13 +10,10 @@
 
 namespace {
 
-QLabel *captionLabel(const QString &text, const QColor &color, QWidget *parent) {
+QLabel *captionLabel(const QString &text, QWidget *parent) {
     auto *label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
     label->setFont(UiFonts::smallBody(QFont::Medium));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, color);
-    label->setPalette(palette);
     return label;
 }
 
@@ -22,9 +21,8 @@ QLabel *captionLabel(const QString &text, const QColor &color, QWidget *parent) 
 
 InputFrame::InputFrame(const QString &label, QWidget *control, QWidget *parent)
     : QWidget(parent), control_(control) {
-    const AppColors &colors = AppColors::current();
-    label_ = captionLabel(label, colors.textMuted, this);
-    error_ = captionLabel(QString(), colors.danger, this);
+    label_ = captionLabel(label, this);
+    error_ = captionLabel(QString(), this);
     error_->hide();
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -34,6 +32,11 @@ InputFrame::InputFrame(const QString &label, QWidget *control, QWidget *parent)
     column->addWidget(error_);
     label_->setBuddy(control_);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    ThemeFollower::attach(this, [this] {
+        const AppColors &colors = AppColors::current();
+        setTextColour(label_, colors.textMuted);
+        setTextColour(error_, colors.danger);
+    });
 }
 
 QString InputFrame::label() const { return label_->text(); }

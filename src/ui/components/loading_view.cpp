@@ -2,6 +2,8 @@
 
 #include "ui/components/progress_circle.h"
 #include "theme/app_colors.h"
+#include "ui/components/text_colour.h"
+#include "ui/components/theme_follower.h"
 #include "ui/components/ui_fonts.h"
 
 #include <QLabel>
@@ -9,7 +11,6 @@
 
 LoadingView::LoadingView(std::optional<QString> message, bool inlineMode, QWidget *parent)
     : QWidget(parent), message_(std::move(message)) {
-    const AppColors &colors = AppColors::current();
     auto *column = new QVBoxLayout(this);
     column->setSpacing(12);
     if (inlineMode) {
@@ -18,19 +19,25 @@ LoadingView::LoadingView(std::optional<QString> message, bool inlineMode, QWidge
     } else {
         column->addStretch(1);
     }
-    column->addWidget(new ProgressCircle(colors.accent, 36, this), 0, Qt::AlignHCenter);
+    auto *circle = new ProgressCircle(AppColors::current().accent, 36, this);
+    column->addWidget(circle, 0, Qt::AlignHCenter);
+    QLabel *label = nullptr;
     if (message_) {
-        auto *label = new QLabel(*message_, this);
+        label = new QLabel(*message_, this);
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(Qt::AlignCenter);
         label->setWordWrap(true);
         label->setFont(UiFonts::body());
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, colors.textMuted);
-        label->setPalette(palette);
         column->addWidget(label);
     }
     if (!inlineMode) {
         column->addStretch(1);
     }
+    ThemeFollower::attach(this, [circle, label] {
+        const AppColors &colors = AppColors::current();
+        circle->setColor(colors.accent);
+        if (label) {
+            setTextColour(label, colors.textMuted);
+        }
+    });
 }

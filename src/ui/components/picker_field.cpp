@@ -3,6 +3,7 @@
 #include "ui/components/component_icons.h"
 #include "ui/components/guarded_call.h"
 #include "theme/app_colors.h"
+#include "ui/components/theme_follower.h"
 
 #include <QAction>
 #include <QDialog>
@@ -30,10 +31,14 @@ PickerField::PickerField(const QString &label, const QString &text, bool allowCl
     edit->setText(text);
     edit->setCursor(Qt::PointingHandCursor);
     edit->installEventFilter(this);
-    clearAction_ = edit->addAction(inTextColour(ComponentIcons::clear()), QLineEdit::TrailingPosition);
+    clearAction_ = edit->addAction(QIcon(), QLineEdit::TrailingPosition);
     clearAction_->setToolTip(QStringLiteral("지우기"));
-    QAction *pickerAction = edit->addAction(inTextColour(pickerIcon), QLineEdit::TrailingPosition);
+    QAction *pickerAction = edit->addAction(QIcon(), QLineEdit::TrailingPosition);
     pickerAction->setToolTip(pickerTip);
+    ThemeFollower::attach(this, [this, pickerAction, pickerIcon] {
+        clearAction_->setIcon(inTextColour(ComponentIcons::clear()));
+        pickerAction->setIcon(inTextColour(pickerIcon));
+    });
     connect(clearAction_, &QAction::triggered, this, [this] { guardedCall(this, [this] { clear(); }); });
     connect(pickerAction, &QAction::triggered, this,
             [this] { guardedCall(this, [this] { openPicker(); }); });

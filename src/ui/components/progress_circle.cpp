@@ -12,6 +12,11 @@ ProgressCircle::ProgressCircle(const QColor &color, int diameter, QWidget *paren
     connect(&turn_, &QVariantAnimation::valueChanged, this, [this] { update(); });
 }
 
+void ProgressCircle::setColor(const QColor &color) {
+    color_ = color;
+    update();
+}
+
 void ProgressCircle::showEvent(QShowEvent *event) {
     turn_.start();
     QWidget::showEvent(event);

@@ -12,6 +12,8 @@ public:
     explicit ProgressCircle(const QColor &color, int diameter = 36, QWidget *parent = nullptr);
 
     QSize sizeHint() const override { return {diameter_, diameter_}; }
+    QColor color() const { return color_; }
+    void setColor(const QColor &color);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

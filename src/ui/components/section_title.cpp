@@ -1,6 +1,8 @@
 #include "ui/components/section_title.h"
 
 #include "theme/app_colors.h"
+#include "ui/components/text_colour.h"
+#include "ui/components/theme_follower.h"
 #include "ui/components/ui_fonts.h"
 
 #include <QHBoxLayout>
@@ -22,9 +24,7 @@ SectionTitle::SectionTitle(const QString &title, QWidget *action, QWidget *paren
     : QWidget(parent), title_(new QLabel(title, this)) {
     title_->setTextFormat(Qt::PlainText);
     title_->setFont(UiFonts::mediumTitle(QFont::ExtraBold));
-    QPalette palette = title_->palette();
-    palette.setColor(QPalette::WindowText, AppColors::current().text);
-    title_->setPalette(palette);
+    ThemeFollower::attach(this, [this] { setTextColour(title_, AppColors::current().text); });
 
     auto *row = new QHBoxLayout(this);
     // The bar is painted into the left margin.

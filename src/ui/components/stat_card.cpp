@@ -4,6 +4,8 @@
 #include "ui/components/guarded_call.h"
 #include "theme/app_colors.h"
 #include "ui/components/color_opacity.h"
+#include "ui/components/text_colour.h"
+#include "ui/components/theme_follower.h"
 #include "ui/components/ui_fonts.h"
 
 #include <QHBoxLayout>
@@ -20,15 +22,11 @@ constexpr int kTile = 44;
 constexpr int kCardRadius = 14;
 
 // The tinted square that carries the card's icon.
-QLabel *iconTile(const QIcon &icon, const QColor &color, QWidget *parent) {
-    auto *tile = new QLabel(parent);
-    tile->setFixedSize(kTile, kTile);
-    tile->setAlignment(Qt::AlignCenter);
-    tile->setPixmap(ComponentIcons::tinted(icon, 22, color, parent->devicePixelRatioF()));
+void paintIconTile(QLabel *tile, const QIcon &icon, const QColor &color) {
+    tile->setPixmap(ComponentIcons::tinted(icon, 22, color, tile->devicePixelRatioF()));
     tile->setStyleSheet(QStringLiteral("QLabel { background: %1; border: 1px solid %2; border-radius: 12px; }")
                             .arg(withOpacity(color, 0.12).name(QColor::HexArgb),
                                  withOpacity(color, 0.24).name(QColor::HexArgb)));
-    return tile;
 }
 
 }  // namespace
@@ -36,26 +34,22 @@ QLabel *iconTile(const QIcon &icon, const QColor &color, QWidget *parent) {
 StatCard::StatCard(const QString &label, const QString &value, const QIcon &icon,
                    std::optional<QColor> color, std::function<void()> onTap, QWidget *parent)
     : QWidget(parent),
-      color_(color.value_or(AppColors::current().accent)),
+      color_(std::move(color)),
       onTap_(std::move(onTap)),
       label_(new QLabel(label, this)),
       value_(new QLabel(value, this)) {
-    const AppColors &colors = AppColors::current();
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(16, 16, 16, 16);
     row->setSpacing(14);
-    row->addWidget(iconTile(icon, color_, this), 0, Qt::AlignVCenter);
+    auto *tile = new QLabel(this);
+    tile->setFixedSize(kTile, kTile);
+    tile->setAlignment(Qt::AlignCenter);
+    row->addWidget(tile, 0, Qt::AlignVCenter);
 
     label_->setTextFormat(Qt::PlainText);
     label_->setFont(UiFonts::smallBody(QFont::DemiBold));
-    QPalette muted = label_->palette();
-    muted.setColor(QPalette::WindowText, colors.textMuted);
-    label_->setPalette(muted);
     value_->setTextFormat(Qt::PlainText);
     value_->setFont(UiFonts::sized(18, QFont::ExtraBold));
-    QPalette strong = value_->palette();
-    strong.setColor(QPalette::WindowText, colors.text);
-    value_->setPalette(strong);
 
     auto *texts = new QVBoxLayout;
     texts->setSpacing(4);
@@ -63,17 +57,29 @@ StatCard::StatCard(const QString &label, const QString &value, const QIcon &icon
     texts->addWidget(value_);
     row->addLayout(texts, 1);
 
+    QLabel *chevron = nullptr;
     if (onTap_) {
-        auto *chevron = new QLabel(this);
-        chevron->setPixmap(ComponentIcons::tinted(ComponentIcons::chevronRight(), 18,
-                                                  colors.textFaint, devicePixelRatioF()));
+        chevron = new QLabel(this);
         row->addWidget(chevron, 0, Qt::AlignVCenter);
         setCursor(Qt::PointingHandCursor);
         setFocusPolicy(Qt::StrongFocus);
     }
     setAccessibleName(label);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+
+    ThemeFollower::attach(this, [this, tile, icon, chevron] {
+        const AppColors &colors = AppColors::current();
+        paintIconTile(tile, icon, tint());
+        setTextColour(label_, colors.textMuted);
+        setTextColour(value_, colors.text);
+        if (chevron) {
+            chevron->setPixmap(ComponentIcons::tinted(ComponentIcons::chevronRight(), 18, colors.textFaint,
+                                                      devicePixelRatioF()));
+        }
+    });
 }
+
+QColor StatCard::tint() const { return color_.value_or(AppColors::current().accent); }
 
 QString StatCard::label() const { return label_->text(); }
 
@@ -93,9 +99,9 @@ void StatCard::paintEvent(QPaintEvent *) {
     card.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), kCardRadius, kCardRadius);
     painter.fillPath(card, colors.surface);
     if (onTap_ && (hovered_ || hasFocus())) {
-        painter.fillPath(card, withOpacity(color_, 0.06));
+        painter.fillPath(card, withOpacity(tint(), 0.06));
     }
-    painter.setPen(QPen(hasFocus() && onTap_ ? color_ : colors.border, 1));
+    painter.setPen(QPen(hasFocus() && onTap_ ? tint() : colors.border, 1));
     painter.drawPath(card);
 }
 

@@ -32,8 +32,10 @@ protected:
 
 private:
     void activate();
+    // The card's own colour, or the theme's accent.
+    QColor tint() const;
 
-    QColor color_;
+    std::optional<QColor> color_;
     std::function<void()> onTap_;
     QLabel *label_;
     QLabel *value_;

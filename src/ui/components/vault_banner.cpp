@@ -3,6 +3,8 @@
 #include "ui/components/component_icons.h"
 #include "theme/app_colors.h"
 #include "ui/components/color_opacity.h"
+#include "ui/components/text_colour.h"
+#include "ui/components/theme_follower.h"
 #include "ui/components/ui_fonts.h"
 
 #include <QHBoxLayout>
@@ -14,29 +16,29 @@ const QString VaultBanner::kText =
     QStringLiteral("주민번호·연락처·계좌·급여 금액은 기본으로 가려 둡니다. 표시를 눌러야 보입니다.");
 
 VaultBanner::VaultBanner(QWidget *parent) : QWidget(parent) {
-    const AppColors &colors = AppColors::current();
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(14, 12, 14, 12);
     row->setSpacing(10);
 
     auto *tile = new QLabel(this);
-    tile->setPixmap(ComponentIcons::tinted(ComponentIcons::lock(), 18, colors.warning,
-                                           devicePixelRatioF()));
     tile->setAlignment(Qt::AlignCenter);
     tile->setFixedSize(18 + 12, 18 + 12);
-    tile->setStyleSheet(QStringLiteral("QLabel { background: %1; border-radius: 8px; }")
-                            .arg(withOpacity(colors.warning, 0.16).name(QColor::HexArgb)));
     row->addWidget(tile, 0, Qt::AlignVCenter);
 
     auto *text = new QLabel(kText, this);
     text->setTextFormat(Qt::PlainText);
     text->setWordWrap(true);
     text->setFont(UiFonts::sized(13, QFont::DemiBold));
-    QPalette palette = text->palette();
-    palette.setColor(QPalette::WindowText, colors.text);
-    text->setPalette(palette);
     row->addWidget(text, 1);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+
+    ThemeFollower::attach(this, [this, tile, text] {
+        const AppColors &colors = AppColors::current();
+        tile->setPixmap(ComponentIcons::tinted(ComponentIcons::lock(), 18, colors.warning, devicePixelRatioF()));
+        tile->setStyleSheet(QStringLiteral("QLabel { background: %1; border-radius: 8px; }")
+                                .arg(withOpacity(colors.warning, 0.16).name(QColor::HexArgb)));
+        setTextColour(text, colors.text);
+    });
 }
 
 void VaultBanner::paintEvent(QPaintEvent *) {

@@ -4,7 +4,7 @@
 #include "theme/app_colors.h"
 #include "ui/components/guarded_call.h"
 #include "ui/components/ui_fonts.h"
-#include "ui/shell/text_colour.h"
+#include "ui/components/text_colour.h"
 
 #include <QAction>
 #include <QEvent>

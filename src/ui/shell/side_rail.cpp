@@ -4,7 +4,7 @@
 #include "ui/components/ui_fonts.h"
 #include "ui/shell/program_maker.h"
 #include "ui/shell/shell_icons.h"
-#include "ui/shell/text_colour.h"
+#include "ui/components/text_colour.h"
 
 #include <QEasingCurve>
 #include <QEnterEvent>
