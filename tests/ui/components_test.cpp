@@ -227,6 +227,36 @@ TEST(EmptyStateTest, ShowsOnlyWhatItIsGiven) {
     }
 }
 
+TEST(EmptyStateTest, CentresItsContentInAWideSpace) {
+    const auto contentOf = [](const EmptyState &state) {
+        return state.findChild<QLabel *>()->parentWidget()->geometry();
+    };
+    EmptyState wide(standardIcon(QStyle::SP_DirIcon), QStringLiteral("사원이 없습니다."),
+                    QStringLiteral("사원 등록을 눌러 시작하세요."));
+    wide.resize(1200, 600);
+    wide.show();
+    QApplication::processEvents();
+    EXPECT_EQ(contentOf(wide).width(), EmptyState::kMaxWidth);
+    EXPECT_EQ(contentOf(wide).x(), (1200 - EmptyState::kMaxWidth) / 2);
+
+    wide.resize(300, 600);
+    QApplication::processEvents();
+    EXPECT_EQ(contentOf(wide).x(), 0);
+    EXPECT_EQ(contentOf(wide).width(), 300);
+
+    // A caller that centres the state itself still gets the content across its whole width.
+    QWidget host;
+    auto *column = new QVBoxLayout(&host);
+    auto *centred = new EmptyState(standardIcon(QStyle::SP_DirIcon), QStringLiteral("사원이 없습니다."));
+    column->addWidget(centred, 1, Qt::AlignHCenter);
+    host.resize(1200, 600);
+    host.show();
+    QApplication::processEvents();
+    EXPECT_EQ(centred->geometry().center().x(), host.rect().center().x());
+    EXPECT_EQ(contentOf(*centred).x(), 0);
+    EXPECT_EQ(contentOf(*centred).width(), centred->width());
+}
+
 namespace {
 
 // Every component once, with Korean text, for a person to look at.

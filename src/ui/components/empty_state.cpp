@@ -6,11 +6,15 @@
 #include "ui/components/theme_follower.h"
 #include "ui/components/ui_fonts.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
 
 namespace {
+
+// Far above the side stretches, so the content reaches its cap before they take any width.
+constexpr int kContentStretch = 10000;
 
 // The muted disc that holds the icon.
 class IconDisc : public QWidget {
@@ -79,9 +83,14 @@ EmptyState::EmptyState(const QIcon &icon, const QString &title, std::optional<QS
         action->setParent(content);
         column->addWidget(action, 0, Qt::AlignHCenter);
     }
-    // Without an alignment the layout centres the capped content and gives it all the width it may take.
+    // An alignment would hold the content to its size hint; between equal stretches it takes all the
+    // width it may have, up to its cap, and sits in the middle.
     content->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    outer->addWidget(content);
+    auto *row = new QHBoxLayout;
+    row->addStretch(1);
+    row->addWidget(content, kContentStretch);
+    row->addStretch(1);
+    outer->addLayout(row);
     outer->addStretch(1);
 
     ThemeFollower::attach(this, [titleLabel, messageLabel] {
