@@ -9,7 +9,6 @@
 #include "ui/shell/home_shell.h"
 #include "ui/shell/shell_icons.h"
 
-#include <QEvent>
 #include <QStackedLayout>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -72,25 +71,6 @@ void BootstrapPage::refresh() {
         stack_->addWidget(shell_);
     }
     stack_->setCurrentWidget(shell_);
-}
-
-void BootstrapPage::changeEvent(QEvent *event) {
-    QWidget::changeEvent(event);
-    if (event->type() != QEvent::PaletteChange) {
-        return;
-    }
-    QWidget *oldLoading = loading_;
-    loading_ = new LoadingView(QStringLiteral("자료를 여는 중"), false, this);
-    loading_->setObjectName(QStringLiteral("loadingPage"));
-    stack_->addWidget(loading_);
-    if (stack_->currentWidget() == oldLoading) {
-        stack_->setCurrentWidget(loading_);
-    }
-    stack_->removeWidget(oldLoading);
-    oldLoading->deleteLater();
-    // Built again at the next refresh.
-    errorText_.clear();
-    guardedCall(this, [this] { refresh(); });
 }
 
 void BootstrapPage::dropShell() {

@@ -25,10 +25,6 @@ public:
     QWidget *errorPage() const { return errorPage_; }
     bool themeDialogScheduled() const { return themeDialogScheduled_; }
 
-protected:
-    // The loading view and the error page are built in the theme's colours.
-    void changeEvent(QEvent *event) override;
-
 private:
     void refresh();
     void dropShell();

@@ -6,7 +6,6 @@
 #include "ui/shell/placeholder_page.h"
 #include "ui/shell/shell_icons.h"
 
-#include <QEvent>
 #include <QLabel>
 #include <QTabBar>
 #include <QVBoxLayout>
@@ -122,14 +121,6 @@ void HubPlaceholderPage::showStoredTab() {
     tabBar_->setCurrentIndex(position);
     settingTab_ = false;
     showBodyFor(tabBar_->currentIndex());
-}
-
-void HubPlaceholderPage::changeEvent(QEvent *event) {
-    QWidget::changeEvent(event);
-    // The body is built in the theme's colours.
-    if (event->type() == QEvent::PaletteChange) {
-        showBodyFor(tabBar_->currentIndex());
-    }
 }
 
 void HubPlaceholderPage::showBodyFor(int tabPosition) {

@@ -24,9 +24,6 @@ public:
     int currentTab() const;
     QStringList tabTitles() const;
 
-protected:
-    void changeEvent(QEvent *event) override;
-
 private:
     void refresh();
     int storedTab() const;

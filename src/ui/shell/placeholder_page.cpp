@@ -2,10 +2,10 @@
 
 #include "theme/app_colors.h"
 #include "ui/components/empty_state.h"
+#include "ui/components/theme_follower.h"
 #include "ui/shell/page_stack.h"
 #include "ui/shell/shell_icons.h"
 
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QToolButton>
@@ -14,18 +14,19 @@
 PlaceholderPage::PlaceholderPage(const QString &title, bool withBackButton, QWidget *parent)
     : QWidget(parent), title_(title) {
     auto *outer = new QVBoxLayout(this);
-    outer_ = outer;
     outer->setContentsMargins(24, 20, 24, 20);
     outer->setSpacing(12);
     auto *header = new QHBoxLayout;
     header->setSpacing(8);
     if (withBackButton) {
         auto *back = new QToolButton(this);
-        back_ = back;
         back->setObjectName(QStringLiteral("backButton"));
         back->setToolTip(QStringLiteral("뒤로"));
-        back->setIcon(QIcon(ShellIcons::pixmap(ShellIcon::back, 22, AppColors::current().text, devicePixelRatioF())));
         back->setIconSize(QSize(22, 22));
+        ThemeFollower::attach(back, [back] {
+            back->setIcon(QIcon(
+                ShellIcons::pixmap(ShellIcon::back, 22, AppColors::current().text, back->devicePixelRatioF())));
+        });
         connect(back, &QToolButton::clicked, this, [this] {
             if (PageStack *stack = PageStack::of(this)) {
                 stack->pop(this);
@@ -41,26 +42,9 @@ PlaceholderPage::PlaceholderPage(const QString &title, bool withBackButton, QWid
     column_ = new QVBoxLayout;
     column_->setSpacing(12);
     outer->addLayout(column_);
-    buildNotice();
-}
-
-void PlaceholderPage::buildNotice() {
-    if (notice_) {
-        outer_->removeWidget(notice_);
-        notice_->deleteLater();
-    }
-    notice_ = new EmptyState(ShellIcons::icon(ShellIcon::workspace), title_, notice(), nullptr, false, this);
-    outer_->addWidget(notice_, 1, Qt::AlignHCenter);
-    if (back_) {
-        back_->setIcon(QIcon(ShellIcons::pixmap(ShellIcon::back, 22, AppColors::current().text, devicePixelRatioF())));
-    }
-}
-
-void PlaceholderPage::changeEvent(QEvent *event) {
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange) {
-        buildNotice();
-    }
+    outer->addWidget(
+        new EmptyState(ShellIcons::icon(ShellIcon::workspace), title_, notice(), nullptr, false, this), 1,
+        Qt::AlignHCenter);
 }
 
 void PlaceholderPage::addTopWidget(QWidget *widget) { column_->addWidget(widget); }

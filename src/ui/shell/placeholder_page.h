@@ -16,16 +16,7 @@ public:
 
     static QString notice();
 
-protected:
-    // The notice is built in the theme's colours; a new theme builds it again.
-    void changeEvent(QEvent *event) override;
-
 private:
-    void buildNotice();
-
     QString title_;
-    class QVBoxLayout *outer_ = nullptr;
     class QVBoxLayout *column_ = nullptr;
-    QWidget *notice_ = nullptr;
-    class QToolButton *back_ = nullptr;
 };
