@@ -1,30 +1,9 @@
 #include "ui/components/component_icons.h"
 
+#include "ui/components/line_icon.h"
+
 #include <QPainter>
 #include <QPainterPath>
-
-#include <functional>
-
-namespace {
-
-constexpr int kCanvas = 48;
-
-// Draws on a 24-unit grid, stroked in black; tinting gives the final colour.
-QIcon lineIcon(const std::function<void(QPainter &)> &draw) {
-    QPixmap pixmap(kCanvas, kCanvas);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(kCanvas / 24.0, kCanvas / 24.0);
-    QPen pen(Qt::black, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    painter.setPen(pen);
-    painter.setBrush(Qt::NoBrush);
-    draw(painter);
-    painter.end();
-    return QIcon(pixmap);
-}
-
-}  // namespace
 
 QIcon ComponentIcons::calendar() {
     return lineIcon([](QPainter &p) {

@@ -1,6 +1,7 @@
 #include "ui/shell/shell_icons.h"
 
 #include "ui/components/component_icons.h"
+#include "ui/components/line_icon.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -9,8 +10,6 @@
 #include <utility>
 
 namespace {
-
-constexpr int kCanvas = 48;
 
 // Details inside a filled shape are cut out, so the tint leaves them transparent.
 void detailPen(QPainter &p, bool filled, double width = 2.0) {
@@ -264,16 +263,7 @@ QIcon ShellIcons::icon(ShellIcon which, bool filled) {
     if (const auto found = cache.find(key); found != cache.end()) {
         return found->second;
     }
-    QPixmap pixmap(kCanvas, kCanvas);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(kCanvas / 24.0, kCanvas / 24.0);
-    painter.setPen(QPen(Qt::black, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.setBrush(Qt::NoBrush);
-    draw(painter, which, filled);
-    painter.end();
-    return cache.emplace(key, QIcon(pixmap)).first->second;
+    return cache.emplace(key, lineIcon([which, filled](QPainter &p) { draw(p, which, filled); })).first->second;
 }
 
 QPixmap ShellIcons::pixmap(ShellIcon which, int size, const QColor &color, qreal devicePixelRatio,
