@@ -4,7 +4,7 @@
 #include "db/org_repository.h"
 #include "db/work_repository.h"
 #include "models/stored_codes.h"
-#include "services/hr_store.h"
+#include "db/hr_store.h"
 #include "theme/code_labels.h"
 #include "utils/format.h"
 

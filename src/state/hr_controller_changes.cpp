@@ -4,7 +4,7 @@
 #include "db/org_repository.h"
 #include "db/work_repository.h"
 #include "models/audit_codes.h"
-#include "services/hr_store.h"
+#include "db/hr_store.h"
 
 // The audit row is written only after the store call returned, so a refused change leaves
 // none; it is a statement of its own, so a failing audit insert leaves the change in place.

@@ -3,7 +3,7 @@
 #include "db/ops_database.h"
 #include "db/org_repository.h"
 #include "db/work_repository.h"
-#include "services/hr_store.h"
+#include "db/hr_store.h"
 
 void HrController::saveDepartment(const Department &department) {
     store_->org().saveDepartment(department);

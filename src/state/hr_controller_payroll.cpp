@@ -1,6 +1,6 @@
 #include "state/hr_controller.h"
 
-#include "services/hr_store.h"
+#include "db/hr_store.h"
 
 PayrollPipeline HrController::payrollPipeline(const std::optional<QDateTime> &now) const {
     return store_->payrollPipeline(now);

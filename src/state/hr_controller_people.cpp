@@ -1,7 +1,7 @@
 #include "state/hr_controller.h"
 
 #include "db/ops_database.h"
-#include "services/hr_store.h"
+#include "db/hr_store.h"
 
 EmployeeBundle HrController::bundle(qint64 employeeId) const {
     return store_->loadBundle(employeeId);

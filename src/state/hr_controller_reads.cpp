@@ -4,7 +4,7 @@
 #include "db/org_repository.h"
 #include "db/vault_database.h"
 #include "services/feature_flags.h"
-#include "services/hr_store.h"
+#include "db/hr_store.h"
 
 std::vector<CareerEntry> HrController::careers(qint64 employeeId) const {
     return store_->org().careers(employeeId);

@@ -1,6 +1,6 @@
 #include "state/hr_controller.h"
 
-#include "services/hr_store.h"
+#include "db/hr_store.h"
 
 bool HrController::hasSampleData() const { return store_->hasSampleData(); }
 

@@ -1,7 +1,7 @@
 #include "state/hr_controller.h"
 
 #include "db/ops_database.h"
-#include "services/hr_store.h"
+#include "db/hr_store.h"
 
 void HrController::setSessionActorName(const QString &name) {
     // The SESSION_ACTOR audit row is written by the database call.

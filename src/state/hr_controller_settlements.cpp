@@ -1,6 +1,6 @@
 #include "state/hr_controller.h"
 
-#include "services/hr_store.h"
+#include "db/hr_store.h"
 
 LeaveAllowanceSettlement HrController::calculateLeaveAllowance(
     const QString &asOfDate, qint64 employeeId, std::optional<qint64> settlementId,

@@ -1,7 +1,7 @@
 #include "ui/backup_nudge_banner.h"
 
 #include "services/backup_reminder.h"
-#include "services/hr_store.h"
+#include "db/hr_store.h"
 #include "state/hr_controller.h"
 #include "theme/app_colors.h"
 #include "ui/components/guarded_call.h"

@@ -2,7 +2,7 @@
 
 #include "module_api.h"
 #include "services/appearance_config_service.h"
-#include "services/hr_store.h"
+#include "db/hr_store.h"
 #include "ui/locked_capability_page.h"
 #include "ui/settings/access_password_dialog.h"
 #include "ui/shell/pelmora_app.h"

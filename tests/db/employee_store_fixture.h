@@ -2,7 +2,7 @@
 
 #include "db/sql_value.h"
 #include "models/employee.h"
-#include "services/hr_store.h"
+#include "db/hr_store.h"
 #include "services/platform/memory_protected_store.h"
 
 #include <gtest/gtest.h>

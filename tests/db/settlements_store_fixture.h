@@ -3,7 +3,7 @@
 #include "db/ops_database.h"
 #include "db/sql_row.h"
 #include "db/sqlite_connection.h"
-#include "services/hr_store.h"
+#include "db/hr_store.h"
 #include "services/platform/memory_protected_store.h"
 #include "utils/app_error.h"
 

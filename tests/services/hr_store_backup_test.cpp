@@ -4,7 +4,7 @@
 #include "db/vault_database.h"
 #include "db/vault_passphrase.h"
 #include "services/backup_archive.h"
-#include "services/hr_store.h"
+#include "db/hr_store.h"
 #include "services/platform/memory_protected_store.h"
 #include "services/vault_key_export.h"
 #include "services/vault_key_service.h"

@@ -5,7 +5,7 @@
 #include "db/sqlite_connection.h"
 #include "db/vault_database.h"
 #include "db/work_repository.h"
-#include "services/hr_store.h"
+#include "db/hr_store.h"
 #include "services/platform/memory_protected_store.h"
 #include "support/temp_home.h"
 #include "utils/app_error.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "db/ops_database.h"
-#include "services/hr_store.h"
+#include "db/hr_store.h"
 #include "services/platform/memory_protected_store.h"
 #include "state/hr_controller.h"
 

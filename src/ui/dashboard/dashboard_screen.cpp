@@ -2,7 +2,7 @@
 
 #include "db/ops_database.h"
 #include "db/org_repository.h"
-#include "services/hr_store.h"
+#include "db/hr_store.h"
 #include "state/hr_controller.h"
 #include "theme/app_colors.h"
 #include "ui/backup_nudge_banner.h"

@@ -4,7 +4,7 @@
 #include "models/employee.h"
 #include "models/position.h"
 #include "services/access_lock.h"
-#include "services/hr_store.h"
+#include "db/hr_store.h"
 #include "state/hr_controller.h"
 #include "theme/app_colors.h"
 #include "ui/components/guarded_call.h"

@@ -1,7 +1,7 @@
 #include "ui/settings/storage_panel.h"
 
 #include "models/vault_status.h"
-#include "services/hr_store.h"
+#include "db/hr_store.h"
 #include "state/hr_controller.h"
 #include "theme/app_colors.h"
 #include "theme/app_theme.h"

@@ -2,7 +2,7 @@
 
 #include "db/ops_database.h"
 #include "services/feature_flags.h"
-#include "services/hr_store.h"
+#include "db/hr_store.h"
 #include "state/hr_controller.h"
 #include "theme/code_labels.h"
 #include "ui/shell/global_search_dialog.h"

@@ -1,7 +1,7 @@
 #include "ui/shell/home_shell.h"
 
 #include "db/ops_database.h"
-#include "services/hr_store.h"
+#include "db/hr_store.h"
 #include "state/appearance_controller.h"
 #include "state/hr_controller.h"
 #include "ui/about_program_dialog.h"

@@ -1,6 +1,6 @@
 #include "ui/shell/pelmora_app.h"
 
-#include "services/hr_store.h"
+#include "db/hr_store.h"
 #include "state/appearance_controller.h"
 #include "state/hr_controller.h"
 #include "ui/components/guarded_call.h"

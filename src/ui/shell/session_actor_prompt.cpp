@@ -1,7 +1,7 @@
 #include "ui/shell/session_actor_prompt.h"
 
 #include "db/ops_database.h"
-#include "services/hr_store.h"
+#include "db/hr_store.h"
 #include "state/hr_controller.h"
 #include "ui/components/labeled_dropdown.h"
 #include "ui/components/message_bar.h"

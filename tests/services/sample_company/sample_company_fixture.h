@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/hr_store.h"
+#include "db/hr_store.h"
 #include "services/platform/memory_protected_store.h"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 #include "db/work_repository.h"
 #include "models/employee.h"
 #include "services/appearance_config_service.h"
-#include "services/hr_store.h"
+#include "db/hr_store.h"
 #include "services/platform/memory_protected_store.h"
 #include "state/appearance_controller.h"
 #include "state/hr_controller.h"

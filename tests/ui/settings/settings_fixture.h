@@ -3,7 +3,7 @@
 #include "db/ops_database.h"
 #include "models/employee.h"
 #include "services/appearance_config_service.h"
-#include "services/hr_store.h"
+#include "db/hr_store.h"
 #include "services/platform/memory_protected_store.h"
 #include "services/platform/platform_services.h"
 #include "services/platform/scripted_file_dialogs.h"

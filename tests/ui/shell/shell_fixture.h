@@ -5,7 +5,7 @@
 #include "db/sqlite_connection.h"
 #include "models/employee.h"
 #include "services/appearance_config_service.h"
-#include "services/hr_store.h"
+#include "db/hr_store.h"
 #include "services/platform/memory_protected_store.h"
 #include "state/appearance_controller.h"
 #include "state/hr_controller.h"

@@ -1,4 +1,4 @@
-#include "services/hr_store.h"
+#include "db/hr_store.h"
 
 #include "db/db_utils.h"
 #include "db/nested_transaction.h"

@@ -1,4 +1,4 @@
-#include "services/hr_store.h"
+#include "db/hr_store.h"
 
 #include "db/ops_database.h"
 #include "db/org_repository.h"

@@ -1,4 +1,4 @@
-#include "services/hr_store.h"
+#include "db/hr_store.h"
 
 #include "db/db_utils.h"
 #include "db/ops_database.h"
