@@ -13,6 +13,7 @@
 #include "ui/components/plain_label.h"
 #include "ui/components/stat_card.h"
 #include "ui/components/status_chip.h"
+#include "ui/components/theme_follower.h"
 #include "ui/components/ui_fonts.h"
 #include "ui/dashboard/dashboard_figures.h"
 #include "ui/dashboard/first_run_guide_card.h"
@@ -73,7 +74,8 @@ DashboardScreen::DashboardScreen(const ShellContext &context, QWidget *parent)
 
     connect(&hr_, &HrController::changed, this, [this] { guardedCall(this, [this] { refresh(); }); });
     compact_ = compactNow();
-    guardedCall(this, [this] { refresh(); });
+    // The sections are built in the preset's colours; a theme switch builds them again.
+    ThemeFollower::attach(this, [this] { guardedCall(this, [this] { refresh(); }); });
 }
 
 std::vector<CalendarEvent> DashboardScreen::upcomingHighlights(const std::vector<CalendarEvent> &events) {

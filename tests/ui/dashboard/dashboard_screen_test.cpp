@@ -1,6 +1,7 @@
 #include "dashboard_fixture.h"
 
 #include "theme/app_colors.h"
+#include "ui/scoped_theme.h"
 #include "ui/backup_nudge_banner.h"
 #include "ui/calendar/calendar_event_list.h"
 #include "ui/calendar/calendar_month_grid.h"
@@ -434,6 +435,22 @@ TEST_F(DashboardTest, ScrollsOnlyAsFarAsItsLastCard) {
     stack.resize(1280, area->widget()->heightForWidth(area->viewport()->width()) + 80);
     settle();
     EXPECT_EQ(area->verticalScrollBar()->maximum(), 0);
+}
+
+TEST_F(DashboardTest, TakesTheColoursOfANewPreset) {
+    const auto titleColour = [this] {
+        for (const QLabel *label : screen->findChildren<QLabel *>()) {
+            if (label->isVisibleTo(screen) && label->text() == QStringLiteral("현황")) {
+                return label->palette().color(QPalette::WindowText);
+            }
+        }
+        return QColor();
+    };
+    const QColor before = titleColour();
+    ScopedTheme mint(QStringLiteral("mint"));
+    settle();
+    ASSERT_NE(AppColors::current().text, before);
+    EXPECT_EQ(titleColour(), AppColors::current().text);
 }
 
 TEST_F(DashboardTest, LoadingUntilTheHolderHasFigures) {
