@@ -2,6 +2,7 @@
 
 #include "db/db_utils.h"
 #include "db/personnel_doc_row_mapper.h"
+#include "support/store_kit.h"
 #include "utils/app_error.h"
 
 #include <QStringList>
@@ -11,17 +12,8 @@
 namespace {
 
 EmploymentContract contractOf(qint64 employeeId, const QString &no, const QString &start) {
-    EmploymentContract c;
-    c.employeeId = employeeId;
-    c.contractNo = no;
-    c.contractType = QStringLiteral("REGULAR");
+    EmploymentContract c = testsupport::weekdayContract(employeeId, no, start, QStringLiteral("DRAFT"));
     c.title = QStringLiteral("근로계약서");
-    c.startDate = start;
-    c.weeklyHours = 40.0;
-    c.workDays = QStringLiteral("1,2,3,4,5");
-    c.workStartTime = QStringLiteral("09:00");
-    c.workEndTime = QStringLiteral("18:00");
-    c.status = QStringLiteral("DRAFT");
     return c;
 }
 

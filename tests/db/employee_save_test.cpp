@@ -4,6 +4,7 @@
 #include "db/ops_database.h"
 #include "db/sqlite_connection.h"
 #include "db/vault_database.h"
+#include "support/store_kit.h"
 #include "utils/app_error.h"
 
 #include <gtest/gtest.h>
@@ -36,11 +37,7 @@ PersonInput personInput(const QString &tag, qint64 baseSalary) {
     in.bank.bankName = QStringLiteral("국민");
     in.bank.accountNo = QStringLiteral("123-") + tag;
     in.bank.accountHolder = QStringLiteral("예금주 ") + tag;
-    in.salary.effectiveFrom = QStringLiteral("2020-03-02");
-    in.salary.payCycle = QStringLiteral("MONTHLY");
-    in.salary.baseSalary = baseSalary;
-    in.salary.annualSalary = baseSalary * 12;
-    in.salary.currency = QStringLiteral("KRW");
+    in.salary = testsupport::monthlyTerm(0, QStringLiteral("2020-03-02"), baseSalary);
     in.allowances = {{QStringLiteral("MEAL"), 200000}, {QStringLiteral("CAR"), 0},
                      {QStringLiteral(" "), 5000}, {QStringLiteral(" TRANSPORT "), 100000}};
     return in;

@@ -4,11 +4,11 @@
 #include "db/ops_database.h"
 #include "db/sqlite_connection.h"
 #include "db/vault_database.h"
+#include "support/store_kit.h"
 #include "support/temp_home.h"
 
 void EmployeeStoreTest::SetUp() {
-    store = std::make_unique<HrStore>(keys, testsupport::freshDir(QStringLiteral("documents")));
-    store->open();
+    openStore(testsupport::freshDir(QStringLiteral("documents")));
     deptId = store->ops().departments().front().id;
     posId = store->ops().positions().front().id;
 }
@@ -19,16 +19,9 @@ void EmployeeStoreTest::TearDown() {
 
 Employee EmployeeStoreTest::employee(const QString &employeeNo, const QString &hireDate,
                                      const QString &type) const {
-    Employee e;
-    e.employeeNo = employeeNo;
-    e.name = QStringLiteral("사원 ") + employeeNo;
-    e.departmentId = deptId;
-    e.positionId = posId;
-    e.hireDate = hireDate;
+    Employee e = testsupport::regularEmployee(employeeNo, QStringLiteral("사원 ") + employeeNo,
+                                              deptId, posId, hireDate);
     e.employmentType = type;
-    e.employmentStatus = QStringLiteral("ACTIVE");
-    e.weeklyWorkHours = 40.0;
-    e.isActive = true;
     return e;
 }
 

@@ -2,21 +2,16 @@
 
 #include "db/sql_value.h"
 #include "models/employee.h"
-#include "db/hr_store.h"
-#include "services/platform/memory_protected_store.h"
-
-#include <gtest/gtest.h>
+#include "support/store_fixture.h"
 
 #include <QString>
 #include <QStringList>
-
-#include <memory>
 
 class SqliteConnection;
 
 // An opened record store on a fresh Documents folder, with builders for the employees and the
 // raw reads most employee, roster and leave cases need.
-class EmployeeStoreTest : public ::testing::Test {
+class EmployeeStoreTest : public testsupport::StoreFixture {
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -33,8 +28,6 @@ protected:
     // "ACTION|entity|id|detail" of every audit row, oldest first.
     QStringList auditRows() const;
 
-    MemoryProtectedStore keys;
-    std::unique_ptr<HrStore> store;
     qint64 deptId = 0;
     qint64 posId = 0;
 };

@@ -1,18 +1,9 @@
 #include "ops_store_fixture.h"
 
 #include "db/db_utils.h"
-#include "support/temp_home.h"
+#include "support/store_kit.h"
 
-#include <QDir>
-
-void OpsStoreTest::SetUp() {
-    const QString path = QDir(testsupport::freshDir(QStringLiteral("opsstore")))
-                             .filePath(QStringLiteral("hr_ops.db"));
-    conn = std::make_unique<SqliteConnection>(path);
-    ops = std::make_unique<OpsDatabase>(*conn, path);
-    ops->configure();
-    ops->migrate();
-}
+void OpsStoreTest::SetUp() { openOpsFile(QStringLiteral("opsstore")); }
 
 SaltSource OpsStoreTest::countingSalt() {
     auto counter = saltCount_;
@@ -20,27 +11,22 @@ SaltSource OpsStoreTest::countingSalt() {
 }
 
 qint64 OpsStoreTest::insertDepartment(const QString &code) {
-    conn->exec(QStringLiteral("INSERT INTO departments (code, name, created_at, updated_at) "
-                              "VALUES (?, ?, '2024-01-01', '2024-01-01')"),
-               {code, code});
-    return conn->lastInsertId();
+    return testsupport::insertDepartment(*conn, code, code);
 }
 
 qint64 OpsStoreTest::insertPosition(const QString &code) {
-    conn->exec(QStringLiteral("INSERT INTO positions (code, name, grade_level, created_at, "
-                              "updated_at) VALUES (?, ?, 1, '2024-01-01', '2024-01-01')"),
-               {code, code});
-    return conn->lastInsertId();
+    return testsupport::insertPosition(*conn, code, code);
 }
 
 qint64 OpsStoreTest::insertEmployee(const QString &employeeNo, qint64 departmentId,
                                     qint64 positionId, const QString &status, bool active) {
-    conn->exec(QStringLiteral("INSERT INTO employees (employee_no, name, department_id, "
-                              "position_id, hire_date, employment_type, employment_status, "
-                              "is_active, created_at, updated_at) VALUES (?, ?, ?, ?, "
-                              "'2020-03-02', 'REGULAR', ?, ?, '2024-01-01', '2024-01-01')"),
-               {employeeNo, employeeNo, departmentId, positionId, status, active});
-    return conn->lastInsertId();
+    return testsupport::insertEmployee(*conn, {.employeeNo = employeeNo,
+                                               .name = employeeNo,
+                                               .departmentId = departmentId,
+                                               .positionId = positionId,
+                                               .hireDate = QStringLiteral("2020-03-02"),
+                                               .status = status,
+                                               .isActive = active});
 }
 
 qint64 OpsStoreTest::insertAccount(const QString &username, const QString &role, bool active,
@@ -53,10 +39,7 @@ qint64 OpsStoreTest::insertAccount(const QString &username, const QString &role,
     return conn->lastInsertId();
 }
 
-qint64 OpsStoreTest::count(const QString &table) {
-    // Only fixed table names of the schema are passed in.
-    return scalarInt(*conn, QStringLiteral("SELECT COUNT(*) FROM ") + table);
-}
+qint64 OpsStoreTest::count(const QString &table) { return testsupport::rowCount(*conn, table); }
 
 QString OpsStoreTest::storedSetting(const char *key) {
     const auto row =

@@ -1,10 +1,7 @@
 #pragma once
 
-#include "db/ops_database.h"
 #include "db/password_salt.h"
-#include "db/sqlite_connection.h"
-
-#include <gtest/gtest.h>
+#include "support/ops_file_fixture.h"
 
 #include <QString>
 
@@ -12,7 +9,7 @@
 
 // A fresh, migrated operations file per test, with a salt source that counts ("salt-1", …) so
 // stored hashes can be checked.
-class OpsStoreTest : public ::testing::Test {
+class OpsStoreTest : public testsupport::OpsFileFixture {
 protected:
     void SetUp() override;
 
@@ -29,9 +26,6 @@ protected:
     qint64 count(const QString &table);
     // The raw value of a setting, or "<none>" without a row.
     QString storedSetting(const char *key);
-
-    std::unique_ptr<SqliteConnection> conn;
-    std::unique_ptr<OpsDatabase> ops;
 
 private:
     std::shared_ptr<int> saltCount_ = std::make_shared<int>(0);

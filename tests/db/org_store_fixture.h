@@ -1,11 +1,8 @@
 #pragma once
 
-#include "db/ops_database.h"
 #include "db/org_repository.h"
-#include "db/sqlite_connection.h"
 #include "models/employee.h"
-
-#include <gtest/gtest.h>
+#include "support/ops_file_fixture.h"
 
 #include <QString>
 
@@ -13,7 +10,7 @@
 
 // A fresh, migrated operations file per test with the organisation repository over the same
 // connection, and small builders for the rows most cases need.
-class OrgStoreTest : public ::testing::Test {
+class OrgStoreTest : public testsupport::OpsFileFixture {
 protected:
     void SetUp() override;
 
@@ -25,8 +22,6 @@ protected:
 
     qint64 count(const QString &table);
 
-    std::unique_ptr<SqliteConnection> conn;
-    std::unique_ptr<OpsDatabase> ops;
     std::unique_ptr<OrgRepository> org;
     qint64 deptId = 0;
     qint64 posId = 0;

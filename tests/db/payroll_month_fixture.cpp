@@ -1,53 +1,38 @@
 #include "payroll_month_fixture.h"
 
 #include "db/db_utils.h"
+#include "support/store_kit.h"
 #include "support/temp_home.h"
 
 void PayrollMonthTest::SetUp() {
-    documents = testsupport::freshDir(QStringLiteral("payrollmonth"));
-    store = std::make_unique<HrStore>(keys, documents);
-    store->open();
-    db().exec(QStringLiteral("INSERT INTO departments (code, name, created_at, updated_at) "
-                             "VALUES ('T-PAY', '급여팀', '2024-01-01', '2024-01-01')"));
-    departmentId_ = db().lastInsertId();
-    db().exec(QStringLiteral("INSERT INTO positions (code, name, grade_level, created_at, "
-                             "updated_at) VALUES ('T-STAFF', '사원', 1, '2024-01-01', "
-                             "'2024-01-01')"));
-    positionId_ = db().lastInsertId();
+    openStore(testsupport::freshDir(QStringLiteral("payrollmonth")));
+    departmentId_ = testsupport::insertDepartment(db(), QStringLiteral("T-PAY"), QStringLiteral("급여팀"));
+    positionId_ = testsupport::insertPosition(db(), QStringLiteral("T-STAFF"), QStringLiteral("사원"));
 }
 
 qint64 PayrollMonthTest::addEmployee(const QString &employeeNo, const QString &name,
                                      const QString &hireDate,
                                      const std::optional<QString> &resignDate,
                                      const QString &status) {
-    db().exec(QStringLiteral("INSERT INTO employees (employee_no, name, department_id, "
-                             "position_id, hire_date, resign_date, employment_type, "
-                             "employment_status, created_at, updated_at) VALUES (?, ?, ?, ?, ?, "
-                             "?, 'REGULAR', ?, '2024-01-01', '2024-01-01')"),
-              {employeeNo, name, departmentId_, positionId_, hireDate, resignDate, status});
-    return db().lastInsertId();
+    return testsupport::insertEmployee(db(), {.employeeNo = employeeNo,
+                                              .name = name,
+                                              .departmentId = departmentId_,
+                                              .positionId = positionId_,
+                                              .hireDate = hireDate,
+                                              .resignDate = resignDate,
+                                              .status = status});
 }
 
 void PayrollMonthTest::giveSalary(qint64 employeeId, qint64 baseSalary, qint64 hourlyRate) {
-    SalaryTerm term;
-    term.employeeId = employeeId;
-    term.effectiveFrom = QStringLiteral("2020-01-01");
-    term.payCycle = baseSalary > 0 ? QStringLiteral("MONTHLY") : QStringLiteral("HOURLY");
-    term.baseSalary = baseSalary;
-    term.annualSalary = baseSalary * 12;
+    SalaryTerm term = testsupport::monthlyTerm(employeeId, QStringLiteral("2020-01-01"), baseSalary);
+    if (baseSalary <= 0) term.payCycle = QStringLiteral("HOURLY");
     term.hourlyRate = hourlyRate;
-    term.currency = QStringLiteral("KRW");
     store->vault().replaceCurrentSalary(term);
 }
 
 void PayrollMonthTest::giveAccount(qint64 employeeId, const QString &accountNo) {
-    BankAccount account;
-    account.employeeId = employeeId;
-    account.bankCode = QStringLiteral("004");
-    account.bankName = QStringLiteral("국민은행");
-    account.accountNo = accountNo;
-    account.accountHolder = QStringLiteral("예금주");
-    store->vault().upsertPrimaryBank(account);
+    store->vault().upsertPrimaryBank(
+        testsupport::kookminAccount(employeeId, accountNo, QStringLiteral("예금주")));
 }
 
 qint64 PayrollMonthTest::addPaidEmployee(const QString &employeeNo, const QString &name,

@@ -4,21 +4,18 @@
 #include "db/sqlite_connection.h"
 #include "db/vault_database.h"
 #include "db/work_repository.h"
-#include "db/hr_store.h"
-#include "services/platform/memory_protected_store.h"
-
-#include <gtest/gtest.h>
+#include "support/refusals.h"
+#include "support/store_fixture.h"
 
 #include <QMap>
 #include <QString>
 #include <QtGlobal>
 
-#include <memory>
 #include <optional>
 
 // An opened record store over a fresh Documents folder. People, attendance and leave go in by
 // plain SQL; wages, accounts and fixed allowances through the vault's writers.
-class PayrollMonthTest : public ::testing::Test {
+class PayrollMonthTest : public testsupport::StoreFixture {
 protected:
     void SetUp() override;
 
@@ -46,22 +43,7 @@ protected:
     qint64 lineId(qint64 payrollId, const QString &kind, const QString &code);
     qint64 count(const QString &sql, const SqlParams &params = {});
 
-    QString documents;
-    MemoryProtectedStore keys;
-    std::unique_ptr<HrStore> store;
-
 private:
     qint64 departmentId_ = 0;
     qint64 positionId_ = 0;
 };
-
-// A StateError or FormatError with exactly this sentence.
-#define EXPECT_REFUSED(statement, ErrorType, sentence)                                   \
-    do {                                                                                 \
-        try {                                                                            \
-            statement;                                                                   \
-            ADD_FAILURE() << "not refused: " #statement;                                 \
-        } catch (const ErrorType &e) {                                                   \
-            EXPECT_EQ(e.message().toStdString(), QString(sentence).toStdString());       \
-        }                                                                                \
-    } while (false)

@@ -1,28 +1,19 @@
 #include "payroll_run_fixture.h"
 
-#include "support/temp_home.h"
+#include "support/store_kit.h"
 
 #include <QDir>
 
 void PayrollRunTest::SetUp() {
-    const QDir dir(testsupport::freshDir(QStringLiteral("payrollrun")));
-    const QString path = dir.filePath(QStringLiteral("hr_ops.db"));
-    conn = std::make_unique<SqliteConnection>(path);
-    ops = std::make_unique<OpsDatabase>(*conn, path);
-    ops->configure();
-    ops->migrate();
+    const QDir dir(openOpsFile(QStringLiteral("payrollrun")));
 
     const QString vaultPath = dir.filePath(QStringLiteral("pii_vault.db"));
     vaultConn = VaultDatabase::openEncrypted(vaultPath, QStringLiteral("payroll-run-test")).db;
     vault = std::make_unique<VaultDatabase>(*vaultConn, vaultPath);
     vault->migrate();
 
-    conn->exec(QStringLiteral("INSERT INTO departments (code, name, created_at, updated_at) "
-                              "VALUES ('OPS', '운영팀', '2024-01-01', '2024-01-01')"));
-    departmentId_ = conn->lastInsertId();
-    conn->exec(QStringLiteral("INSERT INTO positions (code, name, grade_level, created_at, "
-                              "updated_at) VALUES ('STAFF', '사원', 1, '2024-01-01', '2024-01-01')"));
-    positionId_ = conn->lastInsertId();
+    departmentId_ = testsupport::insertDepartment(*conn, QStringLiteral("OPS"), QStringLiteral("운영팀"));
+    positionId_ = testsupport::insertPosition(*conn, QStringLiteral("STAFF"), QStringLiteral("사원"));
     const QString leaveType = QStringLiteral(
         "INSERT INTO leave_types (code, name, is_paid, deducts_annual, is_active, created_at) "
         "VALUES (?, ?, ?, 0, 1, '2024-01-01')");
@@ -39,12 +30,12 @@ Employee PayrollRunTest::addEmployee(const QString &employeeNo, const QString &h
     employee.name = QStringLiteral("직원") + employeeNo;
     employee.hireDate = hireDate;
     employee.resignDate = resignDate;
-    conn->exec(QStringLiteral("INSERT INTO employees (employee_no, name, department_id, "
-                              "position_id, hire_date, resign_date, employment_type, "
-                              "employment_status, created_at, updated_at) VALUES (?, ?, ?, ?, ?, "
-                              "?, 'REGULAR', 'ACTIVE', '2024-01-01', '2024-01-01')"),
-               {employeeNo, employee.name, departmentId_, positionId_, hireDate, resignDate});
-    employee.id = conn->lastInsertId();
+    employee.id = testsupport::insertEmployee(*conn, {.employeeNo = employeeNo,
+                                                      .name = employee.name,
+                                                      .departmentId = departmentId_,
+                                                      .positionId = positionId_,
+                                                      .hireDate = hireDate,
+                                                      .resignDate = resignDate});
     return employee;
 }
 

@@ -1,12 +1,9 @@
 #pragma once
 
-#include "db/ops_database.h"
-#include "db/sqlite_connection.h"
 #include "db/vault_database.h"
 #include "models/employee.h"
 #include "models/salary_term.h"
-
-#include <gtest/gtest.h>
+#include "support/ops_file_fixture.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -17,7 +14,7 @@
 // A fresh, migrated operations file and an encrypted vault per test. Attendance, leave,
 // holidays and contracts go in by plain SQL, so the figures do not depend on the writers that
 // compute them. Two leave types of its own: "T_PAID" (paid) and "T_UNPAID" (unpaid).
-class PayrollRunTest : public ::testing::Test {
+class PayrollRunTest : public testsupport::OpsFileFixture {
 protected:
     void SetUp() override;
 
@@ -39,8 +36,6 @@ protected:
     static SalaryTerm monthly(qint64 baseSalary);
     static SalaryTerm hourly(qint64 hourlyRate);
 
-    std::unique_ptr<SqliteConnection> conn;
-    std::unique_ptr<OpsDatabase> ops;
     std::unique_ptr<SqliteConnection> vaultConn;
     std::unique_ptr<VaultDatabase> vault;
 

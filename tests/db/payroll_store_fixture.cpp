@@ -1,41 +1,30 @@
 #include "payroll_store_fixture.h"
 
-#include "db/db_utils.h"
-#include "support/temp_home.h"
+#include "support/store_kit.h"
 
 #include <QDate>
-#include <QDir>
 
 void PayrollStoreTest::SetUp() {
-    const QString path = QDir(testsupport::freshDir(QStringLiteral("payrollstore")))
-                             .filePath(QStringLiteral("hr_ops.db"));
-    conn = std::make_unique<SqliteConnection>(path);
-    ops = std::make_unique<OpsDatabase>(*conn, path);
-    ops->configure();
-    ops->migrate();
-    conn->exec(
-        QStringLiteral("INSERT INTO positions (code, name, grade_level, created_at, "
-                       "updated_at) VALUES ('T-POS', '사원', 1, '2024-01-01', '2024-01-01')"));
-    positionId = conn->lastInsertId();
+    openOpsFile(QStringLiteral("payrollstore"));
+    positionId = testsupport::insertPosition(*conn, QStringLiteral("T-POS"), QStringLiteral("사원"));
 }
 
 qint64 PayrollStoreTest::addDepartment(const QString &name) {
-    conn->exec(QStringLiteral("INSERT INTO departments (code, name, created_at, updated_at) "
-                              "VALUES (?, ?, '2024-01-01', '2024-01-01')"),
-               {QStringLiteral("T-") + name, name});
-    return conn->lastInsertId();
+    return testsupport::insertDepartment(*conn, QStringLiteral("T-") + name, name);
 }
 
 qint64 PayrollStoreTest::addEmployee(const QString &employeeNo, const QString &name,
                                      qint64 departmentId, const QString &status,
                                      const QString &hireDate, const QString &probationEnd) {
-    conn->exec(QStringLiteral("INSERT INTO employees (employee_no, name, department_id, "
-                              "position_id, hire_date, probation_end_date, employment_type, "
-                              "employment_status, created_at, updated_at) VALUES (?, ?, ?, ?, ?, "
-                              "?, 'REGULAR', ?, '2024-01-01', '2024-01-01')"),
-               {employeeNo, name, departmentId, positionId, hireDate,
-                probationEnd.isEmpty() ? SqlValue() : SqlValue(probationEnd), status});
-    return conn->lastInsertId();
+    return testsupport::insertEmployee(
+        *conn, {.employeeNo = employeeNo,
+                .name = name,
+                .departmentId = departmentId,
+                .positionId = positionId,
+                .hireDate = hireDate,
+                .probationEndDate = probationEnd.isEmpty() ? std::nullopt
+                                                           : std::optional<QString>(probationEnd),
+                .status = status});
 }
 
 qint64 PayrollStoreTest::addPeriod(int year, int month, const QString &status,
@@ -71,7 +60,4 @@ qint64 PayrollStoreTest::addLine(qint64 payrollId, const QString &kind, const QS
     return conn->lastInsertId();
 }
 
-qint64 PayrollStoreTest::rows(const QString &table) {
-    // Only fixed table names of the schema are passed in.
-    return scalarInt(*conn, QStringLiteral("SELECT COUNT(*) FROM ") + table);
-}
+qint64 PayrollStoreTest::rows(const QString &table) { return testsupport::rowCount(*conn, table); }

@@ -1,17 +1,12 @@
 #pragma once
 
-#include "db/ops_database.h"
-#include "db/sqlite_connection.h"
-
-#include <gtest/gtest.h>
+#include "support/ops_file_fixture.h"
 
 #include <QString>
 
-#include <memory>
-
 // A fresh, migrated operations file per test, with rows of people and pay months put in by
 // plain SQL so the store's own writes are not needed to set a case up.
-class PayrollStoreTest : public ::testing::Test {
+class PayrollStoreTest : public testsupport::OpsFileFixture {
 protected:
     void SetUp() override;
 
@@ -28,7 +23,5 @@ protected:
                    bool manual = false);
     qint64 rows(const QString &table);
 
-    std::unique_ptr<SqliteConnection> conn;
-    std::unique_ptr<OpsDatabase> ops;
     qint64 positionId = 0;
 };

@@ -2,16 +2,13 @@
 
 #include "db/db_utils.h"
 #include "db/vault_database.h"
-#include "models/employee.h"
-#include "models/salary_term.h"
+#include "support/store_kit.h"
 #include "support/temp_home.h"
 
 #include <QDate>
 
 void SettlementsStoreTest::SetUp() {
-    documents = testsupport::freshDir(QStringLiteral("settlements"));
-    store = std::make_unique<HrStore>(keys, documents);
-    store->open();
+    openStore(testsupport::freshDir(QStringLiteral("settlements")));
     departmentId = scalarInt(db(), QStringLiteral("SELECT MIN(id) FROM departments"));
     positionId = scalarInt(db(), QStringLiteral("SELECT MIN(id) FROM positions"));
 }
@@ -20,29 +17,13 @@ void SettlementsStoreTest::TearDown() { store->close(); }
 
 qint64 SettlementsStoreTest::addEmployee(const QString &employeeNo, const QString &name,
                                          const QString &hireDate) {
-    Employee e;
-    e.employeeNo = employeeNo;
-    e.name = name;
-    e.departmentId = departmentId;
-    e.positionId = positionId;
-    e.hireDate = hireDate;
-    e.employmentType = QStringLiteral("REGULAR");
-    e.employmentStatus = QStringLiteral("ACTIVE");
-    e.weeklyWorkHours = 40;
-    e.isActive = true;
-    return ops().insertEmployee(e);
+    return ops().insertEmployee(
+        testsupport::regularEmployee(employeeNo, name, departmentId, positionId, hireDate));
 }
 
 void SettlementsStoreTest::setBaseSalary(qint64 employeeId, qint64 baseSalary,
                                          const QString &from) {
-    SalaryTerm term;
-    term.employeeId = employeeId;
-    term.effectiveFrom = from;
-    term.payCycle = QStringLiteral("MONTHLY");
-    term.baseSalary = baseSalary;
-    term.annualSalary = baseSalary * 12;
-    term.currency = QStringLiteral("KRW");
-    store->vault().replaceCurrentSalary(term);
+    store->vault().replaceCurrentSalary(testsupport::monthlyTerm(employeeId, from, baseSalary));
 }
 
 void SettlementsStoreTest::setAnnualLeave(qint64 employeeId, int year, double granted,
@@ -128,10 +109,7 @@ SqlRows SettlementsStoreTest::auditRows(const QString &action) {
                       {action});
 }
 
-qint64 SettlementsStoreTest::count(const QString &table) {
-    // Only fixed table names of the schema are passed in.
-    return scalarInt(db(), QStringLiteral("SELECT COUNT(*) FROM ") + table);
-}
+qint64 SettlementsStoreTest::count(const QString &table) { return testsupport::rowCount(db(), table); }
 
 void SettlementsStoreTest::failWrites(const QString &triggerName, const QString &when) {
     db().execScript(QStringLiteral("CREATE TEMP TRIGGER %1 %2 BEGIN "

@@ -3,31 +3,21 @@
 #include "db/ops_database.h"
 #include "db/sql_row.h"
 #include "db/sqlite_connection.h"
-#include "db/hr_store.h"
-#include "services/platform/memory_protected_store.h"
-#include "utils/app_error.h"
-
-#include <gtest/gtest.h>
+#include "support/refusals.h"
+#include "support/store_fixture.h"
 
 #include <QString>
-
-#include <memory>
 
 // A refusal's exact sentence, or a note that nothing was refused.
 template <typename F>
 QString refusal(F &&call) {
-    try {
-        call();
-    } catch (const StateError &e) {
-        return e.message();
-    }
-    return QStringLiteral("<no refusal>");
+    return testsupport::refusalOf(std::forward<F>(call), QStringLiteral("<no refusal>"));
 }
 
 // An opened record store on a fresh Documents folder, with people, wage terms, leave balances,
 // pay months, payrolls and pay lines put in by plain SQL and the stores' own single writes, so
 // every settlement is worked out from stored payrolls.
-class SettlementsStoreTest : public ::testing::Test {
+class SettlementsStoreTest : public testsupport::StoreFixture {
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -61,9 +51,6 @@ protected:
     void failWrites(const QString &triggerName, const QString &when);
     void stopFailing(const QString &triggerName);
 
-    MemoryProtectedStore keys;
-    QString documents;
-    std::unique_ptr<HrStore> store;
     qint64 departmentId = 0;
     qint64 positionId = 0;
 };

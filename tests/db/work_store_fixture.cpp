@@ -1,25 +1,13 @@
 #include "work_store_fixture.h"
 
 #include "db/db_utils.h"
-#include "support/temp_home.h"
-#include "utils/app_error.h"
-
-#include <QDir>
+#include "support/store_kit.h"
 
 void WorkStoreTest::SetUp() {
-    const QString path = QDir(testsupport::freshDir(QStringLiteral("workstore")))
-                             .filePath(QStringLiteral("hr_ops.db"));
-    conn = std::make_unique<SqliteConnection>(path);
-    ops = std::make_unique<OpsDatabase>(*conn, path);
-    ops->configure();
-    ops->migrate();
+    openOpsFile(QStringLiteral("workstore"));
     work = std::make_unique<WorkRepository>(*conn);
-    conn->exec(QStringLiteral("INSERT INTO departments (code, name, created_at, updated_at) "
-                              "VALUES ('DEV', '개발팀', '2024-01-01', '2024-01-01')"));
-    departmentId = conn->lastInsertId();
-    conn->exec(QStringLiteral("INSERT INTO positions (code, name, grade_level, created_at, "
-                              "updated_at) VALUES ('STAFF', '사원', 1, '2024-01-01', '2024-01-01')"));
-    positionId = conn->lastInsertId();
+    departmentId = testsupport::insertDepartment(*conn, QStringLiteral("DEV"), QStringLiteral("개발팀"));
+    positionId = testsupport::insertPosition(*conn, QStringLiteral("STAFF"), QStringLiteral("사원"));
 }
 
 QDateTime WorkStoreTest::at(const QString &date, const QString &hm) {
@@ -29,13 +17,12 @@ QDateTime WorkStoreTest::at(const QString &date, const QString &hm) {
 
 qint64 WorkStoreTest::addEmployee(const QString &employeeNo, const QString &hireDate,
                                   const std::optional<QString> &resignDate) {
-    conn->exec(QStringLiteral("INSERT INTO employees (employee_no, name, department_id, "
-                              "position_id, hire_date, resign_date, employment_type, "
-                              "employment_status, created_at, updated_at) VALUES (?, ?, ?, ?, ?, "
-                              "?, 'REGULAR', 'ACTIVE', '2024-01-01', '2024-01-01')"),
-               {employeeNo, QStringLiteral("사원") + employeeNo, departmentId, positionId, hireDate,
-                resignDate});
-    return conn->lastInsertId();
+    return testsupport::insertEmployee(*conn, {.employeeNo = employeeNo,
+                                               .name = QStringLiteral("사원") + employeeNo,
+                                               .departmentId = departmentId,
+                                               .positionId = positionId,
+                                               .hireDate = hireDate,
+                                               .resignDate = resignDate});
 }
 
 void WorkStoreTest::addContract(qint64 employeeId, const QString &startDate,
@@ -131,10 +118,7 @@ QString WorkStoreTest::requestStatus(qint64 requestId) {
     return row ? asString(row->at(0)) : QString();
 }
 
-qint64 WorkStoreTest::count(const QString &table) {
-    // Only fixed table names of the schema are passed in.
-    return scalarInt(*conn, QStringLiteral("SELECT COUNT(*) FROM ") + table);
-}
+qint64 WorkStoreTest::count(const QString &table) { return testsupport::rowCount(*conn, table); }
 
 QString WorkStoreTest::attendanceDump() {
     QString dump;

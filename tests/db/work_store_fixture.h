@@ -2,12 +2,9 @@
 
 #include "schema_probe.h"  // readable QString failures
 
-#include "db/ops_database.h"
-#include "db/sqlite_connection.h"
 #include "db/work_repository.h"
-#include "utils/app_error.h"
-
-#include <gtest/gtest.h>
+#include "support/ops_file_fixture.h"
+#include "support/refusals.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -19,7 +16,7 @@
 
 // A fresh, migrated operations file per test with one department and position; rows the work
 // repository reads are put in with plain SQL. The fixed today is Wednesday 2025-03-12.
-class WorkStoreTest : public ::testing::Test {
+class WorkStoreTest : public testsupport::OpsFileFixture {
 protected:
     void SetUp() override;
 
@@ -52,8 +49,6 @@ protected:
     // A text of every attendance row, to show that a refused write changed nothing.
     QString attendanceDump();
 
-    std::unique_ptr<SqliteConnection> conn;
-    std::unique_ptr<OpsDatabase> ops;
     std::unique_ptr<WorkRepository> work;
     qint64 departmentId = 0;
     qint64 positionId = 0;
@@ -62,10 +57,5 @@ protected:
 // The message of the StateError the call raises, or "" when it raises none.
 template <typename Call>
 QString stateErrorOf(Call &&call) {
-    try {
-        call();
-    } catch (const StateError &e) {
-        return e.message();
-    }
-    return QString();
+    return testsupport::refusalOf(std::forward<Call>(call), QString());
 }

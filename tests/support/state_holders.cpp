@@ -1,0 +1,29 @@
+#include "support/state_holders.h"
+
+#include "db/db_utils.h"
+#include "db/sqlite_connection.h"
+#include "support/store_kit.h"
+
+namespace testsupport {
+
+void StateHolders::open() {
+    appearance.load();
+    hr.bootstrap();
+}
+
+qint64 StateHolders::insertEmployee(const QString &number, const QString &name,
+                                    const QString &status, const std::optional<QString> &nameEn) {
+    Employee e = regularEmployee(number, name, hr.departments().front().id,
+                                 hr.positions().front().id, QStringLiteral("2024-01-02"), status);
+    e.nameEn = nameEn;
+    return ops().insertEmployee(e);
+}
+
+void StateHolders::addPayMonth(int year, int month, const QString &status) {
+    const QString start = QStringLiteral("%1-%2-01").arg(year).arg(month, 2, 10, QLatin1Char('0'));
+    ops().db().exec(QStringLiteral("INSERT INTO payroll_periods (year, month, period_start, period_end, "
+                                   "pay_date, status, created_at) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                    {year, month, start, start, start, status, nowIso()});
+}
+
+}  // namespace testsupport

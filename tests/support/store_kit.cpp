@@ -1,0 +1,136 @@
+#include "support/store_kit.h"
+
+#include "db/db_utils.h"
+#include "db/sqlite_connection.h"
+#include "db/vault_database.h"
+
+#include <QFile>
+
+namespace testsupport {
+
+Employee regularEmployee(const QString &employeeNo, const QString &name, qint64 departmentId,
+                         qint64 positionId, const QString &hireDate, const QString &status) {
+    Employee e;
+    e.employeeNo = employeeNo;
+    e.name = name;
+    e.departmentId = departmentId;
+    e.positionId = positionId;
+    e.hireDate = hireDate;
+    e.employmentType = QStringLiteral("REGULAR");
+    e.employmentStatus = status;
+    e.weeklyWorkHours = 40;
+    e.isActive = true;
+    return e;
+}
+
+SalaryTerm monthlyTerm(qint64 employeeId, const QString &from, qint64 baseSalary) {
+    SalaryTerm term;
+    term.employeeId = employeeId;
+    term.effectiveFrom = from;
+    term.payCycle = QStringLiteral("MONTHLY");
+    term.baseSalary = baseSalary;
+    term.annualSalary = baseSalary * 12;
+    term.currency = QStringLiteral("KRW");
+    return term;
+}
+
+PiiIdentity koreanIdentity(qint64 employeeId, const std::optional<QString> &nationalId) {
+    PiiIdentity identity;
+    identity.employeeId = employeeId;
+    identity.nationalId = nationalId;
+    identity.nationality = QStringLiteral("KR");
+    return identity;
+}
+
+BankAccount kookminAccount(qint64 employeeId, const QString &accountNo, const QString &holder) {
+    BankAccount account;
+    account.employeeId = employeeId;
+    account.bankCode = QStringLiteral("004");
+    account.bankName = QStringLiteral("국민은행");
+    account.accountNo = accountNo;
+    account.accountHolder = holder;
+    return account;
+}
+
+EmploymentContract weekdayContract(qint64 employeeId, const QString &contractNo,
+                                   const QString &startDate, const QString &status) {
+    EmploymentContract c;
+    c.employeeId = employeeId;
+    c.contractNo = contractNo;
+    c.contractType = QStringLiteral("REGULAR");
+    c.startDate = startDate;
+    c.weeklyHours = 40;
+    c.workDays = QStringLiteral("1,2,3,4,5");
+    c.workStartTime = QStringLiteral("09:00");
+    c.workEndTime = QStringLiteral("18:00");
+    c.status = status;
+    return c;
+}
+
+qint64 insertDepartment(SqliteConnection &db, const QString &code, const QString &name) {
+    db.exec(QStringLiteral("INSERT INTO departments (code, name, created_at, updated_at) "
+                           "VALUES (?, ?, '2024-01-01', '2024-01-01')"),
+            {code, name});
+    return db.lastInsertId();
+}
+
+qint64 insertPosition(SqliteConnection &db, const QString &code, const QString &name,
+                      qint64 gradeLevel) {
+    db.exec(QStringLiteral("INSERT INTO positions (code, name, grade_level, created_at, "
+                           "updated_at) VALUES (?, ?, ?, '2024-01-01', '2024-01-01')"),
+            {code, name, gradeLevel});
+    return db.lastInsertId();
+}
+
+qint64 insertEmployee(SqliteConnection &db, const EmployeeRow &row) {
+    db.exec(QStringLiteral("INSERT INTO employees (employee_no, name, department_id, "
+                           "position_id, hire_date, probation_end_date, resign_date, "
+                           "employment_type, employment_status, is_active, created_at, "
+                           "updated_at) VALUES (?, ?, ?, ?, ?, ?, ?, 'REGULAR', ?, ?, "
+                           "'2024-01-01', '2024-01-01')"),
+            {row.employeeNo, row.name, row.departmentId, row.positionId, row.hireDate,
+             row.probationEndDate, row.resignDate, row.status, row.isActive});
+    return db.lastInsertId();
+}
+
+qint64 rowCount(SqliteConnection &db, const QString &table) {
+    return scalarInt(db, QStringLiteral("SELECT COUNT(*) FROM ") + table);
+}
+
+TableRows tableRows(SqliteConnection &db) {
+    TableRows tables;
+    for (const SqlRow &t : db.query(QStringLiteral(
+             "SELECT name FROM sqlite_master WHERE type = 'table' "
+             "AND name <> 'sqlite_sequence' ORDER BY name"))) {
+        const QString table = asString(t["name"]);
+        QStringList &rows = tables[table];
+        for (const SqlRow &row :
+             db.query(QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(table))) {
+            QStringList cells;
+            for (int i = 0; i < row.size(); ++i) {
+                const SqlValue &v = row.at(i);
+                cells << (v.isNull()   ? QStringLiteral("NULL")
+                          : v.isBlob() ? QStringLiteral("b:") + QString::fromLatin1(v.toBlob().toHex())
+                                       : QStringLiteral("%1:%2").arg(v.isText() ? 't' : 'n').arg(asString(v)));
+            }
+            rows << cells.join(QLatin1Char('|'));
+        }
+    }
+    return tables;
+}
+
+void fillRawKeyedVault(SqliteConnection &db, const QString &keyHex, const PiiIdentity &identity) {
+    db.key("x'" + keyHex.toLatin1() + "'");
+    VaultDatabase vault(db, db.path());
+    vault.migrate();
+    vault.upsertIdentity(identity);
+}
+
+nlohmann::json jsonFile(const QString &path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return nullptr;
+    const QByteArray bytes = f.readAll();
+    return nlohmann::json::parse(bytes.cbegin(), bytes.cend());
+}
+
+}  // namespace testsupport

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "models/bank_account.h"
+#include "models/employee.h"
+#include "models/employment_contract.h"
+#include "models/pii_identity.h"
+#include "models/salary_term.h"
+
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+#include <nlohmann/json.hpp>
+
+#include <map>
+#include <optional>
+
+class SqliteConnection;
+
+// Builders, plain-SQL rows and raw reads shared by the tests that reach the stores.
+namespace testsupport {
+
+// ---- Records, not stored ---------------------------------------------------------------------
+
+// An employee on 40 hours a week, employed as "REGULAR" and active.
+Employee regularEmployee(const QString &employeeNo, const QString &name, qint64 departmentId,
+                         qint64 positionId, const QString &hireDate,
+                         const QString &status = QStringLiteral("ACTIVE"));
+// A monthly wage in won from `from` on, with twelve months of it as the yearly amount.
+SalaryTerm monthlyTerm(qint64 employeeId, const QString &from, qint64 baseSalary);
+// A Korean national's identity, with the resident number when one is given.
+PiiIdentity koreanIdentity(qint64 employeeId = 0,
+                           const std::optional<QString> &nationalId = std::nullopt);
+// A pay account at 국민은행 (bank code "004").
+BankAccount kookminAccount(qint64 employeeId, const QString &accountNo, const QString &holder);
+// A "REGULAR" contract of 40 hours, Monday to Friday 09:00 to 18:00, without a title.
+EmploymentContract weekdayContract(qint64 employeeId, const QString &contractNo,
+                                   const QString &startDate, const QString &status);
+
+// ---- Rows by plain SQL, so the writers under test build none of them ---------------------------
+// Every row is stamped 2024-01-01.
+
+qint64 insertDepartment(SqliteConnection &db, const QString &code, const QString &name);
+qint64 insertPosition(SqliteConnection &db, const QString &code, const QString &name,
+                      qint64 gradeLevel = 1);
+
+// One "REGULAR" employee row.
+struct EmployeeRow {
+    QString employeeNo;
+    QString name;
+    qint64 departmentId = 0;
+    qint64 positionId = 0;
+    QString hireDate;
+    std::optional<QString> resignDate;
+    std::optional<QString> probationEndDate;
+    QString status = QStringLiteral("ACTIVE");
+    bool isActive = true;
+};
+qint64 insertEmployee(SqliteConnection &db, const EmployeeRow &row);
+
+// ---- Raw reads -------------------------------------------------------------------------------
+
+// Only fixed table names of the schema are passed in.
+qint64 rowCount(SqliteConnection &db, const QString &table);
+
+// Every row of every table of one database, by table, each row as one text with the storage
+// class of every value. The id counters are left out: an ignored INSERT OR IGNORE still
+// advances them.
+using TableRows = std::map<QString, QStringList>;
+TableRows tableRows(SqliteConnection &db);
+
+// ---- Files -----------------------------------------------------------------------------------
+
+// Keys `db` with a raw 64-digit key as older installations did, lays out the vault's tables
+// and stores the one identity.
+void fillRawKeyedVault(SqliteConnection &db, const QString &keyHex, const PiiIdentity &identity);
+// The parsed JSON file, or null when it cannot be read.
+nlohmann::json jsonFile(const QString &path);
+
+}  // namespace testsupport
