@@ -3,6 +3,7 @@
 #include "db/db_utils.h"
 #include "db/vault_database.h"
 #include "db/work_repository.h"
+#include "support/store_kit.h"
 #include "support/temp_home.h"
 
 #include <QBuffer>
@@ -10,41 +11,26 @@
 #include <QImage>
 
 void DocumentStoreTest::SetUp() {
-    documents = testsupport::freshDir(QStringLiteral("documentstore"));
-    store = std::make_unique<HrStore>(keys, documents);
-    store->open();
-    db().exec(QStringLiteral("INSERT INTO departments (code, name, created_at, updated_at) "
-                             "VALUES ('T-HR', '인사팀', '2024-01-01', '2024-01-01')"));
-    departmentId_ = db().lastInsertId();
-    db().exec(QStringLiteral("INSERT INTO positions (code, name, grade_level, created_at, "
-                             "updated_at) VALUES ('T-MGR', '대리', 2, '2024-01-01', '2024-01-01')"));
-    positionId_ = db().lastInsertId();
+    openStore(testsupport::freshDir(QStringLiteral("documentstore")));
+    departmentId_ = testsupport::insertDepartment(db(), QStringLiteral("T-HR"), QStringLiteral("인사팀"));
+    positionId_ = testsupport::insertPosition(db(), QStringLiteral("T-MGR"), QStringLiteral("대리"), 2);
 }
 
 qint64 DocumentStoreTest::addEmployee(const QString &employeeNo, const QString &name) {
-    db().exec(QStringLiteral("INSERT INTO employees (employee_no, name, department_id, "
-                             "position_id, hire_date, employment_type, employment_status, "
-                             "created_at, updated_at) VALUES (?, ?, ?, ?, '2021-04-01', "
-                             "'REGULAR', 'ACTIVE', '2024-01-01', '2024-01-01')"),
-              {employeeNo, name, departmentId_, positionId_});
-    return db().lastInsertId();
+    return testsupport::insertEmployee(db(), {.employeeNo = employeeNo,
+                                              .name = name,
+                                              .departmentId = departmentId_,
+                                              .positionId = positionId_,
+                                              .hireDate = QStringLiteral("2021-04-01")});
 }
 
 qint64 DocumentStoreTest::addContract(qint64 employeeId, const QString &contractNo,
                                       const QString &startDate,
                                       const std::optional<QString> &signedDate) {
-    EmploymentContract contract;
-    contract.employeeId = employeeId;
-    contract.contractNo = contractNo;
-    contract.contractType = QStringLiteral("REGULAR");
+    EmploymentContract contract =
+        testsupport::weekdayContract(employeeId, contractNo, startDate, QStringLiteral("ACTIVE"));
     contract.title = QStringLiteral("근로계약서");
-    contract.startDate = startDate;
-    contract.weeklyHours = 40;
-    contract.workDays = QStringLiteral("1,2,3,4,5");
-    contract.workStartTime = QStringLiteral("09:00");
-    contract.workEndTime = QStringLiteral("18:00");
     contract.signedDate = signedDate;
-    contract.status = QStringLiteral("ACTIVE");
     return store->work().saveContract(contract);
 }
 

@@ -2,23 +2,20 @@
 
 #include "db/ops_database.h"
 #include "db/sqlite_connection.h"
-#include "db/hr_store.h"
-#include "services/platform/memory_protected_store.h"
-
-#include <gtest/gtest.h>
+#include "support/refusals.h"
+#include "support/store_fixture.h"
 
 #include <QByteArray>
 #include <QColor>
 #include <QString>
 #include <QtGlobal>
 
-#include <memory>
 #include <optional>
 
 // An opened record store over a fresh Documents folder with one department and one position.
 // Employees, pay months and payrolls go in by plain SQL; contracts, wages and settlements
 // through their writers.
-class DocumentStoreTest : public ::testing::Test {
+class DocumentStoreTest : public testsupport::StoreFixture {
 protected:
     void SetUp() override;
 
@@ -43,22 +40,10 @@ protected:
     // A small valid PNG.
     static QByteArray png(const QColor &ink);
 
-    QString documents;
-    MemoryProtectedStore keys;
-    std::unique_ptr<HrStore> store;
-
 private:
     qint64 departmentId_ = 0;
     qint64 positionId_ = 0;
 };
 
 // A StateError with exactly this sentence.
-#define EXPECT_STATE_ERROR(statement, sentence)                                          \
-    do {                                                                                 \
-        try {                                                                            \
-            statement;                                                                   \
-            ADD_FAILURE() << "not refused: " #statement;                                 \
-        } catch (const StateError &e) {                                                  \
-            EXPECT_EQ(e.message().toStdString(), QString(sentence).toStdString());       \
-        }                                                                                \
-    } while (false)
+#define EXPECT_STATE_ERROR(statement, sentence) EXPECT_REFUSED(statement, StateError, sentence)

@@ -4,10 +4,10 @@
 #include "db/vault_database.h"
 #include "db/vault_passphrase.h"
 #include "services/backup_archive.h"
-#include "db/hr_store.h"
-#include "services/platform/memory_protected_store.h"
 #include "services/vault_key_export.h"
 #include "services/vault_key_service.h"
+#include "support/store_fixture.h"
+#include "support/store_kit.h"
 #include "support/temp_home.h"
 #include "utils/app_error.h"
 #include "zip_test_kit.h"
@@ -66,17 +66,16 @@ QStringList namesIn(const QString &folder) {
     return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
 }
 
-class HrStoreBackupTest : public ::testing::Test {
+class HrStoreBackupTest : public testsupport::StoreFixture {
 protected:
     void SetUp() override {
-        documents = testsupport::freshDir(QStringLiteral("documents"));
+        const QString documentsFolder = testsupport::freshDir(QStringLiteral("documents"));
         scratch = testsupport::freshDir(QStringLiteral("scratch"));
         // The store's temporary folders land here, so a test can see that none is left behind.
         savedTmp = qgetenv("TMPDIR");
         tmp = testsupport::freshDir(QStringLiteral("tmp"));
         qputenv("TMPDIR", tmp.toUtf8());
-        store = std::make_unique<HrStore>(keys, documents);
-        store->open();
+        openStore(documentsFolder);
     }
     void TearDown() override {
         store.reset();
@@ -89,24 +88,12 @@ protected:
     QString scratchFile(const QString &name) const { return QDir(scratch).filePath(name); }
 
     qint64 addEmployee(const QString &employeeNo, const QString &name) {
-        Employee e;
-        e.employeeNo = employeeNo;
-        e.name = name;
-        e.departmentId = store->ops().departments().front().id;
-        e.positionId = store->ops().positions().front().id;
-        e.hireDate = QStringLiteral("2024-01-02");
-        e.employmentType = QStringLiteral("REGULAR");
-        e.employmentStatus = QStringLiteral("ACTIVE");
-        e.weeklyWorkHours = 40;
-        e.isActive = true;
-        return store->ops().insertEmployee(e);
+        return store->ops().insertEmployee(testsupport::regularEmployee(
+            employeeNo, name, store->ops().departments().front().id,
+            store->ops().positions().front().id, QStringLiteral("2024-01-02")));
     }
     void addIdentity(qint64 employeeId, const QString &nationalId) {
-        PiiIdentity identity;
-        identity.employeeId = employeeId;
-        identity.nationalId = nationalId;
-        identity.nationality = QStringLiteral("KR");
-        store->vault().upsertIdentity(identity);
+        store->vault().upsertIdentity(testsupport::koreanIdentity(employeeId, nationalId));
     }
     QStringList employeeNames() {
         QStringList names;
@@ -144,23 +131,14 @@ protected:
     // A vault as older installations left it: keyed with a raw 64-digit key.
     QByteArray legacyVaultBytes() {
         return databaseBytes(scratchFile(QStringLiteral("legacy_vault.db")), [](SqliteConnection &db) {
-            db.key("x'" + kLegacyHex.toLatin1() + "'");
-            VaultDatabase vault(db, db.path());
-            vault.migrate();
-            PiiIdentity identity;
-            identity.employeeId = 1;
-            identity.nationalId = QStringLiteral("800202-2345678");
-            identity.nationality = QStringLiteral("KR");
-            vault.upsertIdentity(identity);
+            testsupport::fillRawKeyedVault(db, kLegacyHex,
+                                           testsupport::koreanIdentity(1, QStringLiteral("800202-2345678")));
         });
     }
 
-    MemoryProtectedStore keys;
-    QString documents;
     QString scratch;
     QString tmp;
     QByteArray savedTmp;
-    std::unique_ptr<HrStore> store;
     qint64 kim = 0;
 };
 

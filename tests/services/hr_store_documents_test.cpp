@@ -4,6 +4,7 @@
 #include "db/org_repository.h"
 #include "db/vault_database.h"
 #include "db/work_repository.h"
+#include "support/store_kit.h"
 #include "support/temp_home.h"
 #include "utils/app_error.h"
 #include "utils/format.h"
@@ -176,13 +177,8 @@ TEST_F(PayslipDocumentTest, AMonthsPayslipsComeFromItsStoredPayrolls) {
     // Inserted out of number order.
     const qint64 second = addEmployee(QStringLiteral("E002"), QStringLiteral("최명세"));
     const qint64 first = addEmployee(QStringLiteral("E001"), QStringLiteral("김명세"));
-    BankAccount account;
-    account.employeeId = first;
-    account.bankCode = QStringLiteral("004");
-    account.bankName = QStringLiteral("국민은행");
-    account.accountNo = QStringLiteral("110-123-456789");
-    account.accountHolder = QStringLiteral("김명세");
-    store->vault().upsertPrimaryBank(account);
+    store->vault().upsertPrimaryBank(
+        testsupport::kookminAccount(first, QStringLiteral("110-123-456789"), QStringLiteral("김명세")));
     const qint64 period = addPeriod(2025, 3, QStringLiteral("CONFIRMED"));
     const qint64 secondPayroll = addPayroll(period, second, 2'000'000);
     const qint64 firstPayroll = addPayroll(period, first, 3'000'000);

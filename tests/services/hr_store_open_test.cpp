@@ -7,6 +7,7 @@
 #include "db/work_repository.h"
 #include "db/hr_store.h"
 #include "services/platform/memory_protected_store.h"
+#include "support/store_kit.h"
 #include "support/temp_home.h"
 #include "utils/app_error.h"
 
@@ -26,25 +27,11 @@ namespace {
 const QString kLegacyHex =
     QStringLiteral("9a3c5e7f1b2d4f6a8c0e1f2a3b4c5d6e7f8091a2b3c4d5e6f708192a3b4c5d6e");
 
-// Every row of every table, in a stable order, with each value's storage class. The id
-// counters are left out: an ignored INSERT OR IGNORE still advances them.
+// Every row of every table, in a stable order, each led by its table's name.
 QStringList everyRow(SqliteConnection &db) {
     QStringList rows;
-    for (const SqlRow &t : db.query(QStringLiteral(
-             "SELECT name FROM sqlite_master WHERE type = 'table' "
-             "AND name <> 'sqlite_sequence' ORDER BY name"))) {
-        const QString table = asString(t["name"]);
-        for (const SqlRow &row :
-             db.query(QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(table))) {
-            QStringList cells{table};
-            for (int i = 0; i < row.size(); ++i) {
-                const SqlValue &v = row.at(i);
-                cells << (v.isNull() ? QStringLiteral("NULL")
-                          : v.isBlob() ? QStringLiteral("b:") + QString::fromLatin1(v.toBlob().toHex())
-                                       : QStringLiteral("%1:%2").arg(v.isText() ? 't' : 'n').arg(asString(v)));
-            }
-            rows << cells.join(QLatin1Char('|'));
-        }
+    for (const auto &[table, texts] : testsupport::tableRows(db)) {
+        for (const QString &row : texts) rows << table + QLatin1Char('|') + row;
     }
     return rows;
 }
@@ -72,13 +59,10 @@ protected:
     void writeLegacyVault() {
         QDir(documents).mkpath(QStringLiteral("pelmora"));
         SqliteConnection db(dataFile("pii_vault.db"));
-        db.key("x'" + kLegacyHex.toLatin1() + "'");
-        VaultDatabase vault(db, db.path());
-        vault.migrate();
         PiiIdentity identity;
         identity.employeeId = 1;
         identity.nationalId = QStringLiteral("900101-1234567");
-        vault.upsertIdentity(identity);
+        testsupport::fillRawKeyedVault(db, kLegacyHex, identity);
     }
 
     MemoryProtectedStore keys;

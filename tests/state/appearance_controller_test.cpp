@@ -1,4 +1,5 @@
 #include "state/appearance_controller.h"
+#include "support/store_kit.h"
 #include "support/temp_home.h"
 #include "utils/app_error.h"
 
@@ -18,14 +19,7 @@ protected:
     AppearanceController holder{AppearanceConfigService(path)};
     QSignalSpy spy{&holder, &AppearanceController::changed};
 
-    nlohmann::json file() const {
-        QFile f(path);
-        if (!f.open(QIODevice::ReadOnly)) {
-            return nullptr;
-        }
-        const QByteArray bytes = f.readAll();
-        return nlohmann::json::parse(bytes.cbegin(), bytes.cend());
-    }
+    nlohmann::json file() const { return testsupport::jsonFile(path); }
     bool fileExists() const { return QFile::exists(path); }
 
     void loadFresh() {

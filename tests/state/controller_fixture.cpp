@@ -2,6 +2,7 @@
 
 #include "db/db_utils.h"
 #include "db/sqlite_connection.h"
+#include "support/store_kit.h"
 #include "support/temp_home.h"
 
 void ControllerTest::SetUp() {
@@ -27,16 +28,9 @@ qint64 ControllerTest::addDepartment(const QString &code, const QString &name) {
 
 Employee ControllerTest::employeeRecord(const QString &employeeNo, const QString &name,
                                         const QString &status) {
-    Employee e;
-    e.employeeNo = employeeNo;
-    e.name = name;
-    e.departmentId = departmentId();
-    e.positionId = positionId();
-    e.hireDate = QStringLiteral("2024-01-02");
-    e.employmentType = QStringLiteral("REGULAR");
-    e.employmentStatus = status;
+    Employee e = testsupport::regularEmployee(employeeNo, name, departmentId(), positionId(),
+                                              QStringLiteral("2024-01-02"), status);
     if (status == QLatin1String("RESIGNED")) e.resignDate = QStringLiteral("2025-06-30");
-    e.weeklyWorkHours = 40;
     e.isActive = status != QLatin1String("RESIGNED");
     return e;
 }
@@ -47,20 +41,10 @@ qint64 ControllerTest::addEmployee(const QString &employeeNo, const QString &nam
 }
 
 SalaryTerm ControllerTest::monthlySalary() {
-    SalaryTerm salary;
-    salary.effectiveFrom = QStringLiteral("2024-01-02");
-    salary.payCycle = QStringLiteral("MONTHLY");
-    salary.baseSalary = 3000000;
-    salary.annualSalary = 36000000;
-    salary.currency = QStringLiteral("KRW");
-    return salary;
+    return testsupport::monthlyTerm(0, QStringLiteral("2024-01-02"), 3000000);
 }
 
-PiiIdentity ControllerTest::koreanIdentity() {
-    PiiIdentity identity;
-    identity.nationality = QStringLiteral("KR");
-    return identity;
-}
+PiiIdentity ControllerTest::koreanIdentity() { return testsupport::koreanIdentity(); }
 
 std::vector<StoredAudit> ControllerTest::auditRows() {
     std::vector<StoredAudit> rows;
@@ -75,5 +59,5 @@ std::vector<StoredAudit> ControllerTest::auditRows() {
 }
 
 qint64 ControllerTest::count(const char *table) {
-    return scalarInt(ops().db(), QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(table));
+    return testsupport::rowCount(ops().db(), QLatin1String(table));
 }

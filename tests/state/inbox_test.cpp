@@ -5,6 +5,7 @@
 #include "db/sqlite_connection.h"
 #include "db/work_repository.h"
 #include "services/my_inbox.h"
+#include "support/store_kit.h"
 #include "theme/code_labels.h"
 
 #include <QStringList>
@@ -87,17 +88,9 @@ protected:
 
     qint64 contract(qint64 employee, const QString &no, const QString &status,
                     std::optional<QString> signedDate = std::nullopt) {
-        EmploymentContract c;
-        c.employeeId = employee;
-        c.contractNo = no;
-        c.contractType = QStringLiteral("REGULAR");
-        c.startDate = QStringLiteral("2025-01-01");
-        c.weeklyHours = 40;
-        c.workDays = QStringLiteral("1,2,3,4,5");
-        c.workStartTime = QStringLiteral("09:00");
-        c.workEndTime = QStringLiteral("18:00");
+        EmploymentContract c =
+            testsupport::weekdayContract(employee, no, QStringLiteral("2025-01-01"), status);
         c.signedDate = signedDate;
-        c.status = status;
         return store().work().saveContract(c);
     }
 

@@ -1,5 +1,7 @@
 #include "document_samples.h"
 
+#include "support/store_kit.h"
+
 #include <QBuffer>
 #include <QImage>
 #include <QPainter>
@@ -73,18 +75,11 @@ PayslipSources payslipSources() {
 }
 
 EmploymentContract contract() {
-    EmploymentContract c;
+    EmploymentContract c = testsupport::weekdayContract(7, QStringLiteral("CT-20250101-001"),
+                                                        QStringLiteral("2025-01-01"),
+                                                        QStringLiteral("ACTIVE"));
     c.id = 5;
-    c.employeeId = 7;
-    c.contractNo = QStringLiteral("CT-20250101-001");
-    c.contractType = QStringLiteral("REGULAR");
     c.title = QStringLiteral("근로계약서");
-    c.startDate = QStringLiteral("2025-01-01");
-    c.weeklyHours = 40.0;
-    c.workDays = QStringLiteral("1,2,3,4,5");
-    c.workStartTime = QStringLiteral("09:00");
-    c.workEndTime = QStringLiteral("18:00");
-    c.status = QStringLiteral("ACTIVE");
     return c;
 }
 

@@ -8,28 +8,6 @@
 #include "db/vault_database.h"
 #include "support/temp_home.h"
 
-TableRows tableRows(SqliteConnection &db) {
-    TableRows tables;
-    for (const SqlRow &t : db.query(QStringLiteral(
-             "SELECT name FROM sqlite_master WHERE type = 'table' "
-             "AND name <> 'sqlite_sequence' ORDER BY name"))) {
-        const QString table = asString(t["name"]);
-        QStringList &rows = tables[table];
-        for (const SqlRow &row :
-             db.query(QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(table))) {
-            QStringList cells;
-            for (int i = 0; i < row.size(); ++i) {
-                const SqlValue &v = row.at(i);
-                cells << (v.isNull()   ? QStringLiteral("NULL")
-                          : v.isBlob() ? QStringLiteral("b:") + QString::fromLatin1(v.toBlob().toHex())
-                                       : QStringLiteral("%1:%2").arg(v.isText() ? 't' : 'n').arg(asString(v)));
-            }
-            rows << cells.join(QLatin1Char('|'));
-        }
-    }
-    return tables;
-}
-
 std::map<QString, qint64> countChanges(const TableRows &before, const TableRows &after) {
     std::map<QString, qint64> changes;
     for (const auto &[table, rows] : after) {
@@ -46,8 +24,7 @@ TableRows without(TableRows rows, const QStringList &tables) {
 }
 
 void SampleCompanyTest::SetUp() {
-    store = std::make_unique<HrStore>(keys, testsupport::freshDir(QStringLiteral("documents")));
-    store->open();
+    openStore(testsupport::freshDir(QStringLiteral("documents")));
 }
 
 OpsDatabase &SampleCompanyTest::ops() const { return store->ops(); }
@@ -61,18 +38,11 @@ qint64 SampleCompanyTest::sampleEmployeeId(int index) const {
 }
 
 qint64 SampleCompanyTest::addRealEmployee(const QString &number, const QString &departmentCode) {
-    Employee e;
-    e.employeeNo = number;
-    e.name = QStringLiteral("강실제");
-    e.departmentId = scalarInt(opsDb(), QStringLiteral("SELECT id FROM departments WHERE code = ?"),
-                               {departmentCode});
-    e.positionId = scalarInt(opsDb(), QStringLiteral("SELECT id FROM positions WHERE code = 'STAFF'"));
-    e.hireDate = QStringLiteral("2025-03-03");
-    e.employmentType = QStringLiteral("REGULAR");
-    e.employmentStatus = QStringLiteral("ACTIVE");
-    e.weeklyWorkHours = 40;
-    e.isActive = true;
-    return ops().insertEmployee(e);
+    return ops().insertEmployee(testsupport::regularEmployee(
+        number, QStringLiteral("강실제"),
+        scalarInt(opsDb(), QStringLiteral("SELECT id FROM departments WHERE code = ?"), {departmentCode}),
+        scalarInt(opsDb(), QStringLiteral("SELECT id FROM positions WHERE code = 'STAFF'")),
+        QStringLiteral("2025-03-03")));
 }
 
 void SampleCompanyTest::addSignature(const char *documentType, qint64 documentId,
@@ -95,30 +65,14 @@ RealCompany SampleCompanyTest::addRealCompany() {
     db.exec(QStringLiteral("UPDATE departments SET manager_employee_id = ? WHERE code = 'HQ'"),
             {id});
 
-    PiiIdentity identity;
-    identity.employeeId = id;
-    identity.nationalId = QStringLiteral("850101-1234567");
-    identity.nationality = QStringLiteral("KR");
-    vault().upsertIdentity(identity);
+    vault().upsertIdentity(testsupport::koreanIdentity(id, QStringLiteral("850101-1234567")));
     PiiContact contact;
     contact.employeeId = id;
     contact.mobile = QStringLiteral("010-1234-5678");
     vault().upsertContact(contact);
-    BankAccount bank;
-    bank.employeeId = id;
-    bank.bankCode = QStringLiteral("004");
-    bank.bankName = QStringLiteral("국민은행");
-    bank.accountNo = QStringLiteral("111-222");
-    bank.accountHolder = QStringLiteral("강실제");
-    vault().upsertPrimaryBank(bank);
-    SalaryTerm term;
-    term.employeeId = id;
-    term.effectiveFrom = QStringLiteral("2025-03-03");
-    term.payCycle = QStringLiteral("MONTHLY");
-    term.baseSalary = 3000000;
-    term.annualSalary = 36000000;
-    term.currency = QStringLiteral("KRW");
-    vault().replaceCurrentSalary(term);
+    vault().upsertPrimaryBank(
+        testsupport::kookminAccount(id, QStringLiteral("111-222"), QStringLiteral("강실제")));
+    vault().replaceCurrentSalary(testsupport::monthlyTerm(id, QStringLiteral("2025-03-03"), 3000000));
 
     const qint64 annual = scalarInt(db, QStringLiteral("SELECT id FROM leave_types WHERE code = 'ANNUAL'"));
     db.exec(QStringLiteral("INSERT INTO leave_requests (employee_id, leave_type_id, start_date, "

@@ -1,24 +1,19 @@
 #pragma once
 
-#include "db/hr_store.h"
-#include "services/platform/memory_protected_store.h"
-
-#include <gtest/gtest.h>
+#include "support/store_fixture.h"
+#include "support/store_kit.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <map>
-#include <memory>
 
 class OpsDatabase;
 class SqliteConnection;
 class VaultDatabase;
 
-// Every row of every table of one database, by table, each row as one text with the storage
-// class of every value. The id counters are left out.
-using TableRows = std::map<QString, QStringList>;
-TableRows tableRows(SqliteConnection &db);
+using testsupport::TableRows;
+using testsupport::tableRows;
 // Row counts by table, of the tables whose count differs between the two (after − before).
 std::map<QString, qint64> countChanges(const TableRows &before, const TableRows &after);
 // The snapshot without the named tables.
@@ -32,7 +27,7 @@ struct RealCompany {
 };
 
 // An opened record store on a fresh documents folder.
-class SampleCompanyTest : public ::testing::Test {
+class SampleCompanyTest : public testsupport::StoreFixture {
 protected:
     void SetUp() override;
 
@@ -50,7 +45,4 @@ protected:
     void addSignature(const char *documentType, qint64 documentId, const char *role,
                       const QString &documentKey = QString());
     qint64 sampleEmployeeId(int index) const;
-
-    MemoryProtectedStore keys;
-    std::unique_ptr<HrStore> store;
 };
