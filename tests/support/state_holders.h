@@ -29,7 +29,7 @@ struct StateHolders {
                           const QString &status = QStringLiteral("ACTIVE"),
                           const std::optional<QString> &nameEn = std::nullopt);
     // A pay month whose dates all fall on its first day.
-    void addPayMonth(int year, int month, const QString &status);
+    void addPayMonth(qint64 year, qint64 month, const QString &status);
 
     MemoryProtectedStore keyring;
     QString documents = freshDir(QStringLiteral("docs"));

@@ -1,5 +1,6 @@
 #include "app_look_guard.h"
 #include "state/appearance_controller.h"
+#include "support/store_kit.h"
 #include "support/temp_home.h"
 #include "ui/appearance_settings_dialog.h"
 #include "ui/appearance_settings_panel.h"
@@ -31,14 +32,7 @@ protected:
     ThemeOptionCard *card(AppearanceSettingsDialog &dialog, const QString &id) {
         return dialog.findChild<ThemeOptionCard *>(QStringLiteral("themeCard_") + id);
     }
-    nlohmann::json file() const {
-        QFile f(path);
-        if (!f.open(QIODevice::ReadOnly)) {
-            return nullptr;
-        }
-        const QByteArray bytes = f.readAll();
-        return nlohmann::json::parse(bytes.cbegin(), bytes.cend());
-    }
+    nlohmann::json file() const { return testsupport::jsonFile(path); }
     int selectedCount(AppearanceSettingsDialog &dialog) {
         int n = 0;
         for (ThemeOptionCard *c : dialog.panel()->cards()) {

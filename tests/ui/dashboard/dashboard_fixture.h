@@ -11,6 +11,7 @@
 #include "services/platform/memory_protected_store.h"
 #include "state/appearance_controller.h"
 #include "state/hr_controller.h"
+#include "support/state_holders.h"
 #include "support/temp_home.h"
 #include "ui/dashboard/dashboard_screen.h"
 #include "ui/shell/page_stack.h"
@@ -28,12 +29,9 @@
 
 // A dashboard over a store opened on a fresh Documents folder, at the bottom of a page stack
 // in a shown window of 1280 x 720.
-class DashboardTest : public ::testing::Test {
+class DashboardTest : public ::testing::Test, protected testsupport::StateHolders {
 protected:
-    DashboardTest() {
-        appearance.load();
-        hr.bootstrap();
-    }
+    DashboardTest() { open(); }
 
     void SetUp() override {
         ASSERT_FALSE(hr.error().has_value()) << hr.error()->toStdString();
@@ -44,7 +42,6 @@ protected:
         settle();
     }
 
-    OpsDatabase &ops() { return hr.store().ops(); }
     WorkRepository &work() { return hr.store().work(); }
 
     // Lets the replaced parts of the page go and the layouts follow.
@@ -60,24 +57,7 @@ protected:
     }
 
     qint64 addEmployee(const QString &name, const QString &number, const QString &status = QStringLiteral("ACTIVE")) {
-        Employee e;
-        e.employeeNo = number;
-        e.name = name;
-        e.departmentId = hr.departments().front().id;
-        e.positionId = hr.positions().front().id;
-        e.hireDate = QStringLiteral("2024-01-02");
-        e.employmentType = QStringLiteral("REGULAR");
-        e.employmentStatus = status;
-        e.weeklyWorkHours = 40;
-        e.isActive = true;
-        return ops().insertEmployee(e);
-    }
-
-    void addPayMonth(qint64 year, qint64 month, const QString &status) {
-        const QString start = QStringLiteral("%1-%2-01").arg(year).arg(month, 2, 10, QLatin1Char('0'));
-        ops().db().exec(QStringLiteral("INSERT INTO payroll_periods (year, month, period_start, period_end, "
-                                       "pay_date, status, created_at) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                        {year, month, start, start, start, status, nowIso()});
+        return insertEmployee(number, name, status);
     }
 
     // The widget of this type under the dashboard that is still shown, or null.
@@ -101,11 +81,6 @@ protected:
         return nullptr;
     }
 
-    MemoryProtectedStore protectedStore;
-    QString documents = testsupport::freshDir(QStringLiteral("docs"));
-    AppearanceController appearance{AppearanceConfigService(
-        QDir(documents).filePath(QStringLiteral("pelmora/app_settings.json")))};
-    HrController hr{std::make_unique<HrStore>(protectedStore, documents)};
     PageStack stack;
     QPointer<DashboardScreen> screen;
 };

@@ -9,6 +9,7 @@
 #include "services/platform/scripted_file_dialogs.h"
 #include "state/appearance_controller.h"
 #include "state/hr_controller.h"
+#include "support/state_holders.h"
 #include "support/temp_home.h"
 #include "ui/components/message_bar.h"
 
@@ -49,11 +50,10 @@ public:
 
 // Both holders over a fresh Documents folder with the keyring in memory, opened as at start, the
 // scripted dialogs installed and a 1280 x 720 main window with its message bar.
-class SettingsTest : public ::testing::Test {
+class SettingsTest : public ::testing::Test, protected testsupport::StateHolders {
 protected:
     void SetUp() override {
-        appearance.load();
-        hr.bootstrap();
+        open();
         ASSERT_FALSE(hr.error().has_value()) << hr.error()->toStdString();
         PlatformServices::setFileDialogs(dialogs);
         window.resize(1280, 720);
@@ -62,22 +62,11 @@ protected:
     }
     void TearDown() override { PlatformServices::reset(); }
 
-    OpsDatabase &ops() { return hr.store().ops(); }
     QString message() { return MessageBar::of(&window)->isShowing() ? MessageBar::of(&window)->text() : QString(); }
     QString outputPath(const QString &name) { return QDir(folder).filePath(name); }
 
     qint64 addEmployee(const QString &number, const QString &name, const QString &status = QStringLiteral("ACTIVE")) {
-        Employee e;
-        e.employeeNo = number;
-        e.name = name;
-        e.departmentId = hr.departments().front().id;
-        e.positionId = hr.positions().front().id;
-        e.hireDate = QStringLiteral("2024-01-02");
-        e.employmentType = QStringLiteral("REGULAR");
-        e.employmentStatus = status;
-        e.weeklyWorkHours = 40;
-        e.isActive = true;
-        const qint64 id = ops().insertEmployee(e);
+        const qint64 id = insertEmployee(number, name, status);
         hr.reload();
         return id;
     }
@@ -108,12 +97,7 @@ protected:
         field->insert(text);
     }
 
-    MemoryProtectedStore keyring;
-    QString documents = testsupport::freshDir(QStringLiteral("docs"));
     QString folder = testsupport::freshDir(QStringLiteral("files"));
-    AppearanceController appearance{
-        AppearanceConfigService(QDir(documents).filePath(QStringLiteral("pelmora/app_settings.json")))};
-    HrController hr{std::make_unique<HrStore>(keyring, documents)};
     std::shared_ptr<OverwriteAskingDialogs> dialogs = std::make_shared<OverwriteAskingDialogs>();
     QWidget window;
 };

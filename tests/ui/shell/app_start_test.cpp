@@ -1,5 +1,6 @@
 #include "shell_fixture.h"
 
+#include "support/store_kit.h"
 #include "ui/app_look_guard.h"
 #include "ui/appearance_settings_dialog.h"
 #include "ui/components/empty_state.h"
@@ -33,10 +34,7 @@ protected:
         return app;
     }
     nlohmann::json settingsFile() {
-        QFile f(QDir(dataDir).filePath(QStringLiteral("app_settings.json")));
-        if (!f.open(QIODevice::ReadOnly)) return nullptr;
-        const QByteArray bytes = f.readAll();
-        return nlohmann::json::parse(bytes.cbegin(), bytes.cend());
+        return testsupport::jsonFile(QDir(dataDir).filePath(QStringLiteral("app_settings.json")));
     }
     static void shoot(QWidget &widget, const QString &name) {
         QCoreApplication::processEvents();

@@ -1,5 +1,6 @@
 #include "shell_fixture.h"
 
+#include "support/store_kit.h"
 #include "ui/app_look_guard.h"
 #include "ui/locked_capability_page.h"
 #include "ui/shell/bottom_nav_bar.h"
@@ -51,12 +52,7 @@ protected:
         return out;
     }
     QWidget *railEntry(const QString &id) { return shell_->rail()->findChild<QWidget *>(QStringLiteral("railEntry_") + id); }
-    nlohmann::json settingsFile() {
-        QFile f(holders.settingsFile());
-        if (!f.open(QIODevice::ReadOnly)) return nullptr;
-        const QByteArray bytes = f.readAll();
-        return nlohmann::json::parse(bytes.cbegin(), bytes.cend());
-    }
+    nlohmann::json settingsFile() { return testsupport::jsonFile(holders.settingsFile()); }
 
     AppLookGuard look;
     OpenHolders holders;
