@@ -2,8 +2,6 @@
 
 #include "support/store_kit.h"
 
-#include <QDate>
-
 void PayrollStoreTest::SetUp() {
     openOpsFile(QStringLiteral("payrollstore"));
     positionId = testsupport::insertPosition(*conn, QStringLiteral("T-POS"), QStringLiteral("사원"));
@@ -29,19 +27,7 @@ qint64 PayrollStoreTest::addEmployee(const QString &employeeNo, const QString &n
 
 qint64 PayrollStoreTest::addPeriod(int year, int month, const QString &status,
                                    const QString &payDate, const QString &periodEnd) {
-    const QDate first(year, month, 1);
-    const QString start = first.toString(QStringLiteral("yyyy-MM-dd"));
-    const QString end = periodEnd.isEmpty()
-                            ? first.addMonths(1).addDays(-1).toString(QStringLiteral("yyyy-MM-dd"))
-                            : periodEnd;
-    const QString pay = payDate.isEmpty()
-                            ? first.addMonths(1).addDays(9).toString(QStringLiteral("yyyy-MM-dd"))
-                            : payDate;
-    conn->exec(QStringLiteral("INSERT INTO payroll_periods (year, month, period_start, "
-                              "period_end, pay_date, status, created_at) "
-                              "VALUES (?, ?, ?, ?, ?, ?, '2024-01-01')"),
-               {year, month, start, end, pay, status});
-    return conn->lastInsertId();
+    return testsupport::insertPayMonth(*conn, year, month, status, periodEnd, payDate);
 }
 
 qint64 PayrollStoreTest::addPayroll(qint64 periodId, qint64 employeeId, qint64 gross,

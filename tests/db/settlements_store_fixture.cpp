@@ -5,8 +5,6 @@
 #include "support/store_kit.h"
 #include "support/temp_home.h"
 
-#include <QDate>
-
 void SettlementsStoreTest::SetUp() {
     openStore(testsupport::freshDir(QStringLiteral("settlements")));
     departmentId = scalarInt(db(), QStringLiteral("SELECT MIN(id) FROM departments"));
@@ -39,14 +37,7 @@ double SettlementsStoreTest::annualUsedDays(qint64 employeeId, int year) {
 }
 
 qint64 SettlementsStoreTest::addPeriod(int year, int month, const QString &status) {
-    const QDate first(year, month, 1);
-    db().exec(QStringLiteral("INSERT INTO payroll_periods (year, month, period_start, "
-                             "period_end, pay_date, status, created_at) "
-                             "VALUES (?, ?, ?, ?, ?, ?, '2024-01-01')"),
-              {year, month, first.toString(Qt::ISODate),
-               first.addMonths(1).addDays(-1).toString(Qt::ISODate),
-               first.addMonths(1).addDays(9).toString(Qt::ISODate), status});
-    return db().lastInsertId();
+    return testsupport::insertPayMonth(db(), year, month, status);
 }
 
 qint64 SettlementsStoreTest::addPayroll(qint64 periodId, qint64 employeeId, qint64 grossPay) {

@@ -4,6 +4,7 @@
 #include "db/sqlite_connection.h"
 #include "db/vault_database.h"
 
+#include <QDate>
 #include <QFile>
 
 namespace testsupport {
@@ -90,6 +91,18 @@ qint64 insertEmployee(SqliteConnection &db, const EmployeeRow &row) {
                            "'2024-01-01', '2024-01-01')"),
             {row.employeeNo, row.name, row.departmentId, row.positionId, row.hireDate,
              row.probationEndDate, row.resignDate, row.status, row.isActive});
+    return db.lastInsertId();
+}
+
+qint64 insertPayMonth(SqliteConnection &db, int year, int month, const QString &status,
+                      const QString &periodEnd, const QString &payDate) {
+    const QDate first(year, month, 1);
+    db.exec(QStringLiteral("INSERT INTO payroll_periods (year, month, period_start, period_end, "
+                           "pay_date, status, created_at) VALUES (?, ?, ?, ?, ?, ?, '2024-01-01')"),
+            {year, month, first.toString(Qt::ISODate),
+             periodEnd.isEmpty() ? first.addMonths(1).addDays(-1).toString(Qt::ISODate) : periodEnd,
+             payDate.isEmpty() ? first.addMonths(1).addDays(9).toString(Qt::ISODate) : payDate,
+             status});
     return db.lastInsertId();
 }
 

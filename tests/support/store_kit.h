@@ -58,6 +58,11 @@ struct EmployeeRow {
 };
 qint64 insertEmployee(SqliteConnection &db, const EmployeeRow &row);
 
+// A pay month from its first to its last day, paid on the 10th of the next month unless the
+// end or the pay day is given.
+qint64 insertPayMonth(SqliteConnection &db, int year, int month, const QString &status,
+                      const QString &periodEnd = QString(), const QString &payDate = QString());
+
 // ---- Raw reads -------------------------------------------------------------------------------
 
 // Only fixed table names of the schema are passed in.
