@@ -1,5 +1,6 @@
 #include "models/payslip_export_data.h"
 
+#include "models/stored_codes.h"
 #include "services/documents/decimal_text.h"
 #include "services/documents/payslip_export.h"
 #include "utils/format.h"
@@ -110,7 +111,7 @@ QString PayslipExport::slipNo(const Employee &employee, const Payroll &payroll, 
 QList<PayslipLine> PayslipExport::allowanceLines(const QList<PayrollItem> &items, const PayrollRates &rates) {
     QList<PayslipLine> lines;
     for (const PayrollItem &item : items) {
-        if (item.itemKind != QLatin1String("ALLOWANCE")) continue;
+        if (item.itemKind != QLatin1String(PayLineKind::allowance)) continue;
         if (item.typeCode != QLatin1String("MEAL")) {
             lines.append({item.typeName, item.amount, kTaxable, item.typeCode});
             continue;
@@ -147,8 +148,8 @@ PayslipExportData PayslipExportData::fromPayslip(const PayslipSources &s) {
     data.employeeNo = s.employee.employeeNo;
     data.facts = factsOf(s, data.slipNo);
     data.earnings = PayslipExport::allowanceLines(s.items, s.rates);
-    data.deductions = linesOfKind(s.items, QStringLiteral("DEDUCTION"));
-    data.employerLines = linesOfKind(s.items, QStringLiteral("EMPLOYER"));
+    data.deductions = linesOfKind(s.items, QString::fromLatin1(PayLineKind::deduction));
+    data.employerLines = linesOfKind(s.items, QString::fromLatin1(PayLineKind::employer));
     // The stored totals stand as confirmed; only the breakdowns are summed here.
     data.grossPay = s.payroll.grossPay;
     data.totalDeduction = s.payroll.totalDeduction;

@@ -1,5 +1,6 @@
 #include "services/payroll/payroll_calculator.h"
 
+#include "models/stored_codes.h"
 #include "services/payroll/exact_fraction.h"
 #include "services/payroll/income_tax.h"
 
@@ -9,21 +10,21 @@
 
 namespace {
 
-const QString kAllowance = QStringLiteral("ALLOWANCE");
-const QString kDeduction = QStringLiteral("DEDUCTION");
-const QString kEmployer = QStringLiteral("EMPLOYER");
-const QString kMeal = QStringLiteral("MEAL");
+const QString kAllowance = QString::fromLatin1(PayLineKind::allowance);
+const QString kDeduction = QString::fromLatin1(PayLineKind::deduction);
+const QString kEmployer = QString::fromLatin1(PayLineKind::employer);
+const QString kMeal = QString::fromLatin1(PayLineCode::meal);
 
 // Monthly paid hours of a full-time month (40 hours a week plus weekly holiday).
 constexpr qint64 kMonthlyPaidHours = 209;
 
 // Codes the calculator makes itself; a fixed allowance may not take them over.
 const QSet<QString> &reservedCodes() {
-    static const QSet<QString> codes = {
-        QStringLiteral("BASE"),  QStringLiteral("WH"),    QStringLiteral("MEAL"),
-        QStringLiteral("TRANSPORT"), QStringLiteral("OT"), QStringLiteral("NIGHT"),
-        QStringLiteral("HOLIDAY"), QStringLiteral("ANNUAL_LEAVE"),
-    };
+    static const QSet<QString> codes = [] {
+        QSet<QString> set;
+        for (const char *code : PayLineCode::reserved) set.insert(QString::fromLatin1(code));
+        return set;
+    }();
     return codes;
 }
 
@@ -33,26 +34,30 @@ struct LineLabel {
     QString name;
 };
 
+LineLabel label(const QString &kind, const char *code, const char *name) {
+    return LineLabel{kind, QString::fromLatin1(code), QString::fromUtf8(name)};
+}
+
 // Built once: the texts are shared by every line instead of being converted per line.
-const LineLabel kBase{kAllowance, QStringLiteral("BASE"), QStringLiteral("기본급")};
-const LineLabel kWeeklyHoliday{kAllowance, QStringLiteral("WH"), QStringLiteral("주휴수당")};
-const LineLabel kMealLine{kAllowance, kMeal, QStringLiteral("식대")};
-const LineLabel kTransport{kAllowance, QStringLiteral("TRANSPORT"), QStringLiteral("교통비")};
-const LineLabel kOvertime{kAllowance, QStringLiteral("OT"), QStringLiteral("연장수당")};
-const LineLabel kNight{kAllowance, QStringLiteral("NIGHT"), QStringLiteral("야간수당")};
-const LineLabel kHoliday{kAllowance, QStringLiteral("HOLIDAY"), QStringLiteral("휴일수당")};
-const LineLabel kNp{kDeduction, QStringLiteral("NP"), QStringLiteral("국민연금")};
-const LineLabel kHi{kDeduction, QStringLiteral("HI"), QStringLiteral("건강보험")};
-const LineLabel kLtc{kDeduction, QStringLiteral("LTC"), QStringLiteral("장기요양")};
-const LineLabel kEi{kDeduction, QStringLiteral("EI"), QStringLiteral("고용보험")};
-const LineLabel kIt{kDeduction, QStringLiteral("IT"), QStringLiteral("소득세")};
-const LineLabel kLit{kDeduction, QStringLiteral("LIT"), QStringLiteral("지방소득세")};
-const LineLabel kNpEr{kEmployer, QStringLiteral("NP_ER"), QStringLiteral("국민연금(회사)")};
-const LineLabel kHiEr{kEmployer, QStringLiteral("HI_ER"), QStringLiteral("건강보험(회사)")};
-const LineLabel kLtcEr{kEmployer, QStringLiteral("LTC_ER"), QStringLiteral("장기요양(회사)")};
-const LineLabel kEiEr{kEmployer, QStringLiteral("EI_ER"), QStringLiteral("고용보험(회사)")};
-const LineLabel kEiStab{kEmployer, QStringLiteral("EI_STAB"), QStringLiteral("고용안정")};
-const LineLabel kWc{kEmployer, QStringLiteral("WC"), QStringLiteral("산재보험")};
+const LineLabel kBase = label(kAllowance, PayLineCode::base, PayLineName::base);
+const LineLabel kWeeklyHoliday = label(kAllowance, PayLineCode::wh, PayLineName::wh);
+const LineLabel kMealLine = label(kAllowance, PayLineCode::meal, PayLineName::meal);
+const LineLabel kTransport = label(kAllowance, PayLineCode::transport, PayLineName::transport);
+const LineLabel kOvertime = label(kAllowance, PayLineCode::ot, PayLineName::ot);
+const LineLabel kNight = label(kAllowance, PayLineCode::night, PayLineName::night);
+const LineLabel kHoliday = label(kAllowance, PayLineCode::holiday, PayLineName::holiday);
+const LineLabel kNp = label(kDeduction, PayLineCode::np, PayLineName::np);
+const LineLabel kHi = label(kDeduction, PayLineCode::hi, PayLineName::hi);
+const LineLabel kLtc = label(kDeduction, PayLineCode::ltc, PayLineName::ltc);
+const LineLabel kEi = label(kDeduction, PayLineCode::ei, PayLineName::ei);
+const LineLabel kIt = label(kDeduction, PayLineCode::it, PayLineName::it);
+const LineLabel kLit = label(kDeduction, PayLineCode::lit, PayLineName::lit);
+const LineLabel kNpEr = label(kEmployer, PayLineCode::npEr, PayLineName::npEr);
+const LineLabel kHiEr = label(kEmployer, PayLineCode::hiEr, PayLineName::hiEr);
+const LineLabel kLtcEr = label(kEmployer, PayLineCode::ltcEr, PayLineName::ltcEr);
+const LineLabel kEiEr = label(kEmployer, PayLineCode::eiEr, PayLineName::eiEr);
+const LineLabel kEiStab = label(kEmployer, PayLineCode::eiStab, PayLineName::eiStab);
+const LineLabel kWc = label(kEmployer, PayLineCode::wc, PayLineName::wc);
 
 PayrollLineDraft line(const LineLabel &label, qint64 amount) {
     return PayrollLineDraft{label.kind, label.code, label.name, amount, true};
