@@ -3,7 +3,7 @@
 
 #include "services/platform/file_dialogs.h"
 #include "services/platform/platform_services.h"
-#include "ui/root_widget.h"
+#include "root_widget.h"
 #include "utils/app_error.h"
 
 #include <QByteArray>

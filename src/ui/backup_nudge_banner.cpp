@@ -1,6 +1,6 @@
 #include "ui/backup_nudge_banner.h"
 
-#include "services/backup_reminder.h"
+#include "state/backup_reminder.h"
 #include "db/hr_store.h"
 #include "state/hr_controller.h"
 #include "theme/app_colors.h"

@@ -1,4 +1,4 @@
-#include "zip_test_kit.h"
+#include "support/zip_test_kit.h"
 
 #include "services/backup_archive.h"
 #include "support/temp_home.h"

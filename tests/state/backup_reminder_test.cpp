@@ -1,6 +1,6 @@
 #include "controller_fixture.h"
 
-#include "services/backup_reminder.h"
+#include "state/backup_reminder.h"
 
 #include <QDate>
 #include <QTime>

@@ -1,6 +1,6 @@
 #include "controller_fixture.h"
 
-#include "services/backup_reminder.h"
+#include "state/backup_reminder.h"
 #include "support/temp_home.h"
 #include "utils/app_error.h"
 

@@ -4,9 +4,9 @@
 #include "db/org_repository.h"
 #include "db/sqlite_connection.h"
 #include "db/work_repository.h"
-#include "services/my_inbox.h"
+#include "state/my_inbox.h"
 #include "support/store_kit.h"
-#include "theme/code_labels.h"
+#include "models/code_labels.h"
 
 #include <QStringList>
 

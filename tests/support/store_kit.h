@@ -1,10 +1,7 @@
 #pragma once
 
-#include "models/bank_account.h"
-#include "models/employee.h"
-#include "models/employment_contract.h"
 #include "models/pii_identity.h"
-#include "models/salary_term.h"
+#include "support/record_builders.h"
 
 #include <QString>
 #include <QStringList>
@@ -19,23 +16,6 @@ class SqliteConnection;
 
 // Builders, plain-SQL rows and raw reads shared by the tests that reach the stores.
 namespace testsupport {
-
-// ---- Records, not stored ---------------------------------------------------------------------
-
-// An employee on 40 hours a week, employed as "REGULAR" and active.
-Employee regularEmployee(const QString &employeeNo, const QString &name, qint64 departmentId,
-                         qint64 positionId, const QString &hireDate,
-                         const QString &status = QStringLiteral("ACTIVE"));
-// A monthly wage in won from `from` on, with twelve months of it as the yearly amount.
-SalaryTerm monthlyTerm(qint64 employeeId, const QString &from, qint64 baseSalary);
-// A Korean national's identity, with the resident number when one is given.
-PiiIdentity koreanIdentity(qint64 employeeId = 0,
-                           const std::optional<QString> &nationalId = std::nullopt);
-// A pay account at 국민은행 (bank code "004").
-BankAccount kookminAccount(qint64 employeeId, const QString &accountNo, const QString &holder);
-// A "REGULAR" contract of 40 hours, Monday to Friday 09:00 to 18:00, without a title.
-EmploymentContract weekdayContract(qint64 employeeId, const QString &contractNo,
-                                   const QString &startDate, const QString &status);
 
 // ---- Rows by plain SQL, so the writers under test build none of them ---------------------------
 // Every row is stamped 2024-01-01.

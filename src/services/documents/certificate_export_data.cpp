@@ -1,7 +1,7 @@
 #include "models/certificate_export_data.h"
 
 #include "services/documents/payslip_export.h"
-#include "theme/code_labels.h"
+#include "models/code_labels.h"
 #include "utils/format.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "services/documents/decimal_text.h"
 #include "services/documents/payslip_export.h"
-#include "theme/code_labels.h"
+#include "models/code_labels.h"
 #include "utils/format.h"
 
 #include <QStringList>

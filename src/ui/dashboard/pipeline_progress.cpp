@@ -1,6 +1,6 @@
 #include "ui/dashboard/pipeline_progress.h"
 
-#include "theme/code_labels.h"
+#include "models/code_labels.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "ui/settings/backup_age_line.h"
 
-#include "services/backup_reminder.h"
+#include "state/backup_reminder.h"
 
 QString BackupAgeLine::text(OpsDatabase &ops) { return textFor(BackupReminder::lastBackupAt(ops)); }
 

@@ -4,7 +4,7 @@
 #include "services/feature_flags.h"
 #include "db/hr_store.h"
 #include "state/hr_controller.h"
-#include "theme/code_labels.h"
+#include "models/code_labels.h"
 #include "ui/shell/global_search_dialog.h"
 #include "ui/shell/hub_tabs.h"
 #include "ui/shell/page_stack.h"

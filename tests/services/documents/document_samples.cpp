@@ -1,6 +1,6 @@
 #include "document_samples.h"
 
-#include "support/store_kit.h"
+#include "support/record_builders.h"
 
 #include <QBuffer>
 #include <QImage>

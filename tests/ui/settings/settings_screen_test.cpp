@@ -7,7 +7,7 @@
 #include "db/vault_database.h"
 #include "db/vault_passphrase.h"
 #include "services/backup_archive.h"
-#include "services/backup_reminder.h"
+#include "state/backup_reminder.h"
 #include "services/synced_file.h"
 #include "services/vault_key_export.h"
 #include "services/vault_key_service.h"

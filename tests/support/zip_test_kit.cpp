@@ -1,4 +1,4 @@
-#include "zip_test_kit.h"
+#include "support/zip_test_kit.h"
 
 #include <zip.h>
 

@@ -1,4 +1,4 @@
-#include "ui/root_widget.h"
+#include "root_widget.h"
 
 #include "module_api.h"
 #include "services/appearance_config_service.h"

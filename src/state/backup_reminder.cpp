@@ -1,4 +1,4 @@
-#include "services/backup_reminder.h"
+#include "state/backup_reminder.h"
 
 #include "db/ops_database.h"
 

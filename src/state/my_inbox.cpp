@@ -1,11 +1,11 @@
-#include "services/my_inbox.h"
+#include "state/my_inbox.h"
 
 #include "db/ops_database.h"
 #include "db/org_repository.h"
 #include "db/work_repository.h"
 #include "models/stored_codes.h"
 #include "db/hr_store.h"
-#include "theme/code_labels.h"
+#include "models/code_labels.h"
 #include "utils/format.h"
 
 #include <QDate>

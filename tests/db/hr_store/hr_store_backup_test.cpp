@@ -10,7 +10,7 @@
 #include "support/store_kit.h"
 #include "support/temp_home.h"
 #include "utils/app_error.h"
-#include "zip_test_kit.h"
+#include "support/zip_test_kit.h"
 
 #include <gtest/gtest.h>
 

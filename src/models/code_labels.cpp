@@ -1,4 +1,4 @@
-#include "theme/code_labels.h"
+#include "models/code_labels.h"
 
 #include <QStringList>
 
