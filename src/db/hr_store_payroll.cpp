@@ -123,9 +123,9 @@ PayrollPeriod HrStore::generatePayroll(int year, int month) {
                                      "pay_date = ?, status = ? WHERE id = ?"),
                       {periodStart, periodEnd, payDate, PayrollPeriodStatus::calculated, periodId});
             previous = previousPayrolls(conn, periodId);
-            db.deletePayrollsForPeriod(periodId);
+            db.payroll().deletePayrollsForPeriod(periodId);
         } else {
-            periodId = db.insertPayrollPeriod(
+            periodId = db.payroll().insertPayrollPeriod(
                 year, month, periodStart, periodEnd, payDate,
                 QStringLiteral("%1-%2 정기급여").arg(year).arg(month, 2, 10, QLatin1Char('0')));
         }
@@ -161,8 +161,8 @@ PayrollPeriod HrStore::generatePayroll(int year, int month) {
 
             if (hasManual) {
                 for (const PayrollItem &line : *manual) {
-                    db.insertPayrollItem(payrollId, line.itemKind, line.typeCode, line.typeName,
-                                         line.amount, true);
+                    db.payroll().insertPayrollItem(payrollId, line.itemKind, line.typeCode,
+                                                   line.typeName, line.amount, true);
                 }
                 refreshStatutoryLines(payrollId, &context);
             }
@@ -240,9 +240,10 @@ void HrStore::refreshStatutoryLines(qint64 payrollId, const PayrollRunContext *m
         earnings, input, month ? month->rates : db.payrollRates());
     dbDeleteStatutory(payrollId);
     for (const PayrollLineDraft &line : statutory) {
-        db.insertPayrollItem(payrollId, line.kind, line.code, line.name, line.amount, false);
+        db.payroll().insertPayrollItem(payrollId, line.kind, line.code, line.name, line.amount,
+                                       false);
     }
-    db.refreshPayrollTotals(payrollId);
+    db.payroll().refreshPayrollTotals(payrollId);
 }
 
 void HrStore::dbDeleteStatutory(qint64 payrollId) {
