@@ -60,7 +60,7 @@ std::optional<ContractExportData> buildContract(OpsDatabase &ops, VaultDatabase 
         .identity = vault.identity(employee->id),
         .contact = vault.contact(employee->id),
         .salaryTerm = vault.currentSalary(employee->id, contract.startDate),
-        .signatures = toList(ops.signaturesFor(contract.id)),
+        .signatures = toList(ops.signatures().signaturesFor(contract.id)),
     });
 }
 

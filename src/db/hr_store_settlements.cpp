@@ -209,16 +209,16 @@ void HrStore::postLeaveAllowanceToPayroll(qint64 periodId, qint64 settlementId) 
     const PayrollPeriod period =
         found(db.payrollPeriodById(periodId), "급여월을 찾을 수 없습니다.");
     if (period.isLocked()) throw StateError(QStringLiteral("확정된 급여월은 읽기 전용입니다."));
-    const Payroll payroll = found(db.payrollForEmployeeInPeriod(s.employeeId, periodId),
+    const Payroll payroll = found(db.payroll().payrollForEmployeeInPeriod(s.employeeId, periodId),
                                   "그달 급여를 먼저 계산하세요.");
-    if (db.hasAnnualLeaveLine(payroll.id)) {
+    if (db.settlements().hasAnnualLeaveLine(payroll.id)) {
         throw StateError(QStringLiteral("그달 급여에 연차수당이 이미 있습니다."));
     }
     s.payrollId = payroll.id;
     s.postedAt = nowIso();
     runInTransaction(db.db(), [&] {
         db.ensureAllowanceTypes();
-        db.insertPayrollItem(payroll.id, PayLineKind::allowance, PayLineCode::annualLeave,
+        db.payroll().insertPayrollItem(payroll.id, PayLineKind::allowance, PayLineCode::annualLeave,
                              PayLineName::annualLeave, s.amount, true);
         refreshStatutory(payroll.id);
         db.upsertLeaveAllowance(s);
@@ -304,7 +304,8 @@ int HrStore::refreshYearEnd(int year) {
     int count = 0;
     runInTransaction(db.db(), [&] {
         for (const qint64 employeeId : employeeIds) {
-            const std::optional<YearEndSettlement> existing = db.yearEndByEmployee(year, employeeId);
+            const std::optional<YearEndSettlement> existing =
+                db.settlements().yearEndByEmployee(year, employeeId);
             if (existing && existing->status == SettlementStatus::confirmed) continue;
             storeYearEnd(db, year, employeeId, existing ? std::optional(existing->id) : std::nullopt,
                          existing ? storedExtras(*existing) : YearEndExtras{});
@@ -319,7 +320,8 @@ int HrStore::refreshYearEnd(int year) {
 YearEndSettlement HrStore::saveYearEndExtras(qint64 employeeId, const YearEndExtras &extras,
                                              int year) {
     OpsDatabase &db = ops();
-    const std::optional<YearEndSettlement> existing = db.yearEndByEmployee(year, employeeId);
+    const std::optional<YearEndSettlement> existing =
+        db.settlements().yearEndByEmployee(year, employeeId);
     if (existing && existing->status == SettlementStatus::confirmed) {
         throw StateError(QStringLiteral("확정된 연말정산은 읽기 전용입니다."));
     }

@@ -52,7 +52,7 @@ public:
           currentYear_(currentYear) {}
 
     std::vector<InboxDocument> run() {
-        marks_ = ops_.signatureMarks();
+        marks_ = ops_.signatures().signatureMarks();
         const std::vector<PayrollPeriod> periods = ops_.payrollPeriods();
         addContracts();
         addCertificates();

@@ -187,8 +187,8 @@ TEST_F(SettlementStore, APostedAllowanceCountsOnlyWhileItsPayrollHoldsTheLine) {
         s.payrollId = c.payrollId;
         EXPECT_EQ(ops->leaveAllowanceLinePresent(s), c.present);
     }
-    EXPECT_TRUE(ops->hasAnnualLeaveLine(withLine));
-    EXPECT_FALSE(ops->hasAnnualLeaveLine(wrongKind));
+    EXPECT_TRUE(ops->settlements().hasAnnualLeaveLine(withLine));
+    EXPECT_FALSE(ops->settlements().hasAnnualLeaveLine(wrongKind));
 
     // A recalculation that lost the line reports it as not posted any more.
     conn->exec(QStringLiteral("DELETE FROM payroll_items WHERE payroll_id = ?"), {withLine});
@@ -378,8 +378,8 @@ TEST_F(SettlementStore, AYearEndSettlementStoresEveryAmountInItsOwnColumn) {
     EXPECT_FALSE(read->confirmedAt.has_value());
     EXPECT_EQ(read->employeeName, QStringLiteral("김철수"));
     EXPECT_EQ(read->departmentName, QStringLiteral("인사팀"));
-    EXPECT_EQ(ops->yearEndByEmployee(2024, kim)->id, id);
-    EXPECT_FALSE(ops->yearEndByEmployee(2023, kim).has_value());
+    EXPECT_EQ(ops->settlements().yearEndByEmployee(2024, kim)->id, id);
+    EXPECT_FALSE(ops->settlements().yearEndByEmployee(2023, kim).has_value());
 }
 
 TEST_F(SettlementStore, RewritingAYearEndSettlementNeverMovesItToAnotherYearOrEmployee) {

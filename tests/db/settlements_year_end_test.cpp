@@ -34,7 +34,9 @@ protected:
             addLine(payroll, PayLineKind::employer, PayLineCode::npEr, 135'000);
         }
     }
-    YearEndSettlement settlement() { return *ops().yearEndByEmployee(2025, employee); }
+    YearEndSettlement settlement() {
+        return *ops().settlements().yearEndByEmployee(2025, employee);
+    }
 
     qint64 employee = 0;
 };
@@ -119,7 +121,7 @@ TEST_F(YearEndStoreTest, AConfirmedSettlementIsReadOnlyAndConfirmingTwiceChanges
     EXPECT_EQ(refusal([&] { store->saveYearEndExtras(employee, YearEndExtras{1}, 2025); }),
               QStringLiteral("확정된 연말정산은 읽기 전용입니다."));
     // More payroll afterwards does not reach the confirmed settlement.
-    addLine(ops().payrollForEmployeeInPeriod(employee,
+    addLine(ops().payroll().payrollForEmployeeInPeriod(employee,
                                              ops().payrollPeriodByYearMonth(2025, 12)->id)->id,
             PayLineKind::deduction, PayLineCode::it, 50'000);
     EXPECT_EQ(store->refreshYearEnd(2025), 0);
@@ -144,11 +146,11 @@ TEST_F(YearEndStoreTest, RefreshTakesTheEmployeesOfReadOnlyMonthsOrElseEveryone)
     addPayroll(draft2027, other, 2'100'000);
 
     EXPECT_EQ(store->refreshYearEnd(2026), 1);
-    EXPECT_EQ(ops().yearEndByEmployee(2026, employee)->grossPay, 3'000'000);
-    EXPECT_FALSE(ops().yearEndByEmployee(2026, other).has_value());
+    EXPECT_EQ(ops().settlements().yearEndByEmployee(2026, employee)->grossPay, 3'000'000);
+    EXPECT_FALSE(ops().settlements().yearEndByEmployee(2026, other).has_value());
 
     EXPECT_EQ(store->refreshYearEnd(2027), 2);
-    const YearEndSettlement drafted = *ops().yearEndByEmployee(2027, other);
+    const YearEndSettlement drafted = *ops().settlements().yearEndByEmployee(2027, other);
     EXPECT_TRUE(drafted.usedDraftPayrolls);
     EXPECT_EQ(drafted.grossPay, 2'100'000);
     EXPECT_EQ(asString(auditRows(QStringLiteral("YEAR_END_CALCULATE")).back()["detail"]),

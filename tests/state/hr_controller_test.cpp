@@ -79,7 +79,7 @@ TEST(HrControllerStart, StoreThatCannotOpenBecomesTheErrorText) {
 TEST_F(ControllerTest, ReloadRefreshesEveryCachedListWithOneNotification) {
     addEmployee(QStringLiteral("E001"), QStringLiteral("김하나"));
     addDepartment(QStringLiteral("NEW"), QStringLiteral("신설부"));
-    ops().insertPayrollPeriod(2025, 3, QStringLiteral("2025-03-01"),
+    ops().payroll().insertPayrollPeriod(2025, 3, QStringLiteral("2025-03-01"),
                               QStringLiteral("2025-03-31"), QStringLiteral("2025-04-10"),
                               std::nullopt);
     EXPECT_TRUE(controller->employees().empty());

@@ -1,4 +1,4 @@
-#include "db/ops_database.h"
+#include "db/overview_repository.h"
 
 #include "db/db_utils.h"
 #include "db/leading_date.h"
@@ -19,7 +19,7 @@ QString yearMonthTitle(const SqlRow &row, const char *suffix) {
 
 }  // namespace
 
-DashboardSnapshot OpsDatabase::dashboard(const std::optional<QDate> &today) {
+DashboardSnapshot OverviewRepository::dashboard(const std::optional<QDate> &today) {
     const QString day = WorkTime::today(today);
     DashboardSnapshot s;
     s.activeCount = scalarInt(db_,
@@ -66,7 +66,8 @@ DashboardSnapshot OpsDatabase::dashboard(const std::optional<QDate> &today) {
     return s;
 }
 
-std::vector<CalendarEvent> OpsDatabase::calendarEvents(const QString &from, const QString &to) {
+std::vector<CalendarEvent> OverviewRepository::calendarEvents(const QString &from,
+                                                              const QString &to) {
     std::vector<CalendarEvent> events;
     auto add = [&events](QString date, CalendarEventKind kind, QString title,
                          std::optional<QString> detail = std::nullopt,

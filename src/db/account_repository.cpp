@@ -1,7 +1,9 @@
-#include "db/ops_database.h"
+#include "db/account_repository.h"
 
+#include "db/audit_repository.h"
 #include "db/db_utils.h"
 #include "db/password_hash.h"
+#include "db/settings_repository.h"
 #include "db/sqlite_connection.h"
 #include "db/whole_number.h"
 #include "models/audit_codes.h"
@@ -30,18 +32,18 @@ QString microsSinceEpoch() {
 
 }  // namespace
 
-void OpsDatabase::setSessionActorUserId(qint64 id) {
+void AccountRepository::setSessionActorUserId(qint64 id) {
     const auto user = appUserById(id);
     if (!user || !user->isActive) {
         throw StateError(QStringLiteral("계정을 찾을 수 없습니다."));
     }
-    sessionActorUserId = id;
-    putSetting(QStringLiteral("session_actor_user_id"), QString::number(id));
-    putSetting(QStringLiteral("session_actor_name"), user->username);
-    writeAudit(AuditAction::sessionActor, AuditEntity::appUser, id, user->username);
+    sessionActorUserId_ = id;
+    settings_.putSetting(QStringLiteral("session_actor_user_id"), QString::number(id));
+    settings_.putSetting(QStringLiteral("session_actor_name"), user->username);
+    audit_.writeAudit(AuditAction::sessionActor, AuditEntity::appUser, id, user->username);
 }
 
-qint64 OpsDatabase::ensureNamedActor(const QString &name, const SaltSource &newSalt) {
+qint64 AccountRepository::ensureNamedActor(const QString &name, const SaltSource &newSalt) {
     const QString username = name.trimmed();
     if (username.isEmpty()) throw StateError(QStringLiteral("이름을 넣으세요."));
 
@@ -60,27 +62,28 @@ qint64 OpsDatabase::ensureNamedActor(const QString &name, const SaltSource &newS
     return id;
 }
 
-void OpsDatabase::restoreSessionActor() {
+void AccountRepository::restoreSessionActor() {
     std::optional<qint64> actor;
-    if (const auto id = parseWholeNumber(settingValue(QStringLiteral("session_actor_user_id")))) {
+    if (const auto id =
+            parseWholeNumber(settings_.settingValue(QStringLiteral("session_actor_user_id")))) {
         const auto user = appUserById(*id);
         if (user && user->isActive) actor = *id;
     }
-    sessionActorUserId = actor;
+    sessionActorUserId_ = actor;
 }
 
-std::optional<AppUser> OpsDatabase::sessionActor() {
-    if (!sessionActorUserId) return std::nullopt;
-    return appUserById(*sessionActorUserId);
+std::optional<AppUser> AccountRepository::sessionActor() {
+    if (!sessionActorUserId_) return std::nullopt;
+    return appUserById(*sessionActorUserId_);
 }
 
-std::optional<AppUser> OpsDatabase::appUserById(qint64 id) {
+std::optional<AppUser> AccountRepository::appUserById(qint64 id) {
     const auto row = db_.queryOne(QStringLiteral("SELECT * FROM app_users WHERE id = ?"), {id});
     if (!row) return std::nullopt;
     return readAppUser(*row);
 }
 
-std::vector<AppUser> OpsDatabase::appUsers() {
+std::vector<AppUser> AccountRepository::appUsers() {
     std::vector<AppUser> users;
     for (const SqlRow &row : db_.query(QStringLiteral("SELECT * FROM app_users ORDER BY role, email"))) {
         users.push_back(readAppUser(row));
@@ -88,20 +91,20 @@ std::vector<AppUser> OpsDatabase::appUsers() {
     return users;
 }
 
-std::optional<qint64> OpsDatabase::firstAppUserId() {
+std::optional<qint64> AccountRepository::firstAppUserId() {
     const auto row = db_.queryOne(QStringLiteral("SELECT id FROM app_users ORDER BY id LIMIT 1"));
     if (!row) return std::nullopt;
     return asInt((*row)["id"]);
 }
 
-qint64 OpsDatabase::ensureDeviceSignerId(const SaltSource &newSalt) {
+qint64 AccountRepository::ensureDeviceSignerId(const SaltSource &newSalt) {
     if (const auto first = firstAppUserId()) return *first;
     return insertSystemAccount(QStringLiteral("device"),
                                QStringLiteral("device@") + QLatin1String(accountMailDomain),
                                QStringLiteral("ADMIN"), newSalt);
 }
 
-qint64 OpsDatabase::insertSystemAccount(const QString &username, const QString &email,
+qint64 AccountRepository::insertSystemAccount(const QString &username, const QString &email,
                                         const QString &role, const SaltSource &newSalt) {
     // Nobody ever learns the hashed text, so the account cannot be signed into.
     const QString salt = newSalt();

@@ -1,7 +1,8 @@
-#include "db/ops_database.h"
+#include "db/pay_profile_repository.h"
 
 #include "db/db_utils.h"
 #include "db/pay_row_mapper.h"
+#include "db/personnel_repository.h"
 #include "db/row_list.h"
 #include "db/sqlite_connection.h"
 
@@ -15,7 +16,7 @@ const QString profileSelect = QStringLiteral(
 
 }  // namespace
 
-PayProfile OpsDatabase::payProfile(qint64 employeeId) {
+PayProfile PayProfileRepository::payProfile(qint64 employeeId) {
     const auto row =
         db_.cached(profileSelect + QStringLiteral(" WHERE p.employee_id = ?"))
             .queryOne({employeeId});
@@ -29,7 +30,7 @@ PayProfile OpsDatabase::payProfile(qint64 employeeId) {
     p.deductNp = p.deductHi = p.deductLtc = p.deductEi = true;
     p.taxType = QStringLiteral("EARNED");
     p.deductSelf = true;
-    if (const auto employee = employeeById(employeeId)) {
+    if (const auto employee = personnel_.employeeById(employeeId)) {
         p.employeeNo = employee->employeeNo;
         p.employeeName = employee->name;
         p.departmentName = employee->departmentName;
@@ -38,7 +39,7 @@ PayProfile OpsDatabase::payProfile(qint64 employeeId) {
     return p;
 }
 
-std::vector<PayProfile> OpsDatabase::payProfiles() {
+std::vector<PayProfile> PayProfileRepository::payProfiles() {
     ensurePayProfiles();
     return mapRows<PayProfile>(
         db_.query(profileSelect +
@@ -47,7 +48,7 @@ std::vector<PayProfile> OpsDatabase::payProfiles() {
         PayRowMapper::payProfile);
 }
 
-void OpsDatabase::ensurePayProfiles() {
+void PayProfileRepository::ensurePayProfiles() {
     // Part-time, short-time and day workers: 15 hours on 1 day, employment insurance only and
     // no income tax; everyone else the full set on 5 days. Existing profiles stay as they are.
     db_.exec(QStringLiteral(
@@ -64,7 +65,7 @@ void OpsDatabase::ensurePayProfiles() {
               QStringLiteral("PART_TIME"), QStringLiteral("SHORT_TIME"), QStringLiteral("DAILY")});
 }
 
-void OpsDatabase::upsertPayProfile(const PayProfile &p) {
+void PayProfileRepository::upsertPayProfile(const PayProfile &p) {
     db_.exec(QStringLiteral(
                  "INSERT INTO pay_profiles (employee_id, weekly_hours, weekly_days, deduct_np, "
                  "deduct_hi, deduct_ltc, deduct_ei, tax_type, deduct_self, has_spouse, "

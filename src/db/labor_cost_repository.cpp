@@ -1,4 +1,4 @@
-#include "db/ops_database.h"
+#include "db/labor_cost_repository.h"
 
 #include "db/db_utils.h"
 #include "db/sqlite_connection.h"
@@ -43,7 +43,7 @@ QString codeSum(const char *column) {
 
 }  // namespace
 
-std::vector<LaborCostPeriod> OpsDatabase::laborCostMonths(int year) {
+std::vector<LaborCostPeriod> LaborCostRepository::laborCostMonths(int year) {
     const QString sql = QStringLiteral(
         "SELECT pp.year, pp.month, COUNT(pr.id) AS employee_count, "
         "COALESCE(SUM(pr.gross_pay), 0) AS gross_pay, "
@@ -103,7 +103,7 @@ std::vector<LaborCostPeriod> OpsDatabase::laborCostMonths(int year) {
     return months;
 }
 
-std::vector<LaborCostEmployeeRow> OpsDatabase::laborCostEmployees(int year, int month) {
+std::vector<LaborCostEmployeeRow> LaborCostRepository::laborCostEmployees(int year, int month) {
     QStringList sums;
     QStringList picks;
     SqlParams params;

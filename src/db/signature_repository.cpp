@@ -1,4 +1,4 @@
-#include "db/ops_database.h"
+#include "db/signature_repository.h"
 
 #include "db/db_utils.h"
 #include "db/sqlite_connection.h"
@@ -17,13 +17,10 @@ ElectronicSignature readSignature(const SqlRow &row) {
 
 }  // namespace
 
-qint64 OpsDatabase::upsertElectronicSignature(const QString &documentType, qint64 documentId,
-                                              const QString &documentKey,
-                                              const QString &signerRole,
-                                              const QString &signerName,
-                                              std::optional<qint64> signerUserId,
-                                              const QByteArray &imagePng,
-                                              const QString &contentHash) {
+qint64 SignatureRepository::upsertElectronicSignature(
+    const QString &documentType, qint64 documentId, const QString &documentKey,
+    const QString &signerRole, const QString &signerName, std::optional<qint64> signerUserId,
+    const QByteArray &imagePng, const QString &contentHash) {
     db_.exec(QStringLiteral(
                  "INSERT INTO electronic_signatures (document_type, document_id, document_key, "
                  "signer_role, signer_name, signer_user_id, image_png, content_hash, signed_at) "
@@ -42,7 +39,7 @@ qint64 OpsDatabase::upsertElectronicSignature(const QString &documentType, qint6
     return row ? asInt((*row)["id"]) : db_.lastInsertId();
 }
 
-std::optional<ElectronicSignature> OpsDatabase::signatureOf(const QString &documentType,
+std::optional<ElectronicSignature> SignatureRepository::signatureOf(const QString &documentType,
                                                             qint64 documentId,
                                                             const QString &signerRole,
                                                             const QString &documentKey) {
@@ -54,7 +51,7 @@ std::optional<ElectronicSignature> OpsDatabase::signatureOf(const QString &docum
     return readSignature(*row);
 }
 
-std::vector<ElectronicSignature> OpsDatabase::signaturesFor(qint64 contractId) {
+std::vector<ElectronicSignature> SignatureRepository::signaturesFor(qint64 contractId) {
     std::vector<ElectronicSignature> signatures;
     for (const SqlRow &row :
          db_.query(QStringLiteral("SELECT * FROM electronic_signatures WHERE document_type = "
@@ -65,7 +62,7 @@ std::vector<ElectronicSignature> OpsDatabase::signaturesFor(qint64 contractId) {
     return signatures;
 }
 
-QSet<QString> OpsDatabase::signatureMarks() {
+QSet<QString> SignatureRepository::signatureMarks() {
     QSet<QString> marks;
     for (const SqlRow &row : db_.query(QStringLiteral(
              "SELECT document_type, document_id, signer_role FROM electronic_signatures"))) {
@@ -76,21 +73,21 @@ QSet<QString> OpsDatabase::signatureMarks() {
     return marks;
 }
 
-void OpsDatabase::deleteElectronicSignature(qint64 payrollPeriodId) {
+void SignatureRepository::deleteElectronicSignature(qint64 payrollPeriodId) {
     db_.exec(QStringLiteral("DELETE FROM electronic_signatures WHERE document_type = "
                             "'PAYROLL_PERIOD' AND document_id = ? AND document_key = '' AND "
                             "signer_role = 'APPROVER'"),
              {payrollPeriodId});
 }
 
-void OpsDatabase::saveUserSignature(qint64 userId, const QByteArray &imagePng) {
+void SignatureRepository::saveUserSignature(qint64 userId, const QByteArray &imagePng) {
     db_.exec(QStringLiteral("INSERT INTO saved_signatures (user_id, image_png, updated_at) "
                             "VALUES (?, ?, ?) ON CONFLICT(user_id) DO UPDATE SET "
                             "image_png = excluded.image_png, updated_at = excluded.updated_at"),
              {userId, imagePng, nowIso()});
 }
 
-std::optional<QByteArray> OpsDatabase::userSignature(qint64 userId) {
+std::optional<QByteArray> SignatureRepository::userSignature(qint64 userId) {
     const auto row = db_.queryOne(
         QStringLiteral("SELECT image_png FROM saved_signatures WHERE user_id = ?"), {userId});
     if (!row) return std::nullopt;

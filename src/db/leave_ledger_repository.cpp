@@ -1,4 +1,4 @@
-#include "db/ops_database.h"
+#include "db/leave_ledger_repository.h"
 
 #include "db/db_utils.h"
 #include "db/pay_code_rules.h"
@@ -8,14 +8,14 @@
 #include "db/work_row_mapper.h"
 #include "models/stored_codes.h"
 
-std::vector<LeaveType> OpsDatabase::leaveTypes(bool activeOnly) {
+std::vector<LeaveType> LeaveLedgerRepository::leaveTypes(bool activeOnly) {
     const QString sql = activeOnly
                           ? QStringLiteral("SELECT * FROM leave_types WHERE is_active = 1 ORDER BY id")
                           : QStringLiteral("SELECT * FROM leave_types ORDER BY id");
     return mapRows<LeaveType>(db_.query(sql), WorkRowMapper::leaveType);
 }
 
-qint64 OpsDatabase::saveLeaveType(const LeaveType &type) {
+qint64 LeaveLedgerRepository::saveLeaveType(const LeaveType &type) {
     const auto [code, name] = PayCodeRules::checkedCodeAndName(
         db_, PayCodeCatalogue::leaveTypes, type.code, type.name, type.id);
     const SqlValue defaultDays = type.defaultDays ? SqlValue(*type.defaultDays) : SqlValue();
@@ -32,11 +32,11 @@ qint64 OpsDatabase::saveLeaveType(const LeaveType &type) {
     return db_.lastInsertId();
 }
 
-std::optional<qint64> OpsDatabase::annualLeaveTypeId() {
+std::optional<qint64> LeaveLedgerRepository::annualLeaveTypeId() {
     return WorkQueries::leaveTypeIdByCode(db_, QString::fromLatin1(LeaveTypeCode::annual));
 }
 
-AnnualLeaveSnapshot OpsDatabase::annualLeaveSnapshot(qint64 employeeId, int year) {
+AnnualLeaveSnapshot LeaveLedgerRepository::annualLeaveSnapshot(qint64 employeeId, int year) {
     const auto row = db_.queryOne(
         QStringLiteral("SELECT b.granted_days, b.used_days, b.carried_days, b.expired_days "
                        "FROM leave_balances b JOIN leave_types t ON t.id = b.leave_type_id "
@@ -51,7 +51,7 @@ AnnualLeaveSnapshot OpsDatabase::annualLeaveSnapshot(qint64 employeeId, int year
     return snapshot;
 }
 
-void OpsDatabase::addAnnualUsedDays(qint64 employeeId, int year, double days) {
+void LeaveLedgerRepository::addAnnualUsedDays(qint64 employeeId, int year, double days) {
     if (days == 0) return;
     const auto annual = annualLeaveTypeId();
     if (!annual) return;

@@ -1,4 +1,4 @@
-#include "db/ops_database.h"
+#include "db/personnel_repository.h"
 
 #include "db/db_utils.h"
 #include "db/org_row_mapper.h"
@@ -22,7 +22,7 @@ SqlParams employeeColumnValues(const Employee &e, const QString &now) {
 
 }  // namespace
 
-std::vector<Employee> OpsDatabase::employees(const QString &query, const QString &status) {
+std::vector<Employee> PersonnelRepository::employees(const QString &query, const QString &status) {
     QStringList conditions;
     SqlParams params;
     if (status != QLatin1String("ALL")) {
@@ -46,27 +46,27 @@ std::vector<Employee> OpsDatabase::employees(const QString &query, const QString
     return mapRows<Employee>(db_.query(sql, params), OrgRowMapper::employee);
 }
 
-std::optional<Employee> OpsDatabase::employeeById(qint64 id) {
+std::optional<Employee> PersonnelRepository::employeeById(qint64 id) {
     const auto row = db_.queryOne(employeeSelect + QStringLiteral(" WHERE e.id = ?"), {id});
     if (!row) return std::nullopt;
     return OrgRowMapper::employee(*row);
 }
 
-std::vector<Department> OpsDatabase::departments(bool activeOnly) {
+std::vector<Department> PersonnelRepository::departments(bool activeOnly) {
     const QString where = activeOnly ? QStringLiteral(" WHERE is_active = 1") : QString();
     return mapRows<Department>(db_.query(QStringLiteral("SELECT * FROM departments") + where +
                                          QStringLiteral(" ORDER BY sort_order, id")),
                                OrgRowMapper::department);
 }
 
-std::vector<Position> OpsDatabase::positions(bool activeOnly) {
+std::vector<Position> PersonnelRepository::positions(bool activeOnly) {
     const QString where = activeOnly ? QStringLiteral(" WHERE is_active = 1") : QString();
     return mapRows<Position>(db_.query(QStringLiteral("SELECT * FROM positions") + where +
                                        QStringLiteral(" ORDER BY grade_level, id")),
                              OrgRowMapper::position);
 }
 
-std::vector<Employee> OpsDatabase::employeesEmployedDuring(const QString &periodStart,
+std::vector<Employee> PersonnelRepository::employeesEmployedDuring(const QString &periodStart,
                                                            const QString &periodEnd) {
     // Someone on leave of absence draws no pay whatever the dates say.
     return mapRows<Employee>(
@@ -78,7 +78,7 @@ std::vector<Employee> OpsDatabase::employeesEmployedDuring(const QString &period
         OrgRowMapper::employee);
 }
 
-qint64 OpsDatabase::insertEmployee(const Employee &employee) {
+qint64 PersonnelRepository::insertEmployee(const Employee &employee) {
     const QString now = nowIso();
     SqlParams params = employeeColumnValues(employee, now);
     params.push_back(now);
@@ -96,7 +96,7 @@ qint64 OpsDatabase::insertEmployee(const Employee &employee) {
     return id;
 }
 
-void OpsDatabase::updateEmployee(const Employee &employee) {
+void PersonnelRepository::updateEmployee(const Employee &employee) {
     SqlParams params = employeeColumnValues(employee, nowIso());
     params.push_back(employee.id);
     db_.exec(QStringLiteral("UPDATE employees SET employee_no = ?, name = ?, name_en = ?, "

@@ -1,7 +1,8 @@
-#include "db/ops_database.h"
+#include "db/access_lock_repository.h"
 
 #include "db/db_utils.h"
 #include "db/password_hash.h"
+#include "db/settings_repository.h"
 #include "db/sqlite_connection.h"
 #include "db/whole_number.h"
 #include "utils/app_error.h"
@@ -42,29 +43,29 @@ const QString kAdmin = QStringLiteral("ADMIN");
 
 }  // namespace
 
-bool OpsDatabase::accessLockEnabled() {
+bool AccessLockRepository::accessLockEnabled() {
     const auto row = db_.queryOne(
         QStringLiteral("SELECT value FROM app_settings WHERE key = 'access_lock_enabled'"));
     return row && asString((*row)["value"]) == QLatin1String("1");
 }
 
-void OpsDatabase::setAccessLockEnabled(bool enabled) {
-    putSetting(QStringLiteral("access_lock_enabled"),
+void AccessLockRepository::setAccessLockEnabled(bool enabled) {
+    settings_.putSetting(QStringLiteral("access_lock_enabled"),
                enabled ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
-bool OpsDatabase::capabilityLockFlag(const QString &capability) {
+bool AccessLockRepository::capabilityLockFlag(const QString &capability) {
     const auto row = db_.queryOne(
         QStringLiteral("SELECT locked FROM access_lock_caps WHERE capability = ?"), {capability});
     if (!row) return lockedByDefault(capability);
     return asInt((*row)["locked"]) == 1;
 }
 
-bool OpsDatabase::isCapabilityLocked(const QString &capability) {
+bool AccessLockRepository::isCapabilityLocked(const QString &capability) {
     return accessLockEnabled() && capabilityLockFlag(capability);
 }
 
-OpsDatabase::CapabilityFlags OpsDatabase::accessLockCapFlags() {
+AccessLockRepository::CapabilityFlags AccessLockRepository::accessLockCapFlags() {
     CapabilityFlags flags;
     for (const DefaultCap &cap : kDefaultCaps) {
         flags.emplace_back(QString::fromLatin1(cap.capability), cap.locked);
@@ -84,13 +85,13 @@ OpsDatabase::CapabilityFlags OpsDatabase::accessLockCapFlags() {
     return flags;
 }
 
-void OpsDatabase::setCapabilityLocked(const QString &capability, bool locked) {
+void AccessLockRepository::setCapabilityLocked(const QString &capability, bool locked) {
     db_.exec(QStringLiteral("INSERT INTO access_lock_caps (capability, locked) VALUES (?, ?) "
                             "ON CONFLICT(capability) DO UPDATE SET locked = excluded.locked"),
              {capability, locked});
 }
 
-void OpsDatabase::seedDefaultLockCaps() {
+void AccessLockRepository::seedDefaultLockCaps() {
     for (const DefaultCap &cap : kDefaultCaps) {
         db_.exec(QStringLiteral(
                      "INSERT OR IGNORE INTO access_lock_caps (capability, locked) VALUES (?, ?)"),
@@ -98,14 +99,14 @@ void OpsDatabase::seedDefaultLockCaps() {
     }
 }
 
-bool OpsDatabase::hasAccessPassword(const QString &scopeType, const QString &scopeId) {
+bool AccessLockRepository::hasAccessPassword(const QString &scopeType, const QString &scopeId) {
     return scalarInt(db_,
                      QStringLiteral("SELECT COUNT(*) FROM access_passwords "
                                     "WHERE scope_type = ? AND scope_id = ?"),
                      {scopeType, scopeId}) > 0;
 }
 
-void OpsDatabase::setAccessPassword(const QString &password, const QString &scopeId,
+void AccessLockRepository::setAccessPassword(const QString &password, const QString &scopeId,
                                     const QString &scopeType, const SaltSource &newSalt) {
     if (password.size() < 4) {
         throw FormatError(QStringLiteral("비밀번호는 4자 이상이어야 합니다."));
@@ -119,16 +120,16 @@ void OpsDatabase::setAccessPassword(const QString &password, const QString &scop
              {scopeType, scopeId, PasswordHash::hashPassword(password, salt), salt});
 }
 
-void OpsDatabase::deleteAccessPassword(const QString &scopeType, const QString &scopeId) {
+void AccessLockRepository::deleteAccessPassword(const QString &scopeType, const QString &scopeId) {
     db_.exec(QStringLiteral("DELETE FROM access_passwords WHERE scope_type = ? AND scope_id = ?"),
              {scopeType, scopeId});
 }
 
-bool OpsDatabase::adminPasswordMatches(const QString &password) {
+bool AccessLockRepository::adminPasswordMatches(const QString &password) {
     return accessPasswordMatches(kAdmin, QString(), password);
 }
 
-bool OpsDatabase::accessPasswordMatches(const QString &scopeType, const QString &scopeId,
+bool AccessLockRepository::accessPasswordMatches(const QString &scopeType, const QString &scopeId,
                                         const QString &password) {
     const auto row = db_.queryOne(QStringLiteral("SELECT password_hash, password_salt FROM "
                                                  "access_passwords WHERE scope_type = ? AND "
@@ -139,7 +140,8 @@ bool OpsDatabase::accessPasswordMatches(const QString &scopeType, const QString 
            asString((*row)["password_hash"]);
 }
 
-bool OpsDatabase::passwordUnlocksCapability(const QString &capability, const QString &password) {
+bool AccessLockRepository::passwordUnlocksCapability(const QString &capability,
+                                                     const QString &password) {
     if (accessPasswordMatches(kAdmin, QString(), password)) return true;
     if (accessPasswordMatches(QStringLiteral("CAP"), capability, password)) return true;
 
@@ -166,7 +168,7 @@ bool OpsDatabase::passwordUnlocksCapability(const QString &capability, const QSt
     return false;
 }
 
-bool OpsDatabase::employeeMayUseCapability(qint64 employeeId, const QString &capability) {
+bool AccessLockRepository::employeeMayUseCapability(qint64 employeeId, const QString &capability) {
     // Someone who has left (or whose record was switched off) keeps no key to the program.
     const auto employee = db_.queryOne(
         QStringLiteral("SELECT position_id, employment_status, is_active FROM employees "
@@ -181,27 +183,28 @@ bool OpsDatabase::employeeMayUseCapability(qint64 employeeId, const QString &cap
     return positionCapAllowed(asInt((*employee)["position_id"]), capability);
 }
 
-bool OpsDatabase::positionCapAllowed(qint64 positionId, const QString &capability) {
+bool AccessLockRepository::positionCapAllowed(qint64 positionId, const QString &capability) {
     const auto row = db_.queryOne(QStringLiteral("SELECT allowed FROM access_position_caps "
                                                  "WHERE position_id = ? AND capability = ?"),
                                   {positionId, capability});
     return row && asInt((*row)["allowed"]) == 1;
 }
 
-void OpsDatabase::setPositionCap(const QString &capability, qint64 positionId) {
+void AccessLockRepository::setPositionCap(const QString &capability, qint64 positionId) {
     db_.exec(QStringLiteral("INSERT INTO access_position_caps (position_id, capability, allowed) "
                             "VALUES (?, ?, 1) ON CONFLICT(position_id, capability) "
                             "DO UPDATE SET allowed = 1"),
              {positionId, capability});
 }
 
-void OpsDatabase::deletePositionCap(qint64 positionId, const QString &capability) {
+void AccessLockRepository::deletePositionCap(qint64 positionId, const QString &capability) {
     db_.exec(QStringLiteral(
                  "DELETE FROM access_position_caps WHERE position_id = ? AND capability = ?"),
              {positionId, capability});
 }
 
-std::optional<bool> OpsDatabase::employeeCapOverride(qint64 employeeId, const QString &capability) {
+std::optional<bool> AccessLockRepository::employeeCapOverride(qint64 employeeId,
+                                                              const QString &capability) {
     const auto row = db_.queryOne(QStringLiteral("SELECT allowed FROM access_employee_caps "
                                                  "WHERE employee_id = ? AND capability = ?"),
                                   {employeeId, capability});
@@ -209,26 +212,28 @@ std::optional<bool> OpsDatabase::employeeCapOverride(qint64 employeeId, const QS
     return asInt((*row)["allowed"]) == 1;
 }
 
-void OpsDatabase::setEmployeeCap(bool allowed, const QString &capability, qint64 employeeId) {
+void AccessLockRepository::setEmployeeCap(bool allowed, const QString &capability,
+                                          qint64 employeeId) {
     db_.exec(QStringLiteral("INSERT INTO access_employee_caps (employee_id, capability, allowed) "
                             "VALUES (?, ?, ?) ON CONFLICT(employee_id, capability) "
                             "DO UPDATE SET allowed = excluded.allowed"),
              {employeeId, capability, allowed});
 }
 
-void OpsDatabase::deleteEmployeeCap(qint64 employeeId, const QString &capability) {
+void AccessLockRepository::deleteEmployeeCap(qint64 employeeId, const QString &capability) {
     db_.exec(QStringLiteral(
                  "DELETE FROM access_employee_caps WHERE employee_id = ? AND capability = ?"),
              {employeeId, capability});
 }
 
-void OpsDatabase::enableAccessLock(const QString &adminPassword, const SaltSource &newSalt) {
+void AccessLockRepository::enableAccessLock(const QString &adminPassword,
+                                            const SaltSource &newSalt) {
     setAccessPassword(adminPassword, QString(), kAdmin, newSalt);
     seedDefaultLockCaps();
     setAccessLockEnabled(true);
 }
 
-void OpsDatabase::resetAccessLock() {
+void AccessLockRepository::resetAccessLock() {
     setAccessLockEnabled(false);
     for (const char *table : {"access_lock_caps", "access_passwords", "access_position_caps",
                               "access_employee_caps"}) {

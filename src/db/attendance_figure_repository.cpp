@@ -1,4 +1,4 @@
-#include "db/ops_database.h"
+#include "db/attendance_figure_repository.h"
 
 #include "db/db_utils.h"
 #include "db/sqlite_connection.h"
@@ -67,27 +67,31 @@ const QString kUncompensatedWorkday =
 
 }  // namespace
 
-qint64 OpsDatabase::workMinutes(qint64 employeeId, const QString &from, const QString &to) {
+qint64 AttendanceFigureRepository::workMinutes(qint64 employeeId, const QString &from,
+                                               const QString &to) {
     return sumAttendance(db_, "work_minutes", QString(), rangeParams(employeeId, from, to));
 }
 
-qint64 OpsDatabase::nightMinutes(qint64 employeeId, const QString &from, const QString &to) {
+qint64 AttendanceFigureRepository::nightMinutes(qint64 employeeId, const QString &from,
+                                                const QString &to) {
     return sumAttendance(db_, "night_minutes", QString(), rangeParams(employeeId, from, to));
 }
 
-qint64 OpsDatabase::overtimeMinutes(qint64 employeeId, const QString &from, const QString &to) {
+qint64 AttendanceFigureRepository::overtimeMinutes(qint64 employeeId, const QString &from,
+                                                   const QString &to) {
     return sumAttendance(db_, "overtime_minutes", kUncompensatedWorkday,
                          {employeeId, from, to, AttendanceStatus::holiday});
 }
 
-qint64 OpsDatabase::holidayWorkMinutes(qint64 employeeId, const QString &from,
+qint64 AttendanceFigureRepository::holidayWorkMinutes(qint64 employeeId, const QString &from,
                                        const QString &to) {
     return sumAttendance(db_, "work_minutes", kUncompensatedHoliday,
                          {employeeId, from, to, AttendanceStatus::holiday});
 }
 
-QList<int> OpsDatabase::holidayWorkMinutesByDay(qint64 employeeId, const QString &from,
-                                                const QString &to) {
+QList<int> AttendanceFigureRepository::holidayWorkMinutesByDay(qint64 employeeId,
+                                                               const QString &from,
+                                                               const QString &to) {
     const SqlRows rows =
         db_.cached(QStringLiteral("SELECT work_minutes FROM attendance_records WHERE ") +
                    kEmployeeRange + kUncompensatedHoliday + QStringLiteral(" ORDER BY work_date"))
@@ -98,28 +102,29 @@ QList<int> OpsDatabase::holidayWorkMinutesByDay(qint64 employeeId, const QString
     return minutes;
 }
 
-qint64 OpsDatabase::attendedDays(qint64 employeeId, const QString &from, const QString &to) {
+qint64 AttendanceFigureRepository::attendedDays(qint64 employeeId, const QString &from,
+                                                const QString &to) {
     const auto row =
         db_.cached(QStringLiteral("SELECT COUNT(*) FROM attendance_records") + kAttendedWhere)
             .queryOne(attendedParams(employeeId, from, to));
     return row ? asInt(row->at(0)) : 0;
 }
 
-QSet<QString> OpsDatabase::attendedDates(qint64 employeeId, const QString &from,
+QSet<QString> AttendanceFigureRepository::attendedDates(qint64 employeeId, const QString &from,
                                          const QString &to) {
     return dateSet(
         db_.cached(QStringLiteral("SELECT work_date FROM attendance_records") + kAttendedWhere)
             .query(attendedParams(employeeId, from, to)));
 }
 
-QSet<QString> OpsDatabase::absentDates(qint64 employeeId, const QString &from,
+QSet<QString> AttendanceFigureRepository::absentDates(qint64 employeeId, const QString &from,
                                        const QString &to) {
     return dateSet(db_.cached(QStringLiteral("SELECT work_date FROM attendance_records WHERE ") +
                               kEmployeeRange + QStringLiteral(" AND status = ?"))
                        .query({employeeId, from, to, AttendanceStatus::absent}));
 }
 
-std::vector<ApprovedLeaveSpan> OpsDatabase::approvedLeaveSpans(qint64 employeeId,
+std::vector<ApprovedLeaveSpan> AttendanceFigureRepository::approvedLeaveSpans(qint64 employeeId,
                                                                const QString &from,
                                                                const QString &to) {
     const SqlRows rows =
@@ -138,17 +143,17 @@ std::vector<ApprovedLeaveSpan> OpsDatabase::approvedLeaveSpans(qint64 employeeId
     return spans;
 }
 
-QSet<QString> OpsDatabase::holidayDates(const QString &from, const QString &to) {
+QSet<QString> AttendanceFigureRepository::holidayDates(const QString &from, const QString &to) {
     return dateSet(db_.cached(QStringLiteral("SELECT holiday_date FROM holidays "
                                              "WHERE holiday_date BETWEEN ? AND ?"))
                        .query({from, to}));
 }
 
-QString OpsDatabase::workWeekdays(qint64 employeeId, const QString &date) {
+QString AttendanceFigureRepository::workWeekdays(qint64 employeeId, const QString &date) {
     return WorkQueries::workWeekdays(db_, employeeId, date);
 }
 
-std::map<QString, qint64> OpsDatabase::attendanceMinutesByDate(const QString &column,
+std::map<QString, qint64> AttendanceFigureRepository::attendanceMinutesByDate(const QString &column,
                                                                qint64 employeeId,
                                                                const QString &from,
                                                                const QString &to) {

@@ -1,4 +1,4 @@
-#include "db/ops_database.h"
+#include "db/pay_code_repository.h"
 
 #include "db/pay_code_rules.h"
 #include "db/pay_row_mapper.h"
@@ -24,20 +24,20 @@ const BuiltInAllowance builtInAllowances[] = {
 
 }  // namespace
 
-std::vector<AllowanceType> OpsDatabase::allowanceTypes(bool activeOnly) {
+std::vector<AllowanceType> PayCodeRepository::allowanceTypes(bool activeOnly) {
     const QString where = activeOnly ? QStringLiteral(" WHERE is_active = 1") : QString();
     return mapRows<AllowanceType>(db_.query(QStringLiteral("SELECT * FROM allowance_types") +
                                             where + QStringLiteral(" ORDER BY id")),
                                   PayRowMapper::allowanceType);
 }
 
-std::vector<DeductionType> OpsDatabase::deductionTypes() {
+std::vector<DeductionType> PayCodeRepository::deductionTypes() {
     return mapRows<DeductionType>(
         db_.query(QStringLiteral("SELECT * FROM deduction_types ORDER BY id")),
         PayRowMapper::deductionType);
 }
 
-qint64 OpsDatabase::saveAllowanceType(const AllowanceType &type) {
+qint64 PayCodeRepository::saveAllowanceType(const AllowanceType &type) {
     const auto [code, name] = PayCodeRules::checkedCodeAndName(
         db_, PayCodeCatalogue::allowanceTypes, type.code, type.name, type.id);
     return saveById(db_, type.id,
@@ -49,7 +49,7 @@ qint64 OpsDatabase::saveAllowanceType(const AllowanceType &type) {
                     {code, name, type.isTaxable, type.isFixed, type.description, type.isActive});
 }
 
-qint64 OpsDatabase::saveDeductionType(const DeductionType &type) {
+qint64 PayCodeRepository::saveDeductionType(const DeductionType &type) {
     const auto [code, name] = PayCodeRules::checkedCodeAndName(
         db_, PayCodeCatalogue::deductionTypes, type.code, type.name, type.id);
     return saveById(db_, type.id,
@@ -61,7 +61,7 @@ qint64 OpsDatabase::saveDeductionType(const DeductionType &type) {
                     {code, name, type.isStatutory, type.description, type.isActive});
 }
 
-void OpsDatabase::ensureAllowanceTypes() {
+void PayCodeRepository::ensureAllowanceTypes() {
     for (const BuiltInAllowance &a : builtInAllowances) {
         // An existing row of the code keeps its name, flags and description, and spends no
         // AUTOINCREMENT id as INSERT OR IGNORE would.

@@ -1,8 +1,9 @@
-#include "db/ops_database.h"
+#include "db/payroll_repository.h"
 
 #include "db/db_utils.h"
 #include "db/payroll_row_mapper.h"
 #include "db/row_list.h"
+#include "db/signature_repository.h"
 #include "db/sqlite_connection.h"
 #include "models/stored_codes.h"
 
@@ -47,20 +48,20 @@ std::optional<Payroll> firstPayroll(const std::optional<SqlRow> &row) {
 
 // ---- Pay months --------------------------------------------------------------------------------
 
-std::vector<PayrollPeriod> OpsDatabase::payrollPeriods() {
+std::vector<PayrollPeriod> PayrollRepository::payrollPeriods() {
     return mapRows<PayrollPeriod>(
         db_.query(kPeriodSelect + QStringLiteral(" ORDER BY pp.year DESC, pp.month DESC")),
         PayrollRowMapper::period);
 }
 
-std::optional<PayrollPeriod> OpsDatabase::payrollPeriodById(qint64 periodId) {
+std::optional<PayrollPeriod> PayrollRepository::payrollPeriodById(qint64 periodId) {
     const auto row =
         db_.cached(kPeriodSelect + QStringLiteral(" WHERE pp.id = ?")).queryOne({periodId});
     if (!row) return std::nullopt;
     return PayrollRowMapper::period(*row);
 }
 
-std::optional<PayrollPeriod> OpsDatabase::payrollPeriodByYearMonth(int year, int month) {
+std::optional<PayrollPeriod> PayrollRepository::payrollPeriodByYearMonth(int year, int month) {
     const auto row =
         db_.cached(QStringLiteral("SELECT id FROM payroll_periods WHERE year = ? AND month = ?"))
             .queryOne({year, month});
@@ -68,7 +69,7 @@ std::optional<PayrollPeriod> OpsDatabase::payrollPeriodByYearMonth(int year, int
     return payrollPeriodById(asInt((*row)["id"]));
 }
 
-qint64 OpsDatabase::insertPayrollPeriod(int year, int month, const QString &periodStart,
+qint64 PayrollRepository::insertPayrollPeriod(int year, int month, const QString &periodStart,
                                         const QString &periodEnd, const QString &payDate,
                                         const std::optional<QString> &note) {
     db_.exec(QStringLiteral("INSERT INTO payroll_periods (year, month, period_start, period_end, "
@@ -79,13 +80,13 @@ qint64 OpsDatabase::insertPayrollPeriod(int year, int month, const QString &peri
     return db_.lastInsertId();
 }
 
-void OpsDatabase::updatePeriodStatus(qint64 periodId, const QString &status,
+void PayrollRepository::updatePeriodStatus(qint64 periodId, const QString &status,
                                      const std::optional<QString> &closedAt) {
     db_.exec(QStringLiteral("UPDATE payroll_periods SET status = ?, closed_at = ? WHERE id = ?"),
              {status, closedAt, periodId});
 }
 
-void OpsDatabase::confirmPeriodPayrolls(qint64 periodId) {
+void PayrollRepository::confirmPeriodPayrolls(qint64 periodId) {
     // One instant for the payrolls and the month, so they read as confirmed together.
     const QString now = nowIso();
     db_.exec(QStringLiteral(
@@ -94,22 +95,22 @@ void OpsDatabase::confirmPeriodPayrolls(qint64 periodId) {
     updatePeriodStatus(periodId, PayrollPeriodStatus::confirmed, now);
 }
 
-void OpsDatabase::unconfirmPeriodPayrolls(qint64 periodId) {
+void PayrollRepository::unconfirmPeriodPayrolls(qint64 periodId) {
     db_.exec(QStringLiteral("UPDATE payrolls SET status = ?, confirmed_at = NULL "
                             "WHERE payroll_period_id = ?"),
              {PayrollStatus::draft, periodId});
     updatePeriodStatus(periodId, PayrollPeriodStatus::calculated);
-    deleteElectronicSignature(periodId);
+    signatures_.deleteElectronicSignature(periodId);
 }
 
 // ---- Payrolls ----------------------------------------------------------------------------------
 
-std::optional<Payroll> OpsDatabase::payrollById(qint64 payrollId) {
+std::optional<Payroll> PayrollRepository::payrollById(qint64 payrollId) {
     return firstPayroll(
         db_.cached(kPayrollSelect + QStringLiteral(" WHERE pr.id = ?")).queryOne({payrollId}));
 }
 
-std::vector<Payroll> OpsDatabase::payrollsForPeriod(qint64 periodId) {
+std::vector<Payroll> PayrollRepository::payrollsForPeriod(qint64 periodId) {
     return mapRows<Payroll>(
         db_.cached(kPayrollSelect + QStringLiteral(" WHERE pr.payroll_period_id = ? "
                                                    "ORDER BY e.employee_no"))
@@ -117,27 +118,29 @@ std::vector<Payroll> OpsDatabase::payrollsForPeriod(qint64 periodId) {
         PayrollRowMapper::payroll);
 }
 
-std::optional<Payroll> OpsDatabase::payrollForEmployeeInPeriod(qint64 employeeId, qint64 periodId) {
+std::optional<Payroll> PayrollRepository::payrollForEmployeeInPeriod(qint64 employeeId,
+                                                                     qint64 periodId) {
     return firstPayroll(db_.cached(kPayrollSelect + QStringLiteral(" WHERE pr.payroll_period_id "
                                                                    "= ? AND pr.employee_id = ?"))
                             .queryOne({periodId, employeeId}));
 }
 
-void OpsDatabase::deletePayrollsForPeriod(qint64 periodId) {
+void PayrollRepository::deletePayrollsForPeriod(qint64 periodId) {
     db_.exec(QStringLiteral("DELETE FROM payroll_items WHERE payroll_id IN "
                             "(SELECT id FROM payrolls WHERE payroll_period_id = ?)"),
              {periodId});
     db_.exec(QStringLiteral("DELETE FROM payrolls WHERE payroll_period_id = ?"), {periodId});
 }
 
-void OpsDatabase::updatePayrollWorkStats(qint64 payrollId, double workDays, double paidLeaveDays,
-                                         double unpaidLeaveDays, qint64 overtimeMinutes) {
+void PayrollRepository::updatePayrollWorkStats(qint64 payrollId, double workDays,
+                                               double paidLeaveDays, double unpaidLeaveDays,
+                                               qint64 overtimeMinutes) {
     db_.cached(QStringLiteral("UPDATE payrolls SET work_days = ?, paid_leave_days = ?, "
                               "unpaid_leave_days = ?, overtime_minutes = ? WHERE id = ?"))
         .exec({workDays, paidLeaveDays, unpaidLeaveDays, overtimeMinutes, payrollId});
 }
 
-void OpsDatabase::refreshPayrollTotals(qint64 payrollId) {
+void PayrollRepository::refreshPayrollTotals(qint64 payrollId) {
     // Summed where the lines are, in one statement; employer lines count in neither total and
     // net pay may go below zero.
     db_.cached(
@@ -149,7 +152,7 @@ void OpsDatabase::refreshPayrollTotals(qint64 payrollId) {
         .exec({PayLineKind::allowance, PayLineKind::deduction, payrollId, payrollId});
 }
 
-std::optional<std::pair<qint64, bool>> OpsDatabase::payrollGrossForMonth(qint64 employeeId,
+std::optional<std::pair<qint64, bool>> PayrollRepository::payrollGrossForMonth(qint64 employeeId,
                                                                          int year, int month) {
     const auto row =
         db_.cached(QStringLiteral("SELECT pr.gross_pay, pp.status FROM payrolls pr "
@@ -163,7 +166,7 @@ std::optional<std::pair<qint64, bool>> OpsDatabase::payrollGrossForMonth(qint64 
 
 // ---- Pay lines ---------------------------------------------------------------------------------
 
-std::vector<PayrollItem> OpsDatabase::payrollItems(qint64 payrollId) {
+std::vector<PayrollItem> PayrollRepository::payrollItems(qint64 payrollId) {
     std::vector<PayrollItem> items;
     for (const SqlRow &row :
          db_.cached(QStringLiteral("SELECT * FROM payroll_items WHERE payroll_id = ? "
@@ -174,7 +177,8 @@ std::vector<PayrollItem> OpsDatabase::payrollItems(qint64 payrollId) {
     return items;
 }
 
-std::map<qint64, std::vector<PayrollItem>> OpsDatabase::payrollItemsByPeriod(qint64 periodId) {
+std::map<qint64, std::vector<PayrollItem>> PayrollRepository::payrollItemsByPeriod(
+    qint64 periodId) {
     std::map<qint64, std::vector<PayrollItem>> byPayroll;
     for (const SqlRow &row :
          db_.query(QStringLiteral("SELECT pi.* FROM payroll_items pi "
@@ -187,12 +191,13 @@ std::map<qint64, std::vector<PayrollItem>> OpsDatabase::payrollItemsByPeriod(qin
     return byPayroll;
 }
 
-void OpsDatabase::insertPayrollItem(qint64 payrollId, const QString &kind, const QString &code,
-                                    const QString &name, qint64 amount, bool isManual) {
+void PayrollRepository::insertPayrollItem(qint64 payrollId, const QString &kind,
+                                          const QString &code, const QString &name, qint64 amount,
+                                          bool isManual) {
     db_.cached(kInsertItem).exec({payrollId, kind, code, name, amount, isManual});
 }
 
-void OpsDatabase::replaceAutoPayrollItems(qint64 payrollId,
+void PayrollRepository::replaceAutoPayrollItems(qint64 payrollId,
                                           const std::vector<PayrollLineDraft> &lines) {
     db_.cached(QStringLiteral("DELETE FROM payroll_items WHERE payroll_id = ? AND is_manual = 0"))
         .exec({payrollId});
@@ -211,11 +216,11 @@ void OpsDatabase::replaceAutoPayrollItems(qint64 payrollId,
     }
 }
 
-void OpsDatabase::deletePayrollItem(qint64 itemId) {
+void PayrollRepository::deletePayrollItem(qint64 itemId) {
     db_.cached(QStringLiteral("DELETE FROM payroll_items WHERE id = ?")).exec({itemId});
 }
 
-void OpsDatabase::updatePayrollItemAmount(qint64 itemId, qint64 amount) {
+void PayrollRepository::updatePayrollItemAmount(qint64 itemId, qint64 amount) {
     // An edited line is the operator's from now on: recalculation keeps it.
     db_.cached(QStringLiteral("UPDATE payroll_items SET amount = ?, is_manual = 1 WHERE id = ?"))
         .exec({amount, itemId});

@@ -1,4 +1,4 @@
-#include "db/ops_database.h"
+#include "db/audit_repository.h"
 
 #include "db/db_utils.h"
 #include "db/sqlite_connection.h"
@@ -24,15 +24,15 @@ AuditLog readAuditLog(const SqlRow &row) {
 
 }  // namespace
 
-void OpsDatabase::writeAudit(const QString &action, const QString &entityType,
+void AuditRepository::writeAudit(const QString &action, const QString &entityType,
                              std::optional<qint64> entityId, std::optional<QString> detail) {
     db_.exec(QStringLiteral("INSERT INTO audit_logs "
                             "(actor_user_id, action, entity_type, entity_id, detail, created_at) "
                             "VALUES (?, ?, ?, ?, ?, ?)"),
-             {sessionActorUserId, action, entityType, entityId, detail, nowIso()});
+             {sessionActorUserId_, action, entityType, entityId, detail, nowIso()});
 }
 
-std::vector<AuditLog> OpsDatabase::auditLogs(const std::optional<QString> &entityType,
+std::vector<AuditLog> AuditRepository::auditLogs(const std::optional<QString> &entityType,
                                              const QString &search) {
     QStringList conditions;
     SqlParams params;

@@ -1,6 +1,7 @@
-#include "db/ops_database.h"
+#include "db/settlement_repository.h"
 
 #include "db/db_utils.h"
+#include "db/payroll_repository.h"
 #include "db/row_list.h"
 #include "db/settlement_row_mapper.h"
 #include "db/sqlite_connection.h"
@@ -70,7 +71,7 @@ const SqlParams kLockedPeriodStatuses{PayrollPeriodStatus::confirmed, PayrollPer
 
 // ---- Leave allowance ---------------------------------------------------------------------------
 
-std::vector<LeaveAllowanceSettlement> OpsDatabase::leaveAllowanceSettlements(
+std::vector<LeaveAllowanceSettlement> SettlementRepository::leaveAllowanceSettlements(
     std::optional<qint64> year) {
     const QString order = QStringLiteral(" ORDER BY s.year DESC, e.employee_no, s.kind");
     const SqlRows rows =
@@ -80,13 +81,14 @@ std::vector<LeaveAllowanceSettlement> OpsDatabase::leaveAllowanceSettlements(
     return mapRows<LeaveAllowanceSettlement>(rows, SettlementRowMapper::leaveAllowance);
 }
 
-std::optional<LeaveAllowanceSettlement> OpsDatabase::leaveAllowanceById(qint64 settlementId) {
+std::optional<LeaveAllowanceSettlement> SettlementRepository::leaveAllowanceById(
+    qint64 settlementId) {
     return mapFirst<LeaveAllowanceSettlement>(
         db_.queryOne(kLeaveAllowanceSelect + QStringLiteral(" WHERE s.id = ?"), {settlementId}),
         SettlementRowMapper::leaveAllowance);
 }
 
-std::optional<LeaveAllowanceSettlement> OpsDatabase::leaveAllowanceByKey(qint64 employeeId,
+std::optional<LeaveAllowanceSettlement> SettlementRepository::leaveAllowanceByKey(qint64 employeeId,
                                                                          qint64 year,
                                                                          const QString &kind) {
     return mapFirst<LeaveAllowanceSettlement>(
@@ -96,7 +98,7 @@ std::optional<LeaveAllowanceSettlement> OpsDatabase::leaveAllowanceByKey(qint64 
         SettlementRowMapper::leaveAllowance);
 }
 
-std::optional<LeaveAllowanceSettlement> OpsDatabase::lastConfirmedLeaveAllowance(
+std::optional<LeaveAllowanceSettlement> SettlementRepository::lastConfirmedLeaveAllowance(
     qint64 employeeId, qint64 year, const std::optional<QString> &kind) {
     QString sql = kLeaveAllowanceSelect +
                   QStringLiteral(" WHERE s.employee_id = ? AND s.status = ? AND s.year = ?");
@@ -110,7 +112,7 @@ std::optional<LeaveAllowanceSettlement> OpsDatabase::lastConfirmedLeaveAllowance
                                               SettlementRowMapper::leaveAllowance);
 }
 
-qint64 OpsDatabase::upsertLeaveAllowance(const LeaveAllowanceSettlement &s) {
+qint64 SettlementRepository::upsertLeaveAllowance(const LeaveAllowanceSettlement &s) {
     static const QStringList columns{
         QStringLiteral("employee_id"),    QStringLiteral("year"),
         QStringLiteral("kind"),           QStringLiteral("as_of_date"),
@@ -127,13 +129,13 @@ qint64 OpsDatabase::upsertLeaveAllowance(const LeaveAllowanceSettlement &s) {
     return saveRow(db_, QStringLiteral("leave_allowance_settlements"), s.id, columns, values, 1);
 }
 
-bool OpsDatabase::leaveAllowanceLinePresent(const LeaveAllowanceSettlement &settlement) {
+bool SettlementRepository::leaveAllowanceLinePresent(const LeaveAllowanceSettlement &settlement) {
     if (!settlement.payrollId) return false;
-    if (!payrollById(*settlement.payrollId)) return false;
+    if (!payroll_.payrollById(*settlement.payrollId)) return false;
     return hasAnnualLeaveLine(*settlement.payrollId);
 }
 
-bool OpsDatabase::hasAnnualLeaveLine(qint64 payrollId) {
+bool SettlementRepository::hasAnnualLeaveLine(qint64 payrollId) {
     return db_
         .queryOne(QStringLiteral("SELECT 1 FROM payroll_items WHERE payroll_id = ? AND "
                                  "item_kind = ? AND type_code = ? LIMIT 1"),
@@ -143,19 +145,19 @@ bool OpsDatabase::hasAnnualLeaveLine(qint64 payrollId) {
 
 // ---- Severance ---------------------------------------------------------------------------------
 
-std::vector<SeveranceSettlement> OpsDatabase::severanceSettlements() {
+std::vector<SeveranceSettlement> SettlementRepository::severanceSettlements() {
     return mapRows<SeveranceSettlement>(
         db_.query(kSeveranceSelect + QStringLiteral(" ORDER BY s.as_of_date DESC, e.employee_no")),
         SettlementRowMapper::severance);
 }
 
-std::optional<SeveranceSettlement> OpsDatabase::severanceById(qint64 settlementId) {
+std::optional<SeveranceSettlement> SettlementRepository::severanceById(qint64 settlementId) {
     return mapFirst<SeveranceSettlement>(
         db_.queryOne(kSeveranceSelect + QStringLiteral(" WHERE s.id = ?"), {settlementId}),
         SettlementRowMapper::severance);
 }
 
-std::vector<SeveranceSettlement> OpsDatabase::severanceForEmployee(qint64 employeeId) {
+std::vector<SeveranceSettlement> SettlementRepository::severanceForEmployee(qint64 employeeId) {
     return mapRows<SeveranceSettlement>(
         db_.query(kSeveranceSelect + QStringLiteral(" WHERE s.employee_id = ? "
                                                     "ORDER BY s.as_of_date DESC, s.id DESC"),
@@ -163,7 +165,7 @@ std::vector<SeveranceSettlement> OpsDatabase::severanceForEmployee(qint64 employ
         SettlementRowMapper::severance);
 }
 
-std::optional<SeveranceSettlement> OpsDatabase::lastConfirmedSeverance(
+std::optional<SeveranceSettlement> SettlementRepository::lastConfirmedSeverance(
     qint64 employeeId, const std::optional<QString> &kind) {
     QString sql = kSeveranceSelect + QStringLiteral(" WHERE s.employee_id = ? AND s.status = ?");
     SqlParams params{employeeId, SettlementStatus::confirmed};
@@ -175,13 +177,13 @@ std::optional<SeveranceSettlement> OpsDatabase::lastConfirmedSeverance(
     return mapFirst<SeveranceSettlement>(db_.queryOne(sql, params), SettlementRowMapper::severance);
 }
 
-std::optional<QString> OpsDatabase::lastConfirmedInterimAsOf(qint64 employeeId) {
+std::optional<QString> SettlementRepository::lastConfirmedInterimAsOf(qint64 employeeId) {
     const auto interim = lastConfirmedSeverance(employeeId, QString(SeveranceKind::interim));
     if (!interim) return std::nullopt;
     return interim->asOfDate;
 }
 
-qint64 OpsDatabase::upsertSeverance(const SeveranceSettlement &s) {
+qint64 SettlementRepository::upsertSeverance(const SeveranceSettlement &s) {
     static const QStringList columns{QStringLiteral("employee_id"),
                                      QStringLiteral("kind"),
                                      QStringLiteral("as_of_date"),
@@ -211,27 +213,28 @@ qint64 OpsDatabase::upsertSeverance(const SeveranceSettlement &s) {
 
 // ---- Year-end tax ------------------------------------------------------------------------------
 
-std::vector<YearEndSettlement> OpsDatabase::yearEndSettlements(qint64 year) {
+std::vector<YearEndSettlement> SettlementRepository::yearEndSettlements(qint64 year) {
     return mapRows<YearEndSettlement>(
         db_.query(kYearEndSelect + QStringLiteral(" WHERE y.year = ? ORDER BY e.employee_no"),
                   {year}),
         SettlementRowMapper::yearEnd);
 }
 
-std::optional<YearEndSettlement> OpsDatabase::yearEndByEmployee(qint64 year, qint64 employeeId) {
+std::optional<YearEndSettlement> SettlementRepository::yearEndByEmployee(qint64 year,
+                                                                         qint64 employeeId) {
     return mapFirst<YearEndSettlement>(
         db_.queryOne(kYearEndSelect + QStringLiteral(" WHERE y.year = ? AND y.employee_id = ?"),
                      {year, employeeId}),
         SettlementRowMapper::yearEnd);
 }
 
-std::optional<YearEndSettlement> OpsDatabase::yearEndById(qint64 settlementId) {
+std::optional<YearEndSettlement> SettlementRepository::yearEndById(qint64 settlementId) {
     return mapFirst<YearEndSettlement>(
         db_.queryOne(kYearEndSelect + QStringLiteral(" WHERE y.id = ?"), {settlementId}),
         SettlementRowMapper::yearEnd);
 }
 
-qint64 OpsDatabase::upsertYearEnd(const YearEndSettlement &y) {
+qint64 SettlementRepository::upsertYearEnd(const YearEndSettlement &y) {
     QStringList columns{QStringLiteral("year"), QStringLiteral("employee_id"),
                         QStringLiteral("status"), QStringLiteral("payroll_months"),
                         QStringLiteral("used_draft_payrolls")};
@@ -249,7 +252,7 @@ qint64 OpsDatabase::upsertYearEnd(const YearEndSettlement &y) {
     return saveRow(db_, QStringLiteral("year_end_settlements"), y.id, columns, values, 2);
 }
 
-YearEndPayrollSnap OpsDatabase::payrollSnapForYear(qint64 employeeId, qint64 year) {
+YearEndPayrollSnap SettlementRepository::payrollSnapForYear(qint64 employeeId, qint64 year) {
     const QString idsSql = QStringLiteral(
         "SELECT pr.id, pr.gross_pay FROM payrolls pr "
         "JOIN payroll_periods pp ON pp.id = pr.payroll_period_id "
@@ -303,7 +306,8 @@ YearEndPayrollSnap OpsDatabase::payrollSnapForYear(qint64 employeeId, qint64 yea
     return snap;
 }
 
-std::vector<qint64> OpsDatabase::payrollEmployeeIdsForYear(qint64 year, bool confirmedOnly) {
+std::vector<qint64> SettlementRepository::payrollEmployeeIdsForYear(qint64 year,
+                                                                    bool confirmedOnly) {
     QString sql = QStringLiteral(
         "SELECT DISTINCT pr.employee_id FROM payrolls pr "
         "JOIN payroll_periods pp ON pp.id = pr.payroll_period_id "

@@ -1,4 +1,4 @@
-#include "db/ops_database.h"
+#include "db/payroll_settings_repository.h"
 
 #include "db/db_utils.h"
 #include "db/sqlite_connection.h"
@@ -81,7 +81,7 @@ void readColumn(PayrollRates &rates, const SqlRow &row, const RateColumn &column
 
 }  // namespace
 
-PayrollRates OpsDatabase::payrollRates() {
+PayrollRates PayrollSettingsRepository::payrollRates() {
     ensurePayrollSettings();
     PayrollRates rates;
     const auto row = db_.queryOne(QStringLiteral("SELECT * FROM payroll_settings WHERE id = 1"));
@@ -90,7 +90,7 @@ PayrollRates OpsDatabase::payrollRates() {
     return rates;
 }
 
-void OpsDatabase::ensurePayrollSettings() {
+void PayrollSettingsRepository::ensurePayrollSettings() {
     if (scalarInt(db_, QStringLiteral("SELECT COUNT(*) FROM payroll_settings")) > 0) return;
     const PayrollRates defaults;
     QStringList names{QStringLiteral("id")};
@@ -110,7 +110,7 @@ void OpsDatabase::ensurePayrollSettings() {
              params);
 }
 
-void OpsDatabase::savePayrollRates(const PayrollRates &rates) {
+void PayrollSettingsRepository::savePayrollRates(const PayrollRates &rates) {
     ensurePayrollSettings();
     QStringList assignments;
     SqlParams params;
