@@ -4,41 +4,17 @@
 #include "db/password_hash.h"
 #include "db/sqlite_connection.h"
 #include "db/whole_number.h"
+#include "models/stored_codes.h"
+#include "services/access_lock.h"
 #include "utils/app_error.h"
 
 #include <QStringList>
 
 #include <algorithm>
-#include <array>
-#include <utility>
 
 namespace {
 
-struct DefaultCap {
-    const char *capability;
-    bool locked;
-};
-
-// The seven section ids of the home shell, then the approval of leave requests.
-constexpr std::array<DefaultCap, 8> kDefaultCaps{{
-    {"dashboard", false},
-    {"employees", false},
-    {"work", false},
-    {"payroll", true},
-    {"audit", true},
-    {"master", true},
-    {"settings", true},
-    {"leave_approve", true},
-}};
-
-bool lockedByDefault(const QString &capability) {
-    for (const DefaultCap &cap : kDefaultCaps) {
-        if (capability == QLatin1String(cap.capability)) return cap.locked;
-    }
-    return false;
-}
-
-const QString kAdmin = QStringLiteral("ADMIN");
+const QString kAdmin = QString::fromLatin1(AccessScope::admin);
 
 }  // namespace
 
@@ -56,7 +32,7 @@ void OpsDatabase::setAccessLockEnabled(bool enabled) {
 bool OpsDatabase::capabilityLockFlag(const QString &capability) {
     const auto row = db_.queryOne(
         QStringLiteral("SELECT locked FROM access_lock_caps WHERE capability = ?"), {capability});
-    if (!row) return lockedByDefault(capability);
+    if (!row) return AccessLock::lockedByDefault(capability);
     return asInt((*row)["locked"]) == 1;
 }
 
@@ -66,8 +42,8 @@ bool OpsDatabase::isCapabilityLocked(const QString &capability) {
 
 OpsDatabase::CapabilityFlags OpsDatabase::accessLockCapFlags() {
     CapabilityFlags flags;
-    for (const DefaultCap &cap : kDefaultCaps) {
-        flags.emplace_back(QString::fromLatin1(cap.capability), cap.locked);
+    for (const LockCapability &cap : AccessLock::table) {
+        flags.emplace_back(QString::fromLatin1(cap.id), cap.lockedByDefault);
     }
     for (const SqlRow &row :
          db_.query(QStringLiteral("SELECT capability, locked FROM access_lock_caps"))) {
@@ -91,10 +67,10 @@ void OpsDatabase::setCapabilityLocked(const QString &capability, bool locked) {
 }
 
 void OpsDatabase::seedDefaultLockCaps() {
-    for (const DefaultCap &cap : kDefaultCaps) {
+    for (const LockCapability &cap : AccessLock::table) {
         db_.exec(QStringLiteral(
                      "INSERT OR IGNORE INTO access_lock_caps (capability, locked) VALUES (?, ?)"),
-                 {cap.capability, cap.locked});
+                 {cap.id, cap.lockedByDefault});
     }
 }
 
@@ -141,7 +117,7 @@ bool OpsDatabase::accessPasswordMatches(const QString &scopeType, const QString 
 
 bool OpsDatabase::passwordUnlocksCapability(const QString &capability, const QString &password) {
     if (accessPasswordMatches(kAdmin, QString(), password)) return true;
-    if (accessPasswordMatches(QStringLiteral("CAP"), capability, password)) return true;
+    if (accessPasswordMatches(AccessScope::capability, capability, password)) return true;
 
     const auto scopeIdsOf = [this](const char *scopeType) {
         QStringList ids;
@@ -153,15 +129,15 @@ bool OpsDatabase::passwordUnlocksCapability(const QString &capability, const QSt
         return ids;
     };
 
-    for (const QString &scopeId : scopeIdsOf("POSITION")) {
+    for (const QString &scopeId : scopeIdsOf(AccessScope::position)) {
         const auto positionId = parseWholeNumber(scopeId);
         if (!positionId || !positionCapAllowed(*positionId, capability)) continue;
-        if (accessPasswordMatches(QStringLiteral("POSITION"), scopeId, password)) return true;
+        if (accessPasswordMatches(AccessScope::position, scopeId, password)) return true;
     }
-    for (const QString &scopeId : scopeIdsOf("EMPLOYEE")) {
+    for (const QString &scopeId : scopeIdsOf(AccessScope::employee)) {
         const auto employeeId = parseWholeNumber(scopeId);
         if (!employeeId || !employeeMayUseCapability(*employeeId, capability)) continue;
-        if (accessPasswordMatches(QStringLiteral("EMPLOYEE"), scopeId, password)) return true;
+        if (accessPasswordMatches(AccessScope::employee, scopeId, password)) return true;
     }
     return false;
 }

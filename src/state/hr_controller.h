@@ -154,6 +154,8 @@ public:
     const std::optional<QString> &lockError() const { return lockError_; }
 
     bool accessLockEnabled() const;
+    // Whether a password of the scope is stored; `scopeType` is one of `AccessScope`.
+    bool hasAccessPassword(const QString &scopeType, const QString &scopeId = QString()) const;
     void setAccessPassword(const QString &password, const QString &scopeId,
                            const QString &scopeType);
     void deleteAccessPassword(const QString &scopeType, const QString &scopeId);
@@ -173,6 +175,8 @@ public:
     // Each needs the stored administrator password first; a wrong one sets `lockError`,
     // notifies and answers false, and nothing changes.
 
+    // Changes nothing: asked before a new password is, so nobody types one only to be refused.
+    bool confirmAdminPassword(const QString &password);
     bool deleteAdminPassword(const QString &currentPassword);
     // A new password of fewer than 4 characters fails as `setAccessPassword` does.
     bool replaceAdminPassword(const QString &currentPassword, const QString &newPassword);
