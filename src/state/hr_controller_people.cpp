@@ -16,7 +16,9 @@ qint64 HrController::saveEmployee(const Employee &employee, const PiiContact &co
         store_->saveEmployee(employee, identity, contact, bank, salary, fixedAllowances);
     // The form edits only the family and tax facts; a failure here leaves the saved employee.
     OpsDatabase &ops = store_->ops();
-    ops.upsertPayProfile(ops.payProfile(id).copyWith({.taxFacts = payProfile.taxFacts}));
+    PayProfileChanges facts;
+    facts.taxFacts = payProfile.taxFacts;
+    ops.upsertPayProfile(ops.payProfile(id).copyWith(facts));
     reload();
     return id;
 }
