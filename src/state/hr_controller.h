@@ -47,6 +47,7 @@
 #include <optional>
 #include <vector>
 
+class AppearanceController;
 class HrStore;
 
 // The main state holder: one per run, the single way from a screen to the data. It owns the
@@ -97,6 +98,11 @@ public:
     // error page only when the store cannot be read afterwards.
     RestoreReport restoreData(const QString &archivePath,
                               const std::optional<QString> &keyText = std::nullopt);
+    // `restoreData`, then what the archive may have brought along: the appearance file is read
+    // again and the sample-data preference applied as at start-up.
+    RestoreReport restoreDataAndPreferences(const QString &archivePath,
+                                            const std::optional<QString> &keyText,
+                                            AppearanceController &appearance);
     bool hasLegacyVaultKey() const;
     // Returns the written path; no notification, no audit row.
     QString exportVaultKey(const QString &targetPath);
@@ -106,6 +112,9 @@ public:
     bool hasSampleData() const;
     // Installs the sample company when true, removes it when false; then reloads.
     void applySampleDataVisibility(bool show);
+    // Applies the saved sample-data choice; before any was saved (the first start) keeps what the
+    // files hold and remembers that as the choice.
+    void applySampleDataPreference(AppearanceController &appearance);
 
     // ---- Navigation (hr_controller_navigation.cpp) ---------------------------------------------
 
