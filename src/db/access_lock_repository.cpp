@@ -5,41 +5,17 @@
 #include "db/settings_repository.h"
 #include "db/sqlite_connection.h"
 #include "db/whole_number.h"
+#include "models/stored_codes.h"
+#include "services/access_lock.h"
 #include "utils/app_error.h"
 
 #include <QStringList>
 
 #include <algorithm>
-#include <array>
-#include <utility>
 
 namespace {
 
-struct DefaultCap {
-    const char *capability;
-    bool locked;
-};
-
-// The seven section ids of the home shell, then the approval of leave requests.
-constexpr std::array<DefaultCap, 8> kDefaultCaps{{
-    {"dashboard", false},
-    {"employees", false},
-    {"work", false},
-    {"payroll", true},
-    {"audit", true},
-    {"master", true},
-    {"settings", true},
-    {"leave_approve", true},
-}};
-
-bool lockedByDefault(const QString &capability) {
-    for (const DefaultCap &cap : kDefaultCaps) {
-        if (capability == QLatin1String(cap.capability)) return cap.locked;
-    }
-    return false;
-}
-
-const QString kAdmin = QStringLiteral("ADMIN");
+const QString kAdmin = QString::fromLatin1(AccessScope::admin);
 
 }  // namespace
 
@@ -57,7 +33,7 @@ void AccessLockRepository::setAccessLockEnabled(bool enabled) {
 bool AccessLockRepository::capabilityLockFlag(const QString &capability) {
     const auto row = db_.queryOne(
         QStringLiteral("SELECT locked FROM access_lock_caps WHERE capability = ?"), {capability});
-    if (!row) return lockedByDefault(capability);
+    if (!row) return AccessLock::lockedByDefault(capability);
     return asInt((*row)["locked"]) == 1;
 }
 
@@ -67,8 +43,8 @@ bool AccessLockRepository::isCapabilityLocked(const QString &capability) {
 
 AccessLockRepository::CapabilityFlags AccessLockRepository::accessLockCapFlags() {
     CapabilityFlags flags;
-    for (const DefaultCap &cap : kDefaultCaps) {
-        flags.emplace_back(QString::fromLatin1(cap.capability), cap.locked);
+    for (const LockCapability &cap : AccessLock::table) {
+        flags.emplace_back(QString::fromLatin1(cap.id), cap.lockedByDefault);
     }
     for (const SqlRow &row :
          db_.query(QStringLiteral("SELECT capability, locked FROM access_lock_caps"))) {
@@ -92,10 +68,10 @@ void AccessLockRepository::setCapabilityLocked(const QString &capability, bool l
 }
 
 void AccessLockRepository::seedDefaultLockCaps() {
-    for (const DefaultCap &cap : kDefaultCaps) {
+    for (const LockCapability &cap : AccessLock::table) {
         db_.exec(QStringLiteral(
                      "INSERT OR IGNORE INTO access_lock_caps (capability, locked) VALUES (?, ?)"),
-                 {cap.capability, cap.locked});
+                 {cap.id, cap.lockedByDefault});
     }
 }
 
@@ -143,7 +119,7 @@ bool AccessLockRepository::accessPasswordMatches(const QString &scopeType, const
 bool AccessLockRepository::passwordUnlocksCapability(const QString &capability,
                                                      const QString &password) {
     if (accessPasswordMatches(kAdmin, QString(), password)) return true;
-    if (accessPasswordMatches(QStringLiteral("CAP"), capability, password)) return true;
+    if (accessPasswordMatches(AccessScope::capability, capability, password)) return true;
 
     const auto scopeIdsOf = [this](const char *scopeType) {
         QStringList ids;
@@ -155,15 +131,15 @@ bool AccessLockRepository::passwordUnlocksCapability(const QString &capability,
         return ids;
     };
 
-    for (const QString &scopeId : scopeIdsOf("POSITION")) {
+    for (const QString &scopeId : scopeIdsOf(AccessScope::position)) {
         const auto positionId = parseWholeNumber(scopeId);
         if (!positionId || !positionCapAllowed(*positionId, capability)) continue;
-        if (accessPasswordMatches(QStringLiteral("POSITION"), scopeId, password)) return true;
+        if (accessPasswordMatches(AccessScope::position, scopeId, password)) return true;
     }
-    for (const QString &scopeId : scopeIdsOf("EMPLOYEE")) {
+    for (const QString &scopeId : scopeIdsOf(AccessScope::employee)) {
         const auto employeeId = parseWholeNumber(scopeId);
         if (!employeeId || !employeeMayUseCapability(*employeeId, capability)) continue;
-        if (accessPasswordMatches(QStringLiteral("EMPLOYEE"), scopeId, password)) return true;
+        if (accessPasswordMatches(AccessScope::employee, scopeId, password)) return true;
     }
     return false;
 }

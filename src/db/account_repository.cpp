@@ -8,6 +8,7 @@
 #include "db/whole_number.h"
 #include "models/audit_codes.h"
 #include "models/mail_placeholders.h"
+#include "models/stored_codes.h"
 #include "utils/app_error.h"
 
 #include <chrono>
@@ -101,7 +102,7 @@ qint64 AccountRepository::ensureDeviceSignerId(const SaltSource &newSalt) {
     if (const auto first = firstAppUserId()) return *first;
     return insertSystemAccount(QStringLiteral("device"),
                                QStringLiteral("device@") + QLatin1String(accountMailDomain),
-                               QStringLiteral("ADMIN"), newSalt);
+                               AppUserRole::admin, newSalt);
 }
 
 qint64 AccountRepository::insertSystemAccount(const QString &username, const QString &email,

@@ -74,60 +74,19 @@ SeveranceCalcInput severanceInput(OpsDatabase &ops, VaultDatabase &vault, const 
     return input;
 }
 
-std::optional<QString> noteOrNone(const QString &note) {
-    if (note.isEmpty()) return std::nullopt;
-    return note;
-}
-
-YearEndExtras storedExtras(const YearEndSettlement &s) {
-    return YearEndExtras{s.otherEarned, s.creditCard, s.debitCard,   s.cashReceipt,
-                         s.medical,     s.education,  s.donation,    s.housingLoan,
-                         s.pensionSavings, s.note.value_or(QString())};
-}
-
 // Stores the employee's settlement of the year afresh from the year's payrolls and the extras.
 YearEndSettlement storeYearEnd(OpsDatabase &ops, int year, qint64 employeeId,
                                std::optional<qint64> existingId, const YearEndExtras &extras) {
     const YearEndPayrollSnap snap = ops.payrollSnapForYear(employeeId, year);
-    const YearEndTaxResult r =
-        YearEndTax::calculate(extras, ops.payProfile(employeeId), ops.payrollRates(), snap);
 
     YearEndSettlement s;
     s.id = existingId.value_or(0);
     s.year = year;
     s.employeeId = employeeId;
     s.status = SettlementStatus::calculated;
-    s.payrollMonths = snap.payrollMonths;
-    s.usedDraftPayrolls = snap.usedDraftPayrolls;
-    s.grossPay = snap.grossPay;
-    s.meal = snap.meal;
-    s.nationalPension = snap.nationalPension;
-    s.health = snap.health;
-    s.longTermCare = snap.longTermCare;
-    s.employment = snap.employment;
-    s.withheldIncomeTax = snap.withheldIncomeTax;
-    s.withheldLocalTax = snap.withheldLocalTax;
-    s.mealTaxFree = r.mealTaxFree;
-    s.earnedDeduction = r.earnedDeduction;
-    s.earnedIncome = r.earnedIncome;
-    s.incomeDeduction = r.incomeDeduction;
-    s.taxBase = r.taxBase;
-    s.calculatedTax = r.calculatedTax;
-    s.taxCredit = r.taxCredit;
-    s.determinedTax = r.determinedTax;
-    s.determinedLocalTax = r.determinedLocalTax;
-    s.incomeTaxDiff = r.incomeTaxDiff;
-    s.localTaxDiff = r.localTaxDiff;
-    s.otherEarned = extras.otherEarned;
-    s.creditCard = extras.creditCard;
-    s.debitCard = extras.debitCard;
-    s.cashReceipt = extras.cashReceipt;
-    s.medical = extras.medical;
-    s.education = extras.education;
-    s.donation = extras.donation;
-    s.housingLoan = extras.housingLoan;
-    s.pensionSavings = extras.pensionSavings;
-    s.note = noteOrNone(extras.note);
+    s.payroll = snap;
+    s.extras = extras;
+    s.tax = YearEndTax::calculate(extras, ops.payProfile(employeeId), ops.payrollRates(), snap);
     s.calculatedAt = nowIso();
     const qint64 id = ops.upsertYearEnd(s);
     return found(ops.yearEndById(id), kYearEndMissing);
@@ -308,7 +267,7 @@ int HrStore::refreshYearEnd(int year) {
                 db.settlements().yearEndByEmployee(year, employeeId);
             if (existing && existing->status == SettlementStatus::confirmed) continue;
             storeYearEnd(db, year, employeeId, existing ? std::optional(existing->id) : std::nullopt,
-                         existing ? storedExtras(*existing) : YearEndExtras{});
+                         existing ? existing->extras : YearEndExtras{});
             ++count;
         }
         db.writeAudit(AuditAction::yearEndCalculate, AuditEntity::yearEnd, std::nullopt,

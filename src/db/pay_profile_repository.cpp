@@ -29,7 +29,7 @@ PayProfile PayProfileRepository::payProfile(qint64 employeeId) {
     p.weeklyDays = 5.0;
     p.deductNp = p.deductHi = p.deductLtc = p.deductEi = true;
     p.taxType = QStringLiteral("EARNED");
-    p.deductSelf = true;
+    p.taxFacts.deductSelf = true;
     if (const auto employee = personnel_.employeeById(employeeId)) {
         p.employeeNo = employee->employeeNo;
         p.employeeName = employee->name;
@@ -66,6 +66,7 @@ void PayProfileRepository::ensurePayProfiles() {
 }
 
 void PayProfileRepository::upsertPayProfile(const PayProfile &p) {
+    const FamilyTaxFacts &f = p.taxFacts;
     db_.exec(QStringLiteral(
                  "INSERT INTO pay_profiles (employee_id, weekly_hours, weekly_days, deduct_np, "
                  "deduct_hi, deduct_ltc, deduct_ei, tax_type, deduct_self, has_spouse, "
@@ -85,7 +86,7 @@ void PayProfileRepository::upsertPayProfile(const PayProfile &p) {
                  "is_female_householder = excluded.is_female_householder, "
                  "tax_withhold_80 = excluded.tax_withhold_80, updated_at = excluded.updated_at"),
              {p.employeeId, p.weeklyHours, p.weeklyDays, p.deductNp, p.deductHi, p.deductLtc,
-              p.deductEi, p.taxType, p.deductSelf, p.hasSpouse, p.dependents, p.childCount,
-              p.disabledSelf, p.disabledDependents, p.elderlyDependents, p.isSingleParent,
-              p.isFemaleHouseholder, p.taxWithhold80, nowIso()});
+              p.deductEi, p.taxType, f.deductSelf, f.hasSpouse, f.dependents, f.childCount,
+              f.disabledSelf, f.disabledDependents, f.elderlyDependents, f.isSingleParent,
+              f.isFemaleHouseholder, f.taxWithhold80, nowIso()});
 }

@@ -52,16 +52,7 @@ void PayrollRun::takeProfile(PayrollCalcInput &input, const PayProfile &profile)
     input.deductLtc = profile.deductLtc;
     input.deductEi = profile.deductEi;
     input.taxType = profile.taxType;
-    input.deductSelf = profile.deductSelf;
-    input.hasSpouse = profile.hasSpouse;
-    input.dependents = static_cast<int>(profile.dependents);
-    input.childCount = static_cast<int>(profile.childCount);
-    input.disabledSelf = profile.disabledSelf;
-    input.disabledDependents = static_cast<int>(profile.disabledDependents);
-    input.elderlyDependents = static_cast<int>(profile.elderlyDependents);
-    input.isSingleParent = profile.isSingleParent;
-    input.isFemaleHouseholder = profile.isFemaleHouseholder;
-    input.taxWithhold80 = profile.taxWithhold80;
+    input.taxFacts = profile.taxFacts;
 }
 
 PayrollRunContext PayrollRun::monthContext(OpsDatabase &ops, const QString &periodStart,

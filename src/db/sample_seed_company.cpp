@@ -406,7 +406,7 @@ private:
         parttime.weeklyDays = 1;
         parttime.deductEi = true;
         parttime.taxType = QStringLiteral("NONE");
-        parttime.deductSelf = true;
+        parttime.taxFacts.deductSelf = true;
         ops_.upsertPayProfile(parttime);
 
         // A month the operator already pays from keeps only the operator's payrolls: sample

@@ -238,14 +238,15 @@ qint64 SettlementRepository::upsertYearEnd(const YearEndSettlement &y) {
     QStringList columns{QStringLiteral("year"), QStringLiteral("employee_id"),
                         QStringLiteral("status"), QStringLiteral("payroll_months"),
                         QStringLiteral("used_draft_payrolls")};
-    SqlParams values{y.year, y.employeeId, y.status, y.payrollMonths, y.usedDraftPayrolls};
+    SqlParams values{y.year, y.employeeId, y.status, y.payroll.payrollMonths,
+                     y.payroll.usedDraftPayrolls};
     for (const auto &amount : SettlementRowMapper::yearEndAmounts()) {
         columns << QLatin1String(amount.column);
-        values.emplace_back(y.*amount.field);
+        values.emplace_back(amount.of(y));
     }
     columns << QStringLiteral("note") << QStringLiteral("calculated_at")
             << QStringLiteral("confirmed_at");
-    values.emplace_back(y.note);
+    values.emplace_back(y.extras.note.isEmpty() ? SqlValue() : SqlValue(y.extras.note));
     values.emplace_back(y.calculatedAt);
     values.emplace_back(y.confirmedAt);
     // Year and employee are the settlement's key: a rewrite never moves it.

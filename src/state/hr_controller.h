@@ -47,6 +47,7 @@
 #include <optional>
 #include <vector>
 
+class AppearanceController;
 class HrStore;
 
 // The main state holder: one per run, the single way from a screen to the data. It owns the
@@ -97,6 +98,11 @@ public:
     // error page only when the store cannot be read afterwards.
     RestoreReport restoreData(const QString &archivePath,
                               const std::optional<QString> &keyText = std::nullopt);
+    // `restoreData`, then what the archive may have brought along: the appearance file is read
+    // again and the sample-data preference applied as at start-up.
+    RestoreReport restoreDataAndPreferences(const QString &archivePath,
+                                            const std::optional<QString> &keyText,
+                                            AppearanceController &appearance);
     bool hasLegacyVaultKey() const;
     // Returns the written path; no notification, no audit row.
     QString exportVaultKey(const QString &targetPath);
@@ -106,6 +112,9 @@ public:
     bool hasSampleData() const;
     // Installs the sample company when true, removes it when false; then reloads.
     void applySampleDataVisibility(bool show);
+    // Applies the saved sample-data choice; before any was saved (the first start) keeps what the
+    // files hold and remembers that as the choice.
+    void applySampleDataPreference(AppearanceController &appearance);
 
     // ---- Navigation (hr_controller_navigation.cpp) ---------------------------------------------
 
@@ -154,6 +163,8 @@ public:
     const std::optional<QString> &lockError() const { return lockError_; }
 
     bool accessLockEnabled() const;
+    // Whether a password of the scope is stored; `scopeType` is one of `AccessScope`.
+    bool hasAccessPassword(const QString &scopeType, const QString &scopeId = QString()) const;
     void setAccessPassword(const QString &password, const QString &scopeId,
                            const QString &scopeType);
     void deleteAccessPassword(const QString &scopeType, const QString &scopeId);
@@ -173,6 +184,8 @@ public:
     // Each needs the stored administrator password first; a wrong one sets `lockError`,
     // notifies and answers false, and nothing changes.
 
+    // Changes nothing: asked before a new password is, so nobody types one only to be refused.
+    bool confirmAdminPassword(const QString &password);
     bool deleteAdminPassword(const QString &currentPassword);
     // A new password of fewer than 4 characters fails as `setAccessPassword` does.
     bool replaceAdminPassword(const QString &currentPassword, const QString &newPassword);

@@ -128,7 +128,7 @@ protected:
         s.year = year;
         s.employeeId = employee;
         s.status = status;
-        s.determinedTax = tax;
+        s.tax.determinedTax = tax;
         return ops().upsertYearEnd(s);
     }
 
