@@ -14,14 +14,7 @@ namespace {
 
 const QString kFooter = QStringLiteral("본 명세서는 펠모라상사 인사시스템에서 작성되었습니다.");
 
-PayrollItem item(const char *kind, const QString &code, const QString &name, qint64 amount) {
-    PayrollItem i;
-    i.itemKind = QString::fromLatin1(kind);
-    i.typeCode = code;
-    i.typeName = name;
-    i.amount = amount;
-    return i;
-}
+using docsamples::payrollItem;
 
 struct LayoutCase {
     const char *name;
@@ -69,7 +62,7 @@ QList<LayoutCase> cases() {
              // 37 allowances and the three premiums at 0: forty earnings lines.
              QList<PayrollItem> items;
              for (int i = 1; i <= 37; ++i) {
-                 items.append(item("ALLOWANCE", QStringLiteral("A%1").arg(i), QStringLiteral("수당%1").arg(i), 10000 * i));
+                 items.append(payrollItem("ALLOWANCE", QStringLiteral("A%1").arg(i), QStringLiteral("수당%1").arg(i), 10000 * i));
              }
              for (const PayrollItem &i : s.items) {
                  if (i.itemKind != QLatin1String("ALLOWANCE")) items.append(i);
@@ -134,7 +127,7 @@ TEST(PayslipLayout, OnlyEmbeddedSubsetCidTrueTypeFaces) {
 
 TEST(PayslipLayout, AReceiptSignatureSitsAboveTheFooterOfTheLastPage) {
     PayslipSources sources = docsamples::payslipSources();
-    for (int i = 1; i <= 30; ++i) sources.items.prepend(item("ALLOWANCE", QStringLiteral("A%1").arg(i), QStringLiteral("수당%1").arg(i), 1000));
+    for (int i = 1; i <= 30; ++i) sources.items.prepend(payrollItem("ALLOWANCE", QStringLiteral("A%1").arg(i), QStringLiteral("수당%1").arg(i), 1000));
     ElectronicSignature receipt;
     receipt.signerName = QStringLiteral("홍길동");
     receipt.imagePng = docsamples::signaturePng();
@@ -154,7 +147,7 @@ TEST(PayslipLayout, AMonthKeepsEachPayslipOnItsOwnPages) {
         PayslipSources sources = docsamples::payslipSources();
         sources.payroll.id = id;
         if (id == 42) {
-            for (int i = 1; i <= 30; ++i) sources.items.prepend(item("ALLOWANCE", QStringLiteral("A%1").arg(i), QStringLiteral("수당%1").arg(i), 1000));
+            for (int i = 1; i <= 30; ++i) sources.items.prepend(payrollItem("ALLOWANCE", QStringLiteral("A%1").arg(i), QStringLiteral("수당%1").arg(i), 1000));
         }
         month.append(PayslipExportData::fromPayslip(sources));
     }
