@@ -6,6 +6,7 @@
 #include "db/work_repository.h"
 #include "models/audit_codes.h"
 #include "models/stored_codes.h"
+#include "services/documents/distinct_file_names.h"
 #include "services/documents/payslip_export.h"
 #include "services/payroll/work_time.h"
 #include "services/signature_hash.h"
@@ -180,9 +181,11 @@ PayslipBatchResult HrStore::savePayslipsToFolder(const QString &folder, qint64 p
     }
     const QDir target(folder);
     PayslipBatchResult result;
+    // Two employees whose names clean alike still get a file each.
+    DistinctFileNames names;
     for (const PayslipExportData &payslip : payslipsForPeriod(periodId)) {
         try {
-            PayslipExport::writeBytes(target.filePath(payslipFileName(payslip, *period)),
+            PayslipExport::writeBytes(target.filePath(names.take(payslipFileName(payslip, *period))),
                                       PayslipExport::buildPdf(payslip));
             ++result.savedCount;
         } catch (const std::exception &e) {
