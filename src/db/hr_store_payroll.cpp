@@ -98,7 +98,9 @@ PayrollPeriod HrStore::generatePayroll(int year, int month) {
             PayCalendar::payDate(year, month, schedule.payDay, schedule.nextMonth));
 
         // The terms are read once here and used again for the calculation below.
-        const std::vector<Employee> employees = db.employeesEmployedDuring(periodStart, periodEnd);
+        const std::vector<Employee> employees = db.payrollPopulation(
+            periodStart, periodEnd,
+            existing ? std::optional<qint64>(existing->id) : std::nullopt);
         std::vector<SalaryTerm> salaries;
         salaries.reserve(employees.size());
         QStringList unpaid;
