@@ -131,7 +131,7 @@ TEST_F(PayrollGenerationTest, ManualLinesDisplaceCalculatedLinesOfTheirKindAndCo
     EXPECT_EQ(manualLines(again).size(), 3u);
     // Base 3,000,000 + 200,000 + meal above its 200,000 cap 50,000.
     const QMap<QString, qint64> deductions = amounts(again, QStringLiteral("DEDUCTION"));
-    EXPECT_EQ(deductions.value(QStringLiteral("NP")), 154375);  // 3,250,000 x 4.75 %
+    EXPECT_EQ(deductions.value(QStringLiteral("NP")), 154370);  // 3,250,000 x 4.75 %, cut
     EXPECT_EQ(deductions.value(QStringLiteral("EI")), 29250);   // 3,250,000 x 0.9 %
     const Payroll payroll = *ops().payrollById(again);
     qint64 deducted = 0;

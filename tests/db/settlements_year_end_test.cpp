@@ -57,14 +57,15 @@ TEST_F(YearEndStoreTest, RefreshSettlesTheYearFromItsStoredPayrolls) {
     EXPECT_EQ(s.mealTaxFree, 2'400'000);
     EXPECT_EQ(s.earnedDeduction, 10'290'000);
     EXPECT_EQ(s.earnedIncome, 23'310'000);
-    EXPECT_EQ(s.incomeDeduction, 3'120'000);
-    EXPECT_EQ(s.taxBase, 20'190'000);
-    EXPECT_EQ(s.calculatedTax, 1'768'500);
-    EXPECT_EQ(s.taxCredit, 949'495);
-    EXPECT_EQ(s.determinedTax, 819'000);
-    EXPECT_EQ(s.determinedLocalTax, 81'900);
-    EXPECT_EQ(s.incomeTaxDiff, -781'000);
-    EXPECT_EQ(s.localTaxDiff, -78'100);
+    // The premiums 1,785,790 are deducted from the income, not credited at 12 %.
+    EXPECT_EQ(s.incomeDeduction, 4'905'790);
+    EXPECT_EQ(s.taxBase, 18'404'210);
+    EXPECT_EQ(s.calculatedTax, 1'500'632);
+    EXPECT_EQ(s.taxCredit, 735'200);
+    EXPECT_EQ(s.determinedTax, 765'430);
+    EXPECT_EQ(s.determinedLocalTax, 76'543);
+    EXPECT_EQ(s.incomeTaxDiff, -834'570);
+    EXPECT_EQ(s.localTaxDiff, -83'457);
     EXPECT_EQ(s.creditCard, 0);
     EXPECT_FALSE(s.note.has_value());
     EXPECT_TRUE(s.calculatedAt.has_value());
@@ -88,8 +89,8 @@ TEST_F(YearEndStoreTest, ExtrasAreSavedRecalculatedAndKeptByLaterRefreshes) {
     EXPECT_EQ(saved.creditCard, 12'000'000);
     EXPECT_EQ(saved.debitCard, 3'000'000);
     EXPECT_EQ(saved.medical, 2'000'000);
-    EXPECT_EQ(saved.incomeDeduction, 3'120'000 + 1'440'000);
-    EXPECT_EQ(saved.determinedTax, 454'200);
+    EXPECT_EQ(saved.incomeDeduction, 4'905'790 + 1'440'000);
+    EXPECT_EQ(saved.determinedTax, 429'280);
     EXPECT_EQ(saved.note, QStringLiteral("영수증 확인"));
     EXPECT_EQ(saved.employeeName, QStringLiteral("홍길동"));
     EXPECT_EQ(auditRows(QStringLiteral("YEAR_END_CALCULATE")).size(), 0u);
@@ -97,7 +98,7 @@ TEST_F(YearEndStoreTest, ExtrasAreSavedRecalculatedAndKeptByLaterRefreshes) {
     EXPECT_EQ(store->refreshYearEnd(2025), 1);
     const YearEndSettlement refreshed = settlement();
     EXPECT_EQ(refreshed.id, saved.id);
-    EXPECT_EQ(refreshed.determinedTax, 454'200);
+    EXPECT_EQ(refreshed.determinedTax, 429'280);
     EXPECT_EQ(refreshed.note, QStringLiteral("영수증 확인"));
     EXPECT_EQ(count(QStringLiteral("year_end_settlements")), 1);
 }
@@ -110,7 +111,7 @@ TEST_F(YearEndStoreTest, AConfirmedSettlementIsReadOnlyAndConfirmingTwiceChanges
     const YearEndSettlement confirmed = settlement();
     EXPECT_EQ(confirmed.status, QStringLiteral("CONFIRMED"));
     EXPECT_TRUE(confirmed.confirmedAt.has_value());
-    EXPECT_EQ(confirmed.determinedTax, 819'000);
+    EXPECT_EQ(confirmed.determinedTax, 765'430);
     const QStringList stored = tableContents(QStringLiteral("year_end_settlements"));
     ASSERT_EQ(auditRows(QStringLiteral("YEAR_END_CONFIRM")).size(), 1u);
 
