@@ -14,9 +14,20 @@
 
 #include <chrono>
 #include <memory>
+#include <utility>
 #include <stdexcept>
 
 namespace {
+
+// The one department and position every employee of the benchmarks belongs to.
+std::pair<qint64, qint64> addDepartmentAndPosition(SqliteConnection &db) {
+    db.exec("INSERT INTO departments (code, name, created_at, updated_at) "
+            "VALUES ('B-D', '부서', '2024-01-01', '2024-01-01')");
+    const qint64 department = db.lastInsertId();
+    db.exec("INSERT INTO positions (code, name, grade_level, created_at, updated_at) "
+            "VALUES ('B-P', '사원', 1, '2024-01-01', '2024-01-01')");
+    return {department, db.lastInsertId()};
+}
 
 // A company of N on files as the program keeps them: wage terms and accounts in the vault,
 // some fixed allowances, a closed month of attendance with overtime, absences and leave.
@@ -37,12 +48,7 @@ struct Company {
     void fill(int employees) {
         SqliteConnection &db = store->ops().db();
         VaultDatabase &vault = store->vault();
-        db.exec("INSERT INTO departments (code, name, created_at, updated_at) "
-                "VALUES ('B-D', '부서', '2024-01-01', '2024-01-01')");
-        const qint64 department = db.lastInsertId();
-        db.exec("INSERT INTO positions (code, name, grade_level, created_at, updated_at) "
-                "VALUES ('B-P', '사원', 1, '2024-01-01', '2024-01-01')");
-        const qint64 position = db.lastInsertId();
+        const auto [department, position] = addDepartmentAndPosition(db);
         db.exec("INSERT INTO allowance_types (code, name, is_taxable, is_fixed, is_active) "
                 "VALUES ('B_POS', '직책수당', 1, 1, 1)");
         const qint64 leaveType = scalarInt(db, "SELECT id FROM leave_types ORDER BY id LIMIT 1");
@@ -148,12 +154,7 @@ void BM_PayrollRowsFloor(benchmark::State &state) {
         ops.migrate();
         std::vector<qint64> ids;
         runInTransaction(*conn, [&] {
-            conn->exec("INSERT INTO departments (code, name, created_at, updated_at) "
-                       "VALUES ('B-D', '부서', 'x', 'x')");
-            const qint64 department = conn->lastInsertId();
-            conn->exec("INSERT INTO positions (code, name, grade_level, created_at, updated_at) "
-                       "VALUES ('B-P', '사원', 1, 'x', 'x')");
-            const qint64 position = conn->lastInsertId();
+            const auto [department, position] = addDepartmentAndPosition(*conn);
             for (int i = 0; i < rows.payrolls; ++i) {
                 conn->cached("INSERT INTO employees (employee_no, name, department_id, "
                              "position_id, hire_date, employment_type, employment_status, "
