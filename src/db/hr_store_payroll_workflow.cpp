@@ -85,7 +85,9 @@ std::vector<PayrollReadinessIssue> HrStore::payrollReadiness(qint64 periodId) {
     const std::vector<Payroll> payrolls = db.payrollsForPeriod(periodId);
     QSet<qint64> paid;
     for (const Payroll &payroll : payrolls) paid.insert(payroll.employeeId);
+    QSet<qint64> employed;
     for (const Employee &employee : db.employeesEmployedDuring(days.first, days.last)) {
+        employed.insert(employee.id);
         if (paid.contains(employee.id)) continue;
         issues.push_back({employee.name,
                           QStringLiteral("급여 계산에 없습니다. 기본급·시급을 확인하세요."), true});
@@ -93,6 +95,13 @@ std::vector<PayrollReadinessIssue> HrStore::payrollReadiness(qint64 periodId) {
 
     for (const Payroll &payroll : payrolls) {
         const QString name = nameOf(payroll);
+        // Kept through recalculations, so the operator decides about someone on leave now.
+        if (!employed.contains(payroll.employeeId)) {
+            issues.push_back({name,
+                              QStringLiteral("재직 상태가 바뀌어 지금은 급여 대상이 아닙니다. "
+                                             "휴직·퇴사 여부와 급여를 확인하세요."),
+                              false});
+        }
         const std::optional<SalaryTerm> term = pii.currentSalary(payroll.employeeId, days.last);
         if (!term || (term->baseSalary <= 0 && term->hourlyRate <= 0)) {
             issues.push_back({name, QStringLiteral("기본급·시급이 없습니다."), true});

@@ -183,7 +183,11 @@ void VaultDatabase::upsertPrimaryBank(const BankAccount &account) {
 
 void VaultDatabase::replaceCurrentSalary(const SalaryTerm &term) {
     atomically([&] {
-        // Only terms that began earlier are closed; one starting the same day stays open.
+        // An open term of the same start day is the one being corrected: it is replaced, so
+        // the employee never has two open terms. Only terms that began earlier are closed.
+        db_.exec(QStringLiteral("DELETE FROM pii_salary_terms WHERE employee_id = ? "
+                                "AND COALESCE(effective_to, '') = '' AND effective_from = ?"),
+                 {term.employeeId, term.effectiveFrom});
         db_.exec(QStringLiteral("UPDATE pii_salary_terms SET effective_to = DATE(?, '-1 day') "
                                 "WHERE employee_id = ? AND COALESCE(effective_to, '') = '' "
                                 "AND effective_from < ?"),

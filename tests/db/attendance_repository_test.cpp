@@ -212,7 +212,7 @@ TEST_F(AttendanceRepositoryTest, NightShiftIsClockedOutAfterMidnight) {
     EXPECT_EQ(out.clockOut, QStringLiteral("06:00"));
     EXPECT_EQ(out.status, QStringLiteral("NORMAL"));
     EXPECT_EQ(out.workMinutes, 420);
-    EXPECT_EQ(out.nightMinutes, 480);
+    EXPECT_EQ(out.nightMinutes, 420);  // the break lies in the night too
     EXPECT_EQ(out.overtimeMinutes, 0);
     EXPECT_FALSE(work->attendanceOn(emp, QStringLiteral("2025-03-12")));
 }
