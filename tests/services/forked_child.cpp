@@ -1,0 +1,91 @@
+#include "forked_child.h"
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <exception>
+
+namespace forkedchild {
+
+namespace {
+
+int codeOf(int status) {
+    if (WIFEXITED(status)) return WEXITSTATUS(status);
+    if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
+    return -1;
+}
+
+int waitFor(int pid) {
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0) {
+    }
+    return codeOf(status);
+}
+
+}  // namespace
+
+int run(const std::function<int()> &body) {
+    const pid_t pid = fork();
+    if (pid < 0) return -1;
+    if (pid == 0) {
+        int code = 126;
+        try {
+            code = body();
+        } catch (...) {
+        }
+        // No destructor or exit handler of the parent's objects may run here.
+        _exit(code);
+    }
+    return waitFor(pid);
+}
+
+Holder::Holder(const std::function<void()> &prepare) {
+    int ready[2];
+    int go[2];
+    if (pipe(ready) != 0 || pipe(go) != 0) return;
+    pid_ = fork();
+    if (pid_ == 0) {
+        close(ready[0]);
+        close(go[1]);
+        try {
+            prepare();
+        } catch (...) {
+            _exit(126);
+        }
+        const char yes = 1;
+        if (write(ready[1], &yes, 1) != 1) _exit(125);
+        char ignored = 0;
+        while (read(go[0], &ignored, 1) < 0) {
+        }
+        _exit(0);
+    }
+    close(ready[1]);
+    close(go[0]);
+    toChild_ = go[1];
+    char yes = 0;
+    ready_ = pid_ > 0 && read(ready[0], &yes, 1) == 1 && yes == 1;
+    close(ready[0]);
+}
+
+Holder::~Holder() { release(); }
+
+int Holder::release() {
+    if (toChild_ >= 0) {
+        close(toChild_);
+        toChild_ = -1;
+    }
+    if (pid_ > 0) {
+        status_ = waitFor(pid_);
+        pid_ = -1;
+    }
+    return status_;
+}
+
+long long peakResidentBytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<long long>(usage.ru_maxrss) * 1024;
+}
+
+}  // namespace forkedchild
