@@ -53,6 +53,12 @@ RestoreJournal RestoreJournal::begin(const QString &folder, const std::vector<co
 
 std::optional<RestoreJournal> RestoreJournal::pending(const QString &folder) {
     const QDir dir(folder);
+    // Temporary files of a synced write that a crash cut short (the journal's own among them)
+    // are never named by anything.
+    for (const QString &name : dir.entryList({QStringLiteral("*.tmp-*"), QStringLiteral("*.partial")},
+                                             QDir::Files | QDir::Hidden)) {
+        FileSteps::remove(dir.filePath(name));
+    }
     const bool rollingBack = FileSteps::exists(dir.filePath(rollBackFileName()));
     if (!rollingBack && !FileSteps::exists(dir.filePath(fileName()))) {
         for (const QString &name : kSwappable) DatabaseFileSwap(dir.filePath(name)).discard();

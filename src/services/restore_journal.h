@@ -31,8 +31,9 @@ public:
     // it must remove the key again.
     static RestoreJournal begin(const QString &folder, const std::vector<const DatabaseFileSwap *> &swaps,
                                 bool storesKey);
-    // The journal an interrupted restore left in the folder, if any. Without one, staged files
-    // of a restore that never got as far as its journal are removed. Throws StateError for a
+    // The journal an interrupted restore left in the folder, if any. Temporary files that a
+    // crash cut short are removed, and without a journal so are staged files of a restore that
+    // never got as far as its journal. Throws StateError for a
     // journal that cannot be read: opening the files then could pair the wrong ones.
     static std::optional<RestoreJournal> pending(const QString &folder);
 

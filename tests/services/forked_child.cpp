@@ -23,11 +23,8 @@ int waitFor(int pid) {
     return codeOf(status);
 }
 
-}  // namespace
-
-int run(const std::function<int()> &body) {
+pid_t start(const std::function<int()> &body) {
     const pid_t pid = fork();
-    if (pid < 0) return -1;
     if (pid == 0) {
         int code = 126;
         try {
@@ -37,7 +34,37 @@ int run(const std::function<int()> &body) {
         // No destructor or exit handler of the parent's objects may run here.
         _exit(code);
     }
-    return waitFor(pid);
+    return pid;
+}
+
+}  // namespace
+
+int run(const std::function<int()> &body) {
+    const pid_t pid = start(body);
+    return pid < 0 ? -1 : waitFor(pid);
+}
+
+std::vector<int> runAll(const std::vector<std::function<int()>> &bodies, int parallel) {
+    std::vector<int> codes(bodies.size(), -1);
+    std::vector<std::pair<pid_t, std::size_t>> running;
+    std::size_t next = 0;
+    while (next < bodies.size() || !running.empty()) {
+        while (next < bodies.size() && int(running.size()) < parallel) {
+            running.emplace_back(start(bodies[next]), next);
+            ++next;
+        }
+        int status = 0;
+        const pid_t done = wait(&status);
+        for (auto it = running.begin(); it != running.end(); ++it) {
+            if (it->first == done) {
+                codes[it->second] = codeOf(status);
+                running.erase(it);
+                break;
+            }
+        }
+        if (done < 0) break;
+    }
+    return codes;
 }
 
 Holder::Holder(const std::function<void()> &prepare) {

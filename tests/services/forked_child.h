@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 // Runs a piece of a test in a forked copy of the test process, as a second program on the same
 // files would: it shares nothing with the parent afterwards, may be stopped at any point with
@@ -10,6 +11,8 @@ namespace forkedchild {
 // The child's exit code (0 to 125), or 126 when the body threw, or 128 + signal when it was
 // killed. Nothing the child does unwinds the parent's stack.
 int run(const std::function<int()> &body);
+// Each body in a child of its own, at most `parallel` at a time; the codes in the bodies' order.
+std::vector<int> runAll(const std::vector<std::function<int()>> &bodies, int parallel = 4);
 
 // A forked child that holds something (an open store) for as long as the parent needs: the
 // constructor returns once `prepare` has run in the child, and the child ends at `release`.
