@@ -42,9 +42,11 @@
 #include <vector>
 
 struct PayrollRunContext;
+class InstanceLock;
 class OpsDatabase;
 class OrgRepository;
 class ProtectedStore;
+class RestoreJournal;
 class SqliteConnection;
 class VaultDatabase;
 class WorkRepository;
@@ -65,12 +67,16 @@ public:
 
     // ---- Open and close (hr_store.cpp) -----------------------------------------------------
 
-    // Opens both files (creating the data folder and the files when missing), brings them to
-    // their current schemas, seeds the catalogues and restores the session actor. A later call
-    // replaces the earlier handles (the restore path). On failure whatever it opened is closed
-    // again and the failure passes on unchanged.
+    // Takes the data folder for this program (StateError while another program has it open),
+    // opens both files (creating the data folder, owner-only, and the files when missing),
+    // brings them to their current schemas, seeds the catalogues and restores the session
+    // actor. A restore that a crash interrupted is first finished, or undone when it cannot be
+    // finished, so the two files always come from the same backup. A later call replaces the
+    // earlier handles. On failure whatever it opened is closed again and the failure passes on
+    // unchanged.
     void open();
-    // Closes the operations connection, then the vault's; the handles stay, closed.
+    // Closes the operations connection, then the vault's, and lets go of the data folder; the
+    // handles stay, closed.
     void close();
 
     // Each raises a StateError before the first `open`: reading one then is a programming error.
@@ -267,6 +273,10 @@ public:
 
 private:
     void openOps(const QString &path);
+    // `open` without taking the folder or looking for an interrupted restore.
+    void openFiles();
+    void closeConnections();
+    void finishInterruptedRestore(RestoreJournal &journal);
 
     // Payroll month (hr_store_payroll.cpp)
     // "확정된 급여월은 읽기 전용입니다." for a confirmed, paid or locked month.
@@ -283,6 +293,8 @@ private:
     std::unique_ptr<ProtectedStore> ownedStore_;
     VaultKeyService keyService_;
     QString documentsDir_;
+    // Held from the first open to `close`, across the close and reopen of a restore.
+    std::unique_ptr<InstanceLock> instanceLock_;
 
     std::unique_ptr<SqliteConnection> opsConnection_;
     std::unique_ptr<SqliteConnection> vaultConnection_;

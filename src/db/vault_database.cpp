@@ -7,6 +7,8 @@
 
 VaultDatabase::VaultDatabase(SqliteConnection &db, const QString &path) : path(path), db_(db) {}
 
+void VaultDatabase::configure() { db_.exec(QStringLiteral("PRAGMA journal_mode = WAL")); }
+
 void VaultDatabase::migrate() {
     const qint64 version = scalarInt(db_, QStringLiteral("PRAGMA user_version"));
     if (version >= VaultSchema::currentVersion) return;

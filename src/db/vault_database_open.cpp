@@ -59,6 +59,24 @@ OpenedVault VaultDatabase::convertFromLegacyKey(const QString &path, const QStri
     return OpenedVault{std::move(db), true};
 }
 
+bool VaultDatabase::opensWith(const QString &path, const QString &passphrase,
+                              const std::optional<QString> &legacyKey) {
+    if (probe(path, passphrase)) return true;
+    const std::optional<QString> hex = legacyHex(legacyKey);
+    if (!hex) return false;
+    try {
+        SqliteConnection db(path);
+        applyRawKey(db, *hex);
+        requireCipher(db);
+        verify(db);
+        return true;
+    } catch (const StateError &) {
+        throw;
+    } catch (const std::exception &) {
+        return false;
+    }
+}
+
 std::unique_ptr<SqliteConnection> VaultDatabase::open(const QString &path,
                                                       const QString &passphrase) {
     auto db = std::make_unique<SqliteConnection>(path);
