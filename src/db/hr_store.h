@@ -21,6 +21,7 @@
 // Payroll month
 #include "models/employee.h"
 #include "models/payroll.h"
+#include "models/payroll_adjustment.h"
 #include "models/payroll_calc_result.h"
 #include "models/payroll_comparison.h"
 #include "models/payroll_period.h"
@@ -144,8 +145,7 @@ public:
                           const QString &reason);
     PayrollComparison payrollComparison(qint64 periodId);
     // A manual "ADJ" line of kind "ALLOWANCE" or "DEDUCTION" (FormatError for any other).
-    void addPayrollAdjustment(qint64 payrollId, const QString &kind, qint64 amount,
-                              const QString &name);
+    void addPayrollAdjustment(const PayrollAdjustment &adjustment);
     // An unknown line id changes nothing.
     void deletePayrollAdjustment(qint64 itemId);
     // The line becomes manual.

@@ -19,6 +19,7 @@
 #include "models/leave_type.h"
 #include "models/pay_profile.h"
 #include "models/pay_schedule.h"
+#include "models/payroll_adjustment.h"
 #include "models/payroll_comparison.h"
 #include "models/payroll_period.h"
 #include "models/payroll_pipeline.h"
@@ -260,9 +261,7 @@ public:
     // The password counts only while the access lock is on.
     void unconfirmPayroll(qint64 periodId, const std::optional<QString> &adminPassword,
                           const QString &reason);
-    // `kind` is "ALLOWANCE" or "DEDUCTION".
-    void addPayrollAdjustment(qint64 amount, const QString &kind, qint64 payrollId,
-                              const QString &name);
+    void addPayrollAdjustment(const PayrollAdjustment &adjustment);
     void deletePayrollAdjustment(qint64 itemId);
     void savePayrollItemAmount(qint64 itemId, qint64 amount);
     void recalculatePayrollLine(qint64 payrollId);

@@ -53,8 +53,8 @@ protected:
 TEST_F(PayrollGenerationTest, FailurePartWayLeavesThePreviousCalculation) {
     const qint64 periodId = store->generatePayroll(2025, 3).id;
     const qint64 payrollId = payrollIdOf(periodId, first);
-    store->addPayrollAdjustment(payrollId, QStringLiteral("DEDUCTION"), 50000,
-                                QStringLiteral("가불금"));
+    store->addPayrollAdjustment({.payrollId = payrollId, .kind = QStringLiteral("DEDUCTION"),
+                                 .name = QStringLiteral("가불금"), .amount = 50000});
     db().exec(QStringLiteral("INSERT INTO leave_allowance_settlements (employee_id, year, kind, "
                              "as_of_date, status, payroll_id) VALUES (?, 2024, 'YEAR_END', "
                              "'2024-12-31', 'CONFIRMED', ?)"),
@@ -136,8 +136,9 @@ TEST_F(PayrollGenerationTest, ManualLinesDisplaceCalculatedLinesOfTheirKindAndCo
 // An employee who is no longer employed loses the payroll together with its manual lines.
 TEST_F(PayrollGenerationTest, SomeoneWhoLeftLosesThePayrollAndItsManualLines) {
     const qint64 periodId = store->generatePayroll(2025, 3).id;
-    store->addPayrollAdjustment(payrollIdOf(periodId, second), QStringLiteral("ALLOWANCE"), 1000,
-                                QString());
+    store->addPayrollAdjustment({.payrollId = payrollIdOf(periodId, second),
+                                 .kind = QStringLiteral("ALLOWANCE"),
+                                 .amount = 1000});
     db().exec(QStringLiteral("UPDATE employees SET resign_date = '2025-02-28', "
                              "employment_status = 'RESIGNED' WHERE id = ?"),
               {second});
