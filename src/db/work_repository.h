@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/approval_draft.h"
 #include "models/approval_request.h"
 #include "models/attendance_month_gaps.h"
 #include "models/attendance_record.h"
@@ -171,10 +172,7 @@ public:
     std::vector<ApprovalRequest> approvals();
     // Numbered "AP-YYYYMMDD-NNN" by the documents already created on the day of `now` (the
     // system clock when none); starts "PENDING". Returns the new id.
-    qint64 createApproval(const QString &category, const QString &docType, const QString &title,
-                          const std::optional<QString> &body, qint64 authorEmployeeId,
-                          std::optional<qint64> referenceEmployeeId, qint64 approverEmployeeId,
-                          const QString &priority,
+    qint64 createApproval(const ApprovalDraft &draft,
                           const std::optional<QDateTime> &now = std::nullopt);
     // Any status the table accepts; a blank comment is stored as none.
     void reviewApproval(qint64 id, const QString &status,

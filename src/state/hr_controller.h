@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/allowance_type.h"
+#include "models/approval_draft.h"
 #include "models/attendance_month_gaps.h"
 #include "models/attendance_record.h"
 #include "models/bank_account.h"
@@ -194,10 +195,7 @@ public:
     // ---- Changes with an audit row of their own (hr_controller_changes.cpp) --------------------
     // The row follows the store call and the reload follows the row.
 
-    qint64 requestApproval(qint64 authorEmployeeId, qint64 approverEmployeeId,
-                           std::optional<qint64> referenceEmployeeId, const QString &category,
-                           const QString &docType, const QString &priority, const QString &title,
-                           const std::optional<QString> &body);
+    qint64 requestApproval(const ApprovalDraft &draft);
     void reviewApproval(qint64 approvalId, const QString &decision,
                         const QString &comment = QString());
     void saveAttendance(qint64 employeeId, const QString &workDate, const QString &status,

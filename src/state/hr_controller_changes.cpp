@@ -9,15 +9,9 @@
 // The audit row is written only after the store call returned, so a refused change leaves
 // none; it is a statement of its own, so a failing audit insert leaves the change in place.
 
-qint64 HrController::requestApproval(qint64 authorEmployeeId, qint64 approverEmployeeId,
-                                     std::optional<qint64> referenceEmployeeId,
-                                     const QString &category, const QString &docType,
-                                     const QString &priority, const QString &title,
-                                     const std::optional<QString> &body) {
-    const qint64 id =
-        store_->work().createApproval(category, docType, title, body, authorEmployeeId,
-                                      referenceEmployeeId, approverEmployeeId, priority);
-    writeAudit(AuditAction::requestApproval, AuditEntity::approval, id, title);
+qint64 HrController::requestApproval(const ApprovalDraft &draft) {
+    const qint64 id = store_->work().createApproval(draft);
+    writeAudit(AuditAction::requestApproval, AuditEntity::approval, id, draft.title);
     reload();
     return id;
 }
