@@ -2,6 +2,7 @@
 
 #include "models/approval_draft.h"
 #include "models/approval_request.h"
+#include "models/attendance_entry.h"
 #include "models/attendance_month_gaps.h"
 #include "models/attendance_record.h"
 #include "models/employment_contract.h"
@@ -54,11 +55,7 @@ public:
     // The manual entry of one day: computes status and minutes from the employee's rule unless
     // the status is "LEAVE", "HOLIDAY" or "ABSENT", and moves the "COMP" grant by the change of
     // compensatory days earned in lieu.
-    void saveAttendance(qint64 employeeId, const std::optional<QString> &note,
-                        const QString &status, const QString &workDate,
-                        const std::optional<QString> &clockIn = std::nullopt,
-                        const std::optional<QString> &clockOut = std::nullopt,
-                        bool compInLieu = false);
+    void saveAttendance(const AttendanceEntry &entry);
     // Punches of today, at `now` (the system clock when none).
     AttendanceRecord clockIn(qint64 employeeId, const std::optional<QDateTime> &now = std::nullopt);
     // Closes today's clock-in, or, when today has none, yesterday's clock-in that is still open

@@ -2,6 +2,7 @@
 
 #include "models/allowance_type.h"
 #include "models/approval_draft.h"
+#include "models/attendance_entry.h"
 #include "models/attendance_month_gaps.h"
 #include "models/attendance_record.h"
 #include "models/bank_account.h"
@@ -198,11 +199,7 @@ public:
     qint64 requestApproval(const ApprovalDraft &draft);
     void reviewApproval(qint64 approvalId, const QString &decision,
                         const QString &comment = QString());
-    void saveAttendance(qint64 employeeId, const QString &workDate, const QString &status,
-                        const std::optional<QString> &note,
-                        const std::optional<QString> &clockIn = std::nullopt,
-                        const std::optional<QString> &clockOut = std::nullopt,
-                        bool compInLieu = false);
+    void saveAttendance(const AttendanceEntry &entry);
     // `now` defaults to the system clock.
     AttendanceRecord clockIn(qint64 employeeId, const std::optional<QDateTime> &now = std::nullopt);
     AttendanceRecord clockOut(qint64 employeeId,

@@ -23,13 +23,10 @@ void HrController::reviewApproval(qint64 approvalId, const QString &decision,
     reload();
 }
 
-void HrController::saveAttendance(qint64 employeeId, const QString &workDate,
-                                  const QString &status, const std::optional<QString> &note,
-                                  const std::optional<QString> &clockIn,
-                                  const std::optional<QString> &clockOut, bool compInLieu) {
-    store_->work().saveAttendance(employeeId, note, status, workDate, clockIn, clockOut,
-                                  compInLieu);
-    writeAudit(AuditAction::attendanceSave, AuditEntity::attendance, employeeId, workDate);
+void HrController::saveAttendance(const AttendanceEntry &entry) {
+    store_->work().saveAttendance(entry);
+    writeAudit(AuditAction::attendanceSave, AuditEntity::attendance, entry.employeeId,
+               entry.workDate);
     reload();
 }
 

@@ -73,8 +73,11 @@ TEST_F(AuditedChangesTest, ApprovalRequestAndReview) {
 }
 
 TEST_F(AuditedChangesTest, AttendanceEntryAndPunches) {
-    controller->saveAttendance(employee, QStringLiteral("2025-03-03"), QStringLiteral("NORMAL"),
-                               std::nullopt, QStringLiteral("09:00"), QStringLiteral("18:00"));
+    controller->saveAttendance({.employeeId = employee,
+                                .workDate = QStringLiteral("2025-03-03"),
+                                .status = QStringLiteral("NORMAL"),
+                                .clockIn = QStringLiteral("09:00"),
+                                .clockOut = QStringLiteral("18:00")});
     expectOneRow("ATTENDANCE_SAVE", "attendance", employee, QStringLiteral("2025-03-03"));
 
     const QDate day(2025, 3, 4);

@@ -23,9 +23,11 @@ protected:
         for (int day = 1; day <= 31; ++day) {
             const QDate date(2025, 3, day);
             if (date.dayOfWeek() > 5) continue;
-            controller->saveAttendance(employee, date.toString(Qt::ISODate),
-                                       QStringLiteral("NORMAL"), std::nullopt,
-                                       QStringLiteral("09:00"), QStringLiteral("18:00"));
+            controller->saveAttendance({.employeeId = employee,
+                                        .workDate = date.toString(Qt::ISODate),
+                                        .status = QStringLiteral("NORMAL"),
+                                        .clockIn = QStringLiteral("09:00"),
+                                        .clockOut = QStringLiteral("18:00")});
         }
         controller->setAttendanceMonthLocked(2025, 3, true);
         spy->clear();
