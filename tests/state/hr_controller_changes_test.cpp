@@ -73,8 +73,7 @@ TEST_F(AuditedChangesTest, ApprovalRequestAndReview) {
 }
 
 TEST_F(AuditedChangesTest, AttendanceEntryAndPunches) {
-    controller->saveAttendance({.employeeId = employee,
-                                .workDate = QStringLiteral("2025-03-03"),
+    controller->saveAttendance({.employeeId = employee, .workDate = QStringLiteral("2025-03-03"),
                                 .status = QStringLiteral("NORMAL"),
                                 .clockIn = QStringLiteral("09:00"),
                                 .clockOut = QStringLiteral("18:00")});
