@@ -11,6 +11,7 @@
 #include "models/leave_allowance_calc_result.h"
 #include "models/leave_allowance_settlement.h"
 #include "models/payroll.h"
+#include "models/payroll_adjustment.h"
 #include "models/payroll_calc_result.h"
 #include "models/payroll_comparison.h"
 #include "models/payroll_period.h"
@@ -129,8 +130,7 @@ public:
                           const QString &reason);
     PayrollComparison payrollComparison(qint64 periodId);
     // A manual "ADJ" line of kind "ALLOWANCE" or "DEDUCTION" (FormatError for any other).
-    void addPayrollAdjustment(qint64 payrollId, const QString &kind, qint64 amount,
-                              const QString &name);
+    void addPayrollAdjustment(const PayrollAdjustment &adjustment);
     // An unknown line id changes nothing.
     void deletePayrollAdjustment(qint64 itemId);
     // The line becomes manual.

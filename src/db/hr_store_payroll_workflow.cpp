@@ -237,22 +237,23 @@ void HrStore::unconfirmPayroll(qint64 periodId, const std::optional<QString> &ad
 
 // ---- Single lines and single employees -------------------------------------------------------
 
-void HrStore::addPayrollAdjustment(qint64 payrollId, const QString &kind, qint64 amount,
-                                   const QString &name) {
+void HrStore::addPayrollAdjustment(const PayrollAdjustment &adjustment) {
+    const qint64 payrollId = adjustment.payrollId;
     OpsDatabase &db = ops();
     const std::optional<Payroll> payroll = db.payrollById(payrollId);
     if (!payroll) throw StateError(QStringLiteral("급여 명세를 찾을 수 없습니다."));
     _editablePeriodOf(*payroll);
+    const QString &kind = adjustment.kind;
     if (kind != QLatin1String(PayLineKind::allowance) &&
         kind != QLatin1String(PayLineKind::deduction)) {
         throw FormatError(QStringLiteral("지급 또는 공제만 추가할 수 있습니다."));
     }
-    const QString label = name.trimmed();
+    const QString label = adjustment.name.trimmed();
     db.payroll().insertPayrollItem(payrollId, kind, PayLineCode::adj,
-                         label.isEmpty() ? QString::fromUtf8(PayLineName::adj) : label, amount,
-                         true);
+                                   label.isEmpty() ? QString::fromUtf8(PayLineName::adj) : label,
+                                   adjustment.amount, true);
     refreshStatutory(payrollId);
-    db.writeAudit(AuditAction::payrollLineAdd, AuditEntity::payroll, payrollId, name);
+    db.writeAudit(AuditAction::payrollLineAdd, AuditEntity::payroll, payrollId, adjustment.name);
 }
 
 void HrStore::deletePayrollAdjustment(qint64 itemId) {

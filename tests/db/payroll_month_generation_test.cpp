@@ -62,8 +62,8 @@ protected:
 TEST_F(PayrollGenerationTest, FailurePartWayLeavesThePreviousCalculation) {
     const qint64 periodId = store->generatePayroll(2025, 3).id;
     const qint64 payrollId = payrollIdOf(periodId, first);
-    store->addPayrollAdjustment(payrollId, QStringLiteral("DEDUCTION"), 50000,
-                                QStringLiteral("가불금"));
+    store->addPayrollAdjustment({.payrollId = payrollId, .kind = QStringLiteral("DEDUCTION"),
+                                 .name = QStringLiteral("가불금"), .amount = 50000});
     db().exec(QStringLiteral("INSERT INTO leave_allowance_settlements (employee_id, year, kind, "
                              "as_of_date, status, payroll_id) VALUES (?, 2024, 'YEAR_END', "
                              "'2024-12-31', 'CONFIRMED', ?)"),
@@ -170,7 +170,8 @@ TEST_F(PayrollGenerationTest, SomeoneWhoseStatusChangedKeepsThePayrollAndIsNamed
         const qint64 before = payrollIdOf(periodId, second);
         ASSERT_NE(before, 0);
         if (manualLines(before).empty()) {
-            store->addPayrollAdjustment(before, QStringLiteral("ALLOWANCE"), 1000, QString());
+            store->addPayrollAdjustment(
+                {.payrollId = before, .kind = QStringLiteral("ALLOWANCE"), .amount = 1000});
         }
         EXPECT_TRUE(statusFindings(periodId).empty());
 

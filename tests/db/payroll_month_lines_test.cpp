@@ -114,8 +114,8 @@ TEST_F(PayrollLinesTest, FailedRefreshKeepsTheOldStatutoryLines) {
 
 TEST_F(PayrollLinesTest, AdjustmentsComeAndGoWithTheirStatutoryLines) {
     const Statutory untouched = statutory(payrollId);
-    store->addPayrollAdjustment(payrollId, QStringLiteral("DEDUCTION"), 30000,
-                                QStringLiteral("  "));
+    store->addPayrollAdjustment({.payrollId = payrollId, .kind = QStringLiteral("DEDUCTION"),
+                                 .name = QStringLiteral("  "), .amount = 30000});
     const std::vector<PayrollItem> manual = manualLines(payrollId);
     ASSERT_EQ(manual.size(), 1u);
     EXPECT_EQ(manual[0].typeCode, QStringLiteral("ADJ"));

@@ -116,13 +116,9 @@ TEST(YearEndTaxTest, PersonalDeductionFollowsTheProfileAndSwitches) {
 
     rates = PayrollRates{};
     p = employeeOnly();
-    p.taxFacts.hasSpouse = true;
-    p.taxFacts.dependents = 2;
-    p.taxFacts.disabledSelf = true;
-    p.taxFacts.disabledDependents = 1;
-    p.taxFacts.elderlyDependents = 1;
-    p.taxFacts.isSingleParent = true;
-    p.taxFacts.isFemaleHouseholder = true;
+    p.taxFacts = {.deductSelf = true, .hasSpouse = true, .dependents = 2, .disabledSelf = true,
+                  .disabledDependents = 1, .elderlyDependents = 1, .isSingleParent = true,
+                  .isFemaleHouseholder = true};
     rates.showFemaleHouseholder = true;
     // 4 persons, 2 disabled, 1 elderly, single parent only.
     EXPECT_EQ(deduction(p, rates), 4 * 1500000 + 2 * 2000000 + 1000000 + 1000000);
