@@ -7,6 +7,11 @@
 #include "models/career_entry.h"
 #include "models/company_profile.h"
 #include "models/dashboard_snapshot.h"
+#include "models/electronic_signature.h"
+#include "models/payroll.h"
+#include "models/payroll_item.h"
+#include "models/payslip_batch_result.h"
+#include "models/payslip_export_data.h"
 #include "models/deduction_type.h"
 #include "models/department.h"
 #include "models/employee.h"
@@ -29,6 +34,7 @@
 #include "models/position.h"
 #include "models/salary_term.h"
 #include "models/severance_settlement.h"
+#include "models/signature_save_request.h"
 #include "models/vault_status.h"
 #include "models/work_rule.h"
 #include "models/year_end_extras.h"
@@ -136,6 +142,23 @@ public:
     bool isFeatureEnabled(const QString &featureKey) const;
     // False only while the lock is on, the capability locked and not unlocked in this run.
     bool isCapabilityOpen(const QString &capability) const;
+    std::optional<PayrollPeriod> payrollPeriod(qint64 periodId) const;
+    // By employee number, with the joined names.
+    std::vector<Payroll> payrollsOf(qint64 periodId) const;
+    std::optional<Payroll> payroll(qint64 payrollId) const;
+    // Allowances, deductions, employer lines, each in line order.
+    std::vector<PayrollItem> payrollItems(qint64 payrollId) const;
+    // Every line of the month by payroll id.
+    std::map<qint64, std::vector<PayrollItem>> payrollItemsOfMonth(qint64 periodId) const;
+    std::optional<ElectronicSignature> signatureOf(const QString &documentType, qint64 documentId,
+                                                   const QString &signerRole) const;
+    CompanyProfile company() const;
+    std::optional<BankAccount> primaryBank(qint64 employeeId) const;
+    // The payslip records of the month, by employee number.
+    QList<PayslipExportData> payslipsOfMonth(qint64 periodId) const;
+    std::optional<PayslipExportData> payslipOf(qint64 periodId, qint64 employeeId) const;
+    // One PDF per payslip of a read-only month into the folder; no notification.
+    PayslipBatchResult savePayslipsToFolder(const QString &folder, qint64 periodId) const;
 
     // ---- Session actor, feature switches, settings (hr_controller_settings.cpp) ----------------
 
@@ -242,11 +265,20 @@ public:
     PayrollPeriod generatePayroll(int year, int month);
     std::vector<PayrollReadinessIssue> payrollReadiness(qint64 periodId) const;
     PayrollComparison payrollComparison(qint64 periodId) const;
+    // The store's refusal of a confirmation, raised before anyone signs; writes nothing.
+    void checkPayrollConfirmable(qint64 periodId) const;
     void confirmPayroll(qint64 periodId);
+    // The signature is stored only together with the confirmation.
+    void confirmPayroll(qint64 periodId, const SignatureSaveRequest &approverSignature);
     void markPayrollPaid(qint64 periodId);
+    void checkPayrollUnconfirmable(qint64 periodId, const std::optional<QString> &adminPassword,
+                                   const QString &reason) const;
     // The password counts only while the access lock is on.
     void unconfirmPayroll(qint64 periodId, const std::optional<QString> &adminPassword,
                           const QString &reason);
+    // The signature is stored only together with the reopening.
+    void unconfirmPayroll(qint64 periodId, const std::optional<QString> &adminPassword,
+                          const QString &reason, const SignatureSaveRequest &signature);
     // `kind` is "ALLOWANCE" or "DEDUCTION".
     void addPayrollAdjustment(qint64 amount, const QString &kind, qint64 payrollId,
                               const QString &name);
