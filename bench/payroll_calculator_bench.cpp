@@ -55,13 +55,13 @@ std::vector<PayrollCalcInput> employeeMonths() {
         in.deductNp = pick(0, 9) != 0;
         in.deductEi = pick(0, 9) != 0;
         in.taxType = QString::fromLatin1(taxTypes[pick(0, 6)]);
-        in.hasSpouse = pick(0, 1) != 0;
-        in.dependents = pick(0, 3);
-        in.childCount = pick(0, 3);
-        in.elderlyDependents = pick(0, 9) == 0 ? 1 : 0;
-        in.disabledSelf = pick(0, 19) == 0;
-        in.isSingleParent = pick(0, 19) == 0;
-        in.taxWithhold80 = pick(0, 9) == 0;
+        in.taxFacts.hasSpouse = pick(0, 1) != 0;
+        in.taxFacts.dependents = pick(0, 3);
+        in.taxFacts.childCount = pick(0, 3);
+        in.taxFacts.elderlyDependents = pick(0, 9) == 0 ? 1 : 0;
+        in.taxFacts.disabledSelf = pick(0, 19) == 0;
+        in.taxFacts.isSingleParent = pick(0, 19) == 0;
+        in.taxFacts.taxWithhold80 = pick(0, 9) == 0;
         const int allowances = pick(0, 3);
         for (int a = 0; a < allowances; ++a) {
             in.fixedAllowances.append({QStringLiteral("FIX%1").arg(a), QStringLiteral("고정수당"),

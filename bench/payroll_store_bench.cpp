@@ -40,7 +40,7 @@ struct Company {
                 employees.push_back(conn->lastInsertId());
             }
         });
-        period = ops->insertPayrollPeriod(2025, 3, QStringLiteral("2025-03-01"),
+        period = ops->payroll().insertPayrollPeriod(2025, 3, QStringLiteral("2025-03-01"),
                                           QStringLiteral("2025-03-31"),
                                           QStringLiteral("2025-04-10"), std::nullopt);
         for (const char *code : {"BASE", "WH", "MEAL", "TRANSPORT", "OT", "NIGHT", "HOLIDAY"}) {
@@ -59,14 +59,14 @@ struct Company {
 
     // What a generation writes per employee: the payroll row, its lines and its totals.
     void writeMonth() {
-        ops->deletePayrollsForPeriod(period);
+        ops->payroll().deletePayrollsForPeriod(period);
         for (qint64 employee : employees) {
             conn->cached(QStringLiteral("INSERT INTO payrolls (payroll_period_id, employee_id, "
                                         "status) VALUES (?, ?, 'DRAFT')"))
                 .exec({period, employee});
             const qint64 payroll = conn->lastInsertId();
             ops->replaceAutoPayrollItems(payroll, lines);
-            ops->refreshPayrollTotals(payroll);
+            ops->payroll().refreshPayrollTotals(payroll);
         }
     }
 

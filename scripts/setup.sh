@@ -13,6 +13,7 @@ packages=(
   libsecret-1-dev gnome-keyring dbus dbus-x11 libsecret-tools
   fonts-nanum fonts-noto-cjk
   xvfb xauth python3-openpyxl poppler-utils
+  cups printer-driver-cups-pdf
 )
 
 as_root() {

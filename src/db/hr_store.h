@@ -1,69 +1,48 @@
 #pragma once
 
-#include "models/vault_status.h"
-#include "services/restore_report.h"
-#include "services/vault_key_service.h"
-
-#include <QString>
-
-#include <memory>
-
-// Settlements
+#include "models/attendance_month_gaps.h"
+#include "models/bank_account.h"
+#include "models/certificate_export_data.h"
+#include "models/contract_export_data.h"
+#include "models/employee.h"
+#include "models/employee_bundle.h"
+#include "models/fixed_allowance_amount.h"
+#include "models/insurance_roster_row.h"
 #include "models/leave_allowance_calc_result.h"
 #include "models/leave_allowance_settlement.h"
-#include "models/severance_calc_result.h"
-#include "models/severance_settlement.h"
-#include "models/year_end_extras.h"
-#include "models/year_end_settlement.h"
-
-#include <optional>
-
-// Payroll month
-#include "models/employee.h"
 #include "models/payroll.h"
 #include "models/payroll_calc_result.h"
 #include "models/payroll_comparison.h"
 #include "models/payroll_period.h"
 #include "models/payroll_pipeline.h"
 #include "models/payroll_readiness_issue.h"
+#include "models/payslip_batch_result.h"
+#include "models/payslip_export_data.h"
+#include "models/pii_contact.h"
+#include "models/pii_identity.h"
+#include "models/roster_row.h"
 #include "models/salary_term.h"
+#include "models/signature_save_request.h"
+#include "models/severance_calc_result.h"
+#include "models/severance_settlement.h"
+#include "models/vault_status.h"
+#include "models/year_end_extras.h"
+#include "models/year_end_settlement.h"
+#include "services/restore_report.h"
+#include "services/vault_key_service.h"
 
+#include <QByteArray>
+#include <QDate>
 #include <QDateTime>
+#include <QList>
+#include <QString>
 
+#include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
 struct PayrollRunContext;
-
-// Employee save, roster, attendance month, annual leave
-#include "models/attendance_month_gaps.h"
-#include "models/bank_account.h"
-#include "models/employee_bundle.h"
-#include "models/fixed_allowance_amount.h"
-#include "models/insurance_roster_row.h"
-#include "models/pii_contact.h"
-#include "models/pii_identity.h"
-#include "models/roster_row.h"
-
-#include <QDate>
-#include <QDateTime>
-#include <QList>
-
-#include <optional>
-#include <vector>
-
-// Documents, payslips and signatures
-#include "models/certificate_export_data.h"
-#include "models/contract_export_data.h"
-#include "models/payslip_batch_result.h"
-#include "models/payslip_export_data.h"
-#include "models/signature_save_request.h"
-
-#include <QByteArray>
-#include <QList>
-
-#include <optional>
-
 class OpsDatabase;
 class OrgRepository;
 class ProtectedStore;

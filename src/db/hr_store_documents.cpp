@@ -6,6 +6,7 @@
 #include "db/work_repository.h"
 #include "models/audit_codes.h"
 #include "models/stored_codes.h"
+#include "services/documents/distinct_file_names.h"
 #include "services/documents/payslip_export.h"
 #include "services/payroll/work_time.h"
 #include "services/signature_hash.h"
@@ -60,7 +61,7 @@ std::optional<ContractExportData> buildContract(OpsDatabase &ops, VaultDatabase 
         .identity = vault.identity(employee->id),
         .contact = vault.contact(employee->id),
         .salaryTerm = vault.currentSalary(employee->id, contract.startDate),
-        .signatures = toList(ops.signaturesFor(contract.id)),
+        .signatures = toList(ops.signatures().signaturesFor(contract.id)),
     });
 }
 
@@ -160,7 +161,7 @@ QList<PayslipExportData> HrStore::payslipsOf(qint64 periodId, std::optional<qint
     QList<PayslipExportData> payslips;
     std::vector<Payroll> payrolls;
     if (employeeId) {
-        if (auto payroll = db.payrollForEmployeeInPeriod(*employeeId, periodId)) payrolls.push_back(*payroll);
+        if (auto payroll = db.payroll().payrollForEmployeeInPeriod(*employeeId, periodId)) payrolls.push_back(*payroll);
     } else {
         payrolls = db.payrollsForPeriod(periodId);
     }
@@ -207,9 +208,11 @@ PayslipBatchResult HrStore::savePayslipsToFolder(const QString &folder, qint64 p
     }
     const QDir target(folder);
     PayslipBatchResult result;
+    // Two employees whose names clean alike still get a file each.
+    DistinctFileNames names;
     for (const PayslipExportData &payslip : payslipsForPeriod(periodId)) {
         try {
-            PayslipExport::writeBytes(target.filePath(payslipFileName(payslip, *period)),
+            PayslipExport::writeBytes(target.filePath(names.take(payslipFileName(payslip, *period))),
                                       PayslipExport::buildPdf(payslip));
             ++result.savedCount;
         } catch (const std::exception &e) {

@@ -70,6 +70,102 @@ qint64 insertDraftPayroll(SqliteConnection &db, qint64 periodId, qint64 employee
     return db.lastInsertId();
 }
 
+// The month as the generation works on it: its row written, its people read with their pay.
+struct StagedMonth {
+    qint64 periodId = 0;
+    QString periodStart;
+    QString periodEnd;
+    std::vector<Employee> employees;
+    // One per employee, in the same order.
+    std::vector<SalaryTerm> salaries;
+    PreviousPayrolls previous;
+};
+
+// Everyone employed in the month must have pay terms; only then is the month row reset (its
+// payrolls taken down, their manual lines kept in memory) or created.
+StagedMonth stageMonth(OpsDatabase &db, VaultDatabase &pii,
+                       const std::optional<PayrollPeriod> &existing, int year, int month) {
+    SqliteConnection &conn = db.db();
+    StagedMonth staged;
+    const QDate first(year, month, 1);
+    staged.periodStart = PayPeriodDays::ymd(first);
+    staged.periodEnd = PayPeriodDays::ymd(first.addDays(first.daysInMonth() - 1));
+    const QString &periodStart = staged.periodStart;
+    const QString &periodEnd = staged.periodEnd;
+    const PaySchedule schedule = db.paySchedule();
+    const QString payDate = PayPeriodDays::ymd(
+        PayCalendar::payDate(year, month, schedule.payDay, schedule.nextMonth));
+
+    // The terms are read once here and used again for the calculation.
+    staged.employees = db.employeesEmployedDuring(periodStart, periodEnd);
+    staged.salaries.reserve(staged.employees.size());
+    QStringList unpaid;
+    for (const Employee &employee : staged.employees) {
+        std::optional<SalaryTerm> term = pii.currentSalary(employee.id, periodEnd);
+        if (!paysSomething(term)) {
+            unpaid << employee.name + QStringLiteral(" (") + employee.employeeNo +
+                          QStringLiteral(")");
+            continue;
+        }
+        staged.salaries.push_back(std::move(*term));
+    }
+    if (!unpaid.isEmpty()) {
+        throw StateError(QStringLiteral("기본급·시급이 없는 사원이 있어 계산할 수 없습니다. ") +
+                         unpaid.join(QStringLiteral(", ")));
+    }
+
+    if (existing) {
+        staged.periodId = existing->id;
+        conn.exec(QStringLiteral("UPDATE payroll_periods SET period_start = ?, period_end = ?, "
+                                 "pay_date = ?, status = ? WHERE id = ?"),
+                  {periodStart, periodEnd, payDate, PayrollPeriodStatus::calculated,
+                   staged.periodId});
+        staged.previous = previousPayrolls(conn, staged.periodId);
+        db.payroll().deletePayrollsForPeriod(staged.periodId);
+    } else {
+        staged.periodId = db.payroll().insertPayrollPeriod(
+            year, month, periodStart, periodEnd, payDate,
+            QStringLiteral("%1-%2 정기급여").arg(year).arg(month, 2, 10, QLatin1Char('0')));
+    }
+    return staged;
+}
+
+// The calculated lines, less those of a kind and code the operator set by hand last time.
+std::vector<PayrollLineDraft> linesBesideManual(const QList<PayrollLineDraft> &lines,
+                                                const std::vector<PayrollItem> *manual) {
+    QSet<QString> manualKeys;
+    if (manual) {
+        for (const PayrollItem &line : *manual) {
+            manualKeys.insert(lineKey(line.itemKind, line.typeCode));
+        }
+    }
+    std::vector<PayrollLineDraft> calculated;
+    calculated.reserve(static_cast<size_t>(lines.size()));
+    for (const PayrollLineDraft &line : lines) {
+        if (!manualKeys.contains(lineKey(line.kind, line.code))) calculated.push_back(line);
+    }
+    return calculated;
+}
+
+// The manual lines of the previous calculation, onto the employee's new payroll.
+void carryManualLines(PayrollRepository &payroll, qint64 payrollId,
+                      const std::vector<PayrollItem> &manual) {
+    for (const PayrollItem &line : manual) {
+        payroll.insertPayrollItem(payrollId, line.itemKind, line.typeCode, line.typeName,
+                                  line.amount, true);
+    }
+}
+
+// A leave allowance paid with the old payroll stays linked to its replacement.
+void relinkSettlements(SqliteConnection &conn, const PreviousPayrolls &previous,
+                       qint64 employeeId, qint64 payrollId) {
+    const auto oldPayroll = previous.payrollIdByEmployee.constFind(employeeId);
+    if (oldPayroll == previous.payrollIdByEmployee.constEnd()) return;
+    conn.cached(QStringLiteral("UPDATE leave_allowance_settlements SET payroll_id = ? "
+                               "WHERE employee_id = ? AND payroll_id = ?"))
+        .exec({payrollId, employeeId, *oldPayroll});
+}
+
 }  // namespace
 
 // ---- Generation of a pay month -------------------------------------------------------------
@@ -90,86 +186,30 @@ PayrollPeriod HrStore::generatePayroll(int year, int month) {
             throw StateError(QStringLiteral("%1년 %2월 근태를 먼저 마감하세요.").arg(year).arg(month));
         }
 
-        const QDate first(year, month, 1);
-        const QString periodStart = PayPeriodDays::ymd(first);
-        const QString periodEnd = PayPeriodDays::ymd(first.addDays(first.daysInMonth() - 1));
-        const PaySchedule schedule = db.paySchedule();
-        const QString payDate = PayPeriodDays::ymd(
-            PayCalendar::payDate(year, month, schedule.payDay, schedule.nextMonth));
-
-        // The terms are read once here and used again for the calculation below.
-        const std::vector<Employee> employees = db.employeesEmployedDuring(periodStart, periodEnd);
-        std::vector<SalaryTerm> salaries;
-        salaries.reserve(employees.size());
-        QStringList unpaid;
-        for (const Employee &employee : employees) {
-            std::optional<SalaryTerm> term = pii.currentSalary(employee.id, periodEnd);
-            if (!paysSomething(term)) {
-                unpaid << employee.name + QStringLiteral(" (") + employee.employeeNo +
-                              QStringLiteral(")");
-                continue;
-            }
-            salaries.push_back(std::move(*term));
-        }
-        if (!unpaid.isEmpty()) {
-            throw StateError(QStringLiteral("기본급·시급이 없는 사원이 있어 계산할 수 없습니다. ") +
-                             unpaid.join(QStringLiteral(", ")));
-        }
-
-        PreviousPayrolls previous;
-        if (existing) {
-            periodId = existing->id;
-            conn.exec(QStringLiteral("UPDATE payroll_periods SET period_start = ?, period_end = ?, "
-                                     "pay_date = ?, status = ? WHERE id = ?"),
-                      {periodStart, periodEnd, payDate, PayrollPeriodStatus::calculated, periodId});
-            previous = previousPayrolls(conn, periodId);
-            db.deletePayrollsForPeriod(periodId);
-        } else {
-            periodId = db.insertPayrollPeriod(
-                year, month, periodStart, periodEnd, payDate,
-                QStringLiteral("%1-%2 정기급여").arg(year).arg(month, 2, 10, QLatin1Char('0')));
-        }
+        const StagedMonth staged = stageMonth(db, pii, existing, year, month);
+        periodId = staged.periodId;
 
         db.ensureAllowanceTypes();
         db.ensurePayProfiles();
-        const PayrollRunContext context = PayrollRun::monthContext(db, periodStart, periodEnd);
+        const PayrollRunContext context =
+            PayrollRun::monthContext(db, staged.periodStart, staged.periodEnd);
 
-        const QString repoint = QStringLiteral(
-            "UPDATE leave_allowance_settlements SET payroll_id = ? "
-            "WHERE employee_id = ? AND payroll_id = ?");
-        for (size_t i = 0; i < employees.size(); ++i) {
-            const Employee &employee = employees[i];
+        for (size_t i = 0; i < staged.employees.size(); ++i) {
+            const Employee &employee = staged.employees[i];
             const PayrollCalcResult result = PayrollRun::forEmployee(
-                employee, db, context, salaries[i],
+                employee, db, context, staged.salaries[i],
                 PayrollRun::fixedAllowanceInputs(pii, context, employee.id));
             const qint64 payrollId = insertDraftPayroll(conn, periodId, employee.id, result);
 
-            const auto manual = previous.manualLinesByEmployee.constFind(employee.id);
-            const bool hasManual = manual != previous.manualLinesByEmployee.constEnd();
-            QSet<QString> manualKeys;
-            if (hasManual) {
-                for (const PayrollItem &line : *manual) {
-                    manualKeys.insert(lineKey(line.itemKind, line.typeCode));
-                }
-            }
-            std::vector<PayrollLineDraft> calculated;
-            calculated.reserve(static_cast<size_t>(result.lines.size()));
-            for (const PayrollLineDraft &line : result.lines) {
-                if (!manualKeys.contains(lineKey(line.kind, line.code))) calculated.push_back(line);
-            }
-            db.replaceAutoPayrollItems(payrollId, calculated);
-
-            if (hasManual) {
-                for (const PayrollItem &line : *manual) {
-                    db.insertPayrollItem(payrollId, line.itemKind, line.typeCode, line.typeName,
-                                         line.amount, true);
-                }
+            const auto found = staged.previous.manualLinesByEmployee.constFind(employee.id);
+            const std::vector<PayrollItem> *manual =
+                found != staged.previous.manualLinesByEmployee.constEnd() ? &*found : nullptr;
+            db.replaceAutoPayrollItems(payrollId, linesBesideManual(result.lines, manual));
+            if (manual) {
+                carryManualLines(db.payroll(), payrollId, *manual);
                 refreshStatutoryLines(payrollId, &context);
             }
-            const auto oldPayroll = previous.payrollIdByEmployee.constFind(employee.id);
-            if (oldPayroll != previous.payrollIdByEmployee.constEnd()) {
-                conn.cached(repoint).exec({payrollId, employee.id, *oldPayroll});
-            }
+            relinkSettlements(conn, staged.previous, employee.id, payrollId);
         }
 
         db.updatePeriodStatus(periodId, PayrollPeriodStatus::calculated);
@@ -240,9 +280,10 @@ void HrStore::refreshStatutoryLines(qint64 payrollId, const PayrollRunContext *m
         earnings, input, month ? month->rates : db.payrollRates());
     dbDeleteStatutory(payrollId);
     for (const PayrollLineDraft &line : statutory) {
-        db.insertPayrollItem(payrollId, line.kind, line.code, line.name, line.amount, false);
+        db.payroll().insertPayrollItem(payrollId, line.kind, line.code, line.name, line.amount,
+                                       false);
     }
-    db.refreshPayrollTotals(payrollId);
+    db.payroll().refreshPayrollTotals(payrollId);
 }
 
 void HrStore::dbDeleteStatutory(qint64 payrollId) {

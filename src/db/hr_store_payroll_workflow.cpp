@@ -288,7 +288,7 @@ void HrStore::addPayrollAdjustment(qint64 payrollId, const QString &kind, qint64
         throw FormatError(QStringLiteral("지급 또는 공제만 추가할 수 있습니다."));
     }
     const QString label = name.trimmed();
-    db.insertPayrollItem(payrollId, kind, PayLineCode::adj,
+    db.payroll().insertPayrollItem(payrollId, kind, PayLineCode::adj,
                          label.isEmpty() ? QString::fromUtf8(PayLineName::adj) : label, amount,
                          true);
     refreshStatutory(payrollId);
@@ -303,7 +303,7 @@ void HrStore::deletePayrollAdjustment(qint64 itemId) {
     const std::optional<Payroll> payroll = db.payrollById(line->payrollId);
     if (!payroll) throw std::logic_error("pay line without its payroll");
     _editablePeriodOf(*payroll);
-    db.deletePayrollItem(itemId);
+    db.payroll().deletePayrollItem(itemId);
     refreshStatutory(line->payrollId);
     db.writeAudit(AuditAction::payrollLineDelete, AuditEntity::payroll, line->payrollId,
                   QString::number(itemId));

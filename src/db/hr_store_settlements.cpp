@@ -74,60 +74,19 @@ SeveranceCalcInput severanceInput(OpsDatabase &ops, VaultDatabase &vault, const 
     return input;
 }
 
-std::optional<QString> noteOrNone(const QString &note) {
-    if (note.isEmpty()) return std::nullopt;
-    return note;
-}
-
-YearEndExtras storedExtras(const YearEndSettlement &s) {
-    return YearEndExtras{s.otherEarned, s.creditCard, s.debitCard,   s.cashReceipt,
-                         s.medical,     s.education,  s.donation,    s.housingLoan,
-                         s.pensionSavings, s.note.value_or(QString())};
-}
-
 // Stores the employee's settlement of the year afresh from the year's payrolls and the extras.
 YearEndSettlement storeYearEnd(OpsDatabase &ops, int year, qint64 employeeId,
                                std::optional<qint64> existingId, const YearEndExtras &extras) {
     const YearEndPayrollSnap snap = ops.payrollSnapForYear(employeeId, year);
-    const YearEndTaxResult r =
-        YearEndTax::calculate(extras, ops.payProfile(employeeId), ops.payrollRates(), snap);
 
     YearEndSettlement s;
     s.id = existingId.value_or(0);
     s.year = year;
     s.employeeId = employeeId;
     s.status = SettlementStatus::calculated;
-    s.payrollMonths = snap.payrollMonths;
-    s.usedDraftPayrolls = snap.usedDraftPayrolls;
-    s.grossPay = snap.grossPay;
-    s.meal = snap.meal;
-    s.nationalPension = snap.nationalPension;
-    s.health = snap.health;
-    s.longTermCare = snap.longTermCare;
-    s.employment = snap.employment;
-    s.withheldIncomeTax = snap.withheldIncomeTax;
-    s.withheldLocalTax = snap.withheldLocalTax;
-    s.mealTaxFree = r.mealTaxFree;
-    s.earnedDeduction = r.earnedDeduction;
-    s.earnedIncome = r.earnedIncome;
-    s.incomeDeduction = r.incomeDeduction;
-    s.taxBase = r.taxBase;
-    s.calculatedTax = r.calculatedTax;
-    s.taxCredit = r.taxCredit;
-    s.determinedTax = r.determinedTax;
-    s.determinedLocalTax = r.determinedLocalTax;
-    s.incomeTaxDiff = r.incomeTaxDiff;
-    s.localTaxDiff = r.localTaxDiff;
-    s.otherEarned = extras.otherEarned;
-    s.creditCard = extras.creditCard;
-    s.debitCard = extras.debitCard;
-    s.cashReceipt = extras.cashReceipt;
-    s.medical = extras.medical;
-    s.education = extras.education;
-    s.donation = extras.donation;
-    s.housingLoan = extras.housingLoan;
-    s.pensionSavings = extras.pensionSavings;
-    s.note = noteOrNone(extras.note);
+    s.payroll = snap;
+    s.extras = extras;
+    s.tax = YearEndTax::calculate(extras, ops.payProfile(employeeId), ops.payrollRates(), snap);
     s.calculatedAt = nowIso();
     const qint64 id = ops.upsertYearEnd(s);
     return found(ops.yearEndById(id), kYearEndMissing);
@@ -209,16 +168,16 @@ void HrStore::postLeaveAllowanceToPayroll(qint64 periodId, qint64 settlementId) 
     const PayrollPeriod period =
         found(db.payrollPeriodById(periodId), "급여월을 찾을 수 없습니다.");
     if (period.isLocked()) throw StateError(QStringLiteral("확정된 급여월은 읽기 전용입니다."));
-    const Payroll payroll = found(db.payrollForEmployeeInPeriod(s.employeeId, periodId),
+    const Payroll payroll = found(db.payroll().payrollForEmployeeInPeriod(s.employeeId, periodId),
                                   "그달 급여를 먼저 계산하세요.");
-    if (db.hasAnnualLeaveLine(payroll.id)) {
+    if (db.settlements().hasAnnualLeaveLine(payroll.id)) {
         throw StateError(QStringLiteral("그달 급여에 연차수당이 이미 있습니다."));
     }
     s.payrollId = payroll.id;
     s.postedAt = nowIso();
     runInTransaction(db.db(), [&] {
         db.ensureAllowanceTypes();
-        db.insertPayrollItem(payroll.id, PayLineKind::allowance, PayLineCode::annualLeave,
+        db.payroll().insertPayrollItem(payroll.id, PayLineKind::allowance, PayLineCode::annualLeave,
                              PayLineName::annualLeave, s.amount, true);
         refreshStatutory(payroll.id);
         db.upsertLeaveAllowance(s);
@@ -304,10 +263,11 @@ int HrStore::refreshYearEnd(int year) {
     int count = 0;
     runInTransaction(db.db(), [&] {
         for (const qint64 employeeId : employeeIds) {
-            const std::optional<YearEndSettlement> existing = db.yearEndByEmployee(year, employeeId);
+            const std::optional<YearEndSettlement> existing =
+                db.settlements().yearEndByEmployee(year, employeeId);
             if (existing && existing->status == SettlementStatus::confirmed) continue;
             storeYearEnd(db, year, employeeId, existing ? std::optional(existing->id) : std::nullopt,
-                         existing ? storedExtras(*existing) : YearEndExtras{});
+                         existing ? existing->extras : YearEndExtras{});
             ++count;
         }
         db.writeAudit(AuditAction::yearEndCalculate, AuditEntity::yearEnd, std::nullopt,
@@ -319,7 +279,8 @@ int HrStore::refreshYearEnd(int year) {
 YearEndSettlement HrStore::saveYearEndExtras(qint64 employeeId, const YearEndExtras &extras,
                                              int year) {
     OpsDatabase &db = ops();
-    const std::optional<YearEndSettlement> existing = db.yearEndByEmployee(year, employeeId);
+    const std::optional<YearEndSettlement> existing =
+        db.settlements().yearEndByEmployee(year, employeeId);
     if (existing && existing->status == SettlementStatus::confirmed) {
         throw StateError(QStringLiteral("확정된 연말정산은 읽기 전용입니다."));
     }

@@ -20,16 +20,17 @@ PayProfile PayRowMapper::payProfile(const SqlRow &row) {
     p.taxType = asString(row["tax_type"], QStringLiteral("EARNED"));
     // Everyone counts as self unless the row says otherwise.
     const SqlValue &self = row["deduct_self"];
-    p.deductSelf = !holdsNumber(self) || asInt(self) == 1;
-    p.hasSpouse = asBool(row["has_spouse"]);
-    p.dependents = asInt(row["dependents"]);
-    p.childCount = asInt(row["child_count"]);
-    p.disabledSelf = asBool(row["disabled_self"]);
-    p.disabledDependents = asInt(row["disabled_dependents"]);
-    p.elderlyDependents = asInt(row["elderly_dependents"]);
-    p.isSingleParent = asBool(row["is_single_parent"]);
-    p.isFemaleHouseholder = asBool(row["is_female_householder"]);
-    p.taxWithhold80 = asBool(row["tax_withhold_80"]);
+    FamilyTaxFacts &facts = p.taxFacts;
+    facts.deductSelf = !holdsNumber(self) || asInt(self) == 1;
+    facts.hasSpouse = asBool(row["has_spouse"]);
+    facts.dependents = static_cast<int>(asInt(row["dependents"]));
+    facts.childCount = static_cast<int>(asInt(row["child_count"]));
+    facts.disabledSelf = asBool(row["disabled_self"]);
+    facts.disabledDependents = static_cast<int>(asInt(row["disabled_dependents"]));
+    facts.elderlyDependents = static_cast<int>(asInt(row["elderly_dependents"]));
+    facts.isSingleParent = asBool(row["is_single_parent"]);
+    facts.isFemaleHouseholder = asBool(row["is_female_householder"]);
+    facts.taxWithhold80 = asBool(row["tax_withhold_80"]);
     p.employeeNo = asStringOrNull(row["employee_no"]);
     p.employeeName = asStringOrNull(row["employee_name"]);
     p.departmentName = asStringOrNull(row["department_name"]);

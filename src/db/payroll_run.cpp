@@ -52,16 +52,7 @@ void PayrollRun::takeProfile(PayrollCalcInput &input, const PayProfile &profile)
     input.deductLtc = profile.deductLtc;
     input.deductEi = profile.deductEi;
     input.taxType = profile.taxType;
-    input.deductSelf = profile.deductSelf;
-    input.hasSpouse = profile.hasSpouse;
-    input.dependents = static_cast<int>(profile.dependents);
-    input.childCount = static_cast<int>(profile.childCount);
-    input.disabledSelf = profile.disabledSelf;
-    input.disabledDependents = static_cast<int>(profile.disabledDependents);
-    input.elderlyDependents = static_cast<int>(profile.elderlyDependents);
-    input.isSingleParent = profile.isSingleParent;
-    input.isFemaleHouseholder = profile.isFemaleHouseholder;
-    input.taxWithhold80 = profile.taxWithhold80;
+    input.taxFacts = profile.taxFacts;
 }
 
 PayrollRunContext PayrollRun::monthContext(OpsDatabase &ops, const QString &periodStart,
@@ -73,7 +64,7 @@ PayrollRunContext PayrollRun::monthContext(OpsDatabase &ops, const QString &peri
     month.end = PayPeriodDays::parseYmd(periodEnd);
     month.calendarDaysInMonth =
         PayPeriodDays::calendarDaysInMonth(month.start.year(), month.start.month());
-    month.holidays = ops.holidayDates(periodStart, periodEnd);
+    month.holidays = ops.attendanceFigures().holidayDates(periodStart, periodEnd);
     month.rates = ops.payrollRates();
     for (AllowanceType &type : ops.allowanceTypes(false)) {
         const QString code = type.code;
@@ -126,6 +117,7 @@ std::optional<PayrollCalcInput> PayrollRun::employeeMonthInput(
     if (!window) return std::nullopt;
 
     const qint64 id = employee.id;
+    AttendanceFigureRepository &figures = ops.attendanceFigures();
     const QString from = PayPeriodDays::ymd(window->first);
     const QString to = PayPeriodDays::ymd(window->second);
     const QSet<QString> &holidays = month.holidays;
@@ -134,12 +126,12 @@ std::optional<PayrollCalcInput> PayrollRun::employeeMonthInput(
         PayPeriodDays::scheduledDays(window->first, window->second, holidays, weekdays);
 
     // One attendance row per employee and date, so the attended dates also count the rows.
-    QSet<QString> attended = ops.attendedDates(id, from, to);
+    QSet<QString> attended = figures.attendedDates(id, from, to);
     const auto attendedRows = attended.size();
 
     double paidLeave = 0;
     double unpaidLeave = 0;
-    for (const ApprovedLeaveSpan &span : ops.approvedLeaveSpans(id, from, to)) {
+    for (const ApprovedLeaveSpan &span : figures.approvedLeaveSpans(id, from, to)) {
         const double days = PayPeriodDays::leaveOnScheduled(
             holidays, span.start, span.end, weekdays, window->first, window->second, span.days);
         if (span.paid) {
@@ -149,7 +141,7 @@ std::optional<PayrollCalcInput> PayrollRun::employeeMonthInput(
             unpaidLeave += days;
         }
     }
-    const int absent = scheduledCount(ops.absentDates(id, from, to), weekdays, holidays);
+    const int absent = scheduledCount(figures.absentDates(id, from, to), weekdays, holidays);
     const bool hourly = paidByTheHour(salary);
     const PayProfile profile = ops.payProfile(id);
 
@@ -161,11 +153,11 @@ std::optional<PayrollCalcInput> PayrollRun::employeeMonthInput(
                             : PayPeriodDays::workDays(scheduled, unpaidLeave, absent);
     input.paidLeaveDays = paidLeave;
     input.unpaidLeaveDays = unpaidLeave;
-    input.overtimeMinutes = static_cast<int>(ops.overtimeMinutes(id, from, to));
-    input.workMinutes = static_cast<int>(ops.workMinutes(id, from, to));
-    input.nightMinutes = static_cast<int>(ops.nightMinutes(id, from, to));
+    input.overtimeMinutes = static_cast<int>(figures.overtimeMinutes(id, from, to));
+    input.workMinutes = static_cast<int>(figures.workMinutes(id, from, to));
+    input.nightMinutes = static_cast<int>(figures.nightMinutes(id, from, to));
     // The total is over the same rows as the list.
-    input.holidayWorkMinutesByDay = ops.holidayWorkMinutesByDay(id, from, to);
+    input.holidayWorkMinutesByDay = figures.holidayWorkMinutesByDay(id, from, to);
     input.holidayWorkMinutes = 0;
     for (int minutes : std::as_const(input.holidayWorkMinutesByDay)) {
         input.holidayWorkMinutes += minutes;

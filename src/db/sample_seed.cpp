@@ -90,7 +90,7 @@ void SampleSeed::run(OpsDatabase &ops) {
     seedHrModules(ops.db());
     ensureOrgMasters(ops);
     ops.ensurePayProfiles();
-    ops.ensurePayrollSettings();
+    ops.payrollSettings().ensurePayrollSettings();
     purgeSampleAdmin(ops);
 }
 

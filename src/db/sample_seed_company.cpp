@@ -398,7 +398,7 @@ private:
         const std::optional<PayrollPeriod> july = ops_.payrollPeriodByYearMonth(2026, 7);
         if (!july) return;
         ops_.ensurePayProfiles();
-        ops_.ensurePayrollSettings();
+        ops_.payrollSettings().ensurePayrollSettings();
 
         PayProfile parttime;  // every other choice off, no family counted
         parttime.employeeId = id(5);
@@ -406,7 +406,7 @@ private:
         parttime.weeklyDays = 1;
         parttime.deductEi = true;
         parttime.taxType = QStringLiteral("NONE");
-        parttime.deductSelf = true;
+        parttime.taxFacts.deductSelf = true;
         ops_.upsertPayProfile(parttime);
 
         // A month the operator already pays from keeps only the operator's payrolls: sample
@@ -435,7 +435,8 @@ private:
                       result.totalDeduction(), result.netPay(), kConfirmedAt});
             const qint64 payrollId = db_.lastInsertId();
             for (const PayrollLineDraft &line : result.lines) {
-                ops_.insertPayrollItem(payrollId, line.kind, line.code, line.name, line.amount);
+                ops_.payroll().insertPayrollItem(payrollId, line.kind, line.code, line.name,
+                                                 line.amount);
             }
         }
     }

@@ -4,40 +4,54 @@
 
 namespace {
 
-using Y = YearEndSettlement;
+using P = YearEndPayrollSnap;
+using X = YearEndExtras;
+using T = YearEndTaxResult;
 
 constexpr SettlementRowMapper::YearEndAmount kYearEndAmounts[] = {
-    {"gross_pay", &Y::grossPay},
-    {"meal", &Y::meal},
-    {"meal_tax_free", &Y::mealTaxFree},
-    {"national_pension", &Y::nationalPension},
-    {"health", &Y::health},
-    {"long_term_care", &Y::longTermCare},
-    {"employment", &Y::employment},
-    {"withheld_income_tax", &Y::withheldIncomeTax},
-    {"withheld_local_tax", &Y::withheldLocalTax},
-    {"other_earned", &Y::otherEarned},
-    {"credit_card", &Y::creditCard},
-    {"debit_card", &Y::debitCard},
-    {"cash_receipt", &Y::cashReceipt},
-    {"medical", &Y::medical},
-    {"education", &Y::education},
-    {"donation", &Y::donation},
-    {"housing_loan", &Y::housingLoan},
-    {"pension_savings", &Y::pensionSavings},
-    {"earned_deduction", &Y::earnedDeduction},
-    {"income_deduction", &Y::incomeDeduction},
-    {"earned_income", &Y::earnedIncome},
-    {"tax_base", &Y::taxBase},
-    {"calculated_tax", &Y::calculatedTax},
-    {"tax_credit", &Y::taxCredit},
-    {"determined_tax", &Y::determinedTax},
-    {"determined_local_tax", &Y::determinedLocalTax},
-    {"income_tax_diff", &Y::incomeTaxDiff},
-    {"local_tax_diff", &Y::localTaxDiff},
+    {.column = "gross_pay", .payroll = &P::grossPay},
+    {.column = "meal", .payroll = &P::meal},
+    {.column = "meal_tax_free", .tax = &T::mealTaxFree},
+    {.column = "national_pension", .payroll = &P::nationalPension},
+    {.column = "health", .payroll = &P::health},
+    {.column = "long_term_care", .payroll = &P::longTermCare},
+    {.column = "employment", .payroll = &P::employment},
+    {.column = "withheld_income_tax", .payroll = &P::withheldIncomeTax},
+    {.column = "withheld_local_tax", .payroll = &P::withheldLocalTax},
+    {.column = "other_earned", .extras = &X::otherEarned},
+    {.column = "credit_card", .extras = &X::creditCard},
+    {.column = "debit_card", .extras = &X::debitCard},
+    {.column = "cash_receipt", .extras = &X::cashReceipt},
+    {.column = "medical", .extras = &X::medical},
+    {.column = "education", .extras = &X::education},
+    {.column = "donation", .extras = &X::donation},
+    {.column = "housing_loan", .extras = &X::housingLoan},
+    {.column = "pension_savings", .extras = &X::pensionSavings},
+    {.column = "earned_deduction", .tax = &T::earnedDeduction},
+    {.column = "income_deduction", .tax = &T::incomeDeduction},
+    {.column = "earned_income", .tax = &T::earnedIncome},
+    {.column = "tax_base", .tax = &T::taxBase},
+    {.column = "calculated_tax", .tax = &T::calculatedTax},
+    {.column = "tax_credit", .tax = &T::taxCredit},
+    {.column = "determined_tax", .tax = &T::determinedTax},
+    {.column = "determined_local_tax", .tax = &T::determinedLocalTax},
+    {.column = "income_tax_diff", .tax = &T::incomeTaxDiff},
+    {.column = "local_tax_diff", .tax = &T::localTaxDiff},
 };
 
 }  // namespace
+
+qint64 &SettlementRowMapper::YearEndAmount::of(YearEndSettlement &s) const {
+    if (payroll) return s.payroll.*payroll;
+    if (extras) return s.extras.*extras;
+    return s.tax.*tax;
+}
+
+qint64 SettlementRowMapper::YearEndAmount::of(const YearEndSettlement &s) const {
+    if (payroll) return s.payroll.*payroll;
+    if (extras) return s.extras.*extras;
+    return s.tax.*tax;
+}
 
 std::span<const SettlementRowMapper::YearEndAmount> SettlementRowMapper::yearEndAmounts() {
     return kYearEndAmounts;
@@ -105,10 +119,10 @@ YearEndSettlement SettlementRowMapper::yearEnd(const SqlRow &row) {
     y.year = asInt(row["year"]);
     y.employeeId = asInt(row["employee_id"]);
     y.status = asString(row["status"]);
-    y.payrollMonths = asInt(row["payroll_months"]);
-    y.usedDraftPayrolls = asBool(row["used_draft_payrolls"]);
-    for (const YearEndAmount &amount : kYearEndAmounts) y.*amount.field = asInt(row[amount.column]);
-    y.note = asStringOrNull(row["note"]);
+    y.payroll.payrollMonths = static_cast<int>(asInt(row["payroll_months"]));
+    y.payroll.usedDraftPayrolls = asBool(row["used_draft_payrolls"]);
+    for (const YearEndAmount &amount : kYearEndAmounts) amount.of(y) = asInt(row[amount.column]);
+    y.extras.note = asString(row["note"]);
     y.calculatedAt = asStringOrNull(row["calculated_at"]);
     y.confirmedAt = asStringOrNull(row["confirmed_at"]);
     y.employeeNo = asStringOrNull(row["employee_no"]);

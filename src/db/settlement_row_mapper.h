@@ -12,10 +12,15 @@ class SettlementRowMapper {
 public:
     SettlementRowMapper() = delete;
 
-    // A whole-won column of a year-end settlement and the field that holds it.
+    // A whole-won column of a year-end settlement and the field of the one part that holds it.
     struct YearEndAmount {
         const char *column;
-        qint64 YearEndSettlement::*field;
+        qint64 YearEndPayrollSnap::*payroll = nullptr;
+        qint64 YearEndExtras::*extras = nullptr;
+        qint64 YearEndTaxResult::*tax = nullptr;
+
+        qint64 &of(YearEndSettlement &s) const;
+        qint64 of(const YearEndSettlement &s) const;
     };
     // The amount columns in table order, from `gross_pay` to `local_tax_diff`.
     static std::span<const YearEndAmount> yearEndAmounts();

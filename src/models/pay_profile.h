@@ -1,5 +1,7 @@
 #pragma once
 
+#include "models/family_tax_facts.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -14,16 +16,7 @@ struct PayProfileChanges {
     std::optional<bool> deductLtc;
     std::optional<bool> deductEi;
     std::optional<QString> taxType;
-    std::optional<bool> deductSelf;
-    std::optional<bool> hasSpouse;
-    std::optional<qint64> dependents;
-    std::optional<qint64> childCount;
-    std::optional<bool> disabledSelf;
-    std::optional<qint64> disabledDependents;
-    std::optional<qint64> elderlyDependents;
-    std::optional<bool> isSingleParent;
-    std::optional<bool> isFemaleHouseholder;
-    std::optional<bool> taxWithhold80;
+    std::optional<FamilyTaxFacts> taxFacts;  // all ten together
 };
 
 // An employee's payroll settings with the employee's names and employment type.
@@ -36,16 +29,7 @@ struct PayProfile {
     bool deductLtc = false;
     bool deductEi = false;
     QString taxType;
-    bool deductSelf = false;
-    bool hasSpouse = false;
-    qint64 dependents = 0;
-    qint64 childCount = 0;
-    bool disabledSelf = false;
-    qint64 disabledDependents = 0;
-    qint64 elderlyDependents = 0;
-    bool isSingleParent = false;
-    bool isFemaleHouseholder = false;
-    bool taxWithhold80 = false;
+    FamilyTaxFacts taxFacts;
     std::optional<QString> employeeNo;      // joined
     std::optional<QString> employeeName;    // joined
     std::optional<QString> departmentName;  // joined

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/family_tax_facts.h"
 #include "models/fixed_allowance_input.h"
 
 #include <QList>
@@ -30,16 +31,7 @@ struct PayrollCalcInput {
     bool deductLtc = true;
     bool deductEi = true;
     QString taxType = QStringLiteral("EARNED");  // "EARNED", "OTHER", "BUSINESS" or "NONE"
-    bool deductSelf = true;
-    bool hasSpouse = false;
-    int dependents = 0;
-    int childCount = 0;
-    bool disabledSelf = false;
-    int disabledDependents = 0;
-    int elderlyDependents = 0;
-    bool isSingleParent = false;
-    bool isFemaleHouseholder = false;
-    bool taxWithhold80 = false;
+    FamilyTaxFacts taxFacts{.deductSelf = true};
     int calendarDaysInMonth = 0;  // 0 switches proration off
     int employedCalendarDays = 0;
     double scheduledDays = 0;  // 0 switches the work-day factor off

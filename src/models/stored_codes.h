@@ -318,6 +318,16 @@ inline constexpr char viewer[] = "VIEWER";
 inline constexpr std::array values{admin, hr, payroll, viewer};
 }  // namespace AppUserRole
 
+// Whose key an access-lock password is (`access_passwords.scope_type`, no CHECK). The scope id
+// is empty for the administrator, the capability for CAP, the row id for POSITION and EMPLOYEE.
+namespace AccessScope {
+inline constexpr char admin[] = "ADMIN";        // opens every locked capability and the lock itself
+inline constexpr char capability[] = "CAP";     // opens its one capability
+inline constexpr char position[] = "POSITION";  // opens what the position is allowed
+inline constexpr char employee[] = "EMPLOYEE";  // opens what the employee may use
+inline constexpr std::array values{admin, capability, position, employee};
+}  // namespace AccessScope
+
 // Seeded organisation codes; these are catalogues, so other codes may exist.
 namespace DepartmentCode {
 inline constexpr char hq[] = "HQ";

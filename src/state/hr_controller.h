@@ -9,6 +9,7 @@
 #include "models/dashboard_snapshot.h"
 #include "models/electronic_signature.h"
 #include "models/payroll.h"
+#include "models/labor_cost_employee_row.h"
 #include "models/payroll_item.h"
 #include "models/payslip_batch_result.h"
 #include "models/payslip_export_data.h"
@@ -53,6 +54,7 @@
 #include <optional>
 #include <vector>
 
+class AppearanceController;
 class HrStore;
 
 // The main state holder: one per run, the single way from a screen to the data. It owns the
@@ -103,6 +105,11 @@ public:
     // error page only when the store cannot be read afterwards.
     RestoreReport restoreData(const QString &archivePath,
                               const std::optional<QString> &keyText = std::nullopt);
+    // `restoreData`, then what the archive may have brought along: the appearance file is read
+    // again and the sample-data preference applied as at start-up.
+    RestoreReport restoreDataAndPreferences(const QString &archivePath,
+                                            const std::optional<QString> &keyText,
+                                            AppearanceController &appearance);
     bool hasLegacyVaultKey() const;
     // Returns the written path; no notification, no audit row.
     QString exportVaultKey(const QString &targetPath);
@@ -112,6 +119,9 @@ public:
     bool hasSampleData() const;
     // Installs the sample company when true, removes it when false; then reloads.
     void applySampleDataVisibility(bool show);
+    // Applies the saved sample-data choice; before any was saved (the first start) keeps what the
+    // files hold and remembers that as the choice.
+    void applySampleDataPreference(AppearanceController &appearance);
 
     // ---- Navigation (hr_controller_navigation.cpp) ---------------------------------------------
 
@@ -157,6 +167,8 @@ public:
     // The payslip records of the month, by employee number.
     QList<PayslipExportData> payslipsOfMonth(qint64 periodId) const;
     std::optional<PayslipExportData> payslipOf(qint64 periodId, qint64 employeeId) const;
+    // One row per payroll of the pay month, by employee number.
+    std::vector<LaborCostEmployeeRow> laborCostEmployees(int year, int month) const;
     // One PDF per payslip of a read-only month into the folder; no notification.
     PayslipBatchResult savePayslipsToFolder(const QString &folder, qint64 periodId) const;
 
@@ -177,6 +189,8 @@ public:
     const std::optional<QString> &lockError() const { return lockError_; }
 
     bool accessLockEnabled() const;
+    // Whether a password of the scope is stored; `scopeType` is one of `AccessScope`.
+    bool hasAccessPassword(const QString &scopeType, const QString &scopeId = QString()) const;
     void setAccessPassword(const QString &password, const QString &scopeId,
                            const QString &scopeType);
     void deleteAccessPassword(const QString &scopeType, const QString &scopeId);
@@ -196,6 +210,8 @@ public:
     // Each needs the stored administrator password first; a wrong one sets `lockError`,
     // notifies and answers false, and nothing changes.
 
+    // Changes nothing: asked before a new password is, so nobody types one only to be refused.
+    bool confirmAdminPassword(const QString &password);
     bool deleteAdminPassword(const QString &currentPassword);
     // A new password of fewer than 4 characters fails as `setAccessPassword` does.
     bool replaceAdminPassword(const QString &currentPassword, const QString &newPassword);

@@ -2,17 +2,14 @@
 
 #include "db/ops_database.h"
 #include "db/hr_store.h"
+#include "models/stored_codes.h"
 #include "utils/app_error.h"
 
-namespace {
-
-const QString kAdminScope = QStringLiteral("ADMIN");
-
-QString adminMismatch() { return QStringLiteral("관리 비밀번호가 올바르지 않습니다."); }
-
-}  // namespace
-
 bool HrController::accessLockEnabled() const { return store_->ops().accessLockEnabled(); }
+
+bool HrController::hasAccessPassword(const QString &scopeType, const QString &scopeId) const {
+    return store_->ops().hasAccessPassword(scopeType, scopeId);
+}
 
 void HrController::setAccessPassword(const QString &password, const QString &scopeId,
                                      const QString &scopeType) {
@@ -53,7 +50,7 @@ void HrController::setCapabilityLocked(const QString &capability, bool locked) {
 
 void HrController::enableAccessLock(const std::optional<QString> &adminPassword) {
     OpsDatabase &ops = store_->ops();
-    if (ops.hasAccessPassword(kAdminScope)) {
+    if (ops.hasAccessPassword(AccessScope::admin)) {
         // The stored password stays; one given now is ignored.
         ops.seedDefaultLockCaps();
         ops.setAccessLockEnabled(true);
@@ -69,15 +66,9 @@ void HrController::enableAccessLock(const std::optional<QString> &adminPassword)
 }
 
 bool HrController::disableAccessLock(const QString &password) {
-    lockError_.reset();
-    OpsDatabase &ops = store_->ops();
-    if (!ops.adminPasswordMatches(password)) {
-        lockError_ = adminMismatch();
-        notify();
-        return false;
-    }
+    if (!confirmAdminPassword(password)) return false;
     // Flags, passwords and rights stay for the next time the lock is switched on.
-    ops.setAccessLockEnabled(false);
+    store_->ops().setAccessLockEnabled(false);
     unlockedCapabilities_.clear();
     notify();
     return true;
@@ -86,11 +77,7 @@ bool HrController::disableAccessLock(const QString &password) {
 bool HrController::resetAccessLock(const QString &password) {
     lockError_.reset();
     OpsDatabase &ops = store_->ops();
-    if (ops.hasAccessPassword(kAdminScope) && !ops.adminPasswordMatches(password)) {
-        lockError_ = adminMismatch();
-        notify();
-        return false;
-    }
+    if (ops.hasAccessPassword(AccessScope::admin) && !confirmAdminPassword(password)) return false;
     ops.resetAccessLock();
     unlockedCapabilities_.clear();
     notify();

@@ -2,6 +2,7 @@
 
 #include "db/ops_database.h"
 #include "db/hr_store.h"
+#include "state/appearance_controller.h"
 #include "utils/app_error.h"
 
 QString HrController::backupData(const QString &archivePath) {
@@ -34,6 +35,15 @@ RestoreReport HrController::restoreData(const QString &archivePath,
     }
     busy_ = false;
     notify();
+    return report;
+}
+
+RestoreReport HrController::restoreDataAndPreferences(const QString &archivePath,
+                                                      const std::optional<QString> &keyText,
+                                                      AppearanceController &appearance) {
+    const RestoreReport report = restoreData(archivePath, keyText);
+    appearance.load();
+    applySampleDataPreference(appearance);
     return report;
 }
 

@@ -17,16 +17,7 @@ qint64 HrController::saveEmployee(const Employee &employee, const PiiContact &co
     // The form edits only the family and tax facts; a failure here leaves the saved employee.
     OpsDatabase &ops = store_->ops();
     PayProfileChanges facts;
-    facts.deductSelf = payProfile.deductSelf;
-    facts.hasSpouse = payProfile.hasSpouse;
-    facts.dependents = payProfile.dependents;
-    facts.childCount = payProfile.childCount;
-    facts.disabledSelf = payProfile.disabledSelf;
-    facts.disabledDependents = payProfile.disabledDependents;
-    facts.elderlyDependents = payProfile.elderlyDependents;
-    facts.isSingleParent = payProfile.isSingleParent;
-    facts.isFemaleHouseholder = payProfile.isFemaleHouseholder;
-    facts.taxWithhold80 = payProfile.taxWithhold80;
+    facts.taxFacts = payProfile.taxFacts;
     ops.upsertPayProfile(ops.payProfile(id).copyWith(facts));
     reload();
     return id;

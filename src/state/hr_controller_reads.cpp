@@ -94,3 +94,7 @@ PayslipBatchResult HrController::savePayslipsToFolder(const QString &folder, qin
 std::optional<PayslipExportData> HrController::payslipOf(qint64 periodId, qint64 employeeId) const {
     return store_->payslipOf(periodId, employeeId);
 }
+
+std::vector<LaborCostEmployeeRow> HrController::laborCostEmployees(int year, int month) const {
+    return store_->ops().laborCostEmployees(year, month);
+}

@@ -52,7 +52,7 @@ public:
           currentYear_(currentYear) {}
 
     std::vector<InboxDocument> run() {
-        marks_ = ops_.signatureMarks();
+        marks_ = ops_.signatures().signatureMarks();
         const std::vector<PayrollPeriod> periods = ops_.payrollPeriods();
         addContracts();
         addCertificates();
@@ -248,7 +248,7 @@ private:
             for (const YearEndSettlement &s : ops_.yearEndSettlements(year)) {
                 if (s.employeeId != employee_) continue;
                 addSettlement("YEAR_END", s.id, QStringLiteral("%1년 연말정산").arg(year),
-                              QStringLiteral("결정세액 ") + won(s.determinedTax),
+                              QStringLiteral("결정세액 ") + won(s.tax.determinedTax),
                               QString::number(year), QStringLiteral("%1-12-31").arg(year),
                               s.status == QLatin1String(SettlementStatus::confirmed));
             }

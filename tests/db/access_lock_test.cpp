@@ -88,7 +88,7 @@ TEST_F(AccessLockTest, DefaultFlagsApplyUntilARowIsStored) {
     EXPECT_TRUE(ops->isCapabilityLocked(QStringLiteral("dashboard")));
     EXPECT_FALSE(ops->isCapabilityLocked(QStringLiteral("payroll")));
     ops->setCapabilityLocked(QStringLiteral("dashboard"), false);
-    EXPECT_FALSE(ops->capabilityLockFlag(QStringLiteral("dashboard")));
+    EXPECT_FALSE(ops->accessLock().capabilityLockFlag(QStringLiteral("dashboard")));
 }
 
 TEST_F(AccessLockTest, CapFlagsListTheEightInOrderWithStoredExtrasAtTheEnd) {
@@ -109,8 +109,8 @@ TEST_F(AccessLockTest, SeedingKeepsStoredFlags) {
     ops->setCapabilityLocked(QStringLiteral("payroll"), false);
     ops->seedDefaultLockCaps();
     EXPECT_EQ(count(QStringLiteral("access_lock_caps")), 8);
-    EXPECT_FALSE(ops->capabilityLockFlag(QStringLiteral("payroll")));
-    EXPECT_TRUE(ops->capabilityLockFlag(QStringLiteral("audit")));
+    EXPECT_FALSE(ops->accessLock().capabilityLockFlag(QStringLiteral("payroll")));
+    EXPECT_TRUE(ops->accessLock().capabilityLockFlag(QStringLiteral("audit")));
 }
 
 TEST_F(AccessLockTest, PasswordsShorterThanFourCodeUnitsAreRefused) {

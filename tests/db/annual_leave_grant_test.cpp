@@ -130,7 +130,7 @@ TEST_F(AnnualLeaveGrantTest, ClosingAndReopeningAMonthWriteTheirAuditRows) {
 
 TEST_F(AnnualLeaveGrantTest, RefusedReopeningWritesNoAuditRow) {
     const qint64 period =
-        store->ops().insertPayrollPeriod(2025, 5, QStringLiteral("2025-05-01"),
+        store->ops().payroll().insertPayrollPeriod(2025, 5, QStringLiteral("2025-05-01"),
                                          QStringLiteral("2025-05-31"),
                                          QStringLiteral("2025-06-10"), std::nullopt);
     store->ops().updatePeriodStatus(period, QStringLiteral("CONFIRMED"));

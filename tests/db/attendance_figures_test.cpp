@@ -25,14 +25,16 @@ TEST_F(AttendanceFiguresTest, HolidayAndInLieuDaysLeaveTheOvertimeSum) {
     addAttendance(id, "2025-02-28", "NORMAL", 480, 60, 0);  // before the range
     addAttendance(other, "2025-03-04", "NORMAL", 480, 600, 0);
 
-    EXPECT_EQ(ops->workMinutes(id, kFrom, kTo), 540 + 500 + 600 + 300 + 600 + 240);
-    EXPECT_EQ(ops->nightMinutes(id, kFrom, kTo), 90);
-    EXPECT_EQ(ops->overtimeMinutes(id, kFrom, kTo), 60 + 20);
-    EXPECT_EQ(ops->holidayWorkMinutes(id, kFrom, kTo), 300 + 600);
-    EXPECT_EQ(ops->holidayWorkMinutesByDay(id, kFrom, kTo), (QList<int>{300, 600}));
+    EXPECT_EQ(ops->attendanceFigures().workMinutes(id, kFrom, kTo),
+              540 + 500 + 600 + 300 + 600 + 240);
+    EXPECT_EQ(ops->attendanceFigures().nightMinutes(id, kFrom, kTo), 90);
+    EXPECT_EQ(ops->attendanceFigures().overtimeMinutes(id, kFrom, kTo), 60 + 20);
+    EXPECT_EQ(ops->attendanceFigures().holidayWorkMinutes(id, kFrom, kTo), 300 + 600);
+    EXPECT_EQ(ops->attendanceFigures().holidayWorkMinutesByDay(id, kFrom, kTo),
+              (QList<int>{300, 600}));
     // Inclusive at both ends.
-    EXPECT_EQ(ops->workMinutes(id, "2025-03-04", "2025-03-05"), 1040);
-    EXPECT_EQ(ops->overtimeMinutes(id, "2025-02-28", "2025-02-28"), 60);
+    EXPECT_EQ(ops->attendanceFigures().workMinutes(id, "2025-03-04", "2025-03-05"), 1040);
+    EXPECT_EQ(ops->attendanceFigures().overtimeMinutes(id, "2025-02-28", "2025-02-28"), 60);
 }
 
 TEST_F(AttendanceFiguresTest, OnlyWorkingStatusesAreAttended) {
@@ -46,10 +48,11 @@ TEST_F(AttendanceFiguresTest, OnlyWorkingStatusesAreAttended) {
     addAttendance(id, "2025-03-11", "ABSENT");
     addAttendance(id, "2025-04-01", "ABSENT");
 
-    EXPECT_EQ(ops->attendedDays(id, kFrom, kTo), 3);
-    EXPECT_EQ(ops->attendedDates(id, kFrom, kTo),
+    EXPECT_EQ(ops->attendanceFigures().attendedDays(id, kFrom, kTo), 3);
+    EXPECT_EQ(ops->attendanceFigures().attendedDates(id, kFrom, kTo),
               (QSet<QString>{"2025-03-03", "2025-03-04", "2025-03-05"}));
-    EXPECT_EQ(ops->absentDates(id, kFrom, kTo), (QSet<QString>{"2025-03-06", "2025-03-11"}));
+    EXPECT_EQ(ops->attendanceFigures().absentDates(id, kFrom, kTo),
+              (QSet<QString>{"2025-03-06", "2025-03-11"}));
 }
 
 TEST_F(AttendanceFiguresTest, ApprovedLeaveOverlappingTheRangeComesWhole) {
@@ -70,11 +73,13 @@ TEST_F(AttendanceFiguresTest, ApprovedLeaveOverlappingTheRangeComesWhole) {
     };
     const std::vector<ApprovedLeaveSpan> march{{"2025-02-28", "2025-03-03", 2, true},
                                                {"2025-03-20", "2025-03-20", 0.5, false}};
-    EXPECT_EQ(byStart(ops->approvedLeaveSpans(id, kFrom, kTo)), march);
+    EXPECT_EQ(byStart(ops->attendanceFigures().approvedLeaveSpans(id, kFrom, kTo)), march);
     // The same request, unclipped, for the month before.
     const std::vector<ApprovedLeaveSpan> february{{"2025-02-28", "2025-03-03", 2, true}};
-    EXPECT_EQ(ops->approvedLeaveSpans(id, "2025-02-01", "2025-02-28"), february);
-    EXPECT_TRUE(ops->approvedLeaveSpans(id, "2025-03-04", "2025-03-19").empty());
+    EXPECT_EQ(ops->attendanceFigures().approvedLeaveSpans(id, "2025-02-01", "2025-02-28"),
+              february);
+    EXPECT_TRUE(
+        ops->attendanceFigures().approvedLeaveSpans(id, "2025-03-04", "2025-03-19").empty());
 }
 
 TEST_F(AttendanceFiguresTest, HolidayDatesOfTheRangeForEveryone) {
@@ -82,7 +87,8 @@ TEST_F(AttendanceFiguresTest, HolidayDatesOfTheRangeForEveryone) {
     addHoliday("2025-03-01");
     addHoliday("2025-03-31");
     addHoliday("2025-04-01");
-    EXPECT_EQ(ops->holidayDates(kFrom, kTo), (QSet<QString>{"2025-03-01", "2025-03-31"}));
+    EXPECT_EQ(ops->attendanceFigures().holidayDates(kFrom, kTo),
+              (QSet<QString>{"2025-03-01", "2025-03-31"}));
 }
 
 TEST_F(AttendanceFiguresTest, WorkWeekdaysComeFromTheContractInForce) {
@@ -119,15 +125,15 @@ TEST_F(AttendanceFiguresTest, MinutesByDateOfANamedColumn) {
 TEST_F(AttendanceFiguresTest, AnEmployeeWithoutRowsGetsNothing) {
     const qint64 id = addEmployee("E1", "2020-01-01").id;
     addAttendance(addEmployee("E2", "2020-01-01").id, "2025-03-03", "NORMAL", 480, 30, 30);
-    EXPECT_EQ(ops->workMinutes(id, kFrom, kTo), 0);
-    EXPECT_EQ(ops->nightMinutes(id, kFrom, kTo), 0);
-    EXPECT_EQ(ops->overtimeMinutes(id, kFrom, kTo), 0);
-    EXPECT_EQ(ops->holidayWorkMinutes(id, kFrom, kTo), 0);
-    EXPECT_TRUE(ops->holidayWorkMinutesByDay(id, kFrom, kTo).isEmpty());
-    EXPECT_EQ(ops->attendedDays(id, kFrom, kTo), 0);
-    EXPECT_TRUE(ops->attendedDates(id, kFrom, kTo).isEmpty());
-    EXPECT_TRUE(ops->absentDates(id, kFrom, kTo).isEmpty());
-    EXPECT_TRUE(ops->approvedLeaveSpans(id, kFrom, kTo).empty());
+    EXPECT_EQ(ops->attendanceFigures().workMinutes(id, kFrom, kTo), 0);
+    EXPECT_EQ(ops->attendanceFigures().nightMinutes(id, kFrom, kTo), 0);
+    EXPECT_EQ(ops->attendanceFigures().overtimeMinutes(id, kFrom, kTo), 0);
+    EXPECT_EQ(ops->attendanceFigures().holidayWorkMinutes(id, kFrom, kTo), 0);
+    EXPECT_TRUE(ops->attendanceFigures().holidayWorkMinutesByDay(id, kFrom, kTo).isEmpty());
+    EXPECT_EQ(ops->attendanceFigures().attendedDays(id, kFrom, kTo), 0);
+    EXPECT_TRUE(ops->attendanceFigures().attendedDates(id, kFrom, kTo).isEmpty());
+    EXPECT_TRUE(ops->attendanceFigures().absentDates(id, kFrom, kTo).isEmpty());
+    EXPECT_TRUE(ops->attendanceFigures().approvedLeaveSpans(id, kFrom, kTo).empty());
     EXPECT_TRUE(ops->attendanceMinutesByDate("work_minutes", id, kFrom, kTo).empty());
 }
 

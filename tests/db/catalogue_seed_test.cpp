@@ -226,7 +226,7 @@ protected:
         ops->sessionActorUserId.reset();
         return id;
     }
-    bool exists(qint64 id) { return ops->appUserById(id).has_value(); }
+    bool exists(qint64 id) { return ops->accounts().appUserById(id).has_value(); }
 };
 
 TEST_F(AdminPurgeTest, OnlyTheOldBuiltInAdministratorIsRemoved) {

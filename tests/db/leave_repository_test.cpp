@@ -379,7 +379,7 @@ TEST_F(LeaveRepositoryTest, AnnualFiguresOnTheOperationsDatabase) {
     EXPECT_DOUBLE_EQ(s.used, 2.5);
     EXPECT_DOUBLE_EQ(s.carried, 2);
     EXPECT_DOUBLE_EQ(s.expired, 0.5);
-    EXPECT_EQ(ops->annualLeaveTypeId(), leaveTypeId(QStringLiteral("ANNUAL")));
+    EXPECT_EQ(ops->leaveLedger().annualLeaveTypeId(), leaveTypeId(QStringLiteral("ANNUAL")));
     EXPECT_EQ(work->annualLeaveTypeId(), leaveTypeId(QStringLiteral("ANNUAL")));
 }
 

@@ -163,11 +163,11 @@ TEST_F(OpsAccountsTest, AccountsAreListedByRoleThenMailWithInactiveOnes) {
     EXPECT_EQ(users[2].id, a);
     EXPECT_EQ(ops->firstAppUserId(), a);
 
-    const auto found = ops->appUserById(c);
+    const auto found = ops->accounts().appUserById(c);
     ASSERT_TRUE(found.has_value());
     EXPECT_EQ(found->username, QStringLiteral("c"));
     EXPECT_TRUE(found->isActive);
-    EXPECT_FALSE(ops->appUserById(999).has_value());
+    EXPECT_FALSE(ops->accounts().appUserById(999).has_value());
 }
 
 TEST_F(OpsAccountsTest, DeviceSignerIsCreatedOnlyOnAnEmptyTable) {
@@ -179,7 +179,7 @@ TEST_F(OpsAccountsTest, DeviceSignerIsCreatedOnlyOnAnEmptyTable) {
     EXPECT_EQ(asString(row["role"]), QStringLiteral("ADMIN"));
     EXPECT_EQ(asString(row["password_hash"]),
               PasswordHash::hashPassword(QStringLiteral("salt-2"), QStringLiteral("salt-1")));
-    EXPECT_TRUE(ops->appUserById(id)->isInternalAccount());
+    EXPECT_TRUE(ops->accounts().appUserById(id)->isInternalAccount());
     EXPECT_EQ(ops->ensureDeviceSignerId(countingSalt()), id);
     EXPECT_EQ(count(QStringLiteral("app_users")), 1);
 }

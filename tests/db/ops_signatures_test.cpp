@@ -66,7 +66,7 @@ TEST_F(OpsSignaturesTest, TheDocumentKeySeparatesSignaturesButNotMarks) {
                                   QStringLiteral("RESIGNATION")).has_value());
 
     sign("PAYROLL_PERIOD", 3, "APPROVER", QByteArray("c"));
-    EXPECT_EQ(ops->signatureMarks(),
+    EXPECT_EQ(ops->signatures().signatureMarks(),
               (QSet<QString>{QStringLiteral("CERTIFICATE|9|ISSUER"),
                              QStringLiteral("PAYROLL_PERIOD|3|APPROVER")}));
 }
@@ -79,12 +79,12 @@ TEST_F(OpsSignaturesTest, ContractSignaturesInTheOrderFirstSigned) {
     sign("EVALUATION", 4, "EVALUATOR", QByteArray("other type"));
     sign("CONTRACT", 4, "EMPLOYEE", QByteArray("e2"));  // re-signing keeps the position
 
-    const auto list = ops->signaturesFor(4);
+    const auto list = ops->signatures().signaturesFor(4);
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(list[0].id, employee);
     EXPECT_EQ(list[0].imagePng, QByteArray("e2"));
     EXPECT_EQ(list[1].id, company);
-    EXPECT_TRUE(ops->signaturesFor(99).empty());
+    EXPECT_TRUE(ops->signatures().signaturesFor(99).empty());
 }
 
 TEST_F(OpsSignaturesTest, ReopeningAPayMonthDropsOnlyItsApproval) {
@@ -93,12 +93,12 @@ TEST_F(OpsSignaturesTest, ReopeningAPayMonthDropsOnlyItsApproval) {
     sign("PAYROLL_PERIOD", 4, "APPROVER", QByteArray("a4"));
     sign("YEAR_END", 3, "APPROVER", QByteArray("y"));
 
-    ops->deleteElectronicSignature(3);
-    EXPECT_EQ(ops->signatureMarks(),
+    ops->signatures().deleteElectronicSignature(3);
+    EXPECT_EQ(ops->signatures().signatureMarks(),
               (QSet<QString>{QStringLiteral("PAYROLL_PERIOD|3|UNCONFIRM"),
                              QStringLiteral("PAYROLL_PERIOD|4|APPROVER"),
                              QStringLiteral("YEAR_END|3|APPROVER")}));
-    ops->deleteElectronicSignature(3);  // nothing left to delete
+    ops->signatures().deleteElectronicSignature(3);  // nothing left to delete
     EXPECT_EQ(count(QStringLiteral("electronic_signatures")), 3);
 }
 

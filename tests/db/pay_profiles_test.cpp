@@ -63,11 +63,11 @@ TEST_F(PayProfileTest, EnsureFitsTheProfileToTheEmploymentType) {
         EXPECT_EQ(p.deductLtc, c.insured);
         EXPECT_TRUE(p.deductEi);
         EXPECT_EQ(p.taxType, QString::fromUtf8(c.taxType));
-        EXPECT_TRUE(p.deductSelf);
-        EXPECT_FALSE(p.hasSpouse);
-        EXPECT_EQ(p.dependents, 0);
-        EXPECT_EQ(p.childCount, 0);
-        EXPECT_FALSE(p.taxWithhold80);
+        EXPECT_TRUE(p.taxFacts.deductSelf);
+        EXPECT_FALSE(p.taxFacts.hasSpouse);
+        EXPECT_EQ(p.taxFacts.dependents, 0);
+        EXPECT_EQ(p.taxFacts.childCount, 0);
+        EXPECT_FALSE(p.taxFacts.taxWithhold80);
     }
 }
 
@@ -81,16 +81,16 @@ TEST_F(PayProfileTest, SavedProfileSurvivesEnsureAndTypeChanges) {
     p.deductLtc = false;
     p.deductEi = false;
     p.taxType = QStringLiteral("BUSINESS");
-    p.deductSelf = false;
-    p.hasSpouse = true;
-    p.dependents = 3;
-    p.childCount = 2;
-    p.disabledSelf = true;
-    p.disabledDependents = 1;
-    p.elderlyDependents = 2;
-    p.isSingleParent = true;
-    p.isFemaleHouseholder = true;
-    p.taxWithhold80 = true;
+    p.taxFacts.deductSelf = false;
+    p.taxFacts.hasSpouse = true;
+    p.taxFacts.dependents = 3;
+    p.taxFacts.childCount = 2;
+    p.taxFacts.disabledSelf = true;
+    p.taxFacts.disabledDependents = 1;
+    p.taxFacts.elderlyDependents = 2;
+    p.taxFacts.isSingleParent = true;
+    p.taxFacts.isFemaleHouseholder = true;
+    p.taxFacts.taxWithhold80 = true;
     ops->upsertPayProfile(p);
 
     Employee e = *ops->employeeById(id);
@@ -106,27 +106,27 @@ TEST_F(PayProfileTest, SavedProfileSurvivesEnsureAndTypeChanges) {
     EXPECT_FALSE(stored.deductLtc);
     EXPECT_FALSE(stored.deductEi);
     EXPECT_EQ(stored.taxType, QStringLiteral("BUSINESS"));
-    EXPECT_FALSE(stored.deductSelf);
-    EXPECT_TRUE(stored.hasSpouse);
-    EXPECT_EQ(stored.dependents, 3);
-    EXPECT_EQ(stored.childCount, 2);
-    EXPECT_TRUE(stored.disabledSelf);
-    EXPECT_EQ(stored.disabledDependents, 1);
-    EXPECT_EQ(stored.elderlyDependents, 2);
-    EXPECT_TRUE(stored.isSingleParent);
-    EXPECT_TRUE(stored.isFemaleHouseholder);
-    EXPECT_TRUE(stored.taxWithhold80);
+    EXPECT_FALSE(stored.taxFacts.deductSelf);
+    EXPECT_TRUE(stored.taxFacts.hasSpouse);
+    EXPECT_EQ(stored.taxFacts.dependents, 3);
+    EXPECT_EQ(stored.taxFacts.childCount, 2);
+    EXPECT_TRUE(stored.taxFacts.disabledSelf);
+    EXPECT_EQ(stored.taxFacts.disabledDependents, 1);
+    EXPECT_EQ(stored.taxFacts.elderlyDependents, 2);
+    EXPECT_TRUE(stored.taxFacts.isSingleParent);
+    EXPECT_TRUE(stored.taxFacts.isFemaleHouseholder);
+    EXPECT_TRUE(stored.taxFacts.taxWithhold80);
     EXPECT_EQ(stored.employmentType, QStringLiteral("PART_TIME"));
 
     // A second save replaces every setting of the one row.
     p.taxType = QStringLiteral("OTHER");
-    p.hasSpouse = false;
-    p.dependents = 0;
+    p.taxFacts.hasSpouse = false;
+    p.taxFacts.dependents = 0;
     ops->upsertPayProfile(p);
     EXPECT_EQ(count(QStringLiteral("pay_profiles")), 1);
     EXPECT_EQ(ops->payProfile(id).taxType, QStringLiteral("OTHER"));
-    EXPECT_FALSE(ops->payProfile(id).hasSpouse);
-    EXPECT_EQ(ops->payProfile(id).dependents, 0);
+    EXPECT_FALSE(ops->payProfile(id).taxFacts.hasSpouse);
+    EXPECT_EQ(ops->payProfile(id).taxFacts.dependents, 0);
 }
 
 TEST_F(PayProfileTest, MissingProfileReadsTheDefaultAndWritesNothing) {
@@ -139,9 +139,10 @@ TEST_F(PayProfileTest, MissingProfileReadsTheDefaultAndWritesNothing) {
     EXPECT_DOUBLE_EQ(p.weeklyDays, 5.0);
     EXPECT_TRUE(p.deductNp && p.deductHi && p.deductLtc && p.deductEi);
     EXPECT_EQ(p.taxType, QStringLiteral("EARNED"));
-    EXPECT_TRUE(p.deductSelf);
-    EXPECT_FALSE(p.hasSpouse || p.disabledSelf || p.isSingleParent || p.isFemaleHouseholder ||
-                 p.taxWithhold80);
+    EXPECT_TRUE(p.taxFacts.deductSelf);
+    const FamilyTaxFacts &f = p.taxFacts;
+    EXPECT_FALSE(f.hasSpouse || f.disabledSelf || f.isSingleParent || f.isFemaleHouseholder ||
+                 f.taxWithhold80);
     EXPECT_EQ(p.employeeNo, QStringLiteral("E9"));
     EXPECT_EQ(p.employeeName, QStringLiteral("김기본"));
     EXPECT_EQ(p.departmentName, QStringLiteral("HQ팀"));
@@ -192,8 +193,8 @@ TEST(PayRowMapper, ProfileColumnsWithoutNumbersFallBack) {
     EXPECT_DOUBLE_EQ(empty.weeklyDays, 5.0);
     EXPECT_FALSE(empty.deductNp);
     EXPECT_EQ(empty.taxType, QStringLiteral("EARNED"));
-    EXPECT_TRUE(empty.deductSelf);
-    EXPECT_EQ(empty.dependents, 0);
+    EXPECT_TRUE(empty.taxFacts.deductSelf);
+    EXPECT_EQ(empty.taxFacts.dependents, 0);
     EXPECT_FALSE(empty.employeeNo.has_value());
 
     const PayProfile numbers = PayRowMapper::payProfile(
@@ -202,7 +203,7 @@ TEST(PayRowMapper, ProfileColumnsWithoutNumbersFallBack) {
     EXPECT_DOUBLE_EQ(numbers.weeklyDays, 3.5);
     EXPECT_FALSE(numbers.deductNp);  // only 1 is true
     EXPECT_EQ(numbers.taxType, QStringLiteral("NONE"));
-    EXPECT_FALSE(numbers.deductSelf);
-    EXPECT_EQ(numbers.dependents, 2);
-    EXPECT_EQ(numbers.childCount, 1);
+    EXPECT_FALSE(numbers.taxFacts.deductSelf);
+    EXPECT_EQ(numbers.taxFacts.dependents, 2);
+    EXPECT_EQ(numbers.taxFacts.childCount, 1);
 }

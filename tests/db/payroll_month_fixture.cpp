@@ -56,7 +56,7 @@ void PayrollMonthTest::closeMonth(int year, int month) {
 }
 
 qint64 PayrollMonthTest::payrollIdOf(qint64 periodId, qint64 employeeId) {
-    const auto payroll = ops().payrollForEmployeeInPeriod(employeeId, periodId);
+    const auto payroll = ops().payroll().payrollForEmployeeInPeriod(employeeId, periodId);
     return payroll ? payroll->id : 0;
 }
 

@@ -108,10 +108,12 @@ TEST_F(PayrollGenerationTest, ManualLinesDisplaceCalculatedLinesOfTheirKindAndCo
     store->savePayrollItemAmount(lineId(payrollId, QStringLiteral("ALLOWANCE"),
                                         QStringLiteral("MEAL")),
                                  250000);
-    ops().insertPayrollItem(payrollId, QStringLiteral("ALLOWANCE"), QStringLiteral("BONUS_X"),
-                            QStringLiteral("특별상여"), 200000, true);
-    ops().insertPayrollItem(payrollId, QStringLiteral("DEDUCTION"), QStringLiteral("BASE"),
-                            QStringLiteral("기본급 공제"), 70000, true);
+    ops().payroll().insertPayrollItem(payrollId, QStringLiteral("ALLOWANCE"),
+                                      QStringLiteral("BONUS_X"), QStringLiteral("특별상여"), 200000,
+                                      true);
+    ops().payroll().insertPayrollItem(payrollId, QStringLiteral("DEDUCTION"),
+                                      QStringLiteral("BASE"), QStringLiteral("기본급 공제"), 70000,
+                                      true);
 
     store->generatePayroll(2025, 3);
     const qint64 again = payrollIdOf(periodId, first);

@@ -81,7 +81,7 @@ TEST_F(PayrollLinesTest, ChangingALineRecomputesTheTwelveStatutoryLines) {
 }
 
 TEST_F(PayrollLinesTest, DeletingStatutoryLinesTakesManualOnesToo) {
-    ops().insertPayrollItem(payrollId, QStringLiteral("DEDUCTION"), QStringLiteral("IT"),
+    ops().payroll().insertPayrollItem(payrollId, QStringLiteral("DEDUCTION"), QStringLiteral("IT"),
                             QStringLiteral("소득세"), 999, true);
     store->dbDeleteStatutory(payrollId);
     EXPECT_EQ(statutory(payrollId).lines, 0);
@@ -142,7 +142,7 @@ TEST_F(PayrollLinesTest, AdjustmentsComeAndGoWithTheirStatutoryLines) {
 TEST_F(PayrollLinesTest, RecalculatingOneEmployeeKeepsManualLines) {
     const qint64 meal = lineId(payrollId, QStringLiteral("ALLOWANCE"), QStringLiteral("MEAL"));
     store->savePayrollItemAmount(meal, 150000);
-    ops().insertPayrollItem(payrollId, QStringLiteral("DEDUCTION"), QStringLiteral("OT"),
+    ops().payroll().insertPayrollItem(payrollId, QStringLiteral("DEDUCTION"), QStringLiteral("OT"),
                             QStringLiteral("연장 반납"), 5000, true);
     for (int day = 3; day <= 7; ++day) {
         addAttendance(employee, QStringLiteral("2025-03-0%1").arg(day), 540, 60);

@@ -120,7 +120,7 @@ TEST_F(PayrollMonthTest, WholeMonthFromGenerationToPayment) {
     };
     EXPECT_EQ(rows, expectedRows);
     EXPECT_EQ(comparison.rows[1].previousNet,
-              ops().payrollForEmployeeInPeriod(f, february.id)->netPay);
+              ops().payroll().payrollForEmployeeInPeriod(f, february.id)->netPay);
     EXPECT_FALSE(comparison.rows[1].currentNet.has_value());
     EXPECT_EQ(comparison.rows[3].currentNet, ops().payrollById(aMarch)->netPay);
 

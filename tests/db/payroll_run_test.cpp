@@ -202,8 +202,8 @@ TEST_F(PayrollRunMonthTest, PartTimeMonthlyPayCountsPerfectWeeksWithPaidHalfDays
     EXPECT_FALSE(input.deductNp);
     EXPECT_TRUE(input.deductHi);
     EXPECT_EQ(input.taxType, "NONE");
-    EXPECT_EQ(input.dependents, 2);
-    EXPECT_EQ(input.childCount, 1);
+    EXPECT_EQ(input.taxFacts.dependents, 2);
+    EXPECT_EQ(input.taxFacts.childCount, 1);
 
     const PayrollCalcResult result = PayrollRun::forEmployee(e, *ops, march(), monthly(1045000));
     EXPECT_EQ(amountOf(result, "WH"), 80000);  // 5,000 x 4 hours x 4 weeks

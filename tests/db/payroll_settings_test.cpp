@@ -74,7 +74,7 @@ TEST_F(PayrollSettingsTest, MissingRowIsCreatedWithTheBuiltInRates) {
     }
     EXPECT_FALSE(asString((*row)["updated_at"]).isEmpty());
 
-    ops->ensurePayrollSettings();
+    ops->payrollSettings().ensurePayrollSettings();
     EXPECT_EQ(count(QStringLiteral("payroll_settings")), 1);
 }
 
@@ -117,6 +117,6 @@ TEST_F(PayrollSettingsTest, ColumnsWithoutNumbersReadTheirFallbacks) {
 
 TEST_F(PayrollSettingsTest, AStoredRowIsNeverReplacedByTheDefaults) {
     ops->savePayrollRates(everyFieldChanged());
-    ops->ensurePayrollSettings();
+    ops->payrollSettings().ensurePayrollSettings();
     EXPECT_EQ(ops->payrollRates(), everyFieldChanged());
 }

@@ -63,7 +63,7 @@ TEST_F(PayrollStore, PayMonthsListNewestFirstWithHeadCountAndNetTotal) {
 }
 
 TEST_F(PayrollStore, ANewPayMonthIsCalculatedAndNotClosed) {
-    const qint64 id = ops->insertPayrollPeriod(
+    const qint64 id = ops->payroll().insertPayrollPeriod(
         2025, 4, QStringLiteral("2025-04-01"), QStringLiteral("2025-04-30"),
         QStringLiteral("2025-05-10"), QStringLiteral("2025-04 정기급여"));
     const auto period = ops->payrollPeriodById(id);
@@ -81,7 +81,7 @@ TEST_F(PayrollStore, ANewPayMonthIsCalculatedAndNotClosed) {
                               {id}))["created_at"])
                      .isEmpty());
 
-    const qint64 bare = ops->insertPayrollPeriod(2025, 5, QStringLiteral("2025-05-01"),
+    const qint64 bare = ops->payroll().insertPayrollPeriod(2025, 5, QStringLiteral("2025-05-01"),
                                                  QStringLiteral("2025-05-31"),
                                                  QStringLiteral("2025-06-10"), std::nullopt);
     EXPECT_FALSE(ops->payrollPeriodById(bare)->note.has_value());
@@ -91,18 +91,18 @@ TEST_F(PayrollStore, TheDatabaseRefusalsOfPayMonthsAndLinesPassOnUnchanged) {
     const qint64 march = addPeriod(2025, 3);
     const qint64 payroll = addPayroll(march, kim);
     auto insertMonth = [&](int year, int month) {
-        ops->insertPayrollPeriod(year, month, QStringLiteral("a"), QStringLiteral("b"),
+        ops->payroll().insertPayrollPeriod(year, month, QStringLiteral("a"), QStringLiteral("b"),
                                  QStringLiteral("c"), std::nullopt);
     };
     EXPECT_THROW(insertMonth(2025, 3), SqliteError);   // one row per year and month
     EXPECT_THROW(insertMonth(2025, 13), SqliteError);  // month outside 1 to 12
     EXPECT_THROW(ops->updatePeriodStatus(march, QStringLiteral("DONE")), SqliteError);
-    EXPECT_THROW(ops->insertPayrollItem(payroll, QStringLiteral("BONUS"), QStringLiteral("X"),
-                                        QStringLiteral("x"), 1),
+    EXPECT_THROW(ops->payroll().insertPayrollItem(payroll, QStringLiteral("BONUS"),
+                                                  QStringLiteral("X"), QStringLiteral("x"), 1),
                  SqliteError);
-    EXPECT_THROW(
-        ops->insertPayrollItem(9999, kAllowance, QStringLiteral("X"), QStringLiteral("x"), 1),
-        SqliteError);  // foreign keys are on
+    EXPECT_THROW(ops->payroll().insertPayrollItem(9999, kAllowance, QStringLiteral("X"),
+                                                  QStringLiteral("x"), 1),
+                 SqliteError);  // foreign keys are on
     addLine(payroll, kAllowance, QStringLiteral("ADJ"), 5, true);
     addLine(payroll, kAllowance, QStringLiteral("OLD"), 6);
     EXPECT_THROW(ops->replaceAutoPayrollItems(
@@ -237,8 +237,8 @@ TEST_F(PayrollStore, PayrollsCarryJoinedNamesAndListByEmployeeNumber) {
     EXPECT_EQ(payroll->employeeName, QStringLiteral("김철수"));
     EXPECT_EQ(payroll->departmentName, QStringLiteral("개발팀"));
 
-    EXPECT_EQ(ops->payrollForEmployeeInPeriod(lee, march)->id, leePayroll);
-    EXPECT_FALSE(ops->payrollForEmployeeInPeriod(lee, april).has_value());
+    EXPECT_EQ(ops->payroll().payrollForEmployeeInPeriod(lee, march)->id, leePayroll);
+    EXPECT_FALSE(ops->payroll().payrollForEmployeeInPeriod(lee, april).has_value());
     EXPECT_FALSE(ops->payrollById(9999).has_value());
 }
 
@@ -292,7 +292,7 @@ TEST_F(PayrollStore, TotalsAreRecomputedFromTheLines) {
         const qint64 payroll = addPayroll(march, kim, 123, 45);
         for (const Line &line : c.lines)
             addLine(payroll, line.kind, QStringLiteral("L"), line.amount);
-        ops->refreshPayrollTotals(payroll);
+        ops->payroll().refreshPayrollTotals(payroll);
         const SqlRow row = payrollRow(payroll);
         EXPECT_EQ(asInt(row["gross_pay"]), c.gross);
         EXPECT_EQ(asInt(row["total_deduction"]), c.deduction);
@@ -310,7 +310,7 @@ TEST_F(PayrollStore, DeletingAMonthsPayrollsTakesTheirLinesAndKeepsTheMonth) {
     const qint64 kept = addPayroll(april, kim);
     addLine(kept, kAllowance, QStringLiteral("BASE"), 3);
 
-    ops->deletePayrollsForPeriod(march);
+    ops->payroll().deletePayrollsForPeriod(march);
     EXPECT_TRUE(ops->payrollsForPeriod(march).empty());
     EXPECT_TRUE(ops->payrollPeriodById(march).has_value());
     EXPECT_EQ(rows(QStringLiteral("payrolls")), 1);
@@ -322,16 +322,16 @@ TEST_F(PayrollStore, DeletingAMonthsPayrollsTakesTheirLinesAndKeepsTheMonth) {
 
 TEST_F(PayrollStore, LinesListByKindThenInsertionOrder) {
     const qint64 payroll = addPayroll(addPeriod(2025, 3), kim);
-    ops->insertPayrollItem(payroll, kEmployer, QStringLiteral("NP_ER"),
+    ops->payroll().insertPayrollItem(payroll, kEmployer, QStringLiteral("NP_ER"),
                            QStringLiteral("국민연금(회사)"), 10);
-    ops->insertPayrollItem(payroll, kDeduction, QStringLiteral("NP"), QStringLiteral("국민연금"),
-                           20);
-    ops->insertPayrollItem(payroll, kAllowance, QStringLiteral("BASE"), QStringLiteral("기본급"),
-                           30);
-    ops->insertPayrollItem(payroll, kDeduction, QStringLiteral("HI"), QStringLiteral("건강보험"),
-                           40);
-    ops->insertPayrollItem(payroll, kAllowance, QStringLiteral("ADJ"), QStringLiteral("조정"), 50,
-                           true);
+    ops->payroll().insertPayrollItem(payroll, kDeduction, QStringLiteral("NP"),
+                                     QStringLiteral("국민연금"), 20);
+    ops->payroll().insertPayrollItem(payroll, kAllowance, QStringLiteral("BASE"),
+                                     QStringLiteral("기본급"), 30);
+    ops->payroll().insertPayrollItem(payroll, kDeduction, QStringLiteral("HI"),
+                                     QStringLiteral("건강보험"), 40);
+    ops->payroll().insertPayrollItem(payroll, kAllowance, QStringLiteral("ADJ"),
+                                     QStringLiteral("조정"), 50, true);
 
     const auto items = ops->payrollItems(payroll);
     EXPECT_EQ(codesOf(items), (std::vector<QString>{QStringLiteral("BASE"), QStringLiteral("ADJ"),
@@ -379,7 +379,7 @@ TEST_F(PayrollStore, ReplacingAutomaticLinesKeepsManualAndEditedLines) {
               (std::vector<QString>{QStringLiteral("MEAL"), QStringLiteral("ADJ")}));
     EXPECT_EQ(ops->payrollItems(other).size(), 1u);
 
-    ops->deletePayrollItem(edited);
+    ops->payroll().deletePayrollItem(edited);
     EXPECT_EQ(codesOf(ops->payrollItems(payroll)), std::vector<QString>{QStringLiteral("ADJ")});
 }
 

@@ -187,8 +187,8 @@ TEST_F(SettlementStore, APostedAllowanceCountsOnlyWhileItsPayrollHoldsTheLine) {
         s.payrollId = c.payrollId;
         EXPECT_EQ(ops->leaveAllowanceLinePresent(s), c.present);
     }
-    EXPECT_TRUE(ops->hasAnnualLeaveLine(withLine));
-    EXPECT_FALSE(ops->hasAnnualLeaveLine(wrongKind));
+    EXPECT_TRUE(ops->settlements().hasAnnualLeaveLine(withLine));
+    EXPECT_FALSE(ops->settlements().hasAnnualLeaveLine(wrongKind));
 
     // A recalculation that lost the line reports it as not posted any more.
     conn->exec(QStringLiteral("DELETE FROM payroll_items WHERE payroll_id = ?"), {withLine});
@@ -314,27 +314,27 @@ TEST_F(SettlementStore, AYearEndSettlementStoresEveryAmountInItsOwnColumn) {
     y.year = 2024;
     y.employeeId = kim;
     y.status = QStringLiteral("CALCULATED");
-    y.payrollMonths = 12;
-    y.usedDraftPayrolls = true;
+    y.payroll.payrollMonths = 12;
+    y.payroll.usedDraftPayrolls = true;
     // A distinct value per amount, so two swapped columns would show.
-    qint64 *amounts[] = {&y.grossPay,         &y.meal,
-                         &y.mealTaxFree,      &y.nationalPension,
-                         &y.health,           &y.longTermCare,
-                         &y.employment,       &y.withheldIncomeTax,
-                         &y.withheldLocalTax, &y.otherEarned,
-                         &y.creditCard,       &y.debitCard,
-                         &y.cashReceipt,      &y.medical,
-                         &y.education,        &y.donation,
-                         &y.housingLoan,      &y.pensionSavings,
-                         &y.earnedDeduction,  &y.incomeDeduction,
-                         &y.earnedIncome,     &y.taxBase,
-                         &y.calculatedTax,    &y.taxCredit,
-                         &y.determinedTax,    &y.determinedLocalTax,
-                         &y.incomeTaxDiff,    &y.localTaxDiff};
+    qint64 *amounts[] = {&y.payroll.grossPay,           &y.payroll.meal,
+                         &y.tax.mealTaxFree,            &y.payroll.nationalPension,
+                         &y.payroll.health,             &y.payroll.longTermCare,
+                         &y.payroll.employment,         &y.payroll.withheldIncomeTax,
+                         &y.payroll.withheldLocalTax,   &y.extras.otherEarned,
+                         &y.extras.creditCard,          &y.extras.debitCard,
+                         &y.extras.cashReceipt,         &y.extras.medical,
+                         &y.extras.education,           &y.extras.donation,
+                         &y.extras.housingLoan,         &y.extras.pensionSavings,
+                         &y.tax.earnedDeduction,        &y.tax.incomeDeduction,
+                         &y.tax.earnedIncome,           &y.tax.taxBase,
+                         &y.tax.calculatedTax,          &y.tax.taxCredit,
+                         &y.tax.determinedTax,          &y.tax.determinedLocalTax,
+                         &y.tax.incomeTaxDiff,          &y.tax.localTaxDiff};
     ASSERT_EQ(std::size(amounts), 28u);
     for (size_t i = 0; i < std::size(amounts); ++i) *amounts[i] = 1'000 * (qint64(i) + 1) + 7;
-    y.incomeTaxDiff = -250'000;  // a refund
-    y.note = QStringLiteral("연말정산");
+    y.tax.incomeTaxDiff = -250'000;  // a refund
+    y.extras.note = QStringLiteral("연말정산");
     y.calculatedAt = QStringLiteral("2025-02-10T09:00:00.000");
     const qint64 id = ops->upsertYearEnd(y);
 
@@ -354,32 +354,32 @@ TEST_F(SettlementStore, AYearEndSettlementStoresEveryAmountInItsOwnColumn) {
     EXPECT_EQ(read->year, 2024);
     EXPECT_EQ(read->employeeId, kim);
     EXPECT_EQ(read->status, QStringLiteral("CALCULATED"));
-    EXPECT_EQ(read->payrollMonths, 12);
-    EXPECT_TRUE(read->usedDraftPayrolls);
-    const qint64 *readAmounts[] = {&read->grossPay,         &read->meal,
-                                   &read->mealTaxFree,      &read->nationalPension,
-                                   &read->health,           &read->longTermCare,
-                                   &read->employment,       &read->withheldIncomeTax,
-                                   &read->withheldLocalTax, &read->otherEarned,
-                                   &read->creditCard,       &read->debitCard,
-                                   &read->cashReceipt,      &read->medical,
-                                   &read->education,        &read->donation,
-                                   &read->housingLoan,      &read->pensionSavings,
-                                   &read->earnedDeduction,  &read->incomeDeduction,
-                                   &read->earnedIncome,     &read->taxBase,
-                                   &read->calculatedTax,    &read->taxCredit,
-                                   &read->determinedTax,    &read->determinedLocalTax,
-                                   &read->incomeTaxDiff,    &read->localTaxDiff};
+    EXPECT_EQ(read->payroll.payrollMonths, 12);
+    EXPECT_TRUE(read->payroll.usedDraftPayrolls);
+    const qint64 *readAmounts[] = {&read->payroll.grossPay,           &read->payroll.meal,
+                                   &read->tax.mealTaxFree,            &read->payroll.nationalPension,
+                                   &read->payroll.health,             &read->payroll.longTermCare,
+                                   &read->payroll.employment,         &read->payroll.withheldIncomeTax,
+                                   &read->payroll.withheldLocalTax,   &read->extras.otherEarned,
+                                   &read->extras.creditCard,          &read->extras.debitCard,
+                                   &read->extras.cashReceipt,         &read->extras.medical,
+                                   &read->extras.education,           &read->extras.donation,
+                                   &read->extras.housingLoan,         &read->extras.pensionSavings,
+                                   &read->tax.earnedDeduction,        &read->tax.incomeDeduction,
+                                   &read->tax.earnedIncome,           &read->tax.taxBase,
+                                   &read->tax.calculatedTax,          &read->tax.taxCredit,
+                                   &read->tax.determinedTax,          &read->tax.determinedLocalTax,
+                                   &read->tax.incomeTaxDiff,          &read->tax.localTaxDiff};
     for (size_t i = 0; i < std::size(amounts); ++i) {
         EXPECT_EQ(*readAmounts[i], *amounts[i]) << "amount #" << i;
     }
-    EXPECT_EQ(read->note, QStringLiteral("연말정산"));
+    EXPECT_EQ(read->extras.note, QStringLiteral("연말정산"));
     EXPECT_EQ(read->calculatedAt, QStringLiteral("2025-02-10T09:00:00.000"));
     EXPECT_FALSE(read->confirmedAt.has_value());
     EXPECT_EQ(read->employeeName, QStringLiteral("김철수"));
     EXPECT_EQ(read->departmentName, QStringLiteral("인사팀"));
-    EXPECT_EQ(ops->yearEndByEmployee(2024, kim)->id, id);
-    EXPECT_FALSE(ops->yearEndByEmployee(2023, kim).has_value());
+    EXPECT_EQ(ops->settlements().yearEndByEmployee(2024, kim)->id, id);
+    EXPECT_FALSE(ops->settlements().yearEndByEmployee(2023, kim).has_value());
 }
 
 TEST_F(SettlementStore, RewritingAYearEndSettlementNeverMovesItToAnotherYearOrEmployee) {
@@ -387,7 +387,7 @@ TEST_F(SettlementStore, RewritingAYearEndSettlementNeverMovesItToAnotherYearOrEm
     y.year = 2024;
     y.employeeId = kim;
     y.status = QStringLiteral("CALCULATED");
-    y.determinedTax = 500'000;
+    y.tax.determinedTax = 500'000;
     const qint64 id = ops->upsertYearEnd(y);
     y.employeeId = lee;
     y.year = 2024;
@@ -397,7 +397,7 @@ TEST_F(SettlementStore, RewritingAYearEndSettlementNeverMovesItToAnotherYearOrEm
     changed.year = 2030;
     changed.employeeId = lee;
     changed.status = QStringLiteral("CONFIRMED");
-    changed.determinedTax = 480'000;
+    changed.tax.determinedTax = 480'000;
     changed.confirmedAt = QStringLiteral("2025-02-28T09:00:00.000");
     EXPECT_EQ(ops->upsertYearEnd(changed), id);
 
@@ -405,7 +405,7 @@ TEST_F(SettlementStore, RewritingAYearEndSettlementNeverMovesItToAnotherYearOrEm
     EXPECT_EQ(read->year, 2024);
     EXPECT_EQ(read->employeeId, kim);
     EXPECT_EQ(read->status, QStringLiteral("CONFIRMED"));
-    EXPECT_EQ(read->determinedTax, 480'000);
+    EXPECT_EQ(read->tax.determinedTax, 480'000);
     EXPECT_EQ(read->confirmedAt, QStringLiteral("2025-02-28T09:00:00.000"));
 
     const auto list = ops->yearEndSettlements(2024);

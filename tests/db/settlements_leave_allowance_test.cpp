@@ -190,7 +190,7 @@ TEST_F(LeaveAllowanceStoreTest, PostingAddsOneAllowanceLineAndRefreshesTheStatut
     EXPECT_EQ(after.grossPay, 3'000'000 + 616'440);
     EXPECT_EQ(after.totalDeduction, deductions);
     EXPECT_EQ(after.netPay, after.grossPay - after.totalDeduction);
-    EXPECT_TRUE(ops().hasAnnualLeaveLine(payroll));
+    EXPECT_TRUE(ops().settlements().hasAnnualLeaveLine(payroll));
 
     const LeaveAllowanceSettlement posted = *ops().leaveAllowanceById(s.id);
     EXPECT_EQ(posted.payrollId, payroll);
@@ -216,7 +216,8 @@ TEST_F(LeaveAllowanceStoreTest, ASettlementCanBePostedAgainOnlyAfterItsLineWasRe
     const LeaveAllowanceSettlement s = confirmed();
     store->postLeaveAllowanceToPayroll(period, s.id);
     for (const PayrollItem &item : ops().payrollItems(payroll)) {
-        if (item.typeCode == QLatin1String(PayLineCode::annualLeave)) ops().deletePayrollItem(item.id);
+        if (item.typeCode == QLatin1String(PayLineCode::annualLeave))
+            ops().payroll().deletePayrollItem(item.id);
     }
     store->postLeaveAllowanceToPayroll(period, s.id);
     qint64 lines = 0;

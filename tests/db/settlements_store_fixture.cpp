@@ -29,7 +29,8 @@ void SettlementsStoreTest::setAnnualLeave(qint64 employeeId, int year, double gr
     db().exec(QStringLiteral("INSERT INTO leave_balances (employee_id, year, leave_type_id, "
                              "granted_days, used_days, carried_days, expired_days) "
                              "VALUES (?, ?, ?, ?, ?, ?, ?)"),
-              {employeeId, year, *ops().annualLeaveTypeId(), granted, used, carried, expired});
+              {employeeId, year, *ops().leaveLedger().annualLeaveTypeId(), granted, used, carried,
+               expired});
 }
 
 double SettlementsStoreTest::annualUsedDays(qint64 employeeId, int year) {
@@ -55,7 +56,8 @@ qint64 SettlementsStoreTest::addPayroll(qint64 periodId, qint64 employeeId, qint
 
 qint64 SettlementsStoreTest::addLine(qint64 payrollId, const QString &kind, const QString &code,
                                      qint64 amount, bool manual) {
-    ops().insertPayrollItem(payrollId, kind, code, code + QStringLiteral(" 항목"), amount, manual);
+    ops().payroll().insertPayrollItem(payrollId, kind, code, code + QStringLiteral(" 항목"), amount,
+                                      manual);
     return db().lastInsertId();
 }
 

@@ -34,7 +34,9 @@ protected:
             addLine(payroll, PayLineKind::employer, PayLineCode::npEr, 135'000);
         }
     }
-    YearEndSettlement settlement() { return *ops().yearEndByEmployee(2025, employee); }
+    YearEndSettlement settlement() {
+        return *ops().settlements().yearEndByEmployee(2025, employee);
+    }
 
     qint64 employee = 0;
 };
@@ -44,29 +46,29 @@ TEST_F(YearEndStoreTest, RefreshSettlesTheYearFromItsStoredPayrolls) {
     EXPECT_EQ(store->refreshYearEnd(2025), 1);
     const YearEndSettlement s = settlement();
     EXPECT_EQ(s.status, QStringLiteral("CALCULATED"));
-    EXPECT_EQ(s.payrollMonths, 12);
-    EXPECT_FALSE(s.usedDraftPayrolls);
-    EXPECT_EQ(s.grossPay, 36'000'000);
-    EXPECT_EQ(s.meal, 2'400'000);
-    EXPECT_EQ(s.nationalPension, 1'620'000);
-    EXPECT_EQ(s.health, 1'294'200);
-    EXPECT_EQ(s.longTermCare, 167'590);
-    EXPECT_EQ(s.employment, 324'000);
-    EXPECT_EQ(s.withheldIncomeTax, 1'600'000);
-    EXPECT_EQ(s.withheldLocalTax, 160'000);
-    EXPECT_EQ(s.mealTaxFree, 2'400'000);
-    EXPECT_EQ(s.earnedDeduction, 10'290'000);
-    EXPECT_EQ(s.earnedIncome, 23'310'000);
-    EXPECT_EQ(s.incomeDeduction, 3'120'000);
-    EXPECT_EQ(s.taxBase, 20'190'000);
-    EXPECT_EQ(s.calculatedTax, 1'768'500);
-    EXPECT_EQ(s.taxCredit, 949'495);
-    EXPECT_EQ(s.determinedTax, 819'000);
-    EXPECT_EQ(s.determinedLocalTax, 81'900);
-    EXPECT_EQ(s.incomeTaxDiff, -781'000);
-    EXPECT_EQ(s.localTaxDiff, -78'100);
-    EXPECT_EQ(s.creditCard, 0);
-    EXPECT_FALSE(s.note.has_value());
+    EXPECT_EQ(s.payroll.payrollMonths, 12);
+    EXPECT_FALSE(s.payroll.usedDraftPayrolls);
+    EXPECT_EQ(s.payroll.grossPay, 36'000'000);
+    EXPECT_EQ(s.payroll.meal, 2'400'000);
+    EXPECT_EQ(s.payroll.nationalPension, 1'620'000);
+    EXPECT_EQ(s.payroll.health, 1'294'200);
+    EXPECT_EQ(s.payroll.longTermCare, 167'590);
+    EXPECT_EQ(s.payroll.employment, 324'000);
+    EXPECT_EQ(s.payroll.withheldIncomeTax, 1'600'000);
+    EXPECT_EQ(s.payroll.withheldLocalTax, 160'000);
+    EXPECT_EQ(s.tax.mealTaxFree, 2'400'000);
+    EXPECT_EQ(s.tax.earnedDeduction, 10'290'000);
+    EXPECT_EQ(s.tax.earnedIncome, 23'310'000);
+    EXPECT_EQ(s.tax.incomeDeduction, 3'120'000);
+    EXPECT_EQ(s.tax.taxBase, 20'190'000);
+    EXPECT_EQ(s.tax.calculatedTax, 1'768'500);
+    EXPECT_EQ(s.tax.taxCredit, 949'495);
+    EXPECT_EQ(s.tax.determinedTax, 819'000);
+    EXPECT_EQ(s.tax.determinedLocalTax, 81'900);
+    EXPECT_EQ(s.tax.incomeTaxDiff, -781'000);
+    EXPECT_EQ(s.tax.localTaxDiff, -78'100);
+    EXPECT_EQ(s.extras.creditCard, 0);
+    EXPECT_TRUE(s.extras.note.isEmpty());
     EXPECT_TRUE(s.calculatedAt.has_value());
     EXPECT_FALSE(s.confirmedAt.has_value());
 
@@ -85,20 +87,20 @@ TEST_F(YearEndStoreTest, ExtrasAreSavedRecalculatedAndKeptByLaterRefreshes) {
     extras.medical = 2'000'000;
     extras.note = QStringLiteral("영수증 확인");
     const YearEndSettlement saved = store->saveYearEndExtras(employee, extras, 2025);
-    EXPECT_EQ(saved.creditCard, 12'000'000);
-    EXPECT_EQ(saved.debitCard, 3'000'000);
-    EXPECT_EQ(saved.medical, 2'000'000);
-    EXPECT_EQ(saved.incomeDeduction, 3'120'000 + 1'440'000);
-    EXPECT_EQ(saved.determinedTax, 454'200);
-    EXPECT_EQ(saved.note, QStringLiteral("영수증 확인"));
+    EXPECT_EQ(saved.extras.creditCard, 12'000'000);
+    EXPECT_EQ(saved.extras.debitCard, 3'000'000);
+    EXPECT_EQ(saved.extras.medical, 2'000'000);
+    EXPECT_EQ(saved.tax.incomeDeduction, 3'120'000 + 1'440'000);
+    EXPECT_EQ(saved.tax.determinedTax, 454'200);
+    EXPECT_EQ(saved.extras.note, QStringLiteral("영수증 확인"));
     EXPECT_EQ(saved.employeeName, QStringLiteral("홍길동"));
     EXPECT_EQ(auditRows(QStringLiteral("YEAR_END_CALCULATE")).size(), 0u);
 
     EXPECT_EQ(store->refreshYearEnd(2025), 1);
     const YearEndSettlement refreshed = settlement();
     EXPECT_EQ(refreshed.id, saved.id);
-    EXPECT_EQ(refreshed.determinedTax, 454'200);
-    EXPECT_EQ(refreshed.note, QStringLiteral("영수증 확인"));
+    EXPECT_EQ(refreshed.tax.determinedTax, 454'200);
+    EXPECT_EQ(refreshed.extras.note, QStringLiteral("영수증 확인"));
     EXPECT_EQ(count(QStringLiteral("year_end_settlements")), 1);
 }
 
@@ -110,7 +112,7 @@ TEST_F(YearEndStoreTest, AConfirmedSettlementIsReadOnlyAndConfirmingTwiceChanges
     const YearEndSettlement confirmed = settlement();
     EXPECT_EQ(confirmed.status, QStringLiteral("CONFIRMED"));
     EXPECT_TRUE(confirmed.confirmedAt.has_value());
-    EXPECT_EQ(confirmed.determinedTax, 819'000);
+    EXPECT_EQ(confirmed.tax.determinedTax, 819'000);
     const QStringList stored = tableContents(QStringLiteral("year_end_settlements"));
     ASSERT_EQ(auditRows(QStringLiteral("YEAR_END_CONFIRM")).size(), 1u);
 
@@ -119,7 +121,7 @@ TEST_F(YearEndStoreTest, AConfirmedSettlementIsReadOnlyAndConfirmingTwiceChanges
     EXPECT_EQ(refusal([&] { store->saveYearEndExtras(employee, YearEndExtras{1}, 2025); }),
               QStringLiteral("확정된 연말정산은 읽기 전용입니다."));
     // More payroll afterwards does not reach the confirmed settlement.
-    addLine(ops().payrollForEmployeeInPeriod(employee,
+    addLine(ops().payroll().payrollForEmployeeInPeriod(employee,
                                              ops().payrollPeriodByYearMonth(2025, 12)->id)->id,
             PayLineKind::deduction, PayLineCode::it, 50'000);
     EXPECT_EQ(store->refreshYearEnd(2025), 0);
@@ -144,13 +146,13 @@ TEST_F(YearEndStoreTest, RefreshTakesTheEmployeesOfReadOnlyMonthsOrElseEveryone)
     addPayroll(draft2027, other, 2'100'000);
 
     EXPECT_EQ(store->refreshYearEnd(2026), 1);
-    EXPECT_EQ(ops().yearEndByEmployee(2026, employee)->grossPay, 3'000'000);
-    EXPECT_FALSE(ops().yearEndByEmployee(2026, other).has_value());
+    EXPECT_EQ(ops().settlements().yearEndByEmployee(2026, employee)->payroll.grossPay, 3'000'000);
+    EXPECT_FALSE(ops().settlements().yearEndByEmployee(2026, other).has_value());
 
     EXPECT_EQ(store->refreshYearEnd(2027), 2);
-    const YearEndSettlement drafted = *ops().yearEndByEmployee(2027, other);
-    EXPECT_TRUE(drafted.usedDraftPayrolls);
-    EXPECT_EQ(drafted.grossPay, 2'100'000);
+    const YearEndSettlement drafted = *ops().settlements().yearEndByEmployee(2027, other);
+    EXPECT_TRUE(drafted.payroll.usedDraftPayrolls);
+    EXPECT_EQ(drafted.payroll.grossPay, 2'100'000);
     EXPECT_EQ(asString(auditRows(QStringLiteral("YEAR_END_CALCULATE")).back()["detail"]),
               QStringLiteral("2027 · 2명"));
 

@@ -127,21 +127,27 @@ PayProfile sampleProfile() {
     p.deductLtc = true;
     p.deductEi = true;
     p.taxType = "EARNED";
-    p.deductSelf = true;
-    p.hasSpouse = false;
-    p.dependents = 1;
-    p.childCount = 2;
-    p.disabledSelf = false;
-    p.disabledDependents = 3;
-    p.elderlyDependents = 4;
-    p.isSingleParent = false;
-    p.isFemaleHouseholder = false;
-    p.taxWithhold80 = false;
+    p.taxFacts.deductSelf = true;
+    p.taxFacts.hasSpouse = false;
+    p.taxFacts.dependents = 1;
+    p.taxFacts.childCount = 2;
+    p.taxFacts.disabledSelf = false;
+    p.taxFacts.disabledDependents = 3;
+    p.taxFacts.elderlyDependents = 4;
+    p.taxFacts.isSingleParent = false;
+    p.taxFacts.isFemaleHouseholder = false;
+    p.taxFacts.taxWithhold80 = false;
     p.employeeNo = "E005";
     p.employeeName = "이서연";
     p.departmentName = "개발팀";
     p.employmentType = "REGULAR";
     return p;
+}
+
+FamilyTaxFacts otherFacts() {
+    return {.deductSelf = false, .hasSpouse = true, .dependents = 9, .childCount = 0,
+            .disabledSelf = true, .disabledDependents = 7, .elderlyDependents = 8,
+            .isSingleParent = true, .isFemaleHouseholder = true, .taxWithhold80 = true};
 }
 
 void expectSameProfile(const PayProfile &a, const PayProfile &b) {
@@ -153,16 +159,7 @@ void expectSameProfile(const PayProfile &a, const PayProfile &b) {
     EXPECT_EQ(a.deductLtc, b.deductLtc);
     EXPECT_EQ(a.deductEi, b.deductEi);
     EXPECT_EQ(a.taxType, b.taxType);
-    EXPECT_EQ(a.deductSelf, b.deductSelf);
-    EXPECT_EQ(a.hasSpouse, b.hasSpouse);
-    EXPECT_EQ(a.dependents, b.dependents);
-    EXPECT_EQ(a.childCount, b.childCount);
-    EXPECT_EQ(a.disabledSelf, b.disabledSelf);
-    EXPECT_EQ(a.disabledDependents, b.disabledDependents);
-    EXPECT_EQ(a.elderlyDependents, b.elderlyDependents);
-    EXPECT_EQ(a.isSingleParent, b.isSingleParent);
-    EXPECT_EQ(a.isFemaleHouseholder, b.isFemaleHouseholder);
-    EXPECT_EQ(a.taxWithhold80, b.taxWithhold80);
+    EXPECT_TRUE(a.taxFacts == b.taxFacts);
     EXPECT_EQ(a.employeeNo, b.employeeNo);
     EXPECT_EQ(a.employeeName, b.employeeName);
     EXPECT_EQ(a.departmentName, b.departmentName);
@@ -186,16 +183,8 @@ TEST(PayProfileTest, CopyWithReplacesExactlyTheSettingsGiven) {
         {"deductLtc", {.deductLtc = false}, [](PayProfile &p) { p.deductLtc = false; }},
         {"deductEi", {.deductEi = false}, [](PayProfile &p) { p.deductEi = false; }},
         {"taxType", {.taxType = QStringLiteral("NONE")}, [](PayProfile &p) { p.taxType = "NONE"; }},
-        {"deductSelf", {.deductSelf = false}, [](PayProfile &p) { p.deductSelf = false; }},
-        {"hasSpouse", {.hasSpouse = true}, [](PayProfile &p) { p.hasSpouse = true; }},
-        {"dependents", {.dependents = 9}, [](PayProfile &p) { p.dependents = 9; }},
-        {"childCount", {.childCount = 0}, [](PayProfile &p) { p.childCount = 0; }},
-        {"disabledSelf", {.disabledSelf = true}, [](PayProfile &p) { p.disabledSelf = true; }},
-        {"disabledDependents", {.disabledDependents = 7}, [](PayProfile &p) { p.disabledDependents = 7; }},
-        {"elderlyDependents", {.elderlyDependents = 8}, [](PayProfile &p) { p.elderlyDependents = 8; }},
-        {"isSingleParent", {.isSingleParent = true}, [](PayProfile &p) { p.isSingleParent = true; }},
-        {"isFemaleHouseholder", {.isFemaleHouseholder = true}, [](PayProfile &p) { p.isFemaleHouseholder = true; }},
-        {"taxWithhold80", {.taxWithhold80 = true}, [](PayProfile &p) { p.taxWithhold80 = true; }},
+        // The family and tax facts go as one: every one of the ten differs from the base.
+        {"taxFacts", {.taxFacts = otherFacts()}, [](PayProfile &p) { p.taxFacts = otherFacts(); }},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -208,12 +197,11 @@ TEST(PayProfileTest, CopyWithReplacesExactlyTheSettingsGiven) {
 TEST(PayProfileTest, CopyWithTakesSeveralSettingsAtOnce) {
     const PayProfile base = sampleProfile();
     const PayProfile copy = base.copyWith({.deductNp = false, .taxType = QStringLiteral("OTHER"),
-                                           .hasSpouse = true, .taxWithhold80 = true});
+                                           .taxFacts = otherFacts()});
     PayProfile expected = base;
     expected.deductNp = false;
     expected.taxType = "OTHER";
-    expected.hasSpouse = true;
-    expected.taxWithhold80 = true;
+    expected.taxFacts = otherFacts();
     expectSameProfile(copy, expected);
 }
 

@@ -46,7 +46,7 @@ protected:
         spy->clear();
     }
 
-    qint64 annualLeaveType() { return *ops().annualLeaveTypeId(); }
+    qint64 annualLeaveType() { return *ops().leaveLedger().annualLeaveTypeId(); }
 
     qint64 other = 0;
     qint64 employee = 0;

@@ -26,30 +26,30 @@ protected:
         p.deductLtc = false;
         p.deductEi = false;
         p.taxType = QStringLiteral("BUSINESS");
-        p.deductSelf = true;
-        p.hasSpouse = true;
-        p.dependents = dependents;
-        p.childCount = 1;
-        p.disabledSelf = true;
-        p.disabledDependents = 1;
-        p.elderlyDependents = 1;
-        p.isSingleParent = true;
-        p.isFemaleHouseholder = true;
-        p.taxWithhold80 = true;
+        p.taxFacts.deductSelf = true;
+        p.taxFacts.hasSpouse = true;
+        p.taxFacts.dependents = dependents;
+        p.taxFacts.childCount = 1;
+        p.taxFacts.disabledSelf = true;
+        p.taxFacts.disabledDependents = 1;
+        p.taxFacts.elderlyDependents = 1;
+        p.taxFacts.isSingleParent = true;
+        p.taxFacts.isFemaleHouseholder = true;
+        p.taxFacts.taxWithhold80 = true;
         return p;
     }
 
     static void expectFamilyFacts(const PayProfile &stored, qint64 dependents) {
-        EXPECT_TRUE(stored.deductSelf);
-        EXPECT_TRUE(stored.hasSpouse);
-        EXPECT_EQ(stored.dependents, dependents);
-        EXPECT_EQ(stored.childCount, 1);
-        EXPECT_TRUE(stored.disabledSelf);
-        EXPECT_EQ(stored.disabledDependents, 1);
-        EXPECT_EQ(stored.elderlyDependents, 1);
-        EXPECT_TRUE(stored.isSingleParent);
-        EXPECT_TRUE(stored.isFemaleHouseholder);
-        EXPECT_TRUE(stored.taxWithhold80);
+        EXPECT_TRUE(stored.taxFacts.deductSelf);
+        EXPECT_TRUE(stored.taxFacts.hasSpouse);
+        EXPECT_EQ(stored.taxFacts.dependents, dependents);
+        EXPECT_EQ(stored.taxFacts.childCount, 1);
+        EXPECT_TRUE(stored.taxFacts.disabledSelf);
+        EXPECT_EQ(stored.taxFacts.disabledDependents, 1);
+        EXPECT_EQ(stored.taxFacts.elderlyDependents, 1);
+        EXPECT_TRUE(stored.taxFacts.isSingleParent);
+        EXPECT_TRUE(stored.taxFacts.isFemaleHouseholder);
+        EXPECT_TRUE(stored.taxFacts.taxWithhold80);
     }
 };
 

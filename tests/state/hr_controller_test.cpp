@@ -2,6 +2,7 @@
 
 #include "db/sqlite_connection.h"
 #include "services/feature_flags.h"
+#include "state/appearance_controller.h"
 #include "support/temp_home.h"
 #include "utils/app_error.h"
 
@@ -79,7 +80,7 @@ TEST(HrControllerStart, StoreThatCannotOpenBecomesTheErrorText) {
 TEST_F(ControllerTest, ReloadRefreshesEveryCachedListWithOneNotification) {
     addEmployee(QStringLiteral("E001"), QStringLiteral("김하나"));
     addDepartment(QStringLiteral("NEW"), QStringLiteral("신설부"));
-    ops().insertPayrollPeriod(2025, 3, QStringLiteral("2025-03-01"),
+    ops().payroll().insertPayrollPeriod(2025, 3, QStringLiteral("2025-03-01"),
                               QStringLiteral("2025-03-31"), QStringLiteral("2025-04-10"),
                               std::nullopt);
     EXPECT_TRUE(controller->employees().empty());
@@ -253,6 +254,40 @@ TEST_F(ControllerTest, SavedSignatureBelongsToTheLowestAccount) {
     EXPECT_FALSE(controller->savedSignaturePng());
     ops().saveUserSignature(first, QByteArray("first"));
     EXPECT_EQ(controller->savedSignaturePng(), QByteArray("first"));
+}
+
+// Start-up and restore share this: a saved choice is applied, and without one (the first start)
+// whatever the files hold stays and becomes the choice.
+TEST_F(ControllerTest, SampleDataPreferenceIsTheSavedChoiceElseWhatTheFilesHold) {
+    const auto freshAppearance = [] {
+        auto holder = std::make_unique<AppearanceController>(AppearanceConfigService(
+            QDir(testsupport::freshDir(QStringLiteral("look"))).filePath(QStringLiteral("app_settings.json"))));
+        holder->load();
+        return holder;
+    };
+    struct Step {
+        const char *name;
+        bool freshFile;                 // no choice saved yet
+        std::optional<bool> savedShow;  // the choice saved before applying
+        bool expectedShown;
+    };
+    const Step steps[] = {
+        {"first start without the sample company", true, std::nullopt, false},
+        {"saved on", false, true, true},
+        {"first start with the sample company", true, std::nullopt, true},
+        {"saved off", false, false, false},
+    };
+    std::unique_ptr<AppearanceController> appearance;
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.name);
+        if (step.freshFile) appearance = freshAppearance();
+        ASSERT_EQ(appearance->config().sampleDataPrefSaved, step.savedShow.has_value());
+        if (step.savedShow) appearance->rememberSampleDataPref(*step.savedShow);
+        controller->applySampleDataPreference(*appearance);
+        EXPECT_EQ(controller->hasSampleData(), step.expectedShown);
+        EXPECT_TRUE(appearance->config().sampleDataPrefSaved);
+        EXPECT_EQ(appearance->config().showSampleData, step.expectedShown);
+    }
 }
 
 TEST_F(ControllerTest, DisposeClosesTheStoreAndDropsListeners) {

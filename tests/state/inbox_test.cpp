@@ -112,9 +112,11 @@ protected:
         std::optional<PayrollPeriod> period = ops().payrollPeriodByYearMonth(year, month);
         const qint64 periodId =
             period ? period->id
-                   : ops().insertPayrollPeriod(year, month, QStringLiteral("%1-%2-01").arg(year).arg(month, 2, 10, QLatin1Char('0')),
-                                               QStringLiteral("%1-%2-28").arg(year).arg(month, 2, 10, QLatin1Char('0')),
-                                               payDate, std::nullopt);
+                   : ops().payroll().insertPayrollPeriod(
+                         year, month,
+                         QStringLiteral("%1-%2-01").arg(year).arg(month, 2, 10, QLatin1Char('0')),
+                         QStringLiteral("%1-%2-28").arg(year).arg(month, 2, 10, QLatin1Char('0')),
+                         payDate, std::nullopt);
         ops().db().exec(QStringLiteral("INSERT INTO payrolls (payroll_period_id, employee_id, "
                                        "net_pay, status) VALUES (?, ?, ?, ?)"),
                         {periodId, employee, net, status});
@@ -126,7 +128,7 @@ protected:
         s.year = year;
         s.employeeId = employee;
         s.status = status;
-        s.determinedTax = tax;
+        s.tax.determinedTax = tax;
         return ops().upsertYearEnd(s);
     }
 
@@ -249,7 +251,7 @@ TEST_F(InboxTest, ApprovalsByTheEmployeesPart) {
 }
 
 TEST_F(InboxTest, LeaveRequestsAndTheirLabels) {
-    const qint64 annual = *ops().annualLeaveTypeId();
+    const qint64 annual = *ops().leaveLedger().annualLeaveTypeId();
     WorkRepository &work = store().work();
     work.grantAnnualLeave(me, 2025, 15);
     const qint64 pending = work.insertLeaveRequest(me, annual, QStringLiteral("2025-03-10"),

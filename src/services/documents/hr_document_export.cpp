@@ -1,5 +1,8 @@
 #include "services/documents/hr_document_export.h"
 
+#include "services/documents/payslip_export.h"
+#include "services/platform/private_print_folder.h"
+
 #include <QStringList>
 
 QList<DocumentKv> HrDocumentExport::companyPartyRows(const CompanyProfile &company) {
@@ -16,4 +19,11 @@ QList<DocumentKv> HrDocumentExport::companyPartyRows(const CompanyProfile &compa
     rows.append({QStringLiteral("소재지"), company.address, std::nullopt});
     rows.append({QStringLiteral("전화번호"), company.phone, std::nullopt});
     return rows;
+}
+
+QString HrDocumentExport::printBytes(const QString &name, const QByteArray &bytes) {
+    const QString fileName = name.endsWith(QLatin1String(".pdf")) ? name : name + QStringLiteral(".pdf");
+    const QString file = PrivatePrintFolder::forThisRun().write(PayslipExport::sanitizeFileName(fileName), bytes);
+    PayslipExport::sendToPrinter(file);
+    return file;
 }

@@ -1,5 +1,6 @@
 #include "services/documents/payslip_export.h"
 
+#include "services/documents/file_name_bytes.h"
 #include "services/platform/platform_services.h"
 #include "services/synced_file.h"
 #include "utils/app_error.h"
@@ -29,14 +30,18 @@ QString PayslipExport::writeBytes(const QString &path, const QByteArray &bytes) 
 }
 
 QString PayslipExport::sanitizeFileName(const QString &name) {
-    static const QRegularExpression forbidden(QStringLiteral(R"([\\/:*?"<>|])"));
+    // Control characters can neither be typed in a dialog nor shown in a folder listing.
+    static const QRegularExpression forbidden(QStringLiteral(R"([\\/:*?"<>|\x{00}-\x{1F}\x{7F}])"));
     static const QRegularExpression blanks(QStringLiteral(R"(\s+)"));
     static const QRegularExpression underscores(QStringLiteral("_+"));
     QString cleaned = name;
     cleaned.replace(forbidden, QStringLiteral("_"));
     cleaned.replace(blanks, QStringLiteral("_"));
     cleaned.replace(underscores, QStringLiteral("_"));
-    return cleaned;
+    // Employee and company names have no length limit, file names do: cut the stem, keep the
+    // extension.
+    const auto [stem, extension] = filenamebytes::splitExtension(cleaned);
+    return filenamebytes::fitted(stem, QString(), extension);
 }
 
 void PayslipExport::openFile(const QString &path) {

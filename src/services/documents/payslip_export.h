@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/employee.h"
+#include "models/labor_cost_employee_row.h"
 #include "models/payroll.h"
 #include "models/payroll_item.h"
 #include "models/payroll_period.h"
@@ -32,12 +33,21 @@ public:
     // Creates the missing folders, replaces the file with the bytes flushed to disk and gives
     // the written path. FileSystemError when the folder or the file cannot be written.
     static QString writeBytes(const QString &path, const QByteArray &bytes);
-    // Forbidden characters and runs of white space become "_", runs of "_" one "_".
+    // Forbidden and control characters and runs of white space become "_", runs of "_" one "_";
+    // a name longer than 255 bytes of UTF-8 loses the end of its stem, never its extension.
     static QString sanitizeFileName(const QString &name);
     // Opens the file with the program the desktop has chosen; FileSystemError when none starts.
     static void openFile(const QString &path);
     // The first path of the list whose file exists, in list order.
     static std::optional<QString> firstExisting(const QStringList &paths);
+
+    // ---- Printing (payslip_export_print.cpp) ------------------------------------------------
+
+    // Hands the file to the system's printer; when the print program refuses it (a non-zero
+    // exit), opens the file instead so it can be printed from the viewer.
+    static void sendToPrinter(const QString &file);
+    // The payslip PDF written to this run's private print folder and sent to the printer.
+    static void printPdf(const PayslipExportData &data);
 
     // ---- Fonts (payslip_export_fonts.cpp) ---------------------------------------------------
 
@@ -46,6 +56,9 @@ public:
     static PayslipFonts loadFonts();
     // One uncached search.
     static PayslipFonts loadFontsFrom(const PdfFontSearch &search);
+    // Makes `loadFonts` search here from now on, with an empty cache; for tests of the
+    // font error. `PdfFontSearch::standard()` puts things back.
+    static void useFontSearch(const PdfFontSearch &search);
 
     // ---- Payslip record (payslip_export_data.cpp) -------------------------------------------
 
@@ -61,4 +74,12 @@ public:
     static QByteArray buildPdf(const PayslipExportData &data);
     // One page per payslip, in list order; StateError for an empty list, before any font load.
     static QByteArray buildPdfMany(const QList<PayslipExportData> &payslips);
+
+    // ---- Workbooks (payslip_export_excel.cpp, payslip_ledger_excel.cpp) --------------------
+
+    // The payslip workbook, sheet "급여명세서", styled with the current binding.
+    static QByteArray buildExcel(const PayslipExportData &data);
+    // The payroll ledger "급여대장" of one pay month: a row per payroll and a total row.
+    static QByteArray buildLedgerExcel(const QString &companyName, const QString &payDate,
+                                       const QString &periodLabel, const QList<LaborCostEmployeeRow> &rows);
 };

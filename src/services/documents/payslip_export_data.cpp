@@ -37,30 +37,31 @@ QString persons(qint64 count) { return QString::number(count) + QStringLiteral("
 
 // The family facts of the withholding formula, each only when the company uses it.
 void appendProfileFacts(QList<PayslipKv> &facts, const PayProfile &profile, const PayrollRates &rates) {
+    const FamilyTaxFacts &family = profile.taxFacts;
     facts.append({QStringLiteral("4대보험"), insurancesDeducted(profile)});
     facts.append({QStringLiteral("소득세"), taxTypeLabel(profile.taxType)});
-    if (profile.taxWithhold80) facts.append({QStringLiteral("원천징수"), QStringLiteral("80%")});
+    if (family.taxWithhold80) facts.append({QStringLiteral("원천징수"), QStringLiteral("80%")});
     if (rates.showDeductSelf) {
-        facts.append({QStringLiteral("본인 기본공제"), profile.deductSelf ? kApplied : QStringLiteral("미적용")});
+        facts.append({QStringLiteral("본인 기본공제"), family.deductSelf ? kApplied : QStringLiteral("미적용")});
     }
-    if (rates.showHasSpouse && profile.hasSpouse) facts.append({QStringLiteral("배우자 공제"), kApplied});
-    if (rates.showDependents && profile.dependents > 0) {
-        facts.append({QStringLiteral("부양가족"), persons(profile.dependents)});
+    if (rates.showHasSpouse && family.hasSpouse) facts.append({QStringLiteral("배우자 공제"), kApplied});
+    if (rates.showDependents && family.dependents > 0) {
+        facts.append({QStringLiteral("부양가족"), persons(family.dependents)});
     }
-    if (rates.showChildCount && profile.childCount > 0) {
-        facts.append({QStringLiteral("자녀"), persons(profile.childCount)});
+    if (rates.showChildCount && family.childCount > 0) {
+        facts.append({QStringLiteral("자녀"), persons(family.childCount)});
     }
     QStringList disabled;
-    if (rates.showDisabledSelf && profile.disabledSelf) disabled << QStringLiteral("본인");
-    if (rates.showDisabledDependents && profile.disabledDependents > 0) {
-        disabled << QStringLiteral("가족 ") + persons(profile.disabledDependents);
+    if (rates.showDisabledSelf && family.disabledSelf) disabled << QStringLiteral("본인");
+    if (rates.showDisabledDependents && family.disabledDependents > 0) {
+        disabled << QStringLiteral("가족 ") + persons(family.disabledDependents);
     }
     if (!disabled.isEmpty()) facts.append({QStringLiteral("장애인"), disabled.join(QStringLiteral(" · "))});
-    if (rates.showElderlyDependents && profile.elderlyDependents > 0) {
-        facts.append({QStringLiteral("경로우대"), persons(profile.elderlyDependents)});
+    if (rates.showElderlyDependents && family.elderlyDependents > 0) {
+        facts.append({QStringLiteral("경로우대"), persons(family.elderlyDependents)});
     }
-    if (rates.showSingleParent && profile.isSingleParent) facts.append({QStringLiteral("한부모"), kApplied});
-    if (rates.showFemaleHouseholder && profile.isFemaleHouseholder) {
+    if (rates.showSingleParent && family.isSingleParent) facts.append({QStringLiteral("한부모"), kApplied});
+    if (rates.showFemaleHouseholder && family.isFemaleHouseholder) {
         facts.append({QStringLiteral("부녀자"), kApplied});
     }
 }

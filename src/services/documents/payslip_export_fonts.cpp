@@ -102,9 +102,27 @@ PayslipFonts PayslipExport::loadFontsFrom(const PdfFontSearch &search) {
     throw fontMissing();
 }
 
+namespace {
+
+struct FontSlot {
+    PdfFontSearch search = PdfFontSearch::standard();
+    std::optional<PayslipFonts> cache;
+};
+
+FontSlot &fontSlot() {
+    static FontSlot slot;
+    return slot;
+}
+
+}  // namespace
+
+void PayslipExport::useFontSearch(const PdfFontSearch &search) {
+    fontSlot() = FontSlot{search, std::nullopt};
+}
+
 PayslipFonts PayslipExport::loadFonts() {
     // Only a successful load is kept: fonts installed after a failure count at the next document.
-    static std::optional<PayslipFonts> cache;
-    if (!cache) cache = loadFontsFrom(PdfFontSearch::standard());
-    return *cache;
+    FontSlot &slot = fontSlot();
+    if (!slot.cache) slot.cache = loadFontsFrom(slot.search);
+    return *slot.cache;
 }

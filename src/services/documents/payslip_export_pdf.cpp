@@ -1,22 +1,18 @@
 #include "services/documents/payslip_export.h"
 
 #include "services/documents/pdf_canvas.h"
+#include "services/documents/pdf_document.h"
+#include "services/documents/pdf_page_flow.h"
 #include "services/documents/pdf_table.h"
 #include "utils/app_error.h"
 #include "utils/format.h"
 
-#include <QBuffer>
 #include <QImage>
-#include <QPageLayout>
-#include <QPainter>
-#include <QPdfWriter>
 
 #include <algorithm>
 
 namespace {
 
-constexpr int kResolution = 720;  // ten device units per point
-constexpr double kMargin = 36.0;
 constexpr double kLine = 0.4;
 
 const QColor kGrey(0x61, 0x61, 0x61);
@@ -92,11 +88,10 @@ double textBlock(PdfCanvas &canvas, double y, const QString &text, const PdfText
     return height;
 }
 
-void drawPayslip(PdfCanvas &canvas, const PayslipExportData &d) {
-    const double width = canvas.width();
+// The head of every page of a payslip: title, number, period, the company's numbers and address.
+double drawHead(PdfCanvas &canvas, const PayslipExportData &d) {
     const QString dot = QStringLiteral("  ·  ");
     double y = 0;
-
     y += textBlock(canvas, y, d.companyName + QStringLiteral("  급여명세서"), centred(18, true)) + 6;
     y += textBlock(canvas, y, QStringLiteral("고유번호  ") + d.slipNo, centred(10, true)) + 4;
     y += textBlock(canvas, y,
@@ -106,87 +101,99 @@ void drawPayslip(PdfCanvas &canvas, const PayslipExportData &d) {
     y += 4;
     y += textBlock(canvas, y, QStringLiteral("사업자번호 ") + d.businessNo + dot + d.phone, centred(9, false, kGrey));
     y += textBlock(canvas, y, d.address, centred(9, false, kGrey)) + 14;
+    return y;
+}
 
-    const PdfTable facts = factsTable(d.facts);
-    // Columns as wide as their content, stretched or narrowed in proportion to fill the page.
-    y += facts.draw(canvas, {0, y}, PdfTable::proportional(facts.intrinsicWidths(canvas), width)) + 16;
+double drawFoot(PdfCanvas &canvas, const PayslipExportData &d) {
+    const PdfTextStyle footerStyle{8, false, kFooterGrey, Qt::AlignRight};
+    const QString footer = QStringLiteral("고유번호 ") + d.slipNo + QStringLiteral("  ·  본 명세서는 ") + d.companyName +
+                           QStringLiteral(" 인사시스템에서 작성되었습니다.");
+    const double height = canvas.textHeight(footer, footerStyle, canvas.width());
+    canvas.drawText(QRectF(0, canvas.height() - height, canvas.width(), height), footer, footerStyle);
+    return height;
+}
 
-    const double half = (width - 12) / 2;
-    const PdfTable earnings = moneyTable(QStringLiteral("지급내역"), d.earnings, d.grossPay, true);
-    const PdfTable deductions = moneyTable(QStringLiteral("공제내역"), d.deductions, d.totalDeduction, false);
-    const double left = earnings.draw(canvas, {0, y}, moneyColumns(true, half));
-    const double right = deductions.draw(canvas, {half + 12, y}, moneyColumns(false, half));
-    y += std::max(left, right);
-
-    if (!d.employerLines.isEmpty()) {
-        y += 12;
-        const PdfTable employer =
-            moneyTable(QStringLiteral("회사부담(산재 포함)"), d.employerLines, d.employerTotal, false);
-        y += employer.draw(canvas, {0, y}, moneyColumns(false, width));
-    }
-
-    y += 8;
-    y += textBlock(canvas, y,
-                   QStringLiteral("과세 ") + won(d.taxableTotal) + QStringLiteral("  ·  비과세 ") + won(d.nonTaxableTotal),
-                   {9, false, kGrey}) +
-         12;
-
+void drawNetBox(PdfCanvas &canvas, double y, double boxHeight, const PayslipExportData &d) {
+    const double width = canvas.width();
     const PdfTextStyle netLabel{13, true, Qt::black, Qt::AlignLeft};
     const PdfTextStyle netAmount{14, true, Qt::black, Qt::AlignRight};
     const QString netText = won(d.netPay);
     const double innerWidth = width - 24;
     const double labelHeight = canvas.textHeight(QStringLiteral("실지급액"), netLabel, innerWidth);
     const double amountHeight = canvas.textHeight(netText, netAmount, innerWidth);
-    const double boxHeight = std::max(labelHeight, amountHeight) + 20;
     canvas.drawBox(QRectF(0, y, width, boxHeight), 6, kNetFill, kNetBorder, 1);
     canvas.drawText(QRectF(12, y + (boxHeight - labelHeight) / 2, innerWidth, labelHeight), QStringLiteral("실지급액"),
                     netLabel);
     canvas.drawText(QRectF(12, y + (boxHeight - amountHeight) / 2, innerWidth, amountHeight), netText, netAmount);
+}
 
-    // The receipt row and the footer sit at the foot of the page, whatever fills the top.
-    const PdfTextStyle footerStyle{8, false, kFooterGrey, Qt::AlignRight};
-    const QString footer = QStringLiteral("고유번호 ") + d.slipNo + QStringLiteral("  ·  본 명세서는 ") + d.companyName +
-                           QStringLiteral(" 인사시스템에서 작성되었습니다.");
-    const double footerHeight = canvas.textHeight(footer, footerStyle, width);
-    double bottom = canvas.height() - footerHeight;
-    canvas.drawText(QRectF(0, bottom, width, footerHeight), footer, footerStyle);
+double netBoxHeight(PdfCanvas &canvas, const PayslipExportData &d) {
+    const double innerWidth = canvas.width() - 24;
+    return std::max(canvas.textHeight(QStringLiteral("실지급액"), {13, true}, innerWidth),
+                    canvas.textHeight(won(d.netPay), {14, true, Qt::black, Qt::AlignRight}, innerWidth)) +
+           20;
+}
 
-    if (d.signature) {
-        bottom -= 8;
-        const QImage image = QImage::fromData(d.signature->imagePng, "PNG");
-        constexpr double imageHeight = 36;
-        const double imageWidth =
-            image.isNull() ? 0 : std::min(width / 2, imageHeight * image.width() / std::max(1, image.height()));
-        const PdfTextStyle receiptStyle{9, false, Qt::black, Qt::AlignLeft};
-        const QString receipt = QStringLiteral("수령 확인  ") + d.signature->signerName;
-        const double textWidth = width - imageWidth;
-        const double textHeight = canvas.textHeight(receipt, receiptStyle, textWidth);
-        canvas.drawText(QRectF(0, bottom - textHeight, textWidth, textHeight), receipt, receiptStyle);
-        canvas.drawImageFit(QRectF(textWidth, bottom - imageHeight, imageWidth, imageHeight), image);
+// The receipt row sits on the last page just above the foot, whatever fills the page.
+void drawReceipt(PdfPageFlow &flow, const ElectronicSignature &signature) {
+    PdfCanvas &canvas = flow.canvas();
+    const double width = canvas.width();
+    const QImage image = QImage::fromData(signature.imagePng, "PNG");
+    constexpr double imageHeight = 36;
+    const double imageWidth =
+        image.isNull() ? 0 : std::min(width / 2, imageHeight * image.width() / std::max(1, image.height()));
+    const PdfTextStyle receiptStyle{9, false, Qt::black, Qt::AlignLeft};
+    const QString receipt = QStringLiteral("수령 확인  ") + signature.signerName;
+    const double textWidth = width - imageWidth;
+    const double textHeight = canvas.textHeight(receipt, receiptStyle, textWidth);
+    const double rowHeight = std::max(imageHeight, textHeight);
+    flow.ensure(rowHeight);
+    const double bottom = flow.bottom();
+    canvas.drawText(QRectF(0, bottom - textHeight, textWidth, textHeight), receipt, receiptStyle);
+    canvas.drawImageFit(QRectF(textWidth, bottom - imageHeight, imageWidth, imageHeight), image);
+}
+
+// One payslip from the document's current page on (a new page unless it is the first).
+void drawPayslip(PdfDocument &document, const PayslipExportData &d, bool first) {
+    PdfPageFlow flow(
+        document, [&d](PdfCanvas &canvas) { return drawHead(canvas, d); },
+        [&d](PdfCanvas &canvas) { return drawFoot(canvas, d); }, first);
+    PdfCanvas &canvas = flow.canvas();
+    const double width = canvas.width();
+
+    const PdfTable facts = factsTable(d.facts);
+    // Columns as wide as their content, stretched or narrowed in proportion to fill the page.
+    flow.tables({{&facts, 0, PdfTable::proportional(facts.intrinsicWidths(canvas), width), 0}});
+    flow.gap(16);
+
+    const double half = (width - 12) / 2;
+    const PdfTable earnings = moneyTable(QStringLiteral("지급내역"), d.earnings, d.grossPay, true);
+    const PdfTable deductions = moneyTable(QStringLiteral("공제내역"), d.deductions, d.totalDeduction, false);
+    flow.tables({{&earnings, 0, moneyColumns(true, half), 1}, {&deductions, half + 12, moneyColumns(false, half), 1}});
+
+    if (!d.employerLines.isEmpty()) {
+        flow.gap(12);
+        const PdfTable employer =
+            moneyTable(QStringLiteral("회사부담(산재 포함)"), d.employerLines, d.employerTotal, false);
+        flow.tables({{&employer, 0, moneyColumns(false, width), 1}});
     }
+
+    flow.gap(8);
+    const QString taxLine =
+        QStringLiteral("과세 ") + won(d.taxableTotal) + QStringLiteral("  ·  비과세 ") + won(d.nonTaxableTotal);
+    const PdfTextStyle taxStyle{9, false, kGrey};
+    flow.block(canvas.textHeight(taxLine, taxStyle, width),
+               [&](PdfCanvas &c, double y) { textBlock(c, y, taxLine, taxStyle); });
+    flow.gap(12);
+    flow.block(netBoxHeight(canvas, d), [&](PdfCanvas &c, double y) { drawNetBox(c, y, netBoxHeight(c, d), d); });
+
+    if (d.signature) drawReceipt(flow, *d.signature);
 }
 
 QByteArray renderPayslips(const QList<PayslipExportData> &payslips, const PayslipFonts &fonts) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&buffer);
-        writer.setResolution(kResolution);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                         QMarginsF(kMargin, kMargin, kMargin, kMargin), QPageLayout::Point));
-        writer.setCreator(QStringLiteral("Pelmora"));
-        writer.setTitle(QStringLiteral("급여명세서"));
-        QPainter painter;
-        if (!painter.begin(&writer)) throw FileSystemError(QStringLiteral("PDF 문서를 만들 수 없습니다."));
-        PdfCanvas canvas(painter, fonts, kResolution / 72.0);
-        for (qsizetype i = 0; i < payslips.size(); ++i) {
-            if (i > 0) writer.newPage();
-            drawPayslip(canvas, payslips[i]);
-        }
-        painter.end();
-    }
-    return bytes;
+    PdfDocument document(fonts, QStringLiteral("급여명세서"));
+    for (qsizetype i = 0; i < payslips.size(); ++i) drawPayslip(document, payslips[i], i == 0);
+    return document.finish();
 }
 
 }  // namespace

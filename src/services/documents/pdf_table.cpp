@@ -26,7 +26,7 @@ QList<double> PdfTable::proportional(const QList<double> &weights, double total)
     return widths;
 }
 
-double PdfTable::rowHeight(const PdfCanvas &canvas, const PdfTableRow &row, const QList<double> &widths) const {
+double PdfTable::heightOf(const PdfCanvas &canvas, const PdfTableRow &row, const QList<double> &widths) const {
     double tallest = 0.0;
     for (qsizetype column = 0; column < row.cells.size() && column < widths.size(); ++column) {
         const double inner = std::max(1.0, widths[column] - padding_.left() - padding_.right());
@@ -37,16 +37,29 @@ double PdfTable::rowHeight(const PdfCanvas &canvas, const PdfTableRow &row, cons
 
 double PdfTable::height(const PdfCanvas &canvas, const QList<double> &widths) const {
     double total = 0.0;
-    for (const PdfTableRow &row : rows_) total += rowHeight(canvas, row, widths);
+    for (const PdfTableRow &row : rows_) total += heightOf(canvas, row, widths);
     return total;
 }
 
+double PdfTable::rowHeight(const PdfCanvas &canvas, qsizetype row, const QList<double> &widths) const {
+    return heightOf(canvas, rows_[row], widths);
+}
+
 double PdfTable::draw(PdfCanvas &canvas, const QPointF &topLeft, const QList<double> &widths) const {
+    QList<qsizetype> all(rows_.size());
+    std::iota(all.begin(), all.end(), qsizetype{0});
+    return drawRows(canvas, topLeft, widths, all);
+}
+
+double PdfTable::drawRows(PdfCanvas &canvas, const QPointF &topLeft, const QList<double> &widths,
+                          const QList<qsizetype> &rowIndices) const {
+    if (rowIndices.isEmpty()) return 0.0;
     const double tableWidth = std::accumulate(widths.cbegin(), widths.cend(), 0.0);
     double y = topLeft.y();
     QList<double> rowEdges{y};
-    for (const PdfTableRow &row : rows_) {
-        const double height = rowHeight(canvas, row, widths);
+    for (qsizetype index : rowIndices) {
+        const PdfTableRow &row = rows_[index];
+        const double height = heightOf(canvas, row, widths);
         if (row.fill) canvas.fillRect(QRectF(topLeft.x(), y, tableWidth, height), *row.fill);
         double x = topLeft.x();
         for (qsizetype column = 0; column < widths.size(); ++column) {

@@ -31,11 +31,18 @@ public:
     // Draws with the top-left corner at `topLeft` and gives the height used.
     double draw(PdfCanvas &canvas, const QPointF &topLeft, const QList<double> &widths) const;
 
+    qsizetype rowCount() const { return rows_.size(); }
+    double rowHeight(const PdfCanvas &canvas, qsizetype row, const QList<double> &widths) const;
+    // Draws the given rows one under the other as one ruled table (a page's share of a table
+    // that runs over several pages) and gives the height used.
+    double drawRows(PdfCanvas &canvas, const QPointF &topLeft, const QList<double> &widths,
+                    const QList<qsizetype> &rows) const;
+
     // Widths in the given proportions filling `total`.
     static QList<double> proportional(const QList<double> &weights, double total);
 
 private:
-    double rowHeight(const PdfCanvas &canvas, const PdfTableRow &row, const QList<double> &widths) const;
+    double heightOf(const PdfCanvas &canvas, const PdfTableRow &row, const QList<double> &widths) const;
 
     QList<PdfTableRow> rows_;
     double lineWidth_;

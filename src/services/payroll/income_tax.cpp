@@ -29,6 +29,7 @@ qint64 IncomeTax::incomeTax(qint64 base, const PayrollCalcInput &input, const Pa
 
 qint64 IncomeTax::simplifiedWithholdingTax(qint64 base, const PayrollCalcInput &input,
                                            const PayrollRates &rates) {
+    const FamilyTaxFacts &facts = input.taxFacts;
     if (base < 1) {
         return 0;
     }
@@ -36,30 +37,30 @@ qint64 IncomeTax::simplifiedWithholdingTax(qint64 base, const PayrollCalcInput &
     const qint64 deduction = earnedIncomeDeduction(salary);
 
     // With the deduct-self fact hidden the employee is always counted.
-    const qint64 self = (!rates.showDeductSelf || input.deductSelf) ? 1 : 0;
-    const qint64 spouse = (rates.showHasSpouse && input.hasSpouse) ? 1 : 0;
-    const qint64 dependants = (rates.showDependents && input.dependents >= 1) ? input.dependents : 0;
+    const qint64 self = (!rates.showDeductSelf || facts.deductSelf) ? 1 : 0;
+    const qint64 spouse = (rates.showHasSpouse && facts.hasSpouse) ? 1 : 0;
+    const qint64 dependants = (rates.showDependents && facts.dependents >= 1) ? facts.dependents : 0;
     const qint64 persons = self + spouse + dependants;
 
-    const qint64 disabled = ((rates.showDisabledSelf && input.disabledSelf) ? 1 : 0)
-        + ((rates.showDisabledDependents && input.disabledDependents >= 1) ? input.disabledDependents
+    const qint64 disabled = ((rates.showDisabledSelf && facts.disabledSelf) ? 1 : 0)
+        + ((rates.showDisabledDependents && facts.disabledDependents >= 1) ? facts.disabledDependents
                                                                            : 0);
-    const qint64 elderly = (rates.showElderlyDependents && input.elderlyDependents > 0)
-        ? input.elderlyDependents * rates.elderlyDeduction
+    const qint64 elderly = (rates.showElderlyDependents && facts.elderlyDependents > 0)
+        ? facts.elderlyDependents * rates.elderlyDeduction
         : 0;
 
     const qint64 household =
-        householdDeduction(salary, input.isSingleParent, input.isFemaleHouseholder, rates);
+        householdDeduction(salary, facts.isSingleParent, facts.isFemaleHouseholder, rates);
 
     const qint64 taxBase = std::max<qint64>(0, salary - deduction - persons * rates.personalDeduction
                                                    - disabled * rates.disabledDeduction - elderly
                                                    - household);
     const qint64 computed = basicTax(taxBase);
     const qint64 credit = earnedIncomeTaxCredit(computed, salary);
-    const qint64 children = childCredit(rates.showChildCount ? input.childCount : 0, rates);
+    const qint64 children = childCredit(rates.showChildCount ? facts.childCount : 0, rates);
 
     ExactFraction monthly = ExactFraction(std::max<qint64>(0, computed - credit - children), 12);
-    if (input.taxWithhold80) {
+    if (facts.taxWithhold80) {
         monthly = monthly * ExactFraction(8, 10);
     }
     const qint64 withheld = monthly.rounded();

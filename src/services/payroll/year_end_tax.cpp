@@ -31,7 +31,7 @@ YearEndTaxResult YearEndTax::calculate(const YearEndExtras &extras, const PayPro
 
     // Unlike the monthly withholding, the child credit is counted whatever the switch says.
     r.taxCredit = IncomeTax::earnedIncomeTaxCredit(r.calculatedTax, salary)
-        + IncomeTax::childCredit(static_cast<int>(std::max<qint64>(0, profile.childCount)), rates)
+        + IncomeTax::childCredit(std::max(0, profile.taxFacts.childCount), rates)
         + insuranceCredit(snap.health + snap.longTermCare + snap.employment)
         + medicalCredit(salary, extras.medical) + educationCredit(extras.education)
         + donationCredit(extras.donation) + pensionSavingsCredit(salary, extras.pensionSavings);
@@ -46,23 +46,24 @@ YearEndTaxResult YearEndTax::calculate(const YearEndExtras &extras, const PayPro
 
 qint64 YearEndTax::personalDeduction(qint64 salary, const PayProfile &profile,
                                      const PayrollRates &rates) {
+    const FamilyTaxFacts &facts = profile.taxFacts;
     // The employee counts only by the profile's own fact, never by the display switch.
-    const qint64 self = profile.deductSelf ? 1 : 0;
-    const qint64 spouse = (rates.showHasSpouse && profile.hasSpouse) ? 1 : 0;
+    const qint64 self = facts.deductSelf ? 1 : 0;
+    const qint64 spouse = (rates.showHasSpouse && facts.hasSpouse) ? 1 : 0;
     const qint64 dependants =
-        (rates.showDependents && profile.dependents >= 1) ? profile.dependents : 0;
-    const qint64 disabled = ((rates.showDisabledSelf && profile.disabledSelf) ? 1 : 0)
-        + ((rates.showDisabledDependents && profile.disabledDependents >= 1)
-               ? profile.disabledDependents
+        (rates.showDependents && facts.dependents >= 1) ? facts.dependents : 0;
+    const qint64 disabled = ((rates.showDisabledSelf && facts.disabledSelf) ? 1 : 0)
+        + ((rates.showDisabledDependents && facts.disabledDependents >= 1)
+               ? facts.disabledDependents
                : 0);
-    const qint64 elderly = (rates.showElderlyDependents && profile.elderlyDependents > 0)
-        ? profile.elderlyDependents
+    const qint64 elderly = (rates.showElderlyDependents && facts.elderlyDependents > 0)
+        ? facts.elderlyDependents
         : 0;
 
     return (dependants + self + spouse) * rates.personalDeduction
         + disabled * rates.disabledDeduction + elderly * rates.elderlyDeduction
-        + IncomeTax::householdDeduction(salary, profile.isSingleParent,
-                                        profile.isFemaleHouseholder, rates);
+        + IncomeTax::householdDeduction(salary, facts.isSingleParent,
+                                        facts.isFemaleHouseholder, rates);
 }
 
 qint64 YearEndTax::housingDeduction(qint64 housingLoan) {

@@ -2,12 +2,13 @@
 
 #include "services/platform/app_folders.h"
 #include "services/platform/file_dialogs.h"
+#include "services/platform/system_printer.h"
 #include "services/platform/system_opener.h"
 
 #include <memory>
 
-// Where screens and export helpers find the platform. The folders and the opener default to the
-// real desktop ones; the file dialogs need widgets, so the screens' layer installs them at start.
+// Where screens and export helpers find the platform. The folders, the opener and the printer
+// default to the real desktop ones; the file dialogs need widgets, so the screens' layer installs them at start.
 class PlatformServices {
 public:
     PlatformServices() = delete;
@@ -16,10 +17,12 @@ public:
     static FileDialogs &fileDialogs();
     static SystemOpener &opener();
     static AppFolders &folders();
+    static SystemPrinter &printer();
 
     static void setFileDialogs(std::shared_ptr<FileDialogs> dialogs);
     static void setOpener(std::shared_ptr<SystemOpener> opener);
     static void setFolders(std::shared_ptr<AppFolders> folders);
+    static void setPrinter(std::shared_ptr<SystemPrinter> printer);
     static bool hasFileDialogs();
 
     // Back to the desktop defaults, with no file dialogs installed.

@@ -281,10 +281,11 @@ PayCardDialog *PayrollDetailScreen::openPayroll(int row) {
     return openPayCard(this, hr(), model_->payroll(row), period_->isLocked());
 }
 
-void PayrollDetailScreen::exportTransfer() { PayrollMonthExports::transfer(this, hr(), periodId_, model_->payrolls()); }
+// The transfer list takes the payrolls of the last drawing, as the table shows them.
+void PayrollDetailScreen::exportTransfer() { PayrollMonthExports::transfer(this, context_, periodId_, model_->payrolls()); }
 
-void PayrollDetailScreen::exportLedger() { PayrollMonthExports::ledger(this, hr(), periodId_); }
+void PayrollDetailScreen::exportLedger() { PayrollMonthExports::ledger(this, context_, periodId_); }
 
-void PayrollDetailScreen::exportWithholding() { PayrollMonthExports::withholding(this, hr(), periodId_); }
+void PayrollDetailScreen::exportWithholding() { PayrollMonthExports::withholding(this, context_, periodId_); }
 
-void PayrollDetailScreen::exportPayslips() { PayrollMonthExports::payslips(this, hr(), periodId_); }
+void PayrollDetailScreen::exportPayslips() { PayrollMonthExports::payslips(this, context_, periodId_); }

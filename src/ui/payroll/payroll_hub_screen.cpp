@@ -7,7 +7,7 @@ PayrollHubScreen::PayrollHubScreen(const ShellContext &context, QWidget *parent)
     : HubPlaceholderPage(context.hr, QStringLiteral("payroll"), QStringLiteral("급여"), parent,
                          [context](int tab) -> QWidget * {
                              if (tab == 1) return new PayrollListScreen(context);
-                             if (tab == 2) return new PayslipTab(context.hr);
+                             if (tab == 2) return new PayslipTab(context);
                              return nullptr;
                          }) {
     setObjectName(QStringLiteral("payrollHubScreen"));

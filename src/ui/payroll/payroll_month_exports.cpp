@@ -1,6 +1,12 @@
 #include "ui/payroll/payroll_month_exports.h"
 
+#include "services/documents/excel_paint.h"
 #include "services/documents/payslip_export.h"
+#include "services/documents/transfer_export.h"
+#include "services/documents/withholding_receipt.h"
+#include "state/appearance_controller.h"
+#include "theme/app_colors.h"
+#include "ui/shell/shell_context.h"
 #include "state/hr_controller.h"
 #include "ui/components/save_action.h"
 #include "utils/app_error.h"
@@ -15,17 +21,15 @@ struct Month {
     int month = 0;
 };
 
-Month monthOf(HrController &hr, qint64 periodId) {
-    const std::optional<PayrollPeriod> period = hr.payrollPeriod(periodId);
+PayrollPeriod periodOf(HrController &hr, qint64 periodId) {
+    std::optional<PayrollPeriod> period = hr.payrollPeriod(periodId);
     if (!period) throw StateError(QStringLiteral("급여월이 없습니다."));
-    return {static_cast<int>(period->year), static_cast<int>(period->month)};
+    return std::move(*period);
 }
+
+Month monthOf(const PayrollPeriod &period) { return {static_cast<int>(period.year), static_cast<int>(period.month)}; }
 
 }  // namespace
-
-void PayrollMonthExports::notYetWritable() {
-    throw StateError(QStringLiteral("이 문서는 다음 업데이트에서 제공됩니다."));
-}
 
 QString PayrollMonthExports::transferName(int year, int month) {
     return yearMonth(year, month) + QStringLiteral(" 이체목록.xlsx");
@@ -62,34 +66,49 @@ QList<TransferRow> PayrollMonthExports::transferRows(HrController &hr, const std
     return rows;
 }
 
-void PayrollMonthExports::transfer(QWidget *screen, HrController &hr, qint64 periodId,
+void PayrollMonthExports::bindWorkbookStyle(const ShellContext &context) {
+    ExcelPaint::bindScreen(AppColors::current(), context.appearance.config().screenFontId);
+}
+
+void PayrollMonthExports::transfer(QWidget *screen, const ShellContext &context, qint64 periodId,
                                    const std::vector<Payroll> &payrolls) {
-    const Month m = monthOf(hr, periodId);
+    HrController &hr = context.hr;
+    const PayrollPeriod period = periodOf(hr, periodId);
+    const Month m = monthOf(period);
     SaveAction{QStringLiteral("xlsx"), QStringLiteral("Excel"), transferName(m.year, m.month)}.run(screen, [&] {
-        transferRows(hr, payrolls);
-        notYetWritable();
-        return QByteArray();
+        bindWorkbookStyle(context);
+        return TransferExport::buildExcel(hr.company().name, yearMonth(m.year, m.month), period.payDate,
+                                          transferRows(hr, payrolls));
     });
 }
 
-void PayrollMonthExports::ledger(QWidget *screen, HrController &hr, qint64 periodId) {
-    const Month m = monthOf(hr, periodId);
-    SaveAction{QStringLiteral("xlsx"), QStringLiteral("Excel"), ledgerName(m.year, m.month)}.run(screen, [] {
-        notYetWritable();
-        return QByteArray();
-    });
+void PayrollMonthExports::ledger(QWidget *screen, const ShellContext &context, qint64 periodId, const Options &options) {
+    HrController &hr = context.hr;
+    const PayrollPeriod period = periodOf(hr, periodId);
+    const Month m = monthOf(period);
+    SaveAction{QStringLiteral("xlsx"), QStringLiteral("Excel"), ledgerName(m.year, m.month), options.failureLead}.run(
+        screen,
+        [&] {
+            const QString company = hr.company().name;
+            bindWorkbookStyle(context);
+            const std::vector<LaborCostEmployeeRow> rows = hr.laborCostEmployees(m.year, m.month);
+            return PayslipExport::buildLedgerExcel(company, period.payDate, yearMonth(m.year, m.month),
+                                                   QList<LaborCostEmployeeRow>(rows.begin(), rows.end()));
+        },
+        options.whileBuilding);
 }
 
-void PayrollMonthExports::withholding(QWidget *screen, HrController &hr, qint64 periodId) {
-    const Month m = monthOf(hr, periodId);
-    SaveAction{QStringLiteral("pdf"), QStringLiteral("PDF"), withholdingName(m.year, m.month)}.run(screen, [] {
-        notYetWritable();
-        return QByteArray();
-    });
+void PayrollMonthExports::withholding(QWidget *screen, const ShellContext &context, qint64 periodId) {
+    HrController &hr = context.hr;
+    const Month m = monthOf(periodOf(hr, periodId));
+    SaveAction{QStringLiteral("pdf"), QStringLiteral("PDF"), withholdingName(m.year, m.month)}.run(
+        screen, [&] { return WithholdingReceipt::buildPdfMany(hr.payslipsOfMonth(periodId)); });
 }
 
-void PayrollMonthExports::payslips(QWidget *screen, HrController &hr, qint64 periodId) {
-    const Month m = monthOf(hr, periodId);
-    SaveAction{QStringLiteral("pdf"), QStringLiteral("PDF"), payslipsName(m.year, m.month)}.run(
-        screen, [&] { return PayslipExport::buildPdfMany(hr.payslipsOfMonth(periodId)); });
+void PayrollMonthExports::payslips(QWidget *screen, const ShellContext &context, qint64 periodId,
+                                   const Options &options) {
+    HrController &hr = context.hr;
+    const Month m = monthOf(periodOf(hr, periodId));
+    SaveAction{QStringLiteral("pdf"), QStringLiteral("PDF"), payslipsName(m.year, m.month), options.failureLead}.run(
+        screen, [&] { return PayslipExport::buildPdfMany(hr.payslipsOfMonth(periodId)); }, options.whileBuilding);
 }

@@ -7,10 +7,20 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <functional>
+
 #include <vector>
 
 class HrController;
 class QWidget;
+struct ShellContext;
+
+// The failure wording and the busy guard of an export are the calling screen's; the defaults
+// are the month screen's.
+struct MonthExportOptions {
+    QString failureLead = QStringLiteral("저장에 실패했습니다. (");
+    std::function<void(const std::function<void()> &)> whileBuilding;
+};
 
 // The month screen's four documents, each through the one save action: the save dialog first,
 // then the build and the write, then "저장했습니다. " and the path or "저장에 실패했습니다. (…)".
@@ -18,14 +28,15 @@ class PayrollMonthExports {
 public:
     PayrollMonthExports() = delete;
 
-    static void transfer(QWidget *screen, HrController &hr, qint64 periodId, const std::vector<Payroll> &payrolls);
-    static void ledger(QWidget *screen, HrController &hr, qint64 periodId);
-    static void withholding(QWidget *screen, HrController &hr, qint64 periodId);
-    static void payslips(QWidget *screen, HrController &hr, qint64 periodId);
+    using Options = MonthExportOptions;
 
-    // The workbook and receipt writers belong to the documents family, which has not landed in
-    // this build: the action says so instead of writing an empty or partial file.
-    [[noreturn]] static void notYetWritable();
+    static void transfer(QWidget *screen, const ShellContext &context, qint64 periodId,
+                         const std::vector<Payroll> &payrolls);
+    static void ledger(QWidget *screen, const ShellContext &context, qint64 periodId, const Options &options = {});
+    static void withholding(QWidget *screen, const ShellContext &context, qint64 periodId);
+    static void payslips(QWidget *screen, const ShellContext &context, qint64 periodId, const Options &options = {});
+    // Binds the workbook styling to the screen's colours and font, right before a workbook.
+    static void bindWorkbookStyle(const ShellContext &context);
 
     // One line per payroll, in their order, whether or not the employee has an account.
     static QList<TransferRow> transferRows(HrController &hr, const std::vector<Payroll> &payrolls);

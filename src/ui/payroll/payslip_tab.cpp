@@ -26,7 +26,8 @@ const QString kFailureLead = QStringLiteral("처리에 실패했습니다. (");
 
 }  // namespace
 
-PayslipTab::PayslipTab(HrController &hr, QWidget *parent) : RefreshingPage(hr, parent) {
+PayslipTab::PayslipTab(const ShellContext &context, QWidget *parent)
+    : RefreshingPage(context.hr, parent), context_(context) {
     setObjectName(QStringLiteral("payslipTab"));
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 8, 0, 0);
@@ -195,20 +196,12 @@ std::function<void(const std::function<void()> &)> PayslipTab::whileBusy() {
 
 void PayslipTab::saveMonthPdf() {
     if (busy_ || !period_) return;
-    const qint64 periodId = period_->id;
-    SaveAction save{QStringLiteral("pdf"), QStringLiteral("PDF"),
-                    PayrollMonthExports::payslipsName(static_cast<int>(period_->year), static_cast<int>(period_->month)),
-                    kFailureLead};
-    save.run(this, [this, periodId] { return PayslipExport::buildPdfMany(hr().payslipsOfMonth(periodId)); },
-             whileBusy());
+    PayrollMonthExports::payslips(this, context_, period_->id, {kFailureLead, whileBusy()});
 }
 
 void PayslipTab::saveMonthLedger() {
     if (busy_ || !period_) return;
-    SaveAction save{QStringLiteral("xlsx"), QStringLiteral("Excel"),
-                    PayrollMonthExports::ledgerName(static_cast<int>(period_->year), static_cast<int>(period_->month)),
-                    kFailureLead};
-    save.run(this, []() -> QByteArray { PayrollMonthExports::notYetWritable(); }, whileBusy());
+    PayrollMonthExports::ledger(this, context_, period_->id, {kFailureLead, whileBusy()});
 }
 
 void PayslipTab::saveFolder() {
@@ -233,9 +226,9 @@ void PayslipTab::saveFolder() {
 }
 
 void PayslipTab::print() {
-    // Printing arrives with the documents family; until then the run reports that it cannot.
-    guarded([] { PayrollMonthExports::notYetWritable(); },
-            QStringLiteral("인쇄 대화상자를 열었습니다."));
+    if (!payslip_) return;
+    const PayslipExportData payslip = *payslip_;
+    guarded([payslip] { PayslipExport::printPdf(payslip); }, QStringLiteral("인쇄 대화상자를 열었습니다."));
 }
 
 void PayslipTab::savePdf() {
@@ -248,9 +241,16 @@ void PayslipTab::savePdf() {
 
 void PayslipTab::saveExcel() {
     if (busy_ || !payslip_) return;
-    SaveAction save{QStringLiteral("xlsx"), QStringLiteral("Excel"),
-                    payslip_->suggestedBaseName() + QStringLiteral(".xlsx"), kFailureLead};
-    save.run(this, []() -> QByteArray { PayrollMonthExports::notYetWritable(); }, whileBusy());
+    const PayslipExportData payslip = *payslip_;
+    SaveAction save{QStringLiteral("xlsx"), QStringLiteral("Excel"), payslip.suggestedBaseName() + QStringLiteral(".xlsx"),
+                    kFailureLead};
+    save.run(
+        this,
+        [this, payslip] {
+            PayrollMonthExports::bindWorkbookStyle(context_);
+            return PayslipExport::buildExcel(payslip);
+        },
+        whileBusy());
 }
 
 void PayslipTab::signReceipt() {

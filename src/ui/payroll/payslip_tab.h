@@ -2,6 +2,7 @@
 
 #include "models/payslip_export_data.h"
 #include "ui/components/refreshing_page.h"
+#include "ui/shell/shell_context.h"
 
 #include <QMap>
 
@@ -20,7 +21,7 @@ class PayslipTab : public RefreshingPage {
     Q_OBJECT
 
 public:
-    explicit PayslipTab(HrController &hr, QWidget *parent = nullptr);
+    explicit PayslipTab(const ShellContext &context, QWidget *parent = nullptr);
 
     ChoicePicker *monthPicker() const { return monthPicker_; }
     ChoicePicker *employeePicker() const { return employeePicker_; }
@@ -52,6 +53,7 @@ private:
     // Runs a save's build and write with the tab busy.
     std::function<void(const std::function<void()> &)> whileBusy();
 
+    ShellContext context_;
     std::optional<qint64> periodId_;
     std::optional<qint64> employeeId_;
     bool busy_ = false;

@@ -3,6 +3,7 @@
 #include "db/ops_database.h"
 #include "models/employee.h"
 #include "models/position.h"
+#include "models/stored_codes.h"
 #include "services/access_lock.h"
 #include "db/hr_store.h"
 #include "state/hr_controller.h"
@@ -31,8 +32,6 @@
 #include <array>
 
 namespace {
-
-const QString kAdmin = QStringLiteral("ADMIN");
 
 struct EmployeeMode {
     const char *label;
@@ -236,21 +235,21 @@ void AccessLockPanel::addPasswordSection(QVBoxLayout *column, QWidget *parent) {
     OpsDatabase &ops = hr_.store().ops();
     const auto tile = [&](const QString &name, const QString &title, const QString &subtitle, const QString &type,
                           const QString &id) {
-        const bool set = ops.hasAccessPassword(type, id);
+        const bool set = hr_.hasAccessPassword(type, id);
         auto *row = new PasswordTile(title, subtitle, set, [this, type, id] { setPassword(type, id); },
                                      [this, type, id] { hr_.deleteAccessPassword(type, id); }, card);
         row->setObjectName(name);
         rows->addWidget(row);
     };
     // The administrator's key is guarded by itself: it is changed or deleted only by whoever knows it.
-    const bool adminSet = ops.hasAccessPassword(kAdmin);
+    const bool adminSet = hr_.hasAccessPassword(AccessScope::admin);
     auto *admin = new PasswordTile(
         QStringLiteral("관리 비밀번호"), QStringLiteral("모든 잠긴 메뉴의 기본 열쇠입니다."), adminSet,
         [this, adminSet] {
             if (adminSet) {
                 changeAdminPassword();
             } else {
-                setPassword(kAdmin, QString());
+                setPassword(AccessScope::admin, QString());
             }
         },
         [this] { deleteAdminPassword(); }, card);
@@ -258,24 +257,24 @@ void AccessLockPanel::addPasswordSection(QVBoxLayout *column, QWidget *parent) {
     rows->addWidget(admin);
     for (const QString &capability : AccessLock::capabilities()) {
         tile(QStringLiteral("password_CAP_") + capability, AccessLock::label(capability) + QStringLiteral(" 비밀번호"),
-             QStringLiteral("이 메뉴만 엽니다."), QStringLiteral("CAP"), capability);
+             QStringLiteral("이 메뉴만 엽니다."), AccessScope::capability, capability);
     }
     for (const Position &position : hr_.positions()) {
         const QString id = QString::number(position.id);
         tile(QStringLiteral("password_POSITION_") + id, position.name + QStringLiteral(" 직급 비밀번호"),
-             QStringLiteral("이 직급에 허용된 메뉴를 엽니다."), QStringLiteral("POSITION"), id);
+             QStringLiteral("이 직급에 허용된 메뉴를 엽니다."), AccessScope::position, id);
     }
     for (const Employee &employee : ops.employees(QString(), QStringLiteral("ACTIVE"))) {
         const QString id = QString::number(employee.id);
         tile(QStringLiteral("password_EMPLOYEE_") + id, employee.name + QStringLiteral(" 사원 비밀번호"),
-             QStringLiteral("허용된 메뉴만 엽니다."), QStringLiteral("EMPLOYEE"), id);
+             QStringLiteral("허용된 메뉴만 엽니다."), AccessScope::employee, id);
     }
 }
 
 void AccessLockPanel::switchLock(bool on) {
     const QPointer<AccessLockPanel> self(this);
     if (on) {
-        if (hr_.store().ops().hasAccessPassword(kAdmin)) {
+        if (hr_.hasAccessPassword(AccessScope::admin)) {
             hr_.enableAccessLock();
             return;
         }
@@ -334,9 +333,8 @@ void AccessLockPanel::changeAdminPassword() {
         promptAccessPassword(this, QStringLiteral("관리 비밀번호 확인"), false,
                              QStringLiteral("관리 비밀번호를 바꾸려면 지금 관리 비밀번호를 넣으세요."));
     if (!self || !current) return;
-    // Asked before the new one, so nobody types a new password only to be refused.
-    if (!hr_.store().ops().adminPasswordMatches(*current)) {
-        showLockError();
+    if (!hr_.confirmAdminPassword(*current)) {
+        if (self) showLockError();
         return;
     }
     const std::optional<QString> next = promptAccessPassword(this, QStringLiteral("비밀번호 지정"), true);

@@ -1,6 +1,5 @@
 #include "ui/settings/storage_actions.h"
 
-#include "services/appearance_config.h"
 #include "services/backup_archive.h"
 #include "services/platform/platform_services.h"
 #include "services/synced_file.h"
@@ -72,15 +71,7 @@ void StorageActions::restore(QWidget *context, HrController &hr, AppearanceContr
     const QPointer<QWidget> window(context->window());
     QString text;
     try {
-        const RestoreReport report = hr.restoreData(*path, plan->keyText);
-        // The archive may have brought its own appearance file and sample-data choice.
-        appearance.load();
-        bool showSample = appearance.config().showSampleData;
-        if (!appearance.config().sampleDataPrefSaved) {
-            showSample = hr.hasSampleData();
-            appearance.rememberSampleDataPref(showSample);
-        }
-        hr.applySampleDataVisibility(showSample);
+        const RestoreReport report = hr.restoreDataAndPreferences(*path, plan->keyText, appearance);
         text = QStringLiteral("복구했습니다. 사원 ") + QString::number(report.employeeCount) + QStringLiteral("명.");
     } catch (const std::exception &e) {
         // The holder keeps the previous data open when the archive was refused.

@@ -51,19 +51,6 @@ bool PelmoraApp::event(QEvent *event) {
     return handled;
 }
 
-void PelmoraApp::applySampleDataPreference() {
-    HrStore &store = hr_->store();
-    const AppearanceConfig &config = appearance_->config();
-    bool show = config.showSampleData;
-    if (!config.sampleDataPrefSaved) {
-        // The first start keeps whatever the files hold and remembers that as the choice.
-        show = store.hasSampleData();
-        appearance_->rememberSampleDataPref(show);
-    }
-    store.setSampleDataVisible(show);
-    hr_->reload();
-}
-
 void PelmoraApp::start() {
     if (window() != this) {
         MessageBar::install(window());
@@ -72,7 +59,7 @@ void PelmoraApp::start() {
         appearance_->load();
         hr_->bootstrap();
         if (!hr_->error()) {
-            applySampleDataPreference();
+            hr_->applySampleDataPreference(*appearance_);
         }
     });
     started_ = true;

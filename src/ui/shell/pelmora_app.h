@@ -41,8 +41,6 @@ protected:
 private:
     // Reads the appearance file, opens the data and applies the sample-data preference.
     void start();
-    // Installs or removes the sample company as the operator chose (on the first start: as found).
-    void applySampleDataPreference();
 
     std::unique_ptr<AppearanceController> appearance_;
     std::unique_ptr<HrController> hr_;

@@ -2,6 +2,7 @@
 
 #include "db/ops_database.h"
 #include "db/hr_store.h"
+#include "models/stored_codes.h"
 #include "state/hr_controller.h"
 #include "ui/components/labeled_dropdown.h"
 #include "ui/components/message_bar.h"
@@ -95,10 +96,10 @@ QComboBox *SessionActorDialog::accountBox() const {
 }
 
 QString SessionActorDialog::roleLabel(const QString &role) {
-    if (role == QLatin1String("ADMIN")) return QStringLiteral("관리자");
-    if (role == QLatin1String("HR")) return QStringLiteral("인사");
-    if (role == QLatin1String("PAYROLL")) return QStringLiteral("급여");
-    if (role == QLatin1String("VIEWER")) return QStringLiteral("보기");
+    if (role == QLatin1String(AppUserRole::admin)) return QStringLiteral("관리자");
+    if (role == QLatin1String(AppUserRole::hr)) return QStringLiteral("인사");
+    if (role == QLatin1String(AppUserRole::payroll)) return QStringLiteral("급여");
+    if (role == QLatin1String(AppUserRole::viewer)) return QStringLiteral("보기");
     return role;
 }
 

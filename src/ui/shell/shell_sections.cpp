@@ -1,17 +1,30 @@
 #include "ui/shell/shell_sections.h"
 
+#include "services/access_lock.h"
 #include "services/feature_flags.h"
 
+#include <array>
+
+namespace {
+
+// The icons of the sections, in the order the capability table lists them.
+constexpr std::array kSectionIcons{ShellIcon::dashboard, ShellIcon::badge,   ShellIcon::clock,
+                                   ShellIcon::banknotes, ShellIcon::history, ShellIcon::tree,
+                                   ShellIcon::gear};
+static_assert(kSectionIcons.size() == AccessLock::sectionCount());
+
+}  // namespace
+
 const std::vector<ShellSection> &ShellSections::all() {
-    static const std::vector<ShellSection> sections = {
-        {QStringLiteral("dashboard"), QStringLiteral("현황"), ShellIcon::dashboard},
-        {QStringLiteral("employees"), QStringLiteral("사원"), ShellIcon::badge},
-        {QStringLiteral("work"), QStringLiteral("근무"), ShellIcon::clock},
-        {QStringLiteral("payroll"), QStringLiteral("급여"), ShellIcon::banknotes},
-        {QStringLiteral("audit"), QStringLiteral("기록"), ShellIcon::history},
-        {QStringLiteral("master"), QStringLiteral("기준"), ShellIcon::tree},
-        {QStringLiteral("settings"), QStringLiteral("설정"), ShellIcon::gear},
-    };
+    static const std::vector<ShellSection> sections = [] {
+        std::vector<ShellSection> list;
+        for (const LockCapability &capability : AccessLock::table) {
+            if (!capability.shellSection) continue;
+            list.push_back({QString::fromLatin1(capability.id), QString::fromUtf8(capability.label),
+                            kSectionIcons[list.size()]});
+        }
+        return list;
+    }();
     return sections;
 }
 

@@ -59,7 +59,7 @@ void DocumentStoreTest::addSeverance(qint64 employeeId, const QString &kind,
 
 qint64 DocumentStoreTest::addPeriod(int year, int month, const QString &status) {
     const QString start = QStringLiteral("%1-%2-01").arg(year).arg(month, 2, 10, QLatin1Char('0'));
-    const qint64 id = ops().insertPayrollPeriod(year, month, start, start.left(8) + "28",
+    const qint64 id = ops().payroll().insertPayrollPeriod(year, month, start, start.left(8) + "28",
                                                 start.left(8) + "25", std::nullopt);
     ops().updatePeriodStatus(id, status);
     return id;
@@ -71,13 +71,13 @@ qint64 DocumentStoreTest::addPayroll(qint64 periodId, qint64 employeeId, qint64 
               {periodId, employeeId});
     const qint64 id = db().lastInsertId();
     // Inserted out of kind order: the record must still list earnings before deductions.
-    ops().insertPayrollItem(id, QStringLiteral("EMPLOYER"), QStringLiteral("NP_ER"),
+    ops().payroll().insertPayrollItem(id, QStringLiteral("EMPLOYER"), QStringLiteral("NP_ER"),
                             QStringLiteral("국민연금(회사)"), basePay / 20);
-    ops().insertPayrollItem(id, QStringLiteral("DEDUCTION"), QStringLiteral("IT"),
+    ops().payroll().insertPayrollItem(id, QStringLiteral("DEDUCTION"), QStringLiteral("IT"),
                             QStringLiteral("소득세"), basePay / 50);
-    ops().insertPayrollItem(id, QStringLiteral("ALLOWANCE"), QStringLiteral("BASE"),
+    ops().payroll().insertPayrollItem(id, QStringLiteral("ALLOWANCE"), QStringLiteral("BASE"),
                             QStringLiteral("기본급"), basePay);
-    ops().refreshPayrollTotals(id);
+    ops().payroll().refreshPayrollTotals(id);
     return id;
 }
 

@@ -270,6 +270,24 @@ TEST_F(PayslipDocumentTest, SavingAMonthToAFolderWritesOnePdfPerEmployee) {
     EXPECT_EQ(written.size(), 2) << written.join(", ").toStdString();
 }
 
+TEST_F(PayslipDocumentTest, NamesThatCleanAlikeStillGetAFileEach) {
+    const qint64 period = addPeriod(2025, 3, QStringLiteral("CONFIRMED"));
+    // "E/1" and "E:1" both clean to "E_1"; "e_1" differs only in case.
+    addPayroll(period, addEmployee(QStringLiteral("E/1"), QStringLiteral("김철수")), 3'000'000);
+    addPayroll(period, addEmployee(QStringLiteral("E:1"), QStringLiteral("김철수")), 2'500'000);
+    addPayroll(period, addEmployee(QStringLiteral("e_1"), QStringLiteral("김철수")), 2'000'000);
+    const QString folder = testsupport::freshDir(QStringLiteral("payslips"));
+
+    const PayslipBatchResult result = store->savePayslipsToFolder(folder, period);
+
+    EXPECT_EQ(result.savedCount, 3);
+    QStringList written = QDir(folder).entryList(QDir::Files);
+    written.sort();
+    EXPECT_EQ(written, (QStringList{"E_1_김철수_202503_명세서.pdf", "E_1_김철수_202503_명세서_2.pdf",
+                                    "e_1_김철수_202503_명세서_3.pdf"}))
+        << written.join(", ").toStdString();
+}
+
 TEST_F(PayslipDocumentTest, OnlyAConfirmedMonthIsSavedToAFolder) {
     const QString folder = testsupport::freshDir(QStringLiteral("payslips"));
     EXPECT_STATE_ERROR(store->savePayslipsToFolder(folder, 4711), "급여월이 없습니다.");

@@ -107,7 +107,7 @@ RealCompany SampleCompanyTest::addRealCompany() {
                            "SELECT ?, id, 3.0 FROM evaluation_criteria WHERE code = 'PERF'"),
             {evaluationId});
 
-    real.julyPeriodId = ops().insertPayrollPeriod(2026, 7, QStringLiteral("2026-07-01"),
+    real.julyPeriodId = ops().payroll().insertPayrollPeriod(2026, 7, QStringLiteral("2026-07-01"),
                                                   QStringLiteral("2026-07-31"),
                                                   QStringLiteral("2026-08-10"),
                                                   QStringLiteral("2026-07 정기급여"));
@@ -116,10 +116,10 @@ RealCompany SampleCompanyTest::addRealCompany() {
                            "VALUES (?, ?, 23, 3000000, 300000, 2700000, 'DRAFT')"),
             {real.julyPeriodId, id});
     real.payrollId = db.lastInsertId();
-    ops().insertPayrollItem(real.payrollId, QStringLiteral("ALLOWANCE"), QStringLiteral("BASE"),
-                            QStringLiteral("기본급"), 3000000);
-    ops().insertPayrollItem(real.payrollId, QStringLiteral("DEDUCTION"), QStringLiteral("IT"),
-                            QStringLiteral("소득세"), 300000);
+    ops().payroll().insertPayrollItem(real.payrollId, QStringLiteral("ALLOWANCE"),
+                                      QStringLiteral("BASE"), QStringLiteral("기본급"), 3000000);
+    ops().payroll().insertPayrollItem(real.payrollId, QStringLiteral("DEDUCTION"),
+                                      QStringLiteral("IT"), QStringLiteral("소득세"), 300000);
 
     addSignature("PAYSLIP", real.payrollId, "EMPLOYEE");
     addSignature("PAYROLL_PERIOD", real.julyPeriodId, "APPROVER");

@@ -35,6 +35,15 @@ Employee employee() {
     return e;
 }
 
+PayrollItem payrollItem(const char *kind, const QString &code, const QString &name, qint64 amount) {
+    PayrollItem i;
+    i.itemKind = QString::fromLatin1(kind);
+    i.typeCode = code;
+    i.typeName = name;
+    i.amount = amount;
+    return i;
+}
+
 PayslipSources payslipSources() {
     PayslipSources s;
     s.company = company();
@@ -54,12 +63,7 @@ PayslipSources payslipSources() {
     s.period.periodEnd = QStringLiteral("2025-01-31");
     s.period.payDate = QStringLiteral("2025-02-10");
     const auto item = [](const char *kind, const char *code, const char *name, qint64 amount) {
-        PayrollItem i;
-        i.itemKind = QString::fromLatin1(kind);
-        i.typeCode = QString::fromLatin1(code);
-        i.typeName = QString::fromUtf8(name);
-        i.amount = amount;
-        return i;
+        return payrollItem(kind, QString::fromLatin1(code), QString::fromUtf8(name), amount);
     };
     s.items = {
         item("ALLOWANCE", "BASE", "기본급", 3200000),

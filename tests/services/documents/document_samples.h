@@ -12,6 +12,8 @@ namespace docsamples {
 
 CompanyProfile company();
 Employee employee();
+// One stored pay line.
+PayrollItem payrollItem(const char *kind, const QString &code, const QString &name, qint64 amount);
 // January 2025, payroll 42 of E001: base pay, meal 250,000, four deductions, two employer lines.
 PayslipSources payslipSources();
 EmploymentContract contract();

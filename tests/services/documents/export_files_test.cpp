@@ -1,3 +1,4 @@
+#include "services/documents/distinct_file_names.h"
 #include "services/documents/payslip_export.h"
 #include "services/platform/platform_services.h"
 #include "services/platform/scripted_file_dialogs.h"
@@ -34,6 +35,52 @@ TEST(SanitizeFileName, ReplacesForbiddenCharactersAndCollapsesRuns) {
     for (const auto &[input, expected] : cases) {
         EXPECT_EQ(PayslipExport::sanitizeFileName(QString::fromUtf8(input)), QString::fromUtf8(expected)) << input;
     }
+}
+
+TEST(SanitizeFileName, ControlCharactersBecomeUnderscores) {
+    EXPECT_EQ(PayslipExport::sanitizeFileName(QStringLiteral("a\x01" "b\x1F" "c\x7F" ".pdf")), QStringLiteral("a_b_c_.pdf"));
+    EXPECT_EQ(PayslipExport::sanitizeFileName(QString(QChar(0)) + QStringLiteral("x")), QStringLiteral("_x"));
+}
+
+TEST(SanitizeFileName, CapsAt255BytesOfUtf8KeepingTheExtension) {
+    const auto bytes = [](const QString &s) { return s.toUtf8().size(); };
+    // 100 Hangul syllables are 300 bytes: 83 of them and ".pdf" fit in 255 (249 + 4).
+    const QString hangul = PayslipExport::sanitizeFileName(QString(100, QChar(0xD64D)) + QStringLiteral(".pdf"));
+    EXPECT_EQ(hangul, QString(83, QChar(0xD64D)) + QStringLiteral(".pdf"));
+    EXPECT_LE(bytes(hangul), 255);
+    // A character of four bytes is never cut in half.
+    const QString emoji = QString::fromUcs4(U"\U0001F600");
+    QString manyEmoji;
+    for (int i = 0; i < 70; ++i) manyEmoji += emoji;
+    const QString cut = PayslipExport::sanitizeFileName(manyEmoji);
+    EXPECT_EQ(cut.size(), 63 * 2);
+    EXPECT_EQ(bytes(cut), 252);
+    // Exactly 255 bytes stays as it is.
+    const QString exact = QString(251, QLatin1Char('a')) + QStringLiteral(".pdf");
+    EXPECT_EQ(PayslipExport::sanitizeFileName(exact), exact);
+}
+
+TEST(DistinctFileNames, LaterNamesThatCollideGetANumber) {
+    DistinctFileNames names;
+    const std::pair<QString, QString> cases[] = {
+        {QStringLiteral("E_1_김철수.pdf"), QStringLiteral("E_1_김철수.pdf")},
+        {QStringLiteral("E_1_김철수.pdf"), QStringLiteral("E_1_김철수_2.pdf")},
+        {QStringLiteral("e_1_김철수.PDF"), QStringLiteral("e_1_김철수_3.PDF")},
+        {QStringLiteral("E_1_김철수_2.pdf"), QStringLiteral("E_1_김철수_2_2.pdf")},
+        {QStringLiteral("다른사람.pdf"), QStringLiteral("다른사람.pdf")},
+        {QStringLiteral("noext"), QStringLiteral("noext")},
+        {QStringLiteral("noext"), QStringLiteral("noext_2")},
+    };
+    for (const auto &[name, expected] : cases) EXPECT_EQ(names.take(name), expected) << name.toStdString();
+
+    // A full-length name makes room for its number within the limit.
+    const QString full = PayslipExport::sanitizeFileName(QString(100, QChar(0xD64D)) + QStringLiteral(".pdf"));
+    DistinctFileNames batch;
+    batch.take(full);
+    const QString second = batch.take(full);
+    EXPECT_TRUE(second.endsWith(QStringLiteral("_2.pdf")));
+    EXPECT_LE(second.toUtf8().size(), 255);
+    EXPECT_NE(second, full);
 }
 
 TEST(EnsureExtension, KeepsTheExtensionInAnyCaseAndAddsItOtherwise) {

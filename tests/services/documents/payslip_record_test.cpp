@@ -52,7 +52,7 @@ PayProfile profile() {
     p.employeeId = 7;
     p.deductNp = p.deductHi = p.deductLtc = p.deductEi = true;
     p.taxType = QStringLiteral("EARNED");
-    p.deductSelf = true;
+    p.taxFacts.deductSelf = true;
     return p;
 }
 
@@ -170,15 +170,15 @@ TEST(PayslipRecord, CopiesHeaderGroupsLinesByKindAndKeepsStoredTotals) {
 TEST(PayslipRecord, FactsInOrderWithProfileAccountAndFamilyFacts) {
     PayslipSources s = docsamples::payslipSources();
     PayProfile p = profile();
-    p.taxWithhold80 = true;
-    p.hasSpouse = true;
-    p.dependents = 2;
-    p.childCount = 1;
-    p.disabledSelf = true;
-    p.disabledDependents = 1;
-    p.elderlyDependents = 1;
-    p.isSingleParent = true;
-    p.isFemaleHouseholder = true;
+    p.taxFacts.taxWithhold80 = true;
+    p.taxFacts.hasSpouse = true;
+    p.taxFacts.dependents = 2;
+    p.taxFacts.childCount = 1;
+    p.taxFacts.disabledSelf = true;
+    p.taxFacts.disabledDependents = 1;
+    p.taxFacts.elderlyDependents = 1;
+    p.taxFacts.isSingleParent = true;
+    p.taxFacts.isFemaleHouseholder = true;
     s.payProfile = p;
     s.rates.showFemaleHouseholder = true;
     BankAccount account;
@@ -206,12 +206,12 @@ TEST(PayslipRecord, FactsInOrderWithProfileAccountAndFamilyFacts) {
 TEST(PayslipRecord, FamilyFactsFollowTheRatesSwitchesAndCounts) {
     PayslipSources s = docsamples::payslipSources();
     PayProfile p = profile();
-    p.deductSelf = false;
-    p.hasSpouse = true;
-    p.dependents = 0;
-    p.childCount = 2;
-    p.disabledDependents = 2;
-    p.isFemaleHouseholder = true;
+    p.taxFacts.deductSelf = false;
+    p.taxFacts.hasSpouse = true;
+    p.taxFacts.dependents = 0;
+    p.taxFacts.childCount = 2;
+    p.taxFacts.disabledDependents = 2;
+    p.taxFacts.isFemaleHouseholder = true;
     s.payProfile = p;
     s.rates.showHasSpouse = false;
     s.rates.showChildCount = false;

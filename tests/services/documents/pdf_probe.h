@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 // Poppler's command-line tools over a PDF file, for checking what a writer produced.
 namespace pdfprobe {
@@ -12,6 +14,28 @@ QString save(const QByteArray &pdf, const QString &fileName);
 QString info(const QString &path);
 QString text(const QString &path);
 QString fonts(const QString &path);
+// pdftotext -layout: each page's lines as laid out, pages split at form feeds.
+QStringList layoutPages(const QString &path);
+// "Pages:" of pdfinfo, -1 when missing.
+int pageCount(const QString &path);
+// True when pdfinfo gives A4 portrait (595 x 842 points).
+bool isA4(const QString &path);
+// The font lines of pdffonts (its two heading lines dropped).
+QStringList fontLines(const QString &path);
+
+// One word of pdftotext -bbox, in points from the top of its page.
+struct Word {
+    int page;
+    QString text;
+    double yMin;
+    double yMax;
+};
+QList<Word> words(const QString &path);
+
+// Where the first fragment not found in order stands, or an empty text when every fragment
+// is found after the one before it. Runs of blanks count as one blank on both sides.
+QString missingInOrder(const QString &text, const QStringList &fragments);
+
 // pdftoppm -png -r 60 of the first page into the test output folder; gives the PNG's path.
 QString renderFirstPage(const QString &path, const QString &baseName);
 

@@ -15,9 +15,9 @@ struct WithholdingCase {
 };
 
 void familyOfFour(PayrollCalcInput &in) {
-    in.hasSpouse = true;
-    in.dependents = 1;
-    in.childCount = 2;
+    in.taxFacts.hasSpouse = true;
+    in.taxFacts.dependents = 1;
+    in.taxFacts.childCount = 2;
 }
 
 }  // namespace
@@ -27,20 +27,20 @@ TEST(IncomeTaxWithholding, MonthlyTaxByTypeAndFamily) {
     const std::vector<WithholdingCase> cases = {
         {"3,000,000, employee only: 133,458.33 cut to 133,450", 3000000, plain, 133450},
         {"80 % withheld: 106,766.67 rounds, then is cut", 3000000,
-         [](PayrollCalcInput &in, PayrollRates &) { in.taxWithhold80 = true; }, 106760},
+         [](PayrollCalcInput &in, PayrollRates &) { in.taxFacts.taxWithhold80 = true; }, 106760},
         {"2,000,000: a twelfth of 30,712.5 rounds up before the cut", 2000000, plain, 30710},
         {"5,000,000 with spouse, one dependant and two children", 5000000,
          [](PayrollCalcInput &in, PayrollRates &) { familyOfFour(in); }, 345200},
         {"one child", 5000000,
          [](PayrollCalcInput &in, PayrollRates &) {
              familyOfFour(in);
-             in.childCount = 1;
+             in.taxFacts.childCount = 1;
          },
          361870},
         {"three children: the extra credit per child beyond two", 5000000,
          [](PayrollCalcInput &in, PayrollRates &) {
              familyOfFour(in);
-             in.childCount = 3;
+             in.taxFacts.childCount = 3;
          },
          320200},
         {"the child count switched off gives no child credit", 5000000,
@@ -52,13 +52,13 @@ TEST(IncomeTaxWithholding, MonthlyTaxByTypeAndFamily) {
         {"a negative child count counts as none", 5000000,
          [](PayrollCalcInput &in, PayrollRates &) {
              familyOfFour(in);
-             in.childCount = -2;
+             in.taxFacts.childCount = -2;
          },
          374370},
         {"spouse and dependants switched off count nobody but the employee", 5000000,
          [](PayrollCalcInput &in, PayrollRates &r) {
              familyOfFour(in);
-             in.childCount = 0;
+             in.taxFacts.childCount = 0;
              r.showHasSpouse = false;
              r.showDependents = false;
          },
@@ -66,66 +66,66 @@ TEST(IncomeTaxWithholding, MonthlyTaxByTypeAndFamily) {
          411870},
         {"deduct-self hidden: the employee is counted although cleared", 3000000,
          [](PayrollCalcInput &in, PayrollRates &r) {
-             in.deductSelf = false;
+             in.taxFacts.deductSelf = false;
              r.showDeductSelf = false;
          },
          133450},
         {"deduct-self shown and cleared: nobody is counted", 3000000,
-         [](PayrollCalcInput &in, PayrollRates &) { in.deductSelf = false; }, 152200},
+         [](PayrollCalcInput &in, PayrollRates &) { in.taxFacts.deductSelf = false; }, 152200},
         {"disabled self, one disabled dependant and two elderly", 5000000,
          [](PayrollCalcInput &in, PayrollRates &) {
-             in.disabledSelf = true;
-             in.disabledDependents = 1;
-             in.elderlyDependents = 2;
+             in.taxFacts.disabledSelf = true;
+             in.taxFacts.disabledDependents = 1;
+             in.taxFacts.elderlyDependents = 2;
          },
          336870},
         {"disabled self switched off", 5000000,
          [](PayrollCalcInput &in, PayrollRates &r) {
-             in.disabledSelf = true;
-             in.disabledDependents = 1;
-             in.elderlyDependents = 2;
+             in.taxFacts.disabledSelf = true;
+             in.taxFacts.disabledDependents = 1;
+             in.taxFacts.elderlyDependents = 2;
              r.showDisabledSelf = false;
          },
          361870},
         {"negative counts of dependants count as none", 3000000,
          [](PayrollCalcInput &in, PayrollRates &) {
-             in.dependents = -1;
-             in.disabledDependents = -3;
-             in.elderlyDependents = -2;
+             in.taxFacts.dependents = -1;
+             in.taxFacts.disabledDependents = -3;
+             in.taxFacts.elderlyDependents = -2;
          },
          133450},
         {"female householder at a yearly salary of exactly 30,000,000", 2500000,
          [](PayrollCalcInput &in, PayrollRates &r) {
-             in.isFemaleHouseholder = true;
+             in.taxFacts.isFemaleHouseholder = true;
              r.showFemaleHouseholder = true;
          },
          61450},
         {"female householder above the cap (30,000,012)", 2500001,
          [](PayrollCalcInput &in, PayrollRates &r) {
-             in.isFemaleHouseholder = true;
+             in.taxFacts.isFemaleHouseholder = true;
              r.showFemaleHouseholder = true;
          },
          67700},
         {"female householder hidden by default", 2500000,
-         [](PayrollCalcInput &in, PayrollRates &) { in.isFemaleHouseholder = true; }, 67700},
+         [](PayrollCalcInput &in, PayrollRates &) { in.taxFacts.isFemaleHouseholder = true; }, 67700},
         {"single parent and female householder: only the single parent deduction", 2500000,
          [](PayrollCalcInput &in, PayrollRates &r) {
-             in.isFemaleHouseholder = true;
-             in.isSingleParent = true;
+             in.taxFacts.isFemaleHouseholder = true;
+             in.taxFacts.isSingleParent = true;
              r.showFemaleHouseholder = true;
          },
          55200},
         {"single parent hidden falls back to female householder", 2500000,
          [](PayrollCalcInput &in, PayrollRates &r) {
-             in.isFemaleHouseholder = true;
-             in.isSingleParent = true;
+             in.taxFacts.isFemaleHouseholder = true;
+             in.taxFacts.isSingleParent = true;
              r.showFemaleHouseholder = true;
              r.showSingleParent = false;
          },
          61450},
         {"small pay", 500000, plain, 1350},
         {"credits above the tax give 0", 500000,
-         [](PayrollCalcInput &in, PayrollRates &) { in.childCount = 2; }, 0},
+         [](PayrollCalcInput &in, PayrollRates &) { in.taxFacts.childCount = 2; }, 0},
         {"base below 1", 0, plain, 0},
         {"negative base", -500000, plain, 0},
         {"tax type NONE", 3000000,
@@ -167,9 +167,9 @@ TEST(IncomeTaxWithholding, RatesTheFormulaReads) {
     EXPECT_EQ(IncomeTax::simplifiedWithholdingTax(3000000, in, rates), 152200);
     rates = PayrollRates();
     rates.childCredit2 = 0;
-    in.childCount = 2;
-    in.hasSpouse = true;
-    in.dependents = 1;
+    in.taxFacts.childCount = 2;
+    in.taxFacts.hasSpouse = true;
+    in.taxFacts.dependents = 1;
     EXPECT_EQ(IncomeTax::simplifiedWithholdingTax(5000000, in, rates), 374370);
 }
 

@@ -21,7 +21,7 @@ YearEndPayrollSnap salaryYear() {
 
 PayProfile employeeOnly() {
     PayProfile p;
-    p.deductSelf = true;
+    p.taxFacts.deductSelf = true;
     p.taxType = QStringLiteral("EARNED");
     return p;
 }
@@ -101,19 +101,19 @@ TEST(YearEndTaxTest, PersonalDeductionFollowsTheProfileAndSwitches) {
     EXPECT_EQ(deduction(p, rates), 1500000);
 
     // Not counted here even with the switch off, unlike the monthly withholding.
-    p.deductSelf = false;
+    p.taxFacts.deductSelf = false;
     rates.showDeductSelf = false;
     EXPECT_EQ(deduction(p, rates), 0);
 
     rates = PayrollRates{};
     p = employeeOnly();
-    p.hasSpouse = true;
-    p.dependents = 2;
-    p.disabledSelf = true;
-    p.disabledDependents = 1;
-    p.elderlyDependents = 1;
-    p.isSingleParent = true;
-    p.isFemaleHouseholder = true;
+    p.taxFacts.hasSpouse = true;
+    p.taxFacts.dependents = 2;
+    p.taxFacts.disabledSelf = true;
+    p.taxFacts.disabledDependents = 1;
+    p.taxFacts.elderlyDependents = 1;
+    p.taxFacts.isSingleParent = true;
+    p.taxFacts.isFemaleHouseholder = true;
     rates.showFemaleHouseholder = true;
     // 4 persons, 2 disabled, 1 elderly, single parent only.
     EXPECT_EQ(deduction(p, rates), 4 * 1500000 + 2 * 2000000 + 1000000 + 1000000);
@@ -131,8 +131,8 @@ TEST(YearEndTaxTest, PersonalDeductionFollowsTheProfileAndSwitches) {
     EXPECT_EQ(deduction(p, hidden), 1500000 + 500000);
 
     p = employeeOnly();
-    p.dependents = -2;
-    p.elderlyDependents = -1;
+    p.taxFacts.dependents = -2;
+    p.taxFacts.elderlyDependents = -1;
     EXPECT_EQ(deduction(p, rates), 1500000);
 }
 
@@ -147,7 +147,7 @@ TEST(YearEndTaxTest, ChildCreditIsCountedWhateverTheSwitch) {
     } cases[] = {{-1, 0}, {0, 0}, {1, 150000}, {2, 350000}, {3, 650000}, {4, 950000}};
     for (const auto &c : cases) {
         PayProfile p = employeeOnly();
-        p.childCount = c.children;
+        p.taxFacts.childCount = c.children;
         EXPECT_EQ(YearEndTax::calculate({}, p, rates, salaryYear()).taxCredit - none.taxCredit,
                   c.credit)
             << c.children;
@@ -156,7 +156,7 @@ TEST(YearEndTaxTest, ChildCreditIsCountedWhateverTheSwitch) {
 
 TEST(YearEndTaxTest, DeterminedTaxNeverNegativeAndCutToTenWon) {
     PayProfile p = employeeOnly();
-    p.childCount = 5;
+    p.taxFacts.childCount = 5;
     const YearEndTaxResult r = YearEndTax::calculate({}, p, PayrollRates{}, salaryYear());
     EXPECT_EQ(r.determinedTax, 0);
     EXPECT_EQ(r.determinedLocalTax, 0);
@@ -169,7 +169,7 @@ TEST(YearEndTaxTest, DeterminedTaxNeverNegativeAndCutToTenWon) {
     extras.education = 33;  // a credit of 5 won (4.95) leaves 80,995, cut to 80,990
     const YearEndTaxResult s = YearEndTax::calculate(extras, p, PayrollRates{}, small);
     EXPECT_EQ(s.calculatedTax, 180000);
-    p.childCount = 0;
+    p.taxFacts.childCount = 0;
     const YearEndTaxResult t = YearEndTax::calculate(extras, p, PayrollRates{}, small);
     EXPECT_EQ(t.taxCredit, 99000 + 5);
     EXPECT_EQ(t.determinedTax, 80990);

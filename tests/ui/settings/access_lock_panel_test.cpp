@@ -190,7 +190,7 @@ TEST_F(AccessLockPanelTest, ResetNeedsTheStoredAdministratorPassword) {
     panel->resetButton()->click();
     EXPECT_FALSE(hr.accessLockEnabled());
     EXPECT_FALSE(ops().hasAccessPassword(QStringLiteral("ADMIN")));
-    EXPECT_FALSE(ops().capabilityLockFlag(QStringLiteral("dashboard")));
+    EXPECT_FALSE(ops().accessLock().capabilityLockFlag(QStringLiteral("dashboard")));
 }
 
 TEST_F(AccessLockPanelTest, EmployeeModesAndPositionGrantsAreStoredFromTheUnfoldedRows) {

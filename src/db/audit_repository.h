@@ -1,0 +1,33 @@
+#pragma once
+
+#include "models/audit_log.h"
+
+#include <QString>
+#include <QtGlobal>
+
+#include <optional>
+#include <vector>
+
+class SqliteConnection;
+
+// The audit trail: rows are written in the name of the session actor of the moment and only read
+// back here.
+class AuditRepository {
+public:
+    AuditRepository(SqliteConnection &db, const std::optional<qint64> &sessionActorUserId)
+        : db_(db), sessionActorUserId_(sessionActorUserId) {}
+    AuditRepository(const AuditRepository &) = delete;
+    AuditRepository &operator=(const AuditRepository &) = delete;
+
+    void writeAudit(const QString &action, const QString &entityType,
+                    std::optional<qint64> entityId = std::nullopt,
+                    std::optional<QString> detail = std::nullopt);
+    // Newest first, at most 200; the search is a LIKE pattern over detail, action and actor.
+    std::vector<AuditLog> auditLogs(const std::optional<QString> &entityType,
+                                    const QString &search);
+
+private:
+    SqliteConnection &db_;
+    // Owned by the operations database, which the accounts set.
+    const std::optional<qint64> &sessionActorUserId_;
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "models/labor_cost_employee_row.h"
+#include "models/labor_cost_period.h"
+
+#include <vector>
+
+class SqliteConnection;
+
+// The labour-cost sums of the pay months and of the payrolls of one month.
+class LaborCostRepository {
+public:
+    explicit LaborCostRepository(SqliteConnection &db) : db_(db) {}
+    LaborCostRepository(const LaborCostRepository &) = delete;
+    LaborCostRepository &operator=(const LaborCostRepository &) = delete;
+
+    // One row per pay month of the year by month, drafts included.
+    std::vector<LaborCostPeriod> laborCostMonths(int year);
+    // One row per payroll of the pay month, by employee number.
+    std::vector<LaborCostEmployeeRow> laborCostEmployees(int year, int month);
+
+private:
+    SqliteConnection &db_;
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "models/calendar_event.h"
+#include "models/dashboard_snapshot.h"
+
+#include <QDate>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+class SqliteConnection;
+
+// The dashboard's headline counts and the calendar's events: reads across the whole file.
+class OverviewRepository {
+public:
+    explicit OverviewRepository(SqliteConnection &db) : db_(db) {}
+    OverviewRepository(const OverviewRepository &) = delete;
+    OverviewRepository &operator=(const OverviewRepository &) = delete;
+
+    // Headline counts; today's clock-ins and late arrivals are those of `today` (default: the
+    // local date).
+    DashboardSnapshot dashboard(const std::optional<QDate> &today = std::nullopt);
+    // Events from seven sources between two "YYYY-MM-DD" dates, both included, sorted by date
+    // and then by kind.
+    std::vector<CalendarEvent> calendarEvents(const QString &from, const QString &to);
+
+private:
+    SqliteConnection &db_;
+};

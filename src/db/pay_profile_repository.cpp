@@ -1,0 +1,92 @@
+#include "db/pay_profile_repository.h"
+
+#include "db/db_utils.h"
+#include "db/pay_row_mapper.h"
+#include "db/personnel_repository.h"
+#include "db/row_list.h"
+#include "db/sqlite_connection.h"
+
+namespace {
+
+const QString profileSelect = QStringLiteral(
+    "SELECT p.*, e.employee_no, e.name AS employee_name, e.employment_type, "
+    "d.name AS department_name FROM pay_profiles p "
+    "JOIN employees e ON e.id = p.employee_id "
+    "LEFT JOIN departments d ON d.id = e.department_id");
+
+}  // namespace
+
+PayProfile PayProfileRepository::payProfile(qint64 employeeId) {
+    const auto row =
+        db_.cached(profileSelect + QStringLiteral(" WHERE p.employee_id = ?"))
+            .queryOne({employeeId});
+    if (row) return PayRowMapper::payProfile(*row);
+
+    // Shown and used as is, never stored: ensurePayProfiles decides what a new row holds.
+    PayProfile p;
+    p.employeeId = employeeId;
+    p.weeklyHours = 40.0;
+    p.weeklyDays = 5.0;
+    p.deductNp = p.deductHi = p.deductLtc = p.deductEi = true;
+    p.taxType = QStringLiteral("EARNED");
+    p.taxFacts.deductSelf = true;
+    if (const auto employee = personnel_.employeeById(employeeId)) {
+        p.employeeNo = employee->employeeNo;
+        p.employeeName = employee->name;
+        p.departmentName = employee->departmentName;
+        p.employmentType = employee->employmentType;
+    }
+    return p;
+}
+
+std::vector<PayProfile> PayProfileRepository::payProfiles() {
+    ensurePayProfiles();
+    return mapRows<PayProfile>(
+        db_.query(profileSelect +
+                      QStringLiteral(" WHERE e.employment_status = ? ORDER BY e.employee_no"),
+                  {QStringLiteral("ACTIVE")}),
+        PayRowMapper::payProfile);
+}
+
+void PayProfileRepository::ensurePayProfiles() {
+    // Part-time, short-time and day workers: 15 hours on 1 day, employment insurance only and
+    // no income tax; everyone else the full set on 5 days. Existing profiles stay as they are.
+    db_.exec(QStringLiteral(
+                 "INSERT OR IGNORE INTO pay_profiles (employee_id, weekly_hours, weekly_days, "
+                 "deduct_np, deduct_hi, deduct_ltc, deduct_ei, tax_type, dependents, "
+                 "updated_at) "
+                 "SELECT id, CASE WHEN is_short THEN 15 ELSE COALESCE(weekly_work_hours, 40) END, "
+                 "CASE WHEN is_short THEN 1 ELSE 5 END, CASE WHEN is_short THEN 0 ELSE 1 END, "
+                 "CASE WHEN is_short THEN 0 ELSE 1 END, CASE WHEN is_short THEN 0 ELSE 1 END, 1, "
+                 "CASE WHEN is_short THEN ? ELSE ? END, 0, ? "
+                 "FROM (SELECT id, weekly_work_hours, employment_type IN (?, ?, ?) AS is_short "
+                 "FROM employees)"),
+             {QStringLiteral("NONE"), QStringLiteral("EARNED"), nowIso(),
+              QStringLiteral("PART_TIME"), QStringLiteral("SHORT_TIME"), QStringLiteral("DAILY")});
+}
+
+void PayProfileRepository::upsertPayProfile(const PayProfile &p) {
+    const FamilyTaxFacts &f = p.taxFacts;
+    db_.exec(QStringLiteral(
+                 "INSERT INTO pay_profiles (employee_id, weekly_hours, weekly_days, deduct_np, "
+                 "deduct_hi, deduct_ltc, deduct_ei, tax_type, deduct_self, has_spouse, "
+                 "dependents, child_count, disabled_self, disabled_dependents, "
+                 "elderly_dependents, is_single_parent, is_female_householder, tax_withhold_80, "
+                 "updated_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
+                 "ON CONFLICT(employee_id) DO UPDATE SET weekly_hours = excluded.weekly_hours, "
+                 "weekly_days = excluded.weekly_days, deduct_np = excluded.deduct_np, "
+                 "deduct_hi = excluded.deduct_hi, deduct_ltc = excluded.deduct_ltc, "
+                 "deduct_ei = excluded.deduct_ei, tax_type = excluded.tax_type, "
+                 "deduct_self = excluded.deduct_self, has_spouse = excluded.has_spouse, "
+                 "dependents = excluded.dependents, child_count = excluded.child_count, "
+                 "disabled_self = excluded.disabled_self, "
+                 "disabled_dependents = excluded.disabled_dependents, "
+                 "elderly_dependents = excluded.elderly_dependents, "
+                 "is_single_parent = excluded.is_single_parent, "
+                 "is_female_householder = excluded.is_female_householder, "
+                 "tax_withhold_80 = excluded.tax_withhold_80, updated_at = excluded.updated_at"),
+             {p.employeeId, p.weeklyHours, p.weeklyDays, p.deductNp, p.deductHi, p.deductLtc,
+              p.deductEi, p.taxType, f.deductSelf, f.hasSpouse, f.dependents, f.childCount,
+              f.disabledSelf, f.disabledDependents, f.elderlyDependents, f.isSingleParent,
+              f.isFemaleHouseholder, f.taxWithhold80, nowIso()});
+}

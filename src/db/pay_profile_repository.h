@@ -1,0 +1,31 @@
+#pragma once
+
+#include "models/pay_profile.h"
+
+#include <QtGlobal>
+
+#include <vector>
+
+class PersonnelRepository;
+class SqliteConnection;
+
+// The pay profile of each employee: working week, insurances, tax type and family facts.
+class PayProfileRepository {
+public:
+    PayProfileRepository(SqliteConnection &db, PersonnelRepository &personnel)
+        : db_(db), personnel_(personnel) {}
+    PayProfileRepository(const PayProfileRepository &) = delete;
+    PayProfileRepository &operator=(const PayProfileRepository &) = delete;
+
+    // The stored profile, or an unstored default one (40 h, 5 days, all insurances, "EARNED").
+    PayProfile payProfile(qint64 employeeId);
+    // Of ACTIVE employees by employee number, after ensurePayProfiles.
+    std::vector<PayProfile> payProfiles();
+    // A profile fitted to the employment type for every employee without one.
+    void ensurePayProfiles();
+    void upsertPayProfile(const PayProfile &profile);
+
+private:
+    SqliteConnection &db_;
+    PersonnelRepository &personnel_;
+};

@@ -1,0 +1,109 @@
+#pragma once
+
+#include <QByteArray>
+#include <QColor>
+#include <QString>
+
+#include <map>
+#include <optional>
+#include <utility>
+#include <variant>
+#include <vector>
+
+// A cell's value: nothing, text, a whole number, a real number or a truth value. Text is always
+// stored as text, whatever it begins with; the workbook never holds a formula.
+using ExcelValue = std::variant<std::monostate, QString, qint64, double, bool>;
+
+struct ExcelBorder {
+    enum class Line { none, thin, medium };
+    Line line = Line::none;
+    QColor color;
+
+    bool operator==(const ExcelBorder &) const = default;
+};
+
+// Everything a cell's look is made of; built only by ExcelPaint.
+struct ExcelCellStyle {
+    QString fontFamily;
+    double fontSize = 10;
+    bool bold = false;
+    bool italic = false;
+    QColor fontColor;
+    std::optional<QColor> fill;
+    Qt::Alignment horizontal = Qt::AlignLeft;  // always centred vertically
+    bool wrap = false;
+    int numberFormat = 0;  // built-in formats: 0 General, 3 "#,##0", 4 "#,##0.00"
+    ExcelBorder left, right, top, bottom;
+
+    bool operator==(const ExcelCellStyle &) const = default;
+};
+
+struct ExcelCell {
+    ExcelValue value;
+    ExcelCellStyle style;
+};
+
+// A merged range, inclusive; its value and style are those of its first cell.
+struct ExcelMerge {
+    int firstColumn = 0;
+    int firstRow = 0;
+    int lastColumn = 0;
+    int lastRow = 0;
+};
+
+// A PNG placed with its top-left corner in a cell, offset in pixels and scaled.
+struct ExcelPicture {
+    int column = 0;
+    int row = 0;
+    QByteArray png;
+    double xOffset = 0;
+    double yOffset = 0;
+    double xScale = 1;
+    double yScale = 1;
+};
+
+// One worksheet of our own: cells by row and column (both from 0), merges, pictures, and the
+// column widths and row heights that the sizing pass sets when the workbook is encoded.
+class ExcelSheet {
+public:
+    explicit ExcelSheet(QString name) : name_(std::move(name)) {}
+
+    const QString &name() const { return name_; }
+
+    void setCell(int column, int row, ExcelValue value, ExcelCellStyle style);
+    const ExcelCell *cell(int column, int row) const;
+    const std::map<std::pair<int, int>, ExcelCell> &cells() const { return cells_; }  // keyed (row, column)
+
+    // Merging keeps the value in the first cell only: the range's other cells are emptied.
+    void merge(int firstColumn, int firstRow, int lastColumn, int lastRow);
+    const std::vector<ExcelMerge> &merges() const { return merges_; }
+
+    void addPicture(ExcelPicture picture) { pictures_.push_back(std::move(picture)); }
+    const std::vector<ExcelPicture> &pictures() const { return pictures_; }
+
+    // The highest column and row holding a cell or lying in a merged range; -1 when none.
+    int lastUsedColumn() const;
+    int lastUsedRow() const;
+
+    // Set by the sizing pass only (ExcelPaint::autofit); a sheet filled by hand has none.
+    void setColumnWidth(int column, double width) { columnWidths_[column] = width; }
+    void setRowHeight(int row, double height) { rowHeights_[row] = height; }
+    const std::map<int, double> &columnWidths() const { return columnWidths_; }
+    const std::map<int, double> &rowHeights() const { return rowHeights_; }
+
+private:
+    QString name_;
+    std::map<std::pair<int, int>, ExcelCell> cells_;
+    std::vector<ExcelMerge> merges_;
+    std::vector<ExcelPicture> pictures_;
+    std::map<int, double> columnWidths_;
+    std::map<int, double> rowHeights_;
+};
+
+// Sheets in workbook order.
+struct ExcelWorkbook {
+    std::vector<ExcelSheet> sheets;
+
+    // The sheet of that name; a new one at the end when there is none.
+    ExcelSheet &sheet(const QString &name);
+};

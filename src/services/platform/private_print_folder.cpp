@@ -1,0 +1,95 @@
+#include "services/platform/private_print_folder.h"
+
+#include "services/platform/platform_services.h"
+#include "utils/app_error.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+QString systemReason() { return QString::fromLocal8Bit(std::strerror(errno)); }
+
+FileSystemError cannotWrite(const QString &path, const QString &reason) {
+    return FileSystemError(QStringLiteral("인쇄용 파일(") + path + QStringLiteral(")을 만들 수 없습니다. (") + reason +
+                           QLatin1Char(')'));
+}
+
+bool writeAll(int fd, const QByteArray &bytes) {
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += n;
+    }
+    return ::fsync(fd) == 0;
+}
+
+}  // namespace
+
+PrivatePrintFolder::PrivatePrintFolder(QString parent) : parent_(std::move(parent)) {}
+
+PrivatePrintFolder::~PrivatePrintFolder() {
+    if (!path_.isEmpty()) QDir(path_).removeRecursively();
+}
+
+QString PrivatePrintFolder::runtimeParent() {
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    struct stat info {};
+    if (runtime.isEmpty() || ::lstat(runtime.constData(), &info) != 0) return QString();
+    if (!S_ISDIR(info.st_mode) || info.st_uid != ::getuid() || (info.st_mode & 077) != 0) return QString();
+    return QFile::decodeName(runtime);
+}
+
+PrivatePrintFolder &PrivatePrintFolder::forThisRun() {
+    static PrivatePrintFolder folder([] {
+        const QString runtime = runtimeParent();
+        return runtime.isEmpty() ? PlatformServices::folders().tempDir() : runtime;
+    }());
+    return folder;
+}
+
+void PrivatePrintFolder::ensureFolder() {
+    if (!path_.isEmpty() && QFileInfo(path_).isDir()) return;
+    if (!QDir().mkpath(parent_)) throw cannotWrite(parent_, QStringLiteral("폴더를 만들 수 없습니다"));
+    // mkdtemp makes a new folder with mode 0700 and never reuses one that exists.
+    QByteArray pattern = QFile::encodeName(QDir(parent_).filePath(QStringLiteral("pelmora-print-XXXXXX")));
+    if (::mkdtemp(pattern.data()) == nullptr) throw cannotWrite(parent_, systemReason());
+    path_ = QFile::decodeName(pattern);
+}
+
+QString PrivatePrintFolder::write(const QString &fileName, const QByteArray &bytes) {
+    if (fileName.isEmpty() || fileName.contains(QLatin1Char('/')) || fileName == QLatin1String(".") ||
+        fileName == QLatin1String("..")) {
+        throw cannotWrite(fileName, QStringLiteral("파일 이름이 올바르지 않습니다"));
+    }
+    ensureFolder();
+    const QString target = QDir(path_).filePath(fileName);
+    const QByteArray native = QFile::encodeName(target);
+    // O_EXCL with O_NOFOLLOW: the file is always a new one of ours, never an existing file or a
+    // link's target. An earlier copy of the same name is unlinked (the link itself, not what it
+    // points to) before the new one is made.
+    int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0 && errno == EEXIST && ::unlink(native.constData()) == 0) {
+        fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    }
+    if (fd < 0) throw cannotWrite(target, systemReason());
+    const bool written = writeAll(fd, bytes);
+    const QString reason = systemReason();
+    ::close(fd);
+    if (!written) {
+        ::unlink(native.constData());
+        throw cannotWrite(target, reason);
+    }
+    return target;
+}

@@ -1,0 +1,179 @@
+#include "document_samples.h"
+
+#include "models/payslip_export_data.h"
+#include "services/documents/hr_document_export.h"
+#include "services/documents/payslip_export.h"
+#include "services/platform/lp_system_printer.h"
+#include "services/platform/platform_services.h"
+#include "services/platform/private_print_folder.h"
+#include "services/platform/scripted_app_folders.h"
+#include "services/platform/scripted_system_opener.h"
+#include "services/platform/scripted_system_printer.h"
+#include "support/temp_home.h"
+#include "utils/app_error.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+mode_t modeOf(const QString &path) {
+    struct stat info {};
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0) return 0;
+    return info.st_mode & 07777;
+}
+
+QByteArray readAll(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class PrintingTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        printer = std::make_shared<ScriptedSystemPrinter>();
+        opener = std::make_shared<ScriptedSystemOpener>();
+        PlatformServices::setPrinter(printer);
+        PlatformServices::setOpener(opener);
+    }
+    void TearDown() override { PlatformServices::reset(); }
+
+    std::shared_ptr<ScriptedSystemPrinter> printer;
+    std::shared_ptr<ScriptedSystemOpener> opener;
+};
+
+TEST_F(PrintingTest, APrintedPayslipIsAPrivateFileInAPrivateFolder) {
+    const PayslipExportData payslip = PayslipExportData::fromPayslip(docsamples::payslipSources());
+    PayslipExport::printPdf(payslip);
+
+    ASSERT_EQ(printer->printed.size(), 1);
+    const QString file = printer->printed.front();
+    EXPECT_EQ(QFileInfo(file).fileName(), QStringLiteral("급여명세서_PS-202501-E001-00042.pdf"));
+    EXPECT_TRUE(printer->printedBytes.front().startsWith("%PDF"));
+    EXPECT_EQ(modeOf(file), 0600u);
+    EXPECT_EQ(modeOf(QFileInfo(file).absolutePath()), 0700u);
+    EXPECT_EQ(QFileInfo(file).absolutePath(), PrivatePrintFolder::forThisRun().path());
+    EXPECT_TRUE(opener->opened.isEmpty());  // exit 0: printed, nothing opened
+}
+
+TEST_F(PrintingTest, ARefusedJobOpensTheSameFile) {
+    printer->exitCodes = {1};
+    const QString file = HrDocumentExport::printBytes(QStringLiteral("재직증명서_E001_홍길동"), QByteArray("%PDF-1.4 a"));
+    EXPECT_EQ(printer->printed, QStringList{file});
+    EXPECT_EQ(opener->opened, QStringList{file});
+    EXPECT_EQ(readAll(file), QByteArray("%PDF-1.4 a"));
+}
+
+TEST_F(PrintingTest, PrintNamesGainPdfCaseSensitivelyAndAreCleaned) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"명세서.pdf", "명세서.pdf"},
+        {"명세서.PDF", "명세서.PDF.pdf"},
+        {"인사 / 총무", "인사_총무.pdf"},
+    };
+    for (const auto &[name, expected] : cases) {
+        const QString file = HrDocumentExport::printBytes(QString::fromUtf8(name), QByteArray("%PDF"));
+        EXPECT_EQ(QFileInfo(file).fileName(), QString::fromUtf8(expected)) << name;
+    }
+    // A second print of the same name replaces the first copy.
+    HrDocumentExport::printBytes(QStringLiteral("명세서.pdf"), QByteArray("%PDF second"));
+    EXPECT_EQ(readAll(QDir(PrivatePrintFolder::forThisRun().path()).filePath(QStringLiteral("명세서.pdf"))),
+              QByteArray("%PDF second"));
+}
+
+TEST_F(PrintingTest, APrinterThatCannotStartIsAnError) {
+    struct Unstartable : SystemPrinter {
+        int print(const QString &) override { throw FileSystemError(QStringLiteral("인쇄 프로그램(lp)을 시작할 수 없습니다.")); }
+    };
+    PlatformServices::setPrinter(std::make_shared<Unstartable>());
+    EXPECT_THROW(HrDocumentExport::printBytes(QStringLiteral("a"), QByteArray("%PDF")), FileSystemError);
+    EXPECT_TRUE(opener->opened.isEmpty());
+}
+
+TEST(PrivatePrintFolder, NeverWritesThroughAPlantedLinkAndGoesAwayWithItsOwner) {
+    const QString parent = testsupport::freshDir();
+    const QString outside = QDir(parent).filePath(QStringLiteral("victim.txt"));
+    {
+        QFile victim(outside);
+        ASSERT_TRUE(victim.open(QIODevice::WriteOnly));
+        victim.write("keep");
+    }
+    QString folder;
+    {
+        PrivatePrintFolder print(parent);
+        EXPECT_TRUE(print.path().isEmpty());  // nothing made before the first write
+        const QString first = print.write(QStringLiteral("a.pdf"), QByteArray("one"));
+        folder = print.path();
+        EXPECT_EQ(modeOf(folder), 0700u);
+        EXPECT_TRUE(QFileInfo(folder).fileName().startsWith(QStringLiteral("pelmora-print-")));
+
+        // A link planted under the next name is replaced, its target left alone.
+        const QString planted = QDir(folder).filePath(QStringLiteral("b.pdf"));
+        ASSERT_TRUE(QFile::link(outside, planted));
+        const QString second = print.write(QStringLiteral("b.pdf"), QByteArray("two"));
+        EXPECT_FALSE(QFileInfo(second).isSymLink());
+        EXPECT_EQ(readAll(second), QByteArray("two"));
+        EXPECT_EQ(readAll(outside), QByteArray("keep"));
+        EXPECT_EQ(modeOf(first), 0600u);
+        EXPECT_EQ(modeOf(second), 0600u);
+
+        for (const char *bad : {"", "../x.pdf", "..", "sub/x.pdf"}) {
+            EXPECT_THROW(print.write(QString::fromLatin1(bad), QByteArray("x")), FileSystemError) << bad;
+        }
+    }
+    EXPECT_FALSE(QFileInfo::exists(folder));
+    EXPECT_EQ(readAll(outside), QByteArray("keep"));
+}
+
+TEST(PrivatePrintFolder, ARuntimeFolderCountsOnlyWhenItIsPrivate) {
+    const QByteArray saved = qgetenv("XDG_RUNTIME_DIR");
+    const QString dir = testsupport::freshDir();
+    const QByteArray native = QFile::encodeName(dir);
+    ::chmod(native.constData(), 0700);
+    qputenv("XDG_RUNTIME_DIR", native);
+    EXPECT_EQ(PrivatePrintFolder::runtimeParent(), dir);
+    ::chmod(native.constData(), 0755);
+    EXPECT_EQ(PrivatePrintFolder::runtimeParent(), QString());
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(QDir(dir).filePath(QStringLiteral("missing"))));
+    EXPECT_EQ(PrivatePrintFolder::runtimeParent(), QString());
+    if (saved.isEmpty()) qunsetenv("XDG_RUNTIME_DIR"); else qputenv("XDG_RUNTIME_DIR", saved);
+}
+
+TEST(LpSystemPrinter, TheFileIsOneArgumentAfterTheOptions) {
+    EXPECT_EQ(LpSystemPrinter::argumentsFor(QStringLiteral("/tmp/p/-n 5 ' ; rm x.pdf")),
+              (QStringList{QStringLiteral("--"), QStringLiteral("/tmp/p/-n 5 ' ; rm x.pdf")}));
+}
+
+TEST(PdfFontsMissing, EveryPdfFailsWithTheFontSentenceAndNothingIsWritten) {
+    auto printer = std::make_shared<ScriptedSystemPrinter>();
+    PlatformServices::setPrinter(printer);
+    PayslipExport::useFontSearch({});
+    const PayslipExportData payslip = PayslipExportData::fromPayslip(docsamples::payslipSources());
+    const QString sentence =
+        QStringLiteral("한글 PDF용 글꼴을 찾지 못했습니다. Windows에 맑은 고딕(malgun.ttf)이 필요합니다.");
+    const std::function<void()> actions[] = {
+        [&] { PayslipExport::buildPdf(payslip); },
+        [&] { PayslipExport::buildPdfMany({payslip}); },
+        [&] { PayslipExport::printPdf(payslip); },
+    };
+    for (const auto &action : actions) {
+        try {
+            action();
+            ADD_FAILURE() << "no error";
+        } catch (const FileSystemError &e) {
+            EXPECT_EQ(e.message(), sentence);
+        }
+    }
+    EXPECT_TRUE(printer->printed.isEmpty());
+    // The workbook needs no PDF font.
+    EXPECT_FALSE(PayslipExport::buildExcel(payslip).isEmpty());
+    PayslipExport::useFontSearch(PdfFontSearch::standard());
+    EXPECT_FALSE(PayslipExport::buildPdf(payslip).isEmpty());
+    PlatformServices::reset();
+}
+
+}  // namespace

@@ -1,0 +1,64 @@
+#include "xlsx_probe.h"
+
+#include "support/temp_home.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QProcess>
+
+namespace xlsxprobe {
+
+namespace {
+
+const char *const kScript = R"PY(
+import json, sys, zipfile, re
+from openpyxl import load_workbook
+path = sys.argv[1]
+wb = load_workbook(path)
+out = {"sheets": []}
+archive = zipfile.ZipFile(path)
+for index, ws in enumerate(wb.worksheets):
+    xml = archive.read("xl/worksheets/sheet%d.xml" % (index + 1)).decode("utf-8")
+    sheet = {"title": ws.title, "merges": sorted(str(r) for r in ws.merged_cells.ranges),
+             "widths": {k: v.width for k, v in ws.column_dimensions.items() if v.customWidth},
+             "heights": {str(k): v.height for k, v in ws.row_dimensions.items() if v.height is not None},
+             "formulas": len(re.findall(r"<f[ >]", xml)), "cells": {}}
+    for row in ws.iter_rows():
+        for c in row:
+            if c.value is None and not c.has_style:
+                continue
+            fill = c.fill.fgColor.rgb if c.fill is not None and c.fill.fill_type == "solid" else None
+            sheet["cells"][c.coordinate] = {
+                "value": c.value, "type": c.data_type, "format": c.number_format,
+                "fill": fill if isinstance(fill, str) else None,
+                "font": c.font.name, "size": c.font.sz, "bold": bool(c.font.b), "italic": bool(c.font.i),
+                "color": c.font.color.rgb if c.font.color is not None and isinstance(c.font.color.rgb, str) else None,
+                "horizontal": c.alignment.horizontal, "vertical": c.alignment.vertical,
+                "wrap": bool(c.alignment.wrap_text),
+                "top": c.border.top.style, "topColor": c.border.top.color.rgb if c.border.top.color is not None else None,
+                "left": c.border.left.style, "bottom": c.border.bottom.style}
+    out["sheets"].append(sheet)
+print(json.dumps(out, ensure_ascii=False, default=str))
+)PY";
+
+}  // namespace
+
+QJsonObject read(const QByteArray &xlsx, const QString &fileName) {
+    const QString path = QDir(testsupport::outputDir()).filePath(fileName);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(xlsx) != xlsx.size()) return {{"error", "cannot write " + path}};
+    file.close();
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromUtf8(kScript), path});
+    if (!python.waitForFinished(60000) || python.exitCode() != 0) {
+        return {{"error", QString::fromUtf8(python.readAllStandardError())}};
+    }
+    return QJsonDocument::fromJson(python.readAllStandardOutput()).object();
+}
+
+QJsonObject cell(const QJsonObject &sheet, const QString &name) {
+    return sheet.value(QStringLiteral("cells")).toObject().value(name).toObject();
+}
+
+}  // namespace xlsxprobe

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QString>
+
+// Reads a workbook back with openpyxl (Debian's python3), the way another program sees it.
+namespace xlsxprobe {
+
+// {"sheets": [{"title", "merges": ["A1:E1", ...], "widths": {"A": 8.0}, "heights": {"1": 28.0},
+//   "formulas": number of <f> elements in the sheet's XML,
+//   "cells": {"A1": {"value", "type", "format", "fill", "font", "size", "bold", "italic", "color",
+//                    "horizontal", "vertical", "wrap", "top", "topColor", "left", "bottom"}}}]}
+// The bytes are written to the test output folder as `fileName` first. Empty on failure, with
+// the reason under "error".
+QJsonObject read(const QByteArray &xlsx, const QString &fileName);
+
+// The cell of a sheet by its A1 name; an empty object when the sheet has none.
+QJsonObject cell(const QJsonObject &sheet, const QString &name);
+
+}  // namespace xlsxprobe
