@@ -3,14 +3,23 @@
 #include "models/code_labels.h"
 #include "utils/format.h"
 
+#include <QWheelEvent>
+
 ChoicePicker::ChoicePicker(QString hint, QWidget *parent) : QComboBox(parent), hint_(std::move(hint)) {
     setPlaceholderText(hint_);
     setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    // A wheel over a closed drop-down scrolls the page rather than changing the choice.
     setFocusPolicy(Qt::StrongFocus);
     connect(this, &QComboBox::activated, this, [this](int index) {
         if (index >= 0) Q_EMIT picked(itemData(index).toLongLong());
     });
+}
+
+void ChoicePicker::wheelEvent(QWheelEvent *event) {
+    if (!hasFocus()) {
+        event->ignore();
+        return;
+    }
+    QComboBox::wheelEvent(event);
 }
 
 void ChoicePicker::setChoices(const QList<Choice> &choices, std::optional<qint64> chosen) {

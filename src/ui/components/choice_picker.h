@@ -40,6 +40,10 @@ public:
 Q_SIGNALS:
     void picked(qint64 id);
 
+protected:
+    // A wheel over a picker the operator is not using scrolls the page instead.
+    void wheelEvent(QWheelEvent *event) override;
+
 private:
     QString hint_;
 };
