@@ -23,6 +23,7 @@
 #include "models/pii_identity.h"
 #include "models/roster_row.h"
 #include "models/salary_term.h"
+#include "models/signature_save_request.h"
 #include "models/severance_calc_result.h"
 #include "models/severance_settlement.h"
 #include "models/vault_status.h"
@@ -123,11 +124,22 @@ public:
 
     // Empty for an unknown month; blocking issues first for employees left out of the month.
     std::vector<PayrollReadinessIssue> payrollReadiness(qint64 periodId);
+    // Raises the refusal a confirmation would meet and writes nothing: asked before the
+    // approver signs, so that a refused month collects no signature.
+    void checkPayrollConfirmable(qint64 periodId);
     void confirmPayroll(qint64 periodId);
+    // The approver's signature and the confirmation commit together or not at all.
+    void confirmPayroll(qint64 periodId, const SignatureSaveRequest &approverSignature);
     void markPayrollPaid(qint64 periodId);
+    // As `checkPayrollConfirmable`, for reopening.
+    void checkPayrollUnconfirmable(qint64 periodId, const std::optional<QString> &adminPassword,
+                                   const QString &reason);
     // The password is looked at only while the access lock is on.
     void unconfirmPayroll(qint64 periodId, const std::optional<QString> &adminPassword,
                           const QString &reason);
+    // The reopening signature and the reopening commit together or not at all.
+    void unconfirmPayroll(qint64 periodId, const std::optional<QString> &adminPassword,
+                          const QString &reason, const SignatureSaveRequest &signature);
     PayrollComparison payrollComparison(qint64 periodId);
     // A manual "ADJ" line of kind "ALLOWANCE" or "DEDUCTION" (FormatError for any other).
     void addPayrollAdjustment(const PayrollAdjustment &adjustment);
@@ -234,6 +246,7 @@ public:
     qint64 saveElectronicSignature(qint64 documentId, const QString &documentKey,
                                    const QString &documentType, const QByteArray &png,
                                    const QString &signerName, const QString &signerRole);
+    qint64 saveSignature(const SignatureSaveRequest &request);
     // The program user's reusable signature, with its audit row.
     void saveUserSignature(qint64 userId, const QByteArray &png);
     // `kind` is "EMPLOYMENT", "CAREER" or "RESIGNATION".
@@ -245,6 +258,8 @@ public:
     QList<ContractExportData> contractDocuments();
     // By employee number.
     QList<PayslipExportData> payslipsForPeriod(qint64 periodId);
+    // The employee's payslip of the month; none without a payroll there.
+    std::optional<PayslipExportData> payslipOf(qint64 periodId, qint64 employeeId);
     // The year's confirmed, paid and locked months, newest month first.
     QList<PayslipExportData> payslipsForConfirmedYear(int year);
     // One PDF per payslip of a confirmed, paid or locked month (StateError otherwise), named
@@ -277,6 +292,8 @@ private:
     void openFiles();
     void closeConnections();
     void finishInterruptedRestore(RestoreJournal &journal);
+    // Every payslip of the month, or only the employee's.
+    QList<PayslipExportData> payslipsOf(qint64 periodId, std::optional<qint64> employeeId);
 
     // Payroll month (hr_store_payroll.cpp)
     // "확정된 급여월은 읽기 전용입니다." for a confirmed, paid or locked month.
@@ -288,6 +305,14 @@ private:
     // The refresh without a transaction of its own; a generation passes its month's rates and
     // allowance catalogue, read once.
     void refreshStatutoryLines(qint64 payrollId, const PayrollRunContext *month);
+    // The month when it may be confirmed now; the refusal otherwise.
+    PayrollPeriod _confirmablePeriod(qint64 periodId);
+    void _confirmPayroll(qint64 periodId, const SignatureSaveRequest *signature);
+    // The trimmed reason when the month may be reopened now; the refusal otherwise.
+    QString _unconfirmableReason(qint64 periodId, const std::optional<QString> &adminPassword,
+                                 const QString &reason);
+    void _unconfirmPayroll(qint64 periodId, const std::optional<QString> &adminPassword,
+                           const QString &reason, const SignatureSaveRequest *signature);
 
     // Declared first so that it outlives the key service that refers to it.
     std::unique_ptr<ProtectedStore> ownedStore_;

@@ -92,6 +92,11 @@ qint64 HrStore::saveElectronicSignature(qint64 documentId, const QString &docume
     return id;
 }
 
+qint64 HrStore::saveSignature(const SignatureSaveRequest &request) {
+    return saveElectronicSignature(request.documentId, request.documentKey, request.documentType,
+                                   request.png, request.signerName, request.signerRole);
+}
+
 void HrStore::saveUserSignature(qint64 userId, const QByteArray &png) {
     ops().saveUserSignature(userId, png);
     ops().writeAudit(QString(AuditAction::eSign), QString(AuditEntity::eSign), userId,
@@ -138,14 +143,36 @@ QList<ContractExportData> HrStore::contractDocuments() {
 }
 
 QList<PayslipExportData> HrStore::payslipsForPeriod(qint64 periodId) {
+    return payslipsOf(periodId, std::nullopt);
+}
+
+std::optional<PayslipExportData> HrStore::payslipOf(qint64 periodId, qint64 employeeId) {
+    const QList<PayslipExportData> one = payslipsOf(periodId, employeeId);
+    if (one.isEmpty()) return std::nullopt;
+    return one.front();
+}
+
+QList<PayslipExportData> HrStore::payslipsOf(qint64 periodId, std::optional<qint64> employeeId) {
     OpsDatabase &db = ops();
     const auto period = db.payrollPeriodById(periodId);
     if (!period) return {};
     const CompanyProfile company = org().company();
     const PayrollRates rates = db.payrollRates();
-    const auto itemsByPayroll = db.payrollItemsByPeriod(periodId);
     QList<PayslipExportData> payslips;
-    for (const Payroll &payroll : db.payrollsForPeriod(periodId)) {
+    std::vector<Payroll> payrolls;
+    if (employeeId) {
+        if (auto payroll = db.payroll().payrollForEmployeeInPeriod(*employeeId, periodId)) payrolls.push_back(*payroll);
+    } else {
+        payrolls = db.payrollsForPeriod(periodId);
+    }
+    // One read of the month's lines for the batch; one payroll reads its own.
+    std::map<qint64, std::vector<PayrollItem>> itemsByPayroll;
+    if (employeeId) {
+        for (const Payroll &payroll : payrolls) itemsByPayroll[payroll.id] = db.payrollItems(payroll.id);
+    } else {
+        itemsByPayroll = db.payrollItemsByPeriod(periodId);
+    }
+    for (const Payroll &payroll : payrolls) {
         const auto employee = db.employeeById(payroll.employeeId);
         if (!employee) continue;
         const auto items = itemsByPayroll.find(payroll.id);

@@ -110,6 +110,10 @@ std::vector<PayrollReadinessIssue> HrStore::payrollReadiness(qint64 periodId) {
         if (!bank || bank->accountNo.trimmed().isEmpty()) {
             issues.push_back({name, QStringLiteral("이체 계좌가 없습니다."), true});
         }
+        // A negative amount cannot be transferred; zero may be right (a month of unpaid leave).
+        if (payroll.netPay < 0) {
+            issues.push_back({name, QStringLiteral("실지급액이 0원보다 적어 이체할 수 없습니다."), true});
+        }
         if (payroll.netPay == 0) {
             issues.push_back({name, QStringLiteral("실지급액이 0원입니다."), false});
         }
@@ -184,9 +188,9 @@ PayrollComparison HrStore::payrollComparison(qint64 periodId) {
 
 // ---- Status changes --------------------------------------------------------------------------
 
-void HrStore::confirmPayroll(qint64 periodId) {
+PayrollPeriod HrStore::_confirmablePeriod(qint64 periodId) {
     OpsDatabase &db = ops();
-    const PayrollPeriod period = requirePeriod(db, periodId);
+    PayrollPeriod period = requirePeriod(db, periodId);
     if (period.status != QLatin1String(PayrollPeriodStatus::calculated)) {
         throw StateError(QStringLiteral(
             "계산된 급여월만 확정할 수 있습니다. 근태를 고쳤으면 다시 계산하세요."));
@@ -202,8 +206,27 @@ void HrStore::confirmPayroll(qint64 periodId) {
         throw StateError(QStringLiteral("계좌·기본급이 없는 사원이 있어 확정할 수 없습니다. ") +
                          issue.employeeName + QStringLiteral(": ") + issue.message);
     }
-    db.confirmPeriodPayrolls(periodId);
-    db.writeAudit(AuditAction::payrollConfirm, AuditEntity::payrollPeriod, periodId);
+    return period;
+}
+
+void HrStore::checkPayrollConfirmable(qint64 periodId) { _confirmablePeriod(periodId); }
+
+void HrStore::confirmPayroll(qint64 periodId) { _confirmPayroll(periodId, nullptr); }
+
+void HrStore::confirmPayroll(qint64 periodId, const SignatureSaveRequest &approverSignature) {
+    _confirmPayroll(periodId, &approverSignature);
+}
+
+void HrStore::_confirmPayroll(qint64 periodId, const SignatureSaveRequest *signature) {
+    OpsDatabase &db = ops();
+    // The guards run inside the transaction too: what was checked before the pad may have
+    // changed while the approver signed.
+    runNestedTransaction(db.db(), [&] {
+        _confirmablePeriod(periodId);
+        if (signature) saveSignature(*signature);
+        db.confirmPeriodPayrolls(periodId);
+        db.writeAudit(AuditAction::payrollConfirm, AuditEntity::payrollPeriod, periodId);
+    });
 }
 
 void HrStore::markPayrollPaid(qint64 periodId) {
@@ -216,8 +239,8 @@ void HrStore::markPayrollPaid(qint64 periodId) {
     db.writeAudit(AuditAction::payrollPaid, AuditEntity::payrollPeriod, periodId);
 }
 
-void HrStore::unconfirmPayroll(qint64 periodId, const std::optional<QString> &adminPassword,
-                               const QString &reason) {
+QString HrStore::_unconfirmableReason(qint64 periodId, const std::optional<QString> &adminPassword,
+                                      const QString &reason) {
     const QString why = reason.trimmed();
     if (why.isEmpty()) throw StateError(QStringLiteral("확정 해제 사유를 넣으세요."));
     OpsDatabase &db = ops();
@@ -231,8 +254,34 @@ void HrStore::unconfirmPayroll(qint64 periodId, const std::optional<QString> &ad
     if (db.accessLockEnabled() && (!adminPassword || !db.adminPasswordMatches(*adminPassword))) {
         throw StateError(QStringLiteral("관리 비밀번호가 올바르지 않습니다."));
     }
-    db.unconfirmPeriodPayrolls(periodId);
-    db.writeAudit(AuditAction::payrollUnconfirm, AuditEntity::payrollPeriod, periodId, why);
+    return why;
+}
+
+void HrStore::checkPayrollUnconfirmable(qint64 periodId,
+                                        const std::optional<QString> &adminPassword,
+                                        const QString &reason) {
+    _unconfirmableReason(periodId, adminPassword, reason);
+}
+
+void HrStore::unconfirmPayroll(qint64 periodId, const std::optional<QString> &adminPassword,
+                               const QString &reason) {
+    _unconfirmPayroll(periodId, adminPassword, reason, nullptr);
+}
+
+void HrStore::unconfirmPayroll(qint64 periodId, const std::optional<QString> &adminPassword,
+                               const QString &reason, const SignatureSaveRequest &signature) {
+    _unconfirmPayroll(periodId, adminPassword, reason, &signature);
+}
+
+void HrStore::_unconfirmPayroll(qint64 periodId, const std::optional<QString> &adminPassword,
+                                const QString &reason, const SignatureSaveRequest *signature) {
+    OpsDatabase &db = ops();
+    runNestedTransaction(db.db(), [&] {
+        const QString why = _unconfirmableReason(periodId, adminPassword, reason);
+        if (signature) saveSignature(*signature);
+        db.unconfirmPeriodPayrolls(periodId);
+        db.writeAudit(AuditAction::payrollUnconfirm, AuditEntity::payrollPeriod, periodId, why);
+    });
 }
 
 // ---- Single lines and single employees -------------------------------------------------------

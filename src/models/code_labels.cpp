@@ -81,6 +81,10 @@ QString periodStatusLabel(const QString &code) {
                   code);
 }
 
+QString payrollStatusLabel(const QString &code) {
+    return lookup({{"DRAFT", "계산완료"}, {"CONFIRMED", "확정"}, {"PAID", "지급"}}, code);
+}
+
 QString approvalDocTypeLabel(const QString &code) {
     return lookup({{"PURCHASE", "물품구매요청서"},
                    {"LEAVE", "휴가신청서"},

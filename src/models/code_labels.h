@@ -16,3 +16,5 @@ QString periodStatusLabel(const QString &code);
 QString approvalDocTypeLabel(const QString &code);
 // "1,2,3" -> "월, 화, 수"; parts that are not 1 to 7 stay as written; nothing left gives "-".
 QString workDaysLabel(const QString &workDays);
+// A payroll's own status: "DRAFT" until its month is confirmed.
+QString payrollStatusLabel(const QString &code);

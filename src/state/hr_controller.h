@@ -9,6 +9,12 @@
 #include "models/career_entry.h"
 #include "models/company_profile.h"
 #include "models/dashboard_snapshot.h"
+#include "models/electronic_signature.h"
+#include "models/payroll.h"
+#include "models/labor_cost_employee_row.h"
+#include "models/payroll_item.h"
+#include "models/payslip_batch_result.h"
+#include "models/payslip_export_data.h"
 #include "models/deduction_type.h"
 #include "models/department.h"
 #include "models/employee.h"
@@ -32,6 +38,7 @@
 #include "models/position.h"
 #include "models/salary_term.h"
 #include "models/severance_settlement.h"
+#include "models/signature_save_request.h"
 #include "models/vault_status.h"
 #include "models/work_rule.h"
 #include "models/year_end_extras.h"
@@ -148,6 +155,25 @@ public:
     bool isFeatureEnabled(const QString &featureKey) const;
     // False only while the lock is on, the capability locked and not unlocked in this run.
     bool isCapabilityOpen(const QString &capability) const;
+    std::optional<PayrollPeriod> payrollPeriod(qint64 periodId) const;
+    // By employee number, with the joined names.
+    std::vector<Payroll> payrollsOf(qint64 periodId) const;
+    std::optional<Payroll> payroll(qint64 payrollId) const;
+    // Allowances, deductions, employer lines, each in line order.
+    std::vector<PayrollItem> payrollItems(qint64 payrollId) const;
+    // Every line of the month by payroll id.
+    std::map<qint64, std::vector<PayrollItem>> payrollItemsOfMonth(qint64 periodId) const;
+    std::optional<ElectronicSignature> signatureOf(const QString &documentType, qint64 documentId,
+                                                   const QString &signerRole) const;
+    CompanyProfile company() const;
+    std::optional<BankAccount> primaryBank(qint64 employeeId) const;
+    // The payslip records of the month, by employee number.
+    QList<PayslipExportData> payslipsOfMonth(qint64 periodId) const;
+    std::optional<PayslipExportData> payslipOf(qint64 periodId, qint64 employeeId) const;
+    // One row per payroll of the pay month, by employee number.
+    std::vector<LaborCostEmployeeRow> laborCostEmployees(int year, int month) const;
+    // One PDF per payslip of a read-only month into the folder; no notification.
+    PayslipBatchResult savePayslipsToFolder(const QString &folder, qint64 periodId) const;
 
     // ---- Session actor, feature switches, settings (hr_controller_settings.cpp) ----------------
 
@@ -251,11 +277,20 @@ public:
     PayrollPeriod generatePayroll(int year, int month);
     std::vector<PayrollReadinessIssue> payrollReadiness(qint64 periodId) const;
     PayrollComparison payrollComparison(qint64 periodId) const;
+    // The store's refusal of a confirmation, raised before anyone signs; writes nothing.
+    void checkPayrollConfirmable(qint64 periodId) const;
     void confirmPayroll(qint64 periodId);
+    // The signature is stored only together with the confirmation.
+    void confirmPayroll(qint64 periodId, const SignatureSaveRequest &approverSignature);
     void markPayrollPaid(qint64 periodId);
+    void checkPayrollUnconfirmable(qint64 periodId, const std::optional<QString> &adminPassword,
+                                   const QString &reason) const;
     // The password counts only while the access lock is on.
     void unconfirmPayroll(qint64 periodId, const std::optional<QString> &adminPassword,
                           const QString &reason);
+    // The signature is stored only together with the reopening.
+    void unconfirmPayroll(qint64 periodId, const std::optional<QString> &adminPassword,
+                          const QString &reason, const SignatureSaveRequest &signature);
     void addPayrollAdjustment(const PayrollAdjustment &adjustment);
     void deletePayrollAdjustment(qint64 itemId);
     void savePayrollItemAmount(qint64 itemId, qint64 amount);

@@ -25,6 +25,27 @@ void HrController::confirmPayroll(qint64 periodId) {
     reload();
 }
 
+void HrController::checkPayrollConfirmable(qint64 periodId) const {
+    store_->checkPayrollConfirmable(periodId);
+}
+
+void HrController::confirmPayroll(qint64 periodId, const SignatureSaveRequest &approverSignature) {
+    store_->confirmPayroll(periodId, approverSignature);
+    reload();
+}
+
+void HrController::checkPayrollUnconfirmable(qint64 periodId,
+                                             const std::optional<QString> &adminPassword,
+                                             const QString &reason) const {
+    store_->checkPayrollUnconfirmable(periodId, adminPassword, reason);
+}
+
+void HrController::unconfirmPayroll(qint64 periodId, const std::optional<QString> &adminPassword,
+                                    const QString &reason, const SignatureSaveRequest &signature) {
+    store_->unconfirmPayroll(periodId, adminPassword, reason, signature);
+    reload();
+}
+
 void HrController::markPayrollPaid(qint64 periodId) {
     store_->markPayrollPaid(periodId);
     reload();

@@ -25,23 +25,33 @@ StatusChip::StatusChip(const QString &label, std::optional<QColor> color, QWidge
 
 QColor StatusChip::color() const { return color_.value_or(AppColors::current().accent); }
 
+QSizeF StatusChip::pillSize(const QString &label) {
+    const QFontMetricsF metrics(chipFont());
+    return {metrics.horizontalAdvance(label) + 2 * kPadX, metrics.height() + 2 * kPadY};
+}
+
 QSize StatusChip::sizeHint() const {
     const QFontMetrics metrics(chipFont());
     return {metrics.horizontalAdvance(label_) + 2 * kPadX, metrics.height() + 2 * kPadY};
 }
 
-void StatusChip::paintEvent(QPaintEvent *) {
-    const QColor tone = color();
-    QPainter painter(this);
+void StatusChip::paintPill(QPainter &painter, const QRectF &box, const QString &label, const QColor &tone) {
+    painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    const qreal radius = box.height() / 2;
+    const QRectF edge = box.adjusted(0.5, 0.5, -0.5, -0.5);
+    const qreal radius = edge.height() / 2;
     QPainterPath pill;
-    pill.addRoundedRect(box, radius, radius);
+    pill.addRoundedRect(edge, radius, radius);
     painter.fillPath(pill, withOpacity(tone, 0.12));
     painter.setPen(QPen(withOpacity(tone, 0.28), 1));
     painter.drawPath(pill);
     painter.setFont(chipFont());
     painter.setPen(tone);
-    painter.drawText(rect(), Qt::AlignCenter, label_);
+    painter.drawText(box, Qt::AlignCenter, label);
+    painter.restore();
+}
+
+void StatusChip::paintEvent(QPaintEvent *) {
+    QPainter painter(this);
+    paintPill(painter, QRectF(rect()), label_, color());
 }

@@ -28,8 +28,9 @@ bool sameTabs(const std::vector<HubTab> &a, const std::vector<HubTab> &b) {
 
 }  // namespace
 
-HubPlaceholderPage::HubPlaceholderPage(HrController &hr, QString sectionId, QString title, QWidget *parent)
-    : QWidget(parent), hr_(hr), sectionId_(std::move(sectionId)) {
+HubPlaceholderPage::HubPlaceholderPage(HrController &hr, QString sectionId, QString title, QWidget *parent,
+                                       TabPageMaker pageMaker)
+    : QWidget(parent), hr_(hr), sectionId_(std::move(sectionId)), pageMaker_(std::move(pageMaker)) {
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(24, 20, 24, 12);
     outer->setSpacing(8);
@@ -130,6 +131,14 @@ void HubPlaceholderPage::showBodyFor(int tabPosition) {
         body_ = nullptr;
     }
     if (tabPosition < 0 || tabPosition >= static_cast<int>(tabs_.size())) {
+        return;
+    }
+    if (pageMaker_) {
+        body_ = pageMaker_(tabs_[tabPosition].index);
+    }
+    if (body_) {
+        body_->setParent(this);
+        bodyLayout_->addWidget(body_, 1);
         return;
     }
     body_ = new EmptyState(ShellIcons::icon(ShellIcon::workspace), tabs_[tabPosition].label,

@@ -5,19 +5,28 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <vector>
 
 class HrController;
 class QTabBar;
 
-// A section page with its tab bar whose tab screens have not arrived yet. It keeps the holder's
-// stored tab: it opens on it (or on the first visible tab), starts again on it after every
-// navigation request and reports the tab the operator picks.
+// A section page with its tab bar. It keeps the holder's stored tab: it opens on it (or on the
+// first visible tab), starts again on it after every navigation request and reports the tab the
+// operator picks. A tab's page is made anew each time the tab is shown, by the section's page
+// maker; tabs whose screens have not arrived yet (the maker gives null) show a placeholder.
 class HubPlaceholderPage : public QWidget {
     Q_OBJECT
 
 public:
-    HubPlaceholderPage(HrController &hr, QString sectionId, QString title, QWidget *parent = nullptr);
+    // The page of a tab by its number, or null for the placeholder.
+    using TabPageMaker = std::function<QWidget *(int tab)>;
+
+    HubPlaceholderPage(HrController &hr, QString sectionId, QString title, QWidget *parent = nullptr,
+                       TabPageMaker pageMaker = {});
+
+    // The page of the tab shown now.
+    QWidget *currentBody() const { return body_; }
 
     QTabBar *tabBar() const { return tabBar_; }
     // The tab number shown now.
@@ -32,6 +41,7 @@ private:
 
     HrController &hr_;
     QString sectionId_;
+    TabPageMaker pageMaker_;
     std::vector<HubTab> tabs_;
     int seenNavSerial_ = 0;
     QTabBar *tabBar_ = nullptr;

@@ -1,6 +1,7 @@
 #include "ui/shell/section_pages.h"
 
 #include "state/hr_controller.h"
+#include "ui/payroll/payroll_detail_screen.h"
 #include "ui/shell/placeholder_page.h"
 #include "utils/format.h"
 
@@ -14,15 +15,5 @@ QWidget *createEmployeeEditorPage(const ShellContext &, std::optional<qint64> em
 }
 
 QWidget *createPayrollDetailPage(const ShellContext &context, qint64 periodId) {
-    QString title = QStringLiteral("급여대장");
-    for (const PayrollPeriod &period : context.hr.payrollPeriods()) {
-        if (period.id == periodId) {
-            title = yearMonth(static_cast<int>(period.year), static_cast<int>(period.month)) +
-                    QStringLiteral(" 급여대장");
-        }
-    }
-    auto *page = new PlaceholderPage(title, true);
-    page->setObjectName(QStringLiteral("payrollDetailPage"));
-    page->setProperty("periodId", periodId);
-    return page;
+    return new PayrollDetailScreen(context, periodId);
 }

@@ -1,5 +1,6 @@
 #include "ui/shell/section_pages.h"
 
+#include "ui/payroll/payroll_hub_screen.h"
 #include "ui/settings/settings_screen.h"
 #include "ui/shell/hub_placeholder_page.h"
 #include "ui/shell/placeholder_page.h"
@@ -13,8 +14,11 @@ QWidget *createSectionPage(const ShellContext &context, const QString &sectionId
     if (sectionId == QLatin1String("dashboard")) {
         return createDashboardPage(context);
     }
+    if (sectionId == QLatin1String("payroll")) {
+        return new PayrollHubScreen(context);
+    }
     if (sectionId == QLatin1String("employees") || sectionId == QLatin1String("work") ||
-        sectionId == QLatin1String("payroll") || sectionId == QLatin1String("master")) {
+        sectionId == QLatin1String("master")) {
         return new HubPlaceholderPage(context.hr, sectionId, section->label);
     }
     if (sectionId == QLatin1String("settings")) {

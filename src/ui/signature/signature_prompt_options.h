@@ -5,6 +5,9 @@
 
 #include <optional>
 
+// The name a signature is stored under when the prompt names no signer.
+inline const QString kDefaultSignerName = QStringLiteral("서명자");
+
 // The optional parts of a signature prompt.
 struct SignaturePromptOptions {
     QString documentKey;

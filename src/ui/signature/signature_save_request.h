@@ -1,20 +1,8 @@
 #pragma once
 
-#include <QByteArray>
-#include <QString>
-#include <QtGlobal>
+#include "models/signature_save_request.h"
 
 #include <functional>
-
-// What the record store keeps for one signature of a document, its key and a signer role.
-struct SignatureSaveRequest {
-    qint64 documentId = 0;
-    QString documentKey;
-    QString documentType;
-    QByteArray png;
-    QString signerName;
-    QString signerRole;
-};
 
 // Stores a captured signature (with its hash and audit row); a refusal is thrown to the caller.
 using SignatureSaver = std::function<void(const SignatureSaveRequest &)>;

@@ -1,0 +1,64 @@
+#include "ui/components/question_dialog.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+QuestionDialog::QuestionDialog(const QuestionRequest &request, QWidget *parent) : QDialog(parent) {
+    QVBoxLayout *column = frame(this, request.title, request.text, request.width);
+    for (const QString &line : request.lines) {
+        auto *label = new QLabel(line, this);
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(true);
+        column->addWidget(label);
+    }
+    if (request.tickLabel) {
+        tick_ = new QCheckBox(*request.tickLabel, this);
+        tick_->setObjectName(QStringLiteral("tickBox"));
+        column->addWidget(tick_);
+    }
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    if (!request.noLabel.isEmpty()) {
+        no_ = new QPushButton(request.noLabel, this);
+        no_->setObjectName(QStringLiteral("cancelButton"));
+        no_->setProperty("variant", QStringLiteral("text"));
+        no_->setAutoDefault(false);
+        connect(no_, &QPushButton::clicked, this, &QDialog::reject);
+        buttons->addWidget(no_);
+    }
+    yes_ = new QPushButton(request.yesLabel, this);
+    yes_->setObjectName(QStringLiteral("confirmButton"));
+    yes_->setProperty("variant", QStringLiteral("filled"));
+    connect(yes_, &QPushButton::clicked, this, &QDialog::accept);
+    buttons->addWidget(yes_);
+    if (tick_) {
+        yes_->setEnabled(false);
+        connect(tick_, &QCheckBox::toggled, yes_, &QPushButton::setEnabled);
+    }
+    column->addSpacing(4);
+    column->addLayout(buttons);
+}
+
+QVBoxLayout *QuestionDialog::frame(QDialog *dialog, const QString &title, const QString &text, int width) {
+    dialog->setWindowTitle(title);
+    dialog->setModal(true);
+    dialog->setFixedWidth(width);
+    auto *column = new QVBoxLayout(dialog);
+    column->setContentsMargins(24, 20, 24, 20);
+    column->setSpacing(10);
+    auto *heading = new QLabel(title, dialog);
+    heading->setTextFormat(Qt::PlainText);
+    heading->setProperty("textRole", QStringLiteral("dialogTitle"));
+    column->addWidget(heading);
+    if (!text.isEmpty()) {
+        auto *body = new QLabel(text, dialog);
+        body->setTextFormat(Qt::PlainText);
+        body->setWordWrap(true);
+        body->setProperty("textRole", QStringLiteral("dialogBody"));
+        column->addWidget(body);
+    }
+    return column;
+}

@@ -1,0 +1,151 @@
+#include "ui/components/screen_prompts.h"
+
+#include "services/platform/platform_services.h"
+#include "ui/components/question_dialog.h"
+#include "ui/settings/access_password_dialog.h"
+#include "ui/signature/signature_capture.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+std::shared_ptr<ScreenPrompts> &installed() {
+    static std::shared_ptr<ScreenPrompts> prompts;
+    return prompts;
+}
+
+QHBoxLayout *buttonRow(QDialog *dialog, const QString &noLabel, const QString &yesLabel) {
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    if (!noLabel.isEmpty()) {
+        auto *no = new QPushButton(noLabel, dialog);
+        no->setObjectName(QStringLiteral("cancelButton"));
+        no->setProperty("variant", QStringLiteral("text"));
+        no->setAutoDefault(false);
+        QObject::connect(no, &QPushButton::clicked, dialog, &QDialog::reject);
+        buttons->addWidget(no);
+    }
+    auto *yes = new QPushButton(yesLabel, dialog);
+    yes->setObjectName(QStringLiteral("confirmButton"));
+    yes->setProperty("variant", QStringLiteral("filled"));
+    yes->setDefault(true);
+    QObject::connect(yes, &QPushButton::clicked, dialog, &QDialog::accept);
+    buttons->addWidget(yes);
+    return buttons;
+}
+
+// Runs a dialog parented to the screen; false when it was not accepted or the screen went away.
+bool runOver(QWidget *context, QDialog *made) {
+    const QPointer<QWidget> screen(context);
+    const QPointer<QDialog> dialog(made);
+    const int result = dialog->exec();
+    if (!dialog || (context && !screen)) return false;
+    return result == QDialog::Accepted;
+}
+
+}  // namespace
+
+ScreenPrompts &ScreenPrompts::current() {
+    static DialogPrompts real;
+    return installed() ? *installed() : static_cast<ScreenPrompts &>(real);
+}
+
+void ScreenPrompts::install(std::shared_ptr<ScreenPrompts> prompts) { installed() = std::move(prompts); }
+
+std::optional<QString> DialogPrompts::saveFile(QWidget *, const SaveFileRequest &request) {
+    return PlatformServices::fileDialogs().saveFile(request);
+}
+
+std::optional<QString> DialogPrompts::openFile(QWidget *, const OpenFileRequest &request) {
+    return PlatformServices::fileDialogs().openFile(request);
+}
+
+std::optional<QString> DialogPrompts::pickFolder(QWidget *, const QString &title) {
+    return PlatformServices::fileDialogs().pickFolder(title);
+}
+
+bool DialogPrompts::ask(QWidget *context, const QuestionRequest &request) {
+    auto *dialog = new QuestionDialog(request, context);
+    const QPointer<QDialog> guard(dialog);
+    const bool yes = runOver(context, dialog);
+    delete guard.data();
+    return yes;
+}
+
+std::optional<QString> DialogPrompts::askText(QWidget *context, const TextRequest &request) {
+    auto *dialog = new QDialog(context);
+    const QPointer<QDialog> guard(dialog);
+    QVBoxLayout *column = QuestionDialog::frame(dialog, request.title, request.text, request.width);
+    auto *label = new QLabel(request.label, dialog);
+    label->setTextFormat(Qt::PlainText);
+    column->addWidget(label);
+    std::function<QString()> typed;
+    if (request.lines > 1) {
+        auto *area = new QPlainTextEdit(request.initial, dialog);
+        area->setObjectName(QStringLiteral("textField"));
+        area->setFixedHeight(area->fontMetrics().lineSpacing() * request.lines + 16);
+        area->setFocus();
+        column->addWidget(area);
+        typed = [area] { return area->toPlainText(); };
+    } else {
+        auto *field = new QLineEdit(request.initial, dialog);
+        field->setObjectName(QStringLiteral("textField"));
+        field->selectAll();
+        field->setFocus();
+        column->addWidget(field);
+        typed = [field] { return field->text(); };
+    }
+    if (!request.helper.isEmpty()) {
+        auto *helper = new QLabel(request.helper, dialog);
+        helper->setTextFormat(Qt::PlainText);
+        helper->setWordWrap(true);
+        helper->setProperty("textRole", QStringLiteral("muted"));
+        column->addWidget(helper);
+    }
+    column->addLayout(buttonRow(dialog, request.noLabel, request.yesLabel));
+    std::optional<QString> answer;
+    if (runOver(context, dialog)) answer = typed();
+    delete guard.data();
+    return answer;
+}
+
+std::optional<int> DialogPrompts::askChoice(QWidget *context, const ChoiceRequest &request) {
+    auto *dialog = new QDialog(context);
+    const QPointer<QDialog> guard(dialog);
+    QVBoxLayout *column = QuestionDialog::frame(dialog, request.title, QString(), 400);
+    auto *label = new QLabel(request.label, dialog);
+    label->setTextFormat(Qt::PlainText);
+    column->addWidget(label);
+    auto *box = new QComboBox(dialog);
+    box->addItems(request.choices);
+    box->setCurrentIndex(request.initial);
+    column->addWidget(box);
+    column->addLayout(buttonRow(dialog, QStringLiteral("취소"), request.yesLabel));
+    std::optional<int> answer;
+    if (runOver(context, dialog) && box->currentIndex() >= 0) answer = box->currentIndex();
+    delete guard.data();
+    return answer;
+}
+
+std::optional<QString> DialogPrompts::askPassword(QWidget *context, const QString &title,
+                                                  const QString &message) {
+    return promptAccessPassword(context, title, false, message);
+}
+
+std::optional<QByteArray> DialogPrompts::askSignature(QWidget *context, const QString &title,
+                                                      const QString &message,
+                                                      const std::optional<QByteArray> &saved) {
+    const QPointer<QWidget> screen(context);
+    std::optional<QByteArray> png = captureElectronicSignature(context, title, message, saved);
+    if (context && !screen) return std::nullopt;
+    return png;
+}
+
+bool DialogPrompts::exec(QDialog &dialog) { return dialog.exec() == QDialog::Accepted; }

@@ -1,0 +1,86 @@
+#include "ui/components/scripted_prompts.h"
+
+#include <QBuffer>
+#include <QDialog>
+#include <QImage>
+#include <QPainter>
+
+namespace {
+
+template <typename T>
+T next(std::deque<T> &queue, T cancelled) {
+    if (queue.empty()) return cancelled;
+    T answer = std::move(queue.front());
+    queue.pop_front();
+    return answer;
+}
+
+}  // namespace
+
+QByteArray ScriptedPrompts::drawnSignature() {
+    QImage image(520, 180, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setPen(QPen(Qt::black, 3));
+    painter.drawLine(40, 120, 480, 60);
+    painter.end();
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png;
+}
+
+std::optional<QString> ScriptedPrompts::saveFile(QWidget *, const SaveFileRequest &request) {
+    log << request.title;
+    return files.saveFile(request);
+}
+
+std::optional<QString> ScriptedPrompts::openFile(QWidget *, const OpenFileRequest &request) {
+    log << request.title;
+    return files.openFile(request);
+}
+
+std::optional<QString> ScriptedPrompts::pickFolder(QWidget *, const QString &title) {
+    log << title;
+    return files.pickFolder(title);
+}
+
+bool ScriptedPrompts::ask(QWidget *, const QuestionRequest &request) {
+    log << request.title;
+    questions << request;
+    return next(answers, false);
+}
+
+std::optional<QString> ScriptedPrompts::askText(QWidget *, const TextRequest &request) {
+    log << request.title;
+    textRequests << request;
+    return next(texts, std::optional<QString>());
+}
+
+std::optional<int> ScriptedPrompts::askChoice(QWidget *, const ChoiceRequest &request) {
+    log << request.title;
+    choiceRequests << request;
+    return next(choices, std::optional<int>());
+}
+
+std::optional<QString> ScriptedPrompts::askPassword(QWidget *, const QString &title, const QString &) {
+    log << title;
+    passwordTitles << title;
+    return next(passwords, std::optional<QString>());
+}
+
+std::optional<QByteArray> ScriptedPrompts::askSignature(QWidget *, const QString &title,
+                                                        const QString &message,
+                                                        const std::optional<QByteArray> &) {
+    log << title;
+    signatureTitles << title;
+    signatureMessages << message;
+    return next(signatures, std::optional<QByteArray>());
+}
+
+bool ScriptedPrompts::exec(QDialog &dialog) {
+    log << dialog.windowTitle();
+    const std::function<bool(QDialog &)> script = next(dialogs, std::function<bool(QDialog &)>());
+    return script ? script(dialog) : false;
+}

@@ -1,0 +1,78 @@
+#include "ui/payroll/payroll_create_dialog.h"
+
+#include "ui/components/choice_picker.h"
+#include "ui/components/question_dialog.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+PayrollCreateDialog::PayrollCreateDialog(std::vector<PayrollPeriod> periods, const QDate &today, QWidget *parent)
+    : QDialog(parent), periods_(std::move(periods)), year_(today.year()), month_(today.month()) {
+    QVBoxLayout *column = QuestionDialog::frame(this, QStringLiteral("급여 계산"), QString(), 420);
+    auto *fields = new QGridLayout;
+    fields->setHorizontalSpacing(12);
+    auto *yearLabel = new QLabel(QStringLiteral("연도"), this);
+    auto *monthLabel = new QLabel(QStringLiteral("월"), this);
+    yearPicker_ = new ChoicePicker(QString(), this);
+    yearPicker_->setObjectName(QStringLiteral("yearPicker"));
+    yearPicker_->setChoices(ChoicePicker::years(today.year()), year_);
+    monthPicker_ = new ChoicePicker(QString(), this);
+    monthPicker_->setObjectName(QStringLiteral("monthPicker"));
+    monthPicker_->setChoices(ChoicePicker::months(), month_);
+    yearPicker_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    monthPicker_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    fields->addWidget(yearLabel, 0, 0);
+    fields->addWidget(monthLabel, 0, 1);
+    fields->addWidget(yearPicker_, 1, 0);
+    fields->addWidget(monthPicker_, 1, 1);
+    fields->setColumnStretch(0, 1);
+    fields->setColumnStretch(1, 1);
+    column->addLayout(fields);
+    auto *hint = new QLabel(QStringLiteral("근무 → 근태에서 해당 월을 마감한 뒤에만 계산합니다."), this);
+    hint->setTextFormat(Qt::PlainText);
+    hint->setWordWrap(true);
+    column->addWidget(hint);
+    note_ = new QLabel(QStringLiteral("이미 계산된 월입니다. 자동 항목은 다시 계산하고, 수동 조정·연차수당 라인은 남깁니다."), this);
+    note_->setObjectName(QStringLiteral("recalculationNote"));
+    note_->setTextFormat(Qt::PlainText);
+    note_->setWordWrap(true);
+    column->addWidget(note_);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    auto *cancel = new QPushButton(QStringLiteral("취소"), this);
+    cancel->setObjectName(QStringLiteral("cancelButton"));
+    cancel->setProperty("variant", QStringLiteral("text"));
+    cancel->setAutoDefault(false);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    auto *calculate = new QPushButton(QStringLiteral("계산"), this);
+    calculate->setObjectName(QStringLiteral("confirmButton"));
+    calculate->setProperty("variant", QStringLiteral("filled"));
+    calculate->setDefault(true);
+    connect(calculate, &QPushButton::clicked, this, &QDialog::accept);
+    buttons->addWidget(cancel);
+    buttons->addWidget(calculate);
+    column->addSpacing(4);
+    column->addLayout(buttons);
+
+    connect(yearPicker_, &ChoicePicker::picked, this, [this](qint64 year) {
+        year_ = static_cast<int>(year);
+        updateNote();
+    });
+    connect(monthPicker_, &ChoicePicker::picked, this, [this](qint64 month) {
+        month_ = static_cast<int>(month);
+        updateNote();
+    });
+    updateNote();
+}
+
+void PayrollCreateDialog::updateNote() {
+    bool editableAgain = false;
+    for (const PayrollPeriod &period : periods_) {
+        if (period.year == year_ && period.month == month_) editableAgain = !period.isLocked();
+    }
+    note_->setVisible(editableAgain);
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "models/payroll_period.h"
+
+#include <QDate>
+#include <QDialog>
+
+#include <vector>
+
+class ChoicePicker;
+class QLabel;
+
+// "급여 계산": the year (last year to next year) and month of the pay month to calculate, with a
+// note when that month was calculated before and can still change. It calculates nothing.
+class PayrollCreateDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    PayrollCreateDialog(std::vector<PayrollPeriod> periods, const QDate &today, QWidget *parent = nullptr);
+
+    int year() const { return year_; }
+    int month() const { return month_; }
+    ChoicePicker *yearPicker() const { return yearPicker_; }
+    ChoicePicker *monthPicker() const { return monthPicker_; }
+    // The "이미 계산된 월" note, hidden when it does not apply.
+    QLabel *recalculationNote() const { return note_; }
+
+private:
+    void updateNote();
+
+    std::vector<PayrollPeriod> periods_;
+    int year_;
+    int month_;
+    ChoicePicker *yearPicker_;
+    ChoicePicker *monthPicker_;
+    QLabel *note_;
+};

@@ -1,0 +1,291 @@
+#include "ui/payroll/payroll_detail_screen.h"
+
+#include "models/code_labels.h"
+#include "models/stored_codes.h"
+#include "state/hr_controller.h"
+#include "theme/app_colors.h"
+#include "ui/components/empty_state.h"
+#include "ui/components/status_chip.h"
+#include "ui/components/theme_follower.h"
+#include "ui/components/ui_fonts.h"
+#include "ui/layout/flow_layout.h"
+#include "ui/payroll/insurance_totals.h"
+#include "ui/payroll/pay_card_dialog.h"
+#include "ui/payroll/payroll_closing.h"
+#include "ui/payroll/payroll_month_exports.h"
+#include "ui/payroll/payroll_table_model.h"
+#include "ui/payroll/status_cell_delegate.h"
+#include "ui/shell/page_stack.h"
+#include "ui/shell/shell_icons.h"
+#include "ui/signature/signature_image.h"
+#include "utils/format.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QFrame *card(QWidget *parent, const QString &name) {
+    auto *frame = new QFrame(parent);
+    frame->setObjectName(name);
+    frame->setProperty("surface", QStringLiteral("card"));
+    frame->setFrameShape(QFrame::StyledPanel);
+    return frame;
+}
+
+// A row of texts that wraps, 24 apart and rows 8 apart, filled from `texts` on every drawing.
+void fillTexts(QFrame *frame, QList<QLabel *> &labels, const QStringList &texts, const QList<bool> &heavy = {}) {
+    auto *flow = static_cast<FlowLayout *>(frame->layout());
+    while (labels.size() < texts.size()) {
+        auto *label = new QLabel(frame);
+        label->setTextFormat(Qt::PlainText);
+        flow->addWidget(label);
+        labels << label;
+    }
+    for (int i = 0; i < labels.size(); ++i) {
+        labels[i]->setVisible(i < texts.size());
+        if (i >= texts.size()) continue;
+        labels[i]->setText(texts[i]);
+        labels[i]->setFont(UiFonts::body(i < heavy.size() && heavy[i] ? QFont::Bold : QFont::Normal));
+    }
+}
+
+}  // namespace
+
+PayrollDetailScreen::PayrollDetailScreen(const ShellContext &context, qint64 periodId, QWidget *parent)
+    : RefreshingPage(context.hr, parent), context_(context), periodId_(periodId) {
+    setObjectName(QStringLiteral("payrollDetailPage"));
+    setProperty("periodId", periodId);
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(20, 16, 20, 20);
+    outer->setSpacing(12);
+
+    auto *bar = new QHBoxLayout;
+    bar->setSpacing(6);
+    auto *back = new QToolButton(this);
+    back->setObjectName(QStringLiteral("backButton"));
+    back->setToolTip(QStringLiteral("뒤로"));
+    back->setIconSize(QSize(22, 22));
+    ThemeFollower::attach(back, [back] {
+        back->setIcon(QIcon(ShellIcons::pixmap(ShellIcon::back, 22, AppColors::current().text, back->devicePixelRatioF())));
+    });
+    connect(back, &QToolButton::clicked, this, [this] {
+        if (PageStack *stack = PageStack::of(this)) stack->pop(this);
+    });
+    bar->addWidget(back);
+    title_ = new QLabel(this);
+    title_->setObjectName(QStringLiteral("pageTitle"));
+    title_->setTextFormat(Qt::PlainText);
+    title_->setProperty("textRole", QStringLiteral("topBarTitle"));
+    bar->addWidget(title_, 1);
+    audit_ = new QToolButton(this);
+    audit_->setObjectName(QStringLiteral("auditButton"));
+    audit_->setToolTip(QStringLiteral("감사 로그"));
+    audit_->setIcon(ShellIcons::icon(ShellIcon::history));
+    // The audit log screen has not arrived yet; its section shows the month rows meanwhile.
+    connect(audit_, &QToolButton::clicked, this, [this] { run([this] { hr().openNav(QStringLiteral("audit")); }); });
+    bar->addWidget(audit_);
+    addAction(QStringLiteral("전월 대비"), [this] { PayrollClosing::showComparison(this, hr(), periodId_); });
+    addAction(QStringLiteral("명세서 PDF"), [this] { exportPayslips(); });
+    addAction(QStringLiteral("원천징수 PDF"), [this] { exportWithholding(); });
+    addAction(QStringLiteral("대장 엑셀"), [this] { exportLedger(); });
+    addAction(QStringLiteral("이체 엑셀"), [this] { exportTransfer(); });
+    addAction(QStringLiteral("확정 해제"), [this] { PayrollClosing::unconfirm(this, hr(), periodId_); });
+    addAction(QStringLiteral("지급완료"), [this] { PayrollClosing::markPaid(this, hr(), periodId_); });
+    addAction(QStringLiteral("확정"), [this] { PayrollClosing::confirm(this, hr(), periodId_); });
+    for (const QString &label : actionOrder_) bar->addWidget(actions_.value(label));
+    outer->addLayout(bar);
+
+    missing_ = new EmptyState(ShellIcons::icon(ShellIcon::searchOff), QStringLiteral("급여월을 찾을 수 없습니다."),
+                              std::nullopt, nullptr, false, this);
+    outer->addWidget(missing_, 1, Qt::AlignHCenter);
+
+    content_ = new QWidget(this);
+    auto *column = new QVBoxLayout(content_);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(12);
+
+    readOnly_ = card(content_, QStringLiteral("readOnlyCard"));
+    auto *readOnlyRow = new QHBoxLayout(readOnly_);
+    readOnlyRow->setContentsMargins(16, 12, 16, 12);
+    auto *lock = new QLabel(readOnly_);
+    lock->setPixmap(ShellIcons::pixmap(ShellIcon::lockClosed, 22, AppColors::current().accent, devicePixelRatioF()));
+    readOnlyRow->addWidget(lock, 0, Qt::AlignTop);
+    auto *readOnlyText = new QVBoxLayout;
+    auto *readOnlyTitle = new QLabel(QStringLiteral("읽기 전용"), readOnly_);
+    readOnlyTitle->setFont(UiFonts::body(QFont::Bold));
+    readOnlyText->addWidget(readOnlyTitle);
+    readOnlyLabel_ = new QLabel(readOnly_);
+    readOnlyLabel_->setTextFormat(Qt::PlainText);
+    readOnlyLabel_->setWordWrap(true);
+    readOnlyText->addWidget(readOnlyLabel_);
+    readOnlyRow->addLayout(readOnlyText, 1);
+    signatureSlot_ = new QWidget(readOnly_);
+    signatureSlot_->setFixedSize(120, 40);
+    new QVBoxLayout(signatureSlot_);
+    signatureSlot_->layout()->setContentsMargins(0, 0, 0, 0);
+    readOnlyRow->addWidget(signatureSlot_, 0, Qt::AlignVCenter);
+    column->addWidget(readOnly_);
+
+    summary_ = card(content_, QStringLiteral("summaryCard"));
+    auto *summaryFlow = new FlowLayout(summary_, 24, 8);
+    summaryFlow->setContentsMargins(16, 12, 16, 12);
+    column->addWidget(summary_);
+    insurance_ = card(content_, QStringLiteral("insuranceCard"));
+    auto *insuranceFlow = new FlowLayout(insurance_, 24, 8);
+    insuranceFlow->setContentsMargins(16, 12, 16, 12);
+    column->addWidget(insurance_);
+
+    model_ = new PayrollTableModel(this);
+    table_ = new QTableView(content_);
+    table_->setObjectName(QStringLiteral("payrollTable"));
+    table_->setModel(model_);
+    table_->setItemDelegateForColumn(PayrollTableModel::status,
+                                     new StatusCellDelegate(PayrollTableModel::statusColorRole, table_));
+    table_->verticalHeader()->hide();
+    table_->verticalHeader()->setDefaultSectionSize(34);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setShowGrid(false);
+    table_->setAlternatingRowColors(true);
+    table_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    QHeaderView *header = table_->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Interactive);
+    header->setStretchLastSection(true);
+    const int widths[] = {140, 110, 160, 150, 150, 150, 110};
+    for (int i = 0; i < PayrollTableModel::columnCount_; ++i) header->resizeSection(i, widths[i]);
+    connect(table_, &QTableView::clicked, this, [this](const QModelIndex &index) {
+        run([this, row = index.row()] { openPayroll(row); });
+    });
+    column->addWidget(table_, 1);
+    noPayrolls_ = new EmptyState(ShellIcons::icon(ShellIcon::banknotes), QStringLiteral("이 달 급여 명세가 없습니다."),
+                                 std::nullopt, nullptr, true, content_);
+    column->addWidget(noPayrolls_, 1, Qt::AlignHCenter | Qt::AlignTop);
+    outer->addWidget(content_, 1);
+
+    refreshNow();
+}
+
+QPushButton *PayrollDetailScreen::addAction(const QString &label, const std::function<void()> &handler) {
+    auto *button = new QPushButton(label, this);
+    button->setProperty("variant", label == QLatin1String("확정") ? QStringLiteral("filled") : QStringLiteral("text"));
+    connect(button, &QPushButton::clicked, this, [this, handler] { run(handler); });
+    actions_.insert(label, button);
+    actionOrder_ << label;
+    return button;
+}
+
+void PayrollDetailScreen::refresh() {
+    period_ = hr().payrollPeriod(periodId_);
+    missing_->setVisible(!period_);
+    content_->setVisible(period_.has_value());
+    audit_->setVisible(period_ && hr().isCapabilityOpen(QStringLiteral("audit")));
+    if (!period_) {
+        title_->clear();
+        for (QPushButton *button : std::as_const(actions_)) button->setVisible(false);
+        return;
+    }
+    const PayrollPeriod &p = *period_;
+    const bool locked = p.isLocked();
+    const bool paid = p.status == QLatin1String(PayrollPeriodStatus::paid);
+    const bool confirmed = p.status == QLatin1String(PayrollPeriodStatus::confirmed);
+    title_->setText(yearMonth(static_cast<int>(p.year), static_cast<int>(p.month)) +
+                    (paid ? QStringLiteral(" 급여대장 · 지급완료")
+                          : locked ? QStringLiteral(" 급여대장 · 읽기 전용") : QStringLiteral(" 급여대장")));
+    actions_.value(QStringLiteral("이체 엑셀"))->setVisible(locked);
+    actions_.value(QStringLiteral("확정 해제"))->setVisible(confirmed);
+    actions_.value(QStringLiteral("지급완료"))->setVisible(confirmed);
+    actions_.value(QStringLiteral("확정"))->setVisible(!locked);
+    for (const QString &always : {QStringLiteral("전월 대비"), QStringLiteral("명세서 PDF"), QStringLiteral("원천징수 PDF"),
+                                  QStringLiteral("대장 엑셀")}) {
+        actions_.value(always)->setVisible(true);
+    }
+
+    readOnly_->setVisible(locked);
+    if (signature_) {
+        delete signature_;
+        signature_ = nullptr;
+    }
+    if (locked) {
+        const std::optional<ElectronicSignature> approver = hr().signatureOf(
+            QString::fromLatin1(SignatureDocumentType::payrollPeriod), periodId_, QString::fromLatin1(SignerRole::approver));
+        if (approver) {
+            readOnlyLabel_->setText((paid ? QStringLiteral("지급완료된 급여월입니다. ") : QStringLiteral("확정된 급여월입니다. ")) +
+                                    approver->signerName + QStringLiteral(" 전자서명 ") + approver->signedAt.left(10));
+            signature_ = new SignatureImage(approver->imagePng, 40, signatureSlot_);
+            signatureSlot_->layout()->addWidget(signature_);
+        } else {
+            readOnlyLabel_->setText(
+                paid ? QStringLiteral("지급완료된 급여월입니다. 금액·라인은 바꿀 수 없고, 명세서·대장·이체·원천징수 내보내기만 가능합니다.")
+                     : QStringLiteral("확정된 급여월입니다. 금액·라인은 바꿀 수 없고, 명세서·대장·이체 내보내기만 가능합니다."));
+        }
+    }
+
+    std::vector<Payroll> payrolls = hr().payrollsOf(periodId_);
+    fillTexts(summary_, summaryLabels_,
+              {QStringLiteral("기간 ") + p.periodStart + QStringLiteral(" ~ ") + p.periodEnd,
+               QStringLiteral("지급일 ") + p.payDate, QStringLiteral("인원 %1명").arg(p.employeeCount),
+               QStringLiteral("실지급 합계 ") + won(p.netTotal), QStringLiteral("상태 ") + periodStatusLabel(p.status)});
+    insurance_->setVisible(!payrolls.empty());
+    if (!payrolls.empty()) {
+        const InsuranceTotals totals = InsuranceTotals::of(hr().payrollItemsOfMonth(periodId_));
+        fillTexts(insurance_, insuranceLabels_,
+                  {QStringLiteral("근로자 국민연금 ") + won(totals.pension), QStringLiteral("근로자 건강보험 ") + won(totals.health),
+                   QStringLiteral("근로자 장기요양 ") + won(totals.longTermCare),
+                   QStringLiteral("근로자 고용보험 ") + won(totals.employment),
+                   QStringLiteral("근로자 4대보험 ") + won(totals.employeeFour()), QStringLiteral("산재(회사) ") + won(totals.accident),
+                   QStringLiteral("회사부담 합계 ") + won(totals.employerTotal)},
+                  {false, false, false, false, true, false, true});
+    }
+    table_->setVisible(!payrolls.empty());
+    noPayrolls_->setVisible(payrolls.empty());
+    model_->setPayrolls(std::move(payrolls));
+}
+
+QString PayrollDetailScreen::title() const { return title_->text(); }
+
+QStringList PayrollDetailScreen::actionLabels() const {
+    QStringList shown;
+    for (const QString &label : actionOrder_) {
+        if (!actions_.value(label)->isHidden()) shown << label;
+    }
+    return shown;
+}
+
+QPushButton *PayrollDetailScreen::action(const QString &label) const { return actions_.value(label); }
+
+QString PayrollDetailScreen::readOnlyText() const { return readOnly_->isHidden() ? QString() : readOnlyLabel_->text(); }
+
+QString PayrollDetailScreen::summaryText() const {
+    QStringList texts;
+    for (QLabel *label : summaryLabels_) texts << label->text();
+    return texts.join(QStringLiteral(" | "));
+}
+
+QString PayrollDetailScreen::insuranceText() const {
+    if (insurance_->isHidden()) return {};
+    QStringList texts;
+    for (QLabel *label : insuranceLabels_) texts << label->text();
+    return texts.join(QStringLiteral(" | "));
+}
+
+PayCardDialog *PayrollDetailScreen::openPayroll(int row) {
+    if (row < 0 || row >= model_->rowCount() || !period_) return nullptr;
+    return openPayCard(this, hr(), model_->payroll(row), period_->isLocked());
+}
+
+// The transfer list takes the payrolls of the last drawing, as the table shows them.
+void PayrollDetailScreen::exportTransfer() { PayrollMonthExports::transfer(this, context_, periodId_, model_->payrolls()); }
+
+void PayrollDetailScreen::exportLedger() { PayrollMonthExports::ledger(this, context_, periodId_); }
+
+void PayrollDetailScreen::exportWithholding() { PayrollMonthExports::withholding(this, context_, periodId_); }
+
+void PayrollDetailScreen::exportPayslips() { PayrollMonthExports::payslips(this, context_, periodId_); }

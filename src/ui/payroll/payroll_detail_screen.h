@@ -1,0 +1,77 @@
+#pragma once
+
+#include "models/payroll_period.h"
+#include "ui/components/refreshing_page.h"
+#include "ui/shell/shell_context.h"
+
+#include <QMap>
+
+#include <optional>
+
+class EmptyState;
+class PayCardDialog;
+class PayrollTableModel;
+class QFrame;
+class QLabel;
+class QPushButton;
+class QTableView;
+class QToolButton;
+class SignatureImage;
+
+// The page of one pay month, pushed over the shell: title and actions by the month's status,
+// the read-only card of a locked month, the summary, the insurance summary and the payroll
+// table, all read again on every notification of the holder.
+class PayrollDetailScreen : public RefreshingPage {
+    Q_OBJECT
+
+public:
+    PayrollDetailScreen(const ShellContext &context, qint64 periodId, QWidget *parent = nullptr);
+
+    qint64 periodId() const { return periodId_; }
+    const std::optional<PayrollPeriod> &period() const { return period_; }
+    QString title() const;
+    // The action buttons shown now, by their labels, left to right.
+    QStringList actionLabels() const;
+    QPushButton *action(const QString &label) const;
+    PayrollTableModel *tableModel() const { return model_; }
+    QTableView *table() const { return table_; }
+    QFrame *readOnlyCard() const { return readOnly_; }
+    QString readOnlyText() const;
+    QString summaryText() const;
+    QString insuranceText() const;
+    EmptyState *noPayrollsState() const { return noPayrolls_; }
+
+    // Opens the pay card of a table row.
+    PayCardDialog *openPayroll(int row);
+
+protected:
+    void refresh() override;
+
+private:
+    QPushButton *addAction(const QString &label, const std::function<void()> &handler);
+    void exportTransfer();
+    void exportLedger();
+    void exportWithholding();
+    void exportPayslips();
+
+    ShellContext context_;
+    qint64 periodId_;
+    std::optional<PayrollPeriod> period_;
+    QLabel *title_;
+    QToolButton *audit_;
+    QMap<QString, QPushButton *> actions_;
+    QStringList actionOrder_;
+    QWidget *content_;
+    EmptyState *missing_;
+    QFrame *readOnly_;
+    QLabel *readOnlyLabel_;
+    QWidget *signatureSlot_;
+    SignatureImage *signature_ = nullptr;
+    QFrame *summary_;
+    QList<QLabel *> summaryLabels_;
+    QFrame *insurance_;
+    QList<QLabel *> insuranceLabels_;
+    PayrollTableModel *model_;
+    QTableView *table_;
+    EmptyState *noPayrolls_;
+};

@@ -1,0 +1,68 @@
+#include "ui/payroll/payroll_month_card_delegate.h"
+
+#include "theme/app_colors.h"
+#include "ui/components/color_opacity.h"
+#include "ui/components/status_chip.h"
+#include "ui/components/ui_fonts.h"
+#include "ui/payroll/payroll_month_list_model.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+void PayrollMonthCardDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                                     const QModelIndex &index) const {
+    const AppColors &colors = AppColors::current();
+    const QColor tone = index.data(PayrollMonthListModel::statusColorRole).value<QColor>();
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    const QRectF card = QRectF(option.rect).adjusted(0.5, 0.5, -0.5, -kGap - 0.5);
+    QPainterPath outline;
+    outline.addRoundedRect(card, 14, 14);
+    const bool hovered = option.state & QStyle::State_MouseOver;
+    painter->fillPath(outline, hovered ? colors.surfaceMuted : colors.surface);
+    painter->setPen(QPen(colors.border, 1));
+    painter->drawPath(outline);
+
+    // The badge.
+    const QRectF badge(card.left() + 16, card.center().y() - 23, 46, 46);
+    QPainterPath badgePath;
+    badgePath.addRoundedRect(badge, 12, 12);
+    painter->fillPath(badgePath, withOpacity(tone, 0.12));
+    painter->setPen(QPen(withOpacity(tone, 0.28), 1));
+    painter->drawPath(badgePath);
+    painter->setFont(UiFonts::sized(13.5, QFont::Black));
+    painter->setPen(tone);
+    painter->drawText(badge, Qt::AlignCenter, index.data(PayrollMonthListModel::badgeRole).toString());
+
+    // The chip and chevron at the right.
+    const QString chip = index.data(PayrollMonthListModel::chipRole).toString();
+    const QSizeF chipSize = StatusChip::pillSize(chip);
+    const QRectF chevron(card.right() - 34, card.center().y() - 10, 20, 20);
+    const QRectF chipBox(chevron.left() - 8 - chipSize.width(), card.center().y() - chipSize.height() / 2,
+                         chipSize.width(), chipSize.height());
+    StatusChip::paintPill(*painter, chipBox, chip, tone);
+    painter->setPen(QPen(colors.textFaint, 2));
+    painter->drawLine(QPointF(chevron.left() + 7, chevron.top() + 4), QPointF(chevron.left() + 13, chevron.center().y()));
+    painter->drawLine(QPointF(chevron.left() + 13, chevron.center().y()), QPointF(chevron.left() + 7, chevron.bottom() - 4));
+
+    // The texts between.
+    const qreal left = badge.right() + 14;
+    const qreal width = chipBox.left() - 12 - left;
+    painter->setFont(UiFonts::sized(15, QFont::ExtraBold));
+    painter->setPen(colors.text);
+    const QFontMetricsF titleMetrics(painter->font());
+    const QString title = titleMetrics.elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight, width);
+    painter->drawText(QRectF(left, card.top() + 14, width, 22), Qt::AlignLeft | Qt::AlignVCenter, title);
+    painter->setFont(UiFonts::smallBody());
+    painter->setPen(colors.textMuted);
+    const QFontMetricsF lineMetrics(painter->font());
+    painter->drawText(QRectF(left, card.top() + 38, width, 18), Qt::AlignLeft | Qt::AlignVCenter,
+                      lineMetrics.elidedText(index.data(PayrollMonthListModel::summaryRole).toString(), Qt::ElideRight, width));
+    painter->drawText(QRectF(left, card.top() + 56, width, 18), Qt::AlignLeft | Qt::AlignVCenter,
+                      lineMetrics.elidedText(index.data(PayrollMonthListModel::datesRole).toString(), Qt::ElideRight, width));
+    painter->restore();
+}
+
+QSize PayrollMonthCardDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const {
+    return {option.rect.width(), kCardHeight + kGap};
+}

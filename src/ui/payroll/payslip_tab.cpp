@@ -1,0 +1,267 @@
+#include "ui/payroll/payslip_tab.h"
+
+#include "models/stored_codes.h"
+#include "services/documents/payslip_export.h"
+#include "state/hr_controller.h"
+#include "ui/components/busy_guard.h"
+#include "ui/components/choice_picker.h"
+#include "ui/components/message_bar.h"
+#include "ui/components/save_action.h"
+#include "ui/components/screen_prompts.h"
+#include "ui/components/ui_fonts.h"
+#include "ui/layout/flow_layout.h"
+#include "ui/payroll/payroll_month_exports.h"
+#include "ui/payroll/payslip_sheet.h"
+#include "utils/app_error.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kFailureLead = QStringLiteral("처리에 실패했습니다. (");
+
+}  // namespace
+
+PayslipTab::PayslipTab(const ShellContext &context, QWidget *parent)
+    : RefreshingPage(context.hr, parent), context_(context) {
+    setObjectName(QStringLiteral("payslipTab"));
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 8, 0, 0);
+    outer->setSpacing(8);
+    scroll_ = new QScrollArea(this);
+    scroll_->setWidgetResizable(true);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    auto *page = new QWidget(scroll_);
+    auto *column = new QVBoxLayout(page);
+    column->setContentsMargins(4, 4, 4, 16);
+    column->setSpacing(10);
+    auto *heading = new QLabel(QStringLiteral("급여명세서"), page);
+    heading->setFont(UiFonts::sized(20, QFont::Bold));
+    column->addWidget(heading);
+    auto *intro = new QLabel(QStringLiteral("사원과 급여월을 선택하면 지급·공제·4대보험·실지급액을 명세로 볼 수 있습니다."), page);
+    intro->setTextFormat(Qt::PlainText);
+    intro->setWordWrap(true);
+    column->addWidget(intro);
+
+    auto *controls = new QWidget(page);
+    auto *flow = new FlowLayout(controls, 12, 8);
+    flow->setContentsMargins(0, 0, 0, 0);
+    monthPicker_ = new ChoicePicker(QStringLiteral("급여월"), controls);
+    monthPicker_->setObjectName(QStringLiteral("payMonthPicker"));
+    monthPicker_->setMinimumWidth(170);
+    employeePicker_ = new ChoicePicker(QStringLiteral("사원"), controls);
+    employeePicker_->setObjectName(QStringLiteral("employeePicker"));
+    employeePicker_->setMinimumWidth(190);
+    flow->addWidget(monthPicker_);
+    flow->addWidget(employeePicker_);
+    connect(monthPicker_, &ChoicePicker::picked, this, [this](qint64 id) {
+        periodId_ = id;
+        refreshNow();
+    });
+    connect(employeePicker_, &ChoicePicker::picked, this, [this](qint64 id) {
+        employeeId_ = id;
+        refreshNow();
+    });
+    for (QPushButton *button : {addButton(QStringLiteral("월 전체 명세서 PDF"), QStringLiteral("outlined"), &PayslipTab::saveMonthPdf),
+                                addButton(QStringLiteral("월 전체 대장 엑셀"), QStringLiteral("outlined"), &PayslipTab::saveMonthLedger),
+                                addButton(QStringLiteral("폴더에 일괄 저장"), QStringLiteral("tonal"), &PayslipTab::saveFolder),
+                                addButton(QStringLiteral("인쇄"), QStringLiteral("filled"), &PayslipTab::print),
+                                addButton(QStringLiteral("PDF 저장"), QStringLiteral("outlined"), &PayslipTab::savePdf),
+                                addButton(QStringLiteral("엑셀 저장"), QStringLiteral("outlined"), &PayslipTab::saveExcel),
+                                addButton(QStringLiteral("수령 서명"), QStringLiteral("tonal"), &PayslipTab::signReceipt)}) {
+        flow->addWidget(button);
+    }
+    column->addWidget(controls);
+
+    sheetHost_ = new QWidget(page);
+    auto *sheetColumn = new QVBoxLayout(sheetHost_);
+    sheetColumn->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(sheetHost_);
+    noPayslip_ = new QLabel(QStringLiteral("선택한 급여월에 해당 사원의 급여 자료가 없습니다. 급여대장에서 먼저 계산하세요."), page);
+    noPayslip_->setObjectName(QStringLiteral("noPayslipCard"));
+    noPayslip_->setTextFormat(Qt::PlainText);
+    noPayslip_->setWordWrap(true);
+    noPayslip_->setProperty("surface", QStringLiteral("card"));
+    noPayslip_->setContentsMargins(16, 16, 16, 16);
+    column->addWidget(noPayslip_);
+    column->addStretch(1);
+    scroll_->setWidget(page);
+    outer->addWidget(scroll_, 1);
+    refreshNow();
+}
+
+QPushButton *PayslipTab::addButton(const QString &label, const QString &variant, void (PayslipTab::*action)()) {
+    auto *button = new QPushButton(label);
+    button->setProperty("variant", variant);
+    connect(button, &QPushButton::clicked, this, [this, action] { run([this, action] { (this->*action)(); }); });
+    buttons_.insert(label, button);
+    order_ << label;
+    return button;
+}
+
+void PayslipTab::refresh() {
+    const std::vector<PayrollPeriod> &periods = hr().payrollPeriods();
+    const std::vector<Employee> &employees = hr().employees();
+    if (!periodId_ && !periods.empty()) periodId_ = periods.front().id;
+    if (!employeeId_) {
+        for (const Employee &employee : employees) {
+            if (employee.employmentStatus == QLatin1String("ACTIVE")) {
+                employeeId_ = employee.id;
+                break;
+            }
+        }
+    }
+    monthPicker_->setChoices(ChoicePicker::payMonths(periods), periodId_);
+    employeePicker_->setChoices(ChoicePicker::employees(employees), employeeId_);
+
+    period_.reset();
+    payslip_.reset();
+    payrollId_.reset();
+    monthPayrollCount_ = 0;
+    if (periodId_ && employeeId_) {
+        period_ = hr().payrollPeriod(*periodId_);
+        if (period_) {
+            monthPayrollCount_ = static_cast<qint64>(hr().payrollsOf(*periodId_).size());
+            payslip_ = hr().payslipOf(*periodId_, *employeeId_);
+            if (payslip_) {
+                for (const Payroll &payroll : hr().payrollsOf(*periodId_)) {
+                    if (payroll.employeeId == *employeeId_) {
+                        payrollId_ = payroll.id;
+                        break;
+                    }
+                }
+            }
+        }
+    }
+    const bool monthButtons = period_ && monthPayrollCount_ > 0;
+    for (const QString &label : {QStringLiteral("월 전체 명세서 PDF"), QStringLiteral("월 전체 대장 엑셀"), QStringLiteral("폴더에 일괄 저장")}) {
+        buttons_.value(label)->setVisible(monthButtons);
+    }
+    for (const QString &label : {QStringLiteral("인쇄"), QStringLiteral("PDF 저장"), QStringLiteral("엑셀 저장"), QStringLiteral("수령 서명")}) {
+        buttons_.value(label)->setVisible(payslip_.has_value());
+    }
+    delete sheet_;
+    sheet_ = nullptr;
+    if (payslip_) {
+        sheet_ = new PayslipSheet(*payslip_, sheetHost_);
+        sheetHost_->layout()->addWidget(sheet_);
+    }
+    noPayslip_->setVisible(!payslip_);
+    setControlsEnabled();
+}
+
+QStringList PayslipTab::shownButtons() const {
+    QStringList shown;
+    for (const QString &label : order_) {
+        if (!buttons_.value(label)->isHidden()) shown << label;
+    }
+    return shown;
+}
+
+void PayslipTab::setControlsEnabled() {
+    monthPicker_->setEnabled(!busy_);
+    employeePicker_->setEnabled(!busy_);
+    for (QPushButton *button : std::as_const(buttons_)) button->setEnabled(!busy_);
+}
+
+void PayslipTab::guarded(const std::function<void()> &body, const QString &successText) {
+    if (busy_) return;
+    const QPointer<PayslipTab> alive(this);
+    BusyGuard busy(busy_, [this, alive] {
+        if (alive) setControlsEnabled();
+    });
+    try {
+        body();
+        if (alive && !successText.isEmpty()) MessageBar::show(this, successText);
+    } catch (const std::exception &e) {
+        if (alive) MessageBar::show(this, kFailureLead + errorText(e) + QStringLiteral(")"));
+    }
+    if (!alive) busy.release();
+}
+
+std::function<void(const std::function<void()> &)> PayslipTab::whileBusy() {
+    return [this](const std::function<void()> &work) {
+        const QPointer<PayslipTab> alive(this);
+        BusyGuard busy(busy_, [this, alive] {
+            if (alive) setControlsEnabled();
+        });
+        work();
+        if (!alive) busy.release();
+    };
+}
+
+void PayslipTab::saveMonthPdf() {
+    if (busy_ || !period_) return;
+    PayrollMonthExports::payslips(this, context_, period_->id, {kFailureLead, whileBusy()});
+}
+
+void PayslipTab::saveMonthLedger() {
+    if (busy_ || !period_) return;
+    PayrollMonthExports::ledger(this, context_, period_->id, {kFailureLead, whileBusy()});
+}
+
+void PayslipTab::saveFolder() {
+    if (busy_ || !period_) return;
+    if (!period_->isLocked()) {
+        MessageBar::show(this, QStringLiteral("확정된 급여월만 폴더로 저장할 수 있습니다."));
+        return;
+    }
+    const QPointer<PayslipTab> alive(this);
+    const qint64 periodId = period_->id;
+    const std::optional<QString> folder = ScreenPrompts::current().pickFolder(this, QStringLiteral("저장할 폴더 선택"));
+    if (!folder || !alive) return;
+    std::optional<PayslipBatchResult> result;
+    guarded([&] { result = hr().savePayslipsToFolder(*folder, periodId); });
+    if (!alive || !result) return;
+    QString text = QString::number(result->savedCount) + QStringLiteral("명 저장.");
+    if (!result->failures.isEmpty()) {
+        text += QStringLiteral(" 실패 ") + QString::number(result->failures.size()) + QStringLiteral("명. ") +
+                result->failures.front();
+    }
+    MessageBar::show(this, text);
+}
+
+void PayslipTab::print() {
+    if (!payslip_) return;
+    const PayslipExportData payslip = *payslip_;
+    guarded([payslip] { PayslipExport::printPdf(payslip); }, QStringLiteral("인쇄 대화상자를 열었습니다."));
+}
+
+void PayslipTab::savePdf() {
+    if (busy_ || !payslip_) return;
+    const PayslipExportData payslip = *payslip_;
+    SaveAction save{QStringLiteral("pdf"), QStringLiteral("PDF"), payslip.suggestedBaseName() + QStringLiteral(".pdf"),
+                    kFailureLead};
+    save.run(this, [payslip] { return PayslipExport::buildPdf(payslip); }, whileBusy());
+}
+
+void PayslipTab::saveExcel() {
+    if (busy_ || !payslip_) return;
+    const PayslipExportData payslip = *payslip_;
+    SaveAction save{QStringLiteral("xlsx"), QStringLiteral("Excel"), payslip.suggestedBaseName() + QStringLiteral(".xlsx"),
+                    kFailureLead};
+    save.run(
+        this,
+        [this, payslip] {
+            PayrollMonthExports::bindWorkbookStyle(context_);
+            return PayslipExport::buildExcel(payslip);
+        },
+        whileBusy());
+}
+
+void PayslipTab::signReceipt() {
+    if (!payslip_ || !payrollId_) return;
+    const QPointer<PayslipTab> alive(this);
+    const qint64 payrollId = *payrollId_;
+    const QString signer = payslip_->employeeName;
+    const std::optional<QByteArray> png = ScreenPrompts::current().askSignature(
+        this, QStringLiteral("급여명세서 수령 확인"),
+        QStringLiteral("마우스나 펜으로 서명란에 서명하세요. 서명하면 시각·서명자가 기록에 남습니다."), std::nullopt);
+    if (!png || !alive) return;
+    hr().saveElectronicSignature(payrollId, QString(), QString::fromLatin1(SignatureDocumentType::payslip), *png, signer,
+                                 QString::fromLatin1(SignerRole::employee));
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "models/payslip_export_data.h"
+#include "ui/components/refreshing_page.h"
+#include "ui/shell/shell_context.h"
+
+#include <QMap>
+
+#include <optional>
+
+class ChoicePicker;
+class PayslipSheet;
+class QLabel;
+class QPushButton;
+class QScrollArea;
+
+// "급여명세서": one employee's payslip of one pay month on screen, issued as a file or printed;
+// for the whole month one PDF, the ledger, or one PDF per employee into a folder; and the
+// employee's receipt signature. Its choices live only while it is shown.
+class PayslipTab : public RefreshingPage {
+    Q_OBJECT
+
+public:
+    explicit PayslipTab(const ShellContext &context, QWidget *parent = nullptr);
+
+    ChoicePicker *monthPicker() const { return monthPicker_; }
+    ChoicePicker *employeePicker() const { return employeePicker_; }
+    QPushButton *button(const QString &label) const { return buttons_.value(label); }
+    // The labels of the buttons shown now, in order.
+    QStringList shownButtons() const;
+    PayslipSheet *sheet() const { return sheet_; }
+    QLabel *noPayslipCard() const { return noPayslip_; }
+    std::optional<qint64> selectedPeriod() const { return periodId_; }
+    std::optional<qint64> selectedEmployee() const { return employeeId_; }
+    bool isBusy() const { return busy_; }
+
+    void saveMonthPdf();
+    void saveMonthLedger();
+    void saveFolder();
+    void print();
+    void savePdf();
+    void saveExcel();
+    void signReceipt();
+
+protected:
+    void refresh() override;
+
+private:
+    QPushButton *addButton(const QString &label, const QString &variant, void (PayslipTab::*action)());
+    // The guarded run: nothing while busy; failures as "처리에 실패했습니다. (…)".
+    void guarded(const std::function<void()> &body, const QString &successText = QString());
+    void setControlsEnabled();
+    // Runs a save's build and write with the tab busy.
+    std::function<void(const std::function<void()> &)> whileBusy();
+
+    ShellContext context_;
+    std::optional<qint64> periodId_;
+    std::optional<qint64> employeeId_;
+    bool busy_ = false;
+    std::optional<PayrollPeriod> period_;
+    qint64 monthPayrollCount_ = 0;
+    std::optional<PayslipExportData> payslip_;
+    std::optional<qint64> payrollId_;
+
+    ChoicePicker *monthPicker_;
+    ChoicePicker *employeePicker_;
+    QMap<QString, QPushButton *> buttons_;
+    QStringList order_;
+    QScrollArea *scroll_;
+    QWidget *sheetHost_;
+    PayslipSheet *sheet_ = nullptr;
+    QLabel *noPayslip_;
+};

@@ -1,0 +1,25 @@
+#include "ui/payroll/status_cell_delegate.h"
+
+#include "ui/components/status_chip.h"
+
+#include <QPainter>
+
+StatusCellDelegate::StatusCellDelegate(int colorRole, QObject *parent)
+    : QStyledItemDelegate(parent), colorRole_(colorRole) {}
+
+void StatusCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const {
+    QStyleOptionViewItem background = option;
+    initStyleOption(&background, index);
+    background.text.clear();
+    QStyledItemDelegate::paint(painter, background, QModelIndex());
+    const QString label = index.data(Qt::DisplayRole).toString();
+    const QSizeF size = StatusChip::pillSize(label);
+    const QRectF box(option.rect.left() + 6, option.rect.center().y() - size.height() / 2 + 0.5, size.width(),
+                     size.height());
+    StatusChip::paintPill(*painter, box, label, index.data(colorRole_).value<QColor>());
+}
+
+QSize StatusCellDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const {
+    const QSizeF size = StatusChip::pillSize(index.data(Qt::DisplayRole).toString());
+    return QSize(static_cast<int>(size.width()) + 12, qMax(option.rect.height(), static_cast<int>(size.height()) + 8));
+}

@@ -1,0 +1,139 @@
+#include "payroll_screen_fixture.h"
+
+#include "db/sqlite_connection.h"
+#include "support/record_builders.h"
+#include "support/temp_home.h"
+#include "ui/payroll/payroll_detail_screen.h"
+#include "ui/payroll/payroll_month_exports.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QPushButton>
+
+namespace {
+
+class PayrollExportsTest : public PayrollScreenTest {
+protected:
+    void SetUp() override {
+        PayrollScreenTest::SetUp();
+        addPaidEmployee(QStringLiteral("E001"), QStringLiteral("김민준"), 3000000);
+        addPaidEmployee(QStringLiteral("E002"), QStringLiteral("이서연"), 2800000);
+        noAccount = addPaidEmployee(QStringLiteral("E003"), QStringLiteral("박지훈"), 2500000, false);
+        hr.reload();
+        closeMonth();
+        period = calculate();
+        folder = testsupport::freshDir(QStringLiteral("exports"));
+    }
+
+    // Confirmed while every account was on file; one was removed afterwards.
+    void confirmAndDropAnAccount() {
+        hr.store().vault().upsertPrimaryBank(
+            testsupport::kookminAccount(noAccount, QStringLiteral("110-000-000"), QStringLiteral("박지훈")));
+        hr.confirmPayroll(period.id);
+        hr.store().vault().db().exec(QStringLiteral("DELETE FROM pii_bank_accounts WHERE employee_id = ?"), {noAccount});
+        hr.reload();
+    }
+
+    QString saveTo(const QString &name) {
+        const QString path = QDir(folder).filePath(name);
+        prompts->files.saveAnswers.push_back(path);
+        return path;
+    }
+
+    static QByteArray head(const QString &path, int bytes) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.read(bytes) : QByteArray();
+    }
+
+    qint64 noAccount = 0;
+    PayrollPeriod period;
+    QString folder;
+};
+
+struct ExportCase {
+    const char *action;
+    const char *suggested;
+    const char *typeLabel;
+    const char *magic;
+};
+
+class MonthExportCaseTest : public PayrollExportsTest, public ::testing::WithParamInterface<ExportCase> {};
+
+TEST_P(MonthExportCaseTest, CancelWritesNothingAndASaveWritesTheDocumentAndSaysWhere) {
+    confirmAndDropAnAccount();
+    PayrollDetailScreen *screen = openMonth(period.id);
+    QPushButton *action = screen->action(QString::fromUtf8(GetParam().action));
+
+    action->click();
+    ASSERT_EQ(prompts->files.saveRequests.size(), 1);
+    EXPECT_EQ(prompts->files.saveRequests.front().suggestedName, QString::fromUtf8(GetParam().suggested));
+    EXPECT_EQ(prompts->files.saveRequests.front().typeLabel, QString::fromUtf8(GetParam().typeLabel));
+    EXPECT_TRUE(QDir(folder).isEmpty());
+    EXPECT_EQ(message(), QString());
+
+    // Typed without its extension: the saved file gets it.
+    const QString typed = saveTo(QStringLiteral("월말"));
+    action->click();
+    const QString written = typed + QLatin1Char('.') + QFileInfo(QString::fromUtf8(GetParam().suggested)).suffix();
+    EXPECT_EQ(message(), QStringLiteral("저장했습니다. ") + written);
+    EXPECT_TRUE(head(written, 4).startsWith(GetParam().magic)) << written.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Documents, MonthExportCaseTest,
+                         ::testing::Values(ExportCase{"명세서 PDF", "급여명세서_202503_전체.pdf", "PDF", "%PDF"},
+                                           ExportCase{"원천징수 PDF", "원천징수간이_202503.pdf", "PDF", "%PDF"},
+                                           ExportCase{"대장 엑셀", "급여대장_202503.xlsx", "Excel", "PK"},
+                                           ExportCase{"이체 엑셀", "2025.03 이체목록.xlsx", "Excel", "PK"}),
+                         [](const ::testing::TestParamInfo<ExportCase> &info) {
+                             return std::string(info.index == 0 ? "Payslips"
+                                                : info.index == 1 ? "Withholding"
+                                                : info.index == 2 ? "Ledger"
+                                                                  : "Transfer");
+                         });
+
+TEST_F(PayrollExportsTest, TheTransferListHasEveryPayrollEvenWithoutAnAccount) {
+    confirmAndDropAnAccount();
+    const std::vector<Payroll> payrolls = hr.payrollsOf(period.id);
+    const QList<TransferRow> rows = PayrollMonthExports::transferRows(hr, payrolls);
+    ASSERT_EQ(rows.size(), static_cast<qsizetype>(payrolls.size()));
+    EXPECT_EQ(rows[2].employeeNo, "E003");
+    EXPECT_EQ(rows[2].accountNo, QString());
+    EXPECT_EQ(rows[2].bankName, QString());
+    EXPECT_EQ(rows[2].netPay, payrolls[2].netPay);
+    EXPECT_EQ(rows[0].bankCode, "004");
+
+    // And so does the written workbook: the title rows, then one row per payroll, the missing
+    // account an empty cell (which openpyxl reads as None).
+    PayrollDetailScreen *screen = openMonth(period.id);
+    const QString path = saveTo(QStringLiteral("이체.xlsx"));
+    screen->action(QStringLiteral("이체 엑셀"))->click();
+    ASSERT_TRUE(QFileInfo::exists(path)) << message().toStdString();
+    QProcess python;
+    // Debian's own python, which has openpyxl.
+    python.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import openpyxl,sys\nws=openpyxl.load_workbook(sys.argv[1]).active\n"
+                                 "print(ws.title, ws.max_row - 4, repr(ws.cell(ws.max_row, 5).value), ws.cell(ws.max_row, 7).value)"),
+                  path});
+    ASSERT_TRUE(python.waitForFinished(30000));
+    EXPECT_EQ(QString::fromUtf8(python.readAllStandardOutput()).trimmed(),
+              QStringLiteral("이체목록 3 None ") + QString::number(payrolls[2].netPay))
+        << python.readAllStandardError().toStdString();
+}
+
+TEST_F(PayrollExportsTest, AMonthWithoutPayrollsFailsItsPdfsWithTheBuildersSentence) {
+    addPayMonth(2025, 4, QStringLiteral("CALCULATED"));
+    hr.reload();
+    PayrollDetailScreen *screen = openMonth(hr.payrollPeriods().front().id);
+    saveTo(QStringLiteral("empty.pdf"));
+    screen->action(QStringLiteral("명세서 PDF"))->click();
+    EXPECT_EQ(message(), "저장에 실패했습니다. (출력할 명세서가 없습니다.)");
+    saveTo(QStringLiteral("empty.pdf"));
+    screen->action(QStringLiteral("원천징수 PDF"))->click();
+    EXPECT_EQ(message(), "저장에 실패했습니다. (출력할 원천징수 내역이 없습니다.)");
+    EXPECT_TRUE(QDir(folder).isEmpty());
+}
+
+}  // namespace
