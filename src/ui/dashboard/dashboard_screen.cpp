@@ -6,6 +6,7 @@
 #include "state/hr_controller.h"
 #include "theme/app_colors.h"
 #include "ui/backup_nudge_banner.h"
+#include "ui/capability_gate.h"
 #include "ui/calendar/calendar_event_list.h"
 #include "ui/calendar/calendar_panel.h"
 #include "ui/components/guarded_call.h"
@@ -23,7 +24,6 @@
 #include "ui/layout/flow_layout.h"
 #include "ui/layout/readable_width.h"
 #include "ui/layout/responsive_tile_grid.h"
-#include "ui/shell/page_stack.h"
 #include "ui/shell/section_pages.h"
 
 #include <QHBoxLayout>
@@ -283,9 +283,9 @@ void DashboardScreen::selectDay(const QDate &day) {
 }
 
 void DashboardScreen::openEmployeeForm() {
-    if (PageStack *stack = PageStack::of(this)) {
-        stack->push(createEmployeeEditorPage(context_, std::nullopt));
-    }
+    const ShellContext context = context_;
+    CapabilityGate::pushPage(this, hr_, QStringLiteral("employees"),
+                             [context] { return createEmployeeEditorPage(context, std::nullopt); });
 }
 
 void DashboardScreen::go(const QString &section, int tab) {
