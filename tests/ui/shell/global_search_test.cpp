@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QListView>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -161,7 +162,7 @@ TEST_F(GlobalSearchTest, AtMostFortyHitsWithAQuery) {
     GlobalSearchDialog dialog(holders.context(), nullptr);
     dialog.field()->setText(QStringLiteral("테스트"));
     EXPECT_EQ(dialog.countText(), "40건");
-    EXPECT_EQ(dialog.rows().size(), 40u);
+    EXPECT_EQ(dialog.list()->model()->rowCount(), 40);
 }
 
 TEST_F(GlobalSearchTest, DialogKeysMoveTheHighlightAndEnterChooses) {
@@ -187,6 +188,29 @@ TEST_F(GlobalSearchTest, DialogKeysMoveTheHighlightAndEnterChooses) {
     EXPECT_EQ(dialog.chosenAction()->navId, "work");
     EXPECT_EQ(dialog.chosenAction()->tab, 1);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+TEST_F(GlobalSearchTest, EveryKeystrokeFillsTheShownList) {
+    QWidget window;
+    window.resize(1280, 720);
+    window.show();
+    GlobalSearchDialog dialog(holders.context(), &window);
+    dialog.show();
+    for (const char *typed : {"급", "급여", "급", ""}) {
+        SCOPED_TRACE(typed);
+        dialog.field()->setText(QString::fromUtf8(typed));
+        QCoreApplication::processEvents();
+        QListView *list = dialog.list();
+        const int rows = list->model()->rowCount();
+        ASSERT_EQ(static_cast<size_t>(rows), dialog.hits().size());
+        EXPECT_EQ(dialog.countText(), QString::number(rows) + QStringLiteral("건"));
+        ASSERT_TRUE(list->isVisible());
+        // The first and the last row that fit are laid out inside the shown list.
+        const QRect first = list->visualRect(list->model()->index(0, 0));
+        EXPECT_TRUE(list->viewport()->rect().contains(first)) << first.y() << " " << first.height();
+        EXPECT_EQ(list->model()->index(0, 0).data().toString(), dialog.hits().front().title);
+        EXPECT_EQ(list->currentIndex().row(), 0);
+    }
 }
 
 TEST_F(GlobalSearchTest, NoHitsShowsTheEmptyBlockAndEnterDoesNothing) {
