@@ -135,6 +135,8 @@ public:
     void seedDefaultLockCaps();
 
     bool hasAccessPassword(const QString &scopeType, const QString &scopeId = QString());
+    // The scope ids of one scope type that hold a password, read in one query.
+    QSet<QString> accessPasswordScopeIds(const QString &scopeType);
     // Throws FormatError "비밀번호는 4자 이상이어야 합니다." below 4 characters.
     void setAccessPassword(const QString &password, const QString &scopeId,
                            const QString &scopeType, const SaltSource &newSalt);

@@ -105,6 +105,15 @@ bool OpsDatabase::hasAccessPassword(const QString &scopeType, const QString &sco
                      {scopeType, scopeId}) > 0;
 }
 
+QSet<QString> OpsDatabase::accessPasswordScopeIds(const QString &scopeType) {
+    QSet<QString> ids;
+    for (const SqlRow &row :
+         db_.query(QStringLiteral("SELECT scope_id FROM access_passwords WHERE scope_type = ?"), {scopeType})) {
+        ids.insert(asString(row["scope_id"]));
+    }
+    return ids;
+}
+
 void OpsDatabase::setAccessPassword(const QString &password, const QString &scopeId,
                                     const QString &scopeType, const SaltSource &newSalt) {
     if (password.size() < 4) {
