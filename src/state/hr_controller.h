@@ -43,6 +43,7 @@
 #include <QtGlobal>
 
 #include <map>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -313,11 +314,15 @@ public:
     void saveDeductionType(const DeductionType &type);
     void savePayrollRates(const PayrollRates &rates);
 
+    // Runs the operation and notifies once at its end when any step of it notified; a failure
+    // still notifies what was done before it.
+    void coalesced(const std::function<void()> &operation);
+
 Q_SIGNALS:
     void changed();
 
 private:
-    void notify() { Q_EMIT changed(); }
+    void notify();
     // The stored tab of a hub section, or null for a section without tabs.
     int *tabField(const QString &section);
     void readEmployees();
@@ -325,6 +330,8 @@ private:
                     const std::optional<QString> &detail);
 
     std::unique_ptr<HrStore> store_;
+    int coalescing_ = 0;
+    bool notifyPending_ = false;
     bool busy_ = true;
     std::optional<QString> error_;
     QString query_;

@@ -216,11 +216,14 @@ QWidget *DashboardScreen::buildFigures() {
         const int tab = figure.tab;
         const QString status = figure.employeeStatus.value_or(QString());
         // StatCard runs its action guarded.
+        // One click, one notification: the filter and the request are drawn together.
         auto onTap = [this, section, tab, status] {
-            if (!status.isEmpty()) {
-                hr_.setEmployeeFilter(std::nullopt, status);
-            }
-            hr_.openNav(section, tab);
+            hr_.coalesced([&] {
+                if (!status.isEmpty()) {
+                    hr_.setEmployeeFilter(std::nullopt, status);
+                }
+                hr_.openNav(section, tab);
+            });
         };
         cards.append(new StatCard(figure.label, figure.value, DashboardIcons::icon(figure.icon), figure.color,
                                   onTap));

@@ -1,7 +1,13 @@
 #include "dashboard_fixture.h"
 
 #include "ui/components/message_bar.h"
+#include "ui/components/stat_card.h"
 #include "ui/locked_capability_page.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
@@ -55,6 +61,38 @@ TEST_F(LockedWaysTest, TheNewEmployeeButtonAsksForThePasswordBeforeTheFormOpens)
     EXPECT_EQ(stack.depth(), 2);
     EXPECT_EQ(stack.top()->objectName(), "employeeEditorPage");
     EXPECT_EQ(asked.size(), 3);
+}
+
+TEST_F(DashboardTest, AFigureCardClickNotifiesOnce) {
+    StatCard *resigned = nullptr;
+    for (StatCard *card : screen->findChildren<StatCard *>()) {
+        if (card->isVisibleTo(screen) && card->label() == QStringLiteral("퇴직 인원")) resigned = card;
+    }
+    ASSERT_NE(resigned, nullptr);
+    QSignalSpy notified(&hr, &HrController::changed);
+    QTest::mouseClick(resigned, Qt::LeftButton);
+    EXPECT_EQ(notified.count(), 1);
+    EXPECT_EQ(hr.pendingNav(), QStringLiteral("employees"));
+}
+
+TEST(HrControllerCoalescing, NestedStepsNotifyOnceAndAFailureStillNotifies) {
+    testsupport::StateHolders holders;
+    holders.open();
+    QSignalSpy notified(&holders.hr, &HrController::changed);
+    holders.hr.coalesced([&] {
+        holders.hr.openNav(QStringLiteral("work"), 1);
+        holders.hr.coalesced([&] { holders.hr.openNav(QStringLiteral("work"), 2); });
+        EXPECT_EQ(notified.count(), 0);
+    });
+    EXPECT_EQ(notified.count(), 1);
+    EXPECT_THROW(holders.hr.coalesced([&] {
+        holders.hr.openNav(QStringLiteral("payroll"), 1);
+        throw std::runtime_error("실패");
+    }),
+                 std::runtime_error);
+    EXPECT_EQ(notified.count(), 2);
+    holders.hr.openNav(QStringLiteral("work"), 0);
+    EXPECT_EQ(notified.count(), 3);
 }
 
 }  // namespace
