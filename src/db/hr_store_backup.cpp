@@ -8,6 +8,7 @@
 #include "db/vault_passphrase.h"
 #include "db/vault_schema.h"
 #include "services/backup_archive.h"
+#include "services/backup_reminder.h"
 #include "services/database_file_swap.h"
 #include "services/synced_file.h"
 #include "services/vault_key_export.h"
@@ -208,6 +209,14 @@ RestoreReport HrStore::restoreFromZip(const QString &path, const std::optional<Q
     }
     opsSwap.commit();
     vaultSwap.commit();
+    // The archive is itself a backup: the restored data was backed up no later than it was
+    // made, though its own file was copied just before that time was written.
+    QDateTime made = QDateTime::fromString(bundle.manifest.createdAt, Qt::ISODateWithMs);
+    if (!made.isValid()) made = QDateTime::fromString(bundle.manifest.createdAt, Qt::ISODate);
+    const std::optional<QDateTime> recorded = BackupReminder::lastBackupAt(ops());
+    if (made.isValid() && (!recorded || *recorded < made)) {
+        ops().putSetting(QStringLiteral("last_backup_at"), made.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")));
+    }
     return RestoreReport{static_cast<int>(ops().employees().size())};
 }
 

@@ -91,13 +91,15 @@ public:
 
     // ---- Backup, restore, the legacy vault key (hr_controller_backup.cpp) ---------------------
 
-    // Writes the archive; returns the written path. No notification.
+    // Writes the archive and notifies; returns the written path.
     QString backupData(const QString &archivePath);
     // Busy while it runs. Afterwards nothing is unlocked any more and the session actor is the
     // one stored in the restored data. A failure passes on; the window goes to the database
     // error page only when the store cannot be read afterwards.
-    RestoreReport restoreData(const QString &archivePath,
-                              const std::optional<QString> &keyText = std::nullopt);
+    // `whileBusyShown` runs once the busy state has been told, before the work starts: the
+    // screens draw their loading view there.
+    RestoreReport restoreData(const QString &archivePath, const std::optional<QString> &keyText = std::nullopt,
+                              const std::function<void()> &whileBusyShown = {});
     bool hasLegacyVaultKey() const;
     // Returns the written path; no notification, no audit row.
     QString exportVaultKey(const QString &targetPath);

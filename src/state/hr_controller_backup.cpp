@@ -5,14 +5,21 @@
 #include "utils/app_error.h"
 
 QString HrController::backupData(const QString &archivePath) {
-    return store_->backupToZip(archivePath);
+    const QString written = store_->backupToZip(archivePath);
+    // The last-backup line and the reminder follow at once.
+    notify();
+    return written;
 }
 
 RestoreReport HrController::restoreData(const QString &archivePath,
-                                        const std::optional<QString> &keyText) {
+                                        const std::optional<QString> &keyText,
+                                        const std::function<void()> &whileBusyShown) {
     busy_ = true;
     error_.reset();
     notify();
+    if (whileBusyShown) {
+        whileBusyShown();
+    }
     RestoreReport report;
     try {
         report = store_->restoreFromZip(archivePath, keyText);

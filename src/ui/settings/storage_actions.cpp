@@ -72,7 +72,10 @@ void StorageActions::restore(QWidget *context, HrController &hr, AppearanceContr
     const QPointer<QWidget> window(context->window());
     QString text;
     try {
-        const RestoreReport report = hr.restoreData(*path, plan->keyText);
+        // The loading page is painted before the work holds the window.
+        const RestoreReport report = hr.restoreData(*path, plan->keyText, [window] {
+            if (window) window->repaint();
+        });
         // The archive may have brought its own appearance file and sample-data choice.
         appearance.load();
         bool showSample = appearance.config().showSampleData;
