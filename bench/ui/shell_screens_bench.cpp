@@ -10,6 +10,7 @@
 #include "state/hr_controller.h"
 #include "ui/dashboard/dashboard_screen.h"
 #include "ui/settings/settings_screen.h"
+#include "ui/shell/bootstrap_page.h"
 #include "ui/theme_applier.h"
 
 #include <benchmark/benchmark.h>
@@ -18,7 +19,9 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <chrono>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -113,6 +116,47 @@ void BM_DashboardNotification(benchmark::State &state) {
     }
 }
 BENCHMARK(BM_DashboardNotification)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// Records when the watched widget is first painted.
+class FirstPaint : public QObject {
+public:
+    explicit FirstPaint(QWidget *watched) { watched->installEventFilter(this); }
+    std::optional<std::chrono::steady_clock::time_point> at;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override {
+        if (event->type() == QEvent::Paint && !at) at = std::chrono::steady_clock::now();
+        return false;
+    }
+};
+
+// From the start of a restore to the loading page's first painted frame; the restore itself
+// runs to its end outside the measured time.
+void BM_RestoreFirstFrame(benchmark::State &state) {
+    Company &c = company();
+    // Stored before the archive is made, so no first-run dialog opens over the restored data.
+    c.appearance.completeInitialThemeSelection(c.appearance.config().themeId);
+    c.hr.setSessionActorName(QStringLiteral("벤치"));
+    const QString archive = QDir(c.documents.path()).filePath(QStringLiteral("bench.zip"));
+    c.hr.backupData(archive);
+    QWidget window;
+    window.resize(1280, 720);
+    auto *page = new BootstrapPage(ShellContext{c.hr, c.appearance}, &window);
+    page->resize(1280, 720);
+    window.show();
+    paintOnce(window);
+    for (auto _ : state) {
+        FirstPaint painted(page->findChild<QWidget *>(QStringLiteral("loadingPage")));
+        const auto start = std::chrono::steady_clock::now();
+        c.hr.restoreData(archive, std::nullopt, [&window] { window.repaint(); });
+        const double seconds =
+            painted.at ? std::chrono::duration<double>(*painted.at - start).count() : 1e9;
+        state.SetIterationTime(seconds);
+        c.hr.enableAccessLock();
+        paintOnce(window);
+    }
+}
+BENCHMARK(BM_RestoreFirstFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 }  // namespace
 
