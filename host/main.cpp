@@ -1,6 +1,7 @@
 // The Pelmora program: the main window with the application module inside it.
 #include "app_module.h"
 #include "host_window.h"
+#include "qt_translations.h"
 #include "termination_signals.h"
 
 #include "services/platform/secret_service_store.h"
@@ -16,6 +17,8 @@
 int main(int argc, char **argv) {
     TerminationSignals::install();
     QApplication app(argc, argv);
+    // Before any window: Qt's dialogs and buttons read their texts when they are made.
+    QtTranslations::installKorean(app);
     // The main window's close ends the run, whatever other windows are open.
     QApplication::setQuitOnLastWindowClosed(false);
 

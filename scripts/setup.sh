@@ -7,7 +7,7 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 packages=(
   build-essential cmake ninja-build pkgconf git ccache
-  qt6-base-dev libqt6svg6 libssl-dev
+  qt6-base-dev libqt6svg6 qt6-translations-l10n libssl-dev
   libxlsxwriter-dev libzip-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libsecret-1-dev gnome-keyring dbus dbus-x11 libsecret-tools

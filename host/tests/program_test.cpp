@@ -1,6 +1,7 @@
 // The built program, run as its own process on the offscreen platform.
 #include "window_placement.h"
 
+#include "services/user_manual_service.h"
 #include "support/temp_home.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,13 @@
 namespace {
 
 constexpr int kWaitMs = 60000;
+
+TEST(ProgramFolder, TheManualLiesBesideTheProgram) {
+    // Found from the program's own folder first, wherever the build folder is.
+    const QString programDir = QFileInfo(QStringLiteral(PELMORA_PROGRAM)).absolutePath();
+    EXPECT_TRUE(QFileInfo::exists(programDir + QStringLiteral("/HELP/index.html")));
+    EXPECT_EQ(UserManualService::findManualFile(programDir), programDir + QStringLiteral("/HELP/index.html"));
+}
 
 class ProgramTest : public ::testing::Test {
 protected:

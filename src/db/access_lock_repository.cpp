@@ -82,6 +82,16 @@ bool AccessLockRepository::hasAccessPassword(const QString &scopeType, const QSt
                      {scopeType, scopeId}) > 0;
 }
 
+QSet<QString> AccessLockRepository::accessPasswordScopeIds(const QString &scopeType) {
+    QSet<QString> ids;
+    for (const SqlRow &row :
+         db_.query(QStringLiteral("SELECT scope_id FROM access_passwords WHERE scope_type = ?"),
+                   {scopeType})) {
+        ids.insert(asString(row["scope_id"]));
+    }
+    return ids;
+}
+
 void AccessLockRepository::setAccessPassword(const QString &password, const QString &scopeId,
                                     const QString &scopeType, const SaltSource &newSalt) {
     if (password.size() < 4) {

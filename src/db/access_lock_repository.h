@@ -2,6 +2,7 @@
 
 #include "db/password_salt.h"
 
+#include <QSet>
 #include <QString>
 #include <QtGlobal>
 
@@ -35,6 +36,8 @@ public:
 
     bool hasAccessPassword(const QString &scopeType, const QString &scopeId = QString());
     // Throws FormatError "비밀번호는 4자 이상이어야 합니다." below 4 characters.
+    // The scope ids of one scope type that hold a password, read in one query.
+    QSet<QString> accessPasswordScopeIds(const QString &scopeType);
     void setAccessPassword(const QString &password, const QString &scopeId,
                            const QString &scopeType, const SaltSource &newSalt);
     void deleteAccessPassword(const QString &scopeType, const QString &scopeId);

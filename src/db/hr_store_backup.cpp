@@ -8,6 +8,7 @@
 #include "db/vault_passphrase.h"
 #include "db/vault_schema.h"
 #include "services/backup_archive.h"
+#include "db/last_backup_time.h"
 #include "services/backup_archive_file.h"
 #include "services/database_file_swap.h"
 #include "services/file_steps.h"
@@ -263,6 +264,15 @@ RestoreReport HrStore::restoreFromZip(const QString &path, const std::optional<Q
         journal.commit();
     } catch (const std::exception &) {
         // The restored files are open and in place; the next open drops the kept ones.
+    }
+    // The archive is itself a backup: the restored data was backed up no later than it was
+    // made, though its own file was copied just before that time was written.
+    QDateTime made = QDateTime::fromString(bundle.manifest.createdAt, Qt::ISODateWithMs);
+    if (!made.isValid()) made = QDateTime::fromString(bundle.manifest.createdAt, Qt::ISODate);
+    const std::optional<QDateTime> recorded = lastBackupTime(ops());
+    if (made.isValid() && (!recorded || *recorded < made)) {
+        ops().putSetting(QStringLiteral("last_backup_at"),
+                         made.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")));
     }
     return RestoreReport{static_cast<int>(ops().employees().size())};
 }

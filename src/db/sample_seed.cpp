@@ -8,6 +8,7 @@
 #include "db/whole_number.h"
 #include "models/mail_placeholders.h"
 #include "services/payroll/korean_holidays.h"
+#include "utils/app_error.h"
 
 namespace {
 
@@ -91,8 +92,10 @@ const QString kSeedCompany = QStringLiteral("Dorvik");
 
 }  // namespace
 
-void SampleSeed::run(OpsDatabase &ops) {
+void SampleSeed::run(OpsDatabase &ops, const std::optional<QDate> &today) {
     ensureMasterCatalog(ops);
+    // In December the calendar already shows the coming year.
+    ensureYearHolidays(ops, today.value_or(QDate::currentDate()));
     seedHrModules(ops.db());
     ensureOrgMasters(ops);
     ops.ensurePayProfiles();
@@ -136,6 +139,27 @@ void SampleSeed::seedLeaveTypes(SqliteConnection &db) {
         db.exec(QStringLiteral("INSERT INTO leave_types (code, name, is_paid, deducts_annual, "
                                "default_days, is_active, created_at) VALUES (?, ?, ?, ?, ?, 1, ?)"),
                 {t.code, t.name, t.paid, t.deductsAnnual, t.defaultDays, seedTimestamp()});
+    }
+}
+
+void SampleSeed::ensureYearHolidays(OpsDatabase &ops, const QDate &today) {
+    SqliteConnection &db = ops.db();
+    for (const int year : {today.year(), today.year() + 1}) {
+        const QString prefix = QString::number(year) + QLatin1Char('-');
+        if (scalarInt(db, QStringLiteral("SELECT COUNT(*) FROM holidays WHERE substr(holiday_date, 1, 5) = ?"),
+                      {prefix}) > 0) {
+            continue;
+        }
+        QList<KoreanHoliday> generated;
+        try {
+            generated = KoreanHolidays::forYear(year);
+        } catch (const StateError &) {
+            continue;  // beyond the table of lunar dates: the operator enters them
+        }
+        for (const KoreanHoliday &h : generated) {
+            db.exec(QStringLiteral("INSERT INTO holidays (holiday_date, name, is_paid) VALUES (?, ?, 1)"),
+                    {h.date, h.name});
+        }
     }
 }
 

@@ -23,7 +23,12 @@ public:
 
     // The seeding of every start, once the database is migrated and before the session actor
     // is restored.
-    static void run(OpsDatabase &ops);
+    // `today` (the local date when none) decides which years get their public holidays.
+    static void run(OpsDatabase &ops, const std::optional<QDate> &today = std::nullopt);
+    // The statutory holidays of `today`'s year and of the next one, each only while that year
+    // holds no holiday at all, so a day the operator deleted stays deleted. Years outside the
+    // calendar's table are left alone.
+    static void ensureYearHolidays(OpsDatabase &ops, const QDate &today);
     // Employment types, the company profile and one career row per employee, each only while
     // its table is empty.
     static void ensureOrgMasters(OpsDatabase &ops);

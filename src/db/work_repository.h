@@ -17,6 +17,9 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QPair>
 #include <QSet>
 #include <QString>
 #include <QtGlobal>
@@ -195,9 +198,11 @@ private:
     void unmarkLeaveDays(qint64 requestId, qint64 employeeId, const QString &startDate,
                          const QString &endDate);
 
-    // Month closing
-    QSet<QString> approvedLeaveDates(qint64 employeeId, const QDate &first, const QDate &last,
-                                     const QSet<QString> &holidays, const QSet<int> &weekdays);
+    // Month closing: each reads every employee at once, keyed by employee id.
+    using DateRanges = QList<QPair<QDate, QDate>>;
+    QHash<qint64, DateRanges> approvedLeaveRanges(const QDate &first, const QDate &last);
+    // The work days of each employee's contract on the date; employees without one are absent.
+    QHash<qint64, QSet<int>> contractWeekdays(const QString &date);
 
     SqliteConnection &db_;
 };

@@ -45,27 +45,36 @@ void WorkRepository::setAttendanceMonthLocked(int year, int month, bool locked) 
     });
 }
 
-QSet<QString> WorkRepository::approvedLeaveDates(qint64 employeeId, const QDate &first,
-                                                 const QDate &last, const QSet<QString> &holidays,
-                                                 const QSet<int> &weekdays) {
-    const SqlRows rows =
-        db_.cached(QStringLiteral("SELECT start_date, end_date FROM leave_requests "
-                                  "WHERE employee_id = ? AND status = ? AND start_date <= ? "
-                                  "AND end_date >= ?"))
-            .query({employeeId, LeaveRequestStatus::approved, PayPeriodDays::ymd(last),
-                    PayPeriodDays::ymd(first)});
-    QSet<QString> dates;
-    for (const SqlRow &row : rows) {
+QHash<qint64, WorkRepository::DateRanges> WorkRepository::approvedLeaveRanges(const QDate &first,
+                                                                          const QDate &last) {
+    QHash<qint64, DateRanges> ranges;
+    for (const SqlRow &row :
+         db_.query(QStringLiteral("SELECT employee_id, start_date, end_date FROM leave_requests "
+                                  "WHERE status = ? AND start_date <= ? AND end_date >= ?"),
+                   {LeaveRequestStatus::approved, PayPeriodDays::ymd(last), PayPeriodDays::ymd(first)})) {
         // Only the days inside the month matter, however long the leave runs.
         const QDate from = std::max(PayPeriodDays::parseYmd(asString(row["start_date"])), first);
         const QDate to = std::min(PayPeriodDays::parseYmd(asString(row["end_date"])), last);
-        for (QDate day = from; day <= to; day = day.addDays(1)) {
-            if (PayPeriodDays::isScheduled(day, weekdays, holidays)) {
-                dates.insert(PayPeriodDays::ymd(day));
-            }
+        ranges[asInt(row["employee_id"])].append({from, to});
+    }
+    return ranges;
+}
+
+QHash<qint64, QSet<int>> WorkRepository::contractWeekdays(const QString &date) {
+    QHash<qint64, QSet<int>> weekdays;
+    // The latest contract in force on the date comes first for each employee.
+    for (const SqlRow &row :
+         db_.query(QStringLiteral("SELECT employee_id, work_days FROM employment_contracts "
+                                  "WHERE start_date <= ? AND (end_date IS NULL OR end_date >= ?) "
+                                  "ORDER BY employee_id ASC, start_date DESC"),
+                   {date, date})) {
+        const qint64 employeeId = asInt(row["employee_id"]);
+        if (!weekdays.contains(employeeId)) {
+            weekdays.insert(employeeId, PayPeriodDays::weekdayCodes(
+                                            asString(row["work_days"], QStringLiteral("1,2,3,4,5"))));
         }
     }
-    return dates;
+    return weekdays;
 }
 
 AttendanceMonthGaps WorkRepository::attendanceMonthGaps(int year, int month,
@@ -84,6 +93,16 @@ AttendanceMonthGaps WorkRepository::attendanceMonthGaps(int year, int month,
                        "OR resign_date >= ?) ORDER BY employee_no ASC"),
         {lastText, firstText});
 
+    // Three reads for the whole company, not three per employee.
+    const QHash<qint64, QSet<int>> contracted = contractWeekdays(lastText);
+    const QHash<qint64, DateRanges> leaves = approvedLeaveRanges(first, last);
+    QHash<qint64, QHash<QString, AttendanceRecord>> attendance;
+    for (AttendanceRecord &record : attendanceInRange(firstText, lastText)) {
+        attendance[record.employeeId].insert(record.workDate, std::move(record));
+    }
+    const QSet<int> standardWeek = PayPeriodDays::weekdayCodes(QStringLiteral("1,2,3,4,5"));
+    const QHash<QString, AttendanceRecord> none;
+
     AttendanceMonthGaps gaps;
     for (const SqlRow &employee : employees) {
         const qint64 employeeId = asInt(employee["id"]);
@@ -92,13 +111,15 @@ AttendanceMonthGaps WorkRepository::attendanceMonthGaps(int year, int month,
             PayPeriodDays::employmentWindow(asString(employee["hire_date"]), first, last,
                                             asStringOrNull(employee["resign_date"]));
         if (!window) continue;
-        const QSet<int> weekdays = workWeekdays(employeeId, lastText);
-        const QSet<QString> onLeave =
-            approvedLeaveDates(employeeId, first, last, holidays, weekdays);
-        QHash<QString, AttendanceRecord> byDate;
-        for (AttendanceRecord &record : attendanceInRange(firstText, lastText, employeeId)) {
-            byDate.insert(record.workDate, std::move(record));
+        const QSet<int> weekdays = contracted.value(employeeId, standardWeek);
+        QSet<QString> onLeave;
+        for (const auto &[from, to] : leaves.value(employeeId)) {
+            for (QDate day = from; day <= to; day = day.addDays(1)) {
+                if (PayPeriodDays::isScheduled(day, weekdays, holidays)) onLeave.insert(PayPeriodDays::ymd(day));
+            }
         }
+        const auto recorded = attendance.constFind(employeeId);
+        const QHash<QString, AttendanceRecord> &byDate = recorded != attendance.cend() ? *recorded : none;
 
         for (QDate day = window->first; day <= window->second; day = day.addDays(1)) {
             const QString date = PayPeriodDays::ymd(day);

@@ -1,5 +1,6 @@
 #include "state/backup_reminder.h"
 
+#include "db/last_backup_time.h"
 #include "db/ops_database.h"
 
 namespace {
@@ -10,14 +11,7 @@ QDateTime nowOr(const std::optional<QDateTime> &now) {
 
 }  // namespace
 
-std::optional<QDateTime> BackupReminder::lastBackupAt(OpsDatabase &db) {
-    const QString text = db.settingValue(QStringLiteral("last_backup_at")).trimmed();
-    if (text.isEmpty()) return std::nullopt;
-    QDateTime parsed = QDateTime::fromString(text, Qt::ISODateWithMs);
-    if (!parsed.isValid()) parsed = QDateTime::fromString(text, Qt::ISODate);
-    if (!parsed.isValid()) return std::nullopt;
-    return parsed;
-}
+std::optional<QDateTime> BackupReminder::lastBackupAt(OpsDatabase &db) { return lastBackupTime(db); }
 
 qint64 BackupReminder::wholeDaysSince(const QDateTime &last, const QDateTime &now) {
     // Integer division cuts toward zero, as the day count must.

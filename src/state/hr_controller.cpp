@@ -56,3 +56,28 @@ void HrController::writeAudit(const char *action, const char *entityType,
     store_->ops().writeAudit(QString::fromLatin1(action), QString::fromLatin1(entityType),
                              entityId, detail);
 }
+
+void HrController::notify() {
+    if (coalescing_ > 0) {
+        notifyPending_ = true;
+        return;
+    }
+    Q_EMIT changed();
+}
+
+void HrController::coalesced(const std::function<void()> &operation) {
+    const auto finish = [this] {
+        if (--coalescing_ == 0 && notifyPending_) {
+            notifyPending_ = false;
+            Q_EMIT changed();
+        }
+    };
+    ++coalescing_;
+    try {
+        operation();
+    } catch (...) {
+        finish();
+        throw;
+    }
+    finish();
+}

@@ -53,6 +53,7 @@
 #include <QtGlobal>
 
 #include <map>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -101,18 +102,22 @@ public:
 
     // ---- Backup, restore, the legacy vault key (hr_controller_backup.cpp) ---------------------
 
-    // Writes the archive; returns the written path. No notification.
+    // Writes the archive and notifies; returns the written path.
     QString backupData(const QString &archivePath);
     // Busy while it runs. Afterwards nothing is unlocked any more and the session actor is the
     // one stored in the restored data. A failure passes on; the window goes to the database
     // error page only when the store cannot be read afterwards.
+    // `whileBusyShown` runs once the busy state has been told, before the work starts: the
+    // screens draw their loading view there.
     RestoreReport restoreData(const QString &archivePath,
-                              const std::optional<QString> &keyText = std::nullopt);
+                              const std::optional<QString> &keyText = std::nullopt,
+                              const std::function<void()> &whileBusyShown = {});
     // `restoreData`, then what the archive may have brought along: the appearance file is read
     // again and the sample-data preference applied as at start-up.
     RestoreReport restoreDataAndPreferences(const QString &archivePath,
                                             const std::optional<QString> &keyText,
-                                            AppearanceController &appearance);
+                                            AppearanceController &appearance,
+                                            const std::function<void()> &whileBusyShown = {});
     bool hasLegacyVaultKey() const;
     // Returns the written path; no notification, no audit row.
     QString exportVaultKey(const QString &targetPath);
@@ -355,11 +360,15 @@ public:
     void saveDeductionType(const DeductionType &type);
     void savePayrollRates(const PayrollRates &rates);
 
+    // Runs the operation and notifies once at its end when any step of it notified; a failure
+    // still notifies what was done before it.
+    void coalesced(const std::function<void()> &operation);
+
 Q_SIGNALS:
     void changed();
 
 private:
-    void notify() { Q_EMIT changed(); }
+    void notify();
     // The stored tab of a hub section, or null for a section without tabs.
     int *tabField(const QString &section);
     void readEmployees();
@@ -367,6 +376,8 @@ private:
                     const std::optional<QString> &detail);
 
     std::unique_ptr<HrStore> store_;
+    int coalescing_ = 0;
+    bool notifyPending_ = false;
     bool busy_ = true;
     std::optional<QString> error_;
     QString query_;

@@ -6,14 +6,21 @@
 #include "utils/app_error.h"
 
 QString HrController::backupData(const QString &archivePath) {
-    return store_->backupToZip(archivePath);
+    const QString written = store_->backupToZip(archivePath);
+    // The last-backup line and the reminder follow at once.
+    notify();
+    return written;
 }
 
 RestoreReport HrController::restoreData(const QString &archivePath,
-                                        const std::optional<QString> &keyText) {
+                                        const std::optional<QString> &keyText,
+                                        const std::function<void()> &whileBusyShown) {
     busy_ = true;
     error_.reset();
     notify();
+    if (whileBusyShown) {
+        whileBusyShown();
+    }
     RestoreReport report;
     try {
         report = store_->restoreFromZip(archivePath, keyText);
@@ -40,8 +47,9 @@ RestoreReport HrController::restoreData(const QString &archivePath,
 
 RestoreReport HrController::restoreDataAndPreferences(const QString &archivePath,
                                                       const std::optional<QString> &keyText,
-                                                      AppearanceController &appearance) {
-    const RestoreReport report = restoreData(archivePath, keyText);
+                                                      AppearanceController &appearance,
+                                                      const std::function<void()> &whileBusyShown) {
+    const RestoreReport report = restoreData(archivePath, keyText, whileBusyShown);
     appearance.load();
     applySampleDataPreference(appearance);
     return report;

@@ -1,10 +1,10 @@
 #include "ui/locked_capability_page.h"
 
 #include "state/hr_controller.h"
+#include "ui/capability_gate.h"
 #include "theme/app_colors.h"
 #include "theme/app_theme.h"
 #include "ui/components/guarded_call.h"
-#include "ui/components/message_bar.h"
 #include "ui/components/ui_fonts.h"
 #include "ui/shell/shell_icons.h"
 #include "ui/components/text_colour.h"
@@ -13,7 +13,6 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -101,16 +100,6 @@ void LockedCapabilityPage::setPasswordPrompt(PasswordPrompt prompt) {
 const LockedCapabilityPage::PasswordPrompt &LockedCapabilityPage::passwordPrompt() { return currentPrompt(); }
 
 void LockedCapabilityPage::unlock() {
-    const QPointer<LockedCapabilityPage> guard(this);
-    const std::optional<QString> password = currentPrompt()(
-        this, QStringLiteral("비밀번호로 열기"), label_ + QStringLiteral(" 화면을 엽니다."));
-    if (!password || !guard) {
-        return;
-    }
-    const bool opened = hr_.tryUnlock(capability_, *password);
-    if (opened || !guard) {
-        // The holder has notified; the shell puts the real screen in this page's place.
-        return;
-    }
-    MessageBar::show(this, hr_.lockError().value_or(QStringLiteral("비밀번호가 올바르지 않습니다.")));
+    // On success the holder has notified; the shell puts the real screen in this page's place.
+    CapabilityGate::pass(this, hr_, capability_, label_);
 }

@@ -1,6 +1,7 @@
 #include "ui/theme_applier.h"
 
 #include "state/appearance_controller.h"
+#include "ui/components/ui_fonts.h"
 
 #include <QApplication>
 #include <QStyle>
@@ -22,10 +23,14 @@ void ThemeApplier::apply(const ScreenTheme &theme) {
     }
     AppColors::makeCurrent(theme.colors);
     QApplication::setPalette(theme.palette);
+    const QFont before = QApplication::font();
     QApplication::setFont(theme.font);
     if (auto *app = qobject_cast<QApplication *>(QCoreApplication::instance())) {
         app->setStyleSheet(theme.styleSheet);
     }
+    // Labels whose font was set when they were built follow too; after the style sheet, which
+    // puts back the fonts it found when it polished them.
+    UiFonts::followApplicationFont(before, theme.font);
 }
 
 void ThemeApplier::applyCurrent() {

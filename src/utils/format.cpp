@@ -1,5 +1,6 @@
 #include "utils/format.h"
 
+#include <QDateTime>
 #include <QLocale>
 #include <QRegularExpression>
 
@@ -39,4 +40,12 @@ QString koreanDate(const QString &text) {
     const auto pad = [](const QString &part) { return part.rightJustified(2, QLatin1Char('0')); };
     return match.captured(1) + QStringLiteral("년 ") + pad(match.captured(2)) + QStringLiteral("월 ") +
            pad(match.captured(3)) + QStringLiteral("일");
+}
+
+QString minuteText(const QString &timestamp) {
+    const QString text = timestamp.trimmed();
+    QDateTime parsed = QDateTime::fromString(text, Qt::ISODateWithMs);
+    if (!parsed.isValid()) parsed = QDateTime::fromString(text, Qt::ISODate);
+    if (!parsed.isValid()) return timestamp;
+    return parsed.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
 }

@@ -11,6 +11,8 @@
 namespace {
 
 const QString kSeedAt = QStringLiteral("2019-01-01T09:00:00.000");
+// A start in December: the coming year's holidays are due too.
+const QDate kToday(2026, 12, 19);
 
 class CatalogueSeedTest : public OpsStoreTest {
 protected:
@@ -43,7 +45,7 @@ protected:
     void expectSecondRunChangesNothing() {
         const QStringList before = storedRows();
         const QStringList counters = idCounters();
-        SampleSeed::run(*ops);
+        SampleSeed::run(*ops, kToday);
         EXPECT_EQ(storedRows(), before);
         // A start that adds no row spends no id either: each start would otherwise leave a gap.
         EXPECT_EQ(idCounters(), counters);
@@ -60,7 +62,7 @@ TEST_F(CatalogueSeedTest, NewDatabaseReceivesEveryCatalogueExactlyOnce) {
     const QStringList leaveTypesBefore = column("leave_types", "code || '|' || created_at");
     // What the company read shows while no profile is stored.
     const CompanyProfile placeholder = OrgRepository(*conn).company();
-    SampleSeed::run(*ops);
+    SampleSeed::run(*ops, kToday);
 
     const SqlRow dept = onlyRow("departments");
     EXPECT_EQ(asString(dept["code"]), "HQ");
@@ -80,8 +82,10 @@ TEST_F(CatalogueSeedTest, NewDatabaseReceivesEveryCatalogueExactlyOnce) {
     EXPECT_EQ(leaveTypesBefore.size(), 8);
 
     QStringList holidays;
-    for (const KoreanHoliday &h : KoreanHolidays::forYear(2026)) {
-        holidays << QStringLiteral("t:") + h.date + QLatin1Char('|') + h.name + QStringLiteral("|1");
+    for (const int year : {2026, 2027}) {
+        for (const KoreanHoliday &h : KoreanHolidays::forYear(year)) {
+            holidays << QStringLiteral("t:") + h.date + QLatin1Char('|') + h.name + QStringLiteral("|1");
+        }
     }
     EXPECT_EQ(column("holidays", "holiday_date || '|' || name || '|' || is_paid"), holidays);
 
@@ -144,9 +148,34 @@ TEST_F(CatalogueSeedTest, NewDatabaseReceivesEveryCatalogueExactlyOnce) {
     expectSecondRunChangesNothing();
 }
 
+TEST_F(CatalogueSeedTest, EachStartHasTheHolidaysOfItsYearAndTheNext) {
+    struct Case {
+        QDate today;
+        int firstYear;
+    };
+    // A January start, a December start, and the last year of the lunar table, whose next year
+    // is left to the operator without failing the start.
+    for (const Case &c : {Case{QDate(2027, 1, 4), 2027}, Case{QDate(2027, 12, 19), 2027}, Case{QDate(2036, 12, 1), 2036}}) {
+        SCOPED_TRACE(c.today.toString(Qt::ISODate).toStdString());
+        SampleSeed::run(*ops, c.today);
+        for (int year = c.firstYear; year <= std::min(c.firstYear + 1, 2036); ++year) {
+            const QString prefix = QStringLiteral("t:%1-").arg(year);
+            EXPECT_EQ(column("holidays", "holiday_date").filter(prefix).size(), KoreanHolidays::forYear(year).size())
+                << year;
+        }
+    }
+    EXPECT_TRUE(column("holidays", "holiday_date").filter(QStringLiteral("t:2037-")).isEmpty());
+
+    // A day the operator deleted stays deleted: a year that holds any holiday is not filled again.
+    conn->exec("DELETE FROM holidays WHERE holiday_date = '2027-05-05'");
+    const QStringList before = storedRows();
+    SampleSeed::run(*ops, QDate(2027, 12, 19));
+    EXPECT_EQ(storedRows(), before);
+}
+
 TEST_F(CatalogueSeedTest, EmptyLeaveCatalogueGetsTheBasicFiveThenTheRestOfTheBuiltIns) {
     conn->exec("DELETE FROM leave_types");
-    SampleSeed::run(*ops);
+    SampleSeed::run(*ops, kToday);
 
     EXPECT_EQ(column("leave_types", "code"),
               texts({"ANNUAL", "SICK", "FAMILY", "UNPAID", "COMP", "MATERNITY", "PARENTAL",
@@ -185,7 +214,7 @@ TEST_F(CatalogueSeedTest, FilledCataloguesAreLeftAloneAndOnlyMissingCodesAreAdde
     conn->exec("INSERT INTO holidays (holiday_date, name) VALUES ('2031-05-05', '어린이날')");
     conn->exec("INSERT INTO app_settings (key, value, updated_at) "
                "VALUES ('company_name', '한빛상사', '2024-02-02')");
-    SampleSeed::run(*ops);
+    SampleSeed::run(*ops, kToday);
 
     EXPECT_EQ(column("allowance_types", "code"),
               texts({"OT", "BONUS", "WH", "NIGHT", "HOLIDAY", "ANNUAL_LEAVE"}));
@@ -195,7 +224,13 @@ TEST_F(CatalogueSeedTest, FilledCataloguesAreLeftAloneAndOnlyMissingCodesAreAdde
                                       "WHERE code = 'HOLIDAY'")->at(0)),
               "통상시급 × 1.5(8시간) · 2.0(초과) × 휴일근로시간");
     EXPECT_EQ(column("deduction_types", "code"), texts({"UNION"}));
-    EXPECT_EQ(column("holidays", "holiday_date"), texts({"2031-05-05"}));
+    // The stored year is the operator's; the current and the next year had none and get theirs.
+    const QStringList holidays = column("holidays", "holiday_date");
+    ASSERT_FALSE(holidays.isEmpty());
+    EXPECT_EQ(holidays.front(), QStringLiteral("t:2031-05-05"));
+    EXPECT_EQ(holidays.filter(QStringLiteral("t:2031-")).size(), 1);
+    EXPECT_EQ(holidays.filter(QStringLiteral("t:2026-")).size(), KoreanHolidays::forYear(2026).size());
+    EXPECT_EQ(holidays.filter(QStringLiteral("t:2027-")).size(), KoreanHolidays::forYear(2027).size());
     EXPECT_EQ(storedSetting("company_name"), "한빛상사");
     EXPECT_EQ(storedSetting("schema_version"), "1");
 
@@ -211,7 +246,7 @@ TEST_F(CatalogueSeedTest, EmptyCareerTableGetsOneCurrentJobRowPerEmployeeOnlyOnc
     conn->exec("UPDATE employees SET resign_date = '2023-06-30', hire_date = '2019-04-01' "
                "WHERE id = ?",
                {resigned});
-    SampleSeed::run(*ops);
+    SampleSeed::run(*ops, kToday);
 
     // Ordered as the employee list: by status, then employee number.
     EXPECT_EQ(column("career_history",
@@ -226,7 +261,7 @@ TEST_F(CatalogueSeedTest, EmptyCareerTableGetsOneCurrentJobRowPerEmployeeOnlyOnc
     EXPECT_EQ(count("pay_profiles"), 2);
 
     insertEmployee("E003", dept, pos);
-    SampleSeed::run(*ops);
+    SampleSeed::run(*ops, kToday);
     EXPECT_EQ(count("career_history"), 2);
     EXPECT_EQ(count("pay_profiles"), 3);  // the newcomer still gets a pay profile
     expectSecondRunChangesNothing();
@@ -267,7 +302,7 @@ TEST_F(AdminPurgeTest, OnlyTheOldBuiltInAdministratorIsRemoved) {
     };
     std::vector<qint64> ids;
     for (const Case &c : cases) ids.push_back(accountWithTraces(c.username, c.email));
-    SampleSeed::run(*ops);
+    SampleSeed::run(*ops, kToday);
 
     for (size_t i = 0; i < ids.size(); ++i) {
         const Case &c = cases[i];
@@ -290,7 +325,7 @@ TEST_F(AdminPurgeTest, RemovingTheStoredSessionActorClearsTheActor) {
     const qint64 admin = accountWithTraces("admin", QString::fromLatin1(legacyAdminEmail));
     const qint64 other = insertAccount("김민수");
     ops->setSessionActorUserId(admin);
-    SampleSeed::run(*ops);
+    SampleSeed::run(*ops, kToday);
 
     EXPECT_FALSE(exists(admin));
     EXPECT_TRUE(exists(other));
@@ -304,7 +339,7 @@ TEST_F(AdminPurgeTest, RemovingTheStoredSessionActorClearsTheActor) {
 TEST_F(AdminPurgeTest, AnOperatorNamedAdminStaysTheSessionActor) {
     const qint64 legacy = accountWithTraces("old", QString::fromLatin1(legacyAdminEmail));
     const qint64 named = ops->ensureNamedActor(QStringLiteral("admin"), countingSalt());
-    SampleSeed::run(*ops);
+    SampleSeed::run(*ops, kToday);
 
     EXPECT_FALSE(exists(legacy));
     ASSERT_TRUE(exists(named));

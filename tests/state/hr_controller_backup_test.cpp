@@ -39,11 +39,12 @@ QStringList names(const std::vector<Employee> &employees) {
 
 }  // namespace
 
-TEST_F(BackupRestoreTest, BackupWritesTheArchiveWithoutNotifying) {
+TEST_F(BackupRestoreTest, BackupWritesTheArchiveAndNotifiesOnce) {
     EXPECT_TRUE(BackupReminder::isDue(ops()));
     EXPECT_EQ(controller->backupData(archive), archive);
     EXPECT_TRUE(QFile::exists(archive));
-    EXPECT_EQ(spy->count(), 0);
+    // The last-backup line and the reminder are drawn again at once.
+    EXPECT_EQ(spy->count(), 1);
     EXPECT_FALSE(BackupReminder::isDue(ops()));
     EXPECT_EQ(BackupReminder::message(ops()), "마지막 백업: 오늘");
 }

@@ -4,6 +4,7 @@
 #include "support/temp_home.h"
 #include "ui/appearance_settings_dialog.h"
 #include "ui/appearance_settings_panel.h"
+#include "ui/settings/switch_row.h"
 #include "ui/theme_applier.h"
 #include "ui/theme_option_card.h"
 
@@ -164,6 +165,28 @@ TEST_F(ThemeDialogTest, ApplierRestylesTheRunningApplication) {
     EXPECT_EQ(QApplication::font().pixelSize(), 21);
     holder.updateTextScaleId(QStringLiteral("default"));
     EXPECT_EQ(QApplication::font().pixelSize(), 14);
+}
+
+TEST_F(ThemeDialogTest, LabelsWithTheirOwnFontFollowANewTextScale) {
+    const AppLookGuard look;
+    ThemeApplier applier(holder);
+    SwitchRow row(QStringLiteral("근태"), QStringLiteral("출퇴근과 근태 화면"), true, {});
+    const auto titleOf = [&row] { return row.findChildren<QLabel *>().front(); };
+    ASSERT_EQ(QApplication::font().pixelSize(), 14);
+    ASSERT_EQ(titleOf()->font().pixelSize(), 14);
+    ASSERT_EQ(titleOf()->font().weight(), QFont::DemiBold);
+
+    // Up and back again: the sizes follow the scale and do not drift.
+    struct Step {
+        const char *scale;
+        int body;
+    };
+    for (const Step step : {Step{"150", 21}, Step{"default", 14}, Step{"150", 21}}) {
+        holder.updateTextScaleId(QString::fromLatin1(step.scale));
+        EXPECT_EQ(titleOf()->font().pixelSize(), step.body) << step.scale;
+        EXPECT_EQ(titleOf()->font().weight(), QFont::DemiBold);
+    }
+    holder.updateTextScaleId(QStringLiteral("default"));
 }
 
 TEST_F(ThemeDialogTest, DialogPaintsInTheAppliedTheme) {

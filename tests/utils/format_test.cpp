@@ -60,3 +60,19 @@ TEST(FormatTest, KoreanDateMatchesOnlyALeadingDate) {
         EXPECT_EQ(koreanDate(QString::fromUtf8(c.in)), QString::fromUtf8(c.out)) << c.in;
     }
 }
+
+TEST(FormatTest, MinuteTextCutsStoredTimestampsToTheMinute) {
+    const struct {
+        const char *stored;
+        const char *shown;
+    } cases[] = {
+        {"2026-12-19T04:05:12.345", "2026-12-19 04:05"},
+        {"2026-12-19T04:05:59", "2026-12-19 04:05"},
+        {" 2026-07-31T18:05:00.000 ", "2026-07-31 18:05"},
+        {"어제", "어제"},
+        {"", ""},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(minuteText(QString::fromUtf8(c.stored)), QString::fromUtf8(c.shown)) << c.stored;
+    }
+}

@@ -6,6 +6,7 @@
 #include "state/hr_controller.h"
 #include "theme/app_colors.h"
 #include "ui/backup_nudge_banner.h"
+#include "ui/capability_gate.h"
 #include "ui/calendar/calendar_event_list.h"
 #include "ui/calendar/calendar_panel.h"
 #include "ui/components/guarded_call.h"
@@ -23,7 +24,6 @@
 #include "ui/layout/flow_layout.h"
 #include "ui/layout/readable_width.h"
 #include "ui/layout/responsive_tile_grid.h"
-#include "ui/shell/page_stack.h"
 #include "ui/shell/section_pages.h"
 
 #include <QHBoxLayout>
@@ -216,11 +216,14 @@ QWidget *DashboardScreen::buildFigures() {
         const int tab = figure.tab;
         const QString status = figure.employeeStatus.value_or(QString());
         // StatCard runs its action guarded.
+        // One click, one notification: the filter and the request are drawn together.
         auto onTap = [this, section, tab, status] {
-            if (!status.isEmpty()) {
-                hr_.setEmployeeFilter(std::nullopt, status);
-            }
-            hr_.openNav(section, tab);
+            hr_.coalesced([&] {
+                if (!status.isEmpty()) {
+                    hr_.setEmployeeFilter(std::nullopt, status);
+                }
+                hr_.openNav(section, tab);
+            });
         };
         cards.append(new StatCard(figure.label, figure.value, DashboardIcons::icon(figure.icon), figure.color,
                                   onTap));
@@ -283,9 +286,9 @@ void DashboardScreen::selectDay(const QDate &day) {
 }
 
 void DashboardScreen::openEmployeeForm() {
-    if (PageStack *stack = PageStack::of(this)) {
-        stack->push(createEmployeeEditorPage(context_, std::nullopt));
-    }
+    const ShellContext context = context_;
+    CapabilityGate::pushPage(this, hr_, QStringLiteral("employees"),
+                             [context] { return createEmployeeEditorPage(context, std::nullopt); });
 }
 
 void DashboardScreen::go(const QString &section, int tab) {

@@ -12,6 +12,7 @@
 #include "ui/components/message_bar.h"
 #include "ui/settings/access_password_dialog.h"
 #include "ui/settings/expandable_row.h"
+#include "ui/settings/lock_scope_list.h"
 #include "ui/settings/password_tile.h"
 #include "ui/settings/settings_icons.h"
 #include "ui/settings/settings_parts.h"
@@ -32,6 +33,7 @@
 #include <array>
 
 namespace {
+
 
 struct EmployeeMode {
     const char *label;
@@ -55,19 +57,47 @@ QLabel *emptyRow(const QString &text, QWidget *parent) {
 
 AccessLockPanel::AccessLockPanel(HrController &hr, QWidget *parent) : RebuiltPanel(parent), hr_(hr) {
     setObjectName(QStringLiteral("accessLockPanel"));
-    follow(hr_);
+    connect(&hr_, &HrController::changed, this, [this] { guardedCall(this, [this] { followChange(); }); });
     refresh();
+}
+
+void AccessLockPanel::followChange() {
+    // Switching the lock changes the whole panel; anything else changes rows in place, so the
+    // page keeps its scroll position and the unfolded rows stay open.
+    if (lockSwitch_ == nullptr || positions_ == nullptr || employees_ == nullptr || passwordRows_ == nullptr ||
+        hr_.accessLockEnabled() != shownEnabled_) {
+        refresh();
+        return;
+    }
+    // A refused switch-off leaves the lock on: the switch goes back.
+    lockSwitch_->setChecked(shownEnabled_);
+    const OpsDatabase::CapabilityFlags flags = hr_.store().ops().accessLockCapFlags();
+    for (const auto &[capability, locked] : flags) {
+        if (SwitchRow *row = capabilityRows_.value(capability)) {
+            row->toggle()->setChecked(locked);
+        }
+    }
+    fillPasswordRows();
+    positions_->setRows(positionRows());
+    positions_->refreshOpenRows();
+    employees_->setRows(employeeRows());
+    employees_->refreshOpenRows();
 }
 
 QWidget *AccessLockPanel::build() {
     lockSwitch_ = nullptr;
     resetButton_ = nullptr;
+    positions_ = nullptr;
+    employees_ = nullptr;
+    passwordRows_ = nullptr;
+    capabilityRows_.clear();
     QVBoxLayout *column = nullptr;
     QWidget *body = newBody(QStringLiteral("기능 잠금"), &column);
     column->addWidget(SettingsParts::faintNote(
         QStringLiteral("기본은 꺼져 있습니다. 켜면 핵심 메뉴는 비밀번호를 한 번 넣은 뒤에만 열리고, 앱을 끄면 다시 잠깁니다."), body));
 
     const bool enabled = hr_.accessLockEnabled();
+    shownEnabled_ = enabled;
     QVBoxLayout *rows = nullptr;
     QFrame *card = SettingsParts::card(body, &rows);
     auto *lockRow = new SwitchRow(QStringLiteral("기능 잠금 사용"),
@@ -123,22 +153,83 @@ void AccessLockPanel::addCapabilitySection(QVBoxLayout *column, QWidget *parent)
         auto *row = new SwitchRow(AccessLock::label(capability), QString(), locked,
                                   [this, capability](bool on) { hr_.setCapabilityLocked(capability, on); }, card);
         row->setObjectName(QStringLiteral("lockCap_") + capability);
+        capabilityRows_.insert(capability, row);
         rows->addWidget(row);
     }
 }
 
-QWidget *AccessLockPanel::expandable(const QString &key, const QString &title, const QString &subtitle,
-                                     std::function<QWidget *()> body, QWidget *parent) {
-    auto *row = new ExpandableRow(title, subtitle, std::move(body), expanded_.contains(key), parent);
-    row->setObjectName(key);
-    connect(row, &ExpandableRow::expandedChanged, this, [this, key](bool open) {
-        if (open) {
-            expanded_.insert(key);
-        } else {
-            expanded_.remove(key);
-        }
-    });
-    return row;
+namespace {
+
+QString passwordNote(bool set) { return set ? QStringLiteral("비밀번호 지정됨") : QString(); }
+
+QString joined(const QString &first, const QString &second) {
+    if (first.isEmpty()) return second;
+    if (second.isEmpty()) return first;
+    return first + QStringLiteral(" · ") + second;
+}
+
+std::optional<qint64> idOf(const QString &key, const QString &prefix) {
+    if (!key.startsWith(prefix)) return std::nullopt;
+    bool ok = false;
+    const qint64 id = key.mid(prefix.size()).toLongLong(&ok);
+    return ok ? std::optional<qint64>(id) : std::nullopt;
+}
+
+const QString kPositionKey = QStringLiteral("position_");
+const QString kEmployeeKey = QStringLiteral("employee_");
+
+}  // namespace
+
+std::vector<LockScopeRow> AccessLockPanel::positionRows() {
+    const QSet<QString> withPassword = hr_.store().ops().accessLock().accessPasswordScopeIds(
+        QString::fromLatin1(AccessScope::position));
+    std::vector<LockScopeRow> rows;
+    positionNames_.clear();
+    for (const Position &position : hr_.positions()) {
+        const QString id = QString::number(position.id);
+        positionNames_.insert(position.id, position.name);
+        // The position's name, never its stored code.
+        rows.push_back({kPositionKey + id, position.name, passwordNote(withPassword.contains(id))});
+    }
+    return rows;
+}
+
+std::vector<LockScopeRow> AccessLockPanel::employeeRows() {
+    OpsDatabase &ops = hr_.store().ops();
+    const QSet<QString> withPassword = ops.accessLock().accessPasswordScopeIds(QString::fromLatin1(AccessScope::employee));
+    std::vector<LockScopeRow> rows;
+    employeeNames_.clear();
+    for (const Employee &employee : ops.employees(QString(), QStringLiteral("ACTIVE"))) {
+        const QString id = QString::number(employee.id);
+        employeeNames_.insert(employee.id, employee.name);
+        const QString subtitle = employee.employeeNo + QStringLiteral(" · ") + employee.positionName.value_or(QString());
+        rows.push_back({kEmployeeKey + id, employee.name, joined(subtitle, passwordNote(withPassword.contains(id)))});
+    }
+    return rows;
+}
+
+QWidget *AccessLockPanel::scopeBody(const QString &key) {
+    auto *body = new QWidget;
+    auto *column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    OpsDatabase &ops = hr_.store().ops();
+    if (const std::optional<qint64> position = idOf(key, kPositionKey)) {
+        const QString id = QString::number(*position);
+        column->addWidget(positionGrants(*position));
+        column->addWidget(passwordTile(QStringLiteral("password_POSITION_") + id,
+                                       positionNames_.value(*position) + QStringLiteral(" 직급 비밀번호"),
+                                       QStringLiteral("이 직급에 허용된 메뉴를 엽니다."), AccessScope::position, id,
+                                       hr_.hasAccessPassword(AccessScope::position, id), body));
+    } else if (const std::optional<qint64> employee = idOf(key, kEmployeeKey)) {
+        const QString id = QString::number(*employee);
+        column->addWidget(employeeModes(*employee));
+        column->addWidget(passwordTile(QStringLiteral("password_EMPLOYEE_") + id,
+                                       employeeNames_.value(*employee) + QStringLiteral(" 사원 비밀번호"),
+                                       QStringLiteral("허용된 메뉴만 엽니다."), AccessScope::employee, id,
+                                       hr_.hasAccessPassword(AccessScope::employee, id), body));
+    }
+    return body;
 }
 
 void AccessLockPanel::addPositionSection(QVBoxLayout *column, QWidget *parent) {
@@ -147,14 +238,13 @@ void AccessLockPanel::addPositionSection(QVBoxLayout *column, QWidget *parent) {
         column, parent, QStringLiteral("직급 권한"),
         QStringLiteral("비어 있으면 관리 비밀번호로만 잠긴 메뉴를 엽니다. 허용한 직급은 그 직급 비밀번호로도 열 수 있습니다."),
         QStringLiteral("positionRightsCard"), &rows);
-    if (hr_.positions().empty()) {
+    positions_ = new LockScopeList([this](const QString &key) { return scopeBody(key); }, expanded_, card);
+    positions_->setObjectName(QStringLiteral("positionRows"));
+    positions_->setRows(positionRows());
+    if (positions_->rows().empty()) {
         rows->addWidget(emptyRow(QStringLiteral("등록된 직급이 없습니다."), card));
     }
-    for (const Position &position : hr_.positions()) {
-        const qint64 id = position.id;
-        rows->addWidget(expandable(QStringLiteral("position_%1").arg(id), position.name, position.code,
-                                   [this, id] { return positionGrants(id); }, card));
-    }
+    rows->addWidget(positions_);
 }
 
 QWidget *AccessLockPanel::positionGrants(qint64 positionId) {
@@ -183,16 +273,13 @@ void AccessLockPanel::addEmployeeSection(QVBoxLayout *column, QWidget *parent) {
         column, parent, QStringLiteral("사원 권한"),
         QStringLiteral("직급 따름 · 허용 · 금지. 금지면 그 사원 비밀번호로는 못 엽니다. 관리 비밀번호는 엽니다."),
         QStringLiteral("employeeRightsCard"), &rows);
-    const std::vector<Employee> active = hr_.store().ops().employees(QString(), QStringLiteral("ACTIVE"));
-    if (active.empty()) {
+    employees_ = new LockScopeList([this](const QString &key) { return scopeBody(key); }, expanded_, card);
+    employees_->setObjectName(QStringLiteral("employeeRows"));
+    employees_->setRows(employeeRows());
+    if (employees_->rows().empty()) {
         rows->addWidget(emptyRow(QStringLiteral("재직 사원이 없습니다."), card));
     }
-    for (const Employee &employee : active) {
-        const qint64 id = employee.id;
-        const QString subtitle = employee.employeeNo + QStringLiteral(" · ") + employee.positionName.value_or(QString());
-        rows->addWidget(expandable(QStringLiteral("employee_%1").arg(id), employee.name, subtitle,
-                                   [this, id] { return employeeModes(id); }, card));
-    }
+    rows->addWidget(employees_);
 }
 
 QWidget *AccessLockPanel::employeeModes(qint64 employeeId) {
@@ -229,18 +316,40 @@ QWidget *AccessLockPanel::employeeModes(qint64 employeeId) {
     return box;
 }
 
+PasswordTile *AccessLockPanel::passwordTile(const QString &name, const QString &title, const QString &subtitle,
+                                           const QString &type, const QString &id, bool set, QWidget *parent) {
+    auto *tile = new PasswordTile(title, subtitle, set, [this, type, id] { setPassword(type, id); },
+                                  [this, type, id] { hr_.deleteAccessPassword(type, id); }, parent);
+    tile->setObjectName(name);
+    return tile;
+}
+
 void AccessLockPanel::addPasswordSection(QVBoxLayout *column, QWidget *parent) {
     QVBoxLayout *rows = nullptr;
-    QFrame *card = sectionCard(column, parent, QStringLiteral("비밀번호"), QString(), QStringLiteral("passwordCard"), &rows);
+    QFrame *card = sectionCard(column, parent, QStringLiteral("비밀번호"),
+                               QStringLiteral("직급·사원 비밀번호는 위의 직급 권한과 사원 권한에서 그 줄을 펼쳐 정합니다."),
+                               QStringLiteral("passwordCard"), &rows);
+    passwordRows_ = new QWidget(card);
+    passwordColumn_ = new QVBoxLayout(passwordRows_);
+    passwordColumn_->setContentsMargins(0, 0, 0, 0);
+    passwordColumn_->setSpacing(0);
+    rows->addWidget(passwordRows_);
+    fillPasswordRows();
+}
+
+void AccessLockPanel::fillPasswordRows() {
+    // Nine rows at most: the administrator's and one per screen, read in two queries.
+    while (QLayoutItem *item = passwordColumn_->takeAt(0)) {
+        if (QWidget *old = item->widget()) {
+            // Its button may be the one whose click asked for this.
+            old->hide();
+            old->setParent(nullptr);
+            old->deleteLater();
+        }
+        delete item;
+    }
     OpsDatabase &ops = hr_.store().ops();
-    const auto tile = [&](const QString &name, const QString &title, const QString &subtitle, const QString &type,
-                          const QString &id) {
-        const bool set = hr_.hasAccessPassword(type, id);
-        auto *row = new PasswordTile(title, subtitle, set, [this, type, id] { setPassword(type, id); },
-                                     [this, type, id] { hr_.deleteAccessPassword(type, id); }, card);
-        row->setObjectName(name);
-        rows->addWidget(row);
-    };
+    const QSet<QString> capabilityPasswords = ops.accessLock().accessPasswordScopeIds(QString::fromLatin1(AccessScope::capability));
     // The administrator's key is guarded by itself: it is changed or deleted only by whoever knows it.
     const bool adminSet = hr_.hasAccessPassword(AccessScope::admin);
     auto *admin = new PasswordTile(
@@ -252,22 +361,14 @@ void AccessLockPanel::addPasswordSection(QVBoxLayout *column, QWidget *parent) {
                 setPassword(AccessScope::admin, QString());
             }
         },
-        [this] { deleteAdminPassword(); }, card);
+        [this] { deleteAdminPassword(); }, passwordRows_);
     admin->setObjectName(QStringLiteral("password_ADMIN"));
-    rows->addWidget(admin);
+    passwordColumn_->addWidget(admin);
     for (const QString &capability : AccessLock::capabilities()) {
-        tile(QStringLiteral("password_CAP_") + capability, AccessLock::label(capability) + QStringLiteral(" 비밀번호"),
-             QStringLiteral("이 메뉴만 엽니다."), AccessScope::capability, capability);
-    }
-    for (const Position &position : hr_.positions()) {
-        const QString id = QString::number(position.id);
-        tile(QStringLiteral("password_POSITION_") + id, position.name + QStringLiteral(" 직급 비밀번호"),
-             QStringLiteral("이 직급에 허용된 메뉴를 엽니다."), AccessScope::position, id);
-    }
-    for (const Employee &employee : ops.employees(QString(), QStringLiteral("ACTIVE"))) {
-        const QString id = QString::number(employee.id);
-        tile(QStringLiteral("password_EMPLOYEE_") + id, employee.name + QStringLiteral(" 사원 비밀번호"),
-             QStringLiteral("허용된 메뉴만 엽니다."), AccessScope::employee, id);
+        passwordColumn_->addWidget(passwordTile(QStringLiteral("password_CAP_") + capability,
+                                                AccessLock::label(capability) + QStringLiteral(" 비밀번호"),
+                                                QStringLiteral("이 메뉴만 엽니다."), AccessScope::capability, capability,
+                                                capabilityPasswords.contains(capability), passwordRows_));
     }
 }
 
@@ -333,6 +434,7 @@ void AccessLockPanel::changeAdminPassword() {
         promptAccessPassword(this, QStringLiteral("관리 비밀번호 확인"), false,
                              QStringLiteral("관리 비밀번호를 바꾸려면 지금 관리 비밀번호를 넣으세요."));
     if (!self || !current) return;
+    // Asked before the new one, so nobody types a new password only to be refused.
     if (!hr_.confirmAdminPassword(*current)) {
         if (self) showLockError();
         return;

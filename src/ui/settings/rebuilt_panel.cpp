@@ -1,6 +1,10 @@
 #include "ui/settings/rebuilt_panel.h"
 
 #include "ui/components/section_title.h"
+#include "ui/settings/settings_parts.h"
+#include "utils/app_error.h"
+
+#include <QLabel>
 
 #include <QVBoxLayout>
 
@@ -18,9 +22,27 @@ void RebuiltPanel::refresh() {
         body_->setParent(nullptr);
         body_->deleteLater();
     }
-    body_ = build();
+    // A panel that cannot read its state says so in its place; the rest of the screen stays usable.
+    try {
+        body_ = build();
+    } catch (const std::exception &e) {
+        body_ = failedBody(errorText(e));
+    } catch (...) {
+        body_ = failedBody(QStringLiteral("저장된 설정을 읽지 못했습니다."));
+    }
     column_->addWidget(body_);
     body_->show();
+}
+
+QWidget *RebuiltPanel::failedBody(const QString &reason) {
+    auto *body = new QWidget(this);
+    body->setObjectName(QStringLiteral("panelFailure"));
+    auto *layout = new QVBoxLayout(body);
+    layout->setContentsMargins(0, 0, 0, 0);
+    QLabel *line = SettingsParts::text(QStringLiteral("이 설정을 불러오지 못했습니다. (") + reason + QStringLiteral(")"), body);
+    line->setProperty("textRole", QStringLiteral("muted"));
+    layout->addWidget(line);
+    return body;
 }
 
 QWidget *RebuiltPanel::newBody(const QString &heading, QVBoxLayout **column) {

@@ -30,6 +30,9 @@ protected:
     virtual QWidget *build() = 0;
 
 private:
+    // Stands in for contents whose reads failed.
+    QWidget *failedBody(const QString &reason);
+
     QVBoxLayout *column_ = nullptr;
     QPointer<QWidget> body_;
 };

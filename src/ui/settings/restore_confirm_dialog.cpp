@@ -1,5 +1,7 @@
 #include "ui/settings/restore_confirm_dialog.h"
 
+#include "utils/format.h"
+
 #include "services/platform/platform_services.h"
 #include "services/synced_file.h"
 #include "services/vault_key_export.h"
@@ -49,7 +51,7 @@ RestoreConfirmDialog::RestoreConfirmDialog(const BackupBundle &bundle, QWidget *
     column->setSpacing(10);
     column->addWidget(paragraph(
         QStringLiteral("복구하기 전에 지금 데이터를 한 번 더 백업하는 것을 권합니다. 덮어쓰면 되돌릴 수 없습니다."), content));
-    const QString createdAt = bundle.manifest.createdAt.isEmpty() ? QStringLiteral("(없음)") : bundle.manifest.createdAt;
+    const QString createdAt = bundle.manifest.createdAt.isEmpty() ? QStringLiteral("(없음)") : minuteText(bundle.manifest.createdAt);
     column->addWidget(paragraph(QStringLiteral("만든 시각: ") + createdAt, content));
     column->addWidget(paragraph(bundle.hasKey()
                                     ? QStringLiteral("이 백업은 예전 형식입니다. 복구하면 이 PC에서 다시 저장됩니다.")

@@ -72,7 +72,11 @@ void StorageActions::restore(QWidget *context, HrController &hr, AppearanceContr
     const QPointer<QWidget> window(context->window());
     QString text;
     try {
-        const RestoreReport report = hr.restoreDataAndPreferences(*path, plan->keyText, appearance);
+        // The loading page is painted before the work holds the window.
+        const RestoreReport report =
+            hr.restoreDataAndPreferences(*path, plan->keyText, appearance, [window] {
+                if (window) window->repaint();
+            });
         text = QStringLiteral("복구했습니다. 사원 ") + QString::number(report.employeeCount) + QStringLiteral("명.");
     } catch (const std::exception &e) {
         // The holder keeps the previous data open when the archive was refused.

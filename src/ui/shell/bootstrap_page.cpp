@@ -80,6 +80,15 @@ void BootstrapPage::dropShell() {
     // Its state goes with it; the next shell starts on the first section again.
     HomeShell *old = shell_;
     shell_ = nullptr;
+    // Deaf at once: the restore that dropped it notifies again before the shell is deleted,
+    // and none of its screens may read the store meanwhile. The deletion waits for the event
+    // loop, since the restore may have been started from a button inside it.
+    QList<QObject *> parts = old->findChildren<QObject *>();
+    parts.append(old);
+    for (QObject *part : parts) {
+        QObject::disconnect(&context_.hr, nullptr, part, nullptr);
+        QObject::disconnect(&context_.appearance, nullptr, part, nullptr);
+    }
     stack_->removeWidget(old);
     old->hide();
     old->deleteLater();

@@ -5,6 +5,7 @@
 #include "db/hr_store.h"
 #include "state/hr_controller.h"
 #include "models/code_labels.h"
+#include "ui/capability_gate.h"
 #include "ui/shell/global_search_dialog.h"
 #include "ui/shell/hub_tabs.h"
 #include "ui/shell/page_stack.h"
@@ -15,9 +16,8 @@
 
 void GlobalSearchAction::run(PageStack *stack, HrController &hr) const {
     if (routeBuilder) {
-        if (stack) {
-            stack->push(routeBuilder());
-        }
+        // The lock may have closed again since the hit was listed; it is asked, never skipped.
+        CapabilityGate::pushPage(stack, hr, capability, routeBuilder);
         return;
     }
     hr.openNav(navId, tab);
@@ -63,7 +63,7 @@ bool matches(const QString &q, std::initializer_list<QString> parts) {
 
 bool screenShown(const GlobalSearch::ScreenEntry &entry, const HrController &hr,
                  const QSet<QString> &disabled) {
-    if (!hr.isCapabilityOpen(entry.navId)) {
+    if (!hr.isCapabilityOpen(entry.navId) || !hr.isCapabilityOpen(HubTabs::capability(entry.navId, entry.tab))) {
         return false;
     }
     // Only the work and payroll tabs and the audit section follow feature switches here.
@@ -102,7 +102,9 @@ std::vector<SearchHit> GlobalSearch::hits(const ShellContext &context, const QSt
         if (!screenShown(entry, hr, disabled)) {
             continue;
         }
-        if (!q.isEmpty() && !matches(q, {entry.label, screenSubtitle(), entry.keywords})) {
+        // Every screen shares the subtitle: a single letter of it would list them all.
+        const QString subtitle = q.size() > 1 ? screenSubtitle() : QString();
+        if (!q.isEmpty() && !matches(q, {entry.label, subtitle, entry.keywords})) {
             continue;
         }
         SearchHit hit;
@@ -133,6 +135,7 @@ std::vector<SearchHit> GlobalSearch::hits(const ShellContext &context, const QSt
             }
             const qint64 id = employee.id;
             hit.action.routeBuilder = [context, id] { return createEmployeeEditorPage(context, id); };
+            hit.action.capability = QStringLiteral("employees");
             found.push_back(std::move(hit));
         }
     }
@@ -154,6 +157,7 @@ std::vector<SearchHit> GlobalSearch::hits(const ShellContext &context, const QSt
             }
             const qint64 id = period.id;
             hit.action.routeBuilder = [context, id] { return createPayrollDetailPage(context, id); };
+            hit.action.capability = QStringLiteral("payroll");
             found.push_back(std::move(hit));
         }
     }

@@ -15,6 +15,7 @@ class QWidget;
 // section and tab.
 struct GlobalSearchAction {
     std::function<QWidget *()> routeBuilder;  // empty: navigate instead
+    QString capability;                       // what the page needs open; the lock asks first
     QString navId;
     int tab = 0;
 

@@ -13,11 +13,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QScrollArea>
-#include <QScrollBar>
+#include <QAbstractListModel>
+#include <QItemSelectionModel>
+#include <QListView>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -29,75 +30,95 @@ namespace {
 constexpr int kRowWithSubtitle = 56;
 constexpr int kRowPlain = 42;
 
-// One hit: its icon, title and, when there is one, the subtitle; tinted while highlighted.
-class HitRow : public QWidget {
+}  // namespace
+
+// The hits of the last query as a list for the view; it is reset on every keystroke.
+class GlobalSearchDialog::HitModel : public QAbstractListModel {
 public:
-    HitRow(const SearchHit &hit, std::function<void()> onClick, QWidget *parent)
-        : QWidget(parent), hit_(hit), onClick_(std::move(onClick)) {
-        setFixedHeight(hit_.subtitle.isEmpty() ? kRowPlain : kRowWithSubtitle);
-        setCursor(Qt::PointingHandCursor);
-        setAccessibleName(hit_.title);
-    }
+    using QAbstractListModel::QAbstractListModel;
 
-    void setHighlighted(bool on) {
-        if (on != highlighted_) {
-            highlighted_ = on;
-            update();
+    void setHits(const std::vector<SearchHit> *hits) {
+        beginResetModel();
+        hits_ = hits;
+        endResetModel();
+    }
+    const SearchHit &hit(int row) const { return (*hits_)[static_cast<std::size_t>(row)]; }
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override {
+        return parent.isValid() || hits_ == nullptr ? 0 : static_cast<int>(hits_->size());
+    }
+    QVariant data(const QModelIndex &index, int role) const override {
+        if (!index.isValid() || index.row() >= rowCount()) {
+            return {};
         }
+        if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) {
+            return hit(index.row()).title;
+        }
+        return {};
     }
-    bool highlighted() const { return highlighted_; }
 
-protected:
-    void paintEvent(QPaintEvent *) override {
+private:
+    const std::vector<SearchHit> *hits_ = nullptr;
+};
+
+// One hit: its icon, title and, when there is one, the subtitle; tinted while highlighted.
+class GlobalSearchDialog::HitDelegate : public QStyledItemDelegate {
+public:
+    HitDelegate(const HitModel *model, QObject *parent) : QStyledItemDelegate(parent), model_(model) {}
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override {
+        const bool plain = model_->hit(index.row()).subtitle.isEmpty();
+        return QSize(option.rect.width(), plain ? kRowPlain : kRowWithSubtitle);
+    }
+
+    void paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const override {
+        const SearchHit &hit = model_->hit(index.row());
+        const bool highlighted = option.state.testFlag(QStyle::State_Selected);
         const AppColors &colors = AppColors::current();
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        const QRectF area = QRectF(rect()).adjusted(6, 2, -6, -2);
-        if (highlighted_) {
+        p->save();
+        p->setRenderHint(QPainter::Antialiasing);
+        const QRectF area = QRectF(option.rect).adjusted(6, 2, -6, -2);
+        if (highlighted) {
             QColor tint = colors.accent;
             tint.setAlphaF(0.10);
             QPainterPath path;
             path.addRoundedRect(area, 10, 10);
-            p.fillPath(path, tint);
+            p->fillPath(path, tint);
         }
+        const qreal dpr = p->device() != nullptr ? p->device()->devicePixelRatioF() : 1.0;
         const int iconSize = 20;
-        const QPointF iconAt(area.left() + 12, (height() - iconSize) / 2.0);
-        p.drawPixmap(iconAt, ShellIcons::pixmap(hit_.icon, iconSize, highlighted_ ? colors.accent : colors.textMuted,
-                                                devicePixelRatioF()));
+        const QPointF iconAt(area.left() + 12, option.rect.top() + (option.rect.height() - iconSize) / 2.0);
+        p->drawPixmap(iconAt, ShellIcons::pixmap(hit.icon, iconSize, highlighted ? colors.accent : colors.textMuted, dpr));
         const qreal textLeft = area.left() + 12 + iconSize + 14;
         const QRectF textArea(textLeft, area.top(), area.right() - textLeft - 8, area.height());
-        QFont titleFont = UiFonts::body(QFont::DemiBold);
-        p.setFont(titleFont);
-        p.setPen(colors.text);
+        const QFont titleFont = UiFonts::body(QFont::DemiBold);
+        p->setFont(titleFont);
+        p->setPen(colors.text);
         const QFontMetricsF titleMetrics(titleFont);
-        if (hit_.subtitle.isEmpty()) {
-            p.drawText(textArea, Qt::AlignVCenter | Qt::AlignLeft,
-                       titleMetrics.elidedText(hit_.title, Qt::ElideRight, textArea.width()));
+        if (hit.subtitle.isEmpty()) {
+            p->drawText(textArea, Qt::AlignVCenter | Qt::AlignLeft,
+                        titleMetrics.elidedText(hit.title, Qt::ElideRight, textArea.width()));
+            p->restore();
             return;
         }
         const QFont subFont = UiFonts::smallBody();
         const QFontMetricsF subMetrics(subFont);
         const qreal block = titleMetrics.height() + 2 + subMetrics.height();
         const qreal top = textArea.top() + (textArea.height() - block) / 2;
-        p.drawText(QRectF(textLeft, top, textArea.width(), titleMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
-                   titleMetrics.elidedText(hit_.title, Qt::ElideRight, textArea.width()));
-        p.setFont(subFont);
-        p.setPen(colors.textMuted);
-        p.drawText(QRectF(textLeft, top + titleMetrics.height() + 2, textArea.width(), subMetrics.height()),
-                   Qt::AlignLeft | Qt::AlignVCenter, subMetrics.elidedText(hit_.subtitle, Qt::ElideRight, textArea.width()));
-    }
-
-    void mouseReleaseEvent(QMouseEvent *event) override {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
-            guardedCall(this, onClick_);
-        }
+        p->drawText(QRectF(textLeft, top, textArea.width(), titleMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                    titleMetrics.elidedText(hit.title, Qt::ElideRight, textArea.width()));
+        p->setFont(subFont);
+        p->setPen(colors.textMuted);
+        p->drawText(QRectF(textLeft, top + titleMetrics.height() + 2, textArea.width(), subMetrics.height()),
+                    Qt::AlignLeft | Qt::AlignVCenter, subMetrics.elidedText(hit.subtitle, Qt::ElideRight, textArea.width()));
+        p->restore();
     }
 
 private:
-    SearchHit hit_;
-    std::function<void()> onClick_;
-    bool highlighted_ = false;
+    const HitModel *model_;
 };
+
+namespace {
 
 QFrame *divider(QWidget *parent) {
     auto *line = new QFrame(parent);
@@ -136,16 +157,26 @@ GlobalSearchDialog::GlobalSearchDialog(const ShellContext &shell, QWidget *windo
     column->addWidget(field_);
     column->addWidget(divider(card));
 
-    list_ = new QWidget;
-    listLayout_ = new QVBoxLayout(list_);
-    listLayout_->setContentsMargins(0, 0, 0, 0);
-    listLayout_->setSpacing(0);
-    scroll_ = new QScrollArea(card);
-    scroll_->setWidget(list_);
-    scroll_->setWidgetResizable(true);
-    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll_->setFrameShape(QFrame::NoFrame);
-    column->addWidget(scroll_);
+    model_ = new HitModel(this);
+    model_->setHits(&hits_);
+    list_ = new QListView(card);
+    list_->setObjectName(QStringLiteral("searchHits"));
+    list_->setModel(model_);
+    list_->setItemDelegate(new HitDelegate(model_, list_));
+    list_->setFrameShape(QFrame::NoFrame);
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list_->setUniformItemSizes(false);
+    // The keys stay with the field; the list only shows and takes clicks.
+    list_->setFocusPolicy(Qt::NoFocus);
+    list_->setMouseTracking(true);
+    list_->viewport()->setCursor(Qt::PointingHandCursor);
+    list_->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
+    connect(list_, &QListView::clicked, this,
+            [this](const QModelIndex &index) { guardedCall(this, [this, index] { choose(index.row()); }); });
+    column->addWidget(list_);
 
     empty_ = new QWidget(card);
     auto *emptyColumn = new QVBoxLayout(empty_);
@@ -183,23 +214,15 @@ QString GlobalSearchDialog::countText() const { return count_->text(); }
 
 void GlobalSearchDialog::recompute() {
     hits_ = GlobalSearch::hits(shell_, query_);
-    rebuildRows();
+    showHits();
 }
 
-void GlobalSearchDialog::rebuildRows() {
-    for (QWidget *row : rows_) {
-        row->hide();
-        row->deleteLater();
-    }
-    rows_.clear();
-    for (int i = 0; i < static_cast<int>(hits_.size()); ++i) {
-        auto *row = new HitRow(hits_[i], [this, i] { choose(i); }, list_);
-        listLayout_->addWidget(row);
-        rows_.push_back(row);
-    }
+void GlobalSearchDialog::showHits() {
+    // A reset makes the view lay out and paint the new rows at once.
+    model_->setHits(&hits_);
     const int n = static_cast<int>(hits_.size());
     count_->setText(QString::number(n) + QStringLiteral("건"));
-    scroll_->setVisible(n > 0);
+    list_->setVisible(n > 0);
     empty_->setVisible(n == 0);
     setHighlighted(highlighted_);
     place();
@@ -208,12 +231,13 @@ void GlobalSearchDialog::rebuildRows() {
 void GlobalSearchDialog::setHighlighted(int index) {
     const int n = static_cast<int>(hits_.size());
     highlighted_ = n == 0 ? 0 : std::clamp(index, 0, n - 1);
-    for (int i = 0; i < n; ++i) {
-        static_cast<HitRow *>(rows_[i])->setHighlighted(i == highlighted_);
+    if (n == 0) {
+        list_->clearSelection();
+        return;
     }
-    if (n > 0) {
-        scroll_->ensureWidgetVisible(rows_[highlighted_], 0, 0);
-    }
+    const QModelIndex at = model_->index(highlighted_);
+    list_->selectionModel()->setCurrentIndex(at, QItemSelectionModel::ClearAndSelect);
+    list_->scrollTo(at);
 }
 
 void GlobalSearchDialog::choose(int index) {
@@ -267,15 +291,15 @@ void GlobalSearchDialog::place() {
     const int width = std::clamp(area.width() - 2 * kSideGap, 1, kMaxWidth);
     const int maxHeight = std::clamp(area.height() - 2 * kTopGap, 1, kMaxHeight);
     int rowsHeight = 0;
-    for (QWidget *row : rows_) {
-        rowsHeight += row->height();
+    for (const SearchHit &hit : hits_) {
+        rowsHeight += hit.subtitle.isEmpty() ? kRowPlain : kRowWithSubtitle;
     }
     // Everything but the list: field, dividers, footer (or the no-hit block) and margins.
-    scroll_->setFixedHeight(0);
+    list_->setFixedHeight(0);
     layout()->invalidate();
     const int chrome = layout()->sizeHint().height();
-    const int listHeight = rows_.empty() ? 0 : std::max(0, std::min(rowsHeight, maxHeight - chrome));
-    scroll_->setFixedHeight(listHeight);
+    const int listHeight = hits_.empty() ? 0 : std::max(0, std::min(rowsHeight, maxHeight - chrome));
+    list_->setFixedHeight(listHeight);
     setFixedSize(width, std::clamp(chrome + listHeight, 1, maxHeight));
     move(area.left() + (area.width() - width) / 2, area.top() + kTopGap);
 }

@@ -9,8 +9,7 @@
 
 class QLabel;
 class QLineEdit;
-class QScrollArea;
-class QVBoxLayout;
+class QListView;
 class QWidget;
 
 // The search dialog at the top centre of the window: one field, the hits below it and a
@@ -33,8 +32,8 @@ public:
     const std::vector<SearchHit> &hits() const { return hits_; }
     int highlighted() const { return highlighted_; }
     QString countText() const;
-    // The row widgets in hit order, for clicks in tests.
-    std::vector<QWidget *> rows() const { return rows_; }
+    // The view of the hits, one row per hit in order.
+    QListView *list() const { return list_; }
 
     void choose(int index);
 
@@ -43,8 +42,11 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    class HitModel;
+    class HitDelegate;
+
     void recompute();
-    void rebuildRows();
+    void showHits();
     void setHighlighted(int index);
     void place();
 
@@ -55,10 +57,8 @@ private:
     std::optional<GlobalSearchAction> chosen_;
 
     QLineEdit *field_ = nullptr;
-    QScrollArea *scroll_ = nullptr;
-    QWidget *list_ = nullptr;
-    QVBoxLayout *listLayout_ = nullptr;
+    HitModel *model_ = nullptr;
+    QListView *list_ = nullptr;
     QWidget *empty_ = nullptr;
     QLabel *count_ = nullptr;
-    std::vector<QWidget *> rows_;
 };

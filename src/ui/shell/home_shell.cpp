@@ -6,6 +6,7 @@
 #include "state/hr_controller.h"
 #include "ui/about_program_dialog.h"
 #include "ui/appearance_settings_dialog.h"
+#include "ui/components/empty_state.h"
 #include "ui/components/guarded_call.h"
 #include "ui/layout/app_layout.h"
 #include "ui/locked_capability_page.h"
@@ -15,9 +16,11 @@
 #include "ui/shell/rail_geometry.h"
 #include "ui/shell/section_pages.h"
 #include "ui/shell/session_actor_prompt.h"
+#include "ui/shell/shell_icons.h"
 #include "ui/shell/shell_top_bar.h"
 #include "ui/shell/side_rail.h"
 #include "ui/shell/user_manual_action.h"
+#include "utils/app_error.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -28,8 +31,10 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
-HomeShell::HomeShell(const ShellContext &context, QWidget *parent) : QWidget(parent), context_(context) {
+HomeShell::HomeShell(const ShellContext &context, QWidget *parent)
+    : QWidget(parent), context_(context), pageMaker_(createSectionPage) {
     setObjectName(QStringLiteral("homeShell"));
     setFocusPolicy(Qt::StrongFocus);
     auto *column = new QVBoxLayout(this);
@@ -204,6 +209,32 @@ void HomeShell::render() {
     showPage(current);
 }
 
+void HomeShell::setPageMaker(PageMaker maker) {
+    pageMaker_ = maker ? std::move(maker) : PageMaker(createSectionPage);
+    // The next drawing builds the shown section's page with the new maker.
+    pageKey_.clear();
+}
+
+QWidget *HomeShell::buildPage(const ShellSection &section, bool open) {
+    QString failure;
+    try {
+        QWidget *page = open ? pageMaker_(context_, section.id)
+                             : new LockedCapabilityPage(context_.hr, section.id, section.label);
+        return page != nullptr ? page : new QWidget;
+    } catch (const std::exception &e) {
+        failure = errorText(e);
+    } catch (...) {
+        failure = QStringLiteral("화면을 만드는 중에 알 수 없는 오류가 났습니다.");
+    }
+    auto *page = new QWidget;
+    auto *centre = new QVBoxLayout(page);
+    auto *state = new EmptyState(ShellIcons::icon(ShellIcon::errorOutline),
+                                 section.label + QStringLiteral(" 화면을 열 수 없습니다."), failure, nullptr, false, page);
+    state->setObjectName(QStringLiteral("pageFailure"));
+    centre->addWidget(state, 1, Qt::AlignHCenter);
+    return page;
+}
+
 void HomeShell::showPage(const ShellSection &section) {
     HrController &hr = context_.hr;
     const bool open = hr.isCapabilityOpen(section.id);
@@ -211,6 +242,8 @@ void HomeShell::showPage(const ShellSection &section) {
     if (page_ && key == pageKey_) {
         return;
     }
+    // The new page is built before the old one goes, so the shell always holds a live page.
+    QWidget *next = buildPage(section, open);
     const bool focusInside = page_ && page_->isAncestorOf(QApplication::focusWidget());
     if (page_) {
         // The old page may be the one whose handler is running now.
@@ -219,11 +252,7 @@ void HomeShell::showPage(const ShellSection &section) {
         page_->deleteLater();
     }
     pageKey_ = key;
-    page_ = open ? createSectionPage(context_, section.id)
-                 : new LockedCapabilityPage(hr, section.id, section.label);
-    if (!page_) {
-        page_ = new QWidget;
-    }
+    page_ = next;
     page_->setObjectName(page_->objectName().isEmpty() ? QStringLiteral("sectionPage_") + section.id
                                                        : page_->objectName());
     pageLayout_->addWidget(page_);

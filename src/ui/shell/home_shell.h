@@ -45,6 +45,10 @@ public:
     ShellTopBar *topBar() const { return topBar_; }
     BottomNavBar *bottomBar() const { return bottomBar_; }
 
+    // Makes the page of an open section; the shell's own pages unless another maker is given.
+    using PageMaker = std::function<QWidget *(const ShellContext &context, const QString &sectionId)>;
+    void setPageMaker(PageMaker maker);
+
     // Picks the section at a position, as a click on the bottom bar does.
     void selectSection(int position);
     // Opens the global search unless one is open already.
@@ -62,6 +66,8 @@ private:
     void render();
     void applyPendingNav();
     void showPage(const ShellSection &section);
+    // The open or locked page of a section; a failure to build it gives a page saying so.
+    QWidget *buildPage(const ShellSection &section, bool open);
     void railSectionClicked(int position);
     void railSubItemClicked(int position, int tab);
     void dragBy(double dx);
@@ -72,6 +78,7 @@ private:
     void runGuarded(const std::function<void()> &action);
 
     ShellContext context_;
+    PageMaker pageMaker_;
     std::vector<ShellSection> visible_;
     QSet<QString> disabled_;
     QString actorName_;

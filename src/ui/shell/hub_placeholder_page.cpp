@@ -3,6 +3,7 @@
 #include "state/hr_controller.h"
 #include "ui/components/empty_state.h"
 #include "ui/components/guarded_call.h"
+#include "ui/locked_capability_page.h"
 #include "ui/shell/placeholder_page.h"
 #include "ui/shell/shell_icons.h"
 
@@ -107,6 +108,9 @@ void HubPlaceholderPage::refresh() {
     if (hr_.navSerial() != seenNavSerial_) {
         seenNavSerial_ = hr_.navSerial();
         showStoredTab();
+    } else if (bodyLocked_ != currentTabLocked()) {
+        // Unlocked in the tab (or locked again in the settings): the body follows.
+        showBodyFor(tabBar_->currentIndex());
     }
 }
 
@@ -124,24 +128,37 @@ void HubPlaceholderPage::showStoredTab() {
     showBodyFor(tabBar_->currentIndex());
 }
 
+bool HubPlaceholderPage::currentTabLocked() const {
+    const int tab = currentTab();
+    return tab >= 0 && !hr_.isCapabilityOpen(HubTabs::capability(sectionId_, tab));
+}
+
 void HubPlaceholderPage::showBodyFor(int tabPosition) {
     if (body_) {
         bodyLayout_->removeWidget(body_);
         body_->deleteLater();
         body_ = nullptr;
     }
+    bodyLocked_ = false;
     if (tabPosition < 0 || tabPosition >= static_cast<int>(tabs_.size())) {
         return;
     }
-    if (pageMaker_) {
-        body_ = pageMaker_(tabs_[tabPosition].index);
+    const HubTab &tab = tabs_[tabPosition];
+    const QString capability = HubTabs::capability(sectionId_, tab.index);
+    bodyLocked_ = !hr_.isCapabilityOpen(capability);
+    if (bodyLocked_) {
+        body_ = new LockedCapabilityPage(hr_, capability, tab.label, this);
+    } else if (pageMaker_) {
+        body_ = pageMaker_(tab.index);
     }
-    if (body_) {
+    if (body_ && !bodyLocked_) {
         body_->setParent(this);
         bodyLayout_->addWidget(body_, 1);
         return;
     }
-    body_ = new EmptyState(ShellIcons::icon(ShellIcon::workspace), tabs_[tabPosition].label,
-                           PlaceholderPage::notice(), nullptr, false, this);
+    if (!body_) {
+        body_ = new EmptyState(ShellIcons::icon(ShellIcon::workspace), tab.label, PlaceholderPage::notice(),
+                               nullptr, false, this);
+    }
     bodyLayout_->addWidget(body_, 1, Qt::AlignHCenter);
 }

@@ -38,6 +38,7 @@ private:
     int storedTab() const;
     void showStoredTab();
     void showBodyFor(int tabPosition);
+    bool currentTabLocked() const;
 
     HrController &hr_;
     QString sectionId_;
@@ -48,4 +49,5 @@ private:
     QWidget *body_ = nullptr;
     class QVBoxLayout *bodyLayout_ = nullptr;
     bool settingTab_ = false;
+    bool bodyLocked_ = false;
 };

@@ -12,7 +12,7 @@ const std::vector<HubTab> &HubTabs::of(const QString &sectionId) {
          {{0, QStringLiteral("출퇴근"), QStringLiteral("clock")},
           {1, QStringLiteral("근태"), QStringLiteral("attendance")},
           {2, QStringLiteral("휴가"), QStringLiteral("leave")},
-          {3, QStringLiteral("휴가 허락"), QStringLiteral("leave_approve")},
+          {3, QStringLiteral("휴가 허락"), QStringLiteral("leave_approve"), QStringLiteral("leave_approve")},
           {4, QStringLiteral("근로계약"), QStringLiteral("contract")},
           {5, QStringLiteral("평가"), QStringLiteral("evaluation")},
           {6, QStringLiteral("증명서"), QStringLiteral("certificate")},
@@ -61,4 +61,13 @@ QString HubTabs::featureKey(const QString &sectionId, int tab) {
         }
     }
     return {};
+}
+
+QString HubTabs::capability(const QString &sectionId, int tab) {
+    for (const HubTab &entry : of(sectionId)) {
+        if (entry.index == tab && !entry.capability.isEmpty()) {
+            return entry.capability;
+        }
+    }
+    return sectionId;
 }

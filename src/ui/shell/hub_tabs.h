@@ -10,6 +10,7 @@ struct HubTab {
     int index = 0;
     QString label;
     QString featureKey;  // empty: always shown
+    QString capability;  // access-lock capability of its own; empty: the section's alone
 };
 
 // The numbered tabs of the sections; the side rail lists them as sub-navigation, the hub pages
@@ -24,4 +25,7 @@ public:
     static std::vector<HubTab> visible(const QString &sectionId, const QSet<QString> &disabledGroups);
     // The feature key of a tab; empty for a tab without one or a number beyond the table.
     static QString featureKey(const QString &sectionId, int tab);
+    // The access-lock capability a tab needs besides its section's: the approval of leave
+    // requests has one of its own; every other tab needs only the section.
+    static QString capability(const QString &sectionId, int tab);
 };

@@ -5,6 +5,7 @@
 #include "state/hr_controller.h"
 #include "ui/components/guarded_call.h"
 #include "ui/components/message_bar.h"
+#include "ui/components/wheel_guard.h"
 #include "ui/shell/bootstrap_page.h"
 #include "ui/shell/page_stack.h"
 #include "ui/theme_applier.h"
@@ -22,6 +23,7 @@ PelmoraApp::PelmoraApp(std::unique_ptr<HrStore> store, AppearanceConfigService a
     setObjectName(QStringLiteral("pelmoraApp"));
     // Before any screen: the screens read the current preset while they are built.
     themeApplier_ = std::make_unique<ThemeApplier>(*appearance_);
+    WheelGuard::install();
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     pages_ = new PageStack(this);

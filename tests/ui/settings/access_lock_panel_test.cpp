@@ -5,6 +5,7 @@
 #include "ui/settings/access_lock_panel.h"
 #include "ui/settings/access_password_dialog.h"
 #include "ui/settings/expandable_row.h"
+#include "ui/settings/lock_scope_list.h"
 #include "ui/settings/password_tile.h"
 #include "ui/settings/switch_row.h"
 #include "ui/settings/toggle_switch.h"
@@ -14,6 +15,8 @@
 #include <QStyle>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -49,6 +52,17 @@ protected:
         hr.enableAccessLock(kAdminPassword);
     }
     PasswordTile *tile(const QString &name) { return panel->findChild<PasswordTile *>(name); }
+    // Clicks the folded row of the key in the positions' or employees' list, as the operator does.
+    static void unfold(LockScopeList *list, const QString &key) {
+        for (int row = 0; row < list->model()->rowCount(); ++row) {
+            if (list->rows()[static_cast<size_t>(row)].key == key) {
+                const QRect at = list->visualRect(list->model()->index(row, 0));
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at.center());
+                return;
+            }
+        }
+        ADD_FAILURE() << "no row " << key.toStdString();
+    }
     bool hasSection(const char *name) { return panel->findChild<QFrame *>(QString::fromLatin1(name)) != nullptr; }
 
     AccessLockPanel *panel = nullptr;
@@ -197,13 +211,18 @@ TEST_F(AccessLockPanelTest, EmployeeModesAndPositionGrantsAreStoredFromTheUnfold
     const qint64 employee = addEmployee(QStringLiteral("E100"), QStringLiteral("박직원"));
     addEmployee(QStringLiteral("E101"), QStringLiteral("퇴사자"), QStringLiteral("RESIGNED"));
     switchOn();
-    EXPECT_EQ(panel->findChild<ExpandableRow *>(QStringLiteral("employee_%1").arg(employee + 1)), nullptr);
+    // Only the active employee is listed; no row is a widget until it is unfolded.
+    LockScopeList *employees = panel->employeeList();
+    ASSERT_EQ(employees->rows().size(), 1u);
     const QString key = QStringLiteral("employee_%1").arg(employee);
-    auto *row = panel->findChild<ExpandableRow *>(key);
+    EXPECT_EQ(employees->rows().front().key, key);
+    EXPECT_EQ(panel->findChild<ExpandableRow *>(key), nullptr);
+    unfold(employees, key);
+    auto *row = employees->openRow(key);
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->header()->text(), QStringLiteral("박직원\nE100 · ") + hr.positions().front().name);
-    row->header()->click();
     ASSERT_TRUE(row->isExpanded());
+    EXPECT_TRUE(panel->expandedRows().contains(key));
 
     const auto chip = [&](const char *name) {
         auto *open = panel->findChild<ExpandableRow *>(key);
@@ -222,14 +241,55 @@ TEST_F(AccessLockPanelTest, EmployeeModesAndPositionGrantsAreStoredFromTheUnfold
     EXPECT_EQ(ops().employeeCapOverride(employee, QStringLiteral("payroll")), std::nullopt);
 
     const Position &position = hr.positions().front();
-    auto *positionRow = panel->findChild<ExpandableRow *>(QStringLiteral("position_%1").arg(position.id));
+    const QString positionKey = QStringLiteral("position_%1").arg(position.id);
+    unfold(panel->positionList(), positionKey);
+    auto *positionRow = panel->positionList()->openRow(positionKey);
     ASSERT_NE(positionRow, nullptr);
-    positionRow->header()->click();
+    // The position's name, never its code.
+    EXPECT_EQ(positionRow->header()->text(), position.name);
     auto *grant = positionRow->body()->findChild<QCheckBox *>(QStringLiteral("grant_master"));
     ASSERT_NE(grant, nullptr);
     EXPECT_EQ(grant->text(), QStringLiteral("기준"));
     grant->click();
     EXPECT_TRUE(ops().positionCapAllowed(position.id, QStringLiteral("master")));
+}
+
+TEST_F(AccessLockPanelTest, ANotificationChangesRowsInPlaceAndKeepsTheScrollAndTheOpenRows) {
+    std::vector<qint64> ids;
+    for (int i = 0; i < 40; ++i) {
+        ids.push_back(insertEmployee(QStringLiteral("E%1").arg(i, 3, 10, QLatin1Char('0')), QStringLiteral("사원%1").arg(i)));
+    }
+    hr.reload();
+    switchOn();
+    QScrollArea page(&window);
+    page.setWidgetResizable(true);
+    panel->setParent(nullptr);
+    page.setWidget(panel);
+    page.resize(900, 600);
+    page.show();
+    QCoreApplication::processEvents();
+    LockScopeList *employees = panel->employeeList();
+    ASSERT_EQ(employees->rows().size(), 40u);
+    const QString key = QStringLiteral("employee_%1").arg(ids[30]);
+    unfold(employees, key);
+    QCoreApplication::processEvents();
+    page.verticalScrollBar()->setValue(page.verticalScrollBar()->maximum() / 2);
+    const int scrolled = page.verticalScrollBar()->value();
+    ASSERT_GT(scrolled, 0);
+    ExpandableRow *open = employees->openRow(key);
+    ASSERT_NE(open, nullptr);
+
+    hr.setCapabilityLocked(QStringLiteral("work"), true);
+    hr.setAccessPassword(QStringLiteral("사원열쇠"), QString::number(ids[5]), QStringLiteral("EMPLOYEE"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(panel->employeeList(), employees);
+    EXPECT_EQ(employees->openRow(key), open);
+    EXPECT_EQ(page.verticalScrollBar()->value(), scrolled);
+    EXPECT_TRUE(panel->findChild<SwitchRow *>(QStringLiteral("lockCap_work"))->toggle()->isChecked());
+    EXPECT_TRUE(employees->rows()[5].subtitle.endsWith(QStringLiteral("비밀번호 지정됨")));
+    EXPECT_FALSE(employees->rows()[6].subtitle.contains(QStringLiteral("비밀번호")));
+    // Only unfolded rows are widgets.
+    EXPECT_EQ(panel->findChildren<ExpandableRow *>().size(), 1);
 }
 
 TEST_F(AccessLockPanelTest, WithoutPositionsOrActiveEmployeesTheCardsSaySo) {

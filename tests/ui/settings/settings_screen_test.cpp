@@ -317,7 +317,7 @@ TEST_F(RestoreDialogTest, ABackupWithItsOwnKeyOffersNoKeyFile) {
     dialog.show();
     EXPECT_EQ(dialog.keyButton(), nullptr);
     const QStringList shown = texts(dialog);
-    EXPECT_TRUE(shown.contains(QStringLiteral("만든 시각: 2026-07-31T18:05:00.000")));
+    EXPECT_TRUE(shown.contains(QStringLiteral("만든 시각: 2026-07-31 18:05")));
     EXPECT_TRUE(shown.contains(QStringLiteral("이 백업은 예전 형식입니다. 복구하면 이 PC에서 다시 저장됩니다.")));
 }
 

@@ -2,11 +2,13 @@
 
 #include "ui/shell/global_search.h"
 #include "ui/shell/global_search_dialog.h"
+#include "ui/locked_capability_page.h"
 #include "ui/shell/page_stack.h"
 
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QListView>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -46,8 +48,12 @@ TEST_F(GlobalSearchTest, AnEmptyQueryListsEveryScreenAndNothingElse) {
 TEST_F(GlobalSearchTest, MatchingIgnoresCaseAndReadsKeywords) {
     EXPECT_EQ(titles(find(QStringLiteral("PDF"))), QStringList({"급여명세서"}));
     EXPECT_EQ(titles(find(QStringLiteral("  Clock "))), QStringList({"출퇴근"}));
-    // The subtitle is part of what is searched.
+    // The subtitle is part of what is searched, but not a single letter of it, which every
+    // screen shares.
     EXPECT_EQ(find(QStringLiteral("화면 이동")).size(), 22u);
+    EXPECT_EQ(titles(find(QStringLiteral("화"))), QStringList());
+    EXPECT_EQ(titles(find(QStringLiteral("동"))), QStringList());
+    EXPECT_EQ(titles(find(QStringLiteral("퇴"))), QStringList({"출퇴근", "퇴직금"}));
     EXPECT_TRUE(find(QStringLiteral("없는말")).empty());
 }
 
@@ -81,6 +87,39 @@ TEST_F(GlobalSearchTest, LockedPayrollHidesItsScreensAndMonthsUntilUnlocked) {
     shown = titles(find(QStringLiteral("급여")));
     EXPECT_TRUE(shown.contains("급여대장"));
     EXPECT_TRUE(shown.contains("2026.03 급여대장"));
+}
+
+TEST_F(GlobalSearchTest, TheLeaveApprovalScreenFollowsItsOwnLock) {
+    holders.hr.enableAccessLock(QStringLiteral("admin1234"));
+    holders.hr.setCapabilityLocked(QStringLiteral("work"), false);
+    QStringList shown = titles(find(QString()));
+    EXPECT_TRUE(shown.contains("휴가"));
+    EXPECT_FALSE(shown.contains("휴가 허락"));
+    ASSERT_TRUE(holders.hr.tryUnlock(QStringLiteral("leave_approve"), QStringLiteral("admin1234")));
+    EXPECT_TRUE(titles(find(QString())).contains("휴가 허락"));
+}
+
+TEST_F(GlobalSearchTest, AHitWhoseScreenWasLockedSinceItWasListedAsksFirst) {
+    holders.addEmployee(QStringLiteral("홍길동"), QStringLiteral("E001"));
+    const std::vector<SearchHit> people = find(QStringLiteral("홍길동"));
+    ASSERT_EQ(people.size(), 1u);
+    holders.hr.enableAccessLock(QStringLiteral("admin1234"));
+    holders.hr.setCapabilityLocked(QStringLiteral("employees"), true);
+    int asked = 0;
+    std::optional<QString> answer;
+    LockedCapabilityPage::setPasswordPrompt([&](QWidget *, const QString &, const QString &) {
+        ++asked;
+        return answer;
+    });
+    PageStack stack;
+    stack.push(new QWidget);
+    people[0].action.run(&stack, holders.hr);
+    EXPECT_EQ(stack.depth(), 1);
+    answer = QStringLiteral("admin1234");
+    people[0].action.run(&stack, holders.hr);
+    EXPECT_EQ(stack.depth(), 2);
+    EXPECT_EQ(asked, 2);
+    LockedCapabilityPage::setPasswordPrompt({});
 }
 
 TEST_F(GlobalSearchTest, EmployeesAndPayMonthsCarryTheirDetailsAndPages) {
@@ -123,7 +162,7 @@ TEST_F(GlobalSearchTest, AtMostFortyHitsWithAQuery) {
     GlobalSearchDialog dialog(holders.context(), nullptr);
     dialog.field()->setText(QStringLiteral("테스트"));
     EXPECT_EQ(dialog.countText(), "40건");
-    EXPECT_EQ(dialog.rows().size(), 40u);
+    EXPECT_EQ(dialog.list()->model()->rowCount(), 40);
 }
 
 TEST_F(GlobalSearchTest, DialogKeysMoveTheHighlightAndEnterChooses) {
@@ -149,6 +188,29 @@ TEST_F(GlobalSearchTest, DialogKeysMoveTheHighlightAndEnterChooses) {
     EXPECT_EQ(dialog.chosenAction()->navId, "work");
     EXPECT_EQ(dialog.chosenAction()->tab, 1);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+TEST_F(GlobalSearchTest, EveryKeystrokeFillsTheShownList) {
+    QWidget window;
+    window.resize(1280, 720);
+    window.show();
+    GlobalSearchDialog dialog(holders.context(), &window);
+    dialog.show();
+    for (const char *typed : {"급", "급여", "급", ""}) {
+        SCOPED_TRACE(typed);
+        dialog.field()->setText(QString::fromUtf8(typed));
+        QCoreApplication::processEvents();
+        QListView *list = dialog.list();
+        const int rows = list->model()->rowCount();
+        ASSERT_EQ(static_cast<size_t>(rows), dialog.hits().size());
+        EXPECT_EQ(dialog.countText(), QString::number(rows) + QStringLiteral("건"));
+        ASSERT_TRUE(list->isVisible());
+        // The first and the last row that fit are laid out inside the shown list.
+        const QRect first = list->visualRect(list->model()->index(0, 0));
+        EXPECT_TRUE(list->viewport()->rect().contains(first)) << first.y() << " " << first.height();
+        EXPECT_EQ(list->model()->index(0, 0).data().toString(), dialog.hits().front().title);
+        EXPECT_EQ(list->currentIndex().row(), 0);
+    }
 }
 
 TEST_F(GlobalSearchTest, NoHitsShowsTheEmptyBlockAndEnterDoesNothing) {

@@ -141,6 +141,28 @@ TEST_F(HomeShellTest, ALockedSectionOpensInPlaceAfterTheRightPassword) {
     LockedCapabilityPage::setPasswordPrompt({});
 }
 
+TEST_F(HomeShellTest, TheLeaveApprovalTabStaysLockedInsideAnOpenWorkSection) {
+    holders.hr.enableAccessLock(QStringLiteral("admin1234"));
+    holders.hr.setCapabilityLocked(QStringLiteral("work"), false);
+    HomeShell &s = shell();
+    holders.hr.openNav(QStringLiteral("work"), 3);
+    settle();
+    auto *hub = qobject_cast<HubPlaceholderPage *>(s.currentPage());
+    ASSERT_NE(hub, nullptr);
+    EXPECT_EQ(hub->currentTab(), 3);
+    auto *locked = hub->findChild<LockedCapabilityPage *>();
+    ASSERT_NE(locked, nullptr);
+    EXPECT_EQ(locked->capability(), "leave_approve");
+
+    LockedCapabilityPage::setPasswordPrompt(
+        [](QWidget *, const QString &, const QString &) { return std::optional<QString>(QStringLiteral("admin1234")); });
+    locked->unlockButton()->click();
+    settle();
+    EXPECT_EQ(qobject_cast<HubPlaceholderPage *>(s.currentPage()), hub);
+    EXPECT_EQ(hub->findChild<LockedCapabilityPage *>(), nullptr);
+    LockedCapabilityPage::setPasswordPrompt({});
+}
+
 TEST_F(HomeShellTest, AMediumWindowPinsTheRailOpenWhileASubNavigationIsOpen) {
     HomeShell &s = shell(1000);
     EXPECT_FALSE(s.rail()->model().expanded);
