@@ -88,8 +88,14 @@ PayrollDetailScreen::PayrollDetailScreen(const ShellContext &context, qint64 per
     audit_->setObjectName(QStringLiteral("auditButton"));
     audit_->setToolTip(QStringLiteral("감사 로그"));
     audit_->setIcon(ShellIcons::icon(ShellIcon::history));
-    // The audit log screen has not arrived yet; its section shows the month rows meanwhile.
-    connect(audit_, &QToolButton::clicked, this, [this] { run([this] { hr().openNav(QStringLiteral("audit")); }); });
+    // The audit log screen is a section of its own for now: leave this page and go there.
+    connect(audit_, &QToolButton::clicked, this, [this] {
+        run([this] {
+            HrController &holder = hr();
+            if (PageStack *stack = PageStack::of(this)) stack->pop(this);
+            holder.openNav(QStringLiteral("audit"));
+        });
+    });
     bar->addWidget(audit_);
     addAction(QStringLiteral("전월 대비"), [this] { PayrollClosing::showComparison(this, hr(), periodId_); });
     addAction(QStringLiteral("명세서 PDF"), [this] { exportPayslips(); });
@@ -232,7 +238,10 @@ void PayrollDetailScreen::refresh() {
     fillTexts(summary_, summaryLabels_,
               {QStringLiteral("기간 ") + p.periodStart + QStringLiteral(" ~ ") + p.periodEnd,
                QStringLiteral("지급일 ") + p.payDate, QStringLiteral("인원 %1명").arg(p.employeeCount),
-               QStringLiteral("실지급 합계 ") + won(p.netTotal), QStringLiteral("상태 ") + periodStatusLabel(p.status)});
+               QStringLiteral("실지급 합계 ") + won(p.netTotal)});
+    delete statusChip_;
+    statusChip_ = new StatusChip(periodStatusLabel(p.status), std::nullopt, summary_);
+    summary_->layout()->addWidget(statusChip_);
     insurance_->setVisible(!payrolls.empty());
     if (!payrolls.empty()) {
         const InsuranceTotals totals = InsuranceTotals::of(hr().payrollItemsOfMonth(periodId_));
@@ -266,6 +275,7 @@ QString PayrollDetailScreen::readOnlyText() const { return readOnly_->isHidden()
 QString PayrollDetailScreen::summaryText() const {
     QStringList texts;
     for (QLabel *label : summaryLabels_) texts << label->text();
+    if (statusChip_) texts << statusChip_->label();
     return texts.join(QStringLiteral(" | "));
 }
 

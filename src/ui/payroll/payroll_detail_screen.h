@@ -17,6 +17,7 @@ class QPushButton;
 class QTableView;
 class QToolButton;
 class SignatureImage;
+class StatusChip;
 
 // The page of one pay month, pushed over the shell: title and actions by the month's status,
 // the read-only card of a locked month, the summary, the insurance summary and the payroll
@@ -37,6 +38,7 @@ public:
     QTableView *table() const { return table_; }
     QFrame *readOnlyCard() const { return readOnly_; }
     QString readOnlyText() const;
+    // The summary's texts joined by " | ", the status chip's label last.
     QString summaryText() const;
     QString insuranceText() const;
     EmptyState *noPayrollsState() const { return noPayrolls_; }
@@ -69,6 +71,7 @@ private:
     SignatureImage *signature_ = nullptr;
     QFrame *summary_;
     QList<QLabel *> summaryLabels_;
+    StatusChip *statusChip_ = nullptr;
     QFrame *insurance_;
     QList<QLabel *> insuranceLabels_;
     PayrollTableModel *model_;
