@@ -223,7 +223,7 @@ void PayCardDialog::addAdjustment() {
     if (!ScreenPrompts::current().exec(dialog) || !alive) return;
     const std::optional<qint64> amount = parseWonText(dialog.amountText());
     if (!amount) return;
-    hr_.addPayrollAdjustment(*amount, dialog.kind(), payrollId_, dialog.name());
+    hr_.addPayrollAdjustment({.payrollId = payrollId_, .kind = dialog.kind(), .name = dialog.name(), .amount = *amount});
 }
 
 void PayCardDialog::recalculate() { hr_.recalculatePayrollLine(payrollId_); }
