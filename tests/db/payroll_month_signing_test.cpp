@@ -28,7 +28,8 @@ protected:
         return count(QStringLiteral("SELECT COUNT(*) FROM audit_logs WHERE action = ?"), {action});
     }
     void addDeduction(qint64 employeeId, qint64 amount) {
-        store->addPayrollAdjustment(payrollIdOf(march, employeeId), QStringLiteral("DEDUCTION"), amount, QStringLiteral("가불"));
+        store->addPayrollAdjustment({.payrollId = payrollIdOf(march, employeeId), .kind = QStringLiteral("DEDUCTION"),
+                                     .name = QStringLiteral("가불"), .amount = amount});
     }
 
     qint64 kim = 0;
