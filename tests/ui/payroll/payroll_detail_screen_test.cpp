@@ -19,6 +19,8 @@ struct StatusCase {
     const char *readOnly;  // the read-only card's text without a signature; empty: no card
 };
 
+void PrintTo(const StatusCase &c, std::ostream *out) { *out << c.status; }
+
 class ActionsPerStatusTest : public PayrollScreenTest, public ::testing::WithParamInterface<StatusCase> {};
 
 const QStringList kAlways = {"전월 대비", "명세서 PDF", "원천징수 PDF", "대장 엑셀"};

@@ -3,6 +3,7 @@
 #include "db/org_repository.h"
 #include "ui/payroll/pay_card_dialog.h"
 #include "ui/payroll/payroll_detail_screen.h"
+#include "ui/payroll/payroll_hub_screen.h"
 #include "ui/payroll/payroll_list_screen.h"
 #include "ui/payroll/payroll_month_list_model.h"
 #include "ui/payroll/payroll_table_model.h"
@@ -47,8 +48,13 @@ protected:
 
 TEST_F(PayrollScreenshotTest, RegisterMonthPayCardAndPayslip) {
     ScopedTheme theme(QStringLiteral("velmit"));
-    PayrollListScreen *regist = openRegister();
+    // The register as the section shows it, under the payroll tabs.
+    hr.openNav(QStringLiteral("payroll"), 1);
+    auto *hub = new PayrollHubScreen(context());
+    stack.push(hub);
     save(&stack, QStringLiteral("payroll-register-1280x720.png"));
+    auto *regist = qobject_cast<PayrollListScreen *>(hub->currentBody());
+    ASSERT_NE(regist, nullptr);
     EXPECT_EQ(regist->model()->rowCount(), 2);
 
     PayrollDetailScreen *month = openMonth(march.id);
