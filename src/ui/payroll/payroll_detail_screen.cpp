@@ -121,7 +121,9 @@ PayrollDetailScreen::PayrollDetailScreen(const ShellContext &context, qint64 per
     auto *readOnlyRow = new QHBoxLayout(readOnly_);
     readOnlyRow->setContentsMargins(16, 12, 16, 12);
     auto *lock = new QLabel(readOnly_);
-    lock->setPixmap(ShellIcons::pixmap(ShellIcon::lockClosed, 22, AppColors::current().accent, devicePixelRatioF()));
+    ThemeFollower::attach(lock, [lock] {
+        lock->setPixmap(ShellIcons::pixmap(ShellIcon::lockClosed, 22, AppColors::current().accent, lock->devicePixelRatioF()));
+    });
     readOnlyRow->addWidget(lock, 0, Qt::AlignTop);
     auto *readOnlyText = new QVBoxLayout;
     auto *readOnlyTitle = new QLabel(QStringLiteral("읽기 전용"), readOnly_);

@@ -35,7 +35,7 @@ PayrollListScreen::PayrollListScreen(const ShellContext &context, QWidget *paren
     list_->setUniformItemSizes(true);
     list_->setStyleSheet(QStringLiteral("QListView { background: transparent; border: none; }"));
     column->addWidget(list_, 1);
-    empty_ = new EmptyState(ShellIcons::icon(ShellIcon::workspace), QStringLiteral("계산된 급여월이 없습니다."),
+    empty_ = new EmptyState(ShellIcons::icon(ShellIcon::banknotes), QStringLiteral("계산된 급여월이 없습니다."),
                             QStringLiteral("근무 → 근태에서 해당 월을 마감한 뒤, 오른쪽 아래 「급여 계산」으로 넣습니다."),
                             nullptr, false, this);
     column->addWidget(empty_, 1, Qt::AlignHCenter);
