@@ -4,6 +4,7 @@
 #include "models/stored_codes.h"
 #include "state/hr_controller.h"
 #include "theme/app_colors.h"
+#include "ui/components/busy_guard.h"
 #include "ui/components/empty_state.h"
 #include "ui/components/status_chip.h"
 #include "ui/components/theme_follower.h"
@@ -293,11 +294,25 @@ PayCardDialog *PayrollDetailScreen::openPayroll(int row) {
     return openPayCard(this, hr(), model_->payroll(row), period_->isLocked());
 }
 
+MonthExportOptions PayrollDetailScreen::exportOptions() {
+    MonthExportOptions options;
+    // A month of a thousand payslips takes a while to build: the wait cursor, and no second
+    // export meanwhile.
+    options.whileBuilding = BusyGuard::around(this, exporting_, [this] {
+        for (QPushButton *button : std::as_const(actions_)) button->setEnabled(!exporting_);
+    });
+    return options;
+}
+
 // The transfer list takes the payrolls of the last drawing, as the table shows them.
-void PayrollDetailScreen::exportTransfer() { PayrollMonthExports::transfer(this, context_, periodId_, model_->payrolls()); }
+void PayrollDetailScreen::exportTransfer() {
+    PayrollMonthExports::transfer(this, context_, periodId_, model_->payrolls(), exportOptions());
+}
 
-void PayrollDetailScreen::exportLedger() { PayrollMonthExports::ledger(this, context_, periodId_); }
+void PayrollDetailScreen::exportLedger() { PayrollMonthExports::ledger(this, context_, periodId_, exportOptions()); }
 
-void PayrollDetailScreen::exportWithholding() { PayrollMonthExports::withholding(this, context_, periodId_); }
+void PayrollDetailScreen::exportWithholding() {
+    PayrollMonthExports::withholding(this, context_, periodId_, exportOptions());
+}
 
-void PayrollDetailScreen::exportPayslips() { PayrollMonthExports::payslips(this, context_, periodId_); }
+void PayrollDetailScreen::exportPayslips() { PayrollMonthExports::payslips(this, context_, periodId_, exportOptions()); }

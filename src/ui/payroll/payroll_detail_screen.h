@@ -2,6 +2,7 @@
 
 #include "models/payroll_period.h"
 #include "ui/components/refreshing_page.h"
+#include "ui/payroll/payroll_month_exports.h"
 #include "ui/shell/shell_context.h"
 
 #include <QMap>
@@ -51,6 +52,7 @@ protected:
 
 private:
     QPushButton *addAction(const QString &label, const std::function<void()> &handler);
+    MonthExportOptions exportOptions();
     void exportTransfer();
     void exportLedger();
     void exportWithholding();
@@ -58,6 +60,7 @@ private:
 
     ShellContext context_;
     qint64 periodId_;
+    bool exporting_ = false;
     std::optional<PayrollPeriod> period_;
     QLabel *title_;
     QToolButton *audit_;

@@ -1,6 +1,7 @@
 #include "ui/payroll/payroll_list_screen.h"
 
 #include "state/hr_controller.h"
+#include "ui/components/busy_guard.h"
 #include "ui/components/empty_state.h"
 #include "ui/components/message_bar.h"
 #include "ui/components/screen_prompts.h"
@@ -64,13 +65,25 @@ void PayrollListScreen::createMonth() {
     const QPointer<PayrollListScreen> alive(this);
     PayrollCreateDialog dialog(hr().payrollPeriods(), today(), this);
     if (!ScreenPrompts::current().exec(dialog) || !alive) return;
-    try {
-        const PayrollPeriod period = hr().generatePayroll(dialog.year(), dialog.month());
-        if (!alive) return;
-        MessageBar::show(this, QStringLiteral("%1명 급여를 계산했습니다.").arg(period.employeeCount));
-    } catch (const std::exception &e) {
-        if (alive) MessageBar::show(this, errorText(e));
+    if (calculating_) return;
+    std::optional<PayrollPeriod> period;
+    QString failure;
+    {
+        // A month of many employees holds the window for a while: say so with the cursor.
+        BusyGuard busy(calculating_, [this, alive] {
+            if (alive) create_->setEnabled(!calculating_);
+        });
+        try {
+            period = hr().generatePayroll(dialog.year(), dialog.month());
+        } catch (const std::exception &e) {
+            failure = errorText(e);
+        }
+        if (!alive) {
+            busy.release();
+            return;
+        }
     }
+    MessageBar::show(this, period ? QStringLiteral("%1명 급여를 계산했습니다.").arg(period->employeeCount) : failure);
 }
 
 void PayrollListScreen::openMonth(int row) {
