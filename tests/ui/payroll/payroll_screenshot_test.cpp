@@ -61,6 +61,9 @@ TEST_F(PayrollScreenshotTest, RegisterMonthPayCardAndPayslip) {
     EXPECT_EQ(month->tableModel()->rowCount(), 30);
     save(&stack, QStringLiteral("payroll-month-1280x720.png"));
 
+    const Payroll first = hr.payrollsOf(march.id).front();
+    hr.addPayrollAdjustment({.payrollId = first.id, .kind = QStringLiteral("ALLOWANCE"), .name = QStringLiteral("성과 상여"),
+                             .amount = 300000});
     PayCardDialog *card = month->openPayroll(0);
     card->setExpanded(true);
     settle();
