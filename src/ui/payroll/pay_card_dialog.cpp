@@ -158,6 +158,8 @@ void PayCardDialog::run(const std::function<void()> &action) {
     } catch (const std::exception &e) {
         // The store's sentence alone, as the closing actions report theirs.
         if (alive) MessageBar::show(this, errorText(e));
+    } catch (...) {
+        if (alive) MessageBar::show(this, QStringLiteral("처리에 실패했습니다."));
     }
 }
 

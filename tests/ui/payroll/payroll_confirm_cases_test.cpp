@@ -24,6 +24,8 @@ struct ConfirmCase {
     QStringList findings = {};     // the lines of the readiness dialog, when one shows
 };
 
+void PrintTo(const ConfirmCase &c, std::ostream *out) { *out << c.name; }
+
 class ConfirmCaseTest : public PayrollScreenTest, public ::testing::WithParamInterface<ConfirmCase> {
 public:
     // The employee's payroll of the month, adjusted by hand.
