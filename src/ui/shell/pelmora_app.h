@@ -39,7 +39,8 @@ protected:
     bool event(QEvent *event) override;
 
 private:
-    // Reads the appearance file, opens the data and applies the sample-data preference.
+    // Opens the data and applies the sample-data preference; the appearance file was read when
+    // the window was made.
     void start();
     // Installs or removes the sample company as the operator chose (on the first start: as found).
     void applySampleDataPreference();
