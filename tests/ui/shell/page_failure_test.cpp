@@ -7,6 +7,7 @@
 #include "ui/settings/settings_screen.h"
 #include "ui/shell/home_shell.h"
 #include "ui/shell/section_pages.h"
+#include "ui/shell/side_rail.h"
 
 #include <gtest/gtest.h>
 
@@ -52,10 +53,13 @@ TEST_F(PageFailureTest, APageWhoseConstructorThrowsLeavesTheShellOnALivePage) {
         }
         return createSectionPage(context, id);
     });
-    // Each switch goes through the failing page, the deferred deletions running in between;
-    // a page pointer left on a deleted page would be used by the next switch.
+    // Each switch is a click on the rail, as the operator makes it, through the failing page with
+    // the deferred deletions running in between: a page pointer left on a deleted page would be
+    // used by the next switch.
     for (const char *id : {"settings", "employees", "settings", "work", "settings", "dashboard"}) {
-        s.selectSection(position(QString::fromLatin1(id)));
+        QWidget *entry = s.rail()->findChild<QWidget *>(QStringLiteral("railEntry_") + QString::fromLatin1(id));
+        ASSERT_NE(entry, nullptr) << id;
+        QTest::mouseClick(entry, Qt::LeftButton);
         settle();
         const QPointer<QWidget> page(s.currentPage());
         ASSERT_FALSE(page.isNull()) << id;
