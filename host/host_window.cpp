@@ -3,6 +3,7 @@
 #include "device_pixels.h"
 
 #include <QCloseEvent>
+#include <QMoveEvent>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -59,13 +60,14 @@ void HostWindow::placeAtStart() {
     const std::optional<WindowPlacement> placement =
         saved ? WindowPlacementCodec::restorable(*saved, screens) : std::nullopt;
     QScreen *screen = placement ? screenHolding(placement->rect()) : nullptr;
-    if (screen == nullptr) {
-        setGeometry(QRect(kDefaultOrigin, kDefaultSize));
-        return;
-    }
-    setGeometry(DevicePixels::fromDevice(placement->rect(), screen->geometry(),
-                                         screen->devicePixelRatio()));
-    showMaximised_ = placement->maximised;
+    // The origin is the frame's, so the title bar lands on the screen; the size is the client's.
+    const QRect place = screen == nullptr ? QRect(kDefaultOrigin, kDefaultSize)
+                                          : DevicePixels::fromDevice(placement->rect(), screen->geometry(),
+                                                                     screen->devicePixelRatio());
+    resize(place.size());
+    move(place.topLeft());
+    normalOrigin_ = place.topLeft();
+    showMaximised_ = screen != nullptr && placement->maximised;
 }
 
 void HostWindow::showPlaced() {
@@ -77,12 +79,16 @@ void HostWindow::showPlaced() {
 }
 
 WindowPlacement HostWindow::currentPlacement() const {
-    const QRect normal = normalGeometry().isValid() ? normalGeometry() : geometry();
+    // Saved as it is restored: the frame's origin with the client's size. A maximised window keeps
+    // the origin it had in its normal state.
+    const Qt::WindowStates state = windowState();
+    const bool normalNow = !(state & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen));
+    const QSize normalSize = normalGeometry().isValid() && !normalNow ? normalGeometry().size() : size();
+    const QRect normal(normalNow ? pos() : normalOrigin_, normalSize);
     const QScreen *at = screen();
     const QRect device = at != nullptr
                              ? DevicePixels::toDevice(normal, at->geometry(), at->devicePixelRatio())
                              : normal;
-    const Qt::WindowStates state = windowState();
     WindowPlacement placement;
     placement.left = device.left();
     placement.top = device.top();
@@ -91,6 +97,13 @@ WindowPlacement HostWindow::currentPlacement() const {
     // A minimised window reopens in its normal state, whatever it was before.
     placement.maximised = state.testFlag(Qt::WindowMaximized) && !state.testFlag(Qt::WindowMinimized);
     return placement;
+}
+
+void HostWindow::moveEvent(QMoveEvent *event) {
+    QMainWindow::moveEvent(event);
+    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))) {
+        normalOrigin_ = pos();
+    }
 }
 
 void HostWindow::closeEvent(QCloseEvent *event) {

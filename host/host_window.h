@@ -31,7 +31,8 @@ public:
     // Shown maximised when the restored placement says so.
     void showPlaced();
 
-    // The normal rectangle in device pixels and whether the window is maximised right now.
+    // The normal rectangle in device pixels (the frame's origin, the client area's size) and
+    // whether the window is maximised right now.
     WindowPlacement currentPlacement() const;
 
 Q_SIGNALS:
@@ -40,8 +41,11 @@ Q_SIGNALS:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
 
 private:
     WindowPlacementStore store_;
+    // Where the frame stood in the normal state, kept while the window is maximised.
+    QPoint normalOrigin_;
     bool showMaximised_ = false;
 };

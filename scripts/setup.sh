@@ -12,7 +12,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsecret-1-dev gnome-keyring dbus dbus-x11 libsecret-tools
   fonts-nanum fonts-noto-cjk
-  xvfb xauth python3-openpyxl poppler-utils
+  xvfb xauth python3-openpyxl poppler-utils valgrind
   cups printer-driver-cups-pdf
 )
 

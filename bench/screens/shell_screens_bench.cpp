@@ -91,9 +91,8 @@ void BM_SettingsOpen(benchmark::State &state) {
 }
 BENCHMARK(BM_SettingsOpen)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-void BM_SettingsNotification(benchmark::State &state) {
-    Company &c = company();
-    SettingsScreen screen(c.hr, c.appearance);
+// One notification of the holder and the next frame of a shown screen.
+void measureNotifications(benchmark::State &state, QWidget &screen) {
     screen.resize(1280, 720);
     screen.show();
     paintOnce(screen);
@@ -102,18 +101,16 @@ void BM_SettingsNotification(benchmark::State &state) {
         paintOnce(screen);
     }
 }
+
+void BM_SettingsNotification(benchmark::State &state) {
+    SettingsScreen screen(company().hr, company().appearance);
+    measureNotifications(state, screen);
+}
 BENCHMARK(BM_SettingsNotification)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void BM_DashboardNotification(benchmark::State &state) {
-    Company &c = company();
-    DashboardScreen screen(ShellContext{c.hr, c.appearance});
-    screen.resize(1280, 720);
-    screen.show();
-    paintOnce(screen);
-    for (auto _ : state) {
-        flipOneSwitch();
-        paintOnce(screen);
-    }
+    DashboardScreen screen(ShellContext{company().hr, company().appearance});
+    measureNotifications(state, screen);
 }
 BENCHMARK(BM_DashboardNotification)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

@@ -40,7 +40,9 @@ TEST_F(HostWindowTest, OpensAtTheDefaultPlaceWithoutAUsableSavedValue) {
         HostWindow window(store);
         window.placeAtStart();
         window.showPlaced();
-        EXPECT_EQ(window.geometry(), QRect(10, 10, 1280, 720)) << bytes.toHex().constData();
+        // The frame, title bar included, starts at the origin; the client area has the size.
+        EXPECT_EQ(window.frameGeometry().topLeft(), QPoint(10, 10)) << bytes.toHex().constData();
+        EXPECT_EQ(window.size(), QSize(1280, 720));
         EXPECT_FALSE(window.isMaximized());
     }
 }
@@ -60,8 +62,11 @@ TEST_F(HostWindowTest, ReopensWhereItWasClosed) {
         HostWindow window(store);
         window.placeAtStart();
         window.showPlaced();
-        EXPECT_EQ(window.geometry(), QRect(20, 30, 1100, 700));
-        window.setGeometry(40, 50, 1100, 700);
+        EXPECT_EQ(window.frameGeometry().topLeft(), QPoint(20, 30));
+        EXPECT_EQ(window.size(), QSize(1100, 700));
+        // The platform's frame lies around the client area, never on top of the saved origin.
+        EXPECT_GE(window.geometry().top(), 30);
+        window.move(40, 50);
         QSignalSpy closed(&window, &HostWindow::closed);
         window.close();
         EXPECT_EQ(closed.count(), 1);

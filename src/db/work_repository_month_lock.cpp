@@ -9,6 +9,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -102,6 +103,20 @@ AttendanceMonthGaps WorkRepository::attendanceMonthGaps(int year, int month,
     }
     const QSet<int> standardWeek = PayPeriodDays::weekdayCodes(QStringLiteral("1,2,3,4,5"));
     const QHash<QString, AttendanceRecord> none;
+    // The month's days are spelled and checked against the holidays once, not per employee.
+    struct MonthDay {
+        QString text;
+        int weekday = 0;
+        bool holiday = false;
+    };
+    std::vector<MonthDay> days;
+    for (QDate day = first; day <= last; day = day.addDays(1)) {
+        const QString text = PayPeriodDays::ymd(day);
+        days.push_back({text, day.dayOfWeek(), holidays.contains(text)});
+    }
+    const auto dayAt = [&](const QDate &day) -> const MonthDay & {
+        return days[static_cast<std::size_t>(first.daysTo(day))];
+    };
 
     AttendanceMonthGaps gaps;
     for (const SqlRow &employee : employees) {
@@ -112,18 +127,20 @@ AttendanceMonthGaps WorkRepository::attendanceMonthGaps(int year, int month,
                                             asStringOrNull(employee["resign_date"]));
         if (!window) continue;
         const QSet<int> weekdays = contracted.value(employeeId, standardWeek);
+        const auto scheduled = [&](const MonthDay &day) { return weekdays.contains(day.weekday) && !day.holiday; };
         QSet<QString> onLeave;
         for (const auto &[from, to] : leaves.value(employeeId)) {
             for (QDate day = from; day <= to; day = day.addDays(1)) {
-                if (PayPeriodDays::isScheduled(day, weekdays, holidays)) onLeave.insert(PayPeriodDays::ymd(day));
+                if (scheduled(dayAt(day))) onLeave.insert(dayAt(day).text);
             }
         }
         const auto recorded = attendance.constFind(employeeId);
         const QHash<QString, AttendanceRecord> &byDate = recorded != attendance.cend() ? *recorded : none;
 
         for (QDate day = window->first; day <= window->second; day = day.addDays(1)) {
-            const QString date = PayPeriodDays::ymd(day);
-            if (!PayPeriodDays::isScheduled(day, weekdays, holidays) || onLeave.contains(date)) {
+            const MonthDay &monthDay = dayAt(day);
+            const QString &date = monthDay.text;
+            if (!scheduled(monthDay) || onLeave.contains(date)) {
                 continue;
             }
             const auto found = byDate.constFind(date);

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QTest>
+#include <QTimer>
 
 TEST(MessageBarTest, OutlivesTheScreenThatRaisedIt) {
     QWidget window;
@@ -64,4 +65,30 @@ TEST(MessageBarTest, TheInstalledMainWindowBarServesEveryScreen) {
     MessageBar::show(QStringLiteral("복원했습니다."));
     EXPECT_EQ(bar->text(), QStringLiteral("복원했습니다."));
     EXPECT_EQ(otherWindow.findChild<MessageBar *>(), nullptr);
+}
+
+TEST(MessageBarTest, AMessageRaisedUnderAModalDialogIsShownInTheDialogToo) {
+    QWidget window;
+    window.resize(900, 600);
+    window.show();
+    MessageBar::install(&window);
+    QDialog dialog(&window);
+    dialog.resize(400, 300);
+    QString inDialog;
+    bool dialogBarVisible = false;
+    QTimer::singleShot(0, &dialog, [&] {
+        // Raised by the screen under the dialog, as a notification's handler would.
+        MessageBar::show(&window, QStringLiteral("복구했습니다. 사원 3명."));
+        if (auto *bar = dialog.findChild<MessageBar *>(QString(), Qt::FindDirectChildrenOnly)) {
+            inDialog = bar->text();
+            dialogBarVisible = bar->isShowing();
+        }
+        dialog.accept();
+    });
+    dialog.exec();
+    EXPECT_EQ(inDialog, QStringLiteral("복구했습니다. 사원 3명."));
+    EXPECT_TRUE(dialogBarVisible);
+    // The window's own bar holds it for when the dialog has gone.
+    EXPECT_EQ(MessageBar::of(&window)->text(), QStringLiteral("복구했습니다. 사원 3명."));
+    EXPECT_TRUE(MessageBar::of(&window)->isShowing());
 }

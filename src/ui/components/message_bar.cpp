@@ -3,6 +3,7 @@
 #include "theme/app_colors.h"
 #include "ui/components/ui_fonts.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -61,8 +62,15 @@ MessageBar *MessageBar::of(QWidget *context) {
 }
 
 void MessageBar::show(QWidget *context, const QString &text) {
-    if (MessageBar *bar = of(context)) {
+    MessageBar *bar = of(context);
+    if (bar) {
         bar->showMessage(text);
+    }
+    // A modal dialog over the window would hide the bar: the dialog shows the message too.
+    QWidget *modal = QApplication::activeModalWidget();
+    if (modal != nullptr && (bar == nullptr || modal != bar->window())) {
+        MessageBar *own = modal->findChild<MessageBar *>(QString(), Qt::FindDirectChildrenOnly);
+        (own != nullptr ? own : new MessageBar(modal))->showMessage(text);
     }
 }
 

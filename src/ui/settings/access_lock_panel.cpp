@@ -338,7 +338,18 @@ void AccessLockPanel::addPasswordSection(QVBoxLayout *column, QWidget *parent) {
 }
 
 void AccessLockPanel::fillPasswordRows() {
-    // Nine rows at most: the administrator's and one per screen, read in two queries.
+    // Nine rows at most: the administrator's and one per screen, read in two queries; built
+    // again only when a password came or went.
+    OpsDatabase &ops = hr_.store().ops();
+    const QSet<QString> capabilityPasswords = ops.accessLock().accessPasswordScopeIds(QString::fromLatin1(AccessScope::capability));
+    const bool adminSet = hr_.hasAccessPassword(AccessScope::admin);
+    QStringList state(capabilityPasswords.begin(), capabilityPasswords.end());
+    state.sort();
+    state.prepend(adminSet ? QStringLiteral("ADMIN") : QString());
+    if (passwordColumn_->count() > 0 && state == shownPasswords_) {
+        return;
+    }
+    shownPasswords_ = state;
     while (QLayoutItem *item = passwordColumn_->takeAt(0)) {
         if (QWidget *old = item->widget()) {
             // Its button may be the one whose click asked for this.
@@ -348,10 +359,7 @@ void AccessLockPanel::fillPasswordRows() {
         }
         delete item;
     }
-    OpsDatabase &ops = hr_.store().ops();
-    const QSet<QString> capabilityPasswords = ops.accessLock().accessPasswordScopeIds(QString::fromLatin1(AccessScope::capability));
     // The administrator's key is guarded by itself: it is changed or deleted only by whoever knows it.
-    const bool adminSet = hr_.hasAccessPassword(AccessScope::admin);
     auto *admin = new PasswordTile(
         QStringLiteral("관리 비밀번호"), QStringLiteral("모든 잠긴 메뉴의 기본 열쇠입니다."), adminSet,
         [this, adminSet] {

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -82,6 +83,7 @@ private:
     LockScopeList *employees_ = nullptr;
     QWidget *passwordRows_ = nullptr;
     QVBoxLayout *passwordColumn_ = nullptr;
+    QStringList shownPasswords_;
     QHash<QString, SwitchRow *> capabilityRows_;
     QHash<qint64, QString> positionNames_;
     QHash<qint64, QString> employeeNames_;

@@ -23,6 +23,9 @@ PelmoraApp::PelmoraApp(std::unique_ptr<HrStore> store, AppearanceConfigService a
     setObjectName(QStringLiteral("pelmoraApp"));
     // Before any screen: the screens read the current preset while they are built.
     themeApplier_ = std::make_unique<ThemeApplier>(*appearance_);
+    // The saved look is read before anything is painted, so the loading page already wears it:
+    // a light-theme operator sees no dark frame first.
+    guardedCall(this, [this] { appearance_->load(); });
     WheelGuard::install();
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -58,7 +61,6 @@ void PelmoraApp::start() {
         MessageBar::install(window());
     }
     guardedCall(this, [this] {
-        appearance_->load();
         hr_->bootstrap();
         if (!hr_->error()) {
             hr_->applySampleDataPreference(*appearance_);

@@ -39,7 +39,8 @@ protected:
     bool event(QEvent *event) override;
 
 private:
-    // Reads the appearance file, opens the data and applies the sample-data preference.
+    // Opens the data and applies the sample-data preference; the appearance file was read when
+    // the window was made.
     void start();
 
     std::unique_ptr<AppearanceController> appearance_;

@@ -1,5 +1,8 @@
 #include "settings_fixture.h"
 
+#include "support/temp_home.h"
+#include "ui/scoped_theme.h"
+
 #include "db/sqlite_connection.h"
 #include "services/access_lock.h"
 #include "ui/settings/access_lock_panel.h"
@@ -290,6 +293,24 @@ TEST_F(AccessLockPanelTest, ANotificationChangesRowsInPlaceAndKeepsTheScrollAndT
     EXPECT_FALSE(employees->rows()[6].subtitle.contains(QStringLiteral("비밀번호")));
     // Only unfolded rows are widgets.
     EXPECT_EQ(panel->findChildren<ExpandableRow *>().size(), 1);
+}
+
+TEST_F(AccessLockPanelTest, APictureOfTheRightsWithOneEmployeeUnfolded) {
+    const ScopedTheme look(QStringLiteral("white"));
+    std::vector<qint64> ids;
+    for (int i = 0; i < 6; ++i) {
+        ids.push_back(insertEmployee(QStringLiteral("E%1").arg(i + 1, 3, 10, QLatin1Char('0')),
+                                     QStringList{"김민준", "이서연", "박지호", "최수아", "정하준", "강지유"}[i]));
+    }
+    hr.reload();
+    switchOn();
+    hr.setAccessPassword(QStringLiteral("사원열쇠"), QString::number(ids[1]), QStringLiteral("EMPLOYEE"));
+    unfold(panel->employeeList(), QStringLiteral("employee_%1").arg(ids[1]));
+    QCoreApplication::processEvents();
+    panel->resize(900, panel->sizeHint().height());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(panel->grab().save(QDir(testsupport::outputDir()).filePath(QStringLiteral("access-lock-panel.png"))));
+    EXPECT_EQ(panel->employeeList()->height(), panel->employeeList()->sizeHint().height());
 }
 
 TEST_F(AccessLockPanelTest, WithoutPositionsOrActiveEmployeesTheCardsSaySo) {

@@ -1,5 +1,7 @@
 #include "settings_fixture.h"
 
+#include "ui/scoped_theme.h"
+
 #include "state/backup_reminder.h"
 #include "ui/settings/backup_age_line.h"
 #include "ui/settings/restore_confirm_dialog.h"
@@ -10,6 +12,7 @@
 #include "ui/shell/shell_sections.h"
 
 #include <QCheckBox>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 
@@ -95,6 +98,22 @@ TEST_F(RestoreLoadingTest, TheLoadingPageIsPaintedWhileBusyAndTheDroppedShellHea
     const std::optional<QDateTime> last = BackupReminder::lastBackupAt(ops());
     ASSERT_TRUE(last.has_value());
     EXPECT_LE(last->secsTo(QDateTime::currentDateTime()), 60);
+}
+
+TEST_F(RestoreLoadingTest, APictureOfTheRestoresLoadingPage) {
+    const ScopedTheme look(QStringLiteral("black"));
+    const QString archive = outputPath(QStringLiteral("picture.zip"));
+    hr.backupData(archive);
+    QImage shown;
+    hr.restoreData(archive, std::nullopt, [&] {
+        // What the window shows while the work runs.
+        window.repaint();
+        shown = window.grab().toImage();
+    });
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_EQ(shown.size(), QSize(1280, 720));
+    EXPECT_TRUE(shown.save(QDir(testsupport::outputDir()).filePath(QStringLiteral("restore-loading-1280x720.png"))));
+    EXPECT_FALSE(hr.busy());
 }
 
 TEST_F(RestoreLoadingTest, ABackupShowsItsTimeAtOnce) {

@@ -1,6 +1,7 @@
 #include "shell_fixture.h"
 
 #include "support/store_kit.h"
+#include "theme/app_theme.h"
 #include "ui/app_look_guard.h"
 #include "ui/appearance_settings_dialog.h"
 #include "ui/components/empty_state.h"
@@ -100,6 +101,23 @@ TEST_F(AppStartTest, AFirstStartShowsLoadingThenTheShellWithTheThemeDialogUnderT
     EXPECT_TRUE(shell->isCompact());
     EXPECT_TRUE(shell->bottomBar()->isVisible());
     shoot(*app, QStringLiteral("shell-compact.png"));
+}
+
+TEST_F(AppStartTest, TheSavedLookIsOnBeforeTheLoadingPageIsPainted) {
+    {
+        AppearanceController saved(AppearanceConfigService(QDir(dataDir).filePath(QStringLiteral("app_settings.json"))));
+        saved.load();
+        saved.updateThemeId(QStringLiteral("white"));
+    }
+    AppColors::makeCurrent(AppTheme::presetById(QStringLiteral("black")));
+    std::unique_ptr<PelmoraApp> app = makeApp();
+    // Nothing has run yet: no event, no paint, no start.
+    EXPECT_FALSE(app->started());
+    EXPECT_EQ(app->bootstrapPage()->shown(), BootstrapPage::Shown::loading);
+    EXPECT_EQ(AppColors::current().id, "white");
+    const QImage first = app->grab().toImage();
+    EXPECT_GT(first.pixelColor(first.width() / 2, 8).lightness(), 200);
+    EXPECT_TRUE(first.save(QDir(testsupport::outputDir()).filePath(QStringLiteral("start-loading-white-1280x720.png"))));
 }
 
 TEST_F(AppStartTest, AnUnreadableDatabaseShowsOnlyTheErrorPage) {

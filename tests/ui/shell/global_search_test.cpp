@@ -1,5 +1,7 @@
 #include "shell_fixture.h"
 
+#include "ui/scoped_theme.h"
+
 #include "ui/shell/global_search.h"
 #include "ui/shell/global_search_dialog.h"
 #include "ui/locked_capability_page.h"
@@ -191,6 +193,8 @@ TEST_F(GlobalSearchTest, DialogKeysMoveTheHighlightAndEnterChooses) {
 }
 
 TEST_F(GlobalSearchTest, EveryKeystrokeFillsTheShownList) {
+    const ScopedTheme look(QStringLiteral("white"));
+    holders.addEmployee(QStringLiteral("급여담당"), QStringLiteral("E001"));
     QWidget window;
     window.resize(1280, 720);
     window.show();
@@ -210,6 +214,9 @@ TEST_F(GlobalSearchTest, EveryKeystrokeFillsTheShownList) {
         EXPECT_TRUE(list->viewport()->rect().contains(first)) << first.y() << " " << first.height();
         EXPECT_EQ(list->model()->index(0, 0).data().toString(), dialog.hits().front().title);
         EXPECT_EQ(list->currentIndex().row(), 0);
+        if (QString::fromUtf8(typed) == QStringLiteral("급여")) {
+            EXPECT_TRUE(dialog.grab().save(QDir(testsupport::outputDir()).filePath(QStringLiteral("global-search.png"))));
+        }
     }
 }
 

@@ -3,6 +3,11 @@
 #include "support/store_kit.h"
 #include "ui/app_look_guard.h"
 #include "ui/locked_capability_page.h"
+#include "ui/shell/section_pages.h"
+#include "ui/settings/settings_screen.h"
+#include "ui/settings/feature_switch_panel.h"
+#include "ui/settings/access_lock_panel.h"
+#include "ui/components/empty_state.h"
 #include "ui/shell/bottom_nav_bar.h"
 #include "ui/shell/global_search_dialog.h"
 #include "ui/shell/home_shell.h"
@@ -20,6 +25,8 @@
 #include <QTest>
 
 #include <nlohmann/json.hpp>
+
+#include <stdexcept>
 
 namespace {
 
@@ -284,6 +291,56 @@ TEST_F(HomeShellWithoutActorTest, AsksForTheActorOnceWhenNoneIsStored) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return prompts == 1 && !QApplication::activeModalWidget(); }));
     settle();
     EXPECT_EQ(s.rail()->actorLabel()->text(), QStringLiteral("작업자: 김철수"));
+}
+
+// ---- A page that fails to build ----------------------------------------------------------------
+
+TEST_F(HomeShellTest, APageWhoseConstructorThrowsLeavesTheShellOnALivePage) {
+    HomeShell &s = shell();
+    s.setPageMaker([](const ShellContext &context, const QString &id) -> QWidget * {
+        if (id == QLatin1String("settings")) {
+            throw std::runtime_error("설정을 읽지 못했습니다.");
+        }
+        return createSectionPage(context, id);
+    });
+    // Each switch is a click on the rail, as the operator makes it, through the failing page with
+    // the deferred deletions running in between: a page pointer left on a deleted page would be
+    // used by the next switch.
+    for (const char *id : {"settings", "employees", "settings", "work", "settings", "dashboard"}) {
+        QWidget *entry = s.rail()->findChild<QWidget *>(QStringLiteral("railEntry_") + QString::fromLatin1(id));
+        ASSERT_NE(entry, nullptr) << id;
+        QTest::mouseClick(entry, Qt::LeftButton);
+        settle();
+        const QPointer<QWidget> page(s.currentPage());
+        ASSERT_FALSE(page.isNull()) << id;
+        EXPECT_TRUE(page->isVisible()) << id;
+        EXPECT_EQ(page->parentWidget(), s.currentPage()->parentWidget());
+        EXPECT_EQ(s.currentSectionId(), QString::fromLatin1(id));
+    }
+    s.selectSection(*ShellSections::indexOf(s.visibleSections(), QStringLiteral("settings")));
+    settle();
+    auto *failure = s.currentPage()->findChild<EmptyState *>(QStringLiteral("pageFailure"));
+    ASSERT_NE(failure, nullptr);
+    EXPECT_EQ(failure->title(), QStringLiteral("설정 화면을 열 수 없습니다."));
+    EXPECT_EQ(failure->message(), QStringLiteral("설정을 읽지 못했습니다."));
+}
+
+TEST_F(HomeShellTest, ASettingsPanelWhoseTableIsGoneSaysSoAndTheScreenStillOpens) {
+    holders.hr.enableAccessLock(QStringLiteral("admin1234"));
+    holders.ops().db().exec(QStringLiteral("DROP TABLE access_passwords"));
+    HomeShell &s = shell();
+    for (int round = 0; round < 2; ++round) {
+        s.selectSection(*ShellSections::indexOf(s.visibleSections(), QStringLiteral("settings")));
+        settle();
+        auto *screen = qobject_cast<SettingsScreen *>(s.currentPage());
+        ASSERT_NE(screen, nullptr);
+        EXPECT_NE(screen->accessLockPanel()->findChild<QWidget *>(QStringLiteral("panelFailure")), nullptr);
+        // The panels beside it are whole.
+        EXPECT_EQ(screen->featurePanel()->findChild<QWidget *>(QStringLiteral("panelFailure")), nullptr);
+        s.selectSection(*ShellSections::indexOf(s.visibleSections(), QStringLiteral("dashboard")));
+        settle();
+        EXPECT_EQ(s.currentSectionId(), "dashboard");
+    }
 }
 
 }  // namespace
