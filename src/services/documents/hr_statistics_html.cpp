@@ -255,15 +255,17 @@ const char *const kScript = R"JS(
     });
     drawAll(0);
     drawTable();
-    var started = null, token = ++frame;
-    function step(now) {
-      if (token !== frame) return;
-      if (started === null) started = now;
-      var t = Math.min(1, (now - started) / 1500);
+    var started = performance.now(), token = ++frame;
+    var done = false;
+    function step() {
+      if (token !== frame || done) return;
+      var t = Math.min(1, (performance.now() - started) / 1500);
       drawAll(1 - Math.pow(1 - t, 3));
-      if (t < 1) requestAnimationFrame(step);
+      if (t < 1) requestAnimationFrame(step); else done = true;
     }
     requestAnimationFrame(step);
+    // A tab in the background gets no frames: the figures still end at their values.
+    setTimeout(function () { if (token === frame && !done) { done = true; drawAll(1); } }, 1600);
   }
 
   Array.prototype.forEach.call(document.querySelectorAll('#modes button'), function (b) {
