@@ -15,7 +15,7 @@ constexpr double kSignImageHeight = 36;
 QList<double> signColumns(double width) { return PdfTable::proportional({1.15, 3.4}, width); }
 
 // The contract day row sits lower than the rows left for signing.
-double signPadding(const DocumentKv &row) { return row.label == QLatin1String("계약일") ? 7 : 14; }
+double signPadding(const DocumentKv &row) { return row.label == QStringLiteral("계약일") ? 7 : 14; }
 
 struct SignRowLayout {
     double height;
