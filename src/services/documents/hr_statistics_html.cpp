@@ -70,7 +70,7 @@ const char *const kBody = R"HTML(
  <div class="card"><h2>근태 구성</h2><p>최근 90일 또는 가상 샘플입니다.</p><svg id="chart-attendance" viewBox="0 0 560 340"></svg></div>
  <div class="card wide"><h2>월별 상세</h2><p>그래프와 동일한 정확한 값입니다.</p><table><thead><tr><th>월</th><th>인원</th><th>지급총액</th><th>실지급</th><th>공제</th><th>4대보험</th></tr></thead><tbody id="month-rows"></tbody></table></div>
 </section>
-<footer>PELMORA · 인사·급여 통계 리포트 · 프로그램 실행 폴더의 GRAPH 안에 저장됩니다.</footer>
+<footer>PELMORA · 인사·급여 통계 리포트 · 사용자 데이터 폴더의 Pelmora/GRAPH 안에 저장됩니다.</footer>
 </div>
 <div class="tip" id="tip" hidden></div>
 )HTML";

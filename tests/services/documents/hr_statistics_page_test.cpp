@@ -94,6 +94,8 @@ TEST(HrStatisticsPage, NoAddressFontOrScriptFromOutside) {
         EXPECT_FALSE(html.contains(QLatin1String(forbidden), Qt::CaseInsensitive)) << forbidden;
     }
     EXPECT_FALSE(html.contains(QStringLiteral("<b>x</b>")));
+    // The footer names where reports really go: the user's data folder, not the program's.
+    EXPECT_TRUE(html.contains(QStringLiteral("사용자 데이터 폴더의 Pelmora/GRAPH 안에 저장됩니다.")));
     EXPECT_TRUE(html.contains(QStringLiteral("생성 2026-03-05 14:15:02 · 통계종류: 인사급여통계 (HR-PAYROLL-STATISTICS) · 테마 ")));
 }
 

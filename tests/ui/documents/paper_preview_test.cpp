@@ -2,6 +2,7 @@
 
 #include "models/certificate_export_data.h"
 #include "models/contract_export_data.h"
+#include "support/store_kit.h"
 #include "support/temp_home.h"
 #include "ui/documents/certificate_preview_sheet.h"
 #include "ui/documents/company_stamp.h"
@@ -34,26 +35,19 @@ QByteArray png(const QColor &colour) {
     return bytes;
 }
 
+// The sheet's own company: a name, the English name for the letterhead and one issuing person.
 CompanyProfile company() {
-    CompanyProfile c;
-    c.name = QStringLiteral("펠모라상사");
-    c.nameEn = QStringLiteral("Pelmora Trading");
-    c.businessNo = QStringLiteral("123-45-67890");
-    c.address = QStringLiteral("서울특별시 중구 세종대로 110");
-    c.phone = QStringLiteral("02-1234-5678");
-    c.representative = QStringLiteral("김대표");
-    c.issuerName = QStringLiteral("이담당");
-    return c;
+    return {.name = QStringLiteral("펠모라상사"),
+            .nameEn = QStringLiteral("Pelmora Trading"),
+            .businessNo = QStringLiteral("123-45-67890"),
+            .address = QStringLiteral("서울특별시 중구 세종대로 110"),
+            .phone = QStringLiteral("02-1234-5678"),
+            .issuerName = QStringLiteral("이담당"),
+            .representative = QStringLiteral("김대표")};
 }
 
 Employee employee() {
-    Employee e;
-    e.employeeNo = QStringLiteral("E001");
-    e.name = QStringLiteral("홍길동");
-    e.hireDate = QStringLiteral("2020-03-02");
-    e.employmentType = QStringLiteral("REGULAR");
-    e.employmentStatus = QStringLiteral("ACTIVE");
-    return e;
+    return testsupport::regularEmployee(QStringLiteral("E001"), QStringLiteral("홍길동"), 1, 1, QStringLiteral("2020-03-02"));
 }
 
 CertificateExportData certificate(bool signed_, bool seal) {
