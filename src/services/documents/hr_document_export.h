@@ -30,15 +30,17 @@ public:
 
     // Sheet "증명서": title, the employee rows, career lines, the company block and the closing note.
     static QByteArray buildCertificateExcel(const CertificateExportData &data);
-    // One A4 page with the closing text, seal and issuer signature at its foot.
+    // An A4 page with the closing text, seal and issuer signature at its foot; when the text
+    // leaves no room for them they stand at the foot of a page of their own.
     static QByteArray buildCertificatePdf(const CertificateExportData &data);
     // Sheet "근로계약서": the party rows, the articles and the sign rows as text.
     static QByteArray buildContractExcel(const ContractExportData &data);
-    // One A4 page with the sign table and its signature images at the foot.
+    // A4 with the sign table and its signature images at the foot of the contract's page, or of
+    // a second page when the text leaves no room for it, never drawn over the text.
     static QByteArray buildContractPdf(const ContractExportData &data);
     // The register "근로계약대장" of the contracts in the order given, 16 columns.
     static QByteArray buildContractListExcel(const QString &companyName, const QList<ContractExportData> &contracts);
-    // One page per contract; StateError for an empty list, before any font load.
+    // Each contract from a new page; StateError for an empty list, before any font load.
     static QByteArray buildContractPdfMany(const QList<ContractExportData> &contracts);
 
     // ---- Notice and roster (hr_document_export_notice.cpp, hr_document_export_roster.cpp) ---
