@@ -1,5 +1,6 @@
 #include "ui/shell/section_pages.h"
 
+#include "ui/documents/hr_statistics_button.h"
 #include "ui/settings/settings_screen.h"
 #include "ui/shell/hub_placeholder_page.h"
 #include "ui/shell/placeholder_page.h"
@@ -15,7 +16,9 @@ QWidget *createSectionPage(const ShellContext &context, const QString &sectionId
     }
     if (sectionId == QLatin1String("employees") || sectionId == QLatin1String("work") ||
         sectionId == QLatin1String("payroll") || sectionId == QLatin1String("master")) {
-        return new HubPlaceholderPage(context.hr, sectionId, section->label);
+        auto *hub = new HubPlaceholderPage(context.hr, sectionId, section->label);
+        if (sectionId == QLatin1String("payroll")) hub->setTabCorner(new HrStatisticsButton(context));
+        return hub;
     }
     if (sectionId == QLatin1String("settings")) {
         return new SettingsScreen(context.hr, context.appearance);
