@@ -1,3 +1,5 @@
+#include "bench_payrolls.h"
+
 #include "db/db_utils.h"
 #include "db/ops_database.h"
 #include "db/sqlite_connection.h"
@@ -70,16 +72,7 @@ struct Company {
             const qint64 period = ops->insertPayrollPeriod(2025, month, first.toString(Qt::ISODate),
                                                            first.addMonths(1).addDays(-1).toString(Qt::ISODate),
                                                            first.addMonths(1).addDays(9).toString(Qt::ISODate), std::nullopt);
-            runInTransaction(*conn, [&] {
-                for (qint64 employee : employees) {
-                    conn->cached(QStringLiteral("INSERT INTO payrolls (payroll_period_id, employee_id, status) "
-                                                "VALUES (?, ?, 'DRAFT')"))
-                        .exec({period, employee});
-                    const qint64 payroll = conn->lastInsertId();
-                    ops->replaceAutoPayrollItems(payroll, lines);
-                    ops->refreshPayrollTotals(payroll);
-                }
-            });
+            runInTransaction(*conn, [&] { writePayrolls(*conn, *ops, period, employees, lines); });
         }
     }
 
