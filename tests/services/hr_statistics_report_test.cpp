@@ -7,6 +7,7 @@
 #include "support/store_kit.h"
 #include "support/temp_home.h"
 #include "theme/app_theme.h"
+#include "theme/code_labels.h"
 #include "utils/app_error.h"
 
 #include <QCoreApplication>
@@ -25,8 +26,14 @@ protected:
 };
 
 TEST_F(HrStatisticsReportTest, RealSnapshotRunsOverEveryYearWithPayMonths) {
-    addEmployee(QStringLiteral("E001"), QStringLiteral("홍길동"));
+    const qint64 first = addEmployee(QStringLiteral("E001"), QStringLiteral("홍길동"));
     addEmployee(QStringLiteral("E002"), QStringLiteral("김철수"));
+    // 90 days back is inside the window, 91 days back is not.
+    for (const auto &[daysBack, status] : {std::pair{90, "LATE"}, std::pair{91, "ABSENT"}, std::pair{0, "NORMAL"}}) {
+        db().exec(QStringLiteral("INSERT INTO attendance_records (employee_id, work_date, work_minutes, overtime_minutes, "
+                                 "night_minutes, late_minutes, status) VALUES (?, ?, 0, 0, 0, 0, ?)"),
+                  {first, now.date().addDays(-daysBack).toString(Qt::ISODate), QString::fromLatin1(status)});
+    }
     const qint64 sales = testsupport::insertDepartment(db(), QStringLiteral("T-SALES"), QStringLiteral("영업팀"));
     testsupport::insertEmployee(db(), {.employeeNo = QStringLiteral("E003"),
                                        .name = QStringLiteral("이퇴사"),
@@ -52,6 +59,9 @@ TEST_F(HrStatisticsReportTest, RealSnapshotRunsOverEveryYearWithPayMonths) {
     EXPECT_EQ(s.kpis.resigned, 1);
     EXPECT_EQ(s.kpis.monthCount, 3);
     EXPECT_TRUE(s.departmentPay.isEmpty());
+    ASSERT_EQ(s.attendance.size(), 2);
+    EXPECT_EQ(s.attendance[0].count + s.attendance[1].count, 2);
+    for (const HrNamedValue &bucket : s.attendance) EXPECT_NE(bucket.name, attendanceStatusLabel(QStringLiteral("ABSENT")));
 }
 
 TEST_F(HrStatisticsReportTest, ReportLandsInTheFirstUsableFolderClosedToOthersAndNeverReplacesOne) {
