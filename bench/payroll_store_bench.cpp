@@ -1,3 +1,5 @@
+#include "bench_payrolls.h"
+
 #include "db/db_utils.h"
 #include "db/ops_database.h"
 #include "db/sqlite_connection.h"
@@ -60,14 +62,7 @@ struct Company {
     // What a generation writes per employee: the payroll row, its lines and its totals.
     void writeMonth() {
         ops->payroll().deletePayrollsForPeriod(period);
-        for (qint64 employee : employees) {
-            conn->cached(QStringLiteral("INSERT INTO payrolls (payroll_period_id, employee_id, "
-                                        "status) VALUES (?, ?, 'DRAFT')"))
-                .exec({period, employee});
-            const qint64 payroll = conn->lastInsertId();
-            ops->replaceAutoPayrollItems(payroll, lines);
-            ops->payroll().refreshPayrollTotals(payroll);
-        }
+        writePayrolls(*conn, *ops, period, employees, lines);
     }
 
     QTemporaryDir dir;

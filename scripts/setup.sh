@@ -14,6 +14,7 @@ packages=(
   fonts-nanum fonts-noto-cjk
   xvfb xauth python3-openpyxl poppler-utils valgrind
   cups printer-driver-cups-pdf
+  python3-pil chromium libreoffice-calc-nogui
 )
 
 as_root() {

@@ -72,6 +72,20 @@ QString evaluationStatusLabel(const QString &code) {
                   code);
 }
 
+QString employmentStatusLabel(const QString &code) {
+    return lookup({{"ACTIVE", "재직"}, {"LEAVE", "휴직"}, {"RESIGNED", "퇴직"}}, code);
+}
+
+QString incomeTaxTypeLabel(const QString &code) {
+    return lookup({{"EARNED", "근로소득 공제"}, {"NONE", "미공제"}, {"OTHER", "기타소득"}, {"BUSINESS", "사업소득"}}, code);
+}
+
+QString severanceKindLabel(const QString &code) { return lookup({{"FINAL", "퇴직 정산"}, {"INTERIM", "중간정산"}}, code); }
+
+QString leaveAllowanceKindLabel(const QString &code) {
+    return lookup({{"YEAR_END", "연말 정산"}, {"RESIGNATION", "퇴직 정산"}}, code);
+}
+
 QString periodStatusLabel(const QString &code) {
     return lookup({{"OPEN", "작성중"},
                    {"CALCULATED", "계산완료"},

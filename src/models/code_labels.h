@@ -13,6 +13,13 @@ QString contractDocumentTitle(const QString &contractType, const QString &custom
 // Evaluation and evaluation-cycle statuses share one vocabulary.
 QString evaluationStatusLabel(const QString &code);
 QString periodStatusLabel(const QString &code);
+// "ACTIVE" 재직, "LEAVE" 휴직, "RESIGNED" 퇴직.
+QString employmentStatusLabel(const QString &code);
+// The income tax type of a pay profile: "EARNED" 근로소득 공제, "NONE" 미공제, ...
+QString incomeTaxTypeLabel(const QString &code);
+// Severance kinds ("FINAL", "INTERIM") and leave-allowance kinds ("YEAR_END", "RESIGNATION").
+QString severanceKindLabel(const QString &code);
+QString leaveAllowanceKindLabel(const QString &code);
 QString approvalDocTypeLabel(const QString &code);
 // "1,2,3" -> "월, 화, 수"; parts that are not 1 to 7 stay as written; nothing left gives "-".
 QString workDaysLabel(const QString &workDays);

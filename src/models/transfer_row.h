@@ -3,13 +3,12 @@
 #include <QString>
 #include <QtGlobal>
 
-// One line of the bank transfer list. Texts are empty where the employee has no number, name
-// or pay account, so a payroll without an account still has its line.
+// One line of the bank transfer list; an employee without an account has four empty bank texts.
 struct TransferRow {
     QString employeeNo;
     QString employeeName;
     QString bankName;
-    QString bankCode;
+    QString bankCode;  // three digits
     QString accountNo;
     QString accountHolder;
     qint64 netPay = 0;

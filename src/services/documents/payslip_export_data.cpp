@@ -3,6 +3,7 @@
 #include "models/stored_codes.h"
 #include "services/documents/decimal_text.h"
 #include "services/documents/payslip_export.h"
+#include "models/code_labels.h"
 #include "utils/format.h"
 
 #include <QStringList>
@@ -14,14 +15,6 @@ namespace {
 const QString kTaxable = QStringLiteral("과세");
 const QString kTaxFree = QStringLiteral("비과세");
 const QString kApplied = QStringLiteral("적용");
-
-QString taxTypeLabel(const QString &code) {
-    if (code == QLatin1String("EARNED")) return QStringLiteral("근로소득 공제");
-    if (code == QLatin1String("NONE")) return QStringLiteral("미공제");
-    if (code == QLatin1String("OTHER")) return QStringLiteral("기타소득");
-    if (code == QLatin1String("BUSINESS")) return QStringLiteral("사업소득");
-    return code;
-}
 
 QString insurancesDeducted(const PayProfile &profile) {
     QStringList parts;
@@ -39,7 +32,7 @@ QString persons(qint64 count) { return QString::number(count) + QStringLiteral("
 void appendProfileFacts(QList<PayslipKv> &facts, const PayProfile &profile, const PayrollRates &rates) {
     const FamilyTaxFacts &family = profile.taxFacts;
     facts.append({QStringLiteral("4대보험"), insurancesDeducted(profile)});
-    facts.append({QStringLiteral("소득세"), taxTypeLabel(profile.taxType)});
+    facts.append({QStringLiteral("소득세"), incomeTaxTypeLabel(profile.taxType)});
     if (family.taxWithhold80) facts.append({QStringLiteral("원천징수"), QStringLiteral("80%")});
     if (rates.showDeductSelf) {
         facts.append({QStringLiteral("본인 기본공제"), family.deductSelf ? kApplied : QStringLiteral("미적용")});

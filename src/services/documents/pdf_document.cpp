@@ -15,12 +15,15 @@ constexpr int kResolution = 720;  // ten device units per point
 }  // namespace
 
 PdfDocument::PdfDocument(const PayslipFonts &fonts, const QString &title)
+    : PdfDocument(fonts, title, QPageLayout::Portrait, QMarginsF(kMargin, kMargin, kMargin, kMargin)) {}
+
+PdfDocument::PdfDocument(const PayslipFonts &fonts, const QString &title, QPageLayout::Orientation orientation,
+                         const QMarginsF &margins)
     : buffer_(std::make_unique<QBuffer>(&bytes_)) {
     buffer_->open(QIODevice::WriteOnly);
     writer_ = std::make_unique<QPdfWriter>(buffer_.get());
     writer_->setResolution(kResolution);
-    writer_->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                       QMarginsF(kMargin, kMargin, kMargin, kMargin), QPageLayout::Point));
+    writer_->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), orientation, margins, QPageLayout::Point));
     writer_->setCreator(QStringLiteral("Pelmora"));
     writer_->setTitle(title);
     painter_ = std::make_unique<QPainter>();

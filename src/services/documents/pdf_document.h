@@ -4,6 +4,8 @@
 #include "services/documents/payslip_fonts.h"
 
 #include <QByteArray>
+#include <QMarginsF>
+#include <QPageLayout>
 #include <QString>
 
 #include <memory>
@@ -19,6 +21,9 @@ public:
     static constexpr double kMargin = 36.0;
 
     PdfDocument(const PayslipFonts &fonts, const QString &title);
+    // A4 pages of the given orientation and margins in points.
+    PdfDocument(const PayslipFonts &fonts, const QString &title, QPageLayout::Orientation orientation,
+                const QMarginsF &margins);
     ~PdfDocument();
     PdfDocument(const PdfDocument &) = delete;
     PdfDocument &operator=(const PdfDocument &) = delete;

@@ -6,14 +6,13 @@
 #include <QList>
 #include <QString>
 
-// The bank transfer list of a pay month: a list for people (not a bank upload), one line per
-// row given, styled with the current binding.
+// The bank transfer list of a pay month: a plain list for people, not a bank upload format.
 class TransferExport {
 public:
     TransferExport() = delete;
 
-    // Sheet "이체목록": title "{company}  이체 목록", note "{pay month}  ·  지급일 {pay date}",
-    // headers in row 3, the rows from row 4.
-    static QByteArray buildExcel(const QString &companyName, const QString &payMonthLabel, const QString &payDate,
+    // Sheet "이체목록"; `monthLabel` is "YYYY.MM". The pay date comes before the month label,
+    // the one order of every caller.
+    static QByteArray buildExcel(const QString &companyName, const QString &payDate, const QString &monthLabel,
                                  const QList<TransferRow> &rows);
 };

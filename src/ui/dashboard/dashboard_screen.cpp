@@ -1,5 +1,7 @@
 #include "ui/dashboard/dashboard_screen.h"
 
+#include "ui/documents/hr_statistics_button.h"
+
 #include "db/ops_database.h"
 #include "db/org_repository.h"
 #include "db/hr_store.h"
@@ -191,6 +193,10 @@ QWidget *DashboardScreen::buildHeader(const QString &companyName) {
     auto *leave = new QPushButton(QStringLiteral("휴가 신청"), header);
     connect(leave, &QPushButton::clicked, this, [this] { go(QStringLiteral("work"), 2); });
     buttons->addWidget(leave);
+    // Hidden, taking no space, while the statistics feature is off.
+    auto *statistics = new HrStatisticsButton(context_, header);
+    statistics->setObjectName(QStringLiteral("dashboardStatistics"));
+    buttons->addWidget(statistics);
 
     if (compact_) {
         auto *layout = new QVBoxLayout(header);

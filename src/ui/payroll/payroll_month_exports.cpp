@@ -79,7 +79,7 @@ void PayrollMonthExports::transfer(QWidget *screen, const ShellContext &context,
         screen,
         [&] {
             bindWorkbookStyle(context);
-            return TransferExport::buildExcel(hr.company().name, yearMonth(m.year, m.month), period.payDate,
+            return TransferExport::buildExcel(hr.company().name, period.payDate, yearMonth(m.year, m.month),
                                               transferRows(hr, payrolls));
         },
         options.whileBuilding);

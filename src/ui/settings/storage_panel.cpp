@@ -65,7 +65,7 @@ QWidget *StoragePanel::storageCard(QWidget *parent) {
     count->setObjectName(QStringLiteral("identityCount"));
     rows->addWidget(count);
     rows->addWidget(SettingsParts::text(
-        QStringLiteral("통계 HTML은 프로그램 실행 폴더의 GRAPH 안에 날짜·통계종류 파일명으로 저장됩니다."), card));
+        QStringLiteral("통계 HTML은 사용자 데이터 폴더의 Pelmora/GRAPH 안에 날짜·통계종류 파일명으로 저장됩니다."), card));
     QLabel *age = SettingsParts::text(BackupAgeLine::text(hr_.store().ops()), card);
     age->setObjectName(QStringLiteral("backupAgeLine"));
     rows->addWidget(age);

@@ -7,6 +7,7 @@
 #include "ui/shell/placeholder_page.h"
 #include "ui/shell/shell_icons.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QTabBar>
 #include <QVBoxLayout>
@@ -43,7 +44,10 @@ HubPlaceholderPage::HubPlaceholderPage(HrController &hr, QString sectionId, QStr
     tabBar_->setExpanding(false);
     tabBar_->setUsesScrollButtons(true);
     tabBar_->setDrawBase(false);
-    outer->addWidget(tabBar_);
+    tabRow_ = new QHBoxLayout;
+    tabRow_->setSpacing(12);
+    tabRow_->addWidget(tabBar_, 1);
+    outer->addLayout(tabRow_);
     bodyLayout_ = new QVBoxLayout;
     outer->addLayout(bodyLayout_, 1);
 
@@ -60,6 +64,11 @@ HubPlaceholderPage::HubPlaceholderPage(HrController &hr, QString sectionId, QStr
     seenNavSerial_ = hr_.navSerial();
     refresh();
     showStoredTab();
+}
+
+void HubPlaceholderPage::setTabCorner(QWidget *widget) {
+    widget->setParent(this);
+    tabRow_->addWidget(widget, 0, Qt::AlignVCenter);
 }
 
 int HubPlaceholderPage::currentTab() const {

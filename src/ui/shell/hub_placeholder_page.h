@@ -32,6 +32,8 @@ public:
     // The tab number shown now.
     int currentTab() const;
     QStringList tabTitles() const;
+    // A widget at the right end of the tab row (the payroll section's statistics buttons).
+    void setTabCorner(QWidget *widget);
 
 private:
     void refresh();
@@ -48,6 +50,7 @@ private:
     QTabBar *tabBar_ = nullptr;
     QWidget *body_ = nullptr;
     class QVBoxLayout *bodyLayout_ = nullptr;
+    class QHBoxLayout *tabRow_ = nullptr;
     bool settingTab_ = false;
     bool bodyLocked_ = false;
 };

@@ -1,5 +1,6 @@
 #include "ui/shell/section_pages.h"
 
+#include "ui/documents/hr_statistics_button.h"
 #include "ui/payroll/payroll_hub_screen.h"
 #include "ui/settings/settings_screen.h"
 #include "ui/shell/hub_placeholder_page.h"
@@ -15,7 +16,9 @@ QWidget *createSectionPage(const ShellContext &context, const QString &sectionId
         return createDashboardPage(context);
     }
     if (sectionId == QLatin1String("payroll")) {
-        return new PayrollHubScreen(context);
+        auto *hub = new PayrollHubScreen(context);
+        hub->setTabCorner(new HrStatisticsButton(context));
+        return hub;
     }
     if (sectionId == QLatin1String("employees") || sectionId == QLatin1String("work") ||
         sectionId == QLatin1String("master")) {

@@ -52,6 +52,10 @@ QStringList fontLines(const QString &path) {
     return fonts(path).split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(2);
 }
 
+QStringList imageLines(const QString &path) {
+    return run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path}).split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(2);
+}
+
 QList<Word> words(const QString &path) {
     const QString html = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
     static const QRegularExpression pageOrWord(

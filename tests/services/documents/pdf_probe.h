@@ -36,6 +36,9 @@ QList<Word> words(const QString &path);
 // is found after the one before it. Runs of blanks count as one blank on both sides.
 QString missingInOrder(const QString &text, const QStringList &fragments);
 
+// The image lines of pdfimages -list (its two heading lines dropped).
+QStringList imageLines(const QString &path);
+
 // pdftoppm -png -r 60 of the first page into the test output folder; gives the PNG's path.
 QString renderFirstPage(const QString &path, const QString &baseName);
 

@@ -23,7 +23,14 @@ for index, ws in enumerate(wb.worksheets):
     sheet = {"title": ws.title, "merges": sorted(str(r) for r in ws.merged_cells.ranges),
              "widths": {k: v.width for k, v in ws.column_dimensions.items() if v.customWidth},
              "heights": {str(k): v.height for k, v in ws.row_dimensions.items() if v.height is not None},
-             "formulas": len(re.findall(r"<f[ >]", xml)), "cells": {}}
+             "formulas": len(re.findall(r"<f[ >]", xml)), "cells": {}, "pictures": []}
+    for image in ws._images:
+        a = image.anchor
+        to = getattr(a, "to", None)
+        sheet["pictures"].append({"from": [a._from.col, a._from.row], "fromOffset": [a._from.colOff, a._from.rowOff],
+                                  "to": [to.col, to.row] if to is not None else None,
+                                  "toOffset": [to.colOff, to.rowOff] if to is not None else None,
+                                  "format": image.format})
     for row in ws.iter_rows():
         for c in row:
             if c.value is None and not c.has_style:

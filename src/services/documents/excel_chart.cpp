@@ -1,0 +1,224 @@
+#include "services/documents/excel_chart.h"
+
+#include "services/documents/excel_paint.h"
+#include "utils/app_error.h"
+
+#include <QBuffer>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double kLeft = 108;
+constexpr double kTop = 86;
+constexpr double kLegendStep = 140;
+// 96 dots per inch, so a spreadsheet shows the picture at its pixel size.
+constexpr int kDotsPerMeter = 3780;
+
+struct Plot {
+    double left = kLeft;
+    double top = kTop;
+    double right;
+    double bottom;
+    double axisMax;
+
+    double yOf(double value) const { return bottom - value / axisMax * (bottom - top); }
+};
+
+void text(QPainter &painter, double x, double y, double boxWidth, const QString &content, int size, bool bold,
+          const QColor &colour, Qt::Alignment align = Qt::AlignLeft) {
+    QFont font(QStringLiteral("Malgun Gothic"));
+    font.setPixelSize(size);
+    font.setWeight(bold ? QFont::Bold : QFont::Medium);
+    painter.setFont(font);
+    painter.setPen(colour);
+    painter.drawText(QRectF(x, y, boxWidth, 10000), static_cast<int>(align) | Qt::AlignTop | Qt::TextWordWrap, content);
+}
+
+double largestValue(const ExcelChartSpec &spec) {
+    double largest = 0;
+    for (const ExcelChartSeries &series : spec.series) {
+        for (double value : series.values) largest = std::max(largest, value);
+    }
+    return largest;
+}
+
+double valueAt(const ExcelChartSeries &series, qsizetype index) {
+    return index < series.values.size() ? series.values[index] : 0.0;
+}
+
+// The background, title, legend and value grid every chart shares; gives the plot.
+Plot drawFrame(QPainter &painter, const ExcelChartColours &colours, const ExcelChartSpec &spec) {
+    const double w = spec.width;
+    const double h = spec.height;
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colours.background);
+    painter.drawRoundedRect(QRectF(0, 0, w, h), 18, 18);
+
+    text(painter, kLeft, 16, 860, spec.title, 16, true, colours.title);
+    double x = kLeft;
+    for (const ExcelChartSeries &series : spec.series) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(series.color);
+        painter.drawRoundedRect(QRectF(x, 46, 12, 12), 3, 3);
+        text(painter, x + 18, 44, 108, series.name, 12, false, colours.label);
+        x += kLegendStep;
+    }
+
+    Plot plot{kLeft, kTop, w - 28, h - 52, ExcelChart::niceMaximum(largestValue(spec))};
+    for (int i = 0; i <= 4; ++i) {
+        const double y = plot.bottom - (plot.bottom - plot.top) * i / 4;
+        painter.setPen(QPen(colours.grid, 1));
+        painter.drawLine(QPointF(plot.left, y), QPointF(plot.right, y));
+        text(painter, plot.left - 102, y - 8, 92, ExcelChart::compactLabel(plot.axisMax * i / 4), 12, false,
+             colours.label, Qt::AlignRight);
+    }
+    return plot;
+}
+
+template <typename Draw>
+QByteArray render(const ExcelChartColours &colours, const ExcelChartSpec &spec, Draw drawSeries) {
+    QImage image(std::max(1, spec.width), std::max(1, spec.height), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    image.setDotsPerMeterX(kDotsPerMeter);
+    image.setDotsPerMeterY(kDotsPerMeter);
+    {
+        QPainter painter(&image);
+        const Plot plot = drawFrame(painter, colours, spec);
+        drawSeries(painter, plot);
+    }
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG") || png.isEmpty()) throw StateError(QStringLiteral("그래프 PNG를 만들지 못했습니다."));
+    return png;
+}
+
+// The spreadsheet's pixel sizes of a column width in characters and a row height in points, as
+// the writer converts them; columns and rows without a size have the sheet's defaults.
+double columnPixels(const ExcelSheet &sheet, int column) {
+    const auto found = sheet.columnWidths().find(column);
+    const double width = found == sheet.columnWidths().end() ? 8.43 : found->second;
+    if (width <= 0) return 0;
+    if (width < 1) return std::floor(width * 12 + 0.5);
+    return std::floor(width * 7 + 0.5) + 5;
+}
+
+double rowPixels(const ExcelSheet &sheet, int row) {
+    const auto found = sheet.rowHeights().find(row);
+    return std::floor(4.0 / 3.0 * (found == sheet.rowHeights().end() ? 15.0 : found->second));
+}
+
+// The PNG's density as the writer reads it (its pixels per metre), 96 when it has none.
+double dpiOf(const QImage &image) { return image.dotsPerMeterX() > 0 ? image.dotsPerMeterX() * 0.0254 : 96.0; }
+
+}  // namespace
+
+double ExcelChart::niceMaximum(double largest) {
+    if (largest <= 0) return 4;
+    const double x = largest * 1.08;
+    const double base = std::pow(10.0, std::floor(std::log10(x)));
+    for (double step : {1.0, 1.2, 1.6, 2.0, 2.4, 3.0, 4.0, 5.0, 6.0, 8.0, 10.0}) {
+        const double candidate = step * base;
+        const double quarter = candidate / 4;
+        if (x <= candidate + 0.000001 && (std::abs(quarter - std::round(quarter)) <= 0.000001 || quarter >= 1000)) {
+            return candidate;
+        }
+    }
+    return std::ceil(x / base) * base;
+}
+
+QString ExcelChart::compactLabel(double n) {
+    const double a = std::abs(n);
+    if (a >= 100'000'000) return QString::number(n / 100'000'000, 'f', 1) + QStringLiteral("억");
+    if (a >= 10'000) return QString::number(n / 10'000, 'f', a < 1'000'000 ? 1 : 0) + QStringLiteral("만");
+    if (a < 1000 && n != std::floor(n)) return QString::number(n, 'f', 1);
+    return QString::number(n, 'f', 0);
+}
+
+QByteArray ExcelChart::renderLine(const ExcelChartColours &colours, const ExcelChartSpec &spec) {
+    return render(colours, spec, [&](QPainter &painter, const Plot &plot) {
+        const qsizetype n = spec.categories.size();
+        const double width = plot.right - kLeft;
+        const auto xOf = [&](qsizetype j) { return n > 1 ? kLeft + double(j) / double(n - 1) * width : kLeft + width / 2; };
+        for (const ExcelChartSeries &series : spec.series) {
+            QPainterPath path;
+            for (qsizetype j = 0; j < n; ++j) {
+                const QPointF point(xOf(j), plot.yOf(valueAt(series, j)));
+                if (j == 0) path.moveTo(point);
+                else path.lineTo(point);
+            }
+            painter.setBrush(Qt::NoBrush);
+            painter.setPen(QPen(series.color, 2.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            painter.drawPath(path);
+            painter.setPen(Qt::NoPen);
+            for (qsizetype j = 0; j < n; ++j) {
+                const QPointF point(xOf(j), plot.yOf(valueAt(series, j)));
+                painter.setBrush(series.color);
+                painter.drawEllipse(point, 4.2, 4.2);
+                painter.setBrush(colours.background);
+                painter.drawEllipse(point, 2, 2);
+            }
+        }
+        for (qsizetype j = 0; j < n; ++j) {
+            text(painter, xOf(j) - 28, plot.bottom + 12, 56, spec.categories[j], 10, false, colours.label, Qt::AlignHCenter);
+        }
+    });
+}
+
+QByteArray ExcelChart::renderBar(const ExcelChartColours &colours, const ExcelChartSpec &spec) {
+    return render(colours, spec, [&](QPainter &painter, const Plot &plot) {
+        const qsizetype n = spec.categories.size();
+        const double slot = (plot.right - kLeft) / double(std::max<qsizetype>(1, n));
+        const double step = 0.62 * slot / double(std::max<qsizetype>(1, spec.series.size()));
+        painter.setPen(Qt::NoPen);
+        for (qsizetype i = 0; i < n; ++i) {
+            const double x0 = kLeft + double(i) * slot;
+            const double group = x0 + 0.19 * slot;
+            for (qsizetype j = 0; j < spec.series.size(); ++j) {
+                const double left = group + double(j) * step;
+                const double top = plot.yOf(valueAt(spec.series[j], i));
+                painter.setBrush(spec.series[j].color);
+                painter.drawRoundedRect(QRectF(QPointF(left, top), QPointF(left + 0.9 * step, plot.bottom)), 5, 5);
+            }
+            text(painter, x0, plot.bottom + 10, slot, spec.categories[i], 11, false, colours.label, Qt::AlignHCenter);
+        }
+    });
+}
+
+QByteArray ExcelChart::bytesWithCharts(ExcelWorkbook &workbook, const QList<ExcelEmbeddedChart> &charts) {
+    // The anchor cells are measured at the sizes the encoding gives them; sizing ignores pictures,
+    // so sizing again inside ExcelPaint::bytes keeps these sizes.
+    ExcelPaint::autofitAll(workbook);
+    for (const ExcelEmbeddedChart &chart : charts) {
+        const auto sheet = std::find_if(workbook.sheets.begin(), workbook.sheets.end(),
+                                        [&chart](const ExcelSheet &s) { return s.name() == chart.sheetName; });
+        if (sheet == workbook.sheets.end()) continue;
+        const QImage image = QImage::fromData(chart.png, "PNG");
+        if (image.isNull()) throw StateError(QStringLiteral("그래프 PNG를 만들지 못했습니다."));
+        double width = 0;
+        for (int column = chart.fromColumn; column < chart.toColumn; ++column) width += columnPixels(*sheet, column);
+        double height = 0;
+        for (int row = chart.fromRow; row < chart.toRow; ++row) height += rowPixels(*sheet, row);
+        // The writer shows the picture at pixels x scale x 96 / dpi and ends it in the cell where
+        // that size runs out; a hair over the anchor's size puts the end on the corner of the
+        // `to` cell rather than just short of it.
+        constexpr double kHair = 0.00001;
+        ExcelPicture picture;
+        picture.column = chart.fromColumn;
+        picture.row = chart.fromRow;
+        picture.png = chart.png;
+        picture.xScale = (width + kHair) / image.width() * dpiOf(image) / 96.0;
+        picture.yScale = (height + kHair) / image.height() * image.dotsPerMeterY() * 0.0254 / 96.0;
+        if (image.dotsPerMeterY() <= 0) picture.yScale = (height + kHair) / image.height();
+        sheet->addPicture(picture);
+    }
+    return ExcelPaint::bytes(workbook);
+}

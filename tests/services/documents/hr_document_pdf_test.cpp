@@ -1,0 +1,258 @@
+#include "document_samples.h"
+#include "pdf_probe.h"
+
+#include "models/certificate_export_data.h"
+#include "models/contract_export_data.h"
+#include "services/documents/hr_document_export.h"
+#include "utils/app_error.h"
+
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString singleBlanks(QString text) {
+    return text.replace(QRegularExpression(QStringLiteral(R"(\s+)")), QStringLiteral(" "));
+}
+
+ElectronicSignature signature(const char *role, const char *name) {
+    ElectronicSignature s;
+    s.signerRole = QString::fromLatin1(role);
+    s.signerName = QString::fromUtf8(name);
+    s.signedAt = QStringLiteral("2025-01-15 09:30:00");
+    s.imagePng = docsamples::signaturePng();
+    return s;
+}
+
+ContractExportData contract(QList<ElectronicSignature> signatures = {}) {
+    ContractSources s;
+    s.company = docsamples::company();
+    s.contract = docsamples::contract();
+    s.employee = docsamples::employee();
+    s.signatures = std::move(signatures);
+    return ContractExportData::fromSources(s);
+}
+
+CertificateExportData certificate(bool withSignature) {
+    CertificateSources s;
+    s.typeCode = QStringLiteral("EMPLOYMENT");
+    s.company = docsamples::company();
+    s.company.nameEn = QStringLiteral("PELMORA TRADING");
+    s.company.issuerDept = QStringLiteral("총무팀");
+    s.company.issuerName = QStringLiteral("이담당");
+    s.employee = docsamples::employee();
+    s.issueDate = QStringLiteral("2025-03-04");
+    s.purpose = QStringLiteral("은행 제출 (국민은행)");
+    if (withSignature) s.issuerSignature = signature("ISSUER", "이담당");
+    return CertificateExportData::fromSources(s);
+}
+
+// The word boxes of one page whose text is `text`.
+QList<pdfprobe::Word> wordsOn(const QList<pdfprobe::Word> &words, int page, const QString &text) {
+    QList<pdfprobe::Word> found;
+    for (const pdfprobe::Word &word : words) {
+        if (word.page == page && word.text == text) found.append(word);
+    }
+    return found;
+}
+
+// Every image of the file is a lossless one (pdfimages lists JPEGs as "jpeg").
+void expectLosslessImages(const QStringList &lines, qsizetype count) {
+    EXPECT_EQ(lines.size(), count) << lines.join(QLatin1Char('\n')).toStdString();
+    for (const QString &line : lines) EXPECT_FALSE(line.contains(QLatin1String("jpeg"))) << line.toStdString();
+}
+
+TEST(ContractPdf, SignTableWithBothSignaturesAsLosslessImagesAtTheFoot) {
+    const QString path = pdfprobe::save(
+        HrDocumentExport::buildContractPdf(contract({signature("COMPANY", "김대표"), signature("EMPLOYEE", "홍길동")})),
+        QStringLiteral("contract-signed.pdf"));
+    EXPECT_TRUE(pdfprobe::isA4(path));
+    const QString text = singleBlanks(pdfprobe::layoutPages(path).join(QString()));
+    EXPECT_EQ(pdfprobe::missingInOrder(text, {QStringLiteral("근로계약서"),
+                                              QStringLiteral("사용자(갑)와 근로자(을)는 다음과 같이 근로계약을 체결한다."),
+                                              QStringLiteral("사용자 (갑)"), QStringLiteral("상호"), QStringLiteral("근로자 (을)"),
+                                              QStringLiteral("상태"), QStringLiteral("제1조 (계약기간)"),
+                                              QStringLiteral("제7조 (기타)"), QStringLiteral("구분"), QStringLiteral("서명란"),
+                                              QStringLiteral("사용자(갑)"), QStringLiteral("(전자서명 2025-01-15)"),
+                                              QStringLiteral("근로자(을)"), QStringLiteral("계약일")}),
+              QString());
+    expectLosslessImages(pdfprobe::imageLines(path), 2);
+
+    // The sign table stands at the foot of the last page, below the last article, never over it.
+    const QList<pdfprobe::Word> words = pdfprobe::words(path);
+    const int last = pdfprobe::pageCount(path);
+    const auto head = wordsOn(words, last, QStringLiteral("서명란"));
+    ASSERT_EQ(head.size(), 1);
+    EXPECT_GT(head.front().yMin, 842.0 * 2 / 3);
+    for (int page = 1; page <= last; ++page) {
+        for (const pdfprobe::Word &article : wordsOn(words, page, QStringLiteral("법령에"))) {
+            EXPECT_TRUE(page < last || article.yMax < head.front().yMin);
+        }
+    }
+}
+
+TEST(ContractPdf, UnsignedContractHasPlaceholdersAndNoImages) {
+    const QString path = pdfprobe::save(HrDocumentExport::buildContractPdf(contract()), QStringLiteral("contract-unsigned.pdf"));
+    const QString text = singleBlanks(pdfprobe::text(path));
+    EXPECT_TRUE(text.contains(QStringLiteral("대표자: 김대표 (서명 또는 인)"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("성명: 홍길동 (서명 또는 인)")));
+    EXPECT_TRUE(pdfprobe::imageLines(path).isEmpty());
+}
+
+TEST(ContractPdf, AllContractsEachStartAPageAndEndWithTheirOwnSignTable) {
+    QList<ContractExportData> contracts;
+    for (const char *number : {"C-001", "C-002", "C-003"}) {
+        ContractExportData data = contract();
+        data.contract.contractNo = QString::fromLatin1(number);
+        data.partyRows[0].value = data.contract.contractNo;
+        contracts.append(data);
+    }
+    const int perContract = pdfprobe::pageCount(pdfprobe::save(HrDocumentExport::buildContractPdf(contracts[0]),
+                                                               QStringLiteral("contract-one.pdf")));
+    const QString path = pdfprobe::save(HrDocumentExport::buildContractPdfMany(contracts), QStringLiteral("contracts.pdf"));
+    ASSERT_EQ(pdfprobe::pageCount(path), 3 * perContract);
+    const QStringList pages = pdfprobe::layoutPages(path);
+    for (int i = 0; i < 3; ++i) {
+        // Each contract starts a page with its own number and ends on one with its sign table.
+        EXPECT_TRUE(pages[i * perContract].contains(QString::fromLatin1("C-00%1").arg(i + 1))) << i;
+        EXPECT_FALSE(pages[i * perContract].contains(QString::fromLatin1("C-00%1").arg(i + 2))) << i;
+        EXPECT_TRUE(pages[(i + 1) * perContract - 1].contains(QStringLiteral("서명란"))) << i;
+    }
+}
+
+TEST(ContractPdf, NoContractsIsRefusedWithASentence) {
+    try {
+        HrDocumentExport::buildContractPdfMany({});
+        FAIL() << "an empty list was accepted";
+    } catch (const StateError &error) {
+        EXPECT_EQ(error.message(), QStringLiteral("출력할 근로계약서가 없습니다."));
+    }
+}
+
+TEST(CertificatePdf, BlocksInOrderAndTheClosingAtTheFoot) {
+    for (bool signed_ : {false, true}) {
+        SCOPED_TRACE(signed_);
+        const QString path = pdfprobe::save(HrDocumentExport::buildCertificatePdf(certificate(signed_)),
+                                            QStringLiteral("certificate-%1.pdf").arg(signed_));
+        EXPECT_EQ(pdfprobe::pageCount(path), 1);
+        const QString text = singleBlanks(pdfprobe::text(path));
+        QStringList expected{QStringLiteral("PELMORA TRADING"), QStringLiteral("재직증명서"), QStringLiteral("재직정보"),
+                             QStringLiteral("2020-03-02 ~ 현재"), QStringLiteral("기업정보"), QStringLiteral("업태/종목"),
+                             QStringLiteral("발급정보"), QStringLiteral("총무팀"), QStringLiteral("은행 제출 (국민은행)"),
+                             QStringLiteral("위와 같이 증명합니다."), QStringLiteral("펠모라상사 대표 김대표")};
+        if (signed_) expected << QStringLiteral("이담당 전자서명");
+        EXPECT_EQ(pdfprobe::missingInOrder(text, expected), QString());
+        EXPECT_EQ(pdfprobe::imageLines(path).size(), signed_ ? 1 : 0);
+        const auto closing = wordsOn(pdfprobe::words(path), 1, QStringLiteral("증명합니다."));
+        ASSERT_EQ(closing.size(), 1);
+        EXPECT_GT(closing.front().yMin, 842.0 * 3 / 4);
+    }
+}
+
+TEST(WageChangePdf, NineRowsWithTheTermLinesAndTheEffectiveDate) {
+    SalaryTerm before;
+    before.payCycle = QStringLiteral("MONTHLY");
+    before.baseSalary = 2'500'000;
+    SalaryTerm after = before;
+    after.baseSalary = 2'700'000;
+    after.effectiveFrom = QStringLiteral("2025-04-01");
+    Employee employee = docsamples::employee();
+    employee.positionName.reset();
+    const QString path = pdfprobe::save(
+        HrDocumentExport::buildWageChangePdf(docsamples::company(), after, employee, before), QStringLiteral("wage-notice.pdf"));
+    EXPECT_EQ(pdfprobe::pageCount(path), 1);
+    const QString text = singleBlanks(pdfprobe::text(path));
+    EXPECT_EQ(pdfprobe::missingInOrder(
+                  text, {QStringLiteral("임금 변경 통보"), QStringLiteral("상호 펠모라상사"),
+                         QStringLiteral("사업자등록번호 123-45-67890"), QStringLiteral("성명 홍길동"), QStringLiteral("사번 E001"),
+                         QStringLiteral("부서 경영지원팀"), QStringLiteral("직위 -"), QStringLiteral("시행일 2025년 04월 01일"),
+                         QStringLiteral("변경 전 월 기본급 2,500,000원 (월급)"),
+                         QStringLiteral("변경 후 월 기본급 2,700,000원 (월급)"), QStringLiteral("통보합니다."),
+                         QStringLiteral("펠모라상사 2025년 04월 01일")}),
+              QString());
+}
+
+TEST(WageChangePdf, TermLines) {
+    struct Case {
+        const char *cycle;
+        qint64 base, annual, hourly;
+        const char *line;
+    };
+    for (const Case &c : {Case{"MONTHLY", 2'500'000, 0, 0, "월 기본급 2,500,000원 (월급)"},
+                          Case{"MONTHLY", 0, 0, 10'030, "시급 10,030원 (월급)"},
+                          Case{"HOURLY", 2'000'000, 0, 10'030, "시급 10,030원 (시급)"},
+                          Case{"ANNUAL", 2'500'000, 30'000'000, 0, "월 기본급 2,500,000원 · 연봉 30,000,000원 (연봉)"},
+                          Case{"WEEKLY", 0, 30'000'000, 0, "연봉 30,000,000원 (WEEKLY)"},
+                          Case{"MONTHLY", 0, 0, 0, "별도 계약"}}) {
+        SalaryTerm term;
+        term.payCycle = QString::fromLatin1(c.cycle);
+        term.baseSalary = c.base;
+        term.annualSalary = c.annual;
+        term.hourlyRate = c.hourly;
+        EXPECT_EQ(HrDocumentExport::termLine(term), QString::fromUtf8(c.line));
+    }
+}
+
+QList<RosterRow> rosterRows(int count) {
+    QList<RosterRow> rows;
+    for (int i = 1; i <= count; ++i) {
+        RosterRow row;
+        row.employee = docsamples::employee();
+        row.employee.employeeNo = QStringLiteral("E%1").arg(i, 3, 10, QLatin1Char('0'));
+        rows.append(row);
+    }
+    return rows;
+}
+
+TEST(RosterPdf, SixtyRowsOnLandscapePagesWithTheHeadRowSealAndPageOfPagesOnEach) {
+    CompanyProfile company = docsamples::company();
+    company.sealPng = docsamples::signaturePng();
+    const QString path = pdfprobe::save(HrDocumentExport::buildRosterPdf(company, false, rosterRows(60)),
+                                        QStringLiteral("roster-60.pdf"));
+    const int pages = pdfprobe::pageCount(path);
+    ASSERT_GE(pages, 2);
+    EXPECT_TRUE(pdfprobe::info(path).contains(QRegularExpression(QStringLiteral(R"(Page size:\s+842(\.\d+)? x 595(\.\d+)? pts)"))))
+        << pdfprobe::info(path).toStdString();
+    const QStringList layout = pdfprobe::layoutPages(path);
+    for (int page = 0; page < pages; ++page) {
+        const QString text = singleBlanks(layout[page]);
+        EXPECT_EQ(pdfprobe::missingInOrder(text, {QStringLiteral("펠모라상사 근로자 명부"), QStringLiteral("연번"),
+                                                  QStringLiteral("사번"), QStringLiteral("고용형태"), QStringLiteral("퇴사일")}),
+                  QString())
+            << page;
+        // The extractor drops the narrow blanks around the slash of the page number.
+        const QString foot = singleBlanks(layout[page].trimmed().split(QLatin1Char('\n')).last()).remove(QLatin1Char(' '));
+        EXPECT_TRUE(foot.endsWith(QStringLiteral("%1/%2").arg(page + 1).arg(pages))) << foot.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("생년월일")));
+    }
+    EXPECT_TRUE(layout.join(QString()).contains(QStringLiteral("E060")));
+    EXPECT_EQ(pdfprobe::imageLines(path).size(), pages);  // the seal in every footer
+}
+
+TEST(RosterPdf, PersonalColumnsStayEmptyWithoutPersonalData) {
+    QList<RosterRow> rows = rosterRows(2);
+    PiiIdentity identity;
+    identity.birthDate = QStringLiteral("1990-05-17");
+    rows[0].identity = identity;
+    PiiContact contact;
+    contact.mobile = QStringLiteral("010-1234-5678");
+    rows[0].contact = contact;
+    rows[1].employmentTypeName = QStringLiteral("촉탁");
+    const QString path = pdfprobe::save(HrDocumentExport::buildRosterPdf(docsamples::company(), true, rows),
+                                        QStringLiteral("roster-personal.pdf"));
+    const QStringList lines = pdfprobe::layoutPages(path).front().split(QLatin1Char('\n'));
+    auto lineOf = [&lines](const QString &needle) {
+        for (const QString &line : lines) {
+            if (line.contains(needle)) return singleBlanks(line).trimmed();
+        }
+        return QString();
+    };
+    EXPECT_TRUE(lineOf(QStringLiteral("연번")).endsWith(QStringLiteral("생년월일 연락처")));
+    EXPECT_TRUE(lineOf(QStringLiteral("E001")).endsWith(QStringLiteral("2020-03-02 1990-05-17 010-1234-5678")))
+        << lineOf(QStringLiteral("E001")).toStdString();
+    // The second row has no personal data: its line ends at the hire date, with its own type name.
+    EXPECT_TRUE(lineOf(QStringLiteral("E002")).endsWith(QStringLiteral("촉탁 2020-03-02"))) << lineOf(QStringLiteral("E002")).toStdString();
+}
+
+}  // namespace
