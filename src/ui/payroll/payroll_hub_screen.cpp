@@ -2,10 +2,12 @@
 
 #include "ui/payroll/payroll_list_screen.h"
 #include "ui/payroll/payslip_tab.h"
+#include "ui/payroll_costs/insurance_tab.h"
 
 PayrollHubScreen::PayrollHubScreen(const ShellContext &context, QWidget *parent)
     : HubPlaceholderPage(context.hr, QStringLiteral("payroll"), QStringLiteral("급여"), parent,
                          [context](int tab) -> QWidget * {
+                             if (tab == 0) return new InsuranceTab(context);
                              if (tab == 1) return new PayrollListScreen(context);
                              if (tab == 2) return new PayslipTab(context);
                              return nullptr;

@@ -81,7 +81,16 @@ PayrollRatesPanel::PayrollRatesPanel(HrController &hr, QWidget *parent) : Refres
     }
     edit_ = new QPushButton(QStringLiteral("요율·공제액 수정"), this);
     edit_->setProperty("variant", QStringLiteral("filled"));
-    connect(edit_, &QPushButton::clicked, this, [this] { run([this] { edit(); }); });
+    connect(edit_, &QPushButton::clicked, this, [this] {
+        run([this] {
+            // A refused entry is the operator's to correct: its sentence alone, not a failure.
+            try {
+                edit();
+            } catch (const StateError &e) {
+                MessageBar::show(this, e.message());
+            }
+        });
+    });
     auto *buttonRow = new QHBoxLayout();
     buttonRow->addWidget(edit_);
     buttonRow->addStretch(1);
