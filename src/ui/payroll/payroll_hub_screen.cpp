@@ -3,6 +3,7 @@
 #include "ui/payroll/payroll_list_screen.h"
 #include "ui/payroll/payslip_tab.h"
 #include "ui/payroll_costs/insurance_tab.h"
+#include "ui/payroll_costs/labor_cost_tab.h"
 
 PayrollHubScreen::PayrollHubScreen(const ShellContext &context, QWidget *parent)
     : HubPlaceholderPage(context.hr, QStringLiteral("payroll"), QStringLiteral("급여"), parent,
@@ -10,6 +11,7 @@ PayrollHubScreen::PayrollHubScreen(const ShellContext &context, QWidget *parent)
                              if (tab == 0) return new InsuranceTab(context);
                              if (tab == 1) return new PayrollListScreen(context);
                              if (tab == 2) return new PayslipTab(context);
+                             if (tab == 3) return new LaborCostTab(context);
                              return nullptr;
                          }) {
     setObjectName(QStringLiteral("payrollHubScreen"));

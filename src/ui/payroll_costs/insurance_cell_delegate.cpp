@@ -1,7 +1,7 @@
 #include "ui/payroll_costs/insurance_cell_delegate.h"
 
-#include "ui/components/ui_fonts.h"
 #include "ui/payroll_costs/insurance_grid_model.h"
+#include "ui/payroll_costs/name_cell_delegate.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -27,31 +27,23 @@ void InsuranceCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem 
         QStyledItemDelegate::paint(painter, option, index);
         return;
     }
+    if (sub.isValid()) {
+        NameCellDelegate::paintTwoLines(painter, option, index);
+        return;
+    }
     QStyleOptionViewItem opt = option;
     initStyleOption(&opt, index);
     const QString text = opt.text;
     opt.text.clear();
     QStyle *style = opt.widget ? opt.widget->style() : QApplication::style();
     style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
+    // A drop-down without an underline: the chosen entry and the arrow.
     const QRect area = opt.rect.adjusted(10, 4, -10, -4);
     painter->save();
     painter->setPen(opt.palette.color(QPalette::Text));
-    if (sub.isValid()) {
-        painter->setFont(UiFonts::body(QFont::Bold));
-        const QRect top(area.left(), area.top(), area.width(), area.height() / 2);
-        painter->drawText(top, Qt::AlignLeft | Qt::AlignBottom, text);
-        painter->setFont(UiFonts::smallBody());
-        QColor muted = opt.palette.color(QPalette::Text);
-        muted.setAlphaF(0.65f);
-        painter->setPen(muted);
-        const QRect bottom(area.left(), area.top() + area.height() / 2 + 2, area.width(), area.height() / 2);
-        painter->drawText(bottom, Qt::AlignLeft | Qt::AlignTop, sub.toString());
-    } else {
-        // A drop-down without an underline: the chosen entry and the arrow.
-        painter->setFont(opt.font);
-        painter->drawText(area, Qt::AlignVCenter | Qt::AlignLeft, text);
-        painter->drawText(area, Qt::AlignVCenter | Qt::AlignRight, QStringLiteral("▾"));
-    }
+    painter->setFont(opt.font);
+    painter->drawText(area, Qt::AlignVCenter | Qt::AlignLeft, text);
+    painter->drawText(area, Qt::AlignVCenter | Qt::AlignRight, QStringLiteral("▾"));
     painter->restore();
 }
 

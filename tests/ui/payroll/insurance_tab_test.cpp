@@ -1,5 +1,7 @@
 #include "payroll_screen_fixture.h"
 
+#include "ui/scoped_theme.h"
+
 #include "db/db_utils.h"
 #include "models/audit_codes.h"
 #include "support/record_builders.h"
@@ -220,6 +222,7 @@ TEST_F(InsuranceTabTest, TextThatDoesNotReadKeepsTheStoredValueAndSaysSo) {
 }
 
 TEST_F(InsuranceTabTest, ScreenshotWithTheSampleCompany) {
+    ScopedTheme theme(QStringLiteral("white"));
     hr.applySampleDataVisibility(true);
     InsuranceTab *tab = openTab();
     EXPECT_GT(tab->model()->rowCount(), 3);
