@@ -4,6 +4,7 @@
 #include "ui/payroll/payslip_tab.h"
 #include "ui/payroll_costs/insurance_tab.h"
 #include "ui/payroll_costs/labor_cost_tab.h"
+#include "ui/payroll_costs/tax_roster_tab.h"
 
 PayrollHubScreen::PayrollHubScreen(const ShellContext &context, QWidget *parent)
     : HubPlaceholderPage(context.hr, QStringLiteral("payroll"), QStringLiteral("급여"), parent,
@@ -12,6 +13,7 @@ PayrollHubScreen::PayrollHubScreen(const ShellContext &context, QWidget *parent)
                              if (tab == 1) return new PayrollListScreen(context);
                              if (tab == 2) return new PayslipTab(context);
                              if (tab == 3) return new LaborCostTab(context);
+                             if (tab == 7) return new TaxRosterTab(context);
                              return nullptr;
                          }) {
     setObjectName(QStringLiteral("payrollHubScreen"));
