@@ -1,5 +1,11 @@
 #include "payroll_screen_fixture.h"
 
+#include "ui/payroll/payroll_hub_screen.h"
+#include "ui/payroll_costs/insurance_tab.h"
+#include "ui/payroll_costs/labor_cost_tab.h"
+#include "ui/payroll_costs/tax_roster_tab.h"
+#include "ui/scoped_theme.h"
+
 #include "ui/payroll_costs/payroll_rates_dialog.h"
 #include "ui/payroll_costs/payroll_rates_fields.h"
 #include "ui/payroll_costs/payroll_rates_panel.h"
@@ -9,6 +15,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QTabBar>
+#include <QVBoxLayout>
 #include <QTest>
 
 #include <cmath>
@@ -194,6 +203,46 @@ TEST_F(PayrollRatesPanelTest, EditingNeedsTheSettingsOpenWhereverThePanelStands)
     settle();
     EXPECT_TRUE(panel->editButton()->isEnabled());
     EXPECT_TRUE(panel->lockedNote()->isHidden());
+}
+
+TEST_F(PayrollRatesPanelTest, ScreenshotAsTheRatesTabShowsIt) {
+    ScopedTheme theme(QStringLiteral("white"));
+    hr.applySampleDataVisibility(true);
+    // As the master data's rates tab holds it: alone in a scrolling page with a margin of 20.
+    auto *scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    auto *page = new QWidget;
+    auto *column = new QVBoxLayout(page);
+    column->setContentsMargins(20, 20, 20, 20);
+    column->addWidget(new PayrollRatesPanel(hr));
+    column->addStretch(1);
+    scroll->setWidget(page);
+    stack.push(scroll);
+    settle();
+    EXPECT_TRUE(stack.grab().save(outputPath(QStringLiteral("payroll_rates_panel.png"))));
+
+    PayrollRatesDialog dialog(stored());
+    dialog.field(1)->setText("7000000");
+    dialog.accept();  // refused: the floor above the ceiling
+    dialog.resize(520, 720);
+    EXPECT_TRUE(dialog.grab().save(outputPath(QStringLiteral("payroll_rates_dialog.png"))));
+}
+
+// The payroll section makes these tabs' pages.
+TEST_F(PayrollRatesPanelTest, ThePayrollSectionShowsTheNewTabs) {
+    auto *hub = new PayrollHubScreen(context());
+    stack.push(hub);
+    settle();
+    const auto pageAt = [&](const QString &title) {
+        const int at = hub->tabTitles().indexOf(title);
+        EXPECT_GE(at, 0) << title.toStdString();
+        hub->tabBar()->setCurrentIndex(at);
+        settle();
+        return hub->currentBody();
+    };
+    EXPECT_NE(qobject_cast<InsuranceTab *>(pageAt(QStringLiteral("보험설정"))), nullptr);
+    EXPECT_NE(qobject_cast<LaborCostTab *>(pageAt(QStringLiteral("인건비현황"))), nullptr);
+    EXPECT_NE(qobject_cast<TaxRosterTab *>(pageAt(QStringLiteral("원천·보험명부"))), nullptr);
 }
 
 }  // namespace
