@@ -10,6 +10,7 @@
 #include "ui/components/ui_fonts.h"
 #include "ui/payroll_costs/insurance_cell_delegate.h"
 #include "ui/payroll_costs/insurance_grid_model.h"
+#include "ui/payroll_costs/tab_heading.h"
 #include "utils/format.h"
 
 #include <QHeaderView>
@@ -50,13 +51,8 @@ InsuranceTab::InsuranceTab(const ShellContext &context, QWidget *parent) : Refre
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(4, 12, 4, 8);
     column->setSpacing(8);
-    auto *heading = new QLabel(QStringLiteral("4대보험 공제 여부 설정 및 사원정보 관리"), this);
-    heading->setFont(UiFonts::sized(20, QFont::Bold));
-    column->addWidget(heading);
-    auto *intro = new QLabel(QStringLiteral("사원별 소정근로·4대보험 공제·소득세 유형과 본인·배우자·부양가족 등 감세 요건을 지정하면 급여 계산에 반영됩니다. 표시할 항목과 요율·공제액은 설정에서 바꿉니다. 시급과 생년월일은 사원 정보에 입력한 값을 사용합니다."), this);
-    intro->setTextFormat(Qt::PlainText);
-    intro->setWordWrap(true);
-    column->addWidget(intro);
+    addTabHeading(column, this, QStringLiteral("4대보험 공제 여부 설정 및 사원정보 관리"),
+                  QStringLiteral("사원별 소정근로·4대보험 공제·소득세 유형과 본인·배우자·부양가족 등 감세 요건을 지정하면 급여 계산에 반영됩니다. 표시할 항목과 요율·공제액은 설정에서 바꿉니다. 시급과 생년월일은 사원 정보에 입력한 값을 사용합니다."));
 
     const QPointer<InsuranceTab> self(this);
     model_ = new InsuranceGridModel(

@@ -17,6 +17,7 @@
 #include "ui/payroll_costs/labor_cost_models.h"
 #include "ui/payroll_costs/name_cell_delegate.h"
 #include "ui/payroll_costs/payroll_cost_icons.h"
+#include "ui/payroll_costs/tab_heading.h"
 #include "ui/payroll_costs/payroll_cost_workbooks.h"
 #include "utils/format.h"
 
@@ -86,13 +87,8 @@ LaborCostTab::LaborCostTab(const ShellContext &context, QDate today, QWidget *pa
     auto *column = new QVBoxLayout(page);
     column->setContentsMargins(4, 12, 4, 16);
     column->setSpacing(10);
-    auto *heading = new QLabel(QStringLiteral("인건비 지급현황 조회"), page);
-    heading->setFont(UiFonts::sized(20, QFont::Bold));
-    column->addWidget(heading);
-    auto *intro = new QLabel(QStringLiteral("월별 지급합계·근로자 4대보험 공제·회사부담(산재 포함)·실지급액을 조회합니다. 급여 계산 후에 숫자가 채워집니다."), page);
-    intro->setTextFormat(Qt::PlainText);
-    intro->setWordWrap(true);
-    column->addWidget(intro);
+    addTabHeading(column, page, QStringLiteral("인건비 지급현황 조회"),
+                  QStringLiteral("월별 지급합계·근로자 4대보험 공제·회사부담(산재 포함)·실지급액을 조회합니다. 급여 계산 후에 숫자가 채워집니다."));
 
     auto *controls = new QWidget(page);
     auto *flow = new FlowLayout(controls, 12, 8);

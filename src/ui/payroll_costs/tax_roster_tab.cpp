@@ -14,6 +14,7 @@
 #include "ui/layout/flow_layout.h"
 #include "ui/payroll/payroll_month_exports.h"
 #include "ui/payroll_costs/payroll_cost_icons.h"
+#include "ui/payroll_costs/tab_heading.h"
 #include "ui/payroll_costs/payroll_cost_workbooks.h"
 #include "utils/format.h"
 
@@ -40,13 +41,8 @@ TaxRosterTab::TaxRosterTab(const ShellContext &context, QDate today, QWidget *pa
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(4, 12, 4, 0);
     column->setSpacing(10);
-    auto *heading = new QLabel(QStringLiteral("원천·보험 명부"), this);
-    heading->setFont(UiFonts::sized(20, QFont::Bold));
-    column->addWidget(heading);
-    auto *note = new QLabel(QStringLiteral("사내 집계 엑셀입니다. 국세청 신고 파일·4대보험 EDI가 아닙니다."), this);
-    note->setTextFormat(Qt::PlainText);
-    note->setWordWrap(true);
-    column->addWidget(note);
+    addTabHeading(column, this, QStringLiteral("원천·보험 명부"),
+                  QStringLiteral("사내 집계 엑셀입니다. 국세청 신고 파일·4대보험 EDI가 아닙니다."));
 
     auto *pickers = new QHBoxLayout();
     pickers->setSpacing(12);
@@ -163,14 +159,7 @@ void TaxRosterTab::setControlsEnabled() {
 }
 
 std::function<void(const std::function<void()> &)> TaxRosterTab::whileBusy() {
-    return [this](const std::function<void()> &work) {
-        const QPointer<TaxRosterTab> alive(this);
-        BusyGuard busy(busy_, [this, alive] {
-            if (alive) setControlsEnabled();
-        });
-        work();
-        if (!alive) busy.release();
-    };
+    return BusyGuard::around(this, busy_, [this] { setControlsEnabled(); });
 }
 
 void TaxRosterTab::saveWithholding() {

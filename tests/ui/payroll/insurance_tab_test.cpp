@@ -221,6 +221,20 @@ TEST_F(InsuranceTabTest, TextThatDoesNotReadKeepsTheStoredValueAndSaysSo) {
     EXPECT_EQ(auditCount(QString::fromLatin1(AuditAction::payProfileUpdate)), 0);
 }
 
+TEST_F(InsuranceTabTest, TheHolderAuditsOnlyAChangedProfile) {
+    const QString action = QString::fromLatin1(AuditAction::payProfileUpdate);
+    hr.updatePayProfile(stored(kim), QStringLiteral("국민연금 공제"));
+    EXPECT_EQ(auditCount(action), 0);
+    PayProfile changed = stored(kim);
+    changed.taxFacts.dependents = 3;
+    hr.updatePayProfile(changed, QStringLiteral("부양가족 3"));
+    EXPECT_EQ(stored(kim).taxFacts.dependents, 3);
+    EXPECT_EQ(auditCount(action), 1);
+    EXPECT_EQ(scalarInt(ops().db(), QStringLiteral("SELECT COUNT(*) FROM audit_logs WHERE action = ? AND detail = ?"),
+                        {action, QStringLiteral("부양가족 3")}),
+              1);
+}
+
 TEST_F(InsuranceTabTest, ScreenshotWithTheSampleCompany) {
     ScopedTheme theme(QStringLiteral("white"));
     hr.applySampleDataVisibility(true);
