@@ -22,7 +22,7 @@ std::function<void(const std::function<void()> &)> BusyGuard::around(QObject *sc
                                                                      std::function<void()> changed) {
     return [screen, &flag, changed = std::move(changed)](const std::function<void()> &work) {
         const QPointer<QObject> alive(screen);
-        BusyGuard busy(flag, [&] {
+        BusyGuard busy(flag, [alive, changed] {
             if (alive && changed) changed();
         });
         work();
