@@ -2,12 +2,18 @@
 
 #include "ui/payroll/payroll_list_screen.h"
 #include "ui/payroll/payslip_tab.h"
+#include "ui/settlement/leave_allowance_tab.h"
+#include "ui/settlement/severance_tab.h"
+#include "ui/settlement/year_end_tab.h"
 
 PayrollHubScreen::PayrollHubScreen(const ShellContext &context, QWidget *parent)
     : HubPlaceholderPage(context.hr, QStringLiteral("payroll"), QStringLiteral("급여"), parent,
                          [context](int tab) -> QWidget * {
                              if (tab == 1) return new PayrollListScreen(context);
                              if (tab == 2) return new PayslipTab(context);
+                             if (tab == 4) return new YearEndTab(context);
+                             if (tab == 5) return new SeveranceTab(context);
+                             if (tab == 6) return new LeaveAllowanceTab(context);
                              return nullptr;
                          }) {
     setObjectName(QStringLiteral("payrollHubScreen"));

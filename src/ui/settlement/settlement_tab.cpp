@@ -1,0 +1,112 @@
+#include "ui/settlement/settlement_tab.h"
+
+#include "theme/app_colors.h"
+#include "ui/components/empty_state.h"
+#include "ui/components/list_section.h"
+#include "ui/components/section_title.h"
+#include "ui/components/sectioned_list_model.h"
+#include "ui/components/sectioned_list_view.h"
+#include "ui/components/ui_fonts.h"
+#include "ui/shell/page_stack.h"
+#include "ui/shell/shell_icons.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+SettlementTab::SettlementTab(const ShellContext &context, const QString &heading, const QString &note, QWidget *parent)
+    : RefreshingPage(context.hr, parent), context_(context), heading_(heading), note_(note) {
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    list_ = new SectionedListView({}, QMargins(20, 16, 20, 24), this);
+    list_->setObjectName(QStringLiteral("settlementList"));
+    column->addWidget(list_);
+}
+
+QHBoxLayout *SettlementTab::startControls() {
+    buttons_.clear();
+    controls_ = new QWidget;
+    auto *row = new QHBoxLayout(controls_);
+    row->setContentsMargins(0, 4, 0, 8);
+    row->setSpacing(8);
+    return row;
+}
+
+QPushButton *SettlementTab::addButton(const QString &label, bool filled, bool enabled, const std::function<void()> &handler) {
+    auto *button = new QPushButton(label, controls_);
+    button->setProperty("variant", filled ? QStringLiteral("filled") : QStringLiteral("outlined"));
+    button->setEnabled(enabled);
+    connect(button, &QPushButton::clicked, this, [this, handler] { run(handler); });
+    static_cast<QHBoxLayout *>(controls_->layout())->addWidget(button);
+    buttons_.insert(label, button);
+    return button;
+}
+
+QComboBox *SettlementTab::addYearPicker(const QString &label, const QList<int> &years, int shown,
+                                        const std::function<void(int)> &onYear) {
+    auto *caption = new QLabel(label, controls_);
+    auto *box = new QComboBox(controls_);
+    box->setObjectName(QStringLiteral("yearPicker"));
+    box->setFixedWidth(140);
+    for (int year : years) box->addItem(QStringLiteral("%1년").arg(year), year);
+    const int at = years.indexOf(shown);
+    box->setCurrentIndex(at >= 0 ? at : static_cast<int>(years.size()) - 1);
+    connect(box, &QComboBox::activated, this, [this, box, onYear](int index) {
+        const QVariant year = box->itemData(index);
+        // The list is rebuilt by the change; the picker goes with it afterwards.
+        if (year.isValid()) QMetaObject::invokeMethod(this, [this, onYear, y = year.toInt()] { run([&] { onYear(y); }); }, Qt::QueuedConnection);
+    });
+    auto *row = static_cast<QHBoxLayout *>(controls_->layout());
+    row->addWidget(caption);
+    row->addWidget(box);
+    return box;
+}
+
+void SettlementTab::setSections(QList<ListSection> sections, const QStringList &titles) {
+    static_cast<QHBoxLayout *>(controls_->layout())->addStretch(1);
+    auto *heading = new QLabel(heading_);
+    heading->setFont(UiFonts::sized(22, QFont::ExtraBold));
+    auto *note = new QLabel(note_);
+    note->setTextFormat(Qt::PlainText);
+    note->setWordWrap(true);
+    note->setProperty("textRole", QStringLiteral("muted"));
+    ListSection head;
+    head.items = {heading, note, controls_};
+    sections.prepend(head);
+    titles_ = titles;
+    titles_.prepend(QString());
+    emptyTitle_.clear();
+    for (const ListSection &section : sections) {
+        if (auto *empty = qobject_cast<EmptyState *>(section.empty); empty && section.count == 0) emptyTitle_ = empty->title();
+    }
+    list_->setSections(std::move(sections));
+}
+
+QList<ListRow> SettlementTab::rows(const QString &sectionTitle) const {
+    const int at = titles_.indexOf(sectionTitle);
+    if (at < 0 || sectionTitle.isEmpty()) return {};
+    QList<ListRow> built;
+    const ListSection &section = list_->listModel()->sections().at(at);
+    for (int i = 0; i < section.count; ++i) built << section.builder(i);
+    return built;
+}
+
+QString SettlementTab::emptyTitle() const { return emptyTitle_; }
+
+void SettlementTab::open(QWidget *page) {
+    if (PageStack *stack = PageStack::of(this)) stack->push(page);
+}
+
+ListSection titledSection(const QString &title, int count, std::function<ListRow(int)> builder, const QString &emptyTitle,
+                          QWidget *parent) {
+    ListSection section;
+    if (count > 0 || emptyTitle.isEmpty()) section.items = {new SectionTitle(title, nullptr, parent)};
+    section.count = count;
+    section.builder = std::move(builder);
+    if (count == 0 && !emptyTitle.isEmpty()) {
+        section.empty = new EmptyState(ShellIcons::icon(ShellIcon::badge), emptyTitle, std::nullopt, nullptr, true, parent);
+    }
+    return section;
+}
