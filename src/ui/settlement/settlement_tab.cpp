@@ -19,15 +19,37 @@
 SettlementTab::SettlementTab(const ShellContext &context, const QString &heading, const QString &note, QWidget *parent)
     : RefreshingPage(context.hr, parent), context_(context), heading_(heading), note_(note) {
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    list_ = new SectionedListView({}, QMargins(20, 16, 20, 24), this);
+    column->setContentsMargins(20, 16, 20, 0);
+    column->setSpacing(4);
+    // The heading stays above the list: the list measures widget rows before the style has
+    // dressed them, which cuts wrapped text.
+    auto *title = new QLabel(heading_, this);
+    title->setFont(UiFonts::sized(22, QFont::ExtraBold));
+    column->addWidget(title);
+    auto *line = new QLabel(note_, this);
+    line->setTextFormat(Qt::PlainText);
+    line->setWordWrap(true);
+    line->setProperty("textRole", QStringLiteral("muted"));
+    column->addWidget(line);
+    controlsSlot_ = new QVBoxLayout;
+    controlsSlot_->setContentsMargins(0, 0, 0, 0);
+    column->addLayout(controlsSlot_);
+    list_ = new SectionedListView({}, QMargins(0, 0, 0, 24), this);
     list_->setObjectName(QStringLiteral("settlementList"));
     column->addWidget(list_);
 }
 
 QHBoxLayout *SettlementTab::startControls() {
     buttons_.clear();
-    controls_ = new QWidget;
+    // Later, not now: the click that led here may come from one of its buttons.
+    if (controls_) {
+        controls_->hide();
+        controls_->deleteLater();
+    }
+    controls_ = new QWidget(this);
+    controlsSlot_->addWidget(controls_);
+    // The list sizes its widget rows before the style dresses the buttons: a fixed height holds.
+    controls_->setFixedHeight(56);
     auto *row = new QHBoxLayout(controls_);
     row->setContentsMargins(0, 4, 0, 8);
     row->setSpacing(8);
@@ -36,6 +58,7 @@ QHBoxLayout *SettlementTab::startControls() {
 
 QPushButton *SettlementTab::addButton(const QString &label, bool filled, bool enabled, const std::function<void()> &handler) {
     auto *button = new QPushButton(label, controls_);
+    button->setMinimumHeight(36);
     button->setProperty("variant", filled ? QStringLiteral("filled") : QStringLiteral("outlined"));
     button->setEnabled(enabled);
     connect(button, &QPushButton::clicked, this, [this, handler] { run(handler); });
@@ -66,17 +89,7 @@ QComboBox *SettlementTab::addYearPicker(const QString &label, const QList<int> &
 
 void SettlementTab::setSections(QList<ListSection> sections, const QStringList &titles) {
     static_cast<QHBoxLayout *>(controls_->layout())->addStretch(1);
-    auto *heading = new QLabel(heading_);
-    heading->setFont(UiFonts::sized(22, QFont::ExtraBold));
-    auto *note = new QLabel(note_);
-    note->setTextFormat(Qt::PlainText);
-    note->setWordWrap(true);
-    note->setProperty("textRole", QStringLiteral("muted"));
-    ListSection head;
-    head.items = {heading, note, controls_};
-    sections.prepend(head);
     titles_ = titles;
-    titles_.prepend(QString());
     emptyTitle_.clear();
     for (const ListSection &section : sections) {
         if (auto *empty = qobject_cast<EmptyState *>(section.empty); empty && section.count == 0) emptyTitle_ = empty->title();
@@ -102,7 +115,11 @@ void SettlementTab::open(QWidget *page) {
 ListSection titledSection(const QString &title, int count, std::function<ListRow(int)> builder, const QString &emptyTitle,
                           QWidget *parent) {
     ListSection section;
-    if (count > 0 || emptyTitle.isEmpty()) section.items = {new SectionTitle(title, nullptr, parent)};
+    if (count > 0 || emptyTitle.isEmpty()) {
+        auto *heading = new SectionTitle(title, nullptr, parent);
+        heading->setMinimumHeight(40);
+        section.items = {heading};
+    }
     section.count = count;
     section.builder = std::move(builder);
     if (count == 0 && !emptyTitle.isEmpty()) {

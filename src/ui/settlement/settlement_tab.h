@@ -6,11 +6,13 @@
 
 #include <QList>
 #include <QMap>
+#include <QPointer>
 #include <QString>
 
 struct ListSection;
 class QComboBox;
 class QHBoxLayout;
+class QVBoxLayout;
 class QPushButton;
 class SectionedListView;
 
@@ -36,7 +38,7 @@ protected:
     QPushButton *addButton(const QString &label, bool filled, bool enabled, const std::function<void()> &handler);
     // A year picker labelled `label`; choosing calls `onYear` with the year.
     QComboBox *addYearPicker(const QString &label, const QList<int> &years, int shown, const std::function<void(int)> &onYear);
-    // Heading section first, then the titled sections in order.
+    // The titled sections in order.
     void setSections(QList<ListSection> sections, const QStringList &titles);
     // The stack page opened over the shell.
     void open(QWidget *page);
@@ -46,7 +48,8 @@ private:
     QString heading_;
     QString note_;
     SectionedListView *list_;
-    QWidget *controls_ = nullptr;
+    QVBoxLayout *controlsSlot_;
+    QPointer<QWidget> controls_;
     QMap<QString, QPushButton *> buttons_;
     QStringList titles_;
     QString emptyTitle_;
