@@ -74,6 +74,7 @@ YearEndDetailScreen::YearEndDetailScreen(const ShellContext &context, qint64 set
     figures_ = new QFrame(this);
     figures_->setObjectName(QStringLiteral("yearEndFigures"));
     figures_->setProperty("surface", QStringLiteral("card"));
+    static_cast<QFrame *>(figures_)->setFrameShape(QFrame::StyledPanel);
     figureGrid_ = new QGridLayout(figures_);
     figureGrid_->setContentsMargins(16, 12, 16, 12);
     figureGrid_->setHorizontalSpacing(24);

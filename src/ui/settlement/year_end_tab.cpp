@@ -80,6 +80,9 @@ void YearEndTab::refresh() {
         auto *card = new QFrame(this);
         card->setObjectName(QStringLiteral("yearEndSummary"));
         card->setProperty("surface", QStringLiteral("card"));
+        card->setFrameShape(QFrame::StyledPanel);
+        // Measured by the list before the style dresses it: a fixed height holds.
+        card->setFixedHeight(52);
         auto *row = new QHBoxLayout(card);
         row->setContentsMargins(16, 12, 16, 12);
         row->setSpacing(24);
