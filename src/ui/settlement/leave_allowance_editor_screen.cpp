@@ -10,7 +10,7 @@
 #include "ui/components/labeled_dropdown.h"
 #include "ui/components/message_bar.h"
 #include "ui/settlement/leave_allowance_detail_screen.h"
-#include "ui/settlement/lines_card.h"
+#include "ui/settlement/live_preview.h"
 #include "ui/settlement/settlement_texts.h"
 #include "utils/app_error.h"
 #include "utils/format.h"
@@ -66,12 +66,8 @@ LeaveAllowanceEditorScreen::LeaveAllowanceEditorScreen(const ShellContext &conte
     note_ = new QLineEdit(this);
     note_->setObjectName(QStringLiteral("noteField"));
     body()->addWidget(new InputFrame(QStringLiteral("메모"), note_, this));
-    preview_ = new LinesCard(QStringLiteral("leaveAllowancePreview"), this);
+    preview_ = new LivePreview(QStringLiteral("leaveAllowancePreview"), this);
     body()->addWidget(preview_);
-    failure_ = new QLabel(this);
-    failure_->setTextFormat(Qt::PlainText);
-    failure_->setWordWrap(true);
-    body()->addWidget(failure_);
     body()->addStretch(1);
     refreshNow();
 }
@@ -140,23 +136,14 @@ void LeaveAllowanceEditorScreen::refresh() {
     kindBox_->setCurrentIndex(kind_ == QLatin1String(LeaveAllowanceKind::resignation) ? 1 : 0);
     remainingFrame_->setVisible(manual_->isChecked());
     const QString date = asOf_->text().trimmed().isEmpty() ? WorkTime::today() : asOf_->text().trimmed();
-    try {
-        const LeaveAllowanceCalcResult result = hr().store().previewLeaveAllowance(date, employeeId_, manualDays());
-        preview_->setLines(SettlementTexts::leavePreviewLines(result),
-                           {LinesCard::Weight::normal, LinesCard::Weight::normal, LinesCard::Weight::normal,
-                            LinesCard::Weight::heavy});
-        preview_->show();
-        failure_->hide();
-    } catch (const std::exception &e) {
-        preview_->hide();
-        failure_->setText(errorText(e));
-        failure_->show();
-    }
+    preview_->show(
+        [&] { return SettlementTexts::leavePreviewLines(hr().store().previewLeaveAllowance(date, employeeId_, manualDays())); },
+        false);
 }
 
-QStringList LeaveAllowanceEditorScreen::previewLines() const { return preview_->isHidden() ? QStringList() : preview_->lines(); }
+QStringList LeaveAllowanceEditorScreen::previewLines() const { return preview_->lines(); }
 
-QString LeaveAllowanceEditorScreen::previewFailure() const { return failure_->isHidden() ? QString() : failure_->text(); }
+QString LeaveAllowanceEditorScreen::previewFailure() const { return preview_->failure(); }
 
 void LeaveAllowanceEditorScreen::save() {
     const QString note = note_->text().trimmed();

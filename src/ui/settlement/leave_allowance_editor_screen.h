@@ -7,7 +7,7 @@
 #include <optional>
 
 class DateField;
-class LinesCard;
+class LivePreview;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -58,8 +58,7 @@ private:
     QWidget *remainingFrame_;
     QLineEdit *remaining_;
     QLineEdit *note_;
-    LinesCard *preview_;
-    QLabel *failure_;
+    LivePreview *preview_;
 };
 
 // A typed count of days: "," ignored, blanks trimmed; none when empty or not a number.

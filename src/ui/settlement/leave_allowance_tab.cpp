@@ -4,7 +4,6 @@
 #include "db/ops_database.h"
 #include "models/stored_codes.h"
 #include "state/hr_controller.h"
-#include "theme/app_colors.h"
 #include "ui/components/list_section.h"
 #include "ui/components/save_action.h"
 #include "ui/settlement/leave_allowance_detail_screen.h"
@@ -58,10 +57,9 @@ void LeaveAllowanceTab::refresh() {
         });
     });
 
-    const QColor accent = AppColors::current().accent;
     QList<ListSection> sections{titledSection(
         QStringLiteral("사원"), static_cast<int>(employees->size()),
-        [this, employees, accent, year](int i) {
+        [this, employees, year](int i) {
             const Employee &e = employees->at(static_cast<size_t>(i));
             OpsDatabase &rowOps = hr().store().ops();
             // The balance of the annual-leave type by its code: renaming the type changes nothing.
@@ -73,25 +71,17 @@ void LeaveAllowanceTab::refresh() {
                 subtitle += QStringLiteral("  ·  마지막 확정 ") + SettlementTexts::leaveKindLabel(last->kind) + QLatin1Char(' ') +
                             won(last->amount);
             }
-            const qint64 id = e.id;
-            return ListRow{e.name + QStringLiteral("  ·  ") + e.employeeNo, subtitle,
-                           SettlementTexts::employmentStatusLabel(e.employmentStatus), {}, accent,
-                           [this, id, year] { run([this, id, year] { open(new LeaveAllowanceEditorScreen(context_, id, year)); }); }};
+            return openingRow(e.name + QStringLiteral("  ·  ") + e.employeeNo, subtitle,
+                              SettlementTexts::employmentStatusLabel(e.employmentStatus),
+                              [this, id = e.id, year] { return new LeaveAllowanceEditorScreen(context_, id, year); });
         },
         QStringLiteral("사원을 먼저 등록하세요."), this)};
     QStringList titles{QStringLiteral("사원")};
-    if (!settlements->empty()) {
-        sections << titledSection(
-            QStringLiteral("산정 이력"), static_cast<int>(settlements->size()),
-            [this, settlements, accent](int i) {
-                const LeaveAllowanceSettlement &s = settlements->at(static_cast<size_t>(i));
-                const qint64 id = s.id;
-                return ListRow{SettlementTexts::leaveTileTitle(s), SettlementTexts::leaveTileSubtitle(s),
-                               SettlementTexts::statusChip(s.status), {}, accent,
-                               [this, id] { run([this, id] { open(new LeaveAllowanceDetailScreen(context_, id)); }); }};
-            },
-            QString(), this);
-        titles << QStringLiteral("산정 이력");
-    }
+    addHistory(sections, titles, static_cast<int>(settlements->size()), [this, settlements](int i) {
+        const LeaveAllowanceSettlement &s = settlements->at(static_cast<size_t>(i));
+        return openingRow(SettlementTexts::leaveTileTitle(s), SettlementTexts::leaveTileSubtitle(s),
+                          SettlementTexts::statusChip(s.status),
+                          [this, id = s.id] { return new LeaveAllowanceDetailScreen(context_, id); });
+    });
     setSections(std::move(sections), titles);
 }

@@ -112,6 +112,19 @@ void SettlementTab::open(QWidget *page) {
     if (PageStack *stack = PageStack::of(this)) stack->push(page);
 }
 
+ListRow SettlementTab::openingRow(const QString &title, const QString &subtitle, const QString &status,
+                                  std::function<QWidget *()> makePage) {
+    return ListRow{title, subtitle, status, {}, AppColors::current().accent,
+                   [this, makePage] { run([this, makePage] { open(makePage()); }); }};
+}
+
+void SettlementTab::addHistory(QList<ListSection> &sections, QStringList &titles, int count,
+                               std::function<ListRow(int)> builder) {
+    if (count == 0) return;
+    sections << titledSection(QStringLiteral("산정 이력"), count, std::move(builder), QString(), this);
+    titles << QStringLiteral("산정 이력");
+}
+
 ListSection titledSection(const QString &title, int count, std::function<ListRow(int)> builder, const QString &emptyTitle,
                           QWidget *parent) {
     ListSection section;

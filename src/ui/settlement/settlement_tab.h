@@ -42,6 +42,11 @@ protected:
     void setSections(QList<ListSection> sections, const QStringList &titles);
     // The stack page opened over the shell.
     void open(QWidget *page);
+    // A row in the accent's status colour whose tap opens the page `makePage` builds.
+    ListRow openingRow(const QString &title, const QString &subtitle, const QString &status,
+                       std::function<QWidget *()> makePage);
+    // The history section "산정 이력", only when there is something in it.
+    void addHistory(QList<ListSection> &sections, QStringList &titles, int count, std::function<ListRow(int)> builder);
     ShellContext context_;
 
 private:

@@ -9,7 +9,7 @@
 #include "ui/components/input_frame.h"
 #include "ui/components/labeled_dropdown.h"
 #include "ui/components/message_bar.h"
-#include "ui/settlement/lines_card.h"
+#include "ui/settlement/live_preview.h"
 #include "ui/settlement/settlement_texts.h"
 #include "ui/settlement/severance_detail_screen.h"
 #include "utils/app_error.h"
@@ -20,21 +20,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
-
-using LinesWeight = LinesCard::Weight;
-
-namespace {
-
-QList<LinesWeight> previewWeights(int count) {
-    QList<LinesWeight> weights(count, LinesWeight::normal);
-    if (count >= 2) {
-        weights[count - 2] = LinesWeight::bold;
-        weights[count - 1] = LinesWeight::heavy;
-    }
-    return weights;
-}
-
-}  // namespace
 
 SeveranceEditorScreen::SeveranceEditorScreen(const ShellContext &context, qint64 employeeId,
                                              std::optional<qint64> settlementId, QWidget *parent)
@@ -69,12 +54,8 @@ SeveranceEditorScreen::SeveranceEditorScreen(const ShellContext &context, qint64
     connect(wage3m_, &QLineEdit::textChanged, this, [this] { refreshNow(); });
     wage3mFrame_ = new InputFrame(QStringLiteral("3개월 임금 합계(원)"), wage3m_, this);
     body()->addWidget(wage3mFrame_);
-    preview_ = new LinesCard(QStringLiteral("severancePreview"), this);
+    preview_ = new LivePreview(QStringLiteral("severancePreview"), this);
     body()->addWidget(preview_);
-    failure_ = new QLabel(this);
-    failure_->setTextFormat(Qt::PlainText);
-    failure_->setWordWrap(true);
-    body()->addWidget(failure_);
     body()->addStretch(1);
     refreshNow();
 }
@@ -130,22 +111,14 @@ void SeveranceEditorScreen::refresh() {
     wage3mFrame_->setVisible(manual_->isChecked());
 
     const QString date = asOf_->text().trimmed().isEmpty() ? WorkTime::today() : asOf_->text().trimmed();
-    try {
-        const SeveranceCalcResult result = hr().store().previewSeverance(date, employeeId_, manualTotal());
-        const QStringList lines = SettlementTexts::severancePreviewLines(result);
-        preview_->setLines(lines, previewWeights(static_cast<int>(lines.size())));
-        preview_->show();
-        failure_->hide();
-    } catch (const std::exception &e) {
-        preview_->hide();
-        failure_->setText(errorText(e));
-        failure_->show();
-    }
+    preview_->show(
+        [&] { return SettlementTexts::severancePreviewLines(hr().store().previewSeverance(date, employeeId_, manualTotal())); },
+        true);
 }
 
-QStringList SeveranceEditorScreen::previewLines() const { return preview_->isHidden() ? QStringList() : preview_->lines(); }
+QStringList SeveranceEditorScreen::previewLines() const { return preview_->lines(); }
 
-QString SeveranceEditorScreen::previewFailure() const { return failure_->isHidden() ? QString() : failure_->text(); }
+QString SeveranceEditorScreen::previewFailure() const { return preview_->failure(); }
 
 void SeveranceEditorScreen::save() {
     const QString reason = reason_->text().trimmed();

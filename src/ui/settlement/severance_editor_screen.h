@@ -7,7 +7,7 @@
 #include <optional>
 
 class DateField;
-class LinesCard;
+class LivePreview;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -54,6 +54,5 @@ private:
     QCheckBox *manual_;
     QWidget *wage3mFrame_;
     QLineEdit *wage3m_;
-    LinesCard *preview_;
-    QLabel *failure_;
+    LivePreview *preview_;
 };

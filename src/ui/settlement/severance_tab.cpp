@@ -4,7 +4,6 @@
 #include "db/ops_database.h"
 #include "models/stored_codes.h"
 #include "state/hr_controller.h"
-#include "theme/app_colors.h"
 #include "ui/components/list_section.h"
 #include "ui/components/save_action.h"
 #include "ui/settlement/settlement_texts.h"
@@ -41,10 +40,9 @@ void SeveranceTab::refresh() {
         });
     });
 
-    const QColor accent = AppColors::current().accent;
     QList<ListSection> sections{titledSection(
         QStringLiteral("사원"), static_cast<int>(employees->size()),
-        [this, employees, accent](int i) {
+        [this, employees](int i) {
             const Employee &e = employees->at(static_cast<size_t>(i));
             QString subtitle = e.departmentName.value_or(QString()) + QStringLiteral("  ·  입사 ") + e.hireDate;
             if (e.resignDate && !e.resignDate->isEmpty()) subtitle += QStringLiteral("  ·  퇴직 ") + *e.resignDate;
@@ -53,25 +51,17 @@ void SeveranceTab::refresh() {
                 subtitle += QStringLiteral("  ·  마지막 확정 ") + SettlementTexts::severanceKindLabel(last->kind) +
                             QLatin1Char(' ') + won(last->amount) + QStringLiteral(" (") + last->asOfDate + QLatin1Char(')');
             }
-            const qint64 id = e.id;
-            return ListRow{e.name + QStringLiteral("  ·  ") + e.employeeNo, subtitle,
-                           SettlementTexts::employmentStatusLabel(e.employmentStatus), {}, accent,
-                           [this, id] { run([this, id] { open(new SeveranceEditorScreen(context_, id)); }); }};
+            return openingRow(e.name + QStringLiteral("  ·  ") + e.employeeNo, subtitle,
+                              SettlementTexts::employmentStatusLabel(e.employmentStatus),
+                              [this, id = e.id] { return new SeveranceEditorScreen(context_, id); });
         },
         QStringLiteral("사원을 먼저 등록하세요."), this)};
     QStringList titles{QStringLiteral("사원")};
-    if (!settlements->empty()) {
-        sections << titledSection(
-            QStringLiteral("산정 이력"), static_cast<int>(settlements->size()),
-            [this, settlements, accent](int i) {
-                const SeveranceSettlement &s = settlements->at(static_cast<size_t>(i));
-                const qint64 id = s.id;
-                return ListRow{SettlementTexts::severanceTileTitle(s), SettlementTexts::severanceTileSubtitle(s),
-                               SettlementTexts::statusChip(s.status), {}, accent,
-                               [this, id] { run([this, id] { open(new SeveranceDetailScreen(context_, id)); }); }};
-            },
-            QString(), this);
-        titles << QStringLiteral("산정 이력");
-    }
+    addHistory(sections, titles, static_cast<int>(settlements->size()), [this, settlements](int i) {
+        const SeveranceSettlement &s = settlements->at(static_cast<size_t>(i));
+        return openingRow(SettlementTexts::severanceTileTitle(s), SettlementTexts::severanceTileSubtitle(s),
+                          SettlementTexts::statusChip(s.status),
+                          [this, id = s.id] { return new SeveranceDetailScreen(context_, id); });
+    });
     setSections(std::move(sections), titles);
 }

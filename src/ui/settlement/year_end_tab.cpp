@@ -4,7 +4,6 @@
 #include "db/ops_database.h"
 #include "services/documents/withholding_receipt.h"
 #include "state/hr_controller.h"
-#include "theme/app_colors.h"
 #include "ui/components/empty_state.h"
 #include "ui/components/list_section.h"
 #include "ui/components/message_bar.h"
@@ -94,14 +93,13 @@ void YearEndTab::refresh() {
         }
         row->addStretch(1);
         tiles.items = {card};
-        const QColor accent = AppColors::current().accent;
         tiles.count = static_cast<int>(settlements->size());
-        tiles.builder = [this, settlements, accent](int i) {
+        tiles.builder = [this, settlements](int i) {
             const YearEndSettlement &s = settlements->at(static_cast<size_t>(i));
-            const qint64 id = s.id;
-            return ListRow{SettlementTexts::yearEndTileTitle(s), SettlementTexts::yearEndTileLines(s).join(QStringLiteral("  ·  ")),
-                           SettlementTexts::statusChip(s.status), {}, accent,
-                           [this, id] { run([this, id] { open(new YearEndDetailScreen(context_, id)); }); }};
+            return openingRow(SettlementTexts::yearEndTileTitle(s),
+                              SettlementTexts::yearEndTileLines(s).join(QStringLiteral("  ·  ")),
+                              SettlementTexts::statusChip(s.status),
+                              [this, id = s.id] { return new YearEndDetailScreen(context_, id); });
         };
     }
     setSections({tiles}, {QStringLiteral("정산")});
