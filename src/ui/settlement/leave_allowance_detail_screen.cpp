@@ -142,15 +142,10 @@ void LeaveAllowanceDetailScreen::recalculate() {
 }
 
 void LeaveAllowanceDetailScreen::confirm() {
-    const QPointer<LeaveAllowanceDetailScreen> screen(this);
-    try {
-        signAndConfirm(this, hr(), settlementId_, SignatureDocumentType::leaveAllowance,
-                       QStringLiteral("연차수당 확정 전자서명"),
-                       QStringLiteral("확정하면 해당 연도 연차 잔여를 소진하고 읽기 전용이 됩니다. 서명하면 확정합니다."),
-                       [this](const SignatureSaveRequest &signature) { hr().confirmLeaveAllowance(settlementId_, signature); });
-    } catch (const std::exception &e) {
-        if (screen) MessageBar::show(this, errorText(e));
-    }
+    signAndConfirm(this, hr(), settlementId_, SignatureDocumentType::leaveAllowance,
+                   QStringLiteral("연차수당 확정 전자서명"),
+                   QStringLiteral("확정하면 해당 연도 연차 잔여를 소진하고 읽기 전용이 됩니다. 서명하면 확정합니다."),
+                   [this](const SignatureSaveRequest &signature) { hr().confirmLeaveAllowance(settlementId_, signature); });
 }
 
 void LeaveAllowanceDetailScreen::edit() {

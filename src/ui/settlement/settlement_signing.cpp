@@ -2,8 +2,10 @@
 
 #include "models/stored_codes.h"
 #include "state/hr_controller.h"
+#include "ui/components/message_bar.h"
 #include "ui/components/screen_prompts.h"
 #include "ui/signature/signature_prompt_options.h"
+#include "utils/app_error.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -12,10 +14,15 @@ bool signAndConfirm(QWidget *screen, HrController &hr, qint64 documentId, const 
                     const QString &title, const QString &message,
                     const std::function<void(const SignatureSaveRequest &)> &confirm) {
     const QPointer<QWidget> alive(screen);
-    const std::optional<QByteArray> png =
-        ScreenPrompts::current().askSignature(screen, title, message, hr.savedSignaturePng());
-    if (!png || !alive) return false;
-    confirm(SignatureSaveRequest{documentId, QString(), QString::fromLatin1(documentType), *png, kDefaultSignerName,
-                                 QString::fromLatin1(SignerRole::approver)});
-    return true;
+    try {
+        const std::optional<QByteArray> png =
+            ScreenPrompts::current().askSignature(screen, title, message, hr.savedSignaturePng());
+        if (!png || !alive) return false;
+        confirm(SignatureSaveRequest{documentId, QString(), QString::fromLatin1(documentType), *png, kDefaultSignerName,
+                                     QString::fromLatin1(SignerRole::approver)});
+        return true;
+    } catch (const std::exception &e) {
+        if (alive) MessageBar::show(screen, errorText(e));
+        return false;
+    }
 }

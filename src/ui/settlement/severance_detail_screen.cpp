@@ -149,14 +149,9 @@ void SeveranceDetailScreen::recalculate() {
 }
 
 void SeveranceDetailScreen::confirm() {
-    const QPointer<SeveranceDetailScreen> screen(this);
-    try {
-        signAndConfirm(this, hr(), settlementId_, SignatureDocumentType::severance, QStringLiteral("퇴직금 확정 전자서명"),
-                       QStringLiteral("확정하면 읽기 전용이 됩니다. 서명하면 확정합니다."),
-                       [this](const SignatureSaveRequest &signature) { hr().confirmSeverance(settlementId_, signature); });
-    } catch (const std::exception &e) {
-        if (screen) MessageBar::show(this, errorText(e));
-    }
+    signAndConfirm(this, hr(), settlementId_, SignatureDocumentType::severance, QStringLiteral("퇴직금 확정 전자서명"),
+                   QStringLiteral("확정하면 읽기 전용이 됩니다. 서명하면 확정합니다."),
+                   [this](const SignatureSaveRequest &signature) { hr().confirmSeverance(settlementId_, signature); });
 }
 
 void SeveranceDetailScreen::edit() {

@@ -177,12 +177,7 @@ void YearEndDetailScreen::save() {
 }
 
 void YearEndDetailScreen::confirm() {
-    const QPointer<YearEndDetailScreen> screen(this);
-    try {
-        signAndConfirm(this, hr(), settlementId_, SignatureDocumentType::yearEnd, QStringLiteral("연말정산 확정 전자서명"),
-                       QStringLiteral("확정하면 읽기 전용이 됩니다. 서명하면 확정합니다."),
-                       [this](const SignatureSaveRequest &signature) { hr().confirmYearEnd(settlementId_, signature); });
-    } catch (const std::exception &e) {
-        if (screen) MessageBar::show(this, errorText(e));
-    }
+    signAndConfirm(this, hr(), settlementId_, SignatureDocumentType::yearEnd, QStringLiteral("연말정산 확정 전자서명"),
+                   QStringLiteral("확정하면 읽기 전용이 됩니다. 서명하면 확정합니다."),
+                   [this](const SignatureSaveRequest &signature) { hr().confirmYearEnd(settlementId_, signature); });
 }
