@@ -11,6 +11,8 @@ struct ChipCase {
     const char *chip;
 };
 
+void PrintTo(const ChipCase &c, std::ostream *out) { *out << '"' << c.status << '"'; }
+
 class StatusChipCases : public ::testing::TestWithParam<ChipCase> {};
 
 TEST_P(StatusChipCases, OnlyConfirmedReadsLocked) {
@@ -31,6 +33,8 @@ struct SeveranceCase {
     const char *tile;
     const char *cardService;
 };
+
+void PrintTo(const SeveranceCase &c, std::ostream *out) { *out << c.days << " days"; }
 
 class SeveranceTileCases : public ::testing::TestWithParam<SeveranceCase> {};
 
@@ -109,6 +113,8 @@ struct DifferenceCase {
     qint64 diff;
     const char *text;
 };
+
+void PrintTo(const DifferenceCase &c, std::ostream *out) { *out << c.diff; }
 
 class YearEndDifferenceCases : public ::testing::TestWithParam<DifferenceCase> {};
 
