@@ -10,6 +10,7 @@
 #include "utils/format.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDate>
 #include <QLineEdit>
 #include <QPushButton>
@@ -136,6 +137,19 @@ TEST_F(LeaveAllowanceScreensTest, ConfirmingBooksTheDaysOnceAndPostingNeedsAnUnl
     screenshot(QStringLiteral("settlement-leave-allowance-confirmed-1280x720.png"));
 }
 
+TEST_F(LeaveAllowanceScreensTest, AConfirmationTheStoreRefusesKeepsNoSignatureNorBooksDays) {
+    const qint64 id = addEmployee(QStringLiteral("E001"), QStringLiteral("김민준"), 0);
+    hr.grantAnnualLeave(id, 2025, 15);
+    const LeaveAllowanceSettlement s = calculated(id);
+    auto *detail = push<LeaveAllowanceDetailScreen>(s.id);
+    prompts->signatures.push_back(ScriptedPrompts::drawnSignature());
+    detail->confirm();
+    EXPECT_EQ(message(), QStringLiteral("남은 연차가 있는데 연차수당이 0원입니다. 임금 계약을 확인하고 다시 계산하세요."));
+    EXPECT_EQ(signatureCount(QStringLiteral("LEAVE_ALLOWANCE")), 0);
+    EXPECT_DOUBLE_EQ(ops().annualLeaveSnapshot(id, 2025).used, 0);
+    EXPECT_EQ(detail->actionLabels(), (QStringList{QStringLiteral("저장·재계산"), QStringLiteral("확정"), QStringLiteral("수정")}));
+}
+
 TEST_F(LeaveAllowanceScreensTest, PostingIntoAMonthWithoutThePayrollIsRefused) {
     const qint64 id = withLeave(QStringLiteral("E001"), QStringLiteral("김민준"));
     const LeaveAllowanceSettlement s = calculated(id);
@@ -158,7 +172,14 @@ TEST_F(LeaveAllowanceScreensTest, TheTabTakesTheBalanceByItsCodeWhateverTheTypeI
     hr.confirmLeaveAllowance(s.id);
     hr.calculateLeaveAllowance(QStringLiteral("2021-12-31"), id, std::nullopt, QStringLiteral("YEAR_END"), std::nullopt);
     auto *tab = push<LeaveAllowanceTab>();
-    tab->setYear(2025);
+    // Chosen in the picker, as the operator does.
+    auto *picker = tab->findChild<QComboBox *>(QStringLiteral("yearPicker"));
+    ASSERT_NE(picker, nullptr);
+    const int at = picker->findText(QStringLiteral("2025년"));
+    ASSERT_GE(at, 0);
+    Q_EMIT picker->activated(at);
+    settle();
+    ASSERT_EQ(tab->year(), 2025);
     const int current = QDate::currentDate().year();
     EXPECT_EQ(tab->yearChoices(), (QList<int>{2021, current - 1, current}));
     const QStringList rows = subtitles(tab->rows(QStringLiteral("사원")));

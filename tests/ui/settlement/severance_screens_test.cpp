@@ -78,6 +78,35 @@ TEST_F(SeveranceScreensTest, ManualTotalWithCommasDrivesThePreviewAndTheSave) {
     EXPECT_EQ(detail->title(), QStringLiteral("김민준  ·  퇴직 정산"));
 }
 
+TEST_F(SeveranceScreensTest, EditingStartsFromTheStoredValuesAndUpdatesTheSameSettlement) {
+    const qint64 id = addEmployee(QStringLiteral("E001"), QStringLiteral("김민준"));
+    const SeveranceSettlement s = hr.calculateSeverance(QStringLiteral("2025-01-31"), id, std::nullopt,
+                                                        QStringLiteral("INTERIM"), QStringLiteral("주택 구입"), 7'500'000);
+    auto *detail = push<SeveranceDetailScreen>(s.id);
+    detail->action(QStringLiteral("수정"))->click();
+    settle();
+    auto *editor = top<SeveranceEditorScreen>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->kind(), QStringLiteral("INTERIM"));
+    EXPECT_EQ(editor->asOf(), QStringLiteral("2025-01-31"));
+    EXPECT_EQ(editor->reasonField()->text(), QStringLiteral("주택 구입"));
+    EXPECT_TRUE(editor->manualSwitch()->isChecked());
+    EXPECT_EQ(editor->wage3mField()->text(), QStringLiteral("7500000"));
+    editor->wage3mField()->setText(QStringLiteral("8,100,000"));
+    editor->save();
+    settle();
+    auto *second = top<SeveranceDetailScreen>();
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, detail);
+    EXPECT_EQ(second->settlementId(), s.id);
+    EXPECT_EQ(ops().severanceSettlements().size(), 1u);
+    // The first detail underneath shows the new figures too.
+    EXPECT_EQ(detail->settlement()->wage3mTotal, 8'100'000);
+    stack.pop(second);
+    settle();
+    EXPECT_EQ(top<SeveranceDetailScreen>(), detail);
+}
+
 TEST_F(SeveranceScreensTest, AnInterimReasonIsKeptAfterSwitchingBackToFinal) {
     const qint64 id = addEmployee(QStringLiteral("E001"), QStringLiteral("김민준"));
     auto *editor = push<SeveranceEditorScreen>(id);
