@@ -234,6 +234,18 @@ TEST_F(SeveranceScreensTest, TheTabListsTheHistoryAndTheLastConfirmedSettlement)
     EXPECT_EQ(top<SeveranceDetailScreen>()->settlementId(), interim.id);
 }
 
+TEST_F(SeveranceScreensTest, ACancelledWorkbookSaveSaysNothing) {
+    const qint64 id = addEmployee(QStringLiteral("E001"), QStringLiteral("김민준"));
+    hr.calculateSeverance(QStringLiteral("2025-03-31"), id, std::nullopt, QStringLiteral("FINAL"), std::nullopt);
+    auto *tab = push<SeveranceTab>();
+    ASSERT_TRUE(tab->button(QStringLiteral("엑셀"))->isEnabled());
+    tab->button(QStringLiteral("엑셀"))->click();
+    settle();
+    ASSERT_EQ(prompts->files.saveRequests.size(), 1);
+    EXPECT_EQ(prompts->files.saveRequests.front().suggestedName, QStringLiteral("퇴직금.xlsx"));
+    EXPECT_TRUE(message().isEmpty());
+}
+
 TEST_F(SeveranceScreensTest, MissingRecordsShowOnlyTheirNotice) {
     auto *editor = push<SeveranceEditorScreen>(qint64{999});
     EXPECT_TRUE(editor->isMissing());
