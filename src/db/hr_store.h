@@ -192,6 +192,11 @@ public:
     YearEndSettlement saveYearEndExtras(qint64 employeeId, const YearEndExtras &extras, int year);
     // Confirming a confirmed settlement changes nothing.
     void confirmYearEnd(qint64 settlementId);
+    // With the approver's signature, stored only together with the confirmation; a settlement
+    // that is confirmed already is refused, so it gains no second signature.
+    void confirmSeverance(qint64 settlementId, const SignatureSaveRequest &approverSignature);
+    void confirmLeaveAllowance(qint64 settlementId, const SignatureSaveRequest &approverSignature);
+    void confirmYearEnd(qint64 settlementId, const SignatureSaveRequest &approverSignature);
 
     // ---- Employee save, roster, attendance month, annual leave (hr_store_employees.cpp) -----
 

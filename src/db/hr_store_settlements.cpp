@@ -1,6 +1,7 @@
 #include "db/hr_store.h"
 
 #include "db/db_utils.h"
+#include "db/nested_transaction.h"
 #include "db/ops_database.h"
 #include "db/sqlite_connection.h"
 #include "db/vault_database.h"
@@ -116,6 +117,14 @@ LeaveAllowanceSettlement HrStore::calculateLeaveAllowance(
         settlementId ? db.leaveAllowanceById(*settlementId) : std::nullopt;
     if (!settlementId) existing = db.leaveAllowanceByKey(employeeId, year, kind);
     if (existing && existing->isLocked()) throw StateError(QString::fromUtf8(kLeaveAllowanceConfirmed));
+    // An edited settlement moved onto the key of another one: the table's uniqueness rule would
+    // refuse it with the database's own words, so it is refused here in the operator's.
+    if (existing) {
+        const std::optional<LeaveAllowanceSettlement> other = db.leaveAllowanceByKey(employeeId, year, kind);
+        if (other && other->id != existing->id) {
+            throw StateError(QStringLiteral("%1년 같은 종류의 연차수당이 이미 있습니다. 그 산정을 열어 고치세요.").arg(year));
+        }
+    }
     const Employee employee = requireEmployee(db, employeeId);
     const LeaveAllowanceCalcResult r =
         leaveAllowanceFigures(db, vault(), asOfDate, year, employeeId, manualRemainingDays);
@@ -158,7 +167,7 @@ void HrStore::confirmLeaveAllowance(qint64 settlementId) {
     }
     s.status = SettlementStatus::confirmed;
     s.confirmedAt = nowIso();
-    runInTransaction(db.db(), [&] {
+    runNestedTransaction(db.db(), [&] {
         db.addAnnualUsedDays(s.employeeId, static_cast<int>(s.year), s.remainingDays);
         db.upsertLeaveAllowance(s);
         db.writeAudit(AuditAction::leaveAllowanceConfirm, AuditEntity::leaveAllowance, s.id);
@@ -257,7 +266,7 @@ void HrStore::confirmSeverance(qint64 settlementId) {
     if (s.isLocked()) return;
     s.status = SettlementStatus::confirmed;
     s.confirmedAt = nowIso();
-    runInTransaction(db.db(), [&] {
+    runNestedTransaction(db.db(), [&] {
         db.upsertSeverance(s);
         db.writeAudit(AuditAction::severanceConfirm, AuditEntity::severance, s.id);
     });
@@ -307,8 +316,39 @@ void HrStore::confirmYearEnd(qint64 settlementId) {
     if (s.status == SettlementStatus::confirmed) return;
     s.status = SettlementStatus::confirmed;
     s.confirmedAt = nowIso();
-    runInTransaction(db.db(), [&] {
+    runNestedTransaction(db.db(), [&] {
         db.upsertYearEnd(s);
         db.writeAudit(AuditAction::yearEndConfirm, AuditEntity::yearEnd, s.id);
+    });
+}
+
+// ---- Confirmation with the approver's signature ---------------------------------------------------
+// The signature is written inside the confirmation's transaction, after its refusals: a
+// confirmation that is refused, or fails while writing, leaves no signature behind.
+
+void HrStore::confirmSeverance(qint64 settlementId, const SignatureSaveRequest &approverSignature) {
+    runNestedTransaction(ops().db(), [&] {
+        if (found(ops().severanceById(settlementId), kSeveranceMissing).isLocked()) {
+            throw StateError(QStringLiteral("이미 확정된 퇴직금입니다."));
+        }
+        confirmSeverance(settlementId);
+        saveSignature(approverSignature);
+    });
+}
+
+void HrStore::confirmLeaveAllowance(qint64 settlementId, const SignatureSaveRequest &approverSignature) {
+    runNestedTransaction(ops().db(), [&] {
+        confirmLeaveAllowance(settlementId);
+        saveSignature(approverSignature);
+    });
+}
+
+void HrStore::confirmYearEnd(qint64 settlementId, const SignatureSaveRequest &approverSignature) {
+    runNestedTransaction(ops().db(), [&] {
+        if (found(ops().yearEndById(settlementId), kYearEndMissing).status == SettlementStatus::confirmed) {
+            throw StateError(QStringLiteral("이미 확정된 연말정산입니다."));
+        }
+        confirmYearEnd(settlementId);
+        saveSignature(approverSignature);
     });
 }

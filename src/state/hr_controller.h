@@ -320,6 +320,10 @@ public:
     int refreshYearEnd(int year);
     void saveYearEndExtras(qint64 employeeId, const YearEndExtras &extras, int year);
     void confirmYearEnd(qint64 settlementId);
+    // The signature is stored only together with the confirmation.
+    void confirmSeverance(qint64 settlementId, const SignatureSaveRequest &approverSignature);
+    void confirmLeaveAllowance(qint64 settlementId, const SignatureSaveRequest &approverSignature);
+    void confirmYearEnd(qint64 settlementId, const SignatureSaveRequest &approverSignature);
 
     // ---- Signatures (hr_controller_signatures.cpp) ---------------------------------------------
 

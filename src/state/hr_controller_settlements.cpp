@@ -53,3 +53,18 @@ void HrController::confirmYearEnd(qint64 settlementId) {
     store_->confirmYearEnd(settlementId);
     reload();
 }
+
+void HrController::confirmSeverance(qint64 settlementId, const SignatureSaveRequest &approverSignature) {
+    store_->confirmSeverance(settlementId, approverSignature);
+    reload();
+}
+
+void HrController::confirmLeaveAllowance(qint64 settlementId, const SignatureSaveRequest &approverSignature) {
+    store_->confirmLeaveAllowance(settlementId, approverSignature);
+    reload();
+}
+
+void HrController::confirmYearEnd(qint64 settlementId, const SignatureSaveRequest &approverSignature) {
+    store_->confirmYearEnd(settlementId, approverSignature);
+    reload();
+}

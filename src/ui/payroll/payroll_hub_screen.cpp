@@ -5,6 +5,9 @@
 #include "ui/payroll_costs/insurance_tab.h"
 #include "ui/payroll_costs/labor_cost_tab.h"
 #include "ui/payroll_costs/tax_roster_tab.h"
+#include "ui/settlement/leave_allowance_tab.h"
+#include "ui/settlement/severance_tab.h"
+#include "ui/settlement/year_end_tab.h"
 
 PayrollHubScreen::PayrollHubScreen(const ShellContext &context, QWidget *parent)
     : HubPlaceholderPage(context.hr, QStringLiteral("payroll"), QStringLiteral("급여"), parent,
@@ -13,6 +16,9 @@ PayrollHubScreen::PayrollHubScreen(const ShellContext &context, QWidget *parent)
                              if (tab == 1) return new PayrollListScreen(context);
                              if (tab == 2) return new PayslipTab(context);
                              if (tab == 3) return new LaborCostTab(context);
+                             if (tab == 4) return new YearEndTab(context);
+                             if (tab == 5) return new SeveranceTab(context);
+                             if (tab == 6) return new LeaveAllowanceTab(context);
                              if (tab == 7) return new TaxRosterTab(context);
                              return nullptr;
                          }) {

@@ -1,0 +1,86 @@
+#include "settlement_screen_fixture.h"
+
+#include "db/db_utils.h"
+#include "db/sqlite_connection.h"
+#include "db/vault_database.h"
+#include "support/record_builders.h"
+#include "support/temp_home.h"
+#include "ui/components/message_bar.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+
+SettlementScreenTest::SettlementScreenTest() { open(); }
+
+void SettlementScreenTest::SetUp() {
+    ASSERT_FALSE(hr.error().has_value()) << hr.error()->toStdString();
+    ScreenPrompts::install(prompts);
+    stack.resize(1280, 720);
+    stack.push(new QWidget);
+    stack.show();
+    settle();
+}
+
+void SettlementScreenTest::TearDown() {
+    ScreenPrompts::install(nullptr);
+    clearMessage();
+}
+
+qint64 SettlementScreenTest::addEmployee(const QString &number, const QString &name, qint64 baseSalary) {
+    const qint64 id = insertEmployee(number, name);
+    hr.store().vault().replaceCurrentSalary(testsupport::monthlyTerm(id, QStringLiteral("2024-01-02"), baseSalary));
+    hr.store().vault().upsertPrimaryBank(testsupport::kookminAccount(id, QStringLiteral("110-%1-000").arg(number), name));
+    hr.reload();
+    return id;
+}
+
+void SettlementScreenTest::resign(qint64 employeeId, const QString &date) {
+    ops().db().exec(QStringLiteral("UPDATE employees SET employment_status = 'RESIGNED', resign_date = ? WHERE id = ?"),
+                    {date, employeeId});
+    hr.reload();
+}
+
+qint64 SettlementScreenTest::payMonth(int year, int month) {
+    hr.setAttendanceMonthLocked(year, month, true);
+    const qint64 id = hr.generatePayroll(year, month).id;
+    settle();
+    return id;
+}
+
+QString SettlementScreenTest::message() {
+    MessageBar *bar = MessageBar::of(&stack);
+    return bar && bar->isShowing() ? bar->text() : QString();
+}
+
+void SettlementScreenTest::clearMessage() {
+    if (MessageBar *bar = MessageBar::of(&stack)) bar->hide();
+}
+
+qint64 SettlementScreenTest::signatureCount(const QString &documentType) {
+    return scalarInt(ops().db(), QStringLiteral("SELECT COUNT(*) FROM electronic_signatures WHERE document_type = ?"),
+                     {documentType});
+}
+
+void SettlementScreenTest::screenshot(const QString &name) {
+    settle();
+    const QString path = QDir(testsupport::outputDir()).filePath(name);
+    ASSERT_TRUE(stack.grab().save(path)) << path.toStdString();
+}
+
+void SettlementScreenTest::settle() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+QStringList SettlementScreenTest::titles(const QList<ListRow> &rows) {
+    QStringList texts;
+    for (const ListRow &row : rows) texts << row.title;
+    return texts;
+}
+
+QStringList SettlementScreenTest::subtitles(const QList<ListRow> &rows) {
+    QStringList texts;
+    for (const ListRow &row : rows) texts << row.subtitle;
+    return texts;
+}
