@@ -13,6 +13,7 @@ QString contractDocumentTitle(const QString &contractType, const QString &custom
 // Evaluation and evaluation-cycle statuses share one vocabulary.
 QString evaluationStatusLabel(const QString &code);
 QString periodStatusLabel(const QString &code);
+QString leaveRequestStatusLabel(const QString &code);
 QString approvalDocTypeLabel(const QString &code);
 // "1,2,3" -> "월, 화, 수"; parts that are not 1 to 7 stay as written; nothing left gives "-".
 QString workDaysLabel(const QString &workDays);
