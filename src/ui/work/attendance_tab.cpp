@@ -19,6 +19,7 @@
 #include "ui/work/attendance_list_model.h"
 #include "ui/work/attendance_month_closing.h"
 #include "ui/work/work_card_delegate.h"
+#include "ui/work/floating_button.h"
 #include "ui/work/work_card_list.h"
 #include "utils/app_error.h"
 
@@ -254,8 +255,4 @@ void AttendanceTab::resizeEvent(QResizeEvent *event) {
     placeButton();
 }
 
-void AttendanceTab::placeButton() {
-    const QSize size(std::max(entryButton_->sizeHint().width() + 24, 132), 44);
-    entryButton_->setGeometry(width() - size.width() - 24, height() - size.height() - 12, size.width(), size.height());
-    entryButton_->raise();
-}
+void AttendanceTab::placeButton() { placeFloatingButton(this, entryButton_); }

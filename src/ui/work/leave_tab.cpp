@@ -16,6 +16,7 @@
 #include "ui/work/leave_request_cards.h"
 #include "ui/work/leave_request_dialog.h"
 #include "ui/work/work_card_delegate.h"
+#include "ui/work/floating_button.h"
 #include "ui/work/work_card_list.h"
 #include "ui/work/work_card_model.h"
 #include "utils/app_error.h"
@@ -258,8 +259,4 @@ void LeaveTab::resizeEvent(QResizeEvent *event) {
     placeButton();
 }
 
-void LeaveTab::placeButton() {
-    const QSize size(std::max(requestButton_->sizeHint().width() + 24, 132), 44);
-    requestButton_->setGeometry(width() - size.width() - 24, height() - size.height() - 12, size.width(), size.height());
-    requestButton_->raise();
-}
+void LeaveTab::placeButton() { placeFloatingButton(this, requestButton_); }
