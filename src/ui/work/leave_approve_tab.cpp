@@ -66,7 +66,7 @@ LeaveApproveTab::LeaveApproveTab(HrController &hr, QWidget *parent) : Refreshing
     pages_->addWidget(lists_);
 
     connect(waitingList_->cards(), &WorkCardDelegate::actionClicked, this, [this](int row, const QString &action) {
-        const QString decision = action == QLatin1String(LeaveRequestCards::approveAction)
+        const QString decision = action == QString::fromUtf8(LeaveRequestCards::approveAction)
                                      ? QString::fromLatin1(LeaveRequestStatus::approved)
                                      : QString::fromLatin1(LeaveRequestStatus::rejected);
         run([this, row, decision] { review(row, decision); });

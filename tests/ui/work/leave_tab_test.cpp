@@ -94,6 +94,7 @@ TEST_F(LeaveTabTest, AHalfDayIsFiledAsHalfOfItsStartDate) {
 TEST_F(LeaveTabTest, ARefusedRequestIsNamedAndTheDialogComesBackAsTyped) {
     LeaveTab *tab = openTab();
     answerDialog<LeaveRequestDialog>([&](LeaveRequestDialog &dialog) {
+        dialog.endField()->pick(QDate(2025, 3, 14));
         dialog.startField()->pick(QDate(2025, 3, 14));
         dialog.endField()->pick(QDate(2025, 3, 12));
         dialog.reasonField()->setText(QStringLiteral("병원"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/sql_value.h"
+#include "db/sqlite_connection.h"
 #include "state/hr_controller.h"
 #include "support/state_holders.h"
 #include "ui/components/scripted_prompts.h"
