@@ -28,6 +28,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScrollBar>
 #include <QStringListModel>
 #include <QVBoxLayout>
 
@@ -97,8 +98,7 @@ LeaveTab::LeaveTab(HrController &hr, QWidget *parent) : RefreshingPage(hr, paren
     chipList_->setResizeMode(QListView::Adjust);
     chipList_->setSelectionMode(QAbstractItemView::NoSelection);
     chipList_->setFrameShape(QFrame::NoFrame);
-    chipList_->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
-    chipList_->setMaximumHeight(112);
+    chipList_->setStyleSheet(QStringLiteral("QListView { background: transparent; border: none; }"));
     column->addWidget(chipList_);
 
     auto *requestsHeading = new QLabel(QStringLiteral("신청 내역"), this);
@@ -146,6 +146,7 @@ void LeaveTab::refresh() {
     }
     chips_->setStringList(chips);
     chipList_->setVisible(!chips.isEmpty());
+    fitChips();
 
     std::vector<WorkCard> cards;
     requestIds_.clear();
@@ -256,7 +257,16 @@ void LeaveTab::cancel(int row) {
 
 void LeaveTab::resizeEvent(QResizeEvent *event) {
     RefreshingPage::resizeEvent(event);
+    fitChips();
     placeButton();
+}
+
+void LeaveTab::fitChips() {
+    // As tall as the wrapped chips, up to three rows; more scroll within.
+    chipList_->doItemsLayout();
+    const int count = chips_->rowCount();
+    const int rows = count == 0 ? 0 : chipList_->visualRect(chips_->index(count - 1)).bottom() + chipList_->verticalScrollBar()->value();
+    chipList_->setFixedHeight(std::clamp(rows + 2, 36, 3 * 34));
 }
 
 void LeaveTab::placeButton() { placeFloatingButton(this, requestButton_); }

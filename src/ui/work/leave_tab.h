@@ -47,6 +47,7 @@ protected:
 
 private:
     void placeButton();
+    void fitChips();
 
     std::function<QDate()> today_ = [] { return QDate::currentDate(); };
     int year_;

@@ -11,7 +11,7 @@ WorkCardList::WorkCardList(QAbstractItemModel *model, Height height, QWidget *pa
     setSelectionMode(QAbstractItemView::NoSelection);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
+    setStyleSheet(QStringLiteral("QListView { background: transparent; border: none; }"));
     if (height_ == Height::fitsCards) {
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
