@@ -114,10 +114,7 @@ AttendanceTab::AttendanceTab(HrController &hr, QWidget *parent)
     // Room at the foot for the floating button.
     column->addSpacing(56);
 
-    entryButton_ = new QPushButton(QStringLiteral("근태 입력"), this);
-    entryButton_->setObjectName(QStringLiteral("attendanceEntryButton"));
-    entryButton_->setProperty("variant", QStringLiteral("filled"));
-    entryButton_->setMinimumHeight(44);
+    entryButton_ = makeFloatingButton(QStringLiteral("근태 입력"), QStringLiteral("attendanceEntryButton"), this);
     connect(entryButton_, &QPushButton::clicked, this, [this] { run([this] { edit(); }); });
     refreshNow();
 }

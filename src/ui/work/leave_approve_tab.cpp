@@ -47,20 +47,20 @@ LeaveApproveTab::LeaveApproveTab(HrController &hr, QWidget *parent) : Refreshing
 
     waiting_ = new WorkCardModel(this);
     decided_ = new WorkCardModel(this);
-    column->addWidget(sectionHeading(QStringLiteral("대기"), page));
-    waitingList_ = new WorkCardList(waiting_, WorkCardList::Height::fitsCards, page);
-    waitingList_->setObjectName(QStringLiteral("waitingList"));
-    column->addWidget(waitingList_);
-    noWaiting_ = new EmptyState(ShellIcons::icon(ShellIcon::workspace), QStringLiteral("허락을 기다리는 신청이 없습니다."),
-                                std::nullopt, nullptr, true, page);
-    column->addWidget(noWaiting_, 0, Qt::AlignHCenter);
-    column->addWidget(sectionHeading(QStringLiteral("처리 내역"), page));
-    decidedList_ = new WorkCardList(decided_, WorkCardList::Height::fitsCards, page);
-    decidedList_->setObjectName(QStringLiteral("decidedList"));
-    column->addWidget(decidedList_);
-    noDecided_ = new EmptyState(ShellIcons::icon(ShellIcon::workspace), QStringLiteral("처리한 휴가가 없습니다."),
-                                std::nullopt, nullptr, true, page);
-    column->addWidget(noDecided_, 0, Qt::AlignHCenter);
+    // One section: its heading, its cards, and what it says without any.
+    const auto section = [page, column](const QString &title, WorkCardModel *model, const QString &name,
+                                        const QString &none, WorkCardList *&list, EmptyState *&empty) {
+        column->addWidget(sectionHeading(title, page));
+        list = new WorkCardList(model, WorkCardList::Height::fitsCards, page);
+        list->setObjectName(name);
+        column->addWidget(list);
+        empty = new EmptyState(ShellIcons::icon(ShellIcon::workspace), none, std::nullopt, nullptr, true, page);
+        column->addWidget(empty, 0, Qt::AlignHCenter);
+    };
+    section(QStringLiteral("대기"), waiting_, QStringLiteral("waitingList"), QStringLiteral("허락을 기다리는 신청이 없습니다."),
+            waitingList_, noWaiting_);
+    section(QStringLiteral("처리 내역"), decided_, QStringLiteral("decidedList"), QStringLiteral("처리한 휴가가 없습니다."),
+            decidedList_, noDecided_);
     column->addStretch(1);
     lists_->setWidget(page);
     pages_->addWidget(lists_);

@@ -116,10 +116,7 @@ LeaveTab::LeaveTab(HrController &hr, QWidget *parent) : RefreshingPage(hr, paren
     column->addWidget(noRequests_, 1, Qt::AlignHCenter | Qt::AlignTop);
     column->addSpacing(56);
 
-    requestButton_ = new QPushButton(QStringLiteral("휴가 신청"), this);
-    requestButton_->setObjectName(QStringLiteral("leaveRequestButton"));
-    requestButton_->setProperty("variant", QStringLiteral("filled"));
-    requestButton_->setMinimumHeight(44);
+    requestButton_ = makeFloatingButton(QStringLiteral("휴가 신청"), QStringLiteral("leaveRequestButton"), this);
     connect(requestButton_, &QPushButton::clicked, this, [this] { run([this] { requestLeave(); }); });
     refreshNow();
 }

@@ -4,8 +4,7 @@
 #include "db/sqlite_connection.h"
 #include "state/hr_controller.h"
 #include "support/state_holders.h"
-#include "ui/components/scripted_prompts.h"
-#include "ui/shell/page_stack.h"
+#include "ui/screen_stack.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +24,7 @@ class QDialog;
 
 // The work tabs over a record store on a fresh Documents folder, each shown alone in a page stack
 // of 1280 x 720, every question answered by scripted prompts.
-class WorkScreenTest : public ::testing::Test, protected testsupport::StateHolders {
+class WorkScreenTest : public ::testing::Test, protected testsupport::StateHolders, protected ScreenStack {
 protected:
     WorkScreenTest();
     void SetUp() override;
@@ -39,9 +38,6 @@ protected:
         return tab;
     }
 
-    // The text of the window's message bar, empty while it is hidden.
-    QString message();
-    void clearMessage();
     // A dialog script that fills the dialog as `fill` does and presses its confirming button.
     template <typename Dialog, typename Fill>
     void answerDialog(Fill fill) {
@@ -53,9 +49,4 @@ protected:
     qint64 count(const QString &sql, const SqlParams &values = {});
     // Writes the stack as a 1280 x 720 PNG under the test output folder; returns the path.
     QString screenshot(const QString &name);
-
-    static void settle();
-
-    std::shared_ptr<ScriptedPrompts> prompts = std::make_shared<ScriptedPrompts>();
-    PageStack stack;
 };
