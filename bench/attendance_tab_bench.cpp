@@ -3,7 +3,10 @@
 #include "db/ops_database.h"
 #include "db/sqlite_connection.h"
 #include "services/platform/memory_protected_store.h"
+#include "services/appearance_config_service.h"
+#include "state/appearance_controller.h"
 #include "state/hr_controller.h"
+#include "ui/shell/shell_context.h"
 #include "ui/components/choice_picker.h"
 #include "ui/work/attendance_list_model.h"
 #include "ui/work/attendance_tab.h"
@@ -11,6 +14,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -50,7 +54,7 @@ struct Month {
 
     // The tab on March 2025, shown at 1280 x 720 and painted once.
     std::unique_ptr<AttendanceTab> showTab() {
-        auto tab = std::make_unique<AttendanceTab>(*hr);
+        auto tab = std::make_unique<AttendanceTab>(ShellContext{*hr, appearance});
         tab->resize(1280, 720);
         tab->setToday([] { return QDate(2025, 4, 10); });
         tab->monthPicker()->pick(3);
@@ -61,6 +65,7 @@ struct Month {
 
     MemoryProtectedStore keyring;
     QTemporaryDir dir;
+    AppearanceController appearance{AppearanceConfigService(dir.filePath(QStringLiteral("app_settings.json")))};
     std::unique_ptr<HrController> hr;
     qint64 firstEmployee = 0;
 };

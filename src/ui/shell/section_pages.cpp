@@ -19,7 +19,7 @@ QWidget *createSectionPage(const ShellContext &context, const QString &sectionId
         return new PayrollHubScreen(context);
     }
     if (sectionId == QLatin1String("work")) {
-        return new WorkHubScreen(context.hr);
+        return new WorkHubScreen(context);
     }
     if (sectionId == QLatin1String("employees") || sectionId == QLatin1String("master")) {
         return new HubPlaceholderPage(context.hr, sectionId, section->label);

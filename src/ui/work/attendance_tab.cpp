@@ -5,12 +5,16 @@
 #include "db/vault_database.h"
 #include "db/work_repository.h"
 #include "models/stored_codes.h"
+#include "services/documents/excel_paint.h"
+#include "services/documents/ops_export.h"
+#include "state/appearance_controller.h"
 #include "state/hr_controller.h"
 #include "theme/app_colors.h"
 #include "ui/components/choice_picker.h"
 #include "ui/components/component_icons.h"
 #include "ui/components/empty_state.h"
 #include "ui/components/message_bar.h"
+#include "ui/components/save_action.h"
 #include "ui/components/screen_prompts.h"
 #include "ui/components/status_chip.h"
 #include "ui/components/ui_fonts.h"
@@ -36,8 +40,8 @@ QString ymd(const QDate &date) { return date.toString(QStringLiteral("yyyy-MM-dd
 
 }  // namespace
 
-AttendanceTab::AttendanceTab(HrController &hr, QWidget *parent)
-    : RefreshingPage(hr, parent), year_(QDate::currentDate().year()), month_(QDate::currentDate().month()) {
+AttendanceTab::AttendanceTab(const ShellContext &context, QWidget *parent)
+    : RefreshingPage(context.hr, parent), context_(context), year_(QDate::currentDate().year()), month_(QDate::currentDate().month()) {
     setObjectName(QStringLiteral("attendanceTab"));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(4, 8, 4, 8);
@@ -98,6 +102,11 @@ AttendanceTab::AttendanceTab(HrController &hr, QWidget *parent)
 
     chipRow_ = new QHBoxLayout;
     chipRow_->setSpacing(8);
+    excelButton_ = new QPushButton(QStringLiteral("월 근태 엑셀"), this);
+    excelButton_->setObjectName(QStringLiteral("attendanceExcelButton"));
+    excelButton_->setProperty("variant", QStringLiteral("outlined"));
+    connect(excelButton_, &QPushButton::clicked, this, [this] { run([this] { saveExcel(); }); });
+    chipRow_->addWidget(excelButton_);
     chipRow_->addStretch(1);
     column->addLayout(chipRow_);
 
@@ -235,6 +244,18 @@ void AttendanceTab::closeMonth() {
     } catch (const std::exception &e) {
         if (alive) MessageBar::show(this, errorText(e));
     }
+}
+
+void AttendanceTab::saveExcel() {
+    const int year = year_;
+    const int month = month_;
+    const SaveAction save{QStringLiteral("xlsx"), QStringLiteral("Excel"),
+                          QStringLiteral("근태_%1%2.xlsx").arg(year).arg(month, 2, 10, QLatin1Char('0'))};
+    save.run(this, [this, year, month] {
+        ExcelPaint::bindScreen(AppColors::current(), context_.appearance.config().screenFontId);
+        // Exactly what the list shows, in its order.
+        return OpsExport::attendanceExcel(hr().company().name, year, month, model_->records());
+    });
 }
 
 QStringList AttendanceTab::hourlyEmployeeNames() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/components/refreshing_page.h"
+#include "ui/shell/shell_context.h"
 
 #include <QDate>
 
@@ -17,12 +18,13 @@ class WorkCardList;
 
 // "근태": one month's attendance, for everyone or one employee, with hand entry of a day and the
 // month's closing and reopening. Closing checks the month's gaps first; a month closed before its
-// last day says which days and hourly employees that leaves out.
+// last day says which days and hourly employees that leaves out. The listed records can be saved
+// as the month's workbook.
 class AttendanceTab : public RefreshingPage {
     Q_OBJECT
 
 public:
-    explicit AttendanceTab(HrController &hr, QWidget *parent = nullptr);
+    explicit AttendanceTab(const ShellContext &context, QWidget *parent = nullptr);
 
     // The day the tab counts from; today unless a test fixes it. Set before the first refresh
     // matters: `setToday` reads again.
@@ -42,6 +44,7 @@ public:
     QLabel *monthSubtitle() const { return monthSubtitle_; }
     QPushButton *lockButton() const { return lockButton_; }
     QPushButton *entryButton() const { return entryButton_; }
+    QPushButton *excelButton() const { return excelButton_; }
     QList<StatusChip *> chips() const { return {recordsChip_, lateChip_, absentChip_}; }
     bool monthClosed() const { return closed_; }
 
@@ -49,6 +52,8 @@ public:
     void edit(std::optional<int> row = std::nullopt);
     // "마감" or "마감 해제".
     void toggleLock();
+    // "월 근태 엑셀": the listed records as a workbook.
+    void saveExcel();
 
 protected:
     void refresh() override;
@@ -59,6 +64,7 @@ private:
     void placeButton();
     QStringList hourlyEmployeeNames() const;
 
+    ShellContext context_;
     std::function<QDate()> today_ = [] { return QDate::currentDate(); };
     int year_;
     int month_;
@@ -80,4 +86,5 @@ private:
     WorkCardList *list_;
     EmptyState *empty_;
     QPushButton *entryButton_;
+    QPushButton *excelButton_;
 };

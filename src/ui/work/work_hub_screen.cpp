@@ -11,15 +11,15 @@ enum WorkTab { clockTab = 0, attendance = 1, leave = 2, leaveApprove = 3 };
 
 }  // namespace
 
-WorkHubScreen::WorkHubScreen(HrController &hr, QWidget *parent)
+WorkHubScreen::WorkHubScreen(const ShellContext &context, QWidget *parent)
     : HubPlaceholderPage(
-          hr, QStringLiteral("work"), QStringLiteral("근무"), parent,
-          [&hr](int tab) -> QWidget * {
+          context.hr, QStringLiteral("work"), QStringLiteral("근무"), parent,
+          [context](int tab) -> QWidget * {
               switch (tab) {
-              case clockTab: return new ClockTab(hr);
-              case attendance: return new AttendanceTab(hr);
-              case leave: return new LeaveTab(hr);
-              case leaveApprove: return new LeaveApproveTab(hr);
+              case clockTab: return new ClockTab(context.hr);
+              case attendance: return new AttendanceTab(context);
+              case leave: return new LeaveTab(context.hr);
+              case leaveApprove: return new LeaveApproveTab(context.hr);
               default: return nullptr;
               }
           },

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "ui/shell/hub_placeholder_page.h"
-
-class HrController;
+#include "ui/shell/shell_context.h"
 
 // The section "근무": the work tabs whose screens exist (출퇴근, 근태, 휴가, 휴가 허락), each hidden
 // with its feature; the other work tabs join the bar as their screens arrive.
@@ -10,7 +9,7 @@ class WorkHubScreen : public HubPlaceholderPage {
     Q_OBJECT
 
 public:
-    explicit WorkHubScreen(HrController &hr, QWidget *parent = nullptr);
+    explicit WorkHubScreen(const ShellContext &context, QWidget *parent = nullptr);
 
     // The tab numbers that have a screen.
     static bool isBuilt(int tab);

@@ -17,8 +17,11 @@
 #include "ui/work/attendance_tab.h"
 #include "ui/work/work_card_delegate.h"
 #include "ui/work/work_card_list.h"
+#include "support/temp_home.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,7 +34,7 @@ class AttendanceTabTest : public WorkScreenTest {
 protected:
     // March 2025 seen from 10 April 2025, so the whole month has passed.
     AttendanceTab *openMarch(QDate today = QDate(2025, 4, 10)) {
-        auto *tab = show(new AttendanceTab(hr));
+        auto *tab = show(new AttendanceTab(context()));
         tab->setToday([today] { return today; });
         tab->yearPicker()->pick(2025);
         tab->monthPicker()->pick(3);
@@ -188,7 +191,7 @@ TEST_F(AttendanceTabTest, AMonthWithoutGapsClosesAtOnceAndThenRefusesChanges) {
 
     // An entry made from a tab built before the closing is refused by the store, named, and the
     // dialog comes back with what was typed.
-    auto *stale = show(new AttendanceTab(hr));
+    auto *stale = show(new AttendanceTab(context()));
     stale->setToday([] { return QDate(2025, 4, 10); });
     QString secondTry;
     answerDialog<AttendanceEntryDialog>([](AttendanceEntryDialog &dialog) {
@@ -306,6 +309,34 @@ TEST_F(AttendanceTabTest, WithEveryoneResignedTheEntryDoesNothing) {
     AttendanceTab *tab = openMarch();
     tab->entryButton()->click();
     EXPECT_TRUE(prompts->log.isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AttendanceTabTest, TheWorkbookHoldsExactlyTheListedRecordsAndACancelWritesNothing) {
+    const qint64 kim = insertEmployee(QStringLiteral("E001"), QStringLiteral("김민준"));
+    const qint64 lee = insertEmployee(QStringLiteral("E002"), QStringLiteral("이서연"));
+    hr.saveAttendance(kim, QStringLiteral("2025-03-12"), QStringLiteral("NORMAL"), std::nullopt, QStringLiteral("09:00"),
+                      QStringLiteral("18:00"));
+    hr.saveAttendance(lee, QStringLiteral("2025-03-12"), QStringLiteral("ABSENT"), std::nullopt);
+    AttendanceTab *tab = openMarch();
+    tab->employeePicker()->pick(lee);
+
+    tab->excelButton()->click();
+    ASSERT_EQ(prompts->files.saveRequests.size(), 1);
+    EXPECT_EQ(prompts->files.saveRequests.front().suggestedName, "근태_202503.xlsx");
+    EXPECT_EQ(message(), QString());
+
+    const QString path = QDir(testsupport::outputDir()).filePath(QStringLiteral("work/attendance_filtered.xlsx"));
+    QFile::remove(path);
+    prompts->files.saveAnswers.push_back(path);
+    tab->saveExcel();
+    EXPECT_EQ(message(), QStringLiteral("저장했습니다. ") + path);
+    QFile written(path);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.readAll().startsWith("PK"));
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ namespace {
 class WorkHubTest : public WorkScreenTest {};
 
 TEST_F(WorkHubTest, OnlyTheBuiltTabsAreOnTheBarAndEachOpensItsScreen) {
-    auto *hub = show(new WorkHubScreen(hr));
+    auto *hub = show(new WorkHubScreen(context()));
     EXPECT_EQ(hub->tabTitles(), QStringList({"출퇴근", "근태", "휴가", "휴가 허락"}));
     EXPECT_NE(qobject_cast<ClockTab *>(hub->currentBody()), nullptr);
     hub->tabBar()->setCurrentIndex(1);
@@ -30,7 +30,7 @@ TEST_F(WorkHubTest, OnlyTheBuiltTabsAreOnTheBarAndEachOpensItsScreen) {
 
 TEST_F(WorkHubTest, ASwitchedOffGroupHidesItsTabsAndARequestForOneOpensTheFirst) {
     hr.setFeatureGroupEnabled(QStringLiteral("leave"), false);
-    auto *hub = show(new WorkHubScreen(hr));
+    auto *hub = show(new WorkHubScreen(context()));
     EXPECT_EQ(hub->tabTitles(), QStringList({"출퇴근", "근태"}));
     hr.openNav(QStringLiteral("work"), 3);
     settle();
@@ -38,7 +38,7 @@ TEST_F(WorkHubTest, ASwitchedOffGroupHidesItsTabsAndARequestForOneOpensTheFirst)
 }
 
 TEST_F(WorkHubTest, ARepeatedRequestForTheSameTabSwitchesBackToIt) {
-    auto *hub = show(new WorkHubScreen(hr));
+    auto *hub = show(new WorkHubScreen(context()));
     hr.openNav(QStringLiteral("work"), 2);
     settle();
     EXPECT_EQ(hub->currentTab(), 2);

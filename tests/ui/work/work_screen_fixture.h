@@ -5,6 +5,7 @@
 #include "state/hr_controller.h"
 #include "support/state_holders.h"
 #include "ui/screen_stack.h"
+#include "ui/shell/shell_context.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +31,7 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    ShellContext context() { return ShellContext{hr, appearance}; }
     // Shows the tab in the stack and lets it settle; the stack owns it.
     template <typename Tab>
     Tab *show(Tab *tab) {

@@ -29,7 +29,7 @@ protected:
 };
 
 TEST_F(WorkScreenshotTest, TheSampleCompanysAttendanceMonth) {
-    auto *tab = show(new AttendanceTab(hr));
+    auto *tab = show(new AttendanceTab(context()));
     tab->setToday([] { return QDate(2026, 8, 10); });
     tab->monthPicker()->pick(7);
     EXPECT_EQ(tab->model()->rowCount(), 8);
