@@ -108,10 +108,26 @@ TEST_F(LeaveTabTest, ARefusedRequestIsNamedAndTheDialogComesBackAsTyped) {
         return false;
     });
     tab->requestLeave();
-    EXPECT_FALSE(message().isEmpty());
+    EXPECT_EQ(message(), "종료일이 시작일보다 앞입니다.");
     EXPECT_TRUE(hr.store().work().leaveRequests().empty());
     EXPECT_EQ(second, "2025-03-14|2025-03-12|1|병원");
     EXPECT_FALSE(tab->noRequests()->isHidden());
+
+    // Days typed as 0 are refused the same way; the corrected second try is filed.
+    answerDialog<LeaveRequestDialog>([&](LeaveRequestDialog &dialog) {
+        dialog.startField()->pick(QDate(2025, 3, 14));
+        dialog.endField()->pick(QDate(2025, 3, 14));
+        dialog.daysField()->setText(QStringLiteral("0"));
+    });
+    answerDialog<LeaveRequestDialog>([&](LeaveRequestDialog &dialog) {
+        second = dialog.daysField()->text();
+        dialog.daysField()->setText(QStringLiteral("1"));
+    });
+    tab->requestLeave();
+    EXPECT_EQ(message(), "휴가 일수는 0보다 커야 합니다.");
+    EXPECT_EQ(second, "0");
+    ASSERT_EQ(hr.store().work().leaveRequests().size(), 1u);
+    EXPECT_EQ(hr.store().work().leaveRequests().front().days, 1.0);
 }
 
 TEST_F(LeaveTabTest, WithoutAnActiveLeaveTypeNoDialogOpens) {
