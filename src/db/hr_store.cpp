@@ -8,7 +8,10 @@
 #include "db/vault_database.h"
 #include "db/vault_passphrase.h"
 #include "db/work_repository.h"
+#include "services/file_modes.h"
+#include "services/instance_lock.h"
 #include "services/platform/secret_service_store.h"
+#include "services/restore_journal.h"
 #include "utils/app_error.h"
 
 #include <QDir>
@@ -49,13 +52,51 @@ QString HrStore::dataDir() const {
 }
 
 void HrStore::open() {
-    const QDir dir(dataDir());
-    if (!dir.mkpath(QStringLiteral("."))) {
-        throw FileSystemError(QStringLiteral("자료 폴더를 만들 수 없습니다."));
+    const QString folder = dataDir();
+    FileModes::makePrivateFolder(folder);
+    if (!instanceLock_) instanceLock_ = std::make_unique<InstanceLock>(folder);
+    try {
+        if (std::optional<RestoreJournal> journal = RestoreJournal::pending(folder)) {
+            finishInterruptedRestore(*journal);
+        } else {
+            openFiles();
+        }
+    } catch (...) {
+        // Another program may try the folder once this one gives up on it.
+        instanceLock_.reset();
+        throw;
     }
+}
+
+void HrStore::finishInterruptedRestore(RestoreJournal &journal) {
+    if (journal.canFinish()) {
+        journal.install();
+        bool opened = false;
+        try {
+            openFiles();
+            opened = true;
+        } catch (const std::exception &) {
+            // The new files do not open (a legacy vault whose key was never stored, a file the
+            // upgrade refuses): the previous ones, which did, come back below.
+        }
+        if (opened) {
+            journal.commit();
+            return;
+        }
+    }
+    journal.rollBack();
+    if (journal.storesKey()) keyService_.deleteHexKey();
+    journal.remove();
+    openFiles();
+}
+
+void HrStore::openFiles() {
+    const QDir dir(dataDir());
     const QString opsPath = dir.filePath(QStringLiteral("hr_ops.db"));
     const QString vaultPath = dir.filePath(QStringLiteral("pii_vault.db"));
     const std::optional<QString> legacyKey = keyService_.readHexKey();
+    // The database library gives its logs the mode of the main file.
+    FileModes::createPrivateFile(opsPath);
 
     openOps(opsPath);
     bool vaultTaken = false;
@@ -65,6 +106,7 @@ void HrStore::open() {
         work_ = std::make_unique<WorkRepository>(*opsConnection_);
         org_ = std::make_unique<OrgRepository>(*opsConnection_);
 
+        FileModes::createPrivateFile(vaultPath);
         OpenedVault opened =
             VaultDatabase::openEncrypted(vaultPath, VaultPassphrase::current(), legacyKey);
         // The file no longer opens with the legacy key, so the key has nothing left to open.
@@ -72,6 +114,7 @@ void HrStore::open() {
         vault_ = std::make_unique<VaultDatabase>(*opened.db, vaultPath);
         vaultConnection_ = std::move(opened.db);
         vaultTaken = true;
+        vault_->configure();
         vault_->migrate();
 
         SampleSeed::run(*ops_);
@@ -95,6 +138,11 @@ void HrStore::openOps(const QString &path) {
 
 void HrStore::close() {
     if (!opsConnection_) throw StateError(QStringLiteral("기록 저장소가 아직 열리지 않았습니다."));
+    closeConnections();
+    instanceLock_.reset();
+}
+
+void HrStore::closeConnections() {
     opsConnection_->close();
     // A first open that failed before the vault leaves no vault connection to close.
     if (vaultConnection_) vaultConnection_->close();

@@ -11,6 +11,7 @@
 #include "models/leave_allowance_calc_result.h"
 #include "models/leave_allowance_settlement.h"
 #include "models/payroll.h"
+#include "models/payroll_adjustment.h"
 #include "models/payroll_calc_result.h"
 #include "models/payroll_comparison.h"
 #include "models/payroll_period.h"
@@ -43,9 +44,11 @@
 #include <vector>
 
 struct PayrollRunContext;
+class InstanceLock;
 class OpsDatabase;
 class OrgRepository;
 class ProtectedStore;
+class RestoreJournal;
 class SqliteConnection;
 class VaultDatabase;
 class WorkRepository;
@@ -66,12 +69,16 @@ public:
 
     // ---- Open and close (hr_store.cpp) -----------------------------------------------------
 
-    // Opens both files (creating the data folder and the files when missing), brings them to
-    // their current schemas, seeds the catalogues and restores the session actor. A later call
-    // replaces the earlier handles (the restore path). On failure whatever it opened is closed
-    // again and the failure passes on unchanged.
+    // Takes the data folder for this program (StateError while another program has it open),
+    // opens both files (creating the data folder, owner-only, and the files when missing),
+    // brings them to their current schemas, seeds the catalogues and restores the session
+    // actor. A restore that a crash interrupted is first finished, or undone when it cannot be
+    // finished, so the two files always come from the same backup. A later call replaces the
+    // earlier handles. On failure whatever it opened is closed again and the failure passes on
+    // unchanged.
     void open();
-    // Closes the operations connection, then the vault's; the handles stay, closed.
+    // Closes the operations connection, then the vault's, and lets go of the data folder; the
+    // handles stay, closed.
     void close();
 
     // Each raises a StateError before the first `open`: reading one then is a programming error.
@@ -135,8 +142,7 @@ public:
                           const QString &reason, const SignatureSaveRequest &signature);
     PayrollComparison payrollComparison(qint64 periodId);
     // A manual "ADJ" line of kind "ALLOWANCE" or "DEDUCTION" (FormatError for any other).
-    void addPayrollAdjustment(qint64 payrollId, const QString &kind, qint64 amount,
-                              const QString &name);
+    void addPayrollAdjustment(const PayrollAdjustment &adjustment);
     // An unknown line id changes nothing.
     void deletePayrollAdjustment(qint64 itemId);
     // The line becomes manual.
@@ -282,6 +288,10 @@ public:
 
 private:
     void openOps(const QString &path);
+    // `open` without taking the folder or looking for an interrupted restore.
+    void openFiles();
+    void closeConnections();
+    void finishInterruptedRestore(RestoreJournal &journal);
     // Every payslip of the month, or only the employee's.
     QList<PayslipExportData> payslipsOf(qint64 periodId, std::optional<qint64> employeeId);
 
@@ -308,6 +318,8 @@ private:
     std::unique_ptr<ProtectedStore> ownedStore_;
     VaultKeyService keyService_;
     QString documentsDir_;
+    // Held from the first open to `close`, across the close and reopen of a restore.
+    std::unique_ptr<InstanceLock> instanceLock_;
 
     std::unique_ptr<SqliteConnection> opsConnection_;
     std::unique_ptr<SqliteConnection> vaultConnection_;

@@ -8,7 +8,11 @@
 #include "db/vault_passphrase.h"
 #include "db/vault_schema.h"
 #include "services/backup_archive.h"
+#include "services/backup_archive_file.h"
 #include "services/database_file_swap.h"
+#include "services/file_steps.h"
+#include "services/restore_journal.h"
+#include "services/staging_file.h"
 #include "services/synced_file.h"
 #include "services/vault_key_export.h"
 #include "utils/app_error.h"
@@ -16,10 +20,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 
 #include <exception>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -95,44 +101,69 @@ void checkOperationsFile(const QString &stagedOps) {
     }
 }
 
-// What a restore changes besides the two database files, so that a failed restore can put it
-// back: the stored legacy key and the appearance file.
-class RestoreSideFiles {
+// The stored legacy key, which a restore may change besides the files, so that a failed restore
+// can put it back.
+class RestoredKey {
 public:
-    RestoreSideFiles(VaultKeyService &keys, QString settingsPath)
-        : keys_(keys), settingsPath_(std::move(settingsPath)),
-          previousKey_(keys.readHexKey()), previousSettings_(readIfExists(settingsPath_)) {}
+    explicit RestoredKey(VaultKeyService &keys) : keys_(keys), previousKey_(keys.readHexKey()) {}
 
-    void storeKey(const QString &key) {
-        keyWritten_ = true;
+    bool hadKey() const { return previousKey_.has_value(); }
+    void store(const QString &key) {
+        written_ = true;
         keys_.writeHexKey(key);
-    }
-    void writeSettings(const QByteArray &bytes) {
-        settingsWritten_ = true;
-        SyncedFile::write(settingsPath_, bytes);
     }
     // As far as it can: the failure being handled is the one to report.
     void putBack() noexcept {
         try {
-            if (keyWritten_ && previousKey_) keys_.writeHexKey(*previousKey_);
-            if (keyWritten_ && !previousKey_) keys_.deleteHexKey();
-        } catch (const std::exception &) {
-        }
-        try {
-            if (settingsWritten_ && previousSettings_) SyncedFile::write(settingsPath_, *previousSettings_);
-            if (settingsWritten_ && !previousSettings_) QFile::remove(settingsPath_);
+            if (written_ && previousKey_) keys_.writeHexKey(*previousKey_);
+            if (written_ && !previousKey_) keys_.deleteHexKey();
         } catch (const std::exception &) {
         }
     }
 
 private:
     VaultKeyService &keys_;
-    QString settingsPath_;
     std::optional<QString> previousKey_;
-    std::optional<QByteArray> previousSettings_;
-    bool keyWritten_ = false;
-    bool settingsWritten_ = false;
+    bool written_ = false;
 };
+
+// Staged files that no journal names yet are removed when the restore stops before one does.
+class StagedFiles {
+public:
+    explicit StagedFiles(std::vector<DatabaseFileSwap *> swaps) : swaps_(std::move(swaps)) {}
+    ~StagedFiles() {
+        for (DatabaseFileSwap *swap : swaps_) {
+            try {
+                swap->discard();
+            } catch (const std::exception &) {
+            }
+        }
+    }
+    StagedFiles(const StagedFiles &) = delete;
+    StagedFiles &operator=(const StagedFiles &) = delete;
+
+    // The journal names them from now on.
+    void handOver() { swaps_.clear(); }
+
+private:
+    std::vector<DatabaseFileSwap *> swaps_;
+};
+
+// Enough of the vault's first pages for its schema, so that a key that does not fit or an
+// entry that is no vault is refused before the whole entry is written out.
+constexpr qint64 kVaultHeadBytes = 1024 * 1024;
+
+bool vaultHeadOpens(const BackupArchiveFile &archive, const std::optional<QString> &key) {
+    const QTemporaryDir dir = makeTempDir(QStringLiteral("pelmora_vault_chk_"));
+    const QString head = dir.filePath(QStringLiteral("pii_vault.db"));
+    {
+        StagingFile file(head);
+        archive.extractVault(file, kVaultHeadBytes);
+        file.finish();
+    }
+    // An empty vault entry would open as a new, empty vault and silently drop all personal data.
+    return FileSteps::size(head) > 0 && VaultDatabase::opensWith(head, VaultPassphrase::current(), key);
+}
 
 }  // namespace
 
@@ -158,7 +189,9 @@ QString HrStore::backupToZip(const QString &path) {
 }
 
 RestoreReport HrStore::restoreFromZip(const QString &path, const std::optional<QString> &keyText) {
-    const BackupBundle bundle = BackupArchive::decode(SyncedFile::read(path));
+    // Only the small entries are read here; the databases stay in the archive until staged.
+    const BackupArchiveFile archive(path);
+    const BackupBundle &bundle = archive.details();
 
     std::optional<QString> key;
     bool keyIsStored = false;
@@ -170,44 +203,67 @@ RestoreReport HrStore::restoreFromZip(const QString &path, const std::optional<Q
         key = keyService_.readHexKey();
         keyIsStored = true;
     }
+    const QString folder = QFileInfo(ops().path).absolutePath();
+    archive.requireRoom(QStorageInfo(folder).bytesAvailable());
 
-    // Both files are staged and checked before anything live is touched.
+    const QString cannotOpen =
+        QStringLiteral("백업을 열 수 없습니다. 예전 백업이면 그때 받아 둔 키 파일을 지정하세요.");
+    if (!vaultHeadOpens(archive, key)) throw FormatError(cannotOpen);
+
+    // Every file is staged complete and checked before anything live is touched.
     DatabaseFileSwap opsSwap(ops().path);
     DatabaseFileSwap vaultSwap(vault().path);
-    vaultSwap.stage(bundle.vaultBytes);
-    // An empty vault entry would open as a new, empty vault and silently drop all personal data.
-    if (bundle.vaultBytes.isEmpty() || !vaultOpens(vaultSwap.stagedPath(), key)) {
-        throw FormatError(QStringLiteral(
-            "백업을 열 수 없습니다. 예전 백업이면 그때 받아 둔 키 파일을 지정하세요."));
-    }
-    opsSwap.stage(bundle.opsBytes);
-    checkOperationsFile(opsSwap.stagedPath());
+    DatabaseFileSwap settingsSwap(settingsPathBeside(ops().path));
+    std::vector<DatabaseFileSwap *> swaps{&opsSwap, &vaultSwap};
+    if (bundle.settingsBytes) swaps.push_back(&settingsSwap);
+    StagedFiles staged(swaps);
+    for (DatabaseFileSwap *swap : swaps) swap->prepare();
 
-    RestoreSideFiles sideFiles(keyService_, settingsPathBeside(ops().path));
+    {
+        StagingFile file(vaultSwap.stagedPath());
+        archive.extractVault(file);
+        file.finish();
+    }
+    if (!vaultOpens(vaultSwap.stagedPath(), key)) throw FormatError(cannotOpen);
+    {
+        StagingFile file(opsSwap.stagedPath());
+        archive.extractOps(file);
+        file.finish();
+    }
+    checkOperationsFile(opsSwap.stagedPath());
+    if (bundle.settingsBytes) settingsSwap.stage(*bundle.settingsBytes);
+
+    RestoredKey restoredKey(keyService_);
+    const bool storesKey = key && key->size() == 64 && !keyIsStored;
+    // From here a crash is finished or undone by the next open, as the journal says.
+    RestoreJournal journal = RestoreJournal::begin(
+        folder, std::vector<const DatabaseFileSwap *>(swaps.begin(), swaps.end()), storesKey && !restoredKey.hadKey());
+    staged.handOver();
     // Everything committed is in the main files before they are closed and set aside.
     foldLog(ops().db());
     foldLog(vault().db());
-    close();
+    closeConnections();
 
     try {
-        opsSwap.install();
-        vaultSwap.install();
-        if (key && key->size() == 64 && !keyIsStored) sideFiles.storeKey(*key);
-        if (bundle.settingsBytes) sideFiles.writeSettings(*bundle.settingsBytes);
-        open();
+        journal.install();
+        if (storesKey) restoredKey.store(*key);
+        openFiles();
     } catch (...) {
         const std::exception_ptr failure = std::current_exception();
-        // Both files go back together: one backup's operations file never stays paired with
-        // another's vault. A file that cannot be put back stays under its side name and that
-        // failure is the one reported.
-        vaultSwap.rollBack();
-        opsSwap.rollBack();
-        sideFiles.putBack();
-        open();
+        // All files go back together: one backup's operations file never stays paired with
+        // another's vault. A file that cannot be put back leaves the journal in place, so the
+        // next open carries on, and that failure is the one reported.
+        journal.rollBack();
+        restoredKey.putBack();
+        journal.remove();
+        openFiles();
         std::rethrow_exception(failure);
     }
-    opsSwap.commit();
-    vaultSwap.commit();
+    try {
+        journal.commit();
+    } catch (const std::exception &) {
+        // The restored files are open and in place; the next open drops the kept ones.
+    }
     return RestoreReport{static_cast<int>(ops().employees().size())};
 }
 

@@ -97,7 +97,8 @@ StagedMonth stageMonth(OpsDatabase &db, VaultDatabase &pii,
         PayCalendar::payDate(year, month, schedule.payDay, schedule.nextMonth));
 
     // The terms are read once here and used again for the calculation.
-    staged.employees = db.employeesEmployedDuring(periodStart, periodEnd);
+    staged.employees = db.personnel().payrollPopulation(
+        periodStart, periodEnd, existing ? std::optional<qint64>(existing->id) : std::nullopt);
     staged.salaries.reserve(staged.employees.size());
     QStringList unpaid;
     for (const Employee &employee : staged.employees) {

@@ -85,7 +85,9 @@ std::vector<PayrollReadinessIssue> HrStore::payrollReadiness(qint64 periodId) {
     const std::vector<Payroll> payrolls = db.payrollsForPeriod(periodId);
     QSet<qint64> paid;
     for (const Payroll &payroll : payrolls) paid.insert(payroll.employeeId);
+    QSet<qint64> employed;
     for (const Employee &employee : db.employeesEmployedDuring(days.first, days.last)) {
+        employed.insert(employee.id);
         if (paid.contains(employee.id)) continue;
         issues.push_back({employee.name,
                           QStringLiteral("급여 계산에 없습니다. 기본급·시급을 확인하세요."), true});
@@ -93,6 +95,13 @@ std::vector<PayrollReadinessIssue> HrStore::payrollReadiness(qint64 periodId) {
 
     for (const Payroll &payroll : payrolls) {
         const QString name = nameOf(payroll);
+        // Kept through recalculations, so the operator decides about someone on leave now.
+        if (!employed.contains(payroll.employeeId)) {
+            issues.push_back({name,
+                              QStringLiteral("재직 상태가 바뀌어 지금은 급여 대상이 아닙니다. "
+                                             "휴직·퇴사 여부와 급여를 확인하세요."),
+                              false});
+        }
         const std::optional<SalaryTerm> term = pii.currentSalary(payroll.employeeId, days.last);
         if (!term || (term->baseSalary <= 0 && term->hourlyRate <= 0)) {
             issues.push_back({name, QStringLiteral("기본급·시급이 없습니다."), true});
@@ -277,22 +286,23 @@ void HrStore::_unconfirmPayroll(qint64 periodId, const std::optional<QString> &a
 
 // ---- Single lines and single employees -------------------------------------------------------
 
-void HrStore::addPayrollAdjustment(qint64 payrollId, const QString &kind, qint64 amount,
-                                   const QString &name) {
+void HrStore::addPayrollAdjustment(const PayrollAdjustment &adjustment) {
+    const qint64 payrollId = adjustment.payrollId;
     OpsDatabase &db = ops();
     const std::optional<Payroll> payroll = db.payrollById(payrollId);
     if (!payroll) throw StateError(QStringLiteral("급여 명세를 찾을 수 없습니다."));
     _editablePeriodOf(*payroll);
+    const QString &kind = adjustment.kind;
     if (kind != QLatin1String(PayLineKind::allowance) &&
         kind != QLatin1String(PayLineKind::deduction)) {
         throw FormatError(QStringLiteral("지급 또는 공제만 추가할 수 있습니다."));
     }
-    const QString label = name.trimmed();
+    const QString label = adjustment.name.trimmed();
     db.payroll().insertPayrollItem(payrollId, kind, PayLineCode::adj,
-                         label.isEmpty() ? QString::fromUtf8(PayLineName::adj) : label, amount,
-                         true);
+                                   label.isEmpty() ? QString::fromUtf8(PayLineName::adj) : label,
+                                   adjustment.amount, true);
     refreshStatutory(payrollId);
-    db.writeAudit(AuditAction::payrollLineAdd, AuditEntity::payroll, payrollId, name);
+    db.writeAudit(AuditAction::payrollLineAdd, AuditEntity::payroll, payrollId, adjustment.name);
 }
 
 void HrStore::deletePayrollAdjustment(qint64 itemId) {

@@ -50,6 +50,8 @@ LeaveAllowanceCalcResult leaveAllowanceFigures(OpsDatabase &ops, VaultDatabase &
     input.granted = leave.granted + leave.carried;
     input.used = leave.used + leave.expired;
     input.monthlyBaseSalary = term ? term->baseSalary : 0;
+    input.hourlyRate = term ? term->hourlyRate : 0;
+    input.weeklyHours = ops.payProfile(employeeId).weeklyHours;
     input.remainingManual = manualRemainingDays;
     return LeaveAllowance::calculate(input);
 }
@@ -61,7 +63,7 @@ SeveranceCalcInput severanceInput(OpsDatabase &ops, VaultDatabase &vault, const 
     const std::optional<SalaryTerm> term = vault.currentSalary(employeeId, asOfDate);
     SeveranceCalcInput input;
     // Months without a payroll stay out; the calculator stands the base salary in for them.
-    for (const auto &[year, month] : SeverancePay::calendarMonthsEndingOn(asOf)) {
+    for (const auto &[year, month] : SeverancePay::wagePeriodMonths(asOf)) {
         if (const auto gross = ops.payrollGrossForMonth(employeeId, year, month)) {
             input.monthWages.append(SeveranceMonthWage{year, month, gross->first, gross->second});
         }
@@ -70,6 +72,8 @@ SeveranceCalcInput severanceInput(OpsDatabase &ops, VaultDatabase &vault, const 
     input.asOfDate = asOfDate;
     input.lastInterimAsOf = ops.lastConfirmedInterimAsOf(employeeId);
     input.monthlyBaseSalary = term ? term->baseSalary : 0;
+    input.hourlyRate = term ? term->hourlyRate : 0;
+    input.weeklyHours = ops.payProfile(employeeId).weeklyHours;
     input.wage3mTotal = manualWage3mTotal;
     return input;
 }
@@ -147,6 +151,11 @@ void HrStore::confirmLeaveAllowance(qint64 settlementId) {
     LeaveAllowanceSettlement s = found(db.leaveAllowanceById(settlementId), kLeaveAllowanceMissing);
     // The status test is what keeps a repeated confirmation from booking the days twice.
     if (s.isLocked()) throw StateError(QString::fromUtf8(kLeaveAllowanceConfirmed));
+    // Confirming books the remaining days as used: never for an allowance of nothing.
+    if (s.remainingDays > 0 && s.amount <= 0) {
+        throw StateError(QStringLiteral(
+            "남은 연차가 있는데 연차수당이 0원입니다. 임금 계약을 확인하고 다시 계산하세요."));
+    }
     s.status = SettlementStatus::confirmed;
     s.confirmedAt = nowIso();
     runInTransaction(db.db(), [&] {

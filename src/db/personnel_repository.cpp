@@ -78,6 +78,19 @@ std::vector<Employee> PersonnelRepository::employeesEmployedDuring(const QString
         OrgRowMapper::employee);
 }
 
+std::vector<Employee> PersonnelRepository::payrollPopulation(const QString &periodStart,
+                                                     const QString &periodEnd,
+                                                     std::optional<qint64> periodId) {
+    return mapRows<Employee>(
+        db_.query(employeeSelect +
+                      QStringLiteral(" WHERE (e.hire_date <= ? AND (e.resign_date IS NULL OR "
+                                     "e.resign_date >= ?) AND e.employment_status <> ?) "
+                                     "OR e.id IN (SELECT employee_id FROM payrolls "
+                                     "WHERE payroll_period_id = ?) ORDER BY e.employee_no"),
+                  {periodEnd, periodStart, QStringLiteral("LEAVE"), periodId.value_or(0)}),
+        OrgRowMapper::employee);
+}
+
 qint64 PersonnelRepository::insertEmployee(const Employee &employee) {
     const QString now = nowIso();
     SqlParams params = employeeColumnValues(employee, now);

@@ -30,6 +30,11 @@ public:
     // The payroll population: hired by the end, not resigned before the start, not on leave.
     std::vector<Employee> employeesEmployedDuring(const QString &periodStart,
                                                   const QString &periodEnd);
+    // What a calculation of the pay month covers: the employees employed during it, and
+    // everyone who already has a payroll in it whatever their status now, so that a
+    // recalculation never drops a payroll. By employee number.
+    std::vector<Employee> payrollPopulation(const QString &periodStart, const QString &periodEnd,
+                                            std::optional<qint64> periodId);
     // Also writes the first status-history row ("입사" on the hire date); the id is ignored.
     qint64 insertEmployee(const Employee &employee);
     // Writes no status history, whatever the status change.

@@ -34,6 +34,12 @@ constexpr AllowanceSeed kAllowanceTypes[] = {
     {"POSITION", "직책수당", true, true, "직책 보전 수당"},
 };
 
+// The share is 0.9448 % of pay over the 7.19 % health rate and is kept unrounded.
+constexpr char kLtcDescription[] =
+    "건강보험료 × 0.9448% ÷ 7.19% (반올림하지 않은 전체 자릿수, 2026 고시)";
+// What files seeded before said, with the share rounded.
+constexpr char kOldLtcDescription[] = "건강보험료의 12.95%";
+
 struct CodeNameSeed {
     const char *code;
     const char *name;
@@ -43,7 +49,7 @@ struct CodeNameSeed {
 constexpr CodeNameSeed kDeductionTypes[] = {
     {"NP", "국민연금", "근로자 부담 4.75% (2026 고시, 상한 659만원)"},
     {"HI", "건강보험", "근로자 부담 3.595% (2026 고시)"},
-    {"LTC", "장기요양", "건강보험료의 12.95%"},
+    {"LTC", "장기요양", kLtcDescription},
     {"EI", "고용보험", "근로자 부담 0.9%"},
     {"IT", "소득세", "근로소득공제·기본세율 간이 원천징수"},
     {"LIT", "지방소득세", "소득세의 10%"},
@@ -157,6 +163,10 @@ void SampleSeed::ensureHolidaysAndPayCodes(OpsDatabase &ops) {
                     {d.code, d.name, d.description});
         }
     }
+    // Only the built-in text is replaced; a description the company wrote stays.
+    db.exec(QStringLiteral("UPDATE deduction_types SET description = ? "
+                           "WHERE code = 'LTC' AND description = ?"),
+            {kLtcDescription, kOldLtcDescription});
     const QString at = seedTimestamp();
     db.exec(QStringLiteral("INSERT OR IGNORE INTO app_settings (key, value, updated_at) "
                            "VALUES (?, ?, ?), (?, ?, ?)"),

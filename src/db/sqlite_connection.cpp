@@ -15,6 +15,9 @@ SqliteConnection::SqliteConnection(const QString &path) : path_(path) {
         throw SqliteError(msg, rc);
     }
     sqlite3_extended_result_codes(db_, 0);
+    // A lock held for a moment by another connection (a backup's copy, a check of the file) is
+    // waited out instead of failing a save that already committed on the other database.
+    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
 }
 
 SqliteConnection::~SqliteConnection() { close(); }

@@ -14,6 +14,9 @@ struct sqlite3;
 // One open SQLite/SQLCipher connection. Every value goes in as a bound parameter.
 class SqliteConnection {
 public:
+    // How long a statement waits for another connection's lock before it fails as busy.
+    static constexpr int kBusyTimeoutMs = 5000;
+
     // Opens (creating when missing) the file; throws SqliteError when it cannot.
     explicit SqliteConnection(const QString &path);
     ~SqliteConnection();

@@ -7,6 +7,8 @@
 
 VaultDatabase::VaultDatabase(SqliteConnection &db, const QString &path) : path(path), db_(db) {}
 
+void VaultDatabase::configure() { db_.exec(QStringLiteral("PRAGMA journal_mode = WAL")); }
+
 void VaultDatabase::migrate() {
     const qint64 version = scalarInt(db_, QStringLiteral("PRAGMA user_version"));
     if (version >= VaultSchema::currentVersion) return;
@@ -183,7 +185,11 @@ void VaultDatabase::upsertPrimaryBank(const BankAccount &account) {
 
 void VaultDatabase::replaceCurrentSalary(const SalaryTerm &term) {
     atomically([&] {
-        // Only terms that began earlier are closed; one starting the same day stays open.
+        // An open term of the same start day is the one being corrected: it is replaced, so
+        // the employee never has two open terms. Only terms that began earlier are closed.
+        db_.exec(QStringLiteral("DELETE FROM pii_salary_terms WHERE employee_id = ? "
+                                "AND COALESCE(effective_to, '') = '' AND effective_from = ?"),
+                 {term.employeeId, term.effectiveFrom});
         db_.exec(QStringLiteral("UPDATE pii_salary_terms SET effective_to = DATE(?, '-1 day') "
                                 "WHERE employee_id = ? AND COALESCE(effective_to, '') = '' "
                                 "AND effective_from < ?"),

@@ -39,7 +39,16 @@ public:
     static OpenedVault openEncrypted(const QString &path, const QString &passphrase,
                                      const std::optional<QString> &legacyKey = std::nullopt);
 
+    // Whether the file opens with the passphrase or, failing that, with the legacy key; the file
+    // is only read, never converted, so a part of a vault (its first pages) can be tried too.
+    // Throws StateError when this build cannot encrypt.
+    static bool opensWith(const QString &path, const QString &passphrase,
+                          const std::optional<QString> &legacyKey = std::nullopt);
+
     // ---- Schema ---------------------------------------------------------------------------
+
+    // Write-ahead logging, as the operations file has it: a reader never blocks a commit.
+    void configure();
 
     void migrate();
 

@@ -12,14 +12,6 @@ const char *const kNeedsKeyFile =
     "민감정보를 열 수 없습니다. 예전 PC에서 가져온 데이터면 그때의 키 파일이 필요합니다.";
 const char *const kKeyMismatch = "민감정보를 열 수 없습니다. 키 파일이 이 데이터와 맞지 않습니다.";
 
-// Wipes key material from freed memory where the build supports it; optional hardening.
-void enableMemorySecurity(SqliteConnection &db) {
-    try {
-        db.exec(QStringLiteral("PRAGMA cipher_memory_security = ON"));
-    } catch (const std::exception &) {
-    }
-}
-
 }  // namespace
 
 OpenedVault VaultDatabase::openEncrypted(const QString &path, const QString &passphrase,
@@ -67,6 +59,24 @@ OpenedVault VaultDatabase::convertFromLegacyKey(const QString &path, const QStri
     return OpenedVault{std::move(db), true};
 }
 
+bool VaultDatabase::opensWith(const QString &path, const QString &passphrase,
+                              const std::optional<QString> &legacyKey) {
+    if (probe(path, passphrase)) return true;
+    const std::optional<QString> hex = legacyHex(legacyKey);
+    if (!hex) return false;
+    try {
+        SqliteConnection db(path);
+        applyRawKey(db, *hex);
+        requireCipher(db);
+        verify(db);
+        return true;
+    } catch (const StateError &) {
+        throw;
+    } catch (const std::exception &) {
+        return false;
+    }
+}
+
 std::unique_ptr<SqliteConnection> VaultDatabase::open(const QString &path,
                                                       const QString &passphrase) {
     auto db = std::make_unique<SqliteConnection>(path);
@@ -98,15 +108,16 @@ void VaultDatabase::applyPassphrase(SqliteConnection &db, const QString &passphr
     if (passphrase.isEmpty()) {
         throw StateError(QStringLiteral("민감정보 암호가 설정되지 않아 민감정보를 열 수 없습니다."));
     }
+    // cipher_memory_security stays at its default (off): turned on it wipes and locks every
+    // SQLite allocation of the process, the operations database included, and costs more than
+    // half of a month's generation. SQLCipher wipes its own key material either way.
     db.key(passphrase.toUtf8());
-    enableMemorySecurity(db);
 }
 
 void VaultDatabase::applyRawKey(SqliteConnection &db, const QString &hex) {
     // SQLCipher takes key material of the form x'<64 hex digits>' as the raw 256-bit key,
     // skipping the passphrase derivation.
     db.key(QByteArrayLiteral("x'") + hex.toLatin1() + QByteArrayLiteral("'"));
-    enableMemorySecurity(db);
 }
 
 void VaultDatabase::requireCipher(SqliteConnection &db) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "models/approval_draft.h"
 #include "models/approval_request.h"
+#include "models/attendance_entry.h"
 #include "models/attendance_month_gaps.h"
 #include "models/attendance_record.h"
 #include "models/employment_contract.h"
@@ -53,11 +55,7 @@ public:
     // The manual entry of one day: computes status and minutes from the employee's rule unless
     // the status is "LEAVE", "HOLIDAY" or "ABSENT", and moves the "COMP" grant by the change of
     // compensatory days earned in lieu.
-    void saveAttendance(qint64 employeeId, const std::optional<QString> &note,
-                        const QString &status, const QString &workDate,
-                        const std::optional<QString> &clockIn = std::nullopt,
-                        const std::optional<QString> &clockOut = std::nullopt,
-                        bool compInLieu = false);
+    void saveAttendance(const AttendanceEntry &entry);
     // Punches of today, at `now` (the system clock when none).
     AttendanceRecord clockIn(qint64 employeeId, const std::optional<QDateTime> &now = std::nullopt);
     // Closes today's clock-in, or, when today has none, yesterday's clock-in that is still open
@@ -171,10 +169,7 @@ public:
     std::vector<ApprovalRequest> approvals();
     // Numbered "AP-YYYYMMDD-NNN" by the documents already created on the day of `now` (the
     // system clock when none); starts "PENDING". Returns the new id.
-    qint64 createApproval(const QString &category, const QString &docType, const QString &title,
-                          const std::optional<QString> &body, qint64 authorEmployeeId,
-                          std::optional<qint64> referenceEmployeeId, qint64 approverEmployeeId,
-                          const QString &priority,
+    qint64 createApproval(const ApprovalDraft &draft,
                           const std::optional<QDateTime> &now = std::nullopt);
     // Any status the table accepts; a blank comment is stored as none.
     void reviewApproval(qint64 id, const QString &status,

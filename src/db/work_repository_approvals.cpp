@@ -29,11 +29,7 @@ std::vector<ApprovalRequest> WorkRepository::approvals() {
     return mapRows<ApprovalRequest>(rows, &PersonnelDocRowMapper::approval);
 }
 
-qint64 WorkRepository::createApproval(const QString &category, const QString &docType,
-                                      const QString &title, const std::optional<QString> &body,
-                                      qint64 authorEmployeeId,
-                                      std::optional<qint64> referenceEmployeeId,
-                                      qint64 approverEmployeeId, const QString &priority,
+qint64 WorkRepository::createApproval(const ApprovalDraft &draft,
                                       const std::optional<QDateTime> &now) {
     const QDateTime at = now.value_or(QDateTime::currentDateTime());
     // The day and the creation time come from one clock reading, so the count of the day's
@@ -50,8 +46,9 @@ qint64 WorkRepository::createApproval(const QString &category, const QString &do
                             "author_employee_id, reference_employee_id, approver_employee_id, "
                             "priority, status, created_at) "
                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 'PENDING', ?)"),
-             {docNo, category, docType, title.trimmed(), trimmedOrNull(body), authorEmployeeId,
-              referenceEmployeeId, approverEmployeeId, priority, createdAt});
+             {docNo, draft.category, draft.docType, draft.title.trimmed(),
+              trimmedOrNull(draft.body), draft.authorEmployeeId, draft.referenceEmployeeId,
+              draft.approverEmployeeId, draft.priority, createdAt});
     return db_.lastInsertId();
 }
 

@@ -120,10 +120,12 @@ void WorkRepository::assertAttendanceMonthEditable(const QString &workDate) {
 
 // ---- Manual entry -------------------------------------------------------------------------------
 
-void WorkRepository::saveAttendance(qint64 employeeId, const std::optional<QString> &note,
-                                    const QString &status, const QString &workDate,
-                                    const std::optional<QString> &clockIn,
-                                    const std::optional<QString> &clockOut, bool compInLieu) {
+void WorkRepository::saveAttendance(const AttendanceEntry &entry) {
+    const qint64 employeeId = entry.employeeId;
+    const QString &workDate = entry.workDate;
+    const QString &status = entry.status;
+    const std::optional<QString> &clockIn = entry.clockIn;
+    const std::optional<QString> &clockOut = entry.clockOut;
     assertAttendanceMonthEditable(workDate);
     const WorkRule rule = workRuleFor(employeeId);
 
@@ -147,7 +149,7 @@ void WorkRepository::saveAttendance(qint64 employeeId, const std::optional<QStri
 
     double comp = 0.0;
     const int perDay = dayMinutes(rule);
-    if (compInLieu && perDay >= 1 && minutes.overtimeMinutes >= 1) {
+    if (entry.compInLieu && perDay >= 1 && minutes.overtimeMinutes >= 1) {
         comp = static_cast<double>(minutes.overtimeMinutes) / perDay;
     }
 
@@ -161,8 +163,8 @@ void WorkRepository::saveAttendance(qint64 employeeId, const std::optional<QStri
                            "late_minutes = ?, status = ?, note = ?, source = ?, comp_in_lieu = ?, "
                            "comp_days = ? WHERE id = ?"))
                 .exec({in, out, minutes.workMinutes, minutes.overtimeMinutes, minutes.nightMinutes,
-                       minutes.lateMinutes, finalStatus, note, AttendanceSource::manual, compInLieu,
-                       comp, asInt((*existing)["id"])});
+                       minutes.lateMinutes, finalStatus, entry.note, AttendanceSource::manual,
+                       entry.compInLieu, comp, asInt((*existing)["id"])});
         } else {
             db_.cached(QStringLiteral(
                            "INSERT INTO attendance_records (employee_id, work_date, clock_in, "
@@ -171,8 +173,9 @@ void WorkRepository::saveAttendance(qint64 employeeId, const std::optional<QStri
                            "source, comp_in_lieu, comp_days) "
                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"))
                 .exec({employeeId, workDate, in, out, minutes.workMinutes, minutes.overtimeMinutes,
-                       minutes.nightMinutes, minutes.lateMinutes, finalStatus, note,
-                       rule.startTime, rule.endTime, AttendanceSource::manual, compInLieu, comp});
+                       minutes.nightMinutes, minutes.lateMinutes, finalStatus, entry.note,
+                       rule.startTime, rule.endTime, AttendanceSource::manual, entry.compInLieu,
+                       comp});
         }
         adjustCompGranted(employeeId, workDate, comp - previousComp);
     });

@@ -286,7 +286,12 @@ void WorkRepository::markLeaveDays(qint64 employeeId, const QString &startDate,
         const auto existing = attendanceOn(employeeId, date);
         // A day already clocked in was worked; the leave does not overwrite it.
         if (existing && existing->clockIn) continue;
-        saveAttendance(employeeId, note, QString::fromLatin1(AttendanceStatus::leave), date);
+        AttendanceEntry onLeave;
+        onLeave.employeeId = employeeId;
+        onLeave.workDate = date;
+        onLeave.status = QString::fromLatin1(AttendanceStatus::leave);
+        onLeave.note = note;
+        saveAttendance(onLeave);
         db_.cached(QStringLiteral("UPDATE attendance_records SET expected_clock_in = ?, "
                                   "expected_clock_out = ? WHERE employee_id = ? AND work_date = ?"))
             .exec({expectedIn, expectedOut, employeeId, date});

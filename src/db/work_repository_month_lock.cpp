@@ -138,8 +138,12 @@ int WorkRepository::fillMissingAttendanceAsAbsent(int year, int month,
     // All days or none, so a failure never leaves a month half filled.
     atomically([&] {
         for (const AttendanceGap &gap : gaps.missing) {
-            saveAttendance(gap.employeeId, QStringLiteral("마감 시 미입력 결근"),
-                           QString::fromLatin1(AttendanceStatus::absent), gap.workDate);
+            AttendanceEntry absent;
+            absent.employeeId = gap.employeeId;
+            absent.workDate = gap.workDate;
+            absent.status = QString::fromLatin1(AttendanceStatus::absent);
+            absent.note = QStringLiteral("마감 시 미입력 결근");
+            saveAttendance(absent);
         }
     });
     return static_cast<int>(gaps.missing.size());

@@ -10,8 +10,8 @@ struct PayrollRates {
     qint64 pensionMin = 410000;
     qint64 pensionMax = 6590000;
     double healthRate = 0.03595;
-    // 0.9448 % of pay over the 7.19 % health rate.
-    double ltcOfHealth = 0.1314;
+    // 0.9448 % of pay over the 7.19 % health rate, unrounded (0.13140472...).
+    double ltcOfHealth = 9448.0 / 71900.0;
     double employmentRate = 0.009;
     double pensionEmployerRate = 0.0475;
     double healthEmployerRate = 0.03595;

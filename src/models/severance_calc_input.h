@@ -15,4 +15,6 @@ struct SeveranceCalcInput {
     qint64 monthlyBaseSalary = 0;
     QList<SeveranceMonthWage> monthWages;    // whatever payroll months the caller found
     std::optional<qint64> wage3mTotal;       // a three-month total typed by the user
+    qint64 hourlyRate = 0;                   // of the wage term; when set it is the hourly ordinary wage
+    double weeklyHours = 40;                 // contractual, from the pay profile
 };

@@ -15,7 +15,9 @@ struct SeveranceCalcResult {
     QString wagePeriodStart;
     QString wagePeriodEnd;  // the as-of date
     qint64 wagePeriodDays = 0;
-    QList<SeveranceMonthWage> monthWages;  // the three months, oldest first
+    // The calendar months the wage period touches, oldest first, each with the part of its
+    // wage that falls inside the period.
+    QList<SeveranceMonthWage> monthWages;
     qint64 wage3mTotal = 0;
     bool usedFallbackWages = false;
     bool wage3mManual = false;

@@ -1,11 +1,12 @@
 #include "services/appearance_config_service.h"
 
+#include "services/file_modes.h"
+#include "services/synced_file.h"
 #include "utils/app_error.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <utility>
@@ -30,7 +31,8 @@ AppearanceConfigService::AppearanceConfigService(QString filePath)
 QString AppearanceConfigService::dataFolder() {
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString folder = QDir(documents).filePath(QStringLiteral("pelmora"));
-    ensureFolder(folder);
+    // The same private folder the record store makes, whichever of the two comes first.
+    FileModes::makePrivateFolder(folder);
     return folder;
 }
 
@@ -63,11 +65,7 @@ AppearanceConfig AppearanceConfigService::loadOrCreate() const {
 }
 
 void AppearanceConfigService::save(const AppearanceConfig &config) const {
-    const QString path = filePath();
-    // Written through a temporary file so a failed write never leaves half a file behind.
-    QSaveFile file(path);
-    const QByteArray bytes = encode(config);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        throw FileSystemError(QStringLiteral("화면 설정 파일(") + path + QStringLiteral(")을 저장할 수 없습니다."));
-    }
+    // Owner-only like everything in the data folder, and through a temporary file so a failed
+    // write never leaves half a file behind.
+    SyncedFile::writeOwnerOnly(filePath(), encode(config));
 }

@@ -1,6 +1,7 @@
 #include "services/backup_archive.h"
 
 #include "services/json_input.h"
+#include "services/zip_reader.h"
 #include "utils/app_error.h"
 
 #include <nlohmann/json.hpp>
@@ -17,10 +18,6 @@ const QString kVault = QStringLiteral("pii_vault.db");
 const QString kKey = QStringLiteral("vault_key.hex");
 const QString kSettings = QStringLiteral("app_settings.json");
 
-FormatError notReadable() {
-    return FormatError(QStringLiteral("백업 파일이 손상되었거나 ZIP 파일이 아닙니다."));
-}
-
 FormatError missing(const QString &entry) {
     return FormatError(QStringLiteral("백업에 %1 이(가) 없습니다.").arg(entry));
 }
@@ -28,95 +25,6 @@ FormatError missing(const QString &entry) {
 FileSystemError notWritten() {
     return FileSystemError(QStringLiteral("백업 ZIP을 만들지 못했습니다."));
 }
-
-// The last path component, with trailing separators dropped; "/" and "\" both separate.
-QString baseName(QString name) {
-    while (name.endsWith(u'/') || name.endsWith(u'\\')) {
-        name.chop(1);
-    }
-    const qsizetype cut = std::max(name.lastIndexOf(u'/'), name.lastIndexOf(u'\\'));
-    return cut < 0 ? name : name.mid(cut + 1);
-}
-
-class ZipReader {
-public:
-    // The bytes must outlive the reader: libzip reads them in place.
-    explicit ZipReader(const QByteArray &bytes) {
-        zip_error_t error;
-        zip_error_init(&error);
-        zip_source_t *source = zip_source_buffer_create(bytes.constData(), zip_uint64_t(bytes.size()), 0, &error);
-        if (source == nullptr) {
-            zip_error_fini(&error);
-            throw notReadable();
-        }
-        archive_ = zip_open_from_source(source, ZIP_RDONLY, &error);
-        zip_error_fini(&error);
-        if (archive_ == nullptr) {
-            zip_source_free(source);
-            throw notReadable();
-        }
-    }
-
-    ~ZipReader() { zip_discard(archive_); }
-
-    ZipReader(const ZipReader &) = delete;
-    ZipReader &operator=(const ZipReader &) = delete;
-
-    // The first entry in archive order whose full name or base name is the one wanted.
-    std::optional<zip_uint64_t> find(const QString &wanted) const {
-        const zip_int64_t count = zip_get_num_entries(archive_, 0);
-        for (zip_int64_t i = 0; i < count; ++i) {
-            const char *raw = zip_get_name(archive_, zip_uint64_t(i), ZIP_FL_ENC_GUESS);
-            if (raw == nullptr) {
-                continue;
-            }
-            const QString name = QString::fromUtf8(raw);
-            if (name == wanted || baseName(name) == wanted) {
-                return zip_uint64_t(i);
-            }
-        }
-        return std::nullopt;
-    }
-
-    // The entry's bytes, refused when it declares more than the limit or does not inflate to
-    // exactly what it declares (libzip also checks the CRC once the entry has been read out).
-    QByteArray read(zip_uint64_t index, const QString &wanted, qint64 limit) const {
-        zip_stat_t stat;
-        zip_stat_init(&stat);
-        if (zip_stat_index(archive_, index, 0, &stat) < 0 || (stat.valid & ZIP_STAT_SIZE) == 0) {
-            throw damaged(wanted);
-        }
-        if (stat.size > zip_uint64_t(limit)) {
-            throw FormatError(QStringLiteral("백업의 %1 항목이 너무 큽니다.").arg(wanted));
-        }
-        zip_file_t *file = zip_fopen_index(archive_, index, 0);
-        if (file == nullptr) {
-            throw damaged(wanted);
-        }
-        QByteArray bytes(qsizetype(stat.size), Qt::Uninitialized);
-        qint64 total = 0;
-        bool sound = true;
-        while (sound && total < bytes.size()) {
-            const zip_int64_t got = zip_fread(file, bytes.data() + total, zip_uint64_t(bytes.size() - total));
-            sound = got > 0;
-            total += std::max<zip_int64_t>(got, 0);
-        }
-        char beyond = 0;
-        sound = sound && zip_fread(file, &beyond, 1) == 0;
-        sound = zip_fclose(file) == 0 && sound;
-        if (!sound) {
-            throw damaged(wanted);
-        }
-        return bytes;
-    }
-
-private:
-    static FormatError damaged(const QString &entry) {
-        return FormatError(QStringLiteral("백업의 %1 항목이 손상되어 읽을 수 없습니다.").arg(entry));
-    }
-
-    zip_t *archive_ = nullptr;
-};
 
 // Builds the archive in memory; the added bytes must stay alive until finish().
 class ZipWriter {
@@ -197,7 +105,7 @@ private:
     zip_t *archive_ = nullptr;
 };
 
-QString readText(const ZipReader &zip, zip_uint64_t index, const QString &name) {
+QString readText(const ZipReader &zip, quint64 index, const QString &name) {
     return jsonInput::decodeUtf8Strict(zip.read(index, name, BackupArchive::kMaxTextBytes),
                                        QStringLiteral("백업의 %1 을(를) UTF-8 글자로 읽을 수 없습니다.").arg(name));
 }
@@ -230,7 +138,13 @@ QByteArray BackupArchive::encode(const BackupBundle &bundle) {
 
 BackupBundle BackupArchive::decode(const QByteArray &zipBytes) {
     const ZipReader zip(zipBytes);
+    BackupBundle bundle = readDetails(zip);
+    bundle.opsBytes = zip.read(*zip.find(kOps), kOps, kMaxDatabaseBytes);
+    bundle.vaultBytes = zip.read(*zip.find(kVault), kVault, kMaxDatabaseBytes);
+    return bundle;
+}
 
+BackupBundle BackupArchive::readDetails(const ZipReader &zip) {
     const auto manifestIndex = zip.find(kManifest);
     if (!manifestIndex) {
         throw missing(kManifest);
@@ -255,16 +169,12 @@ BackupBundle BackupArchive::decode(const QByteArray &zipBytes) {
     // What the file claims about a key does not count; what it carries does.
     bundle.manifest.includesKey = bundle.hasKey();
 
-    const auto opsIndex = zip.find(kOps);
-    if (!opsIndex) {
+    if (!zip.find(kOps)) {
         throw missing(kOps);
     }
-    const auto vaultIndex = zip.find(kVault);
-    if (!vaultIndex) {
+    if (!zip.find(kVault)) {
         throw missing(kVault);
     }
-    bundle.opsBytes = zip.read(*opsIndex, kOps, kMaxDatabaseBytes);
-    bundle.vaultBytes = zip.read(*vaultIndex, kVault, kMaxDatabaseBytes);
     return bundle;
 }
 

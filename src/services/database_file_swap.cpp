@@ -1,114 +1,92 @@
 #include "services/database_file_swap.h"
 
-#include "services/synced_file.h"
-#include "utils/app_error.h"
+#include "services/file_steps.h"
+#include "services/staging_file.h"
 
-#include <QFile>
 #include <QFileInfo>
 
-#include <filesystem>
-#include <system_error>
 #include <utility>
 
 namespace {
 
-std::filesystem::path fsPath(const QString &path) {
-    return std::filesystem::path(path.toStdU16String());
-}
-
 QString wal(const QString &path) { return path + QStringLiteral("-wal"); }
 QString shm(const QString &path) { return path + QStringLiteral("-shm"); }
-
-FileSystemError swapFailed(const QString &path, const std::error_code &error) {
-    return FileSystemError(QStringLiteral("파일(") + path + QStringLiteral(")을 바꿀 수 없습니다. (") +
-                           QString::fromLocal8Bit(error.message().c_str()) + QLatin1Char(')'));
-}
-
-void removeIfExists(const QString &path) {
-    std::error_code error;
-    std::filesystem::remove(fsPath(path), error);
-    if (error) throw swapFailed(path, error);
-}
-
-// A second name for the same file where the file system allows it, else a copy; the original
-// stays untouched either way.
-void keepCopy(const QString &from, const QString &to) {
-    std::error_code error;
-    std::filesystem::create_hard_link(fsPath(from), fsPath(to), error);
-    if (!error) return;
-    error.clear();
-    std::filesystem::copy_file(fsPath(from), fsPath(to), error);
-    if (error) throw swapFailed(to, error);
-}
-
-// Replaces `to` in one step, so its name never points at nothing or at half a file.
-void renameOver(const QString &from, const QString &to) {
-    std::error_code error;
-    std::filesystem::rename(fsPath(from), fsPath(to), error);
-    if (error) throw swapFailed(to, error);
-}
 
 }  // namespace
 
 DatabaseFileSwap::DatabaseFileSwap(QString livePath)
+    : DatabaseFileSwap(livePath, FileSteps::exists(livePath)) {}
+
+DatabaseFileSwap::DatabaseFileSwap(QString livePath, bool hadLive)
     : live_(std::move(livePath)),
       staged_(live_ + QStringLiteral(".restoring")),
-      previous_(live_ + QStringLiteral(".before-restore")) {}
+      previous_(live_ + QStringLiteral(".before-restore")),
+      hadLive_(hadLive) {}
 
-DatabaseFileSwap::~DatabaseFileSwap() {
-    if (installed_) return;
-    std::error_code ignored;
-    for (const QString &path : {staged_, wal(staged_), shm(staged_)}) {
-        std::filesystem::remove(fsPath(path), ignored);
-    }
-}
+QString DatabaseFileSwap::folder() const { return QFileInfo(live_).absolutePath(); }
 
 void DatabaseFileSwap::removeCompanions(const QString &path) {
-    removeIfExists(wal(path));
-    removeIfExists(shm(path));
+    FileSteps::remove(wal(path));
+    FileSteps::remove(shm(path));
+}
+
+void DatabaseFileSwap::prepare() {
+    discard();
+    FileSteps::remove(previous_);
+    FileSteps::remove(wal(previous_));
 }
 
 void DatabaseFileSwap::stage(const QByteArray &bytes) {
-    removeIfExists(staged_);
+    StagingFile file(staged_);
+    file.append(bytes);
+    file.finish();
+}
+
+void DatabaseFileSwap::discard() {
+    FileSteps::remove(staged_);
     removeCompanions(staged_);
-    SyncedFile::write(staged_, bytes);
 }
 
 void DatabaseFileSwap::install() {
-    removeIfExists(previous_);
-    removeIfExists(wal(previous_));
-    if (QFileInfo::exists(live_)) {
-        keepCopy(live_, previous_);
-        keptPrevious_ = true;
+    if (!FileSteps::exists(staged_)) return;  // already in place
+    if (hadLive_) {
+        if (!FileSteps::exists(previous_)) FileSteps::keepCopy(live_, previous_);
         // A log that closing could not fold in still holds committed changes of the live file.
-        if (QFileInfo(wal(live_)).size() > 0) keepCopy(wal(live_), wal(previous_));
+        if (FileSteps::size(wal(live_)) > 0 && !FileSteps::exists(wal(previous_))) {
+            FileSteps::keepCopy(wal(live_), wal(previous_));
+        }
+        // The kept names are on disk before anything of the live file goes.
+        FileSteps::syncFolder(folder());
     }
     removeCompanions(live_);
-    renameOver(staged_, live_);
-    installed_ = true;
+    FileSteps::rename(staged_, live_);
+    FileSteps::syncFolder(folder());
 }
 
 void DatabaseFileSwap::rollBack() {
-    if (!keptPrevious_ && !installed_) return;
-    removeCompanions(live_);
-    if (keptPrevious_) {
-        // The file before its log: the old log must never meet the new file.
-        renameOver(previous_, live_);
-        if (QFileInfo::exists(wal(previous_))) renameOver(wal(previous_), wal(live_));
-        // Renaming one name of a file onto another of its names leaves both in place.
-        std::error_code ignored;
-        std::filesystem::remove(fsPath(previous_), ignored);
-        std::filesystem::remove(fsPath(wal(previous_)), ignored);
-    } else {
-        removeIfExists(live_);
+    if (FileSteps::exists(staged_)) {
+        // Never installed: the live file is still the previous one, the side names only other
+        // names of it.
+        FileSteps::remove(previous_);
+        FileSteps::remove(wal(previous_));
+        discard();
+        return;
     }
-    keptPrevious_ = false;
-    installed_ = false;
+    if (FileSteps::exists(previous_)) {
+        removeCompanions(live_);
+        FileSteps::rename(previous_, live_);
+    } else if (!hadLive_) {
+        FileSteps::remove(live_);
+        removeCompanions(live_);
+        FileSteps::syncFolder(folder());
+        return;
+    }
+    // The file before its log: the old log must never meet the new file.
+    if (FileSteps::exists(wal(previous_))) FileSteps::rename(wal(previous_), wal(live_));
+    FileSteps::syncFolder(folder());
 }
 
 void DatabaseFileSwap::commit() {
-    std::error_code ignored;
-    std::filesystem::remove(fsPath(previous_), ignored);
-    std::filesystem::remove(fsPath(wal(previous_)), ignored);
-    keptPrevious_ = false;
+    FileSteps::remove(previous_);
+    FileSteps::remove(wal(previous_));
 }

@@ -4,7 +4,8 @@
 #include <QString>
 
 // Whole-file writes that never leave a half-written file under the target's name: the bytes go
-// to a temporary file beside the target, are synced to disk and then renamed into place.
+// to a temporary file beside the target, are synced to disk and then renamed into place, and
+// the rename is synced too. Failures name the cause (a full disk, a missing permission).
 class SyncedFile {
 public:
     SyncedFile() = delete;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "models/allowance_type.h"
+#include "models/approval_draft.h"
+#include "models/attendance_entry.h"
 #include "models/attendance_month_gaps.h"
 #include "models/attendance_record.h"
 #include "models/bank_account.h"
@@ -25,6 +27,7 @@
 #include "models/leave_type.h"
 #include "models/pay_profile.h"
 #include "models/pay_schedule.h"
+#include "models/payroll_adjustment.h"
 #include "models/payroll_comparison.h"
 #include "models/payroll_period.h"
 #include "models/payroll_pipeline.h"
@@ -219,17 +222,10 @@ public:
     // ---- Changes with an audit row of their own (hr_controller_changes.cpp) --------------------
     // The row follows the store call and the reload follows the row.
 
-    qint64 requestApproval(qint64 authorEmployeeId, qint64 approverEmployeeId,
-                           std::optional<qint64> referenceEmployeeId, const QString &category,
-                           const QString &docType, const QString &priority, const QString &title,
-                           const std::optional<QString> &body);
+    qint64 requestApproval(const ApprovalDraft &draft);
     void reviewApproval(qint64 approvalId, const QString &decision,
                         const QString &comment = QString());
-    void saveAttendance(qint64 employeeId, const QString &workDate, const QString &status,
-                        const std::optional<QString> &note,
-                        const std::optional<QString> &clockIn = std::nullopt,
-                        const std::optional<QString> &clockOut = std::nullopt,
-                        bool compInLieu = false);
+    void saveAttendance(const AttendanceEntry &entry);
     // `now` defaults to the system clock.
     AttendanceRecord clockIn(qint64 employeeId, const std::optional<QDateTime> &now = std::nullopt);
     AttendanceRecord clockOut(qint64 employeeId,
@@ -295,9 +291,7 @@ public:
     // The signature is stored only together with the reopening.
     void unconfirmPayroll(qint64 periodId, const std::optional<QString> &adminPassword,
                           const QString &reason, const SignatureSaveRequest &signature);
-    // `kind` is "ALLOWANCE" or "DEDUCTION".
-    void addPayrollAdjustment(qint64 amount, const QString &kind, qint64 payrollId,
-                              const QString &name);
+    void addPayrollAdjustment(const PayrollAdjustment &adjustment);
     void deletePayrollAdjustment(qint64 itemId);
     void savePayrollItemAmount(qint64 itemId, qint64 amount);
     void recalculatePayrollLine(qint64 payrollId);

@@ -9,15 +9,9 @@
 // The audit row is written only after the store call returned, so a refused change leaves
 // none; it is a statement of its own, so a failing audit insert leaves the change in place.
 
-qint64 HrController::requestApproval(qint64 authorEmployeeId, qint64 approverEmployeeId,
-                                     std::optional<qint64> referenceEmployeeId,
-                                     const QString &category, const QString &docType,
-                                     const QString &priority, const QString &title,
-                                     const std::optional<QString> &body) {
-    const qint64 id =
-        store_->work().createApproval(category, docType, title, body, authorEmployeeId,
-                                      referenceEmployeeId, approverEmployeeId, priority);
-    writeAudit(AuditAction::requestApproval, AuditEntity::approval, id, title);
+qint64 HrController::requestApproval(const ApprovalDraft &draft) {
+    const qint64 id = store_->work().createApproval(draft);
+    writeAudit(AuditAction::requestApproval, AuditEntity::approval, id, draft.title);
     reload();
     return id;
 }
@@ -29,13 +23,10 @@ void HrController::reviewApproval(qint64 approvalId, const QString &decision,
     reload();
 }
 
-void HrController::saveAttendance(qint64 employeeId, const QString &workDate,
-                                  const QString &status, const std::optional<QString> &note,
-                                  const std::optional<QString> &clockIn,
-                                  const std::optional<QString> &clockOut, bool compInLieu) {
-    store_->work().saveAttendance(employeeId, note, status, workDate, clockIn, clockOut,
-                                  compInLieu);
-    writeAudit(AuditAction::attendanceSave, AuditEntity::attendance, employeeId, workDate);
+void HrController::saveAttendance(const AttendanceEntry &entry) {
+    store_->work().saveAttendance(entry);
+    writeAudit(AuditAction::attendanceSave, AuditEntity::attendance, entry.employeeId,
+               entry.workDate);
     reload();
 }
 

@@ -57,9 +57,8 @@ void HrController::unconfirmPayroll(qint64 periodId, const std::optional<QString
     reload();
 }
 
-void HrController::addPayrollAdjustment(qint64 amount, const QString &kind, qint64 payrollId,
-                                        const QString &name) {
-    store_->addPayrollAdjustment(payrollId, kind, amount, name);
+void HrController::addPayrollAdjustment(const PayrollAdjustment &adjustment) {
+    store_->addPayrollAdjustment(adjustment);
     reload();
 }
 

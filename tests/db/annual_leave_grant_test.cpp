@@ -73,8 +73,8 @@ TEST_F(AnnualLeaveGrantTest, FirstYearCountsOnlyMonthsOfPerfectAttendance) {
     const qint64 absent = add(QStringLiteral("M2"), QStringLiteral("2024-07-01"));
     const qint64 notYet = add(QStringLiteral("M3"), QStringLiteral("2025-03-05"));
     // Spoils the month that ends on the 1 February anniversary.
-    store->work().saveAttendance(absent, std::nullopt, QStringLiteral("ABSENT"),
-                                 QStringLiteral("2025-01-15"));
+    store->work().saveAttendance({.employeeId = absent, .workDate = QStringLiteral("2025-01-15"),
+                                  .status = QStringLiteral("ABSENT")});
 
     EXPECT_EQ(store->applyStatutoryAnnualLeave(2025, at(2025, 3, 1)), 2);
     EXPECT_DOUBLE_EQ(annual(perfect, 2025).granted, 3);

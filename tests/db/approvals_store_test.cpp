@@ -15,11 +15,28 @@ protected:
         reference = addPerson(QStringLiteral("E003"), QStringLiteral("참조자"));
     }
 
+    // A "SIMPLE" document from the author to the approver.
+    ApprovalDraft draft(const QString &category, const QString &priority,
+                        const QString &title = QStringLiteral("t"),
+                        const std::optional<QString> &body = std::nullopt,
+                        std::optional<qint64> ref = std::nullopt) const {
+        return {.category = category,
+                .docType = QStringLiteral("SIMPLE"),
+                .title = title,
+                .body = body,
+                .authorEmployeeId = author,
+                .referenceEmployeeId = ref,
+                .approverEmployeeId = approver,
+                .priority = priority};
+    }
+
     qint64 create(const QDateTime &at, const QString &title = QStringLiteral("구매 요청"),
                   const std::optional<QString> &body = std::nullopt,
                   std::optional<qint64> ref = std::nullopt) {
-        return work->createApproval(QStringLiteral("GENERAL"), QStringLiteral("PURCHASE"), title,
-                                    body, author, ref, approver, QStringLiteral("NORMAL"), at);
+        ApprovalDraft purchase =
+            draft(QStringLiteral("GENERAL"), QStringLiteral("NORMAL"), title, body, ref);
+        purchase.docType = QStringLiteral("PURCHASE");
+        return work->createApproval(purchase, at);
     }
     QString docNo(qint64 id) {
         return asString(column(QStringLiteral("approvals"), QStringLiteral("doc_no"), id));
@@ -67,10 +84,11 @@ TEST_F(ApprovalsStoreTest, TheThousandthDocumentOfADayGetsFourDigits) {
 TEST_F(ApprovalsStoreTest, NewDocumentIsTrimmedPendingAndListedWithNames) {
     const qint64 blank = create(moment(2026, 3, 2), QStringLiteral("  휴가 결재  "),
                                 QStringLiteral(" \n\t "));
-    const qint64 full = work->createApproval(
-        QStringLiteral("REFERENCE"), QStringLiteral("CUSTOM_DOC"), QStringLiteral("출장비"),
-        QStringLiteral("  부산 출장 경비  "), author, reference, approver,
-        QStringLiteral("URGENT"), moment(2026, 3, 2, 11));
+    ApprovalDraft trip = draft(QStringLiteral("REFERENCE"), QStringLiteral("URGENT"),
+                               QStringLiteral("출장비"), QStringLiteral("  부산 출장 경비  "),
+                               reference);
+    trip.docType = QStringLiteral("CUSTOM_DOC");
+    const qint64 full = work->createApproval(trip, moment(2026, 3, 2, 11));
 
     const auto list = work->approvals();
     ASSERT_EQ(list.size(), 2u);
@@ -129,18 +147,13 @@ TEST_F(ApprovalsStoreTest, ReviewSetsAnyAcceptedStatusWithATrimmedComment) {
 
 TEST_F(ApprovalsStoreTest, TableChecksRefuseUnknownCodesAndPeople) {
     const QDateTime now = moment(2026, 3, 2);
-    EXPECT_THROW(work->createApproval(QStringLiteral("PRIVATE"), QStringLiteral("SIMPLE"),
-                                      QStringLiteral("t"), std::nullopt, author, std::nullopt,
-                                      approver, QStringLiteral("NORMAL"), now),
+    EXPECT_THROW(work->createApproval(draft(QStringLiteral("PRIVATE"), QStringLiteral("NORMAL")), now),
                  SqliteError);
-    EXPECT_THROW(work->createApproval(QStringLiteral("GENERAL"), QStringLiteral("SIMPLE"),
-                                      QStringLiteral("t"), std::nullopt, author, std::nullopt,
-                                      approver, QStringLiteral("ASAP"), now),
+    EXPECT_THROW(work->createApproval(draft(QStringLiteral("GENERAL"), QStringLiteral("ASAP")), now),
                  SqliteError);
-    EXPECT_THROW(work->createApproval(QStringLiteral("GENERAL"), QStringLiteral("SIMPLE"),
-                                      QStringLiteral("t"), std::nullopt, author, std::nullopt,
-                                      approver + 70, QStringLiteral("NORMAL"), now),
-                 SqliteError);
+    ApprovalDraft nobody = draft(QStringLiteral("GENERAL"), QStringLiteral("NORMAL"));
+    nobody.approverEmployeeId = approver + 70;
+    EXPECT_THROW(work->createApproval(nobody, now), SqliteError);
     EXPECT_EQ(count(QStringLiteral("approvals")), 0);
     // Refused documents took no number.
     EXPECT_EQ(docNo(create(now)), QStringLiteral("AP-20260302-001"));

@@ -54,8 +54,9 @@ TEST_F(AttendanceRepositoryTest, ManualEntryComputesStatusAndMinutesFromTheRule)
     for (const ManualCase &c : cases) {
         SCOPED_TRACE(c.label);
         const QString date = QStringLiteral("2025-03-%1").arg(day++, 2, 10, QLatin1Char('0'));
-        work->saveAttendance(emp, QStringLiteral("메모"), QString::fromLatin1(c.status), date, c.in,
-                             c.out, true);
+        work->saveAttendance({.employeeId = emp, .workDate = date,
+                              .status = QString::fromLatin1(c.status), .note = QStringLiteral("메모"),
+                              .clockIn = c.in, .clockOut = c.out, .compInLieu = true});
         const AttendanceRecord r = on(date);
         EXPECT_EQ(r.status, QString::fromLatin1(c.storedStatus));
         EXPECT_EQ(r.workMinutes, c.work);
@@ -72,10 +73,12 @@ TEST_F(AttendanceRepositoryTest, ManualEntryComputesStatusAndMinutesFromTheRule)
 
 TEST_F(AttendanceRepositoryTest, ManualEntryRewritesTheDayAndKeepsItsExpectedTimes) {
     addCompanyRule(QStringLiteral("08:00"), QStringLiteral("17:00"), 60);
-    work->saveAttendance(emp, std::nullopt, QStringLiteral("NORMAL"), QStringLiteral("2025-03-04"),
-                         QStringLiteral("08:00"), QStringLiteral("17:00"));
+    work->saveAttendance({.employeeId = emp, .workDate = QStringLiteral("2025-03-04"),
+                          .status = QStringLiteral("NORMAL"), .clockIn = QStringLiteral("08:00"),
+                          .clockOut = QStringLiteral("17:00")});
     conn->exec(QStringLiteral("UPDATE work_rules SET start_time = '10:00', end_time = '19:00'"));
-    work->saveAttendance(emp, std::nullopt, QStringLiteral("LEAVE"), QStringLiteral("2025-03-04"));
+    work->saveAttendance({.employeeId = emp, .workDate = QStringLiteral("2025-03-04"),
+                          .status = QStringLiteral("LEAVE")});
 
     EXPECT_EQ(count(QStringLiteral("attendance_records")), 1);
     const auto row = conn->queryOne(QStringLiteral(
@@ -92,22 +95,25 @@ TEST_F(AttendanceRepositoryTest, ManualEntryRewritesTheDayAndKeepsItsExpectedTim
 TEST_F(AttendanceRepositoryTest, CompensationInLieuMovesTheCompGrantByTheDifference) {
     const QString day = QStringLiteral("2025-03-04");
     // 120 overtime minutes of a 480-minute day.
-    work->saveAttendance(emp, std::nullopt, QStringLiteral("NORMAL"), day, QStringLiteral("09:00"),
-                         QStringLiteral("20:00"), true);
+    work->saveAttendance({.employeeId = emp, .workDate = day, .status = QStringLiteral("NORMAL"),
+                          .clockIn = QStringLiteral("09:00"), .clockOut = QStringLiteral("20:00"),
+                          .compInLieu = true});
     EXPECT_DOUBLE_EQ(on(day).compDays, 0.25);
     EXPECT_TRUE(on(day).compInLieu);
     EXPECT_DOUBLE_EQ(balance(emp, 2025, QStringLiteral("COMP"))[0], 0.25);
 
     // Saving the same day again counts only the change.
-    work->saveAttendance(emp, std::nullopt, QStringLiteral("NORMAL"), day, QStringLiteral("09:00"),
-                         QStringLiteral("22:00"), true);
+    work->saveAttendance({.employeeId = emp, .workDate = day, .status = QStringLiteral("NORMAL"),
+                          .clockIn = QStringLiteral("09:00"), .clockOut = QStringLiteral("22:00"),
+                          .compInLieu = true});
     EXPECT_DOUBLE_EQ(on(day).compDays, 0.5);
     EXPECT_DOUBLE_EQ(balance(emp, 2025, QStringLiteral("COMP"))[0], 0.5);
 
     // Taking it back never lowers the grant below what was used.
     conn->exec(QStringLiteral("UPDATE leave_balances SET used_days = 0.4"));
-    work->saveAttendance(emp, std::nullopt, QStringLiteral("NORMAL"), day, QStringLiteral("09:00"),
-                         QStringLiteral("22:00"), false);
+    work->saveAttendance({.employeeId = emp, .workDate = day, .status = QStringLiteral("NORMAL"),
+                          .clockIn = QStringLiteral("09:00"), .clockOut = QStringLiteral("22:00"),
+                          .compInLieu = false});
     EXPECT_DOUBLE_EQ(on(day).compDays, 0.0);
     EXPECT_DOUBLE_EQ(balance(emp, 2025, QStringLiteral("COMP"))[0], 0.4);
     EXPECT_EQ(count(QStringLiteral("leave_balances")), 1);
@@ -120,8 +126,9 @@ TEST_F(AttendanceRepositoryTest, CompensationInLieuMovesTheCompGrantByTheDiffere
 TEST_F(AttendanceRepositoryTest, NoCompensationWithoutAWholeWorkingDayInTheRule) {
     // End not after start plus break: the day has no minutes to divide by.
     addCompanyRule(QStringLiteral("09:00"), QStringLiteral("10:00"), 60);
-    work->saveAttendance(emp, std::nullopt, QStringLiteral("NORMAL"), QStringLiteral("2025-03-04"),
-                         QStringLiteral("09:00"), QStringLiteral("20:00"), true);
+    work->saveAttendance({.employeeId = emp, .workDate = QStringLiteral("2025-03-04"),
+                          .status = QStringLiteral("NORMAL"), .clockIn = QStringLiteral("09:00"),
+                          .clockOut = QStringLiteral("20:00"), .compInLieu = true});
     EXPECT_GT(on(QStringLiteral("2025-03-04")).overtimeMinutes, 0);
     EXPECT_EQ(on(QStringLiteral("2025-03-04")).compDays, 0.0);
     EXPECT_EQ(count(QStringLiteral("leave_balances")), 0);
@@ -163,7 +170,7 @@ TEST_F(AttendanceRepositoryTest, PunchesRefusedOutOfOrderOrTwice) {
 
     // A day without a clock-in (entered by hand) cannot be clocked out either.
     const QString d = QStringLiteral("2025-03-13");
-    work->saveAttendance(emp, std::nullopt, QStringLiteral("ABSENT"), d);
+    work->saveAttendance({.employeeId = emp, .workDate = d, .status = QStringLiteral("ABSENT")});
     EXPECT_EQ(stateErrorOf([&] { work->clockOut(emp, at(d, QStringLiteral("18:00"))); }),
               QStringLiteral("출근 기록이 없습니다."));
 }
@@ -172,7 +179,8 @@ TEST_F(AttendanceRepositoryTest, NoClockInOnAHolidayOrAFullLeaveDay) {
     const QString t = QStringLiteral("2025-03-12");
     for (const char *status : {"HOLIDAY", "LEAVE"}) {
         SCOPED_TRACE(status);
-        work->saveAttendance(emp, QStringLiteral("휴가"), QString::fromLatin1(status), t);
+        work->saveAttendance({.employeeId = emp, .workDate = t,
+                              .status = QString::fromLatin1(status), .note = QStringLiteral("휴가")});
         EXPECT_EQ(stateErrorOf([&] { work->clockIn(emp, at(t, QStringLiteral("09:00"))); }),
                   QStringLiteral("휴가/휴일에는 출근할 수 없습니다."));
         EXPECT_FALSE(on(t).clockIn);
@@ -181,7 +189,8 @@ TEST_F(AttendanceRepositoryTest, NoClockInOnAHolidayOrAFullLeaveDay) {
 
 TEST_F(AttendanceRepositoryTest, HalfDayLeaveIsWorkedFromTheMiddleOfTheDay) {
     const QString t = QStringLiteral("2025-03-12");
-    work->saveAttendance(emp, QStringLiteral("반차 AM"), QStringLiteral("LEAVE"), t);
+    work->saveAttendance({.employeeId = emp, .workDate = t, .status = QStringLiteral("LEAVE"),
+                          .note = QStringLiteral("반차 AM")});
 
     // Lateness counts from 13:30 plus 5 grace minutes.
     const AttendanceRecord in = work->clockIn(emp, at(t, QStringLiteral("13:40")));
@@ -212,7 +221,7 @@ TEST_F(AttendanceRepositoryTest, NightShiftIsClockedOutAfterMidnight) {
     EXPECT_EQ(out.clockOut, QStringLiteral("06:00"));
     EXPECT_EQ(out.status, QStringLiteral("NORMAL"));
     EXPECT_EQ(out.workMinutes, 420);
-    EXPECT_EQ(out.nightMinutes, 480);
+    EXPECT_EQ(out.nightMinutes, 420);  // the break lies in the night too
     EXPECT_EQ(out.overtimeMinutes, 0);
     EXPECT_FALSE(work->attendanceOn(emp, QStringLiteral("2025-03-12")));
 }
@@ -247,8 +256,10 @@ TEST_F(AttendanceRepositoryTest, EveryWriteIntoAClosedMonthIsRefusedAndWritesNot
     const QString before = attendanceDump();
 
     EXPECT_EQ(stateErrorOf([&] {
-                  work->saveAttendance(emp, std::nullopt, QStringLiteral("NORMAL"), t,
-                                       QStringLiteral("09:00"), QStringLiteral("18:00"), true);
+                  work->saveAttendance({.employeeId = emp, .workDate = t,
+                                        .status = QStringLiteral("NORMAL"),
+                                        .clockIn = QStringLiteral("09:00"),
+                                        .clockOut = QStringLiteral("18:00"), .compInLieu = true});
               }),
               kMarchClosed);
     EXPECT_EQ(stateErrorOf([&] { work->clockIn(emp, at(t, QStringLiteral("09:00"))); }),
@@ -261,7 +272,8 @@ TEST_F(AttendanceRepositoryTest, EveryWriteIntoAClosedMonthIsRefusedAndWritesNot
     EXPECT_EQ(count(QStringLiteral("leave_balances")), 0);
 
     // Other months stay open.
-    work->saveAttendance(emp, std::nullopt, QStringLiteral("ABSENT"), QStringLiteral("2025-04-01"));
+    work->saveAttendance({.employeeId = emp, .workDate = QStringLiteral("2025-04-01"),
+                          .status = QStringLiteral("ABSENT")});
     EXPECT_TRUE(work->attendanceOn(emp, QStringLiteral("2025-04-01")));
 }
 
@@ -358,9 +370,10 @@ TEST_F(AttendanceRepositoryTest, AFailingWriteLeavesNoHalfDoneDayOrRule) {
     // The day and its compensatory grant go together.
     conn->exec(QStringLiteral("CREATE TEMP TRIGGER refuse_grant BEFORE UPDATE ON leave_balances "
                               "BEGIN SELECT RAISE(ABORT, 'disk'); END"));
-    EXPECT_THROW(work->saveAttendance(emp, std::nullopt, QStringLiteral("NORMAL"),
-                                      QStringLiteral("2025-03-04"), QStringLiteral("09:00"),
-                                      QStringLiteral("20:00"), true),
+    EXPECT_THROW(work->saveAttendance({.employeeId = emp, .workDate = QStringLiteral("2025-03-04"),
+                                       .status = QStringLiteral("NORMAL"),
+                                       .clockIn = QStringLiteral("09:00"),
+                                       .clockOut = QStringLiteral("20:00"), .compInLieu = true}),
                  SqliteError);
     EXPECT_EQ(count(QStringLiteral("attendance_records")), 0);
     EXPECT_EQ(count(QStringLiteral("leave_balances")), 0);
@@ -377,12 +390,14 @@ TEST_F(AttendanceRepositoryTest, AFailingWriteInsideTheCallersTransactionUndoesO
     conn->exec(QStringLiteral("CREATE TEMP TRIGGER refuse_grant BEFORE UPDATE ON leave_balances "
                               "BEGIN SELECT RAISE(ABORT, 'disk'); END"));
     conn->exec(QStringLiteral("BEGIN"));
-    work->saveAttendance(emp, std::nullopt, QStringLiteral("NORMAL"), QStringLiteral("2025-03-03"),
-                         QStringLiteral("09:00"), QStringLiteral("18:00"));
+    work->saveAttendance({.employeeId = emp, .workDate = QStringLiteral("2025-03-03"),
+                          .status = QStringLiteral("NORMAL"), .clockIn = QStringLiteral("09:00"),
+                          .clockOut = QStringLiteral("18:00")});
     // The caller goes on after the failure: the failed day must not stay half written.
-    EXPECT_THROW(work->saveAttendance(emp, std::nullopt, QStringLiteral("NORMAL"),
-                                      QStringLiteral("2025-03-04"), QStringLiteral("09:00"),
-                                      QStringLiteral("20:00"), true),
+    EXPECT_THROW(work->saveAttendance({.employeeId = emp, .workDate = QStringLiteral("2025-03-04"),
+                                       .status = QStringLiteral("NORMAL"),
+                                       .clockIn = QStringLiteral("09:00"),
+                                       .clockOut = QStringLiteral("20:00"), .compInLieu = true}),
                  SqliteError);
     ASSERT_TRUE(conn->inTransaction());
     conn->exec(QStringLiteral("COMMIT"));

@@ -97,6 +97,9 @@ TEST_F(CatalogueSeedTest, NewDatabaseReceivesEveryCatalogueExactlyOnce) {
 
     EXPECT_EQ(column("deduction_types", "code || is_statutory || is_active"),
               texts({"NP11", "HI11", "LTC11", "EI11", "IT11", "LIT11"}));
+    EXPECT_EQ(asString(conn->queryOne("SELECT description FROM deduction_types "
+                                      "WHERE code = 'LTC'")->at(0)),
+              "건강보험료 × 0.9448% ÷ 7.19% (반올림하지 않은 전체 자릿수, 2026 고시)");
     EXPECT_EQ(storedSetting("company_name"), "Dorvik");
     EXPECT_EQ(storedSetting("schema_version"), "1");
     EXPECT_EQ(scalarInt(*conn, "SELECT COUNT(*) FROM app_settings WHERE key IN "
@@ -157,6 +160,22 @@ TEST_F(CatalogueSeedTest, EmptyLeaveCatalogueGetsTheBasicFiveThenTheRestOfTheBui
                             ->at(0)));
 
     expectSecondRunChangesNothing();
+}
+
+TEST_F(CatalogueSeedTest, TheRoundedLongTermCareDescriptionOfOlderFilesIsReplaced) {
+    conn->exec("INSERT INTO deduction_types (code, name, is_statutory, description) VALUES "
+               "('LTC', '장기요양', 1, '건강보험료의 12.95%'), ('NP', '국민연금', 1, '건강보험료의 12.95%')");
+    SampleSeed::run(*ops);
+    EXPECT_EQ(column("deduction_types", "code || ':' || description"),
+              texts({"LTC:건강보험료 × 0.9448% ÷ 7.19% (반올림하지 않은 전체 자릿수, 2026 고시)",
+                     "NP:건강보험료의 12.95%"}));
+
+    // A text the company wrote itself is theirs.
+    conn->exec("UPDATE deduction_types SET description = '회사 기준' WHERE code = 'LTC'");
+    SampleSeed::run(*ops);
+    EXPECT_EQ(asString(conn->queryOne("SELECT description FROM deduction_types "
+                                      "WHERE code = 'LTC'")->at(0)),
+              "회사 기준");
 }
 
 TEST_F(CatalogueSeedTest, FilledCataloguesAreLeftAloneAndOnlyMissingCodesAreAdded) {

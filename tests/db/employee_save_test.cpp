@@ -273,10 +273,28 @@ TEST_F(EmployeeSaveTest, ResavingAnUnchangedFutureTermAddsNoTerm) {
     // Today the earlier term is still in force.
     EXPECT_EQ(store->loadBundle(id).salary->baseSalary, 3000000);
 
-    // A different future amount is still a change.
+    // A different amount from the same start day corrects that term instead of opening a second.
     in.salary.baseSalary = 3400000;
     save(e, in);
-    EXPECT_EQ(store->vault().salaryHistory(id).size(), 3);
+    const QList<SalaryTerm> corrected = store->vault().salaryHistory(id);
+    ASSERT_EQ(corrected.size(), 2);
+    EXPECT_EQ(corrected[0].baseSalary, 3400000);
+    EXPECT_FALSE(corrected[0].effectiveTo.has_value());
+    EXPECT_EQ(corrected[1].effectiveTo, isoDay(QDate::currentDate().addMonths(1).addDays(-1)));
+}
+
+TEST_F(EmployeeSaveTest, ANewAmountFromTheOpenTermsOwnStartDayReplacesIt) {
+    const qint64 id = savedEmployee();
+    PersonInput in = existingInput;
+    in.salary.baseSalary = 3123450;
+    save(*store->ops().employeeById(id), in);
+
+    const QList<SalaryTerm> history = store->vault().salaryHistory(id);
+    ASSERT_EQ(history.size(), 1);
+    EXPECT_EQ(history[0].effectiveFrom, existingInput.salary.effectiveFrom);
+    EXPECT_EQ(history[0].baseSalary, 3123450);
+    EXPECT_FALSE(history[0].effectiveTo.has_value());
+    EXPECT_EQ(store->loadBundle(id).salary->baseSalary, 3123450);
 }
 
 // ---- Failures leave the employee as they were ------------------------------------------------

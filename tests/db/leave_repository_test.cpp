@@ -219,8 +219,9 @@ TEST_F(LeaveRepositoryTest, CancellationGivesDaysBackAndKeepsMarksStillCovered) 
                                    QStringLiteral("2025-03-20"), 2);
     work->reviewLeave(sick, QStringLiteral("APPROVED"));
     // The 18th was worked after all, entered by hand.
-    work->saveAttendance(emp, std::nullopt, QStringLiteral("NORMAL"), QStringLiteral("2025-03-18"),
-                         QStringLiteral("09:00"), QStringLiteral("18:00"));
+    work->saveAttendance({.employeeId = emp, .workDate = QStringLiteral("2025-03-18"),
+                          .status = QStringLiteral("NORMAL"), .clockIn = QStringLiteral("09:00"),
+                          .clockOut = QStringLiteral("18:00")});
     EXPECT_DOUBLE_EQ(balance(emp, 2025, QStringLiteral("ANNUAL"))[1], 3);
     conn->exec(QStringLiteral("UPDATE leave_balances SET used_days = 1"));
 

@@ -81,16 +81,9 @@ TEST_F(PayProfileTest, SavedProfileSurvivesEnsureAndTypeChanges) {
     p.deductLtc = false;
     p.deductEi = false;
     p.taxType = QStringLiteral("BUSINESS");
-    p.taxFacts.deductSelf = false;
-    p.taxFacts.hasSpouse = true;
-    p.taxFacts.dependents = 3;
-    p.taxFacts.childCount = 2;
-    p.taxFacts.disabledSelf = true;
-    p.taxFacts.disabledDependents = 1;
-    p.taxFacts.elderlyDependents = 2;
-    p.taxFacts.isSingleParent = true;
-    p.taxFacts.isFemaleHouseholder = true;
-    p.taxFacts.taxWithhold80 = true;
+    p.taxFacts = {.deductSelf = false, .hasSpouse = true, .dependents = 3, .childCount = 2,
+                  .disabledSelf = true, .disabledDependents = 1, .elderlyDependents = 2,
+                  .isSingleParent = true, .isFemaleHouseholder = true, .taxWithhold80 = true};
     ops->upsertPayProfile(p);
 
     Employee e = *ops->employeeById(id);
@@ -106,16 +99,7 @@ TEST_F(PayProfileTest, SavedProfileSurvivesEnsureAndTypeChanges) {
     EXPECT_FALSE(stored.deductLtc);
     EXPECT_FALSE(stored.deductEi);
     EXPECT_EQ(stored.taxType, QStringLiteral("BUSINESS"));
-    EXPECT_FALSE(stored.taxFacts.deductSelf);
-    EXPECT_TRUE(stored.taxFacts.hasSpouse);
-    EXPECT_EQ(stored.taxFacts.dependents, 3);
-    EXPECT_EQ(stored.taxFacts.childCount, 2);
-    EXPECT_TRUE(stored.taxFacts.disabledSelf);
-    EXPECT_EQ(stored.taxFacts.disabledDependents, 1);
-    EXPECT_EQ(stored.taxFacts.elderlyDependents, 2);
-    EXPECT_TRUE(stored.taxFacts.isSingleParent);
-    EXPECT_TRUE(stored.taxFacts.isFemaleHouseholder);
-    EXPECT_TRUE(stored.taxFacts.taxWithhold80);
+    EXPECT_TRUE(stored.taxFacts == p.taxFacts);
     EXPECT_EQ(stored.employmentType, QStringLiteral("PART_TIME"));
 
     // A second save replaces every setting of the one row.

@@ -46,6 +46,15 @@ protected:
         closeMonth(2025, 4);
     }
 
+    // The readiness findings about a status that no longer matches the payroll.
+    std::vector<PayrollReadinessIssue> statusFindings(qint64 periodId) {
+        std::vector<PayrollReadinessIssue> found;
+        for (const PayrollReadinessIssue &issue : store->payrollReadiness(periodId)) {
+            if (issue.message.contains(QStringLiteral("재직 상태"))) found.push_back(issue);
+        }
+        return found;
+    }
+
     qint64 first = 0;
     qint64 second = 0;
 };
@@ -53,8 +62,8 @@ protected:
 TEST_F(PayrollGenerationTest, FailurePartWayLeavesThePreviousCalculation) {
     const qint64 periodId = store->generatePayroll(2025, 3).id;
     const qint64 payrollId = payrollIdOf(periodId, first);
-    store->addPayrollAdjustment(payrollId, QStringLiteral("DEDUCTION"), 50000,
-                                QStringLiteral("가불금"));
+    store->addPayrollAdjustment({.payrollId = payrollId, .kind = QStringLiteral("DEDUCTION"),
+                                 .name = QStringLiteral("가불금"), .amount = 50000});
     db().exec(QStringLiteral("INSERT INTO leave_allowance_settlements (employee_id, year, kind, "
                              "as_of_date, status, payroll_id) VALUES (?, 2024, 'YEAR_END', "
                              "'2024-12-31', 'CONFIRMED', ?)"),
@@ -124,7 +133,7 @@ TEST_F(PayrollGenerationTest, ManualLinesDisplaceCalculatedLinesOfTheirKindAndCo
     EXPECT_EQ(manualLines(again).size(), 3u);
     // Base 3,000,000 + 200,000 + meal above its 200,000 cap 50,000.
     const QMap<QString, qint64> deductions = amounts(again, QStringLiteral("DEDUCTION"));
-    EXPECT_EQ(deductions.value(QStringLiteral("NP")), 154375);  // 3,250,000 x 4.75 %
+    EXPECT_EQ(deductions.value(QStringLiteral("NP")), 154370);  // 3,250,000 x 4.75 %, cut
     EXPECT_EQ(deductions.value(QStringLiteral("EI")), 29250);   // 3,250,000 x 0.9 %
     const Payroll payroll = *ops().payrollById(again);
     qint64 deducted = 0;
@@ -135,15 +144,49 @@ TEST_F(PayrollGenerationTest, ManualLinesDisplaceCalculatedLinesOfTheirKindAndCo
     EXPECT_EQ(payroll.status, QStringLiteral("DRAFT"));
 }
 
-// An employee who is no longer employed loses the payroll together with its manual lines.
-TEST_F(PayrollGenerationTest, SomeoneWhoLeftLosesThePayrollAndItsManualLines) {
-    const qint64 periodId = store->generatePayroll(2025, 3).id;
-    store->addPayrollAdjustment(payrollIdOf(periodId, second), QStringLiteral("ALLOWANCE"), 1000,
-                                QString());
-    db().exec(QStringLiteral("UPDATE employees SET resign_date = '2025-02-28', "
-                             "employment_status = 'RESIGNED' WHERE id = ?"),
-              {second});
-    store->generatePayroll(2025, 3);
-    EXPECT_EQ(payrollIdOf(periodId, second), 0);
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM payroll_items WHERE is_manual = 1")), 0);
+// A recalculation never drops a payroll: someone whose status changed since keeps it with the
+// manual lines, and the readiness names them for the operator to decide.
+TEST_F(PayrollGenerationTest, SomeoneWhoseStatusChangedKeepsThePayrollAndIsNamed) {
+    struct Case {
+        const char *what;
+        const char *update;
+        qint64 base;  // the recalculated base pay
+    };
+    const Case cases[] = {
+        {"leave of absence", "UPDATE employees SET employment_status = 'LEAVE' WHERE id = ?",
+         2500000},
+        // No day of the month lies in the employment window any more: every line is 0.
+        {"resigned before the month",
+         "UPDATE employees SET resign_date = '2025-02-28', employment_status = 'RESIGNED' "
+         "WHERE id = ?",
+         0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        db().exec(QStringLiteral("UPDATE employees SET employment_status = 'ACTIVE', "
+                                 "resign_date = NULL WHERE id = ?"),
+                  {second});
+        const qint64 periodId = store->generatePayroll(2025, 3).id;
+        const qint64 before = payrollIdOf(periodId, second);
+        ASSERT_NE(before, 0);
+        if (manualLines(before).empty()) {
+            store->addPayrollAdjustment(
+                {.payrollId = before, .kind = QStringLiteral("ALLOWANCE"), .amount = 1000});
+        }
+        EXPECT_TRUE(statusFindings(periodId).empty());
+
+        db().exec(QString::fromLatin1(c.update), {second});
+        EXPECT_EQ(store->generatePayroll(2025, 3).employeeCount, 3);
+        const qint64 after = payrollIdOf(periodId, second);
+        ASSERT_NE(after, 0);
+        ASSERT_EQ(manualLines(after).size(), 1u);
+        EXPECT_EQ(manualLines(after)[0].amount, 1000);
+        EXPECT_EQ(amounts(after, QStringLiteral("ALLOWANCE")).value(QStringLiteral("BASE")),
+                  c.base);
+
+        const std::vector<PayrollReadinessIssue> named = statusFindings(periodId);
+        ASSERT_EQ(named.size(), 1u);
+        EXPECT_EQ(named[0].employeeName, QStringLiteral("이나래"));
+        EXPECT_FALSE(named[0].blocking);
+    }
 }

@@ -63,9 +63,9 @@ TEST_F(PayrollLinesTest, ChangingALineRecomputesTheTwelveStatutoryLines) {
     EXPECT_EQ(mine.lines, 12);
     EXPECT_EQ(mine.amounts, statutory(payrollIdOf(periodId, colleague)).amounts);
     EXPECT_EQ(mine.amounts.value(QStringLiteral("DEDUCTION|NP")), 166250);
-    EXPECT_EQ(mine.amounts.value(QStringLiteral("DEDUCTION|HI")), 125825);
-    EXPECT_EQ(mine.amounts.value(QStringLiteral("DEDUCTION|LTC")),
-              std::llround(125825 * ops().payrollRates().ltcOfHealth));
+    // Cut below 10 won: 3,500,000 x 3.595 % = 125,825; 125,820 x 0.9448 / 7.19 = 16,533.1.
+    EXPECT_EQ(mine.amounts.value(QStringLiteral("DEDUCTION|HI")), 125820);
+    EXPECT_EQ(mine.amounts.value(QStringLiteral("DEDUCTION|LTC")), 16530);
     EXPECT_EQ(mine.amounts.value(QStringLiteral("EMPLOYER|WC")), 24500);
     const Payroll payroll = *ops().payrollById(payrollId);
     EXPECT_EQ(payroll.grossPay, 3700000);
@@ -114,8 +114,8 @@ TEST_F(PayrollLinesTest, FailedRefreshKeepsTheOldStatutoryLines) {
 
 TEST_F(PayrollLinesTest, AdjustmentsComeAndGoWithTheirStatutoryLines) {
     const Statutory untouched = statutory(payrollId);
-    store->addPayrollAdjustment(payrollId, QStringLiteral("DEDUCTION"), 30000,
-                                QStringLiteral("  "));
+    store->addPayrollAdjustment({.payrollId = payrollId, .kind = QStringLiteral("DEDUCTION"),
+                                 .name = QStringLiteral("  "), .amount = 30000});
     const std::vector<PayrollItem> manual = manualLines(payrollId);
     ASSERT_EQ(manual.size(), 1u);
     EXPECT_EQ(manual[0].typeCode, QStringLiteral("ADJ"));

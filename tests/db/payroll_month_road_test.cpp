@@ -79,9 +79,10 @@ TEST_F(PayrollMonthTest, WholeMonthFromGenerationToPayment) {
     EXPECT_EQ(amounts(aMarch, QStringLiteral("ALLOWANCE")).value(QStringLiteral("BASE")), 3000000);
 
     // A hand-made earning; the statutory lines follow it.
-    store->addPayrollAdjustment(aMarch, QStringLiteral("ALLOWANCE"), 100000,
-                                QStringLiteral(" 성과급 "));
-    EXPECT_REFUSED(store->addPayrollAdjustment(aMarch, QStringLiteral("EMPLOYER"), 1, QString()),
+    store->addPayrollAdjustment({.payrollId = aMarch, .kind = QStringLiteral("ALLOWANCE"),
+                                 .name = QStringLiteral(" 성과급 "), .amount = 100000});
+    EXPECT_REFUSED(store->addPayrollAdjustment(
+                       {.payrollId = aMarch, .kind = QStringLiteral("EMPLOYER"), .amount = 1}),
                    FormatError, "지급 또는 공제만 추가할 수 있습니다.");
     EXPECT_EQ(amounts(aMarch, QStringLiteral("DEDUCTION")).value(QStringLiteral("NP")),
               147250);  // 3,100,000 x 4.75 %
@@ -178,7 +179,8 @@ TEST_F(PayrollMonthTest, WholeMonthFromGenerationToPayment) {
                    "계산된 급여월만 확정할 수 있습니다. 근태를 고쳤으면 다시 계산하세요.");
     EXPECT_REFUSED(store->generatePayroll(2025, 3), StateError,
                    "확정된 급여월은 읽기 전용입니다. 다시 계산할 수 없습니다.");
-    EXPECT_REFUSED(store->addPayrollAdjustment(aAgain, QStringLiteral("DEDUCTION"), 1, QString()),
+    EXPECT_REFUSED(store->addPayrollAdjustment(
+                       {.payrollId = aAgain, .kind = QStringLiteral("DEDUCTION"), .amount = 1}),
                    StateError, "확정된 급여월은 읽기 전용입니다.");
     EXPECT_REFUSED(store->savePayrollItemAmount(kept[0].id, 1), StateError,
                    "확정된 급여월은 읽기 전용입니다.");

@@ -173,7 +173,8 @@ TEST_F(PayrollRunMonthTest, PaidByTheHourCountsAttendedRowsAndIsNotProrated) {
 
         const PayrollCalcResult result = PayrollRun::forEmployee(e, *ops, march(), salary);
         EXPECT_EQ(amountOf(result, "BASE"), 480000);  // 10,000 x (2,940 - 60) / 60
-        EXPECT_EQ(amountOf(result, "WH"), 320000);    // 10,000 x 8 hours x 4 weeks
+        // A day's hours are 24 / 5 = 4.8 over 3 working days (were 24 / 3 = 8): 10,000 x 4.8 x 4
+        EXPECT_EQ(amountOf(result, "WH"), 192000);
         EXPECT_EQ(amountOf(result, "OT"), 15000);
         EXPECT_EQ(amountOf(result, "MEAL"), -1);
     }
@@ -206,7 +207,9 @@ TEST_F(PayrollRunMonthTest, PartTimeMonthlyPayCountsPerfectWeeksWithPaidHalfDays
     EXPECT_EQ(input.taxFacts.childCount, 1);
 
     const PayrollCalcResult result = PayrollRun::forEmployee(e, *ops, march(), monthly(1045000));
-    EXPECT_EQ(amountOf(result, "WH"), 80000);  // 5,000 x 4 hours x 4 weeks
+    // The hourly wage is 1,045,000 over (20 + 4) x 365 / 84 = 104 hours, 10,048.08 (was over
+    // 209 hours, 5,000): 10,048.08 x 4 hours x 4 weeks = 160,769.23.
+    EXPECT_EQ(amountOf(result, "WH"), 160769);
     EXPECT_EQ(amountOf(result, "NP"), 0);
 }
 
@@ -270,7 +273,7 @@ TEST_F(PayrollRunVaultTest, FixedAllowancesComeThroughProratedWithTheirTaxFlag) 
     EXPECT_EQ(amountOf(result, "OLD"), -1);
     EXPECT_EQ(amountOf(result, "BONUS"), -1);
     // The insurable base holds the taxable allowance only: 1,000,000 + 32,258.
-    EXPECT_EQ(amountOf(result, "HI"), 37110);
+    EXPECT_EQ(amountOf(result, "HI"), 37100);  // 37,109.68 cut below 10 won
 }
 
 TEST_F(PayrollRunVaultTest, AnEmployeeWithoutASalaryTermIsRefusedByName) {

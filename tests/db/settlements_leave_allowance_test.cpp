@@ -1,7 +1,9 @@
 #include "settlements_store_fixture.h"
 
 #include "db/db_utils.h"
+#include "db/vault_database.h"
 #include "models/stored_codes.h"
+#include "support/store_kit.h"
 #include "utils/app_error.h"
 
 #include <gtest/gtest.h>
@@ -51,8 +53,9 @@ TEST_F(LeaveAllowanceStoreTest, CalculatesFromTheStoredBalanceAndWageAndKeepsOne
     EXPECT_DOUBLE_EQ(s.usedDays, 2.5);
     EXPECT_DOUBLE_EQ(s.remainingDays, 7.5);
     EXPECT_FALSE(s.remainingManual);
-    EXPECT_EQ(s.dailyWage, 82'192);
-    EXPECT_EQ(s.amount, 616'440);
+    // 2,500,000 / 209 hours x 8 hours = 95,693.78 (was 2,500,000 x 12 / 365 = 82,192).
+    EXPECT_EQ(s.dailyWage, 95'694);
+    EXPECT_EQ(s.amount, 717'705);
     EXPECT_EQ(s.status, QStringLiteral("CALCULATED"));
     EXPECT_EQ(s.note, QStringLiteral("연말 정산"));
     EXPECT_TRUE(s.calculatedAt.has_value());
@@ -71,12 +74,12 @@ TEST_F(LeaveAllowanceStoreTest, CalculatesFromTheStoredBalanceAndWageAndKeepsOne
     EXPECT_EQ(count(QStringLiteral("leave_allowance_settlements")), 1);
     EXPECT_TRUE(again.remainingManual);
     EXPECT_DOUBLE_EQ(again.remainingDays, 3.5);
-    EXPECT_EQ(again.amount, 287'672);
+    EXPECT_EQ(again.amount, 334'929);
 
     // The preview agrees and stores nothing.
     const LeaveAllowanceCalcResult preview =
         store->previewLeaveAllowance(QStringLiteral("2025-12-31"), employee);
-    EXPECT_EQ(preview.amount, 616'440);
+    EXPECT_EQ(preview.amount, 717'705);
     EXPECT_EQ(count(QStringLiteral("leave_allowance_settlements")), 1);
     EXPECT_EQ(auditRows(QStringLiteral("LEAVE_ALLOWANCE_CALCULATE")).size(), 2u);
 }
@@ -105,6 +108,54 @@ TEST_F(LeaveAllowanceStoreTest, ReadsTheYearFromTheFirstFourCharactersOfTheAsOfD
     EXPECT_EQ(count(QStringLiteral("leave_allowance_settlements")), 1);
 }
 
+// An hourly worker's days are priced at the rate times one day's contractual hours.
+TEST_F(LeaveAllowanceStoreTest, AnHourlyPartTimersAllowanceFollowsTheRateAndTheProfile) {
+    const qint64 partTimer = addEmployee(QStringLiteral("E002"), QStringLiteral("김영희"));
+    SalaryTerm term = testsupport::monthlyTerm(partTimer, QStringLiteral("2020-01-01"), 0);
+    term.payCycle = QStringLiteral("HOURLY");
+    term.hourlyRate = 10'030;
+    store->vault().replaceCurrentSalary(term);
+    ops().ensurePayProfiles();
+    PayProfile profile = ops().payProfile(partTimer);
+    profile.weeklyHours = 24;
+    profile.weeklyDays = 4;
+    ops().upsertPayProfile(profile);
+    setAnnualLeave(partTimer, 2025, 9, 2.5, 0, 0);
+
+    const LeaveAllowanceSettlement s = store->calculateLeaveAllowance(
+        QStringLiteral("2025-12-31"), partTimer, std::nullopt, LeaveAllowanceKind::yearEnd,
+        std::nullopt);
+    EXPECT_EQ(s.dailyWage, 48'144);  // 10,030 x 24 / 5 hours (it was 0)
+    EXPECT_EQ(s.amount, 312'936);    // x 6.5 days
+    store->confirmLeaveAllowance(s.id);
+    EXPECT_DOUBLE_EQ(annualUsedDays(partTimer, 2025), 9);
+}
+
+// Confirming books the remaining days as used, so an allowance of 0 won for them is refused.
+TEST_F(LeaveAllowanceStoreTest, AnAllowanceOfNothingForRemainingDaysIsNotConfirmed) {
+    const qint64 unpaid = addEmployee(QStringLiteral("E003"), QStringLiteral("박철수"));
+    setAnnualLeave(unpaid, 2025, 15, 3, 0, 0);
+    const LeaveAllowanceSettlement s = store->calculateLeaveAllowance(
+        QStringLiteral("2025-12-31"), unpaid, std::nullopt, LeaveAllowanceKind::yearEnd,
+        std::nullopt);
+    ASSERT_DOUBLE_EQ(s.remainingDays, 12);
+    ASSERT_EQ(s.amount, 0);
+    EXPECT_EQ(refusal([&] { store->confirmLeaveAllowance(s.id); }),
+              QStringLiteral("남은 연차가 있는데 연차수당이 0원입니다. 임금 계약을 확인하고 다시 "
+                             "계산하세요."));
+    EXPECT_DOUBLE_EQ(annualUsedDays(unpaid, 2025), 3);
+    EXPECT_EQ(ops().leaveAllowanceById(s.id)->status, QStringLiteral("CALCULATED"));
+    EXPECT_TRUE(auditRows(QStringLiteral("LEAVE_ALLOWANCE_CONFIRM")).empty());
+
+    // Nothing left to pay is no refusal: zero days for zero won.
+    const LeaveAllowanceSettlement none = store->calculateLeaveAllowance(
+        QStringLiteral("2025-12-31"), unpaid, s.id, LeaveAllowanceKind::yearEnd, std::nullopt,
+        0.0);
+    store->confirmLeaveAllowance(none.id);
+    EXPECT_EQ(ops().leaveAllowanceById(none.id)->status, QStringLiteral("CONFIRMED"));
+    EXPECT_DOUBLE_EQ(annualUsedDays(unpaid, 2025), 3);
+}
+
 TEST_F(LeaveAllowanceStoreTest, CalculationRefusals) {
     EXPECT_EQ(refusal([&] {
                   store->calculateLeaveAllowance(QStringLiteral("2025-12-31"), 999, std::nullopt,
@@ -120,7 +171,7 @@ TEST_F(LeaveAllowanceStoreTest, CalculationRefusals) {
                                                  LeaveAllowanceKind::resignation, std::nullopt);
               }),
               locked);
-    EXPECT_EQ(ops().leaveAllowanceById(s.id)->amount, 616'440);
+    EXPECT_EQ(ops().leaveAllowanceById(s.id)->amount, 717'705);
     EXPECT_EQ(auditRows(QStringLiteral("LEAVE_ALLOWANCE_CALCULATE")).size(), 1u);
 }
 
@@ -128,7 +179,7 @@ TEST_F(LeaveAllowanceStoreTest, ConfirmingBooksTheRemainingDaysOnceAndOnlyOnce) 
     const LeaveAllowanceSettlement s = confirmed(3.5);
     EXPECT_EQ(s.status, QStringLiteral("CONFIRMED"));
     EXPECT_TRUE(s.confirmedAt.has_value());
-    EXPECT_EQ(s.amount, 287'672);
+    EXPECT_EQ(s.amount, 334'929);
     EXPECT_DOUBLE_EQ(annualUsedDays(employee, 2025), 5.5);
     ASSERT_EQ(auditRows(QStringLiteral("LEAVE_ALLOWANCE_CONFIRM")).size(), 1u);
 
@@ -173,7 +224,7 @@ TEST_F(LeaveAllowanceStoreTest, PostingAddsOneAllowanceLineAndRefreshesTheStatut
             ++annual;
             EXPECT_EQ(item.itemKind, QStringLiteral("ALLOWANCE"));
             EXPECT_EQ(item.typeName, QStringLiteral("연차수당"));
-            EXPECT_EQ(item.amount, 616'440);
+            EXPECT_EQ(item.amount, 717'705);
             EXPECT_TRUE(item.isManual);
         }
         if (std::find(PayLineCode::statutory.begin(), PayLineCode::statutory.end(),
@@ -187,7 +238,7 @@ TEST_F(LeaveAllowanceStoreTest, PostingAddsOneAllowanceLineAndRefreshesTheStatut
     EXPECT_EQ(annual, 1);
     EXPECT_EQ(statutory, 12);
     const Payroll after = *ops().payrollById(payroll);
-    EXPECT_EQ(after.grossPay, 3'000'000 + 616'440);
+    EXPECT_EQ(after.grossPay, 3'000'000 + 717'705);
     EXPECT_EQ(after.totalDeduction, deductions);
     EXPECT_EQ(after.netPay, after.grossPay - after.totalDeduction);
     EXPECT_TRUE(ops().settlements().hasAnnualLeaveLine(payroll));

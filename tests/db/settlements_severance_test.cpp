@@ -1,7 +1,9 @@
 #include "settlements_store_fixture.h"
 
 #include "db/db_utils.h"
+#include "db/vault_database.h"
 #include "models/stored_codes.h"
+#include "support/store_kit.h"
 #include "utils/app_error.h"
 
 #include <gtest/gtest.h>
@@ -42,9 +44,10 @@ TEST_F(SeveranceStoreTest, CalculatesFromTheLastThreeMonthsOfStoredPayrolls) {
     EXPECT_EQ(s.wage3mTotal, 10'500'000);
     EXPECT_FALSE(s.wage3mManual);
     EXPECT_EQ(s.avgWageDaily, 114'130);
-    EXPECT_EQ(s.ordinaryWageDaily, 98'630);
-    EXPECT_EQ(s.usedWageDaily, 114'130);
-    EXPECT_EQ(s.amount, 17'138'261);
+    // 3,000,000 / 209 x 8 = 114,832.54 (was 3,000,000 x 12 / 365 = 98,630): the floor holds.
+    EXPECT_EQ(s.ordinaryWageDaily, 114'833);
+    EXPECT_EQ(s.usedWageDaily, 114'833);
+    EXPECT_EQ(s.amount, 17'243'827);
     EXPECT_FALSE(s.usedFallbackWages);
     EXPECT_FALSE(s.underOneYear);
     EXPECT_EQ(s.reason, QStringLiteral("퇴사"));
@@ -58,23 +61,30 @@ TEST_F(SeveranceStoreTest, CalculatesFromTheLastThreeMonthsOfStoredPayrolls) {
     EXPECT_EQ(asInt(audit[0]["entity_id"]), s.id);
     EXPECT_EQ(asString(audit[0]["detail"]), QStringLiteral("FINAL 2024-12-31 홍길동"));
 
-    EXPECT_EQ(store->previewSeverance(QStringLiteral("2024-12-31"), employee).amount, 17'138'261);
+    EXPECT_EQ(store->previewSeverance(QStringLiteral("2024-12-31"), employee).amount, 17'243'827);
     EXPECT_EQ(count(QStringLiteral("severance_settlements")), 1);
 }
 
 TEST_F(SeveranceStoreTest, MonthsWithoutAConfirmedPayrollFallBackToTheBaseSalary) {
-    addPayroll(addPeriod(2024, 12, QStringLiteral("CONFIRMED")), employee, 9'999'999);
+    addPayroll(addPeriod(2024, 11, QStringLiteral("CONFIRMED")), employee, 9'999'999);
+    addPayroll(addPeriod(2024, 12, QStringLiteral("CONFIRMED")), employee, 3'456'780);
     addPayroll(addPeriod(2025, 1, QStringLiteral("CONFIRMED")), employee, 3'200'000);
     addPayroll(addPeriod(2025, 2), employee, 3'100'000);  // still a draft
     // March has no payroll at all.
 
+    // A last day of 03-10 takes 2024-12-11 to 2025-03-10, 90 days (was 2025-01-01 on): 21 of
+    // December's 31 days, 3,456,780 x 21 / 31 = 2,341,689.68; February stands in with the base
+    // salary, March with 10 / 31 of it, 967,741.94. November lies outside.
     const SeveranceCalcResult r = store->previewSeverance(QStringLiteral("2025-03-10"), employee);
-    const QList<SeveranceMonthWage> expected{
-        {2025, 1, 3'200'000, true}, {2025, 2, 3'000'000, false}, {2025, 3, 3'000'000, false}};
+    const QList<SeveranceMonthWage> expected{{2024, 12, 2'341'690, true},
+                                             {2025, 1, 3'200'000, true},
+                                             {2025, 2, 3'000'000, false},
+                                             {2025, 3, 967'742, false}};
     EXPECT_EQ(r.monthWages, expected);
-    EXPECT_EQ(r.wage3mTotal, 9'200'000);
+    EXPECT_EQ(r.wage3mTotal, 9'509'432);
     EXPECT_TRUE(r.usedFallbackWages);
-    EXPECT_EQ(r.wagePeriodStart, QStringLiteral("2025-01-01"));
+    EXPECT_EQ(r.wagePeriodStart, QStringLiteral("2024-12-11"));
+    EXPECT_EQ(r.wagePeriodDays, 90);
 
     const SeveranceCalcResult typed =
         store->previewSeverance(QStringLiteral("2025-03-10"), employee, 9'000'000);
@@ -82,6 +92,22 @@ TEST_F(SeveranceStoreTest, MonthsWithoutAConfirmedPayrollFallBackToTheBaseSalary
     EXPECT_TRUE(typed.wage3mManual);
     EXPECT_FALSE(typed.usedFallbackWages);
     EXPECT_EQ(count(QStringLiteral("severance_settlements")), 0);
+}
+
+// Without a confirmed month an hourly worker's wage is the rate times the monthly contractual
+// hours of the pay profile, not the base salary of 0.
+TEST_F(SeveranceStoreTest, AnHourlyWorkerWithoutConfirmedMonths) {
+    const qint64 hourly = addEmployee(QStringLiteral("E002"), QStringLiteral("김영희"),
+                                      QStringLiteral("2024-01-02"));
+    SalaryTerm term = testsupport::monthlyTerm(hourly, QStringLiteral("2024-01-02"), 0);
+    term.payCycle = QStringLiteral("HOURLY");
+    term.hourlyRate = 10'030;
+    store->vault().replaceCurrentSalary(term);
+
+    const SeveranceCalcResult r = store->previewSeverance(QStringLiteral("2025-06-30"), hourly);
+    EXPECT_EQ(r.wage3mTotal, 3 * 2'096'270);  // 10,030 x 209 hours a month
+    EXPECT_EQ(r.ordinaryWageDaily, 80'240);   // 10,030 x 8
+    EXPECT_EQ(r.amount, 3'600'907);           // 80,240 x 30 x 546 / 365
 }
 
 TEST_F(SeveranceStoreTest, AConfirmedInterimSettlementStartsTheNextServicePeriod) {
@@ -110,7 +136,7 @@ TEST_F(SeveranceStoreTest, RecalculationsRewriteTheNamedRowAndAddOtherwise) {
     EXPECT_NE(calculate().id, first.id);
     // An id that names no settlement adds a row too, rather than storing nothing.
     const SeveranceSettlement unknown = calculate(first.id + 100);
-    EXPECT_EQ(unknown.amount, 17'138'261);
+    EXPECT_EQ(unknown.amount, 17'243'827);
     EXPECT_EQ(count(QStringLiteral("severance_settlements")), 3);
 }
 

@@ -59,14 +59,15 @@ TEST_F(YearEndStoreTest, RefreshSettlesTheYearFromItsStoredPayrolls) {
     EXPECT_EQ(s.tax.mealTaxFree, 2'400'000);
     EXPECT_EQ(s.tax.earnedDeduction, 10'290'000);
     EXPECT_EQ(s.tax.earnedIncome, 23'310'000);
-    EXPECT_EQ(s.tax.incomeDeduction, 3'120'000);
-    EXPECT_EQ(s.tax.taxBase, 20'190'000);
-    EXPECT_EQ(s.tax.calculatedTax, 1'768'500);
-    EXPECT_EQ(s.tax.taxCredit, 949'495);
-    EXPECT_EQ(s.tax.determinedTax, 819'000);
-    EXPECT_EQ(s.tax.determinedLocalTax, 81'900);
-    EXPECT_EQ(s.tax.incomeTaxDiff, -781'000);
-    EXPECT_EQ(s.tax.localTaxDiff, -78'100);
+    // The premiums 1,785,790 are deducted from the income, not credited at 12 %.
+    EXPECT_EQ(s.tax.incomeDeduction, 4'905'790);
+    EXPECT_EQ(s.tax.taxBase, 18'404'210);
+    EXPECT_EQ(s.tax.calculatedTax, 1'500'632);
+    EXPECT_EQ(s.tax.taxCredit, 735'200);
+    EXPECT_EQ(s.tax.determinedTax, 765'430);
+    EXPECT_EQ(s.tax.determinedLocalTax, 76'543);
+    EXPECT_EQ(s.tax.incomeTaxDiff, -834'570);
+    EXPECT_EQ(s.tax.localTaxDiff, -83'457);
     EXPECT_EQ(s.extras.creditCard, 0);
     EXPECT_TRUE(s.extras.note.isEmpty());
     EXPECT_TRUE(s.calculatedAt.has_value());
@@ -90,8 +91,8 @@ TEST_F(YearEndStoreTest, ExtrasAreSavedRecalculatedAndKeptByLaterRefreshes) {
     EXPECT_EQ(saved.extras.creditCard, 12'000'000);
     EXPECT_EQ(saved.extras.debitCard, 3'000'000);
     EXPECT_EQ(saved.extras.medical, 2'000'000);
-    EXPECT_EQ(saved.tax.incomeDeduction, 3'120'000 + 1'440'000);
-    EXPECT_EQ(saved.tax.determinedTax, 454'200);
+    EXPECT_EQ(saved.tax.incomeDeduction, 4'905'790 + 1'440'000);
+    EXPECT_EQ(saved.tax.determinedTax, 429'280);
     EXPECT_EQ(saved.extras.note, QStringLiteral("영수증 확인"));
     EXPECT_EQ(saved.employeeName, QStringLiteral("홍길동"));
     EXPECT_EQ(auditRows(QStringLiteral("YEAR_END_CALCULATE")).size(), 0u);
@@ -99,7 +100,7 @@ TEST_F(YearEndStoreTest, ExtrasAreSavedRecalculatedAndKeptByLaterRefreshes) {
     EXPECT_EQ(store->refreshYearEnd(2025), 1);
     const YearEndSettlement refreshed = settlement();
     EXPECT_EQ(refreshed.id, saved.id);
-    EXPECT_EQ(refreshed.tax.determinedTax, 454'200);
+    EXPECT_EQ(refreshed.tax.determinedTax, 429'280);
     EXPECT_EQ(refreshed.extras.note, QStringLiteral("영수증 확인"));
     EXPECT_EQ(count(QStringLiteral("year_end_settlements")), 1);
 }
@@ -112,7 +113,7 @@ TEST_F(YearEndStoreTest, AConfirmedSettlementIsReadOnlyAndConfirmingTwiceChanges
     const YearEndSettlement confirmed = settlement();
     EXPECT_EQ(confirmed.status, QStringLiteral("CONFIRMED"));
     EXPECT_TRUE(confirmed.confirmedAt.has_value());
-    EXPECT_EQ(confirmed.tax.determinedTax, 819'000);
+    EXPECT_EQ(confirmed.tax.determinedTax, 765'430);
     const QStringList stored = tableContents(QStringLiteral("year_end_settlements"));
     ASSERT_EQ(auditRows(QStringLiteral("YEAR_END_CONFIRM")).size(), 1u);
 

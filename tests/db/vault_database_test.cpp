@@ -247,10 +247,10 @@ TEST_F(VaultTest, NewSalaryTermClosesTheEarlierOpenTerm) {
     EXPECT_EQ(vault.currentSalary(5)->baseSalary, 3300000);
     EXPECT_FALSE(vault.currentSalary(6, QString("2026-03-01")));
 
-    // A term starting the same day or later leaves that one open.
+    // A term starting the same day as the open term replaces it: never two open terms.
     vault.replaceCurrentSalary(term("2026-03-01", 3400000));
-    EXPECT_EQ(salaryRows().mid(1),
-              (QStringList{"2026-03-01|open|3300000", "2026-03-01|open|3400000"}));
+    EXPECT_EQ(salaryRows(), (QStringList{"2025-01-01|2026-02-28|3000000", "2026-03-01|open|3400000"}));
+    EXPECT_EQ(vault.currentSalary(5, QString("2026-03-01"))->baseSalary, 3400000);
 }
 
 TEST_F(VaultTest, AnEmptyEndIsAnOpenEndLikeNull) {
@@ -283,7 +283,10 @@ TEST_F(VaultTest, SalaryTermRoundTripAndHistoryOrder) {
     hourly.currency = "USD";
     hourly.note = "계약직";
     vault.replaceCurrentSalary(hourly);
-    vault.replaceCurrentSalary(term("2025-01-01", 2500000));
+    // A closed term is history: a term of its start day leaves it as it is.
+    SalaryTerm closed = term("2025-01-01", 2500000);
+    closed.effectiveTo = "2025-06-30";
+    vault.replaceCurrentSalary(closed);
     vault.replaceCurrentSalary(term("2025-01-01", 2600000));
 
     const QList<SalaryTerm> history = vault.salaryHistory(5);

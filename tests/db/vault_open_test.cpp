@@ -116,6 +116,8 @@ TEST(VaultOpen, NewVaultIsEncryptedAndHoldsNoPersonalDataInTheClear) {
 
     const bool converted = withVault(path, kPassphrase, std::nullopt, [&](VaultDatabase &vault) {
         EXPECT_EQ(scalarInt(vault.db(), "PRAGMA user_version"), 2);
+        // Left at SQLCipher's default: on, it would wipe and lock every allocation of the process.
+        EXPECT_EQ(scalarInt(vault.db(), "PRAGMA cipher_memory_security"), 0);
         vault.upsertIdentity(distinctiveIdentity());
         vault.upsertContact(contact);
         vault.upsertPrimaryBank(account);
@@ -217,6 +219,7 @@ TEST(VaultOpen, LegacyKeyedVaultInLogModeConvertsOnceToThePassphrase) {
     // The key as a key file may hold it: upper case, blanks around it.
     const QString offered = "  " + kLegacyHex.toUpper() + "\n";
     bool converted = withVault(path, kPassphrase, offered, [](VaultDatabase &vault) {
+        EXPECT_EQ(scalarInt(vault.db(), "PRAGMA cipher_memory_security"), 0);
         ASSERT_TRUE(vault.identity(7));
         EXPECT_EQ(vault.identity(7)->nationalId, QStringLiteral("851231-2918374"));
     });

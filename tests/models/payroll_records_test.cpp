@@ -127,16 +127,9 @@ PayProfile sampleProfile() {
     p.deductLtc = true;
     p.deductEi = true;
     p.taxType = "EARNED";
-    p.taxFacts.deductSelf = true;
-    p.taxFacts.hasSpouse = false;
-    p.taxFacts.dependents = 1;
-    p.taxFacts.childCount = 2;
-    p.taxFacts.disabledSelf = false;
-    p.taxFacts.disabledDependents = 3;
-    p.taxFacts.elderlyDependents = 4;
-    p.taxFacts.isSingleParent = false;
-    p.taxFacts.isFemaleHouseholder = false;
-    p.taxFacts.taxWithhold80 = false;
+    p.taxFacts = {.deductSelf = true, .hasSpouse = false, .dependents = 1, .childCount = 2,
+                  .disabledSelf = false, .disabledDependents = 3, .elderlyDependents = 4,
+                  .isSingleParent = false, .isFemaleHouseholder = false, .taxWithhold80 = false};
     p.employeeNo = "E005";
     p.employeeName = "이서연";
     p.departmentName = "개발팀";

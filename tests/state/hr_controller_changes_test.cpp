@@ -57,9 +57,13 @@ protected:
 }  // namespace
 
 TEST_F(AuditedChangesTest, ApprovalRequestAndReview) {
-    const qint64 id = controller->requestApproval(
-        employee, other, std::nullopt, QStringLiteral("GENERAL"), QStringLiteral("SIMPLE"),
-        QStringLiteral("NORMAL"), QStringLiteral("비품 구입"), QStringLiteral("모니터 2대"));
+    const qint64 id = controller->requestApproval({.category = QStringLiteral("GENERAL"),
+                                                   .docType = QStringLiteral("SIMPLE"),
+                                                   .title = QStringLiteral("비품 구입"),
+                                                   .body = QStringLiteral("모니터 2대"),
+                                                   .authorEmployeeId = employee,
+                                                   .approverEmployeeId = other,
+                                                   .priority = QStringLiteral("NORMAL")});
     expectOneRow("REQUEST_APPROVAL", "approval", id, QStringLiteral("비품 구입"));
     ASSERT_EQ(store().work().approvals().size(), 1u);
 
@@ -69,8 +73,10 @@ TEST_F(AuditedChangesTest, ApprovalRequestAndReview) {
 }
 
 TEST_F(AuditedChangesTest, AttendanceEntryAndPunches) {
-    controller->saveAttendance(employee, QStringLiteral("2025-03-03"), QStringLiteral("NORMAL"),
-                               std::nullopt, QStringLiteral("09:00"), QStringLiteral("18:00"));
+    controller->saveAttendance({.employeeId = employee, .workDate = QStringLiteral("2025-03-03"),
+                                .status = QStringLiteral("NORMAL"),
+                                .clockIn = QStringLiteral("09:00"),
+                                .clockOut = QStringLiteral("18:00")});
     expectOneRow("ATTENDANCE_SAVE", "attendance", employee, QStringLiteral("2025-03-03"));
 
     const QDate day(2025, 3, 4);
@@ -164,9 +170,12 @@ TEST_F(AuditedChangesTest, RefusedChangeLeavesNoRowAndNoNotification) {
                                           QStringLiteral("FULL")),
                  StateError);
     EXPECT_THROW(controller->cancelLeave(12345), StateError);
-    const qint64 approval = store().work().createApproval(
-        QStringLiteral("GENERAL"), QStringLiteral("SIMPLE"), QStringLiteral("제목"), std::nullopt,
-        employee, std::nullopt, employee, QStringLiteral("NORMAL"));
+    const qint64 approval = store().work().createApproval({.category = QStringLiteral("GENERAL"),
+                                                           .docType = QStringLiteral("SIMPLE"),
+                                                           .title = QStringLiteral("제목"),
+                                                           .authorEmployeeId = employee,
+                                                           .approverEmployeeId = employee,
+                                                           .priority = QStringLiteral("NORMAL")});
     // The stored status vocabulary refuses the code.
     EXPECT_THROW(controller->reviewApproval(approval, QStringLiteral("NO_SUCH_STATUS")),
                  SqliteError);

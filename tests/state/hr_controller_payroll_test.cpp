@@ -23,9 +23,11 @@ protected:
         for (int day = 1; day <= 31; ++day) {
             const QDate date(2025, 3, day);
             if (date.dayOfWeek() > 5) continue;
-            controller->saveAttendance(employee, date.toString(Qt::ISODate),
-                                       QStringLiteral("NORMAL"), std::nullopt,
-                                       QStringLiteral("09:00"), QStringLiteral("18:00"));
+            controller->saveAttendance({.employeeId = employee,
+                                        .workDate = date.toString(Qt::ISODate),
+                                        .status = QStringLiteral("NORMAL"),
+                                        .clockIn = QStringLiteral("09:00"),
+                                        .clockOut = QStringLiteral("18:00")});
         }
         controller->setAttendanceMonthLocked(2025, 3, true);
         spy->clear();
@@ -50,8 +52,8 @@ TEST_F(PayrollMonthTest, MonthGoesFromGenerationToPaymentThroughTheHolder) {
     EXPECT_EQ(spy->count(), 1);
 
     const qint64 netBefore = controller->payrollPeriods().front().netTotal;
-    controller->addPayrollAdjustment(50000, QStringLiteral("ALLOWANCE"), payrollId,
-                                     QStringLiteral("격려금"));
+    controller->addPayrollAdjustment({.payrollId = payrollId, .kind = QStringLiteral("ALLOWANCE"),
+                                      .name = QStringLiteral("격려금"), .amount = 50000});
     EXPECT_EQ(spy->count(), 2);
     EXPECT_GT(controller->payrollPeriods().front().netTotal, netBefore);
     qint64 adjustment = 0;
@@ -77,8 +79,10 @@ TEST_F(PayrollMonthTest, MonthGoesFromGenerationToPaymentThroughTheHolder) {
     spy->clear();
     EXPECT_THROW(controller->unconfirmPayroll(period.id, std::nullopt, QStringLiteral("다시")),
                  StateError);
-    EXPECT_THROW(controller->addPayrollAdjustment(1, QStringLiteral("EMPLOYER"), payrollId,
-                                                  QStringLiteral("x")),
+    EXPECT_THROW(controller->addPayrollAdjustment({.payrollId = payrollId,
+                                                   .kind = QStringLiteral("EMPLOYER"),
+                                                   .name = QStringLiteral("x"),
+                                                   .amount = 1}),
                  AppError);
     EXPECT_EQ(spy->count(), 0);
 }

@@ -17,7 +17,7 @@ protected:
 
     // The form's profile: other hours, days, insurances and tax type than any stored profile,
     // and family facts of its own.
-    static PayProfile formProfile(qint64 dependents) {
+    static PayProfile formProfile(int dependents) {
         PayProfile p;
         p.weeklyHours = 15;
         p.weeklyDays = 3;
@@ -26,30 +26,15 @@ protected:
         p.deductLtc = false;
         p.deductEi = false;
         p.taxType = QStringLiteral("BUSINESS");
-        p.taxFacts.deductSelf = true;
-        p.taxFacts.hasSpouse = true;
-        p.taxFacts.dependents = dependents;
-        p.taxFacts.childCount = 1;
-        p.taxFacts.disabledSelf = true;
-        p.taxFacts.disabledDependents = 1;
-        p.taxFacts.elderlyDependents = 1;
-        p.taxFacts.isSingleParent = true;
-        p.taxFacts.isFemaleHouseholder = true;
-        p.taxFacts.taxWithhold80 = true;
+        p.taxFacts = {.deductSelf = true, .hasSpouse = true, .dependents = dependents,
+                      .childCount = 1, .disabledSelf = true, .disabledDependents = 1,
+                      .elderlyDependents = 1, .isSingleParent = true, .isFemaleHouseholder = true,
+                      .taxWithhold80 = true};
         return p;
     }
 
-    static void expectFamilyFacts(const PayProfile &stored, qint64 dependents) {
-        EXPECT_TRUE(stored.taxFacts.deductSelf);
-        EXPECT_TRUE(stored.taxFacts.hasSpouse);
-        EXPECT_EQ(stored.taxFacts.dependents, dependents);
-        EXPECT_EQ(stored.taxFacts.childCount, 1);
-        EXPECT_TRUE(stored.taxFacts.disabledSelf);
-        EXPECT_EQ(stored.taxFacts.disabledDependents, 1);
-        EXPECT_EQ(stored.taxFacts.elderlyDependents, 1);
-        EXPECT_TRUE(stored.taxFacts.isSingleParent);
-        EXPECT_TRUE(stored.taxFacts.isFemaleHouseholder);
-        EXPECT_TRUE(stored.taxFacts.taxWithhold80);
+    static void expectFamilyFacts(const PayProfile &stored, int dependents) {
+        EXPECT_TRUE(stored.taxFacts == formProfile(dependents).taxFacts);
     }
 };
 

@@ -102,9 +102,13 @@ protected:
 
     qint64 approval(qint64 author, qint64 approver, std::optional<qint64> reference,
                     const QString &title) {
-        return store().work().createApproval(QStringLiteral("GENERAL"), QStringLiteral("SIMPLE"),
-                                             title, std::nullopt, author, reference, approver,
-                                             QStringLiteral("NORMAL"));
+        return store().work().createApproval({.category = QStringLiteral("GENERAL"),
+                                              .docType = QStringLiteral("SIMPLE"),
+                                              .title = title,
+                                              .authorEmployeeId = author,
+                                              .referenceEmployeeId = reference,
+                                              .approverEmployeeId = approver,
+                                              .priority = QStringLiteral("NORMAL")});
     }
 
     qint64 payroll(int year, int month, const QString &payDate, qint64 employee,

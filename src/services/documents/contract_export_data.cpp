@@ -1,5 +1,6 @@
 #include "models/contract_export_data.h"
 
+#include "models/stored_codes.h"
 #include "services/documents/decimal_text.h"
 #include "services/documents/payslip_export.h"
 #include "models/code_labels.h"
@@ -127,8 +128,8 @@ std::optional<ElectronicSignature> ContractExportData::signOf(const QString &rol
 }
 
 QList<DocumentKv> ContractExportData::signatureRows() const {
-    const auto companySign = signOf(QStringLiteral("COMPANY"));
-    const auto workerSign = signOf(QStringLiteral("EMPLOYEE"));
+    const auto companySign = signOf(SignerRole::company);
+    const auto workerSign = signOf(SignerRole::employee);
     const QString employer = QStringLiteral("회사명: ") + company.name + QStringLiteral(" / 대표자: ");
     const QString worker = QStringLiteral("성명: ") + employee.name;
 

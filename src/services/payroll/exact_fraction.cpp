@@ -1,5 +1,7 @@
 #include "services/payroll/exact_fraction.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -103,12 +105,60 @@ ExactFraction ExactFraction::fromReal(double value) {
         return approximately(value);
     }
     qint64 numerator = std::llround(scaled);
+    // Nine decimals when they are the value up to binary noise (a rate typed in percent and
+    // divided by 100); otherwise every digit the real holds, so that a share such as
+    // 0.9448 / 7.19 is not cut to nine decimals.
+    const double nine = static_cast<double>(numerator) / static_cast<double>(kRealScale);
+    // Noise of a subtraction such as 15 - 14.9 is far below 1e-12; a tenth digit is not.
+    const double noise =
+        std::max(1e-12, 8 * std::numeric_limits<double>::epsilon() * std::fabs(value));
+    if (std::fabs(nine - value) > noise) {
+        return shortestDecimal(value);
+    }
     qint64 denominator = kRealScale;
     while (denominator > 1 && numerator % 10 == 0) {
         numerator /= 10;
         denominator /= 10;
     }
     return make(numerator, denominator);
+}
+
+// The shortest decimal that reads back as the same real, as an exact fraction.
+ExactFraction ExactFraction::shortestDecimal(double value) {
+    char text[64];
+    const auto [end, error] =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::scientific);
+    if (error != std::errc()) {
+        return approximately(value);
+    }
+    // d.ddddde-XX: the digits as one whole number, the point moved by the exponent.
+    __int128 digits = 0;
+    int fractionDigits = 0;
+    bool afterPoint = false;
+    const char *p = text;
+    const bool negative = *p == '-';
+    if (negative) ++p;
+    for (; p != end && *p != 'e'; ++p) {
+        if (*p == '.') {
+            afterPoint = true;
+            continue;
+        }
+        digits = digits * 10 + (*p - '0');
+        if (afterPoint) ++fractionDigits;
+    }
+    int exponent = 0;
+    if (p != end) {
+        const char *e = p + 1;
+        if (e != end && *e == '+') ++e;  // from_chars takes a minus sign only
+        std::from_chars(e, end, exponent);
+    }
+    const int scale = fractionDigits - exponent;  // value = digits / 10^scale
+    if (scale < 0 || scale > 36) {
+        return approximately(value);
+    }
+    __int128 denominator = 1;
+    for (int i = 0; i < scale; ++i) denominator *= 10;
+    return make(negative ? -digits : digits, denominator);
 }
 
 ExactFraction ExactFraction::operator*(const ExactFraction &other) const {
@@ -155,4 +205,18 @@ qint64 ExactFraction::rounded() const {
         return std::numeric_limits<qint64>::max();
     }
     return static_cast<qint64>(q);
+}
+
+qint64 ExactFraction::cutBelow(qint64 unit) const {
+    qint64 whole = 0;
+    if (!exact_) {
+        whole = clampToWon(std::truncl(approx_));
+    } else {
+        const __int128 q = quotient(num_, den_);  // C++ division truncates toward zero
+        constexpr __int128 lo = std::numeric_limits<qint64>::min();
+        constexpr __int128 hi = std::numeric_limits<qint64>::max();
+        whole = q < lo ? std::numeric_limits<qint64>::min()
+                       : q > hi ? std::numeric_limits<qint64>::max() : static_cast<qint64>(q);
+    }
+    return unit > 1 ? whole - whole % unit : whole;
 }

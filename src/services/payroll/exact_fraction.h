@@ -11,7 +11,8 @@ public:
     ExactFraction() = default;
     ExactFraction(qint64 numerator, qint64 denominator = 1);  // implicit: whole won mix freely
 
-    // Taken to nine decimals; a non-finite real counts as 0.
+    // Taken to nine decimals where that is the value up to binary noise, else to every digit
+    // the real holds; a non-finite real counts as 0.
     static ExactFraction fromReal(double value);
 
     ExactFraction operator*(const ExactFraction &other) const;
@@ -21,10 +22,14 @@ public:
 
     // Nearest whole won, halves away from zero.
     qint64 rounded() const;
+    // Whole won toward zero, then cut below the unit (10: below 10 won), as premiums and
+    // withheld taxes are.
+    qint64 cutBelow(qint64 unit = 1) const;
 
 private:
     static ExactFraction make(__int128 numerator, __int128 denominator);
     static ExactFraction approximately(long double value);
+    static ExactFraction shortestDecimal(double value);
     long double approxValue() const;
 
     __int128 num_ = 0;

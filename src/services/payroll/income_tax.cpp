@@ -17,12 +17,13 @@ qint64 IncomeTax::incomeTax(qint64 base, const PayrollCalcInput &input, const Pa
     if (input.taxType == QLatin1String("NONE")) {
         return 0;
     }
-    // The flat rates are withheld to the won, not cut to 10 won.
+    // Withheld tax is cut below 10 won, the flat rates as well.
     if (input.taxType == QLatin1String("OTHER")) {
-        return (ExactFraction(base) * ExactFraction::fromReal(rates.otherIncomeRate)).rounded();
+        return (ExactFraction(base) * ExactFraction::fromReal(rates.otherIncomeRate)).cutBelow(10);
     }
     if (input.taxType == QLatin1String("BUSINESS")) {
-        return (ExactFraction(base) * ExactFraction::fromReal(rates.businessIncomeRate)).rounded();
+        return (ExactFraction(base) * ExactFraction::fromReal(rates.businessIncomeRate))
+            .cutBelow(10);
     }
     return simplifiedWithholdingTax(base, input, rates);
 }

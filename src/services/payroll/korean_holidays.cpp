@@ -53,13 +53,20 @@ const LunarDates *lunarOf(int year) {
     return nullptr;
 }
 
+// From 2026 Constitution Day (17 July) is a public holiday again and Labour Day (1 May, then
+// named 노동절) earns a substitute day; both get one from then on.
+constexpr int kFrom2026 = 2026;
+
 QList<Draft> candidates(int year, const LunarDates &lunar) {
     const QDate seollal(year, lunar.seollal[0], lunar.seollal[1]);
     const QDate chuseok(year, lunar.chuseok[0], lunar.chuseok[1]);
-    return {
+    const bool from2026 = year >= kFrom2026;
+    QList<Draft> drafts{
         {QDate(year, 1, 1), QStringLiteral("신정"), Group::None, 0},
         {QDate(year, 3, 1), QStringLiteral("삼일절"), Group::None, 2021},
-        {QDate(year, 5, 1), QStringLiteral("근로자의 날"), Group::None, 0},
+        {QDate(year, 5, 1),
+         from2026 ? QStringLiteral("노동절") : QStringLiteral("근로자의 날"), Group::None,
+         from2026 ? kFrom2026 : 0},
         {QDate(year, 5, 5), QStringLiteral("어린이날"), Group::None, 2014},
         {QDate(year, 6, 6), QStringLiteral("현충일"), Group::None, 0},
         {QDate(year, 8, 15), QStringLiteral("광복절"), Group::None, 2021},
@@ -75,6 +82,10 @@ QList<Draft> candidates(int year, const LunarDates &lunar) {
         {QDate(year, lunar.buddha[0], lunar.buddha[1]), QStringLiteral("부처님오신날"),
          Group::None, 2023},
     };
+    if (from2026) {
+        drafts.append({QDate(year, 7, 17), QStringLiteral("제헌절"), Group::None, kFrom2026});
+    }
+    return drafts;
 }
 
 bool isWeekend(const QDate &date) {

@@ -1,7 +1,7 @@
 #include "services/payroll/leave_allowance.h"
 
 #include "services/payroll/exact_fraction.h"
-#include "services/payroll/severance_pay.h"
+#include "services/payroll/ordinary_wage.h"
 
 #include <algorithm>
 
@@ -11,7 +11,9 @@ LeaveAllowanceCalcResult LeaveAllowance::calculate(const LeaveAllowanceCalcInput
     result.used = input.used;
     result.manual = input.remainingManual.has_value();
     result.remaining = std::max(0.0, input.remainingManual.value_or(input.granted - input.used));
-    result.dailyWage = SeverancePay::ordinaryWageDaily(input.monthlyBaseSalary);
+    // The ordinary wage of a day: an hourly worker's too, at the rate times one day's hours.
+    result.dailyWage =
+        OrdinaryWage::daily(input.monthlyBaseSalary, input.hourlyRate, input.weeklyHours);
     // Day counts such as 7.5 enter by their decimal value, so a half won rounds up reliably.
     result.amount =
         (ExactFraction(result.dailyWage) * ExactFraction::fromReal(result.remaining)).rounded();

@@ -3,6 +3,7 @@
 #include "models/stored_codes.h"
 #include "services/payroll/exact_fraction.h"
 #include "services/payroll/income_tax.h"
+#include "services/payroll/ordinary_wage.h"
 
 #include <QSet>
 
@@ -14,9 +15,6 @@ const QString kAllowance = QString::fromLatin1(PayLineKind::allowance);
 const QString kDeduction = QString::fromLatin1(PayLineKind::deduction);
 const QString kEmployer = QString::fromLatin1(PayLineKind::employer);
 const QString kMeal = QString::fromLatin1(PayLineCode::meal);
-
-// Monthly paid hours of a full-time month (40 hours a week plus weekly holiday).
-constexpr qint64 kMonthlyPaidHours = 209;
 
 // Codes the calculator makes itself; a fixed allowance may not take them over.
 const QSet<QString> &reservedCodes() {
@@ -65,6 +63,11 @@ PayrollLineDraft line(const LineLabel &label, qint64 amount) {
 
 qint64 timesRate(qint64 amount, double rate) {
     return (ExactFraction(amount) * ExactFraction::fromReal(rate)).rounded();
+}
+
+// The insurers compute every premium to the won and cut it below 10 won, never rounding.
+qint64 premium(qint64 amount, double rate) {
+    return (ExactFraction(amount) * ExactFraction::fromReal(rate)).cutBelow(10);
 }
 
 }  // namespace
@@ -136,24 +139,27 @@ QList<PayrollLineDraft> PayrollCalculator::statutoryFromAllowances(
     // The meal allowance counts only above its tax-free cap.
     const qint64 base = taxable + meal - std::min(rates.mealTaxFreeCap, meal);
 
+    // The pension base is the pay cut below 1,000 won, then held inside the band.
     qint64 pensionBase = 0;
     if (base > 0) {
-        pensionBase = base < rates.pensionMin ? rates.pensionMin : std::min(base, rates.pensionMax);
+        const qint64 cut = base - base % 1000;
+        pensionBase = cut < rates.pensionMin ? rates.pensionMin : std::min(cut, rates.pensionMax);
     }
 
+    // Long-term care is a share of the health premium as cut, not of the pay.
     const bool ltc = input.deductLtc && input.deductHi;
-    const qint64 np = input.deductNp ? timesRate(pensionBase, rates.pensionRate) : 0;
-    const qint64 hi = input.deductHi ? timesRate(base, rates.healthRate) : 0;
-    const qint64 ltcAmount = ltc ? timesRate(hi, rates.ltcOfHealth) : 0;
-    const qint64 ei = input.deductEi ? timesRate(base, rates.employmentRate) : 0;
+    const qint64 np = input.deductNp ? premium(pensionBase, rates.pensionRate) : 0;
+    const qint64 hi = input.deductHi ? premium(base, rates.healthRate) : 0;
+    const qint64 ltcAmount = ltc ? premium(hi, rates.ltcOfHealth) : 0;
+    const qint64 ei = input.deductEi ? premium(base, rates.employmentRate) : 0;
     const qint64 it = IncomeTax::incomeTax(base, input, rates);
-    const qint64 lit = ExactFraction(it, 10).rounded();
+    const qint64 lit = ExactFraction(it, 10).cutBelow(10);
 
-    const qint64 npEr = input.deductNp ? timesRate(pensionBase, rates.pensionEmployerRate) : 0;
-    const qint64 hiEr = input.deductHi ? timesRate(base, rates.healthEmployerRate) : 0;
-    const qint64 ltcEr = ltc ? timesRate(hiEr, rates.ltcOfHealth) : 0;
-    const qint64 eiEr = input.deductEi ? timesRate(base, rates.employmentEmployerRate) : 0;
-    const qint64 eiStab = input.deductEi ? timesRate(base, rates.employmentStabilityRate) : 0;
+    const qint64 npEr = input.deductNp ? premium(pensionBase, rates.pensionEmployerRate) : 0;
+    const qint64 hiEr = input.deductHi ? premium(base, rates.healthEmployerRate) : 0;
+    const qint64 ltcEr = ltc ? premium(hiEr, rates.ltcOfHealth) : 0;
+    const qint64 eiEr = input.deductEi ? premium(base, rates.employmentEmployerRate) : 0;
+    const qint64 eiStab = input.deductEi ? premium(base, rates.employmentStabilityRate) : 0;
     // Industrial accident insurance is owed for every paid employee.
     const qint64 wc = base > 0 ? timesRate(base, rates.accidentRate) : 0;
 
@@ -179,14 +185,8 @@ qint64 PayrollCalculator::holidayPayOf(int totalMinutes, const QList<int> &minut
 }
 
 ExactFraction PayrollCalculator::_hourlyWage(const PayrollCalcInput &input) {
-    if (input.hourlyRate >= 1) {
-        return ExactFraction(input.hourlyRate);
-    }
     // Kept as the exact fraction; rounding the wage first would shift every line built on it.
-    if (input.baseSalary > 0) {
-        return ExactFraction(input.baseSalary, kMonthlyPaidHours);
-    }
-    return ExactFraction();
+    return OrdinaryWage::hourly(input.baseSalary, input.hourlyRate, input.weeklyHours);
 }
 
 qint64 PayrollCalculator::_prorate(qint64 amount, const PayrollCalcInput &input) {
@@ -239,7 +239,8 @@ qint64 PayrollCalculator::_weeklyHoliday(const PayrollCalcInput &input, const Ex
     if (!weeks.isPositive()) {
         return 0;
     }
-    return (wage * (ExactFraction::fromReal(input.weeklyHours) / weeklyDays) * weeks).rounded();
+    // One day's hours are a fifth of the week, however many days it is worked on.
+    return (wage * OrdinaryWage::weeklyHolidayHours(input.weeklyHours) * weeks).rounded();
 }
 
 qint64 PayrollCalculator::_holidayPay(int totalMinutes, const QList<int> &minutesByDay,

@@ -19,11 +19,13 @@ public:
 
     // Raises FormatError for a malformed date text.
     static SeveranceCalcResult calculate(const SeveranceCalcInput &input);
-    // Monthly base salary x 12 / 365, to the won.
-    static qint64 ordinaryWageDaily(qint64 monthlyBaseSalary);
     static qint64 inclusiveDays(const QDate &from, const QDate &to);
     // The hire date, or the day after the last interim settlement when that is later.
     static QDate serviceStart(const QString &hireDate, const std::optional<QString> &lastInterimAsOf);
-    // (year, month) of the three calendar months ending with the date's month, oldest first.
-    static std::vector<std::pair<int, int>> calendarMonthsEndingOn(const QDate &date);
+    // The first day of the three calendar months before the day after the last working day
+    // (a last day of 05-20 takes 02-21 to 05-20).
+    static QDate wagePeriodStart(const QDate &lastDay);
+    // (year, month) of the calendar months that period touches, oldest first: three, or four
+    // when it begins inside a month.
+    static std::vector<std::pair<int, int>> wagePeriodMonths(const QDate &lastDay);
 };

@@ -25,11 +25,10 @@ double StatutoryLeave::daysForHire(const QDate &asOf, const QDate &hire,
     if (cutOff < hire) {
         return 0;
     }
+    // The monthly days of the first year are granted on each monthly anniversary, in whichever
+    // calendar year it falls; the year of the first anniversary holds those of its months
+    // before it as well as the 15 days.
     const QDate firstAnniversary = addYears(hire, 1);
-    if (cutOff >= firstAnniversary) {
-        const int years = completedYears(hire, cutOff);
-        return std::min(25, 15 + (years - 1) / 2);
-    }
     int days = 0;
     for (int i = 1; i <= 11; ++i) {
         const QDate anniversary = addMonths(hire, i);
@@ -39,6 +38,10 @@ double StatutoryLeave::daysForHire(const QDate &asOf, const QDate &hire,
         if (attendedMonth && attendedMonth(addMonths(hire, i - 1), anniversary)) {
             ++days;
         }
+    }
+    if (cutOff >= firstAnniversary) {
+        const int years = completedYears(hire, cutOff);
+        days += std::min(25, 15 + (years - 1) / 2);
     }
     return days;
 }

@@ -130,7 +130,9 @@ PunchResult WorkTime::clockOut(int breakMinutes, const QString &clockInTime, con
         status = QStringLiteral("EARLY_LEAVE");
     }
 
-    // Same minute in and out is an empty punch, not a whole day of night work.
-    const int night = span == 0 ? 0 : nightMinutesBetween(clockInTime, now);
+    // Same minute in and out is an empty punch, not a whole day of night work. A break is not
+    // work: night minutes never exceed the minutes worked, so a shift wholly inside 22:00 to
+    // 06:00 takes its break out of them.
+    const int night = span == 0 ? 0 : std::min(nightMinutesBetween(clockInTime, now), worked);
     return PunchResult{status, lateMinutes, worked, overtime, night};
 }

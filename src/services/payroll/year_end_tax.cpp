@@ -23,8 +23,10 @@ YearEndTaxResult YearEndTax::calculate(const YearEndExtras &extras, const PayPro
 
     r.earnedDeduction = IncomeTax::earnedIncomeDeduction(salary);
     r.earnedIncome = std::max<qint64>(0, salary - r.earnedDeduction);
-    // The employee's pension contributions are deducted in full.
+    // The employee's pension contributions are deducted in full, and so are the health,
+    // long-term care and employment premiums (special income deduction), not taken as a credit.
     r.incomeDeduction = personalDeduction(salary, profile, rates) + snap.nationalPension
+        + snap.health + snap.longTermCare + snap.employment
         + housingDeduction(extras.housingLoan) + cardDeduction(salary, extras);
     r.taxBase = std::max<qint64>(0, r.earnedIncome - r.incomeDeduction);
     r.calculatedTax = IncomeTax::basicTax(r.taxBase);
@@ -32,7 +34,6 @@ YearEndTaxResult YearEndTax::calculate(const YearEndExtras &extras, const PayPro
     // Unlike the monthly withholding, the child credit is counted whatever the switch says.
     r.taxCredit = IncomeTax::earnedIncomeTaxCredit(r.calculatedTax, salary)
         + IncomeTax::childCredit(std::max(0, profile.taxFacts.childCount), rates)
-        + insuranceCredit(snap.health + snap.longTermCare + snap.employment)
         + medicalCredit(salary, extras.medical) + educationCredit(extras.education)
         + donationCredit(extras.donation) + pensionSavingsCredit(salary, extras.pensionSavings);
 
@@ -96,13 +97,6 @@ qint64 YearEndTax::cardDeduction(qint64 salary, const YearEndExtras &extras) {
         cap = 2500000;
     }
     return std::min(deduction, cap);
-}
-
-qint64 YearEndTax::insuranceCredit(qint64 premiums) {
-    if (premiums < 1) {
-        return 0;
-    }
-    return std::min<qint64>(percentOf(premiums, 12), 1000000);
 }
 
 qint64 YearEndTax::medicalCredit(qint64 salary, qint64 medical) {

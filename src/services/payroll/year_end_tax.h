@@ -21,7 +21,6 @@ private:
                                     const PayrollRates &rates);
     static qint64 housingDeduction(qint64 housingLoan);
     static qint64 cardDeduction(qint64 salary, const YearEndExtras &extras);
-    static qint64 insuranceCredit(qint64 premiums);
     static qint64 medicalCredit(qint64 salary, qint64 medical);
     static qint64 educationCredit(qint64 education);
     static qint64 donationCredit(qint64 donation);

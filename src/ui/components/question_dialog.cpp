@@ -19,27 +19,12 @@ QuestionDialog::QuestionDialog(const QuestionRequest &request, QWidget *parent) 
         tick_->setObjectName(QStringLiteral("tickBox"));
         column->addWidget(tick_);
     }
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    if (!request.noLabel.isEmpty()) {
-        no_ = new QPushButton(request.noLabel, this);
-        no_->setObjectName(QStringLiteral("cancelButton"));
-        no_->setProperty("variant", QStringLiteral("text"));
-        no_->setAutoDefault(false);
-        connect(no_, &QPushButton::clicked, this, &QDialog::reject);
-        buttons->addWidget(no_);
-    }
-    yes_ = new QPushButton(request.yesLabel, this);
-    yes_->setObjectName(QStringLiteral("confirmButton"));
-    yes_->setProperty("variant", QStringLiteral("filled"));
-    connect(yes_, &QPushButton::clicked, this, &QDialog::accept);
-    buttons->addWidget(yes_);
+    yes_ = addButtons(this, column, request.noLabel, request.yesLabel);
+    no_ = findChild<QPushButton *>(QStringLiteral("cancelButton"));
     if (tick_) {
         yes_->setEnabled(false);
         connect(tick_, &QCheckBox::toggled, yes_, &QPushButton::setEnabled);
     }
-    column->addSpacing(4);
-    column->addLayout(buttons);
 }
 
 QVBoxLayout *QuestionDialog::frame(QDialog *dialog, const QString &title, const QString &text, int width) {
@@ -61,4 +46,27 @@ QVBoxLayout *QuestionDialog::frame(QDialog *dialog, const QString &title, const 
         column->addWidget(body);
     }
     return column;
+}
+
+QPushButton *QuestionDialog::addButtons(QDialog *dialog, QVBoxLayout *column, const QString &noLabel,
+                                        const QString &yesLabel) {
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    if (!noLabel.isEmpty()) {
+        auto *no = new QPushButton(noLabel, dialog);
+        no->setObjectName(QStringLiteral("cancelButton"));
+        no->setProperty("variant", QStringLiteral("text"));
+        no->setAutoDefault(false);
+        QObject::connect(no, &QPushButton::clicked, dialog, &QDialog::reject);
+        buttons->addWidget(no);
+    }
+    auto *yes = new QPushButton(yesLabel, dialog);
+    yes->setObjectName(QStringLiteral("confirmButton"));
+    yes->setProperty("variant", QStringLiteral("filled"));
+    yes->setDefault(true);
+    QObject::connect(yes, &QPushButton::clicked, dialog, &QDialog::accept);
+    buttons->addWidget(yes);
+    column->addSpacing(4);
+    column->addLayout(buttons);
+    return yes;
 }

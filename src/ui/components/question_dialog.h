@@ -22,6 +22,10 @@ public:
 
     // The dialog's frame: heading and text, then whatever the caller adds, then the buttons.
     static QVBoxLayout *frame(QDialog *dialog, const QString &title, const QString &text, int width);
+    // The buttons at the foot, right-aligned: the no button (none for an empty label), which
+    // rejects, and the emphasised yes button, which accepts. Returns the yes button.
+    static QPushButton *addButtons(QDialog *dialog, QVBoxLayout *column, const QString &noLabel,
+                                   const QString &yesLabel);
 
 private:
     QPushButton *yes_ = nullptr;

@@ -7,11 +7,14 @@
 
 namespace {
 
+// The front answer, or the empty one (no, none) that a cancelled dialog gives.
 template <typename T>
-T next(std::deque<T> &queue, T cancelled) {
-    if (queue.empty()) return cancelled;
-    T answer = std::move(queue.front());
-    queue.pop_front();
+T next(std::deque<T> &queue) {
+    T answer{};
+    if (!queue.empty()) {
+        std::swap(answer, queue.front());
+        queue.pop_front();
+    }
     return answer;
 }
 
@@ -49,25 +52,25 @@ std::optional<QString> ScriptedPrompts::pickFolder(QWidget *, const QString &tit
 bool ScriptedPrompts::ask(QWidget *, const QuestionRequest &request) {
     log << request.title;
     questions << request;
-    return next(answers, false);
+    return next(answers);
 }
 
 std::optional<QString> ScriptedPrompts::askText(QWidget *, const TextRequest &request) {
     log << request.title;
     textRequests << request;
-    return next(texts, std::optional<QString>());
+    return next(texts);
 }
 
 std::optional<int> ScriptedPrompts::askChoice(QWidget *, const ChoiceRequest &request) {
     log << request.title;
     choiceRequests << request;
-    return next(choices, std::optional<int>());
+    return next(choices);
 }
 
 std::optional<QString> ScriptedPrompts::askPassword(QWidget *, const QString &title, const QString &) {
     log << title;
     passwordTitles << title;
-    return next(passwords, std::optional<QString>());
+    return next(passwords);
 }
 
 std::optional<QByteArray> ScriptedPrompts::askSignature(QWidget *, const QString &title,
@@ -76,11 +79,11 @@ std::optional<QByteArray> ScriptedPrompts::askSignature(QWidget *, const QString
     log << title;
     signatureTitles << title;
     signatureMessages << message;
-    return next(signatures, std::optional<QByteArray>());
+    return next(signatures);
 }
 
 bool ScriptedPrompts::exec(QDialog &dialog) {
     log << dialog.windowTitle();
-    const std::function<bool(QDialog &)> script = next(dialogs, std::function<bool(QDialog &)>());
+    const std::function<bool(QDialog &)> script = next(dialogs);
     return script ? script(dialog) : false;
 }

@@ -5,9 +5,7 @@
 
 #include <QComboBox>
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 PayAdjustmentDialog::PayAdjustmentDialog(QWidget *parent) : QDialog(parent) {
@@ -26,21 +24,7 @@ PayAdjustmentDialog::PayAdjustmentDialog(QWidget *parent) : QDialog(parent) {
     form->addRow(QStringLiteral("항목명"), name_);
     form->addRow(QStringLiteral("금액(원)"), amount_);
     column->addLayout(form);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    auto *cancel = new QPushButton(QStringLiteral("취소"), this);
-    cancel->setObjectName(QStringLiteral("cancelButton"));
-    cancel->setProperty("variant", QStringLiteral("text"));
-    cancel->setAutoDefault(false);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    auto *add = new QPushButton(QStringLiteral("추가"), this);
-    add->setObjectName(QStringLiteral("confirmButton"));
-    add->setProperty("variant", QStringLiteral("filled"));
-    add->setDefault(true);
-    connect(add, &QPushButton::clicked, this, &QDialog::accept);
-    buttons->addWidget(cancel);
-    buttons->addWidget(add);
-    column->addLayout(buttons);
+    QuestionDialog::addButtons(this, column, QStringLiteral("취소"), QStringLiteral("추가"));
 }
 
 QString PayAdjustmentDialog::kind() const { return kind_->currentData().toString(); }

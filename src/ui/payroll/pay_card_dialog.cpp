@@ -158,6 +158,8 @@ void PayCardDialog::run(const std::function<void()> &action) {
     } catch (const std::exception &e) {
         // The store's sentence alone, as the closing actions report theirs.
         if (alive) MessageBar::show(this, errorText(e));
+    } catch (...) {
+        if (alive) MessageBar::show(this, QStringLiteral("처리에 실패했습니다."));
     }
 }
 
@@ -223,7 +225,7 @@ void PayCardDialog::addAdjustment() {
     if (!ScreenPrompts::current().exec(dialog) || !alive) return;
     const std::optional<qint64> amount = parseWonText(dialog.amountText());
     if (!amount) return;
-    hr_.addPayrollAdjustment(*amount, dialog.kind(), payrollId_, dialog.name());
+    hr_.addPayrollAdjustment({.payrollId = payrollId_, .kind = dialog.kind(), .name = dialog.name(), .amount = *amount});
 }
 
 void PayCardDialog::recalculate() { hr_.recalculatePayrollLine(payrollId_); }

@@ -12,10 +12,8 @@
 
 #include <QCheckBox>
 #include <QFrame>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -86,22 +84,8 @@ PayrollComparisonDialog::PayrollComparisonDialog(PayrollComparison comparison, b
         column->addWidget(empty_);
         showRows();
     }
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    if (review) {
-        auto *cancel = new QPushButton(QStringLiteral("취소"), this);
-        cancel->setObjectName(QStringLiteral("cancelButton"));
-        cancel->setProperty("variant", QStringLiteral("text"));
-        cancel->setAutoDefault(false);
-        connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-        buttons->addWidget(cancel);
-    }
-    auto *yes = new QPushButton(review ? QStringLiteral("확인했습니다") : QStringLiteral("닫기"), this);
-    yes->setObjectName(QStringLiteral("confirmButton"));
-    yes->setProperty("variant", QStringLiteral("filled"));
-    connect(yes, &QPushButton::clicked, this, &QDialog::accept);
-    buttons->addWidget(yes);
-    column->addLayout(buttons);
+    QuestionDialog::addButtons(this, column, review ? QStringLiteral("취소") : QString(),
+                               review ? QStringLiteral("확인했습니다") : QStringLiteral("닫기"));
 }
 
 void PayrollComparisonDialog::showRows() {

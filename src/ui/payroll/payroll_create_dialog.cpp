@@ -4,9 +4,7 @@
 #include "ui/components/question_dialog.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 PayrollCreateDialog::PayrollCreateDialog(std::vector<PayrollPeriod> periods, const QDate &today, QWidget *parent)
@@ -41,22 +39,7 @@ PayrollCreateDialog::PayrollCreateDialog(std::vector<PayrollPeriod> periods, con
     note_->setWordWrap(true);
     column->addWidget(note_);
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    auto *cancel = new QPushButton(QStringLiteral("취소"), this);
-    cancel->setObjectName(QStringLiteral("cancelButton"));
-    cancel->setProperty("variant", QStringLiteral("text"));
-    cancel->setAutoDefault(false);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    auto *calculate = new QPushButton(QStringLiteral("계산"), this);
-    calculate->setObjectName(QStringLiteral("confirmButton"));
-    calculate->setProperty("variant", QStringLiteral("filled"));
-    calculate->setDefault(true);
-    connect(calculate, &QPushButton::clicked, this, &QDialog::accept);
-    buttons->addWidget(cancel);
-    buttons->addWidget(calculate);
-    column->addSpacing(4);
-    column->addLayout(buttons);
+    QuestionDialog::addButtons(this, column, QStringLiteral("취소"), QStringLiteral("계산"));
 
     connect(yearPicker_, &ChoicePicker::picked, this, [this](qint64 year) {
         year_ = static_cast<int>(year);

@@ -4,6 +4,7 @@
 #include "models/stored_codes.h"
 #include "state/hr_controller.h"
 #include "theme/app_colors.h"
+#include "ui/components/busy_guard.h"
 #include "ui/components/empty_state.h"
 #include "ui/components/status_chip.h"
 #include "ui/components/theme_follower.h"
@@ -88,8 +89,14 @@ PayrollDetailScreen::PayrollDetailScreen(const ShellContext &context, qint64 per
     audit_->setObjectName(QStringLiteral("auditButton"));
     audit_->setToolTip(QStringLiteral("감사 로그"));
     audit_->setIcon(ShellIcons::icon(ShellIcon::history));
-    // The audit log screen has not arrived yet; its section shows the month rows meanwhile.
-    connect(audit_, &QToolButton::clicked, this, [this] { run([this] { hr().openNav(QStringLiteral("audit")); }); });
+    // The audit log screen is a section of its own for now: leave this page and go there.
+    connect(audit_, &QToolButton::clicked, this, [this] {
+        run([this] {
+            HrController &holder = hr();
+            if (PageStack *stack = PageStack::of(this)) stack->pop(this);
+            holder.openNav(QStringLiteral("audit"));
+        });
+    });
     bar->addWidget(audit_);
     addAction(QStringLiteral("전월 대비"), [this] { PayrollClosing::showComparison(this, hr(), periodId_); });
     addAction(QStringLiteral("명세서 PDF"), [this] { exportPayslips(); });
@@ -115,7 +122,9 @@ PayrollDetailScreen::PayrollDetailScreen(const ShellContext &context, qint64 per
     auto *readOnlyRow = new QHBoxLayout(readOnly_);
     readOnlyRow->setContentsMargins(16, 12, 16, 12);
     auto *lock = new QLabel(readOnly_);
-    lock->setPixmap(ShellIcons::pixmap(ShellIcon::lockClosed, 22, AppColors::current().accent, devicePixelRatioF()));
+    ThemeFollower::attach(lock, [lock] {
+        lock->setPixmap(ShellIcons::pixmap(ShellIcon::lockClosed, 22, AppColors::current().accent, lock->devicePixelRatioF()));
+    });
     readOnlyRow->addWidget(lock, 0, Qt::AlignTop);
     auto *readOnlyText = new QVBoxLayout;
     auto *readOnlyTitle = new QLabel(QStringLiteral("읽기 전용"), readOnly_);
@@ -232,7 +241,10 @@ void PayrollDetailScreen::refresh() {
     fillTexts(summary_, summaryLabels_,
               {QStringLiteral("기간 ") + p.periodStart + QStringLiteral(" ~ ") + p.periodEnd,
                QStringLiteral("지급일 ") + p.payDate, QStringLiteral("인원 %1명").arg(p.employeeCount),
-               QStringLiteral("실지급 합계 ") + won(p.netTotal), QStringLiteral("상태 ") + periodStatusLabel(p.status)});
+               QStringLiteral("실지급 합계 ") + won(p.netTotal)});
+    delete statusChip_;
+    statusChip_ = new StatusChip(periodStatusLabel(p.status), std::nullopt, summary_);
+    summary_->layout()->addWidget(statusChip_);
     insurance_->setVisible(!payrolls.empty());
     if (!payrolls.empty()) {
         const InsuranceTotals totals = InsuranceTotals::of(hr().payrollItemsOfMonth(periodId_));
@@ -266,6 +278,7 @@ QString PayrollDetailScreen::readOnlyText() const { return readOnly_->isHidden()
 QString PayrollDetailScreen::summaryText() const {
     QStringList texts;
     for (QLabel *label : summaryLabels_) texts << label->text();
+    if (statusChip_) texts << statusChip_->label();
     return texts.join(QStringLiteral(" | "));
 }
 
@@ -281,11 +294,25 @@ PayCardDialog *PayrollDetailScreen::openPayroll(int row) {
     return openPayCard(this, hr(), model_->payroll(row), period_->isLocked());
 }
 
+MonthExportOptions PayrollDetailScreen::exportOptions() {
+    MonthExportOptions options;
+    // A month of a thousand payslips takes a while to build: the wait cursor, and no second
+    // export meanwhile.
+    options.whileBuilding = BusyGuard::around(this, exporting_, [this] {
+        for (QPushButton *button : std::as_const(actions_)) button->setEnabled(!exporting_);
+    });
+    return options;
+}
+
 // The transfer list takes the payrolls of the last drawing, as the table shows them.
-void PayrollDetailScreen::exportTransfer() { PayrollMonthExports::transfer(this, context_, periodId_, model_->payrolls()); }
+void PayrollDetailScreen::exportTransfer() {
+    PayrollMonthExports::transfer(this, context_, periodId_, model_->payrolls(), exportOptions());
+}
 
-void PayrollDetailScreen::exportLedger() { PayrollMonthExports::ledger(this, context_, periodId_); }
+void PayrollDetailScreen::exportLedger() { PayrollMonthExports::ledger(this, context_, periodId_, exportOptions()); }
 
-void PayrollDetailScreen::exportWithholding() { PayrollMonthExports::withholding(this, context_, periodId_); }
+void PayrollDetailScreen::exportWithholding() {
+    PayrollMonthExports::withholding(this, context_, periodId_, exportOptions());
+}
 
-void PayrollDetailScreen::exportPayslips() { PayrollMonthExports::payslips(this, context_, periodId_); }
+void PayrollDetailScreen::exportPayslips() { PayrollMonthExports::payslips(this, context_, periodId_, exportOptions()); }

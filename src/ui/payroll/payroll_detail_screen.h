@@ -2,6 +2,7 @@
 
 #include "models/payroll_period.h"
 #include "ui/components/refreshing_page.h"
+#include "ui/payroll/payroll_month_exports.h"
 #include "ui/shell/shell_context.h"
 
 #include <QMap>
@@ -17,6 +18,7 @@ class QPushButton;
 class QTableView;
 class QToolButton;
 class SignatureImage;
+class StatusChip;
 
 // The page of one pay month, pushed over the shell: title and actions by the month's status,
 // the read-only card of a locked month, the summary, the insurance summary and the payroll
@@ -37,6 +39,7 @@ public:
     QTableView *table() const { return table_; }
     QFrame *readOnlyCard() const { return readOnly_; }
     QString readOnlyText() const;
+    // The summary's texts joined by " | ", the status chip's label last.
     QString summaryText() const;
     QString insuranceText() const;
     EmptyState *noPayrollsState() const { return noPayrolls_; }
@@ -49,6 +52,7 @@ protected:
 
 private:
     QPushButton *addAction(const QString &label, const std::function<void()> &handler);
+    MonthExportOptions exportOptions();
     void exportTransfer();
     void exportLedger();
     void exportWithholding();
@@ -56,6 +60,7 @@ private:
 
     ShellContext context_;
     qint64 periodId_;
+    bool exporting_ = false;
     std::optional<PayrollPeriod> period_;
     QLabel *title_;
     QToolButton *audit_;
@@ -69,6 +74,7 @@ private:
     SignatureImage *signature_ = nullptr;
     QFrame *summary_;
     QList<QLabel *> summaryLabels_;
+    StatusChip *statusChip_ = nullptr;
     QFrame *insurance_;
     QList<QLabel *> insuranceLabels_;
     PayrollTableModel *model_;

@@ -1,6 +1,7 @@
 #include "ui/payroll/payroll_list_screen.h"
 
 #include "state/hr_controller.h"
+#include "ui/components/busy_guard.h"
 #include "ui/components/empty_state.h"
 #include "ui/components/message_bar.h"
 #include "ui/components/screen_prompts.h"
@@ -33,9 +34,9 @@ PayrollListScreen::PayrollListScreen(const ShellContext &context, QWidget *paren
     list_->setMouseTracking(true);
     list_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     list_->setUniformItemSizes(true);
-    list_->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
+    list_->setStyleSheet(QStringLiteral("QListView { background: transparent; border: none; }"));
     column->addWidget(list_, 1);
-    empty_ = new EmptyState(ShellIcons::icon(ShellIcon::workspace), QStringLiteral("계산된 급여월이 없습니다."),
+    empty_ = new EmptyState(ShellIcons::icon(ShellIcon::banknotes), QStringLiteral("계산된 급여월이 없습니다."),
                             QStringLiteral("근무 → 근태에서 해당 월을 마감한 뒤, 오른쪽 아래 「급여 계산」으로 넣습니다."),
                             nullptr, false, this);
     column->addWidget(empty_, 1, Qt::AlignHCenter);
@@ -64,13 +65,25 @@ void PayrollListScreen::createMonth() {
     const QPointer<PayrollListScreen> alive(this);
     PayrollCreateDialog dialog(hr().payrollPeriods(), today(), this);
     if (!ScreenPrompts::current().exec(dialog) || !alive) return;
-    try {
-        const PayrollPeriod period = hr().generatePayroll(dialog.year(), dialog.month());
-        if (!alive) return;
-        MessageBar::show(this, QStringLiteral("%1명 급여를 계산했습니다.").arg(period.employeeCount));
-    } catch (const std::exception &e) {
-        if (alive) MessageBar::show(this, errorText(e));
+    if (calculating_) return;
+    std::optional<PayrollPeriod> period;
+    QString failure;
+    {
+        // A month of many employees holds the window for a while: say so with the cursor.
+        BusyGuard busy(calculating_, [this, alive] {
+            if (alive) create_->setEnabled(!calculating_);
+        });
+        try {
+            period = hr().generatePayroll(dialog.year(), dialog.month());
+        } catch (const std::exception &e) {
+            failure = errorText(e);
+        }
+        if (!alive) {
+            busy.release();
+            return;
+        }
     }
+    MessageBar::show(this, period ? QStringLiteral("%1명 급여를 계산했습니다.").arg(period->employeeCount) : failure);
 }
 
 void PayrollListScreen::openMonth(int row) {

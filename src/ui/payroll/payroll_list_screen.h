@@ -40,6 +40,7 @@ private:
     void placeButton();
 
     ShellContext context_;
+    bool calculating_ = false;
     PayrollMonthListModel *model_;
     QListView *list_;
     EmptyState *empty_;

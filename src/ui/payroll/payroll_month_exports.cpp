@@ -71,15 +71,18 @@ void PayrollMonthExports::bindWorkbookStyle(const ShellContext &context) {
 }
 
 void PayrollMonthExports::transfer(QWidget *screen, const ShellContext &context, qint64 periodId,
-                                   const std::vector<Payroll> &payrolls) {
+                                   const std::vector<Payroll> &payrolls, const Options &options) {
     HrController &hr = context.hr;
     const PayrollPeriod period = periodOf(hr, periodId);
     const Month m = monthOf(period);
-    SaveAction{QStringLiteral("xlsx"), QStringLiteral("Excel"), transferName(m.year, m.month)}.run(screen, [&] {
-        bindWorkbookStyle(context);
-        return TransferExport::buildExcel(hr.company().name, yearMonth(m.year, m.month), period.payDate,
-                                          transferRows(hr, payrolls));
-    });
+    SaveAction{QStringLiteral("xlsx"), QStringLiteral("Excel"), transferName(m.year, m.month), options.failureLead}.run(
+        screen,
+        [&] {
+            bindWorkbookStyle(context);
+            return TransferExport::buildExcel(hr.company().name, yearMonth(m.year, m.month), period.payDate,
+                                              transferRows(hr, payrolls));
+        },
+        options.whileBuilding);
 }
 
 void PayrollMonthExports::ledger(QWidget *screen, const ShellContext &context, qint64 periodId, const Options &options) {
@@ -98,11 +101,12 @@ void PayrollMonthExports::ledger(QWidget *screen, const ShellContext &context, q
         options.whileBuilding);
 }
 
-void PayrollMonthExports::withholding(QWidget *screen, const ShellContext &context, qint64 periodId) {
+void PayrollMonthExports::withholding(QWidget *screen, const ShellContext &context, qint64 periodId,
+                                      const Options &options) {
     HrController &hr = context.hr;
     const Month m = monthOf(periodOf(hr, periodId));
-    SaveAction{QStringLiteral("pdf"), QStringLiteral("PDF"), withholdingName(m.year, m.month)}.run(
-        screen, [&] { return WithholdingReceipt::buildPdfMany(hr.payslipsOfMonth(periodId)); });
+    SaveAction{QStringLiteral("pdf"), QStringLiteral("PDF"), withholdingName(m.year, m.month), options.failureLead}.run(
+        screen, [&] { return WithholdingReceipt::buildPdfMany(hr.payslipsOfMonth(periodId)); }, options.whileBuilding);
 }
 
 void PayrollMonthExports::payslips(QWidget *screen, const ShellContext &context, qint64 periodId,

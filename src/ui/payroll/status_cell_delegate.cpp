@@ -2,16 +2,19 @@
 
 #include "ui/components/status_chip.h"
 
+#include <QApplication>
 #include <QPainter>
 
 StatusCellDelegate::StatusCellDelegate(int colorRole, QObject *parent)
     : QStyledItemDelegate(parent), colorRole_(colorRole) {}
 
 void StatusCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const {
+    // The row's background (stripes, selection) without the cell's text: the chip is the text.
     QStyleOptionViewItem background = option;
     initStyleOption(&background, index);
-    background.text.clear();
-    QStyledItemDelegate::paint(painter, background, QModelIndex());
+    const QWidget *view = option.widget;
+    QStyle *style = view ? view->style() : QApplication::style();
+    style->drawPrimitive(QStyle::PE_PanelItemViewItem, &background, painter, view);
     const QString label = index.data(Qt::DisplayRole).toString();
     const QSizeF size = StatusChip::pillSize(label);
     const QRectF box(option.rect.left() + 6, option.rect.center().y() - size.height() / 2 + 0.5, size.width(),

@@ -1,8 +1,8 @@
 #include "ui/settings/storage_actions.h"
 
 #include "services/backup_archive.h"
+#include "services/backup_archive_file.h"
 #include "services/platform/platform_services.h"
-#include "services/synced_file.h"
 #include "services/vault_key_export.h"
 #include "state/appearance_controller.h"
 #include "state/hr_controller.h"
@@ -58,7 +58,8 @@ void StorageActions::restore(QWidget *context, HrController &hr, AppearanceContr
     if (!path || !screen) return;
     BackupBundle bundle;
     try {
-        bundle = BackupArchive::decode(SyncedFile::read(*path));
+        // Only the small entries: the databases are not inflated just to show the details.
+        bundle = BackupArchiveFile(*path).details();
     } catch (const std::exception &e) {
         MessageBar::show(screen, wrapped(QStringLiteral("백업 파일을 읽지 못했습니다. ("), e));
         return;

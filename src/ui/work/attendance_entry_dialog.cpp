@@ -5,7 +5,6 @@
 #include "ui/components/date_field.h"
 #include "ui/components/question_dialog.h"
 #include "ui/components/time_field.h"
-#include "ui/work/work_dialog_buttons.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -58,7 +57,7 @@ AttendanceEntryDialog::AttendanceEntryDialog(const std::vector<Employee> &employ
     }
     column->addWidget(new QLabel(QStringLiteral("비고"), this));
     column->addWidget(note_);
-    addWorkDialogButtons(this, column, QStringLiteral("취소"), QStringLiteral("저장"));
+    QuestionDialog::addButtons(this, column, QStringLiteral("취소"), QStringLiteral("저장"));
 }
 
 QString AttendanceEntryDialog::workDate() const { return date_->text().trimmed(); }
@@ -70,3 +69,7 @@ std::optional<QString> AttendanceEntryDialog::clockOut() const { return trimmedO
 bool AttendanceEntryDialog::compInLieu() const { return comp_->isChecked(); }
 
 std::optional<QString> AttendanceEntryDialog::note() const { return trimmedOrNone(note_->text()); }
+
+AttendanceEntry AttendanceEntryDialog::entry() const {
+    return AttendanceEntry{employeeId_, workDate(), status_, note(), clockIn(), clockOut(), compInLieu()};
+}

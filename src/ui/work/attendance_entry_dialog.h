@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/attendance_entry.h"
 #include "models/attendance_record.h"
 #include "models/employee.h"
 #include "ui/components/labeled_dropdown.h"
@@ -32,6 +33,8 @@ public:
     QString status() const { return status_; }
     bool compInLieu() const;
     std::optional<QString> note() const;
+    // The entry as the dialog holds it now.
+    AttendanceEntry entry() const;
 
     LabeledDropdown<qint64> *employeeBox() const { return employee_; }
     DateField *dateField() const { return date_; }

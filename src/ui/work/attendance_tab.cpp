@@ -198,8 +198,7 @@ void AttendanceTab::edit(std::optional<int> row) {
     // A refused entry is named on the message bar and the dialog opens again with what was typed.
     while (ScreenPrompts::current().exec(dialog) && alive) {
         try {
-            hr().saveAttendance(dialog.employeeId(), dialog.workDate(), dialog.status(), dialog.note(),
-                                dialog.clockIn(), dialog.clockOut(), dialog.compInLieu());
+            hr().saveAttendance(dialog.entry());
             return;
         } catch (const std::exception &e) {
             if (!alive) return;

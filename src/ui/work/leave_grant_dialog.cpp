@@ -1,7 +1,6 @@
 #include "ui/work/leave_grant_dialog.h"
 
 #include "ui/components/question_dialog.h"
-#include "ui/work/work_dialog_buttons.h"
 
 #include <QFormLayout>
 #include <QLineEdit>
@@ -31,7 +30,7 @@ LeaveGrantDialog::LeaveGrantDialog(const std::vector<Employee> &employees, int y
     form->addRow(QStringLiteral("귀속연도"), year_);
     form->addRow(QStringLiteral("부여 일수"), days_);
     column->addLayout(form);
-    addWorkDialogButtons(this, column, QStringLiteral("취소"), QStringLiteral("저장"));
+    QuestionDialog::addButtons(this, column, QStringLiteral("취소"), QStringLiteral("저장"));
 }
 
 int LeaveGrantDialog::year(int fallback) const {

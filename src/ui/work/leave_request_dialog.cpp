@@ -3,7 +3,6 @@
 #include "models/stored_codes.h"
 #include "ui/components/date_field.h"
 #include "ui/components/question_dialog.h"
-#include "ui/work/work_dialog_buttons.h"
 
 #include <QFormLayout>
 #include <QLineEdit>
@@ -51,7 +50,7 @@ LeaveRequestDialog::LeaveRequestDialog(const std::vector<Employee> &employees, c
     form->addRow(QStringLiteral("일수 (소정일 자동)"), days_);
     form->addRow(QStringLiteral("사유"), reason_);
     column->addLayout(form);
-    addWorkDialogButtons(this, column, QStringLiteral("취소"), QStringLiteral("신청"));
+    QuestionDialog::addButtons(this, column, QStringLiteral("취소"), QStringLiteral("신청"));
     syncDays();
 }
 

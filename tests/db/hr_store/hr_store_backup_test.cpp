@@ -167,7 +167,8 @@ TEST_F(HrStoreBackupTest, BackupThenRestoreBringsBackTheBackedUpDataAndAppearanc
     EXPECT_EQ(namesIn(dataFile(QString())),
               (QStringList{QStringLiteral("app_settings.json"), QStringLiteral("hr_ops.db"),
                            QStringLiteral("hr_ops.db-shm"), QStringLiteral("hr_ops.db-wal"),
-                           QStringLiteral("pii_vault.db")}));
+                           QStringLiteral("pelmora.lock"), QStringLiteral("pii_vault.db"),
+                           QStringLiteral("pii_vault.db-shm"), QStringLiteral("pii_vault.db-wal")}));
     EXPECT_TRUE(namesIn(tmp).isEmpty());
     // A vault keyed with the passphrase needs no legacy key, so none was stored.
     EXPECT_FALSE(keys.read(VaultKeyService::entryName()).has_value());

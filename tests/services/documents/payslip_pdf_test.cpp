@@ -67,13 +67,8 @@ TEST(PayslipPdf, EveryFactIsPrintedAndAnOddOneLeavesTheLastPairEmpty) {
     PayProfile profile;
     profile.deductNp = profile.deductHi = profile.deductLtc = profile.deductEi = true;
     profile.taxType = QStringLiteral("EARNED");
-    profile.taxFacts.taxWithhold80 = true;
-    profile.taxFacts.hasSpouse = true;
-    profile.taxFacts.dependents = 3;
-    profile.taxFacts.childCount = 2;
-    profile.taxFacts.disabledSelf = true;
-    profile.taxFacts.elderlyDependents = 1;
-    profile.taxFacts.isSingleParent = true;
+    profile.taxFacts = {.hasSpouse = true, .dependents = 3, .childCount = 2, .disabledSelf = true,
+                        .elderlyDependents = 1, .isSingleParent = true, .taxWithhold80 = true};
     sources.payProfile = profile;
     BankAccount account;
     account.bankName = QStringLiteral("신한은행");

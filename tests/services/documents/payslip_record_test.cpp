@@ -170,15 +170,9 @@ TEST(PayslipRecord, CopiesHeaderGroupsLinesByKindAndKeepsStoredTotals) {
 TEST(PayslipRecord, FactsInOrderWithProfileAccountAndFamilyFacts) {
     PayslipSources s = docsamples::payslipSources();
     PayProfile p = profile();
-    p.taxFacts.taxWithhold80 = true;
-    p.taxFacts.hasSpouse = true;
-    p.taxFacts.dependents = 2;
-    p.taxFacts.childCount = 1;
-    p.taxFacts.disabledSelf = true;
-    p.taxFacts.disabledDependents = 1;
-    p.taxFacts.elderlyDependents = 1;
-    p.taxFacts.isSingleParent = true;
-    p.taxFacts.isFemaleHouseholder = true;
+    p.taxFacts = {.deductSelf = true, .hasSpouse = true, .dependents = 2, .childCount = 1,
+                  .disabledSelf = true, .disabledDependents = 1, .elderlyDependents = 1,
+                  .isSingleParent = true, .isFemaleHouseholder = true, .taxWithhold80 = true};
     s.payProfile = p;
     s.rates.showFemaleHouseholder = true;
     BankAccount account;
@@ -206,12 +200,8 @@ TEST(PayslipRecord, FactsInOrderWithProfileAccountAndFamilyFacts) {
 TEST(PayslipRecord, FamilyFactsFollowTheRatesSwitchesAndCounts) {
     PayslipSources s = docsamples::payslipSources();
     PayProfile p = profile();
-    p.taxFacts.deductSelf = false;
-    p.taxFacts.hasSpouse = true;
-    p.taxFacts.dependents = 0;
-    p.taxFacts.childCount = 2;
-    p.taxFacts.disabledDependents = 2;
-    p.taxFacts.isFemaleHouseholder = true;
+    p.taxFacts = {.deductSelf = false, .hasSpouse = true, .dependents = 0, .childCount = 2,
+                  .disabledDependents = 2, .isFemaleHouseholder = true};
     s.payProfile = p;
     s.rates.showHasSpouse = false;
     s.rates.showChildCount = false;

@@ -52,18 +52,81 @@ TEST(KoreanHolidaysTest, FullYear2025) {
     EXPECT_EQ(KoreanHolidays::forYear(2025), expected);
 }
 
-TEST(KoreanHolidaysTest, Year2026SaturdaysAndSundays) {
+// From 2026 제헌절 is a public holiday again and 1 May is 노동절; both earn substitute days.
+TEST(KoreanHolidaysTest, Year2026WholeList) {
+    const QList<KoreanHoliday> expected = {
+        {QStringLiteral("2026-01-01"), QStringLiteral("신정"), true},
+        {QStringLiteral("2026-02-16"), QStringLiteral("설날 연휴"), true},
+        {QStringLiteral("2026-02-17"), QStringLiteral("설날"), true},
+        {QStringLiteral("2026-02-18"), QStringLiteral("설날 연휴"), true},
+        {QStringLiteral("2026-03-01"), QStringLiteral("삼일절"), true},
+        {QStringLiteral("2026-03-02"), QStringLiteral("대체공휴일(삼일절)"), true},
+        {QStringLiteral("2026-05-01"), QStringLiteral("노동절"), true},
+        {QStringLiteral("2026-05-05"), QStringLiteral("어린이날"), true},
+        {QStringLiteral("2026-05-24"), QStringLiteral("부처님오신날"), true},
+        {QStringLiteral("2026-05-25"), QStringLiteral("대체공휴일(부처님오신날)"), true},
+        {QStringLiteral("2026-06-06"), QStringLiteral("현충일"), true},
+        {QStringLiteral("2026-07-17"), QStringLiteral("제헌절"), true},
+        {QStringLiteral("2026-08-15"), QStringLiteral("광복절"), true},
+        {QStringLiteral("2026-08-17"), QStringLiteral("대체공휴일(광복절)"), true},
+        {QStringLiteral("2026-09-24"), QStringLiteral("추석 연휴"), true},
+        {QStringLiteral("2026-09-25"), QStringLiteral("추석"), true},
+        {QStringLiteral("2026-09-26"), QStringLiteral("추석 연휴"), true},
+        {QStringLiteral("2026-10-03"), QStringLiteral("개천절"), true},
+        {QStringLiteral("2026-10-05"), QStringLiteral("대체공휴일(개천절)"), true},
+        {QStringLiteral("2026-10-09"), QStringLiteral("한글날"), true},
+        {QStringLiteral("2026-12-25"), QStringLiteral("성탄절"), true},
+    };
+    EXPECT_EQ(KoreanHolidays::forYear(2026), expected);
+
     const auto days = byDate(2026);
-    EXPECT_EQ(days.value(QStringLiteral("2026-02-17")), QStringLiteral("설날"));
-    EXPECT_EQ(days.value(QStringLiteral("2026-09-25")), QStringLiteral("추석"));
-    EXPECT_EQ(days.value(QStringLiteral("2026-05-24")), QStringLiteral("부처님오신날"));
-    EXPECT_EQ(days.value(QStringLiteral("2026-05-25")), QStringLiteral("대체공휴일(부처님오신날)"));
-    EXPECT_EQ(days.value(QStringLiteral("2026-08-17")), QStringLiteral("대체공휴일(광복절)"));
-    EXPECT_EQ(days.value(QStringLiteral("2026-10-05")), QStringLiteral("대체공휴일(개천절)"));
     // Chuseok ending on a Saturday earns nothing, and neither does Memorial Day on one.
     EXPECT_FALSE(days.contains(QStringLiteral("2026-09-28")));
     EXPECT_FALSE(days.contains(QStringLiteral("2026-06-08")));
-    EXPECT_EQ(days.size(), 20);
+}
+
+// 노동절 and 제헌절 on Saturdays earn the Mondays after them.
+TEST(KoreanHolidaysTest, Year2027WholeList) {
+    const QList<KoreanHoliday> expected = {
+        {QStringLiteral("2027-01-01"), QStringLiteral("신정"), true},
+        {QStringLiteral("2027-02-06"), QStringLiteral("설날 연휴"), true},
+        {QStringLiteral("2027-02-07"), QStringLiteral("설날"), true},
+        {QStringLiteral("2027-02-08"), QStringLiteral("설날 연휴"), true},
+        {QStringLiteral("2027-02-09"), QStringLiteral("대체공휴일(설날)"), true},
+        {QStringLiteral("2027-03-01"), QStringLiteral("삼일절"), true},
+        {QStringLiteral("2027-05-01"), QStringLiteral("노동절"), true},
+        {QStringLiteral("2027-05-03"), QStringLiteral("대체공휴일(노동절)"), true},
+        {QStringLiteral("2027-05-05"), QStringLiteral("어린이날"), true},
+        {QStringLiteral("2027-05-13"), QStringLiteral("부처님오신날"), true},
+        {QStringLiteral("2027-06-06"), QStringLiteral("현충일"), true},
+        {QStringLiteral("2027-07-17"), QStringLiteral("제헌절"), true},
+        {QStringLiteral("2027-07-19"), QStringLiteral("대체공휴일(제헌절)"), true},
+        {QStringLiteral("2027-08-15"), QStringLiteral("광복절"), true},
+        {QStringLiteral("2027-08-16"), QStringLiteral("대체공휴일(광복절)"), true},
+        {QStringLiteral("2027-09-14"), QStringLiteral("추석 연휴"), true},
+        {QStringLiteral("2027-09-15"), QStringLiteral("추석"), true},
+        {QStringLiteral("2027-09-16"), QStringLiteral("추석 연휴"), true},
+        {QStringLiteral("2027-10-03"), QStringLiteral("개천절"), true},
+        {QStringLiteral("2027-10-04"), QStringLiteral("대체공휴일(개천절)"), true},
+        {QStringLiteral("2027-10-09"), QStringLiteral("한글날"), true},
+        {QStringLiteral("2027-10-11"), QStringLiteral("대체공휴일(한글날)"), true},
+        {QStringLiteral("2027-12-25"), QStringLiteral("성탄절"), true},
+        {QStringLiteral("2027-12-27"), QStringLiteral("대체공휴일(성탄절)"), true},
+    };
+    EXPECT_EQ(KoreanHolidays::forYear(2027), expected);
+}
+
+// Before 2026 1 May keeps its old name, earns no substitute day, and 17 July is a working day.
+TEST(KoreanHolidaysTest, LabourAndConstitutionDayBefore2026) {
+    for (int year = 2020; year <= 2025; ++year) {
+        const auto days = byDate(year);
+        EXPECT_EQ(days.value(QStringLiteral("%1-05-01").arg(year)), QStringLiteral("근로자의 날"))
+            << year;
+        EXPECT_FALSE(days.contains(QStringLiteral("%1-07-17").arg(year))) << year;
+    }
+    // 2021-05-01 and 2022-05-01 fell on a Saturday and a Sunday: no substitute then.
+    EXPECT_FALSE(byDate(2021).contains(QStringLiteral("2021-05-03")));
+    EXPECT_FALSE(byDate(2022).contains(QStringLiteral("2022-05-02")));
 }
 
 TEST(KoreanHolidaysTest, SubstituteDaysOfEveryYear) {
@@ -92,6 +155,8 @@ TEST(KoreanHolidaysTest, SubstituteDaysOfEveryYear) {
                  {QStringLiteral("2026-08-17"), sub("광복절")},
                  {QStringLiteral("2026-10-05"), sub("개천절")}}},
         {2027, M{{QStringLiteral("2027-02-09"), sub("설날")},
+                 {QStringLiteral("2027-05-03"), sub("노동절")},
+                 {QStringLiteral("2027-07-19"), sub("제헌절")},
                  {QStringLiteral("2027-08-16"), sub("광복절")},
                  {QStringLiteral("2027-10-04"), sub("개천절")},
                  {QStringLiteral("2027-10-11"), sub("한글날")},
@@ -103,13 +168,17 @@ TEST(KoreanHolidaysTest, SubstituteDaysOfEveryYear) {
         {2030, M{{QStringLiteral("2030-02-05"), sub("설날")},
                  {QStringLiteral("2030-05-06"), sub("어린이날")}}},
         {2031, M{{QStringLiteral("2031-03-03"), sub("삼일절")}}},
-        {2032, M{{QStringLiteral("2032-05-17"), sub("부처님오신날")},
+        {2032, M{{QStringLiteral("2032-05-03"), sub("노동절")},
+                 {QStringLiteral("2032-05-17"), sub("부처님오신날")},
+                 {QStringLiteral("2032-07-19"), sub("제헌절")},
                  {QStringLiteral("2032-08-16"), sub("광복절")},
                  {QStringLiteral("2032-09-21"), sub("추석")},
                  {QStringLiteral("2032-10-04"), sub("개천절")},
                  {QStringLiteral("2032-10-11"), sub("한글날")},
                  {QStringLiteral("2032-12-27"), sub("성탄절")}}},
         {2033, M{{QStringLiteral("2033-02-02"), sub("설날")},
+                 {QStringLiteral("2033-05-02"), sub("노동절")},
+                 {QStringLiteral("2033-07-18"), sub("제헌절")},
                  {QStringLiteral("2033-10-10"), sub("한글날")},
                  {QStringLiteral("2033-12-26"), sub("성탄절")}}},
         {2034, M{{QStringLiteral("2034-02-21"), sub("설날")}}},

@@ -237,8 +237,48 @@ TEST(PayrollCalculatorEarnings, LinesFollowTheRules) {
              in.workDays = 3;
              return in;
          },
-         // 10,030 x 3.75 x 3 = 112,837.5; weekly holiday over 3/4 of a week 28,209.375
-         noRates, {{"BASE", 112838}, {"WH", 28209}}, {}},
+         // 10,030 x 3.75 x 3 = 112,837.5; weekly holiday of 15 / 5 = 3 hours (not 3.75) over
+         // 3/4 of a week: 22,567.5 (was 28,209 at 3.75 hours)
+         noRates, {{"BASE", 112838}, {"WH", 22568}}, {}},
+        {"24 hours over 4 days: a weekly holiday of 4.8 hours, not 6",
+         [] {
+             auto in = hourly(10030);
+             in.weeklyHours = 24;
+             in.weeklyDays = 4;
+             in.perfectWeeks = 4;
+             in.workMinutes = 16 * 6 * 60;
+             return in;
+         },
+         // 10,030 x 4.8 x 4 = 192,576; base 10,030 x 96 hours
+         noRates, {{"WH", 192576}, {"BASE", 962880}}, {}},
+        {"a weekly holiday day is at most 8 hours",
+         [] {
+             auto in = hourly(10030);
+             in.weeklyHours = 44;
+             in.perfectWeeks = 1;
+             return in;
+         },
+         noRates, {{"WH", 80240}}, {}},
+        {"a monthly part-timer of 30 hours: hourly wage over 156 hours, not 209",
+         [] {
+             auto in = monthly(1876540);
+             in.weeklyHours = 30;
+             in.overtimeMinutes = 90;
+             in.nightMinutes = 45;
+             return in;
+         },
+         // (30 + 6) x 365 / 7 / 12 = 156.43, 156 hours; 1,876,540 / 156 = 12,029.10;
+         // OT 1.5 x 12,029.10 x 1.5 = 27,065.48; NIGHT 0.5 x 12,029.10 x 0.75 = 4,510.91
+         noRates, {{"BASE", 1876540}, {"OT", 27065}, {"NIGHT", 4511}}, {}},
+        {"a monthly employee of 20 hours: over 104 hours",
+         [] {
+             auto in = monthly(1043210);
+             in.weeklyHours = 20;
+             in.overtimeMinutes = 60;
+             return in;
+         },
+         // (20 + 4) x 365 / 84 = 104.29, 104 hours; 1.5 x 1,043,210 / 104 = 15,046.30
+         noRates, {{"OT", 15046}}, {}},
         {"hourly base without weekly days is 0",
          [] {
              auto in = hourly(10000);
@@ -372,21 +412,22 @@ TEST(PayrollCalculatorLines, FullMonthInOrderWithTotals) {
         amounts.push_back(l.amount);
     }
     // B = 2,800,000 + 420,000 + 50,000 + 100,000 + 33,750 + 3,750 + 90,000 = 3,497,500.
+    // Premiums and the local tax are cut below 10 won, never rounded.
     const std::vector<qint64> expected = {
         2800000, 420000, 200000, 50000, 100000, 33750, 3750, 90000,
-        166131,  // NP 3,497,500 x 4.75 % = 166,131.25
-        125735,  // HI 125,735.125
-        16522,   // LTC 125,735 x 13.14 % = 16,521.58
-        31478,   // EI 31,477.5
+        166100,  // NP over the base cut to 3,497,000: 166,107.5
+        125730,  // HI 125,735.125
+        16520,   // LTC 125,730 x 0.9448 / 7.19 = 16,521.51
+        31470,   // EI 31,477.5
         200870,  // IT
-        20087,   // LIT
-        166131, 125735, 16522, 31478,
-        8744,    // EI_STAB 8,743.75
-        24483,   // WC 24,482.5
+        20080,   // LIT 20,087
+        166100, 125730, 16520, 31470,
+        8740,    // EI_STAB 8,743.75
+        24483,   // WC 24,482.5, rounded: accident insurance is not among the cut premiums
     };
     EXPECT_EQ(amounts, expected);
     EXPECT_EQ(r.grossPay(), 3697500);
-    EXPECT_EQ(r.totalDeduction(), 166131 + 125735 + 16522 + 31478 + 200870 + 20087);
+    EXPECT_EQ(r.totalDeduction(), 166100 + 125730 + 16520 + 31470 + 200870 + 20080);
     EXPECT_EQ(r.netPay(), r.grossPay() - r.totalDeduction());
     EXPECT_EQ(r.workDays, 21);
     EXPECT_EQ(r.paidLeaveDays, 1.5);
@@ -429,22 +470,32 @@ TEST(PayrollCalculatorStatutory, ContributionsOverTheInsurableBase) {
     const std::vector<StatutoryCase> cases = {
         {"meal within its cap stays out: B 3,000,000",
          {earning("BASE", 3000000), earning("MEAL", 200000)}, keep,
-         {142500, 107850, 14171, 27000, 133450, 13345, 142500, 107850, 14171, 27000, 7500, 21000}},
+         // LTC 107,850 x 0.9448 / 7.19 = 14,171.99; LIT 13,345
+         {142500, 107850, 14170, 27000, 133450, 13340, 142500, 107850, 14170, 27000, 7500, 21000}},
         {"meal above its cap counts: B 3,050,000",
          {earning("BASE", 3000000), earning("MEAL", 250000)}, noTax,
-         // HI 109,647.5 rounds away from zero
-         {144875, 109648, 14408, 27450, 0, 0, 144875, 109648, 14408, 27450, 7625, 21350}},
+         // NP 144,875; HI 109,647.5 (was rounded to 109,648); EI_STAB 7,625
+         {144870, 109640, 14400, 27450, 0, 0, 144870, 109640, 14400, 27450, 7620, 21350}},
+        {"a pay that is not round: B 3,456,789",
+         {earning("BASE", 3456789)}, noTax,
+         // Pension base 3,456,000: NP 164,160 (164,197 over the uncut pay);
+         // HI 124,271.56; LTC 124,270 x 0.131404 = 16,329.6; EI 31,111.1; EI_STAB 8,641.97
+         {164160, 124270, 16320, 31110, 0, 0, 164160, 124270, 16320, 31110, 8640, 24198}},
         {"a pension base below the floor is raised: B 300,000",
          {earning("BASE", 300000)}, noTax,
-         {19475, 10785, 1417, 2700, 0, 0, 19475, 10785, 1417, 2700, 750, 2100}},
+         {19470, 10780, 1410, 2700, 0, 0, 19470, 10780, 1410, 2700, 750, 2100}},
+        {"the long-term-care share at full precision: B 287,900",
+         {earning("BASE", 287900)}, noTax,
+         // HI 10,350.0; LTC 10,350 x 0.9448 / 7.19 = 1,360.04 (at 0.1314: 1,359.99, cut to 1,350)
+         {19470, 10350, 1360, 2590, 0, 0, 19470, 10350, 1360, 2590, 710, 2015}},
         {"a pension base above the ceiling is capped: B 8,000,000",
          {earning("BASE", 8000000)}, noTax,
-         {313025, 287600, 37791, 72000, 0, 0, 313025, 287600, 37791, 72000, 20000, 56000}},
+         {313020, 287600, 37790, 72000, 0, 0, 313020, 287600, 37790, 72000, 20000, 56000}},
         {"non-taxable earnings and other kinds stay out of the base",
          {earning("BASE", 2000000), earning("CAR", 200000, false),
           {QStringLiteral("DEDUCTION"), QStringLiteral("LOAN"), QString(), 500000, true},
           {QStringLiteral("EMPLOYER"), QStringLiteral("X"), QString(), 500000, true}},
-         noTax, {95000, 71900, 9448, 18000, 0, 0, 95000, 71900, 9448, 18000, 5000, 14000}},
+         noTax, {95000, 71900, 9440, 18000, 0, 0, 95000, 71900, 9440, 18000, 5000, 14000}},
         {"long-term care needs health insurance",
          {earning("BASE", 2000000)},
          [](PayrollCalcInput &in) {
@@ -464,23 +515,26 @@ TEST(PayrollCalculatorStatutory, ContributionsOverTheInsurableBase) {
          [](PayrollCalcInput &in) {
              in.deductNp = in.deductHi = in.deductLtc = in.deductEi = false;
          },
-         {0, 0, 0, 0, 30710, 3071, 0, 0, 0, 0, 0, 14000}},
+         // LIT 3,071 cut to 3,070
+         {0, 0, 0, 0, 30710, 3070, 0, 0, 0, 0, 0, 14000}},
         {"no earnings: every line at 0", {earning("BASE", 0)}, keep,
          {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
-        {"negative earnings flow through, pension and accident held at 0",
+        {"negative earnings flow through, cut toward zero, pension and accident held at 0",
          {earning("BASE", 0), earning("ADJ", -100000)}, keep,
-         {0, -3595, -472, -900, 0, 0, 0, -3595, -472, -900, -250, 0}},
-        {"a flat-rate tax is rounded to the won and its local tax half up",
+         {0, -3590, -470, -900, 0, 0, 0, -3590, -470, -900, -250, 0}},
+        {"a flat-rate tax and its local tax are cut below 10 won",
          {earning("BASE", 1000063)},
          [](PayrollCalcInput &in) { in.taxType = QStringLiteral("OTHER"); },
-         // IT 80,005.04; LIT 8,000.5
-         {47503, 35952, 4724, 9001, 80005, 8001, 47503, 35952, 4724, 9001, 2500, 7000}},
-        {"binary floating error cannot flip a half: EI of 2,675,500 is 24,079.5",
-         {earning("BASE", 2675500)}, noTax,
-         {127086, 96184, 12639, 24080, 0, 0, 127086, 96184, 12639, 24080, 6689, 18729}},
-        {"nor long-term care of a health premium of 52,500 (6,898.5)",
-         {earning("BASE", 1460362)}, noTax,
-         {69367, 52500, 6899, 13143, 0, 0, 69367, 52500, 6899, 13143, 3651, 10223}},
+         // IT 80,005.04 (was 80,005); LIT 8,000
+         {47500, 35950, 4720, 9000, 80000, 8000, 47500, 35950, 4720, 9000, 2500, 7000}},
+        {"business income: 3 % cut below 10 won",
+         {earning("BASE", 1234567)},
+         [](PayrollCalcInput &in) {
+             in.taxType = QStringLiteral("BUSINESS");
+             in.deductNp = in.deductHi = in.deductLtc = in.deductEi = false;
+         },
+         // IT 37,037.01; LIT 3,703.7
+         {0, 0, 0, 0, 37030, 3700, 0, 0, 0, 0, 0, 8642}},
     };
     for (const StatutoryCase &c : cases) {
         SCOPED_TRACE(c.name);
@@ -519,6 +573,6 @@ TEST(PayrollCalculatorStatutory, UsesTheGivenRates) {
         amounts.push_back(l.amount);
     }
     // B 2,000,000; P 1,000,000.
-    EXPECT_EQ(amounts, (std::vector<qint64>{45000, 70800, 35400, 20000, 30710, 3071, 50000, 80000,
+    EXPECT_EQ(amounts, (std::vector<qint64>{45000, 70800, 35400, 20000, 30710, 3070, 50000, 80000,
                                             40000, 40000, 60000, 2000}));
 }

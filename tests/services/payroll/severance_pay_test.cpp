@@ -31,10 +31,13 @@ TEST(SeverancePayTest, FiveYearsWithThreeLockedMonths) {
     expected.wage3mTotal = 10500000;
     expected.usedFallbackWages = false;
     expected.wage3mManual = false;
-    expected.avgWageDaily = 114130;
-    expected.ordinaryWageDaily = 98630;
-    expected.usedWageDaily = 114130;
-    expected.amount = 17138261;
+    expected.avgWageDaily = 114130;  // 10,500,000 / 92 = 114,130.43
+    // 3,000,000 / 209 hours x 8 hours = 114,832.54 (was 3,000,000 x 12 / 365 = 98,630), so the
+    // ordinary wage is the floor that holds: 114,833 x 30 x 1,827 / 365 = 17,243,826.74 (was
+    // 17,138,261 on the average wage).
+    expected.ordinaryWageDaily = 114833;
+    expected.usedWageDaily = 114833;
+    expected.amount = 17243827;
     EXPECT_EQ(r, expected);
 }
 
@@ -66,8 +69,82 @@ TEST(SeverancePayTest, OrdinaryWageWinsWhenHigher) {
     in.monthWages = {{2024, 10, 2000000, true}, {2024, 11, 2000000, true}, {2024, 12, 2000000, true}};
     const SeveranceCalcResult r = SeverancePay::calculate(in);
     EXPECT_EQ(r.avgWageDaily, 65217);
-    EXPECT_EQ(r.usedWageDaily, 98630);
-    EXPECT_EQ(r.amount, 14810713);  // 98,630 x 30 x 1827 / 365 = 14,810,713.15
+    EXPECT_EQ(r.usedWageDaily, 114833);
+    EXPECT_EQ(r.amount, 17243827);  // 114,833 x 30 x 1,827 / 365
+}
+
+// The average wage is that of the three calendar months before the day after the last working
+// day, over the calendar days of that span: a last day of 05-20 takes 02-21 to 05-20.
+TEST(SeverancePayTest, AMidMonthLastDayTakesItsOwnThreeMonths) {
+    SeveranceCalcInput in;
+    in.hireDate = QStringLiteral("2020-03-02");
+    in.asOfDate = QStringLiteral("2025-05-20");
+    in.monthlyBaseSalary = 3123450;
+    // May's payroll already pays up to the last day.
+    in.monthWages = {{2025, 2, 3987650, true},
+                     {2025, 3, 4012330, true},
+                     {2025, 4, 3876540, true},
+                     {2025, 5, 2611270, true}};
+    const SeveranceCalcResult r = SeverancePay::calculate(in);
+    EXPECT_EQ(r.wagePeriodStart, QStringLiteral("2025-02-21"));
+    EXPECT_EQ(r.wagePeriodDays, 89);  // 8 + 31 + 30 + 20 in a common year
+    // February counts 8 of its 28 days: 3,987,650 x 8 / 28 = 1,139,328.57.
+    EXPECT_EQ(r.monthWages, (QList<SeveranceMonthWage>{{2025, 2, 1139329, true},
+                                                       {2025, 3, 4012330, true},
+                                                       {2025, 4, 3876540, true},
+                                                       {2025, 5, 2611270, true}}));
+    EXPECT_EQ(r.wage3mTotal, 11639469);
+    EXPECT_FALSE(r.usedFallbackWages);
+    EXPECT_EQ(r.avgWageDaily, 130781);       // 11,639,469 / 89 = 130,780.55
+    EXPECT_EQ(r.ordinaryWageDaily, 119558);  // 3,123,450 / 209 x 8 = 119,557.89
+    EXPECT_EQ(r.usedWageDaily, 130781);
+    EXPECT_EQ(r.serviceDays, 1906);
+    EXPECT_EQ(r.amount, 20487829);  // 130,781 x 30 x 1,906 / 365 = 20,487,829.2
+}
+
+// Without confirmed months an hourly worker's wage stands in as the rate times the monthly
+// contractual hours (it was the base salary of 0), and the floor is the rate times a day's hours.
+TEST(SeverancePayTest, AnHourlyWorkerWithoutConfirmedMonths) {
+    const struct {
+        const char *name;
+        const char *hire;
+        const char *asOf;
+        double weeklyHours;
+        QList<SeveranceMonthWage> months;
+        qint64 total;
+        qint64 average;
+        qint64 ordinary;
+        qint64 amount;
+    } cases[] = {
+        // 10,030 x 209 = 2,096,270 a month; 04-01 to 06-30 is 91 days; 8 hours a day 80,240.
+        {"40 hours", "2024-01-02", "2025-06-30", 40,
+         {{2025, 4, 2096270, false}, {2025, 5, 2096270, false}, {2025, 6, 2096270, false}},
+         6288810, 69108, 80240, 3600907},  // 80,240 x 30 x 546 / 365
+        // 24 hours over 4 days: (24 + 4.8) x 365 / 84 = 125.14, 125 hours: 1,253,750 a month;
+        // February 8 / 28 of it 358,214.29, May 20 / 31 808,870.97; a day 10,030 x 4.8 = 48,144.
+        {"24 hours, last day mid-month", "2023-08-16", "2025-05-20", 24,
+         {{2025, 2, 358214, false},
+          {2025, 3, 1253750, false},
+          {2025, 4, 1253750, false},
+          {2025, 5, 808871, false}},
+         3674585, 41287, 48144, 2548334},  // 48,144 x 30 x 644 / 365
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        SeveranceCalcInput in;
+        in.hireDate = QString::fromLatin1(c.hire);
+        in.asOfDate = QString::fromLatin1(c.asOf);
+        in.hourlyRate = 10030;
+        in.weeklyHours = c.weeklyHours;
+        const SeveranceCalcResult r = SeverancePay::calculate(in);
+        EXPECT_EQ(r.monthWages, c.months);
+        EXPECT_EQ(r.wage3mTotal, c.total);
+        EXPECT_TRUE(r.usedFallbackWages);
+        EXPECT_EQ(r.avgWageDaily, c.average);
+        EXPECT_EQ(r.ordinaryWageDaily, c.ordinary);
+        EXPECT_EQ(r.usedWageDaily, c.ordinary);
+        EXPECT_EQ(r.amount, c.amount);
+    }
 }
 
 TEST(SeverancePayTest, HiredInsideTheWageWindow) {
@@ -79,10 +156,14 @@ TEST(SeverancePayTest, HiredInsideTheWageWindow) {
     EXPECT_EQ(r.wagePeriodDays, 47);
     EXPECT_EQ(r.serviceDays, 47);
     EXPECT_TRUE(r.underOneYear);
-    EXPECT_EQ(r.wage3mTotal, 9000000);
-    EXPECT_EQ(r.avgWageDaily, 191489);  // 9,000,000 / 47 = 191,489.36
-    // Under one year the amount is still computed: 191,489 x 30 x 47 / 365 = 739,724.63.
-    EXPECT_EQ(r.amount, 739725);
+    // The stand-in wage follows the employed days: November 3,000,000 x 16 / 30 (was the whole
+    // base salary for a month of 16 days, a total of 9,000,000).
+    EXPECT_EQ(r.monthWages, (QList<SeveranceMonthWage>{{2024, 11, 1600000, false},
+                                                       {2024, 12, 3000000, false}}));
+    EXPECT_EQ(r.wage3mTotal, 4600000);
+    EXPECT_EQ(r.avgWageDaily, 97872);  // 4,600,000 / 47 = 97,872.34
+    // Under one year the amount is still computed: 114,833 x 30 x 47 / 365 = 443,601.12.
+    EXPECT_EQ(r.amount, 443601);
 }
 
 TEST(SeverancePayTest, InterimSettlementMovesTheServiceStart) {
@@ -91,7 +172,7 @@ TEST(SeverancePayTest, InterimSettlementMovesTheServiceStart) {
     const SeveranceCalcResult r = SeverancePay::calculate(in);
     EXPECT_EQ(r.serviceStart, QStringLiteral("2023-01-01"));
     EXPECT_EQ(r.serviceDays, 731);
-    EXPECT_EQ(r.amount, 6857181);  // 114,130 x 30 x 731 / 365 = 6,857,180.55
+    EXPECT_EQ(r.amount, 6899418);  // 114,833 x 30 x 731 / 365 = 6,899,418.08
 }
 
 TEST(SeverancePayTest, ServiceStartAndHelpers) {
@@ -106,17 +187,21 @@ TEST(SeverancePayTest, ServiceStartAndHelpers) {
     EXPECT_EQ(SeverancePay::inclusiveDays(QDate(2024, 1, 2), QDate(2024, 1, 1)), 0);
 
     using Months = std::vector<std::pair<int, int>>;
-    EXPECT_EQ(SeverancePay::calendarMonthsEndingOn(QDate(2025, 2, 14)),
-              (Months{{2024, 12}, {2025, 1}, {2025, 2}}));
-    EXPECT_EQ(SeverancePay::calendarMonthsEndingOn(QDate(2025, 7, 31)),
-              (Months{{2025, 5}, {2025, 6}, {2025, 7}}));
-
     const struct {
-        qint64 salary;
-        qint64 daily;
-    } wages[] = {{2500000, 82192}, {3000000, 98630}, {0, 0}, {-100, 0}, {365, 12}, {1, 0}};
-    for (const auto &w : wages) {
-        EXPECT_EQ(SeverancePay::ordinaryWageDaily(w.salary), w.daily) << w.salary;
+        QDate lastDay;
+        QDate start;
+        Months months;
+    } periods[] = {
+        {QDate(2025, 5, 20), QDate(2025, 2, 21), {{2025, 2}, {2025, 3}, {2025, 4}, {2025, 5}}},
+        {QDate(2025, 7, 31), QDate(2025, 5, 1), {{2025, 5}, {2025, 6}, {2025, 7}}},
+        {QDate(2025, 2, 14), QDate(2024, 11, 15), {{2024, 11}, {2024, 12}, {2025, 1}, {2025, 2}}},
+        // The day after is 05-31; three months before it February has no 31st.
+        {QDate(2025, 5, 30), QDate(2025, 2, 28), {{2025, 2}, {2025, 3}, {2025, 4}, {2025, 5}}},
+        {QDate(2024, 12, 31), QDate(2024, 10, 1), {{2024, 10}, {2024, 11}, {2024, 12}}},
+    };
+    for (const auto &p : periods) {
+        EXPECT_EQ(SeverancePay::wagePeriodStart(p.lastDay), p.start) << p.lastDay.toString().toStdString();
+        EXPECT_EQ(SeverancePay::wagePeriodMonths(p.lastDay), p.months);
     }
 }
 

@@ -80,10 +80,43 @@ TEST(StatutoryLeaveTest, FirstYearCountsMonthlyDaysWithPerfectAttendance) {
 
     // The year of hire counts its own anniversaries: August to December 2024.
     EXPECT_DOUBLE_EQ(StatutoryLeave::daysForHire(d(2025, 3, 1), hire, kAlways, 2024), 5);
-    // Once the first anniversary is reached the year counts 15, not 15 plus monthly days.
-    EXPECT_DOUBLE_EQ(StatutoryLeave::daysForHire(d(2025, 12, 31), hire, kAlways, 2025), 15);
+    // The year of the first anniversary holds its monthly days before it (January to June
+    // 2025) and the 15 days of the anniversary: 21 (was 15).
+    EXPECT_DOUBLE_EQ(StatutoryLeave::daysForHire(d(2025, 12, 31), hire, kAlways, 2025), 21);
+    // The year after counts the 15 alone.
+    EXPECT_DOUBLE_EQ(StatutoryLeave::daysForHire(d(2026, 12, 31), hire, kAlways, 2026), 15);
     // Still before the anniversary: January to June 2025 is six days.
     EXPECT_DOUBLE_EQ(StatutoryLeave::daysForHire(d(2025, 6, 30), hire, kAlways, 2025), 6);
+}
+
+// Hired 2025-03-01: nine monthly days in 2025 (April to December), two more in 2026 (January
+// and February), then 15 on 2026-03-01.
+TEST(StatutoryLeaveTest, MonthlyDaysFallInTheCalendarYearOfTheirAnniversary) {
+    const QDate hire = d(2025, 3, 1);
+    const struct {
+        QDate asOf;
+        int year;
+        double days;
+    } cases[] = {
+        {d(2025, 12, 31), 2025, 9},
+        {d(2025, 3, 31), 2025, 0},
+        {d(2025, 4, 1), 2025, 1},
+        {d(2026, 1, 1), 2026, 1},
+        {d(2026, 2, 28), 2026, 2},
+        {d(2026, 3, 1), 2026, 17},
+        {d(2026, 12, 31), 2026, 17},
+        {d(2027, 12, 31), 2027, 15},
+        {d(2028, 3, 1), 2028, 16},  // three completed years
+    };
+    for (const auto &c : cases) {
+        EXPECT_DOUBLE_EQ(StatutoryLeave::daysForHire(c.asOf, hire, kAlways, c.year), c.days)
+            << c.asOf.toString(Qt::ISODate).toStdString();
+    }
+    // Monthly days need the month attended; the anniversary's 15 do not ask.
+    const StatutoryLeave::MonthAttended missedJanuary = [](const QDate &from, const QDate &) {
+        return from != d(2026, 1, 1);
+    };
+    EXPECT_DOUBLE_EQ(StatutoryLeave::daysForHire(d(2026, 12, 31), hire, missedJanuary, 2026), 16);
 }
 
 TEST(StatutoryLeaveTest, CutOffBeforeHireGivesNothing) {

@@ -129,8 +129,16 @@ TEST(WorkTimeTest, ClockOut) {
          {QStringLiteral("NORMAL"), 0, 900, 420, 180}},
         {"night shift, no break", 0, "22:00", "06:00", "22:00", "06:00", 0,
          {QStringLiteral("NORMAL"), 0, 480, 0, 480}},
+        // A break is not work: a shift wholly inside 22:00 to 06:00 takes it out of the night
+        // minutes (was 480).
         {"night shift less its break", 60, "22:00", "06:00", "22:00", "06:00", 0,
-         {QStringLiteral("NORMAL"), 0, 420, 0, 480}},
+         {QStringLiteral("NORMAL"), 0, 420, 0, 420}},
+        {"night shift, half an hour's break, left early", 30, "23:00", "04:30", "22:00", "06:00",
+         60, {QStringLiteral("LATE"), 60, 300, 0, 300}},
+        // Night minutes never exceed the minutes worked: 21:00 to 02:00 is 240 night minutes,
+        // 300 - 90 = 210 worked.
+        {"evening shift with a long break", 90, "21:00", "02:00", "21:00", "02:00", 0,
+         {QStringLiteral("NORMAL"), 0, 210, 0, 210}},
         {"night shift with overtime", 60, "22:00", "07:00", "22:00", "06:00", 0,
          {QStringLiteral("NORMAL"), 0, 480, 60, 480}},
         {"night shift left before midnight", 0, "22:00", "23:00", "22:00", "06:00", 0,

@@ -1,5 +1,7 @@
 #include "services/payroll/year_end_tax.h"
 
+#include "services/payroll/income_tax.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -50,8 +52,13 @@ qint64 deductionOf(const YearEndExtras &extras, const YearEndPayrollSnap &snap) 
 TEST(YearEndTaxTest, SalaryYearWithoutExtras) {
     const YearEndTaxResult r =
         YearEndTax::calculate(YearEndExtras{}, employeeOnly(), PayrollRates{}, salaryYear());
-    const YearEndTaxResult expected{2400000, 10290000, 23310000, 3120000, 20190000, 1768500,
-                                    949495,  819000,   81900,    -781000, -78100};
+    // The health, long-term care and employment premiums (1,785,790) are deducted from the
+    // income beside the pension: income deduction 1,500,000 + 1,620,000 + 1,785,790 = 4,905,790
+    // (was 3,120,000 with a 12 % credit of 214,295 on the premiums). Tax base 18,404,210;
+    // tax 2,760,631.5 rounded less 1,260,000 = 1,500,632; credit 715,000 + 60,190 = 775,190,
+    // held at the cap of 735,200; determined 765,432 cut to 765,430 (was 819,000).
+    const YearEndTaxResult expected{2400000, 10290000, 23310000, 4905790, 18404210, 1500632,
+                                    735200,  765430,   76543,    -834570, -83457};
     EXPECT_EQ(r, expected);
 }
 
@@ -62,13 +69,14 @@ TEST(YearEndTaxTest, CardsAndMedicalCosts) {
     extras.medical = 2000000;
     const YearEndTaxResult r =
         YearEndTax::calculate(extras, employeeOnly(), PayrollRates{}, salaryYear());
-    EXPECT_EQ(r.incomeDeduction, 3120000 + 1440000);
-    EXPECT_EQ(r.taxBase, 18750000);
-    EXPECT_EQ(r.calculatedTax, 1552500);
-    EXPECT_EQ(r.taxCredit, 735200 + 214295 + 148800);
-    EXPECT_EQ(r.determinedTax, 454200);
-    EXPECT_EQ(r.determinedLocalTax, 45420);
-    EXPECT_EQ(r.incomeTaxDiff, 454200 - 1600000);
+    EXPECT_EQ(r.incomeDeduction, 4905790 + 1440000);
+    EXPECT_EQ(r.taxBase, 16964210);
+    EXPECT_EQ(r.calculatedTax, 1284632);  // 2,544,631.5 rounded less 1,260,000
+    // Earned-income credit 55 % of 1,284,632 = 706,547.6, below the cap; medical 148,800.
+    EXPECT_EQ(r.taxCredit, 706548 + 148800);
+    EXPECT_EQ(r.determinedTax, 429280);  // 429,284 (was 454,200)
+    EXPECT_EQ(r.determinedLocalTax, 42928);
+    EXPECT_EQ(r.incomeTaxDiff, 429280 - 1600000);
 }
 
 TEST(YearEndTaxTest, MealTaxFreeCap) {
@@ -95,7 +103,8 @@ TEST(YearEndTaxTest, PersonalDeductionFollowsTheProfileAndSwitches) {
     const YearEndPayrollSnap snap = salaryYear();
     PayrollRates rates;
     const auto deduction = [&](const PayProfile &p, const PayrollRates &r) {
-        return YearEndTax::calculate({}, p, r, snap).incomeDeduction - snap.nationalPension;
+        return YearEndTax::calculate({}, p, r, snap).incomeDeduction - snap.nationalPension
+            - snap.health - snap.longTermCare - snap.employment;
     };
     PayProfile p = employeeOnly();
     EXPECT_EQ(deduction(p, rates), 1500000);
@@ -107,13 +116,9 @@ TEST(YearEndTaxTest, PersonalDeductionFollowsTheProfileAndSwitches) {
 
     rates = PayrollRates{};
     p = employeeOnly();
-    p.taxFacts.hasSpouse = true;
-    p.taxFacts.dependents = 2;
-    p.taxFacts.disabledSelf = true;
-    p.taxFacts.disabledDependents = 1;
-    p.taxFacts.elderlyDependents = 1;
-    p.taxFacts.isSingleParent = true;
-    p.taxFacts.isFemaleHouseholder = true;
+    p.taxFacts = {.deductSelf = true, .hasSpouse = true, .dependents = 2, .disabledSelf = true,
+                  .disabledDependents = 1, .elderlyDependents = 1, .isSingleParent = true,
+                  .isFemaleHouseholder = true};
     rates.showFemaleHouseholder = true;
     // 4 persons, 2 disabled, 1 elderly, single parent only.
     EXPECT_EQ(deduction(p, rates), 4 * 1500000 + 2 * 2000000 + 1000000 + 1000000);
@@ -246,18 +251,19 @@ TEST(YearEndTaxTest, Credits) {
               480000);
 }
 
-TEST(YearEndTaxTest, InsuranceCreditIsCapped) {
+// The employee's social-insurance premiums are a special income deduction in full, never a
+// tax credit (they were a 12 % credit of at most 1,000,000).
+TEST(YearEndTaxTest, PremiumsAreDeductedFromIncomeNotCredited) {
+    const YearEndTaxResult none =
+        YearEndTax::calculate({}, employeeOnly(), PayrollRates{}, grossOnly(100000000));
     YearEndPayrollSnap snap = grossOnly(100000000);
-    snap.health = 9000000;
-    const YearEndTaxResult none = YearEndTax::calculate({}, employeeOnly(), PayrollRates{},
-                                                        grossOnly(100000000));
-    EXPECT_EQ(YearEndTax::calculate({}, employeeOnly(), PayrollRates{}, snap).taxCredit
-                  - none.taxCredit,
-              1000000);
-    snap.health = 100;
-    snap.longTermCare = 20;
-    snap.employment = 4;  // 124 x 12 % = 14.88
-    EXPECT_EQ(YearEndTax::calculate({}, employeeOnly(), PayrollRates{}, snap).taxCredit
-                  - none.taxCredit,
-              15);
+    snap.health = 3456780;
+    snap.longTermCare = 454230;
+    snap.employment = 900000;
+    const YearEndTaxResult r = YearEndTax::calculate({}, employeeOnly(), PayrollRates{}, snap);
+    EXPECT_EQ(r.incomeDeduction - none.incomeDeduction, 4811010);
+    EXPECT_EQ(r.taxBase, none.taxBase - 4811010);
+    // The credits other than the earned-income credit are those of a year without premiums.
+    EXPECT_EQ(r.taxCredit - IncomeTax::earnedIncomeTaxCredit(r.calculatedTax, 100000000),
+              none.taxCredit - IncomeTax::earnedIncomeTaxCredit(none.calculatedTax, 100000000));
 }

@@ -24,12 +24,14 @@ struct ConfirmCase {
     QStringList findings = {};     // the lines of the readiness dialog, when one shows
 };
 
+void PrintTo(const ConfirmCase &c, std::ostream *out) { *out << c.name; }
+
 class ConfirmCaseTest : public PayrollScreenTest, public ::testing::WithParamInterface<ConfirmCase> {
 public:
     // The employee's payroll of the month, adjusted by hand.
     void adjust(qint64 periodId, const QString &number, const QString &kind, const std::function<qint64(const Payroll &)> &amount) {
         for (const Payroll &payroll : hr.payrollsOf(periodId)) {
-            if (payroll.employeeNo == number) hr.addPayrollAdjustment(amount(payroll), kind, payroll.id, QString());
+            if (payroll.employeeNo == number) hr.addPayrollAdjustment({.payrollId = payroll.id, .kind = kind, .amount = amount(payroll)});
         }
     }
     void dropAccounts() { hr.store().vault().db().exec(QStringLiteral("DELETE FROM pii_bank_accounts")); }

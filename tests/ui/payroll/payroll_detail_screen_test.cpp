@@ -8,6 +8,7 @@
 #include "utils/format.h"
 
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTableView>
 
 namespace {
@@ -18,6 +19,8 @@ struct StatusCase {
     QStringList actions;
     const char *readOnly;  // the read-only card's text without a signature; empty: no card
 };
+
+void PrintTo(const StatusCase &c, std::ostream *out) { *out << c.status; }
 
 class ActionsPerStatusTest : public PayrollScreenTest, public ::testing::WithParamInterface<StatusCase> {};
 
@@ -105,6 +108,33 @@ TEST_F(PayrollDetailScreenTest, TheAuditIconFollowsTheCapability) {
     EXPECT_TRUE(audit->isHidden());
     ASSERT_TRUE(hr.tryUnlock(QStringLiteral("audit"), QStringLiteral("admin1234")));
     EXPECT_FALSE(audit->isHidden());
+}
+
+}  // namespace
+
+namespace {
+
+Payroll payrollRow(qint64 id, qint64 net) {
+    Payroll p;
+    p.id = id;
+    p.netPay = net;
+    p.status = QStringLiteral("DRAFT");
+    return p;
+}
+
+// A line edit changes figures only: the view keeps its rows, selection and scroll position.
+TEST(PayrollTableModelTest, TheSameRowsChangeTheirCellsAndOtherRowsReset) {
+    PayrollTableModel model;
+    model.setPayrolls({payrollRow(1, 100), payrollRow(2, 200)});
+    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+    QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
+    model.setPayrolls({payrollRow(1, 150), payrollRow(2, 200)});
+    EXPECT_EQ(resets.size(), 0);
+    EXPECT_EQ(changes.size(), 1);
+    EXPECT_EQ(model.index(0, PayrollTableModel::net).data().toString(), "150원");
+    model.setPayrolls({payrollRow(3, 10)});
+    EXPECT_EQ(resets.size(), 1);
+    EXPECT_EQ(model.index(0, PayrollTableModel::status).data().toString(), "계산완료");
 }
 
 }  // namespace

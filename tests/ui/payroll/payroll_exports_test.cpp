@@ -59,6 +59,8 @@ struct ExportCase {
     const char *magic;
 };
 
+void PrintTo(const ExportCase &c, std::ostream *out) { *out << c.action; }
+
 class MonthExportCaseTest : public PayrollExportsTest, public ::testing::WithParamInterface<ExportCase> {};
 
 TEST_P(MonthExportCaseTest, CancelWritesNothingAndASaveWritesTheDocumentAndSaysWhere) {

@@ -36,6 +36,8 @@ struct CardCase {
     const char *chip;
 };
 
+void PrintTo(const CardCase &c, std::ostream *out) { *out << c.status; }
+
 class MonthCardTest : public PayrollRegisterTest, public ::testing::WithParamInterface<CardCase> {};
 
 TEST_P(MonthCardTest, ChipNamesTheStatusAndReadOnlyMonths) {

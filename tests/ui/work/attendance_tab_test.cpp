@@ -48,7 +48,7 @@ protected:
         for (int day = 1; day <= last; ++day) {
             const QDate date(2025, 3, day);
             if (date.dayOfWeek() > 5) continue;
-            hr.saveAttendance(employeeId, date.toString(Qt::ISODate), QStringLiteral("NORMAL"), std::nullopt,
+            enterDay(employeeId, date.toString(Qt::ISODate), QStringLiteral("NORMAL"), std::nullopt,
                               QStringLiteral("09:00"), QStringLiteral("18:00"));
         }
     }
@@ -107,7 +107,7 @@ TEST_F(AttendanceTabTest, HandEntriesComputeStatusAndMinutesThroughTheWorkRule) 
 
 TEST_F(AttendanceTabTest, ARecordOpenedFromTheListIsPrefilledAndSavedUnderTheDialogsDay) {
     const qint64 kim = insertEmployee(QStringLiteral("E001"), QStringLiteral("김민준"));
-    hr.saveAttendance(kim, QStringLiteral("2025-03-12"), QStringLiteral("NORMAL"), QStringLiteral("외근"),
+    enterDay(kim, QStringLiteral("2025-03-12"), QStringLiteral("NORMAL"), QStringLiteral("외근"),
                       QStringLiteral("09:00"), QStringLiteral("18:00"));
     AttendanceTab *tab = openMarch();
     QString shownNote;
@@ -143,8 +143,8 @@ TEST_F(AttendanceTabTest, AnEmptyMonthShowsTheEmptyStateAndThreeZeroChips) {
 TEST_F(AttendanceTabTest, TheEmployeeFilterNarrowsTheListAndItsCounts) {
     const qint64 kim = insertEmployee(QStringLiteral("E001"), QStringLiteral("김민준"));
     const qint64 lee = insertEmployee(QStringLiteral("E002"), QStringLiteral("이서연"));
-    hr.saveAttendance(kim, QStringLiteral("2025-03-12"), QStringLiteral("ABSENT"), std::nullopt);
-    hr.saveAttendance(lee, QStringLiteral("2025-03-12"), QStringLiteral("NORMAL"), std::nullopt, QStringLiteral("09:30"),
+    enterDay(kim, QStringLiteral("2025-03-12"), QStringLiteral("ABSENT"), std::nullopt);
+    enterDay(lee, QStringLiteral("2025-03-12"), QStringLiteral("NORMAL"), std::nullopt, QStringLiteral("09:30"),
                       QStringLiteral("18:00"));
     AttendanceTab *tab = openMarch();
     EXPECT_EQ(tab->chips()[0]->label(), "기록 2건");
@@ -211,7 +211,7 @@ TEST_F(AttendanceTabTest, AMonthWithoutGapsClosesAtOnceAndThenRefusesChanges) {
 TEST_F(AttendanceTabTest, AnOpenClockBlocksTheClosingWithOnlyACancel) {
     const qint64 kim = insertEmployee(QStringLiteral("E001"), QStringLiteral("김민준"));
     fillMarch(kim, 31);
-    hr.saveAttendance(kim, QStringLiteral("2025-03-31"), QStringLiteral("NORMAL"), std::nullopt, QStringLiteral("09:00"));
+    enterDay(kim, QStringLiteral("2025-03-31"), QStringLiteral("NORMAL"), std::nullopt, QStringLiteral("09:00"));
     AttendanceTab *tab = openMarch();
     prompts->answers.push_back(true);
     tab->toggleLock();
@@ -318,9 +318,9 @@ namespace {
 TEST_F(AttendanceTabTest, TheWorkbookHoldsExactlyTheListedRecordsAndACancelWritesNothing) {
     const qint64 kim = insertEmployee(QStringLiteral("E001"), QStringLiteral("김민준"));
     const qint64 lee = insertEmployee(QStringLiteral("E002"), QStringLiteral("이서연"));
-    hr.saveAttendance(kim, QStringLiteral("2025-03-12"), QStringLiteral("NORMAL"), std::nullopt, QStringLiteral("09:00"),
+    enterDay(kim, QStringLiteral("2025-03-12"), QStringLiteral("NORMAL"), std::nullopt, QStringLiteral("09:00"),
                       QStringLiteral("18:00"));
-    hr.saveAttendance(lee, QStringLiteral("2025-03-12"), QStringLiteral("ABSENT"), std::nullopt);
+    enterDay(lee, QStringLiteral("2025-03-12"), QStringLiteral("ABSENT"), std::nullopt);
     AttendanceTab *tab = openMarch();
     tab->employeePicker()->pick(lee);
 

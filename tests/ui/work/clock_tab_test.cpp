@@ -98,7 +98,7 @@ TEST_F(ClockTabTest, AClockOutWithOvertimeNotesTheDayAndWarnsAboveTheWeeksLimit)
         ++number;
         // Monday and Tuesday with 359 overtime minutes each.
         for (const char *day : {"2025-03-10", "2025-03-11"}) {
-            hr.saveAttendance(id, QString::fromLatin1(day), QStringLiteral("NORMAL"), std::nullopt, QStringLiteral("09:00"),
+            enterDay(id, QString::fromLatin1(day), QStringLiteral("NORMAL"), std::nullopt, QStringLiteral("09:00"),
                               QStringLiteral("23:59"));
         }
         ClockTab *tab = openTab();

@@ -101,7 +101,7 @@ TEST_F(LeaveApproveTabTest, ALeaveTypeThatDeductsNothingNeedsNoBalanceAndSkipsAC
     for (const LeaveType &type : ops().leaveTypes()) {
         if (type.code == QLatin1String("SICK")) sick = type.id;
     }
-    hr.saveAttendance(kim, QStringLiteral("2025-03-11"), QStringLiteral("NORMAL"), std::nullopt, QStringLiteral("09:00"),
+    enterDay(kim, QStringLiteral("2025-03-11"), QStringLiteral("NORMAL"), std::nullopt, QStringLiteral("09:00"),
                       QStringLiteral("18:00"));
     request(QStringLiteral("2025-03-10"), QStringLiteral("2025-03-12"), 3, sick);
     auto *tab = show(new LeaveApproveTab(hr));

@@ -3,6 +3,7 @@
 #include "db/db_utils.h"
 #include "db/ops_database.h"
 #include "db/sqlite_connection.h"
+#include "models/attendance_entry.h"
 #include "support/temp_home.h"
 
 #include <QDir>
@@ -16,6 +17,12 @@ void WorkScreenTest::SetUp() {
 }
 
 void WorkScreenTest::TearDown() { closeStack(); }
+
+void WorkScreenTest::enterDay(qint64 employeeId, const QString &workDate, const QString &status,
+                              const std::optional<QString> &note, const std::optional<QString> &clockIn,
+                              const std::optional<QString> &clockOut) {
+    hr.saveAttendance(AttendanceEntry{employeeId, workDate, status, note, clockIn, clockOut, false});
+}
 
 qint64 WorkScreenTest::count(const QString &sql, const SqlParams &values) {
     return scalarInt(ops().db(), sql, values);

@@ -48,6 +48,9 @@ protected:
             return true;
         });
     }
+    // A hand entry through the holder, as the attendance tab saves one.
+    void enterDay(qint64 employeeId, const QString &workDate, const QString &status, const std::optional<QString> &note,
+                  const std::optional<QString> &clockIn = std::nullopt, const std::optional<QString> &clockOut = std::nullopt);
     qint64 count(const QString &sql, const SqlParams &values = {});
     // Writes the stack as a 1280 x 720 PNG under the test output folder; returns the path.
     QString screenshot(const QString &name);

@@ -2,6 +2,7 @@
 #include "db/hr_store.h"
 #include "db/ops_database.h"
 #include "db/sqlite_connection.h"
+#include "models/attendance_entry.h"
 #include "services/platform/memory_protected_store.h"
 #include "services/appearance_config_service.h"
 #include "state/appearance_controller.h"
@@ -92,8 +93,9 @@ void BM_AttendanceMonthAfterOneEntry(benchmark::State &state) {
     std::unique_ptr<AttendanceTab> tab = m.showTab();
     int minute = 0;
     for (auto _ : state) {
-        m.hr->saveAttendance(m.firstEmployee, QStringLiteral("2025-03-31"), QStringLiteral("NORMAL"), std::nullopt,
-                             QStringLiteral("09:00"), QStringLiteral("18:%1").arg(minute++ % 60, 2, 10, QLatin1Char('0')));
+        m.hr->saveAttendance(AttendanceEntry{m.firstEmployee, QStringLiteral("2025-03-31"), QStringLiteral("NORMAL"),
+                                             std::nullopt, QStringLiteral("09:00"),
+                                             QStringLiteral("18:%1").arg(minute++ % 60, 2, 10, QLatin1Char('0')), false});
         tab->repaint();
         QApplication::processEvents();
         benchmark::DoNotOptimize(tab->model()->rowCount());
