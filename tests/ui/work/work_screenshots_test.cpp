@@ -4,6 +4,7 @@
 #include "ui/scoped_theme.h"
 #include "ui/work/attendance_list_model.h"
 #include "ui/work/attendance_tab.h"
+#include "ui/work/clock_tab.h"
 #include "ui/work/leave_approve_tab.h"
 #include "ui/work/leave_tab.h"
 #include "ui/work/work_card_model.h"
@@ -49,6 +50,14 @@ TEST_F(WorkScreenshotTest, TheSampleCompanysApprovalList) {
     EXPECT_EQ(tab->waiting()->rowCount(), 1);
     EXPECT_EQ(tab->decided()->rowCount(), 2);
     expectWritten(screenshot(QStringLiteral("work/leave_approval.png")));
+}
+
+TEST_F(WorkScreenshotTest, TheSampleCompanysClockAfterAPunch) {
+    auto *tab = show(new ClockTab(hr));
+    tab->setNow([] { return QDateTime(QDate(2026, 8, 10), QTime(9, 12)); });
+    tab->clockIn();
+    EXPECT_EQ(tab->todayModel()->rowCount(), 1);
+    expectWritten(screenshot(QStringLiteral("work/clock.png")));
 }
 
 }  // namespace
