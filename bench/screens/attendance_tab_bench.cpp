@@ -12,6 +12,8 @@
 #include "ui/work/attendance_list_model.h"
 #include "ui/work/attendance_tab.h"
 
+#include "offscreen_benchmark_main.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -105,11 +107,4 @@ BENCHMARK(BM_AttendanceMonthAfterOneEntry)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char **argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+PELMORA_OFFSCREEN_BENCHMARK_MAIN()
