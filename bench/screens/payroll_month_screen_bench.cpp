@@ -10,6 +10,8 @@
 #include "ui/payroll/payroll_detail_screen.h"
 #include "ui/payroll/payroll_table_model.h"
 
+#include "offscreen_benchmark_main.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -125,11 +127,4 @@ BENCHMARK(BM_RefreshOnly)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
 
-int main(int argc, char **argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+PELMORA_OFFSCREEN_BENCHMARK_MAIN()

@@ -95,6 +95,10 @@ QString periodStatusLabel(const QString &code) {
                   code);
 }
 
+QString leaveRequestStatusLabel(const QString &code) {
+    return lookup({{"PENDING", "대기"}, {"APPROVED", "승인"}, {"REJECTED", "반려"}, {"CANCELLED", "취소"}}, code);
+}
+
 QString payrollStatusLabel(const QString &code) {
     return lookup({{"DRAFT", "계산완료"}, {"CONFIRMED", "확정"}, {"PAID", "지급"}}, code);
 }

@@ -20,6 +20,7 @@ QString incomeTaxTypeLabel(const QString &code);
 // Severance kinds ("FINAL", "INTERIM") and leave-allowance kinds ("YEAR_END", "RESIGNATION").
 QString severanceKindLabel(const QString &code);
 QString leaveAllowanceKindLabel(const QString &code);
+QString leaveRequestStatusLabel(const QString &code);
 QString approvalDocTypeLabel(const QString &code);
 // "1,2,3" -> "월, 화, 수"; parts that are not 1 to 7 stay as written; nothing left gives "-".
 QString workDaysLabel(const QString &workDays);

@@ -31,8 +31,9 @@ bool sameTabs(const std::vector<HubTab> &a, const std::vector<HubTab> &b) {
 }  // namespace
 
 HubPlaceholderPage::HubPlaceholderPage(HrController &hr, QString sectionId, QString title, QWidget *parent,
-                                       TabPageMaker pageMaker)
-    : QWidget(parent), hr_(hr), sectionId_(std::move(sectionId)), pageMaker_(std::move(pageMaker)) {
+                                       TabPageMaker pageMaker, TabFilter builtTabs)
+    : QWidget(parent), hr_(hr), sectionId_(std::move(sectionId)), pageMaker_(std::move(pageMaker)),
+      builtTabs_(std::move(builtTabs)) {
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(24, 20, 24, 12);
     outer->setSpacing(8);
@@ -94,6 +95,9 @@ int HubPlaceholderPage::storedTab() const {
 
 void HubPlaceholderPage::refresh() {
     std::vector<HubTab> shown = HubTabs::visible(sectionId_, hr_.disabledFeatureGroups());
+    if (builtTabs_) {
+        std::erase_if(shown, [this](const HubTab &tab) { return !builtTabs_(tab.index); });
+    }
     if (!sameTabs(shown, tabs_)) {
         const int keep = currentTab();
         settingTab_ = true;

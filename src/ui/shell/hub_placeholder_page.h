@@ -22,8 +22,11 @@ public:
     // The page of a tab by its number, or null for the placeholder.
     using TabPageMaker = std::function<QWidget *(int tab)>;
 
+    // Whether a tab's screen is on the bar at all; none keeps every visible tab.
+    using TabFilter = std::function<bool(int tab)>;
+
     HubPlaceholderPage(HrController &hr, QString sectionId, QString title, QWidget *parent = nullptr,
-                       TabPageMaker pageMaker = {});
+                       TabPageMaker pageMaker = {}, TabFilter builtTabs = {});
 
     // The page of the tab shown now.
     QWidget *currentBody() const { return body_; }
@@ -45,6 +48,7 @@ private:
     HrController &hr_;
     QString sectionId_;
     TabPageMaker pageMaker_;
+    TabFilter builtTabs_;
     std::vector<HubTab> tabs_;
     int seenNavSerial_ = 0;
     QTabBar *tabBar_ = nullptr;

@@ -6,6 +6,7 @@
 #include "ui/shell/hub_placeholder_page.h"
 #include "ui/shell/placeholder_page.h"
 #include "ui/shell/shell_sections.h"
+#include "ui/work/work_hub_screen.h"
 
 QWidget *createSectionPage(const ShellContext &context, const QString &sectionId) {
     const std::optional<ShellSection> section = ShellSections::byId(sectionId);
@@ -20,8 +21,10 @@ QWidget *createSectionPage(const ShellContext &context, const QString &sectionId
         hub->setTabCorner(new HrStatisticsButton(context));
         return hub;
     }
-    if (sectionId == QLatin1String("employees") || sectionId == QLatin1String("work") ||
-        sectionId == QLatin1String("master")) {
+    if (sectionId == QLatin1String("work")) {
+        return new WorkHubScreen(context);
+    }
+    if (sectionId == QLatin1String("employees") || sectionId == QLatin1String("master")) {
         return new HubPlaceholderPage(context.hr, sectionId, section->label);
     }
     if (sectionId == QLatin1String("settings")) {

@@ -17,17 +17,10 @@ PayrollScreenTest::PayrollScreenTest() { open(); }
 
 void PayrollScreenTest::SetUp() {
     ASSERT_FALSE(hr.error().has_value()) << hr.error()->toStdString();
-    ScreenPrompts::install(prompts);
-    stack.resize(1280, 720);
-    stack.push(new QWidget);
-    stack.show();
-    settle();
+    openStack();
 }
 
-void PayrollScreenTest::TearDown() {
-    ScreenPrompts::install(nullptr);
-    clearMessage();
-}
+void PayrollScreenTest::TearDown() { closeStack(); }
 
 qint64 PayrollScreenTest::addPaidEmployee(const QString &number, const QString &name, qint64 baseSalary,
                                           bool withAccount) {
@@ -63,26 +56,12 @@ PayrollDetailScreen *PayrollScreenTest::openMonth(qint64 periodId) {
     return screen;
 }
 
-QString PayrollScreenTest::message() {
-    MessageBar *bar = MessageBar::of(&stack);
-    return bar && bar->isShowing() ? bar->text() : QString();
-}
-
-void PayrollScreenTest::clearMessage() {
-    if (MessageBar *bar = MessageBar::of(&stack)) bar->hide();
-}
-
 qint64 PayrollScreenTest::signatureCount(const QString &role) {
     return scalarInt(ops().db(), QStringLiteral("SELECT COUNT(*) FROM electronic_signatures WHERE signer_role = ?"), {role});
 }
 
 qint64 PayrollScreenTest::auditCount(const QString &action) {
     return scalarInt(ops().db(), QStringLiteral("SELECT COUNT(*) FROM audit_logs WHERE action = ?"), {action});
-}
-
-void PayrollScreenTest::settle() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
 }
 
 QString PayrollScreenTest::outputPath(const QString &name) { return QDir(testsupport::outputDir()).filePath(name); }

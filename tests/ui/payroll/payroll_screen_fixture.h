@@ -6,8 +6,7 @@
 #include "models/payroll_period.h"
 #include "state/hr_controller.h"
 #include "support/state_holders.h"
-#include "ui/components/scripted_prompts.h"
-#include "ui/shell/page_stack.h"
+#include "ui/screen_stack.h"
 #include "ui/shell/shell_context.h"
 
 #include <gtest/gtest.h>
@@ -29,7 +28,7 @@ class PayrollListScreen;
 // The payroll screens over a record store on a fresh Documents folder, in a shown page stack of
 // 1280 x 720, every question answered by scripted prompts. Pay months are March 2025 unless a
 // test says otherwise; its attendance month is closed by `closeMonth`.
-class PayrollScreenTest : public ::testing::Test, protected testsupport::StateHolders {
+class PayrollScreenTest : public ::testing::Test, protected testsupport::StateHolders, protected ScreenStack {
 protected:
     PayrollScreenTest();
     void SetUp() override;
@@ -46,15 +45,8 @@ protected:
 
     PayrollListScreen *openRegister();
     PayrollDetailScreen *openMonth(qint64 periodId);
-    // The text of the window's message bar.
-    QString message();
-    void clearMessage();
     qint64 signatureCount(const QString &role);
     qint64 auditCount(const QString &action);
 
-    static void settle();
     static QString outputPath(const QString &name);
-
-    std::shared_ptr<ScriptedPrompts> prompts = std::make_shared<ScriptedPrompts>();
-    PageStack stack;
 };

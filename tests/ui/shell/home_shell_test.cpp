@@ -87,13 +87,14 @@ TEST_F(HomeShellTest, NavigationRequestsSwitchAfterTheNextFrame) {
     auto *hub = qobject_cast<HubPlaceholderPage *>(s.currentPage());
     ASSERT_NE(hub, nullptr);
     EXPECT_EQ(hub->currentTab(), 3);
-    EXPECT_EQ(hub->tabTitles(), QStringList({"출퇴근", "근태", "휴가", "휴가 허락", "근로계약", "평가", "증명서", "결재", "내 문서"}));
+    // Only the work tabs whose screens exist are on the bar.
+    EXPECT_EQ(hub->tabTitles(), QStringList({"출퇴근", "근태", "휴가", "휴가 허락"}));
 
     // A later request for another tab of the shown section moves the hub, not the shell.
-    holders.hr.openNav(QStringLiteral("work"), 5);
+    holders.hr.openNav(QStringLiteral("work"), 2);
     settle();
     EXPECT_EQ(qobject_cast<HubPlaceholderPage *>(s.currentPage()), hub);
-    EXPECT_EQ(hub->currentTab(), 5);
+    EXPECT_EQ(hub->currentTab(), 2);
 
     // A click on a tab tells the holder.
     hub->tabBar()->setCurrentIndex(1);

@@ -1,0 +1,30 @@
+#include "ui/work/work_hub_screen.h"
+
+#include "ui/work/attendance_tab.h"
+#include "ui/work/clock_tab.h"
+#include "ui/work/leave_approve_tab.h"
+#include "ui/work/leave_tab.h"
+
+namespace {
+
+enum WorkTab { clockTab = 0, attendance = 1, leave = 2, leaveApprove = 3 };
+
+}  // namespace
+
+WorkHubScreen::WorkHubScreen(const ShellContext &context, QWidget *parent)
+    : HubPlaceholderPage(
+          context.hr, QStringLiteral("work"), QStringLiteral("근무"), parent,
+          [context](int tab) -> QWidget * {
+              switch (tab) {
+              case clockTab: return new ClockTab(context.hr);
+              case attendance: return new AttendanceTab(context);
+              case leave: return new LeaveTab(context.hr);
+              case leaveApprove: return new LeaveApproveTab(context.hr);
+              default: return nullptr;
+              }
+          },
+          &WorkHubScreen::isBuilt) {
+    setObjectName(QStringLiteral("workHubScreen"));
+}
+
+bool WorkHubScreen::isBuilt(int tab) { return tab >= clockTab && tab <= leaveApprove; }

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "ui/components/message_bar.h"
+#include "ui/components/scripted_prompts.h"
+#include "ui/shell/page_stack.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+
+#include <memory>
+
+// The window a screen test shows its screens in: a page stack of 1280 x 720 over an empty first
+// page, with every question answered by scripted prompts while it is open.
+struct ScreenStack {
+    void openStack() {
+        ScreenPrompts::install(prompts);
+        stack.resize(1280, 720);
+        stack.push(new QWidget);
+        stack.show();
+        settle();
+    }
+    void closeStack() {
+        ScreenPrompts::install(nullptr);
+        clearMessage();
+    }
+    // The text of the window's message bar, empty while it is hidden.
+    QString message() {
+        MessageBar *bar = MessageBar::of(&stack);
+        return bar && bar->isShowing() ? bar->text() : QString();
+    }
+    void clearMessage() {
+        if (MessageBar *bar = MessageBar::of(&stack)) bar->hide();
+    }
+    // Deletes what was let go and runs what was posted.
+    static void settle() {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+
+    std::shared_ptr<ScriptedPrompts> prompts = std::make_shared<ScriptedPrompts>();
+    PageStack stack;
+};
