@@ -4,6 +4,7 @@
 #include "ui/components/list_row_delegate.h"
 #include "ui/components/sectioned_list_model.h"
 
+#include <QCursor>
 #include <QResizeEvent>
 
 SectionedListView::SectionedListView(QList<ListSection> sections, QMargins padding, QWidget *parent)
@@ -23,6 +24,15 @@ SectionedListView::SectionedListView(QList<ListSection> sections, QMargins paddi
     setStyleSheet(QStringLiteral("QListView { background: transparent; border: none; }"));
     connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex &index) {
         const ListRow *row = model_->builtRow(index.row());
+        if (row && row->onTrailingTap) {
+            // Generous by a few pixels: the text is small for a pointer to hit.
+            const QRect target = ListRowDelegate::trailingRect(*row, visualRect(index)).adjusted(-8, 0, 8, 0);
+            if (target.contains(viewport()->mapFromGlobal(QCursor::pos()))) {
+                const std::function<void()> tap = row->onTrailingTap;
+                guardedCall(this, tap);
+                return;
+            }
+        }
         if (row && row->onTap) {
             const std::function<void()> tap = row->onTap;
             guardedCall(this, tap);
