@@ -11,6 +11,7 @@
 #include "ui/components/section_title.h"
 #include "ui/components/ui_fonts.h"
 #include "ui/master/master_form_dialog.h"
+#include "ui/master/master_save.h"
 
 #include <QFile>
 #include <QHBoxLayout>
@@ -39,7 +40,9 @@ QLabel *sealLabel(const QByteArray &png, QWidget *parent) {
     return label;
 }
 
-QString orNone(const QString &text) { return text.isEmpty() ? QStringLiteral("(없음)") : text; }
+QString orNone(const QString &text) {
+    return text.isEmpty() ? QStringLiteral("(없음)") : text;
+}
 
 // The dialog's own copy of the seal: shown, replaced from a file, or cleared.
 class SealEditor : public QWidget {
@@ -71,9 +74,10 @@ public:
 private:
     void pickFile() {
         const std::optional<QString> path = ScreenPrompts::current().openFile(
-            this, OpenFileRequest{QStringLiteral("직인 이미지"), QStringLiteral("이미지"),
-                                  {QStringLiteral("png"), QStringLiteral("jpg"), QStringLiteral("jpeg"),
-                                   QStringLiteral("gif")}});
+            this, OpenFileRequest{
+                      QStringLiteral("직인 이미지"),
+                      QStringLiteral("이미지"),
+                      {QStringLiteral("png"), QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("gif")}});
         if (!path) return;
         QFile file(*path);
         if (!file.open(QIODevice::ReadOnly)) return;
@@ -117,8 +121,12 @@ QString CompanyTab::line(const QString &label, const QString &value) {
     return label + QStringLiteral("  ·  ") + value;
 }
 
-QStringList CompanyTab::lines() const { return lines_; }
-QString CompanyTab::payDaySentence() const { return payDaySentence_; }
+QStringList CompanyTab::lines() const {
+    return lines_;
+}
+QString CompanyTab::payDaySentence() const {
+    return payDaySentence_;
+}
 
 void CompanyTab::refresh() {
     const CompanyProfile c = hr().store().org().company();
@@ -179,12 +187,16 @@ void CompanyTab::refresh() {
 void CompanyTab::editCompany() {
     const CompanyProfile c = hr().store().org().company();
     MasterFormDialog dialog(QStringLiteral("회사정보"), 460, this);
-    const std::pair<QString, QString> fields[] = {
-        {QStringLiteral("상호"), c.name},           {QStringLiteral("영문상호"), c.nameEn},
-        {QStringLiteral("대표자"), c.representative}, {QStringLiteral("사업자등록번호"), c.businessNo},
-        {QStringLiteral("업태"), c.businessType},    {QStringLiteral("종목"), c.businessItem},
-        {QStringLiteral("소재지"), c.address},       {QStringLiteral("전화번호"), c.phone},
-        {QStringLiteral("발급부서"), c.issuerDept},  {QStringLiteral("담당자"), c.issuerName}};
+    const std::pair<QString, QString> fields[] = {{QStringLiteral("상호"), c.name},
+                                                  {QStringLiteral("영문상호"), c.nameEn},
+                                                  {QStringLiteral("대표자"), c.representative},
+                                                  {QStringLiteral("사업자등록번호"), c.businessNo},
+                                                  {QStringLiteral("업태"), c.businessType},
+                                                  {QStringLiteral("종목"), c.businessItem},
+                                                  {QStringLiteral("소재지"), c.address},
+                                                  {QStringLiteral("전화번호"), c.phone},
+                                                  {QStringLiteral("발급부서"), c.issuerDept},
+                                                  {QStringLiteral("담당자"), c.issuerName}};
     for (const auto &[label, value] : fields) dialog.addText(label, value);
     auto *seal = new SealEditor(c.sealPng);
     seal->setObjectName(QStringLiteral("sealEditor"));
@@ -204,7 +216,7 @@ void CompanyTab::editCompany() {
     saved.issuerDept = dialog.trimmed(QStringLiteral("발급부서"));
     saved.issuerName = dialog.trimmed(QStringLiteral("담당자"));
     saved.sealPng = seal->seal();
-    hr().saveCompany(saved);
+    saveShowingError(this, [&] { hr().saveCompany(saved); });
 }
 
 void CompanyTab::editPayDay() {
@@ -219,5 +231,7 @@ void CompanyTab::editPayDay() {
     const qint64 day = dialog.wholeNumber(QStringLiteral("지급일 (1–31, 31=말일)"), stored.payDay);
     // The store limits the day to 1..31; a number past any int is brought near first.
     const int bounded = static_cast<int>(std::clamp<qint64>(day, -1, 32));
-    hr().savePaySchedule(PaySchedule{bounded, dialog.choice(QStringLiteral("지급 월"))->value().value_or(1) == 1});
+    saveShowingError(this, [&] {
+        hr().savePaySchedule(PaySchedule{bounded, dialog.choice(QStringLiteral("지급 월"))->value().value_or(1) == 1});
+    });
 }

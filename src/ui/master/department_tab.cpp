@@ -5,6 +5,7 @@
 #include "state/hr_controller.h"
 #include "ui/components/screen_prompts.h"
 #include "ui/master/master_form_dialog.h"
+#include "ui/master/master_save.h"
 
 #include <QCheckBox>
 #include <QPointer>
@@ -65,5 +66,5 @@ void DepartmentTab::edit(const std::optional<Department> &department) {
     saved.parentId = chosen == 0 ? std::nullopt : std::optional<qint64>(chosen);
     saved.sortOrder = dialog.wholeNumber(QStringLiteral("정렬"), 0);
     saved.isActive = dialog.toggle(QStringLiteral("사용"))->isChecked();
-    hr().saveDepartment(saved);
+    saveShowingError(this, [&] { hr().saveDepartment(saved); });
 }

@@ -5,6 +5,7 @@
 #include "state/hr_controller.h"
 #include "ui/components/screen_prompts.h"
 #include "ui/master/master_form_dialog.h"
+#include "ui/master/master_save.h"
 
 #include <QCheckBox>
 #include <QPointer>
@@ -16,8 +17,9 @@ EmploymentTypeTab::EmploymentTypeTab(HrController &hr, QWidget *parent)
 }
 
 MasterCardTab::Content EmploymentTypeTab::read() {
-    Content content{heading(QStringLiteral("고용형태"),
-                            QStringLiteral("표준 / 아르바이트 / 단시간 / 일용 / 외국인 근로계약서 구분에 사용합니다."))};
+    Content content{
+        heading(QStringLiteral("고용형태"),
+                QStringLiteral("표준 / 아르바이트 / 단시간 / 일용 / 외국인 근로계약서 구분에 사용합니다."))};
     for (const EmploymentType &t : hr().store().org().employmentTypes(false)) {
         content.rows << ListRow{.title = t.name + QStringLiteral("  (") + t.code + QStringLiteral(")"),
                                 .subtitle = t.description.value_or(QString()),
@@ -44,5 +46,5 @@ void EmploymentTypeTab::edit(const std::optional<EmploymentType> &type) {
     saved.description = description.isEmpty() ? std::nullopt : std::optional<QString>(description);
     saved.sortOrder = dialog.wholeNumber(QStringLiteral("정렬"), 80);
     saved.isActive = dialog.toggle(QStringLiteral("사용"))->isChecked();
-    hr().saveEmploymentType(saved);
+    saveShowingError(this, [&] { hr().saveEmploymentType(saved); });
 }

@@ -11,6 +11,7 @@
 #include "ui/components/message_bar.h"
 #include "ui/components/screen_prompts.h"
 #include "ui/master/master_form_dialog.h"
+#include "ui/master/master_save.h"
 
 #include <QCheckBox>
 #include <QDate>
@@ -48,12 +49,13 @@ MasterCardTab::Content HolidayTab::read() {
 
     for (const Holiday &h : hr().store().work().holidays()) {
         const qint64 id = h.id;
-        content.rows << ListRow{.title = h.holidayDate + QStringLiteral("  ") + h.name,
-                                .subtitle = h.isPaid ? QStringLiteral("유급") : QStringLiteral("무급"),
-                                .trailing = QStringLiteral("삭제"),
-                                .trailingColor = AppColors::current().danger,
-                                .onTap = [this, h] { edit(h); },
-                                .onTrailingTap = [this, id] { hr().deleteHoliday(id); }};
+        content.rows << ListRow{
+            .title = h.holidayDate + QStringLiteral("  ") + h.name,
+            .subtitle = h.isPaid ? QStringLiteral("유급") : QStringLiteral("무급"),
+            .trailing = QStringLiteral("삭제"),
+            .trailingColor = AppColors::current().danger,
+            .onTap = [this, h] { edit(h); },
+            .onTrailingTap = [this, id] { saveShowingError(this, [&] { hr().deleteHoliday(id); }); }};
     }
     content.empty = new EmptyState(ComponentIcons::calendar(), QStringLiteral("등록된 공휴일이 없습니다."),
                                    QStringLiteral("급여 소정일·휴일수당 계산에 사용합니다."), nullptr, true);
@@ -69,10 +71,12 @@ void HolidayTab::edit(const std::optional<Holiday> &holiday) {
     dialog.finish();
     QPointer<HolidayTab> self(this);
     if (!ScreenPrompts::current().exec(dialog) || !self) return;
-    hr().saveHoliday(Holiday{.id = start.id,
-                             .holidayDate = dialog.trimmed(QStringLiteral("날짜")),
-                             .name = dialog.trimmed(QStringLiteral("이름")),
-                             .isPaid = dialog.toggle(QStringLiteral("유급"))->isChecked()});
+    saveShowingError(this, [&] {
+        hr().saveHoliday(Holiday{.id = start.id,
+                                 .holidayDate = dialog.trimmed(QStringLiteral("날짜")),
+                                 .name = dialog.trimmed(QStringLiteral("이름")),
+                                 .isPaid = dialog.toggle(QStringLiteral("유급"))->isChecked()});
+    });
 }
 
 void HolidayTab::seedYear() {
@@ -85,7 +89,9 @@ void HolidayTab::seedYear() {
                                                      "건너뜁니다. 근로자의 날도 급여 소정일에 넣습니다."),
                               .yesLabel = QStringLiteral("넣기")});
     if (!yes || !self) return;
-    const int count = hr().insertKoreanHolidays(year);
-    MessageBar::show(self, count > 0 ? QStringLiteral("%1일을 넣었습니다.").arg(count)
-                                     : QStringLiteral("이미 모두 있습니다."));
+    saveShowingError(this, [&] {
+        const int count = hr().insertKoreanHolidays(year);
+        MessageBar::show(
+            self, count > 0 ? QStringLiteral("%1일을 넣었습니다.").arg(count) : QStringLiteral("이미 모두 있습니다."));
+    });
 }

@@ -29,7 +29,8 @@ MasterCardTab::MasterCardTab(HrController &hr, const QString &addLabel, QWidget 
 void MasterCardTab::refresh() {
     Content content = read();
     const auto section = [](QList<QWidget *> headers, const QList<ListRow> &rows, QWidget *empty) {
-        return ListSection{std::move(headers), static_cast<int>(rows.size()), [rows](int i) { return rows.at(i); }, empty};
+        return ListSection{std::move(headers), static_cast<int>(rows.size()), [rows](int i) { return rows.at(i); },
+                           empty};
     };
     rows_ = content.rows;
     QList<ListSection> sections{section(content.headers, content.rows, content.empty)};

@@ -94,13 +94,21 @@ void MasterFormDialog::finish(const QString &yesLabel) {
     column_->addLayout(buttons);
 }
 
-QLineEdit *MasterFormDialog::text(const QString &label) const { return qobject_cast<QLineEdit *>(fields_.value(label)); }
+QLineEdit *MasterFormDialog::text(const QString &label) const {
+    return qobject_cast<QLineEdit *>(fields_.value(label));
+}
 ChoicePicker *MasterFormDialog::choice(const QString &label) const {
     return qobject_cast<ChoicePicker *>(fields_.value(label));
 }
-QCheckBox *MasterFormDialog::toggle(const QString &label) const { return qobject_cast<QCheckBox *>(fields_.value(label)); }
-DateField *MasterFormDialog::date(const QString &label) const { return qobject_cast<DateField *>(fields_.value(label)); }
-TimeField *MasterFormDialog::time(const QString &label) const { return qobject_cast<TimeField *>(fields_.value(label)); }
+QCheckBox *MasterFormDialog::toggle(const QString &label) const {
+    return qobject_cast<QCheckBox *>(fields_.value(label));
+}
+DateField *MasterFormDialog::date(const QString &label) const {
+    return qobject_cast<DateField *>(fields_.value(label));
+}
+TimeField *MasterFormDialog::time(const QString &label) const {
+    return qobject_cast<TimeField *>(fields_.value(label));
+}
 
 QString MasterFormDialog::trimmed(const QString &label) const {
     if (const QLineEdit *edit = text(label)) return edit->text().trimmed();

@@ -17,7 +17,9 @@ constexpr double kPad = 10;
 constexpr double kNamePx = 14;
 constexpr double kPeoplePx = 12;
 
-double columnWidth(const OrgUnit &unit) { return std::max(OrgChartScene::kMinColumn, OrgChartScene::subtreeWidth(unit)); }
+double columnWidth(const OrgUnit &unit) {
+    return std::max(OrgChartScene::kMinColumn, OrgChartScene::subtreeWidth(unit));
+}
 
 QGraphicsSimpleTextItem *centredText(QGraphicsScene &scene, const QString &text, const QFont &font, const QColor &color,
                                      double centreX, double top) {

@@ -10,6 +10,7 @@
 #include "ui/components/screen_prompts.h"
 #include "ui/components/ui_fonts.h"
 #include "ui/master/master_form_dialog.h"
+#include "ui/master/master_save.h"
 #include "ui/master/org_chart_scene.h"
 
 #include <QButtonGroup>
@@ -160,9 +161,13 @@ OrgChartTab::OrgChartTab(HrController &hr, QWidget *parent)
     setZoom(1.0);
 }
 
-QString OrgChartTab::zoomText() const { return QStringLiteral("%1%").arg(std::lround(zoom_ * 100)); }
+QString OrgChartTab::zoomText() const {
+    return QStringLiteral("%1%").arg(std::lround(zoom_ * 100));
+}
 
-void OrgChartTab::showZoom() { zoomButton_->setText(zoomText()); }
+void OrgChartTab::showZoom() {
+    zoomButton_->setText(zoomText());
+}
 
 void OrgChartTab::setZoom(double value) {
     zoom_ = value;
@@ -172,8 +177,12 @@ void OrgChartTab::setZoom(double value) {
     showZoom();
 }
 
-void OrgChartTab::zoomIn() { setZoom(std::clamp(zoom_ + 0.25, kMinZoom, kMaxZoom)); }
-void OrgChartTab::zoomOut() { setZoom(std::clamp(zoom_ - 0.25, kMinZoom, kMaxZoom)); }
+void OrgChartTab::zoomIn() {
+    setZoom(std::clamp(zoom_ + 0.25, kMinZoom, kMaxZoom));
+}
+void OrgChartTab::zoomOut() {
+    setZoom(std::clamp(zoom_ - 0.25, kMinZoom, kMaxZoom));
+}
 
 void OrgChartTab::setListMode(bool on) {
     listMode_ = on;
@@ -213,9 +222,11 @@ void OrgChartTab::addDepartment() {
     const QString code = dialog.trimmed(QStringLiteral("부서코드"));
     if (!accepted || !self || name.isEmpty() || code.isEmpty()) return;
     const qint64 parent = dialog.choice(QStringLiteral("상위부서"))->value().value_or(0);
-    hr().saveDepartment(Department{.code = code,
-                                   .name = name,
-                                   .parentId = parent == 0 ? std::nullopt : std::optional<qint64>(parent),
-                                   .sortOrder = 0,
-                                   .isActive = true});
+    saveShowingError(this, [&] {
+        hr().saveDepartment(Department{.code = code,
+                                       .name = name,
+                                       .parentId = parent == 0 ? std::nullopt : std::optional<qint64>(parent),
+                                       .sortOrder = 0,
+                                       .isActive = true});
+    });
 }

@@ -12,8 +12,8 @@
 // employees in service and its sub-units.
 struct OrgUnit {
     QString name;
-    std::vector<Employee> people;  // in employee number order
-    std::vector<OrgUnit> children; // in department sort order
+    std::vector<Employee> people;   // in employee number order
+    std::vector<OrgUnit> children;  // in department sort order
 };
 
 // The organisation tree as the chart and its list draw it.

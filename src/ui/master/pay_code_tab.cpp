@@ -6,6 +6,7 @@
 #include "state/hr_controller.h"
 #include "ui/components/screen_prompts.h"
 #include "ui/master/master_form_dialog.h"
+#include "ui/master/master_save.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -53,7 +54,7 @@ PayCodeTab::PayCodeTab(HrController &hr, QWidget *parent) : MasterCardTab(hr, QS
 }
 
 const QSet<QString> &PayCodeTab::lockedAllowanceCodes() {
-    static const QSet<QString> codes{PayLineCode::base, PayLineCode::wh,      PayLineCode::ot,
+    static const QSet<QString> codes{PayLineCode::base,  PayLineCode::wh,      PayLineCode::ot,
                                      PayLineCode::night, PayLineCode::holiday, PayLineCode::annualLeave};
     return codes;
 }
@@ -88,15 +89,19 @@ MasterCardTab::Content PayCodeTab::read() {
     Content content;
     const auto title = [](const QString &code, const QString &name) { return code + QStringLiteral("  ") + name; };
 
-    content.headers << heading(QStringLiteral("수당 종류"), QStringLiteral("급여 계산에 쓰는 수당입니다. 항목을 눌러 수정합니다."));
-    content.headers << outlinedAdd(QStringLiteral("수당 추가"), this, [this] { run([this] { editAllowance(std::nullopt); }); });
+    content.headers << heading(QStringLiteral("수당 종류"),
+                               QStringLiteral("급여 계산에 쓰는 수당입니다. 항목을 눌러 수정합니다."));
+    content.headers << outlinedAdd(QStringLiteral("수당 추가"), this,
+                                   [this] { run([this] { editAllowance(std::nullopt); }); });
     QList<ListRow> allowances;
     for (const AllowanceType &a : ops.allowanceTypes(false)) {
-        allowances << ListRow{.title = title(a.code, a.name), .subtitle = a.extra(), .onTap = [this, a] { editAllowance(a); }};
+        allowances << ListRow{
+            .title = title(a.code, a.name), .subtitle = a.extra(), .onTap = [this, a] { editAllowance(a); }};
     }
     QList<ListRow> deductions;
     for (const DeductionType &d : ops.deductionTypes()) {
-        deductions << ListRow{.title = title(d.code, d.name), .subtitle = d.extra(), .onTap = [this, d] { editDeduction(d); }};
+        deductions << ListRow{
+            .title = title(d.code, d.name), .subtitle = d.extra(), .onTap = [this, d] { editDeduction(d); }};
     }
     QList<ListRow> leaves;
     for (const LeaveType &l : ops.leaveTypes(false)) {
@@ -105,11 +110,13 @@ MasterCardTab::Content PayCodeTab::read() {
     content.rows = allowances;
     content.sections = {
         {heading(QStringLiteral("공제 종류")) +
-             QList<QWidget *>{outlinedAdd(QStringLiteral("공제 추가"), this, [this] { run([this] { editDeduction(std::nullopt); }); })},
+             QList<QWidget *>{outlinedAdd(QStringLiteral("공제 추가"), this,
+                                          [this] { run([this] { editDeduction(std::nullopt); }); })},
          deductions},
         {heading(QStringLiteral("휴가 종류"),
                  QStringLiteral("휴가 신청 화면에 나옵니다. 연차 차감을 켜면 승인 시 연차 잔여에서 뺍니다.")) +
-             QList<QWidget *>{outlinedAdd(QStringLiteral("휴가 추가"), this, [this] { run([this] { editLeave(std::nullopt); }); })},
+             QList<QWidget *>{
+                 outlinedAdd(QStringLiteral("휴가 추가"), this, [this] { run([this] { editLeave(std::nullopt); }); })},
          leaves}};
     return content;
 }
@@ -127,13 +134,15 @@ void PayCodeTab::editAllowance(const std::optional<AllowanceType> &row) {
     dialog.finish();
     QPointer<PayCodeTab> self(this);
     if (!ScreenPrompts::current().exec(dialog) || !self) return;
-    hr().saveAllowanceType(AllowanceType{.id = start.id,
-                                         .code = codeOf(dialog, start.code, locked),
-                                         .name = dialog.text(kName)->text(),
-                                         .isTaxable = dialog.toggle(QStringLiteral("과세"))->isChecked(),
-                                         .isFixed = dialog.toggle(QStringLiteral("고정 수당"))->isChecked(),
-                                         .description = noneWhenBlank(dialog.text(kDescription)->text()),
-                                         .isActive = dialog.toggle(kActive)->isChecked()});
+    saveShowingError(this, [&] {
+        hr().saveAllowanceType(AllowanceType{.id = start.id,
+                                             .code = codeOf(dialog, start.code, locked),
+                                             .name = dialog.text(kName)->text(),
+                                             .isTaxable = dialog.toggle(QStringLiteral("과세"))->isChecked(),
+                                             .isFixed = dialog.toggle(QStringLiteral("고정 수당"))->isChecked(),
+                                             .description = noneWhenBlank(dialog.text(kDescription)->text()),
+                                             .isActive = dialog.toggle(kActive)->isChecked()});
+    });
 }
 
 void PayCodeTab::editDeduction(const std::optional<DeductionType> &row) {
@@ -148,12 +157,14 @@ void PayCodeTab::editDeduction(const std::optional<DeductionType> &row) {
     dialog.finish();
     QPointer<PayCodeTab> self(this);
     if (!ScreenPrompts::current().exec(dialog) || !self) return;
-    hr().saveDeductionType(DeductionType{.id = start.id,
-                                         .code = codeOf(dialog, start.code, locked),
-                                         .name = dialog.text(kName)->text(),
-                                         .isStatutory = dialog.toggle(QStringLiteral("법정 공제"))->isChecked(),
-                                         .description = noneWhenBlank(dialog.text(kDescription)->text()),
-                                         .isActive = dialog.toggle(kActive)->isChecked()});
+    saveShowingError(this, [&] {
+        hr().saveDeductionType(DeductionType{.id = start.id,
+                                             .code = codeOf(dialog, start.code, locked),
+                                             .name = dialog.text(kName)->text(),
+                                             .isStatutory = dialog.toggle(QStringLiteral("법정 공제"))->isChecked(),
+                                             .description = noneWhenBlank(dialog.text(kDescription)->text()),
+                                             .isActive = dialog.toggle(kActive)->isChecked()});
+    });
 }
 
 void PayCodeTab::editLeave(const std::optional<LeaveType> &row) {
@@ -169,11 +180,13 @@ void PayCodeTab::editLeave(const std::optional<LeaveType> &row) {
     dialog.finish();
     QPointer<PayCodeTab> self(this);
     if (!ScreenPrompts::current().exec(dialog) || !self) return;
-    hr().saveLeaveType(LeaveType{.id = start.id,
-                                 .code = codeOf(dialog, start.code, locked),
-                                 .name = dialog.text(kName)->text(),
-                                 .isPaid = dialog.toggle(QStringLiteral("유급"))->isChecked(),
-                                 .deductsAnnual = dialog.toggle(QStringLiteral("연차에서 차감"))->isChecked(),
-                                 .defaultDays = dialog.decimal(kDays),
-                                 .isActive = dialog.toggle(kActive)->isChecked()});
+    saveShowingError(this, [&] {
+        hr().saveLeaveType(LeaveType{.id = start.id,
+                                     .code = codeOf(dialog, start.code, locked),
+                                     .name = dialog.text(kName)->text(),
+                                     .isPaid = dialog.toggle(QStringLiteral("유급"))->isChecked(),
+                                     .deductsAnnual = dialog.toggle(QStringLiteral("연차에서 차감"))->isChecked(),
+                                     .defaultDays = dialog.decimal(kDays),
+                                     .isActive = dialog.toggle(kActive)->isChecked()});
+    });
 }

@@ -5,6 +5,7 @@
 #include "state/hr_controller.h"
 #include "ui/components/screen_prompts.h"
 #include "ui/master/master_form_dialog.h"
+#include "ui/master/master_save.h"
 
 #include <QCheckBox>
 #include <QPointer>
@@ -41,5 +42,5 @@ void PositionTab::edit(const std::optional<Position> &position) {
     saved.name = dialog.trimmed(QStringLiteral("직위명"));
     saved.gradeLevel = dialog.wholeNumber(QStringLiteral("직급(작을수록 상위)"), 60);
     saved.isActive = dialog.toggle(QStringLiteral("사용"))->isChecked();
-    hr().savePosition(saved);
+    saveShowingError(this, [&] { hr().savePosition(saved); });
 }

@@ -13,6 +13,7 @@
 #include "ui/components/section_title.h"
 #include "ui/components/time_field.h"
 #include "ui/master/master_form_dialog.h"
+#include "ui/master/master_save.h"
 #include "ui/master/pay_code_tab.h"
 
 #include <QPointer>
@@ -43,7 +44,9 @@ WorkRuleTab::WorkRuleTab(HrController &hr, QWidget *parent) : MasterCardTab(hr, 
     refreshNow();
 }
 
-QString WorkRuleTab::hoursText(double hours) { return PayCodeTab::decimalText(hours); }
+QString WorkRuleTab::hoursText(double hours) {
+    return PayCodeTab::decimalText(hours);
+}
 
 MasterCardTab::Content WorkRuleTab::read() {
     WorkRepository &work = hr().store().work();
@@ -66,22 +69,22 @@ MasterCardTab::Content WorkRuleTab::read() {
     for (const WorkRule &rule : work.employeeWorkRules()) {
         const auto found = std::find_if(everyone.begin(), everyone.end(),
                                         [&](const Employee &e) { return rule.employeeId && e.id == *rule.employeeId; });
-        const QString title = found != everyone.end()
-                                  ? found->name + QStringLiteral("  ·  ") + found->employeeNo
-                                  : QStringLiteral("사원 %1").arg(rule.employeeId.value_or(0));
+        const QString title = found != everyone.end() ? found->name + QStringLiteral("  ·  ") + found->employeeNo
+                                                      : QStringLiteral("사원 %1").arg(rule.employeeId.value_or(0));
         const qint64 id = rule.id;
-        exceptions.rows << ListRow{.title = title,
-                                   .subtitle = QStringLiteral("%1 – %2  ·  휴게 %3분 · 유예 %4분")
-                                                   .arg(rule.startTime, rule.endTime)
-                                                   .arg(rule.breakMinutes)
-                                                   .arg(rule.lateGraceMinutes),
-                                   .trailing = QStringLiteral("삭제"),
-                                   .trailingColor = AppColors::current().danger,
-                                   .onTap = [this, rule] { edit(rule); },
-                                   .onTrailingTap = [this, id] { hr().deleteEmployeeWorkRule(id); }};
+        exceptions.rows << ListRow{
+            .title = title,
+            .subtitle = QStringLiteral("%1 – %2  ·  휴게 %3분 · 유예 %4분")
+                            .arg(rule.startTime, rule.endTime)
+                            .arg(rule.breakMinutes)
+                            .arg(rule.lateGraceMinutes),
+            .trailing = QStringLiteral("삭제"),
+            .trailingColor = AppColors::current().danger,
+            .onTap = [this, rule] { edit(rule); },
+            .onTrailingTap = [this, id] { saveShowingError(this, [&] { hr().deleteEmployeeWorkRule(id); }); }};
     }
-    exceptions.empty = new EmptyState(ComponentIcons::clock(), QStringLiteral("사원별 예외가 없습니다."), std::nullopt,
-                                      nullptr, true);
+    exceptions.empty =
+        new EmptyState(ComponentIcons::clock(), QStringLiteral("사원별 예외가 없습니다."), std::nullopt, nullptr, true);
     content.sections << exceptions;
     return content;
 }
@@ -102,10 +105,12 @@ void WorkRuleTab::edit(const WorkRule &rule, bool pickEmployee) {
         if (!active.empty()) {
             QList<ChoicePicker::Choice> choices;
             for (const Employee &e : active) {
-                choices << ChoicePicker::Choice{e.id, e.name + QStringLiteral(" (") + e.employeeNo + QStringLiteral(")")};
+                choices << ChoicePicker::Choice{e.id,
+                                                e.name + QStringLiteral(" (") + e.employeeNo + QStringLiteral(")")};
             }
             // A rule of someone no longer active shows the hint and keeps its employee unless another is chosen.
-            dialog.addChoice(kEmployee, choices, rule.employeeId ? rule.employeeId : std::optional<qint64>(active.front().id));
+            dialog.addChoice(kEmployee, choices,
+                             rule.employeeId ? rule.employeeId : std::optional<qint64>(active.front().id));
             if (!rule.employeeId) dialog.choice(kEmployee)->pick(active.front().id);
         }
     }
@@ -129,5 +134,5 @@ void WorkRuleTab::edit(const WorkRule &rule, bool pickEmployee) {
     saved.breakMinutes = dialog.wholeNumber(kBreak, 60);
     saved.lateGraceMinutes = dialog.wholeNumber(kGrace, 5);
     saved.weeklyHours = dialog.decimal(kWeekly).value_or(40.0);
-    hr().saveWorkRule(saved);
+    saveShowingError(this, [&] { hr().saveWorkRule(saved); });
 }

@@ -9,7 +9,9 @@
 #include <QEvent>
 #include <QPixmap>
 
-MasterScreenTest::MasterScreenTest() { open(); }
+MasterScreenTest::MasterScreenTest() {
+    open();
+}
 
 void MasterScreenTest::SetUp() {
     ASSERT_FALSE(hr.error().has_value()) << hr.error()->toStdString();

@@ -18,7 +18,9 @@
 #include <ostream>
 
 // Readable Korean in failure messages.
-inline void PrintTo(const QString &text, std::ostream *out) { *out << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString &text, std::ostream *out) {
+    *out << '"' << text.toStdString() << '"';
+}
 inline void PrintTo(const QStringList &texts, std::ostream *out) {
     *out << '[' << texts.join(QStringLiteral(" | ")).toStdString() << ']';
 }
