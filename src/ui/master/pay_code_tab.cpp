@@ -71,17 +71,12 @@ const QSet<QString> &PayCodeTab::lockedLeaveCodes() {
 }
 
 QString PayCodeTab::decimalText(double value) {
-    QString text = QString::number(value, 'g', 17);
-    // The shortest form that reads back as the same number.
-    for (int digits = 1; digits <= 17; ++digits) {
-        const QString candidate = QString::number(value, 'g', digits);
-        if (candidate.toDouble() == value) {
-            text = candidate;
-            break;
-        }
+    // The fewest decimals, one at least, that read back as the same number.
+    for (int decimals = 1; decimals < 17; ++decimals) {
+        const QString candidate = QString::number(value, 'f', decimals);
+        if (candidate.toDouble() == value) return candidate;
     }
-    if (!text.contains(QLatin1Char('.')) && !text.contains(QLatin1Char('e'))) text += QStringLiteral(".0");
-    return text;
+    return QString::number(value, 'f', 17);
 }
 
 MasterCardTab::Content PayCodeTab::read() {
