@@ -21,7 +21,9 @@ SectionedListView::SectionedListView(QList<ListSection> sections, QMargins paddi
     setViewportMargins(padding);
     viewport()->setAutoFillBackground(false);
     // Rows are drawn by the delegate on the screen's own background, not in a framed box.
-    setStyleSheet(QStringLiteral("QListView { background: transparent; border: none; }"));
+    // No item padding either: the theme's would squeeze every widget row below its height.
+    setStyleSheet(QStringLiteral("QListView { background: transparent; border: none; } "
+                                 "QListView::item { padding: 0px; margin: 0px; }"));
     connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex &index) {
         const ListRow *row = model_->builtRow(index.row());
         if (row && row->onTrailingTap) {

@@ -47,6 +47,7 @@ void MasterCardTab::resizeEvent(QResizeEvent *event) {
     placeAdd();
 }
 
+
 void MasterCardTab::placeAdd() {
     if (!add_) return;
     add_->adjustSize();

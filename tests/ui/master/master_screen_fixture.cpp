@@ -16,6 +16,7 @@ MasterScreenTest::MasterScreenTest() {
 void MasterScreenTest::SetUp() {
     ASSERT_FALSE(hr.error().has_value()) << hr.error()->toStdString();
     ScreenPrompts::install(prompts);
+    theme_.emplace(QStringLiteral("black"));
     stack.resize(1280, 720);
     stack.push(new QWidget);
     stack.show();
@@ -25,6 +26,7 @@ void MasterScreenTest::SetUp() {
 void MasterScreenTest::TearDown() {
     ScreenPrompts::install(nullptr);
     clearMessage();
+    theme_.reset();
 }
 
 void MasterScreenTest::answerForm(std::function<void(MasterFormDialog &)> fill, bool save) {

@@ -5,6 +5,7 @@
 #include "state/hr_controller.h"
 #include "support/state_holders.h"
 #include "ui/components/list_row.h"
+#include "ui/scoped_theme.h"
 #include "ui/components/scripted_prompts.h"
 #include "ui/master/master_form_dialog.h"
 #include "ui/shell/page_stack.h"
@@ -65,4 +66,6 @@ protected:
 
 private:
     QStringList formTitles_;
+    // Dressed as the running program is, so the screenshots show the real colours.
+    std::optional<ScopedTheme> theme_;
 };
