@@ -1,6 +1,7 @@
 #include "ui/calendar/calendar_event_list.h"
 
 #include "theme/app_colors.h"
+#include "ui/calendar/calendar_cells.h"
 #include "ui/calendar/calendar_event_style.h"
 #include "ui/components/color_opacity.h"
 #include "ui/components/component_icons.h"
@@ -49,10 +50,9 @@ CalendarEventList::CalendarEventList(const QString &title, std::vector<CalendarE
 }
 
 QString CalendarEventList::note(const CalendarEvent &event, bool showDate) {
-    const QString detail = event.detail.value_or(QString());
-    if (!showDate) {
-        return detail;
-    }
-    const QString date = koreanDate(event.date);
-    return detail.isEmpty() ? date : date + QStringLiteral(" · ") + detail;
+    QStringList parts;
+    if (showDate) parts << koreanDate(event.date);
+    const QString eventNote = calendarEventNote(event);
+    if (!eventNote.isEmpty()) parts << eventNote;
+    return parts.join(QStringLiteral("  ·  "));
 }

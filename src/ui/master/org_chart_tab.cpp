@@ -78,6 +78,21 @@ void OrgChartView::gesture(double factor) {
     Q_EMIT gestureEnded(target);
 }
 
+void OrgChartView::toChartTopLeft() {
+    // The scene starts the pan room before the chart, and the view scrolls in scaled units.
+    const int room = static_cast<int>(std::lround(kPanRoom * scale()));
+    horizontalScrollBar()->setValue(horizontalScrollBar()->minimum() + room);
+    verticalScrollBar()->setValue(verticalScrollBar()->minimum() + room);
+}
+
+void OrgChartView::showEvent(QShowEvent *event) {
+    QGraphicsView::showEvent(event);
+    if (!shown_) {
+        shown_ = true;
+        toChartTopLeft();
+    }
+}
+
 void OrgChartView::wheelEvent(QWheelEvent *event) {
     if (event->modifiers() & Qt::ControlModifier) {
         gesture(std::pow(1.0015, event->angleDelta().y()));
@@ -173,7 +188,7 @@ void OrgChartTab::setZoom(double value) {
     zoom_ = value;
     // A pure scaling: the view also goes back to the chart's top-left corner.
     view_->setTransform(QTransform::fromScale(value, value));
-    if (scene_) view_->ensureVisible(QRectF(scene_->chartRect().topLeft(), QSizeF(1, 1)), 0, 0);
+    view_->toChartTopLeft();
     showZoom();
 }
 

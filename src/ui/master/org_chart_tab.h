@@ -27,13 +27,19 @@ public:
     double scale() const { return transform().m11(); }
     // Scales by the factor within the gesture range, as a pinch or the wheel would.
     void gesture(double factor);
+    // Scrolls so the chart's top-left corner is the view's.
+    void toChartTopLeft();
 
 Q_SIGNALS:
     void gestureEnded(double scale);
 
 protected:
     void wheelEvent(QWheelEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     bool viewportEvent(QEvent *event) override;
+
+private:
+    bool shown_ = false;
 };
 
 // "조직도": the departments and the employees in service drawn as a tree of boxes, or as an
