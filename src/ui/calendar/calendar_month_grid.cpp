@@ -192,6 +192,14 @@ void CalendarMonthGrid::paintEvent(QPaintEvent *) {
     painter.drawPath(outline);
 }
 
+void CalendarMonthGrid::resizeEvent(QResizeEvent *event) {
+    QWidget::resizeEvent(event);
+    // Cells are as high as they are wide, so the height follows every change of width; not every
+    // layout the panel stands in asks for the height for its width.
+    const int wanted = heightForWidth(width());
+    if (minimumHeight() != wanted) setFixedHeight(wanted);
+}
+
 void CalendarMonthGrid::mouseReleaseEvent(QMouseEvent *event) {
     const QDate day = event->button() == Qt::LeftButton ? dayAt(event->position().toPoint()) : QDate();
     if (day.isValid() && onDaySelected_) {
