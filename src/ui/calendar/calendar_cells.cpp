@@ -5,17 +5,25 @@
 #include <algorithm>
 #include <cmath>
 
-int CalendarCells::leadingCells(const QDate &month) { return QDate(month.year(), month.month(), 1).dayOfWeek() % 7; }
+int CalendarCells::leadingCells(const QDate &month) {
+    return QDate(month.year(), month.month(), 1).dayOfWeek() % 7;
+}
 
 int CalendarCells::weekCount(const QDate &month) {
     return (leadingCells(month) + month.daysInMonth() + 6) / 7;
 }
 
-double CalendarCells::cellHeight(double cellWidth) { return std::max(cellWidth, kMinCellHeight); }
+double CalendarCells::cellHeight(double cellWidth) {
+    return std::max(cellWidth, kMinCellHeight);
+}
 
-double CalendarCells::numberSize(double cellWidth) { return std::clamp(cellWidth * 0.15, 12.0, 15.0); }
+double CalendarCells::numberSize(double cellWidth) {
+    return std::clamp(cellWidth * 0.15, 12.0, 15.0);
+}
 
-double CalendarCells::chipTextSize(double cellWidth) { return std::clamp(cellWidth * 0.11, 9.0, 11.5); }
+double CalendarCells::chipTextSize(double cellWidth) {
+    return std::clamp(cellWidth * 0.11, 9.0, 11.5);
+}
 
 int CalendarCells::chipSlots(double chipAreaHeight, double chipTextSize) {
     const double per = chipTextSize + 10;
@@ -43,11 +51,16 @@ QString calendarChipLabel(const CalendarEvent &event) {
         return title;
     };
     switch (event.kind) {
-    case CalendarEventKind::payday: return QStringLiteral("급여");
-    case CalendarEventKind::periodEnd: return QStringLiteral("마감");
-    case CalendarEventKind::contractEnd: return replacedOnce(QStringLiteral(" 계약 만료"), QStringLiteral(" 만료"));
-    case CalendarEventKind::probationEnd: return replacedOnce(QStringLiteral(" 수습 종료"), QStringLiteral(" 수습"));
-    default: return event.title;
+        case CalendarEventKind::payday:
+            return QStringLiteral("급여");
+        case CalendarEventKind::periodEnd:
+            return QStringLiteral("마감");
+        case CalendarEventKind::contractEnd:
+            return replacedOnce(QStringLiteral(" 계약 만료"), QStringLiteral(" 만료"));
+        case CalendarEventKind::probationEnd:
+            return replacedOnce(QStringLiteral(" 수습 종료"), QStringLiteral(" 수습"));
+        default:
+            return event.title;
     }
 }
 
@@ -57,10 +70,15 @@ QString calendarEventNote(const CalendarEvent &event) {
     QString statusText;
     if (!status.isEmpty()) {
         switch (event.kind) {
-        case CalendarEventKind::payday:
-        case CalendarEventKind::periodEnd: statusText = periodStatusLabel(status); break;
-        case CalendarEventKind::contractEnd: statusText = contractTypeLabel(status); break;
-        default: statusText = status;
+            case CalendarEventKind::payday:
+            case CalendarEventKind::periodEnd:
+                statusText = periodStatusLabel(status);
+                break;
+            case CalendarEventKind::contractEnd:
+                statusText = contractTypeLabel(status);
+                break;
+            default:
+                statusText = status;
         }
     }
     if (detail.isEmpty()) return statusText;

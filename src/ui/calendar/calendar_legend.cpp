@@ -19,7 +19,8 @@ CalendarLegend::CalendarLegend(QWidget *parent) : QWidget(parent) {
         dot->setStyleSheet(QStringLiteral("QLabel { background: %1; border-radius: 4px; }")
                                .arg(CalendarEventStyle::color(kind).name(QColor::HexArgb)));
         row->addWidget(dot, 0, Qt::AlignVCenter);
-        QLabel *label = plainLabel(CalendarEventStyle::label(kind), UiFonts::sized(11.5), AppColors::current().textMuted, this);
+        QLabel *label =
+            plainLabel(CalendarEventStyle::label(kind), UiFonts::sized(11.5), AppColors::current().textMuted, this);
         label->setWordWrap(false);
         label->setObjectName(QStringLiteral("legendLabel"));
         row->addWidget(label);

@@ -47,7 +47,6 @@ void MasterCardTab::resizeEvent(QResizeEvent *event) {
     placeAdd();
 }
 
-
 void MasterCardTab::placeAdd() {
     if (!add_) return;
     add_->adjustSize();

@@ -10,7 +10,8 @@
 
 namespace {
 
-const QStringList kAllTabs{"조직도", "부서", "직위", "고용형태", "회사정보", "공휴일", "근무시간", "수당·휴가", "보험·세율"};
+const QStringList kAllTabs{"조직도", "부서",     "직위",      "고용형태", "회사정보",
+                           "공휴일", "근무시간", "수당·휴가", "보험·세율"};
 
 }  // namespace
 
@@ -59,8 +60,8 @@ TEST_F(MasterHubTest, OpensTheRequestedTabAndLeavesOutTheChartWhenOrgIsOff) {
 TEST_F(MasterHubTest, ScreenshotsOfEveryTab) {
     hr.applySampleDataVisibility(true);
     MasterScreen *hub = openHub();
-    const char *names[] = {"org_chart", "departments", "positions", "employment_types", "company",
-                           "holidays",  "work_rules",  "pay_codes", "rates"};
+    const char *names[] = {"org_chart",  "departments", "positions", "employment_types", "company", "holidays",
+                           "work_rules", "pay_codes",   "rates"};
     for (int tab = 0; tab < 9; ++tab) {
         hr.openNav("master", tab);
         settle();

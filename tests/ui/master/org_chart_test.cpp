@@ -26,9 +26,12 @@ Department dept(qint64 id, const QString &name, std::optional<qint64> parent = s
 }  // namespace
 
 TEST(OrgTreeTest, UnitsFollowTheirActiveParentsAndPeopleAreCutAtThree) {
-    const std::vector<Department> departments{dept(1, "본부", std::nullopt, true, 2), dept(2, "개발팀", 1),
-                                              dept(3, "휴면팀", std::nullopt, false), dept(4, "고아팀", 3),
-                                              dept(5, "영업팀", std::nullopt, true, 1), dept(6, "고리A", 7),
+    const std::vector<Department> departments{dept(1, "본부", std::nullopt, true, 2),
+                                              dept(2, "개발팀", 1),
+                                              dept(3, "휴면팀", std::nullopt, false),
+                                              dept(4, "고아팀", 3),
+                                              dept(5, "영업팀", std::nullopt, true, 1),
+                                              dept(6, "고리A", 7),
                                               dept(7, "고리B", 6)};
     std::vector<Employee> people;
     for (const char *name : {"가", "나", "다", "라", "마"}) people.push_back(person(name, 2));
@@ -55,7 +58,8 @@ TEST(OrgTreeTest, BranchBarsJoinTheMiddlesOfTheFirstAndLastChildren) {
     EXPECT_TRUE(OrgChartScene(single).bars().empty());
 
     // The first child has two sub-units, so its column is 400 wide.
-    const OrgUnit wide{"회사", {}, {OrgUnit{"A", {}, {OrgUnit{"A1", {}, {}}, OrgUnit{"A2", {}, {}}}}, OrgUnit{"B", {}, {}}}};
+    const OrgUnit wide{
+        "회사", {}, {OrgUnit{"A", {}, {OrgUnit{"A1", {}, {}}, OrgUnit{"A2", {}, {}}}}, OrgUnit{"B", {}, {}}}};
     EXPECT_EQ(OrgChartScene::subtreeWidth(wide), 600);
     OrgChartScene scene(wide);
     ASSERT_EQ(scene.bars().size(), 2u);
@@ -67,7 +71,8 @@ TEST(OrgTreeTest, BranchBarsJoinTheMiddlesOfTheFirstAndLastChildren) {
     EXPECT_DOUBLE_EQ(top.x1(), OrgChartScene::kMargin + 200);
     EXPECT_DOUBLE_EQ(top.x2(), OrgChartScene::kMargin + 500);
     EXPECT_DOUBLE_EQ(scene.chartRect().width(), 600 + 2 * OrgChartScene::kMargin);
-    for (const auto &[name, box] : scene.boxes()) EXPECT_DOUBLE_EQ(box.width(), OrgChartScene::kBoxWidth) << name.toStdString();
+    for (const auto &[name, box] : scene.boxes())
+        EXPECT_DOUBLE_EQ(box.width(), OrgChartScene::kBoxWidth) << name.toStdString();
 }
 
 using OrgChartTabTest = MasterScreenTest;
