@@ -62,3 +62,23 @@ QVBoxLayout *QuestionDialog::frame(QDialog *dialog, const QString &title, const 
     }
     return column;
 }
+
+QHBoxLayout *QuestionDialog::buttonRow(QDialog *dialog, const QString &noLabel, const QString &yesLabel) {
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    if (!noLabel.isEmpty()) {
+        auto *no = new QPushButton(noLabel, dialog);
+        no->setObjectName(QStringLiteral("cancelButton"));
+        no->setProperty("variant", QStringLiteral("text"));
+        no->setAutoDefault(false);
+        QObject::connect(no, &QPushButton::clicked, dialog, &QDialog::reject);
+        buttons->addWidget(no);
+    }
+    auto *yes = new QPushButton(yesLabel, dialog);
+    yes->setObjectName(QStringLiteral("confirmButton"));
+    yes->setProperty("variant", QStringLiteral("filled"));
+    yes->setDefault(true);
+    QObject::connect(yes, &QPushButton::clicked, dialog, &QDialog::accept);
+    buttons->addWidget(yes);
+    return buttons;
+}

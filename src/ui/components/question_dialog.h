@@ -5,6 +5,7 @@
 #include <QDialog>
 
 class QCheckBox;
+class QHBoxLayout;
 class QPushButton;
 class QVBoxLayout;
 
@@ -22,6 +23,8 @@ public:
 
     // The dialog's frame: heading and text, then whatever the caller adds, then the buttons.
     static QVBoxLayout *frame(QDialog *dialog, const QString &title, const QString &text, int width);
+    // "취소" (left out when the no label is empty) and the default yes button, at the right.
+    static QHBoxLayout *buttonRow(QDialog *dialog, const QString &noLabel, const QString &yesLabel);
 
 private:
     QPushButton *yes_ = nullptr;

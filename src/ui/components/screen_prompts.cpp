@@ -21,26 +21,6 @@ std::shared_ptr<ScreenPrompts> &installed() {
     return prompts;
 }
 
-QHBoxLayout *buttonRow(QDialog *dialog, const QString &noLabel, const QString &yesLabel) {
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    if (!noLabel.isEmpty()) {
-        auto *no = new QPushButton(noLabel, dialog);
-        no->setObjectName(QStringLiteral("cancelButton"));
-        no->setProperty("variant", QStringLiteral("text"));
-        no->setAutoDefault(false);
-        QObject::connect(no, &QPushButton::clicked, dialog, &QDialog::reject);
-        buttons->addWidget(no);
-    }
-    auto *yes = new QPushButton(yesLabel, dialog);
-    yes->setObjectName(QStringLiteral("confirmButton"));
-    yes->setProperty("variant", QStringLiteral("filled"));
-    yes->setDefault(true);
-    QObject::connect(yes, &QPushButton::clicked, dialog, &QDialog::accept);
-    buttons->addWidget(yes);
-    return buttons;
-}
-
 // Runs a dialog parented to the screen; false when it was not accepted or the screen went away.
 bool runOver(QWidget *context, QDialog *made) {
     const QPointer<QWidget> screen(context);
@@ -109,7 +89,7 @@ std::optional<QString> DialogPrompts::askText(QWidget *context, const TextReques
         helper->setProperty("textRole", QStringLiteral("muted"));
         column->addWidget(helper);
     }
-    column->addLayout(buttonRow(dialog, request.noLabel, request.yesLabel));
+    column->addLayout(QuestionDialog::buttonRow(dialog, request.noLabel, request.yesLabel));
     std::optional<QString> answer;
     if (runOver(context, dialog)) answer = typed();
     delete guard.data();
@@ -127,7 +107,7 @@ std::optional<int> DialogPrompts::askChoice(QWidget *context, const ChoiceReques
     box->addItems(request.choices);
     box->setCurrentIndex(request.initial);
     column->addWidget(box);
-    column->addLayout(buttonRow(dialog, QStringLiteral("취소"), request.yesLabel));
+    column->addLayout(QuestionDialog::buttonRow(dialog, QStringLiteral("취소"), request.yesLabel));
     std::optional<int> answer;
     if (runOver(context, dialog) && box->currentIndex() >= 0) answer = box->currentIndex();
     delete guard.data();

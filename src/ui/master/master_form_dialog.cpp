@@ -76,22 +76,8 @@ void MasterFormDialog::addWidget(QWidget *widget) {
 }
 
 void MasterFormDialog::finish(const QString &yesLabel) {
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    auto *cancel = new QPushButton(QStringLiteral("취소"), this);
-    cancel->setObjectName(QStringLiteral("cancelButton"));
-    cancel->setProperty("variant", QStringLiteral("text"));
-    cancel->setAutoDefault(false);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    auto *save = new QPushButton(yesLabel, this);
-    save->setObjectName(QStringLiteral("confirmButton"));
-    save->setProperty("variant", QStringLiteral("filled"));
-    save->setDefault(true);
-    connect(save, &QPushButton::clicked, this, &QDialog::accept);
-    buttons->addWidget(cancel);
-    buttons->addWidget(save);
     column_->addSpacing(4);
-    column_->addLayout(buttons);
+    column_->addLayout(QuestionDialog::buttonRow(this, QStringLiteral("취소"), yesLabel));
 }
 
 QLineEdit *MasterFormDialog::text(const QString &label) const {
