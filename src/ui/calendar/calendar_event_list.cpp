@@ -35,7 +35,7 @@ CalendarEventList::CalendarEventList(const QString &title, std::vector<CalendarE
         icon->setAlignment(Qt::AlignCenter);
         icon->setPixmap(ComponentIcons::tinted(CalendarEventStyle::icon(event.kind), 18, tone, devicePixelRatioF()));
         icon->setStyleSheet(QStringLiteral("QLabel { background: %1; border-radius: 9px; }")
-                                .arg(withOpacity(tone, 0.12).name(QColor::HexArgb)));
+                                .arg(withOpacity(tone, 0.14).name(QColor::HexArgb)));
         row->addWidget(icon, 0, Qt::AlignTop);
         auto *texts = new QVBoxLayout;
         texts->setSpacing(2);

@@ -186,7 +186,7 @@ void CompanyTab::refresh() {
 
 void CompanyTab::editCompany() {
     const CompanyProfile c = hr().store().org().company();
-    MasterFormDialog dialog(QStringLiteral("회사정보"), 460, this);
+    MasterFormDialog dialog(QStringLiteral("회사정보"), 460, window());
     const std::pair<QString, QString> fields[] = {{QStringLiteral("상호"), c.name},
                                                   {QStringLiteral("영문상호"), c.nameEn},
                                                   {QStringLiteral("대표자"), c.representative},
@@ -221,7 +221,7 @@ void CompanyTab::editCompany() {
 
 void CompanyTab::editPayDay() {
     const PaySchedule stored = hr().store().ops().paySchedule();
-    MasterFormDialog dialog(QStringLiteral("급여 지급일"), 420, this);
+    MasterFormDialog dialog(QStringLiteral("급여 지급일"), 420, window());
     dialog.addText(QStringLiteral("지급일 (1–31, 31=말일)"), QString::number(stored.payDay));
     dialog.addChoice(QStringLiteral("지급 월"), {{0, QStringLiteral("당월")}, {1, QStringLiteral("익월")}},
                      stored.nextMonth ? 1 : 0);

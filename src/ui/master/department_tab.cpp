@@ -49,7 +49,7 @@ void DepartmentTab::edit(const std::optional<Department> &department) {
     for (const Department &d : departments_) {
         if (!excluded.contains(d.id)) parents << ChoicePicker::Choice{d.id, d.name};
     }
-    MasterFormDialog dialog(department ? QStringLiteral("부서 수정") : QStringLiteral("부서 추가"), 420, this);
+    MasterFormDialog dialog(department ? QStringLiteral("부서 수정") : QStringLiteral("부서 추가"), 420, window());
     dialog.addText(QStringLiteral("부서코드"), start.code);
     dialog.addText(QStringLiteral("부서명"), start.name);
     const qint64 parent = start.parentId && !excluded.contains(*start.parentId) ? *start.parentId : 0;

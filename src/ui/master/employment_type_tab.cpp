@@ -30,7 +30,7 @@ MasterCardTab::Content EmploymentTypeTab::read() {
 
 void EmploymentTypeTab::edit(const std::optional<EmploymentType> &type) {
     const EmploymentType start = type.value_or(EmploymentType{.sortOrder = 80, .isActive = true});
-    MasterFormDialog dialog(type ? QStringLiteral("고용형태 수정") : QStringLiteral("고용형태 추가"), 420, this);
+    MasterFormDialog dialog(type ? QStringLiteral("고용형태 수정") : QStringLiteral("고용형태 추가"), 420, window());
     dialog.addText(QStringLiteral("코드 (영문)"), start.code);
     dialog.addText(QStringLiteral("이름"), start.name);
     dialog.addText(QStringLiteral("설명/계약서 종류"), start.description.value_or(QString()));

@@ -64,7 +64,7 @@ MasterCardTab::Content HolidayTab::read() {
 
 void HolidayTab::edit(const std::optional<Holiday> &holiday) {
     const Holiday start = holiday.value_or(Holiday{.isPaid = true});
-    MasterFormDialog dialog(holiday ? QStringLiteral("공휴일 수정") : QStringLiteral("공휴일 추가"), 420, this);
+    MasterFormDialog dialog(holiday ? QStringLiteral("공휴일 수정") : QStringLiteral("공휴일 추가"), 420, window());
     dialog.addDate(QStringLiteral("날짜"), start.holidayDate);
     dialog.addText(QStringLiteral("이름"), start.name);
     dialog.addSwitch(QStringLiteral("유급"), start.isPaid);

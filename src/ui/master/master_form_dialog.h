@@ -14,7 +14,8 @@ class TimeField;
 
 // The add and edit dialogs of the master data: a title, labelled fields stacked with small
 // gaps, then "취소" and "저장". Fields are found again by their label, by the screen that reads
-// them and by the tests that fill them.
+// them and by the tests that fill them. The tabs make it over their window, not over themselves:
+// a tab taken off the screen while its dialog is open must not take the dialog with it.
 class MasterFormDialog : public QDialog {
     Q_OBJECT
 

@@ -226,7 +226,7 @@ void OrgChartTab::addDepartment() {
     for (const Department &d : hr().departments()) {
         if (d.isActive) parents << ChoicePicker::Choice{d.id, d.name};
     }
-    MasterFormDialog dialog(QStringLiteral("부서 추가"), 420, this);
+    MasterFormDialog dialog(QStringLiteral("부서 추가"), 420, window());
     dialog.addText(QStringLiteral("부서명"), QString());
     dialog.addText(QStringLiteral("부서코드"), QString());
     dialog.addChoice(QStringLiteral("상위부서"), parents, 0);

@@ -9,6 +9,7 @@
 #include "ui/master/master_save.h"
 
 #include <QCheckBox>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -21,13 +22,18 @@ const QString kDescription = QStringLiteral("설명");
 const QString kActive = QStringLiteral("사용");
 const QString kDays = QStringLiteral("기본 일수 (선택)");
 
-QPushButton *outlinedAdd(const QString &label, QWidget *receiver, std::function<void()> onClick) {
-    auto *button = new QPushButton(QStringLiteral("+ ") + label);
+// The button at the left of its own row: the list stretches its widgets across.
+QWidget *outlinedAdd(const QString &label, QWidget *receiver, std::function<void()> onClick) {
+    auto *holder = new QWidget;
+    auto *row = new QHBoxLayout(holder);
+    row->setContentsMargins(0, 4, 0, 4);
+    auto *button = new QPushButton(QStringLiteral("+ ") + label, holder);
     button->setObjectName(label);
     button->setProperty("variant", QStringLiteral("outlined"));
-    button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     QObject::connect(button, &QPushButton::clicked, receiver, std::move(onClick));
-    return button;
+    row->addWidget(button);
+    row->addStretch(1);
+    return holder;
 }
 
 std::optional<QString> noneWhenBlank(const QString &text) {
@@ -119,7 +125,7 @@ MasterCardTab::Content PayCodeTab::read() {
 void PayCodeTab::editAllowance(const std::optional<AllowanceType> &row) {
     const AllowanceType start = row.value_or(AllowanceType{.isTaxable = true, .isActive = true});
     const bool locked = row && lockedAllowanceCodes().contains(start.code);
-    MasterFormDialog dialog(row ? QStringLiteral("수당 수정") : QStringLiteral("수당 추가"), 420, this);
+    MasterFormDialog dialog(row ? QStringLiteral("수당 수정") : QStringLiteral("수당 추가"), 420, window());
     addCodeField(dialog, start.code, locked, QStringLiteral("급여 계산에 쓰는 코드는 바꿀 수 없습니다."));
     dialog.addText(kName, start.name);
     dialog.addText(kDescription, start.description.value_or(QString()));
@@ -143,7 +149,7 @@ void PayCodeTab::editAllowance(const std::optional<AllowanceType> &row) {
 void PayCodeTab::editDeduction(const std::optional<DeductionType> &row) {
     const DeductionType start = row.value_or(DeductionType{.isActive = true});
     const bool locked = row && lockedDeductionCodes().contains(start.code);
-    MasterFormDialog dialog(row ? QStringLiteral("공제 수정") : QStringLiteral("공제 추가"), 420, this);
+    MasterFormDialog dialog(row ? QStringLiteral("공제 수정") : QStringLiteral("공제 추가"), 420, window());
     addCodeField(dialog, start.code, locked, QStringLiteral("4대보험·원천세 코드는 바꿀 수 없습니다."));
     dialog.addText(kName, start.name);
     dialog.addText(kDescription, start.description.value_or(QString()));
@@ -165,7 +171,7 @@ void PayCodeTab::editDeduction(const std::optional<DeductionType> &row) {
 void PayCodeTab::editLeave(const std::optional<LeaveType> &row) {
     const LeaveType start = row.value_or(LeaveType{.isPaid = true, .isActive = true});
     const bool locked = row && lockedLeaveCodes().contains(start.code);
-    MasterFormDialog dialog(row ? QStringLiteral("휴가 수정") : QStringLiteral("휴가 추가"), 420, this);
+    MasterFormDialog dialog(row ? QStringLiteral("휴가 수정") : QStringLiteral("휴가 추가"), 420, window());
     addCodeField(dialog, start.code, locked, QStringLiteral("연차 코드는 바꿀 수 없습니다."));
     dialog.addText(kName, start.name);
     dialog.addText(kDays, start.defaultDays ? decimalText(*start.defaultDays) : QString());

@@ -29,7 +29,7 @@ MasterCardTab::Content PositionTab::read() {
 
 void PositionTab::edit(const std::optional<Position> &position) {
     const Position start = position.value_or(Position{.gradeLevel = 60, .isActive = true});
-    MasterFormDialog dialog(position ? QStringLiteral("직위 수정") : QStringLiteral("직위 추가"), 420, this);
+    MasterFormDialog dialog(position ? QStringLiteral("직위 수정") : QStringLiteral("직위 추가"), 420, window());
     dialog.addText(QStringLiteral("직위코드"), start.code);
     dialog.addText(QStringLiteral("직위명"), start.name);
     dialog.addText(QStringLiteral("직급(작을수록 상위)"), QString::number(start.gradeLevel));

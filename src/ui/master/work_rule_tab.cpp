@@ -99,7 +99,7 @@ void WorkRuleTab::addException() {
 
 void WorkRuleTab::edit(const WorkRule &rule, bool pickEmployee) {
     const bool exception = pickEmployee || rule.employeeId.has_value();
-    MasterFormDialog dialog(exception ? QStringLiteral("사원 근무시간") : QStringLiteral("회사 근무시간"), 420, this);
+    MasterFormDialog dialog(exception ? QStringLiteral("사원 근무시간") : QStringLiteral("회사 근무시간"), 420, window());
     if (exception) {
         const std::vector<Employee> active = activeByNumber(hr().store().ops().employees());
         if (!active.empty()) {
