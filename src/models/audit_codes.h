@@ -59,6 +59,7 @@ inline constexpr char leaveAllowanceConfirm[] = "LEAVE_ALLOWANCE_CONFIRM";      
 inline constexpr char leaveAllowancePost[] = "LEAVE_ALLOWANCE_POST";            // leave_allowance
 inline constexpr char eSign[] = "E_SIGN";                            // e_sign
 inline constexpr char seed[] = "SEED";                               // database (sample company)
+inline constexpr char payProfileUpdate[] = "PAY_PROFILE_UPDATE";    // employee (insurance settings)
 // Kept for old rows; nothing writes these any more.
 inline constexpr char login[] = "LOGIN";
 inline constexpr char logout[] = "LOGOUT";

@@ -38,6 +38,7 @@ constexpr CodeLabel actionLabels[] = {
     {AuditAction::yearEndConfirm, "연말정산 확정"},
     {AuditAction::severanceCalculate, "퇴직금 계산"},
     {AuditAction::severanceConfirm, "퇴직금 확정"},
+    {AuditAction::payProfileUpdate, "보험설정 변경"},
     {AuditAction::leaveAllowanceCalculate, "연차수당 계산"},
     {AuditAction::leaveAllowanceConfirm, "연차수당 확정"},
     {AuditAction::leaveAllowancePost, "연차수당 급여 반영"},

@@ -355,6 +355,12 @@ public:
     void saveDeductionType(const DeductionType &type);
     void savePayrollRates(const PayrollRates &rates);
 
+    // ---- Insurance settings grid (hr_controller_pay_profiles.cpp) ----------------------------
+
+    // Stores the profile; when it differs from the stored one, one audit row naming the employee
+    // with `detail` (what was set), since the profile changes the withholding. Then reloads.
+    void updatePayProfile(const PayProfile &profile, const QString &detail);
+
 Q_SIGNALS:
     void changed();
 

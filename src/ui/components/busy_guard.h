@@ -2,6 +2,8 @@
 
 #include <functional>
 
+class QObject;
+
 // Marks a screen busy for the length of one long store call or document build: sets the flag,
 // shows the wait cursor and lets the screen disable its controls; all of it undone on leaving,
 // failures included. `held` tells a second action to return at once.
@@ -14,6 +16,11 @@ public:
 
     // The screen is gone: the flag is no longer touched on leaving.
     void release() { flag_ = nullptr; }
+
+    // Runs each work it is given under a guard on the screen's flag; `changed` is called only
+    // while the screen still exists, and a screen gone meanwhile has its flag left alone.
+    static std::function<void(const std::function<void()> &)> around(QObject *screen, bool &flag,
+                                                                     std::function<void()> changed);
 
 private:
     bool *flag_;

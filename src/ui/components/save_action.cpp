@@ -34,9 +34,9 @@ std::optional<QString> SaveAction::run(
     }
     if (!alive) return std::nullopt;
     if (written) {
-        MessageBar::show(screen, QStringLiteral("저장했습니다. ") + *written);
+        MessageBar::show(screen, successLead + *written);
     } else if (!failure.isNull()) {
-        MessageBar::show(screen, failureLead + failure + QStringLiteral(")"));
+        MessageBar::show(screen, failureAlone ? failure : failureLead + failure + QStringLiteral(")"));
     }
     return written;
 }

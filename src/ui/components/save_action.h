@@ -16,6 +16,10 @@ struct SaveAction {
     QString typeLabel;    // "PDF", "Excel"
     QString suggestedName;
     QString failureLead = QStringLiteral("저장에 실패했습니다. (");
+    // The failure's text alone, without the lead and its closing bracket.
+    bool failureAlone = false;
+    // Put before the written path; empty for the path alone.
+    QString successLead = QStringLiteral("저장했습니다. ");
 
     // The written path; none when the dialog was cancelled, the screen went away or it failed.
     // `whileBuilding` wraps the build and write (a busy guard); the dialog comes before it.

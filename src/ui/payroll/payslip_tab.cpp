@@ -184,14 +184,7 @@ void PayslipTab::guarded(const std::function<void()> &body, const QString &succe
 }
 
 std::function<void(const std::function<void()> &)> PayslipTab::whileBusy() {
-    return [this](const std::function<void()> &work) {
-        const QPointer<PayslipTab> alive(this);
-        BusyGuard busy(busy_, [this, alive] {
-            if (alive) setControlsEnabled();
-        });
-        work();
-        if (!alive) busy.release();
-    };
+    return BusyGuard::around(this, busy_, [this] { setControlsEnabled(); });
 }
 
 void PayslipTab::saveMonthPdf() {

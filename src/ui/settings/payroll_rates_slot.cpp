@@ -1,3 +1,5 @@
 #include "ui/settings/payroll_rates_slot.h"
 
-QWidget *createPayrollRatesPanel(HrController &, QWidget *) { return nullptr; }
+#include "ui/payroll_costs/payroll_rates_panel.h"
+
+QWidget *createPayrollRatesPanel(HrController &hr, QWidget *parent) { return new PayrollRatesPanel(hr, parent); }

@@ -1,0 +1,22 @@
+#include "state/hr_controller.h"
+
+#include "db/hr_store.h"
+#include "db/ops_database.h"
+#include "models/audit_codes.h"
+
+namespace {
+
+bool sameSettings(const PayProfile &a, const PayProfile &b) {
+    return a.weeklyHours == b.weeklyHours && a.weeklyDays == b.weeklyDays && a.deductNp == b.deductNp &&
+           a.deductHi == b.deductHi && a.deductLtc == b.deductLtc && a.deductEi == b.deductEi &&
+           a.taxType == b.taxType && a.taxFacts == b.taxFacts;
+}
+
+}  // namespace
+
+void HrController::updatePayProfile(const PayProfile &profile, const QString &detail) {
+    const bool changed = !sameSettings(store_->ops().payProfile(profile.employeeId), profile);
+    store_->ops().upsertPayProfile(profile);
+    if (changed) writeAudit(AuditAction::payProfileUpdate, AuditEntity::employee, profile.employeeId, detail);
+    reload();
+}
