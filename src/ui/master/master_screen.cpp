@@ -10,6 +10,25 @@
 #include "ui/master/work_rule_tab.h"
 #include "ui/settings/payroll_rates_slot.h"
 
+#include <QScrollArea>
+
+namespace {
+
+// The rates tab: the panel the settings screen shows, alone in a scrolling page; the placeholder
+// while the payroll screens provide none.
+QWidget *ratesTab(HrController &hr) {
+    QWidget *panel = createPayrollRatesPanel(hr, nullptr);
+    if (!panel) return nullptr;
+    auto *scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("ratesTab"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(panel);
+    return scroll;
+}
+
+}  // namespace
+
 MasterScreen::MasterScreen(const ShellContext &context, QWidget *parent)
     : HubPlaceholderPage(context.hr, QStringLiteral("master"), QStringLiteral("기준"), parent,
                          [&hr = context.hr](int tab) -> QWidget * {
@@ -30,10 +49,8 @@ MasterScreen::MasterScreen(const ShellContext &context, QWidget *parent)
                                      return new WorkRuleTab(hr);
                                  case 7:
                                      return new PayCodeTab(hr);
-                                 // The rates panel the settings screen shows too; the placeholder while
-                                 // the payroll screens provide none.
                                  case 8:
-                                     return createPayrollRatesPanel(hr, nullptr);
+                                     return ratesTab(hr);
                                  default:
                                      return nullptr;
                              }

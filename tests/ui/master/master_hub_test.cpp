@@ -66,6 +66,7 @@ TEST_F(MasterHubTest, ScreenshotsOfEveryTab) {
         hr.openNav("master", tab);
         settle();
         ASSERT_EQ(hub->currentTab(), tab);
+        EXPECT_EQ(hub->height(), 720) << "tab " << tab << " does not fit the window";
         screenshot(QStringLiteral("master_tab_%1_%2.png").arg(tab).arg(names[tab]));
     }
 }
