@@ -5,6 +5,7 @@
 #include "ui/calendar/calendar_event_style.h"
 #include "ui/components/color_opacity.h"
 #include "ui/components/component_icons.h"
+#include "ui/components/empty_state.h"
 #include "ui/components/ui_fonts.h"
 #include "ui/components/plain_label.h"
 #include "utils/format.h"
@@ -23,7 +24,7 @@ CalendarEventList::CalendarEventList(const QString &title, std::vector<CalendarE
     column->setSpacing(10);
     column->addWidget(plainLabel(title_, UiFonts::body(QFont::Bold), colors.text, this));
     if (events_.empty()) {
-        column->addWidget(plainLabel(emptyText, UiFonts::sized(13), colors.textMuted, this));
+        column->addWidget(new EmptyState(ComponentIcons::calendar(), emptyText, std::nullopt, nullptr, true, this));
         return;
     }
     for (const CalendarEvent &event : events_) {
