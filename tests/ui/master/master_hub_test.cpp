@@ -6,6 +6,7 @@
 #include "ui/master/org_chart_tab.h"
 #include "ui/master/position_tab.h"
 
+#include <QPointer>
 #include <QTabBar>
 
 namespace {
@@ -47,9 +48,16 @@ TEST_F(MasterHubTest, OpensTheRequestedTabAndLeavesOutTheChartWhenOrgIsOff) {
     hr.openNav("master", 2);
     settle();
     EXPECT_NE(qobject_cast<PositionTab *>(hub->currentBody()), nullptr);
+    const QPointer<QWidget> before = hub->currentBody();
     hr.savePaySchedule(PaySchedule{25, false});
     settle();
     EXPECT_EQ(hub->currentTab(), 2);
+    EXPECT_EQ(hub->currentBody(), before.data());
+    // A request for the tab already shown makes it anew on that tab.
+    hr.openNav("master", 2);
+    settle();
+    EXPECT_TRUE(before.isNull());
+    EXPECT_NE(qobject_cast<PositionTab *>(hub->currentBody()), nullptr);
 
     // Picking a tab is remembered in the holder.
     hub->tabBar()->setCurrentIndex(4);
