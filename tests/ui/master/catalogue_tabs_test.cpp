@@ -154,3 +154,17 @@ TEST_F(CatalogueTabsTest, EmploymentTypesKeepTheCodesCaseAndABlankDescriptionIsN
     }
     EXPECT_TRUE(found);
 }
+
+TEST_F(CatalogueTabsTest, ADialogClosedAfterItsTabWentAwaySavesNothing) {
+    auto *tab = openTab<DepartmentTab>();
+    const std::size_t before = ops().departments(false).size();
+    answerForm([tab](MasterFormDialog &form) {
+        form.text("부서코드")->setText("GONE");
+        form.text("부서명")->setText("사라진 탭");
+        delete tab;
+    });
+    tab->edit(std::nullopt);
+    settle();
+    EXPECT_EQ(ops().departments(false).size(), before);
+    EXPECT_EQ(message(), "");
+}
