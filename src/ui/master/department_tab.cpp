@@ -18,11 +18,11 @@ DepartmentTab::DepartmentTab(HrController &hr, QWidget *parent)
 
 MasterCardTab::Content DepartmentTab::read() {
     departments_ = hr().store().ops().departments(false);
-    Content content{heading(QStringLiteral("부서"))};
+    Content content;
+    content.headers = heading(QStringLiteral("부서"));
     for (const Department &d : departments_) {
-        content.rows << ListRow{.title = d.code + QStringLiteral("  ") + d.name,
-                                .subtitle = d.isActive ? QStringLiteral("사용") : QStringLiteral("미사용"),
-                                .onTap = [this, d] { edit(d); }};
+        content.rows << card(d.code + QStringLiteral("  ") + d.name,
+                             d.isActive ? QStringLiteral("사용") : QStringLiteral("미사용"), [this, d] { edit(d); });
     }
     return content;
 }
@@ -43,7 +43,9 @@ QSet<qint64> DepartmentTab::subtreeOf(const std::vector<Department> &departments
 }
 
 void DepartmentTab::edit(const std::optional<Department> &department) {
-    const Department start = department.value_or(Department{.isActive = true});
+    Department fresh;
+    fresh.isActive = true;
+    const Department start = department.value_or(fresh);
     const QSet<qint64> excluded = department ? subtreeOf(departments_, start.id) : QSet<qint64>();
     QList<ChoicePicker::Choice> parents{{0, QStringLiteral("없음(최상위)")}};
     for (const Department &d : departments_) {

@@ -26,8 +26,9 @@ HolidayTab::HolidayTab(HrController &hr, QWidget *parent)
 }
 
 MasterCardTab::Content HolidayTab::read() {
-    Content content{heading(QStringLiteral("공휴일"),
-                            QStringLiteral("급여 소정일·휴일수당 계산에 사용합니다. 항목을 눌러 수정합니다."))};
+    Content content;
+    content.headers = heading(QStringLiteral("공휴일"),
+                              QStringLiteral("급여 소정일·휴일수당 계산에 사용합니다. 항목을 눌러 수정합니다."));
     auto *bar = new QWidget;
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 4, 0, 4);
@@ -49,13 +50,10 @@ MasterCardTab::Content HolidayTab::read() {
 
     for (const Holiday &h : hr().store().work().holidays()) {
         const qint64 id = h.id;
-        content.rows << ListRow{
-            .title = h.holidayDate + QStringLiteral("  ") + h.name,
-            .subtitle = h.isPaid ? QStringLiteral("유급") : QStringLiteral("무급"),
-            .trailing = QStringLiteral("삭제"),
-            .trailingColor = AppColors::current().danger,
-            .onTap = [this, h] { edit(h); },
-            .onTrailingTap = [this, id] { saveShowingError(this, [&] { hr().deleteHoliday(id); }); }};
+        content.rows << withDelete(
+            card(h.holidayDate + QStringLiteral("  ") + h.name,
+                 h.isPaid ? QStringLiteral("유급") : QStringLiteral("무급"), [this, h] { edit(h); }),
+            [this, id] { saveShowingError(this, [&] { hr().deleteHoliday(id); }); });
     }
     content.empty = new EmptyState(ComponentIcons::calendar(), QStringLiteral("등록된 공휴일이 없습니다."),
                                    QStringLiteral("급여 소정일·휴일수당 계산에 사용합니다."), nullptr, true);
@@ -63,7 +61,9 @@ MasterCardTab::Content HolidayTab::read() {
 }
 
 void HolidayTab::edit(const std::optional<Holiday> &holiday) {
-    const Holiday start = holiday.value_or(Holiday{.isPaid = true});
+    Holiday fresh;
+    fresh.isPaid = true;
+    const Holiday start = holiday.value_or(fresh);
     MasterFormDialog dialog(holiday ? QStringLiteral("공휴일 수정") : QStringLiteral("공휴일 추가"), 420, window());
     dialog.addDate(QStringLiteral("날짜"), start.holidayDate);
     dialog.addText(QStringLiteral("이름"), start.name);
@@ -72,22 +72,24 @@ void HolidayTab::edit(const std::optional<Holiday> &holiday) {
     QPointer<HolidayTab> self(this);
     if (!ScreenPrompts::current().exec(dialog) || !self) return;
     saveShowingError(this, [&] {
-        hr().saveHoliday(Holiday{.id = start.id,
-                                 .holidayDate = dialog.trimmed(QStringLiteral("날짜")),
-                                 .name = dialog.trimmed(QStringLiteral("이름")),
-                                 .isPaid = dialog.toggle(QStringLiteral("유급"))->isChecked()});
+        Holiday saved = start;
+        saved.holidayDate = dialog.trimmed(QStringLiteral("날짜"));
+        saved.name = dialog.trimmed(QStringLiteral("이름"));
+        saved.isPaid = dialog.toggle(QStringLiteral("유급"))->isChecked();
+        hr().saveHoliday(saved);
     });
 }
 
 void HolidayTab::seedYear() {
     const int year = year_;
     QPointer<HolidayTab> self(this);
-    const bool yes = ScreenPrompts::current().ask(
-        this, QuestionRequest{.title = QStringLiteral("관공서 공휴일"),
-                              .text = QString::number(year) +
-                                      QStringLiteral("년 설·추석 연휴와 대체공휴일을 넣습니다. 이미 있는 날짜는 "
-                                                     "건너뜁니다. 근로자의 날도 급여 소정일에 넣습니다."),
-                              .yesLabel = QStringLiteral("넣기")});
+    QuestionRequest question;
+    question.title = QStringLiteral("관공서 공휴일");
+    question.text = QString::number(year) + QStringLiteral(
+                                                "년 설·추석 연휴와 대체공휴일을 넣습니다. 이미 있는 날짜는 건너뜁니다. "
+                                                "근로자의 날도 급여 소정일에 넣습니다.");
+    question.yesLabel = QStringLiteral("넣기");
+    const bool yes = ScreenPrompts::current().ask(this, question);
     if (!yes || !self) return;
     saveShowingError(this, [&] {
         const int count = hr().insertKoreanHolidays(year);

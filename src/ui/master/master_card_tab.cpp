@@ -55,6 +55,21 @@ void MasterCardTab::placeAdd() {
     add_->raise();
 }
 
+ListRow MasterCardTab::card(const QString &title, const QString &subtitle, std::function<void()> onTap) {
+    ListRow row;
+    row.title = title;
+    row.subtitle = subtitle;
+    row.onTap = std::move(onTap);
+    return row;
+}
+
+ListRow MasterCardTab::withDelete(ListRow row, std::function<void()> onDelete) {
+    row.trailing = QStringLiteral("삭제");
+    row.trailingColor = AppColors::current().danger;
+    row.onTrailingTap = std::move(onDelete);
+    return row;
+}
+
 QList<QWidget *> MasterCardTab::heading(const QString &title, const QString &note) {
     QList<QWidget *> widgets{new SectionTitle(title)};
     if (!note.isEmpty()) {

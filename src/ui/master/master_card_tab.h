@@ -41,6 +41,10 @@ protected:
     void refresh() override;
     void resizeEvent(QResizeEvent *event) override;
 
+    // A card: its title over its subtitle, and what a tap on it does.
+    static ListRow card(const QString &title, const QString &subtitle, std::function<void()> onTap);
+    // The card with "삭제" at its right end, which runs `onDelete` at once.
+    static ListRow withDelete(ListRow row, std::function<void()> onDelete);
     // A heading and, when given, the muted note under it.
     static QList<QWidget *> heading(const QString &title, const QString &note = QString());
 

@@ -238,10 +238,12 @@ void OrgChartTab::addDepartment() {
     if (!accepted || !self || name.isEmpty() || code.isEmpty()) return;
     const qint64 parent = dialog.choice(QStringLiteral("상위부서"))->value().value_or(0);
     saveShowingError(this, [&] {
-        hr().saveDepartment(Department{.code = code,
-                                       .name = name,
-                                       .parentId = parent == 0 ? std::nullopt : std::optional<qint64>(parent),
-                                       .sortOrder = 0,
-                                       .isActive = true});
+        Department added;
+        added.code = code;
+        added.name = name;
+        if (parent != 0) added.parentId = parent;
+        added.sortOrder = 0;
+        added.isActive = true;
+        hr().saveDepartment(added);
     });
 }

@@ -96,17 +96,15 @@ MasterCardTab::Content PayCodeTab::read() {
                                    [this] { run([this] { editAllowance(std::nullopt); }); });
     QList<ListRow> allowances;
     for (const AllowanceType &a : ops.allowanceTypes(false)) {
-        allowances << ListRow{
-            .title = title(a.code, a.name), .subtitle = a.extra(), .onTap = [this, a] { editAllowance(a); }};
+        allowances << card(title(a.code, a.name), a.extra(), [this, a] { editAllowance(a); });
     }
     QList<ListRow> deductions;
     for (const DeductionType &d : ops.deductionTypes()) {
-        deductions << ListRow{
-            .title = title(d.code, d.name), .subtitle = d.extra(), .onTap = [this, d] { editDeduction(d); }};
+        deductions << card(title(d.code, d.name), d.extra(), [this, d] { editDeduction(d); });
     }
     QList<ListRow> leaves;
     for (const LeaveType &l : ops.leaveTypes(false)) {
-        leaves << ListRow{.title = title(l.code, l.name), .subtitle = l.extra(), .onTap = [this, l] { editLeave(l); }};
+        leaves << card(title(l.code, l.name), l.extra(), [this, l] { editLeave(l); });
     }
     content.rows = allowances;
     content.sections = {
@@ -123,7 +121,10 @@ MasterCardTab::Content PayCodeTab::read() {
 }
 
 void PayCodeTab::editAllowance(const std::optional<AllowanceType> &row) {
-    const AllowanceType start = row.value_or(AllowanceType{.isTaxable = true, .isActive = true});
+    AllowanceType fresh;
+    fresh.isTaxable = true;
+    fresh.isActive = true;
+    const AllowanceType start = row.value_or(fresh);
     const bool locked = row && lockedAllowanceCodes().contains(start.code);
     MasterFormDialog dialog(row ? QStringLiteral("수당 수정") : QStringLiteral("수당 추가"), 420, window());
     addCodeField(dialog, start.code, locked, QStringLiteral("급여 계산에 쓰는 코드는 바꿀 수 없습니다."));
@@ -136,18 +137,21 @@ void PayCodeTab::editAllowance(const std::optional<AllowanceType> &row) {
     QPointer<PayCodeTab> self(this);
     if (!ScreenPrompts::current().exec(dialog) || !self) return;
     saveShowingError(this, [&] {
-        hr().saveAllowanceType(AllowanceType{.id = start.id,
-                                             .code = codeOf(dialog, start.code, locked),
-                                             .name = dialog.text(kName)->text(),
-                                             .isTaxable = dialog.toggle(QStringLiteral("과세"))->isChecked(),
-                                             .isFixed = dialog.toggle(QStringLiteral("고정 수당"))->isChecked(),
-                                             .description = noneWhenBlank(dialog.text(kDescription)->text()),
-                                             .isActive = dialog.toggle(kActive)->isChecked()});
+        AllowanceType saved = start;
+        saved.code = codeOf(dialog, start.code, locked);
+        saved.name = dialog.text(kName)->text();
+        saved.isTaxable = dialog.toggle(QStringLiteral("과세"))->isChecked();
+        saved.isFixed = dialog.toggle(QStringLiteral("고정 수당"))->isChecked();
+        saved.description = noneWhenBlank(dialog.text(kDescription)->text());
+        saved.isActive = dialog.toggle(kActive)->isChecked();
+        hr().saveAllowanceType(saved);
     });
 }
 
 void PayCodeTab::editDeduction(const std::optional<DeductionType> &row) {
-    const DeductionType start = row.value_or(DeductionType{.isActive = true});
+    DeductionType fresh;
+    fresh.isActive = true;
+    const DeductionType start = row.value_or(fresh);
     const bool locked = row && lockedDeductionCodes().contains(start.code);
     MasterFormDialog dialog(row ? QStringLiteral("공제 수정") : QStringLiteral("공제 추가"), 420, window());
     addCodeField(dialog, start.code, locked, QStringLiteral("4대보험·원천세 코드는 바꿀 수 없습니다."));
@@ -159,17 +163,21 @@ void PayCodeTab::editDeduction(const std::optional<DeductionType> &row) {
     QPointer<PayCodeTab> self(this);
     if (!ScreenPrompts::current().exec(dialog) || !self) return;
     saveShowingError(this, [&] {
-        hr().saveDeductionType(DeductionType{.id = start.id,
-                                             .code = codeOf(dialog, start.code, locked),
-                                             .name = dialog.text(kName)->text(),
-                                             .isStatutory = dialog.toggle(QStringLiteral("법정 공제"))->isChecked(),
-                                             .description = noneWhenBlank(dialog.text(kDescription)->text()),
-                                             .isActive = dialog.toggle(kActive)->isChecked()});
+        DeductionType saved = start;
+        saved.code = codeOf(dialog, start.code, locked);
+        saved.name = dialog.text(kName)->text();
+        saved.isStatutory = dialog.toggle(QStringLiteral("법정 공제"))->isChecked();
+        saved.description = noneWhenBlank(dialog.text(kDescription)->text());
+        saved.isActive = dialog.toggle(kActive)->isChecked();
+        hr().saveDeductionType(saved);
     });
 }
 
 void PayCodeTab::editLeave(const std::optional<LeaveType> &row) {
-    const LeaveType start = row.value_or(LeaveType{.isPaid = true, .isActive = true});
+    LeaveType fresh;
+    fresh.isPaid = true;
+    fresh.isActive = true;
+    const LeaveType start = row.value_or(fresh);
     const bool locked = row && lockedLeaveCodes().contains(start.code);
     MasterFormDialog dialog(row ? QStringLiteral("휴가 수정") : QStringLiteral("휴가 추가"), 420, window());
     addCodeField(dialog, start.code, locked, QStringLiteral("연차 코드는 바꿀 수 없습니다."));
@@ -182,12 +190,13 @@ void PayCodeTab::editLeave(const std::optional<LeaveType> &row) {
     QPointer<PayCodeTab> self(this);
     if (!ScreenPrompts::current().exec(dialog) || !self) return;
     saveShowingError(this, [&] {
-        hr().saveLeaveType(LeaveType{.id = start.id,
-                                     .code = codeOf(dialog, start.code, locked),
-                                     .name = dialog.text(kName)->text(),
-                                     .isPaid = dialog.toggle(QStringLiteral("유급"))->isChecked(),
-                                     .deductsAnnual = dialog.toggle(QStringLiteral("연차에서 차감"))->isChecked(),
-                                     .defaultDays = dialog.decimal(kDays),
-                                     .isActive = dialog.toggle(kActive)->isChecked()});
+        LeaveType saved = start;
+        saved.code = codeOf(dialog, start.code, locked);
+        saved.name = dialog.text(kName)->text();
+        saved.isPaid = dialog.toggle(QStringLiteral("유급"))->isChecked();
+        saved.deductsAnnual = dialog.toggle(QStringLiteral("연차에서 차감"))->isChecked();
+        saved.defaultDays = dialog.decimal(kDays);
+        saved.isActive = dialog.toggle(kActive)->isChecked();
+        hr().saveLeaveType(saved);
     });
 }

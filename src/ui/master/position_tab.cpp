@@ -16,19 +16,23 @@ PositionTab::PositionTab(HrController &hr, QWidget *parent) : MasterCardTab(hr, 
 }
 
 MasterCardTab::Content PositionTab::read() {
-    Content content{heading(QStringLiteral("직위"))};
+    Content content;
+    content.headers = heading(QStringLiteral("직위"));
     for (const Position &p : hr().store().ops().positions(false)) {
-        content.rows << ListRow{.title = p.code + QStringLiteral("  ") + p.name,
-                                .subtitle = QStringLiteral("직급 %1  ·  %2")
-                                                .arg(p.gradeLevel)
-                                                .arg(p.isActive ? QStringLiteral("사용") : QStringLiteral("미사용")),
-                                .onTap = [this, p] { edit(p); }};
+        content.rows << card(p.code + QStringLiteral("  ") + p.name,
+                             QStringLiteral("직급 %1  ·  %2")
+                                 .arg(p.gradeLevel)
+                                 .arg(p.isActive ? QStringLiteral("사용") : QStringLiteral("미사용")),
+                             [this, p] { edit(p); });
     }
     return content;
 }
 
 void PositionTab::edit(const std::optional<Position> &position) {
-    const Position start = position.value_or(Position{.gradeLevel = 60, .isActive = true});
+    Position fresh;
+    fresh.gradeLevel = 60;
+    fresh.isActive = true;
+    const Position start = position.value_or(fresh);
     MasterFormDialog dialog(position ? QStringLiteral("직위 수정") : QStringLiteral("직위 추가"), 420, window());
     dialog.addText(QStringLiteral("직위코드"), start.code);
     dialog.addText(QStringLiteral("직위명"), start.name);

@@ -52,36 +52,35 @@ MasterCardTab::Content WorkRuleTab::read() {
     WorkRepository &work = hr().store().work();
     const WorkRule company = work.companyWorkRule();
     const std::vector<Employee> everyone = hr().store().ops().employees();
-    Content content{heading(QStringLiteral("회사 기본 근무시간"),
-                            QStringLiteral("출퇴근 지각·연장 계산의 기본값입니다. 사원별 예외는 아래에 둡니다."))};
-    content.rows << ListRow{.title = company.startTime + QStringLiteral(" – ") + company.endTime,
-                            .subtitle = QStringLiteral("휴게 %1분 · 지각 유예 %2분 · 주 %3시간")
-                                            .arg(company.breakMinutes)
-                                            .arg(company.lateGraceMinutes)
-                                            .arg(hoursText(company.weeklyHours)),
-                            .onTap = [this, company] { edit(company); }};
+    Content content;
+    content.headers = heading(QStringLiteral("회사 기본 근무시간"),
+                              QStringLiteral("출퇴근 지각·연장 계산의 기본값입니다. 사원별 예외는 아래에 둡니다."));
+    content.rows << card(company.startTime + QStringLiteral(" – ") + company.endTime,
+                         QStringLiteral("휴게 %1분 · 지각 유예 %2분 · 주 %3시간")
+                             .arg(company.breakMinutes)
+                             .arg(company.lateGraceMinutes)
+                             .arg(hoursText(company.weeklyHours)),
+                         [this, company] { edit(company); });
 
     auto *add = new QPushButton(QStringLiteral("+ 사원 예외 추가"));
     add->setObjectName(QStringLiteral("addException"));
     add->setProperty("variant", QStringLiteral("outlined"));
     connect(add, &QPushButton::clicked, this, [this] { run([this] { addException(); }); });
-    Section exceptions{{new SectionTitle(QStringLiteral("사원별 근무시간"), add)}};
+    Section exceptions;
+    exceptions.headers << new SectionTitle(QStringLiteral("사원별 근무시간"), add);
     for (const WorkRule &rule : work.employeeWorkRules()) {
         const auto found = std::find_if(everyone.begin(), everyone.end(),
                                         [&](const Employee &e) { return rule.employeeId && e.id == *rule.employeeId; });
         const QString title = found != everyone.end() ? found->name + QStringLiteral("  ·  ") + found->employeeNo
                                                       : QStringLiteral("사원 %1").arg(rule.employeeId.value_or(0));
         const qint64 id = rule.id;
-        exceptions.rows << ListRow{
-            .title = title,
-            .subtitle = QStringLiteral("%1 – %2  ·  휴게 %3분 · 유예 %4분")
-                            .arg(rule.startTime, rule.endTime)
-                            .arg(rule.breakMinutes)
-                            .arg(rule.lateGraceMinutes),
-            .trailing = QStringLiteral("삭제"),
-            .trailingColor = AppColors::current().danger,
-            .onTap = [this, rule] { edit(rule); },
-            .onTrailingTap = [this, id] { saveShowingError(this, [&] { hr().deleteEmployeeWorkRule(id); }); }};
+        exceptions.rows << withDelete(card(title,
+                                           QStringLiteral("%1 – %2  ·  휴게 %3분 · 유예 %4분")
+                                               .arg(rule.startTime, rule.endTime)
+                                               .arg(rule.breakMinutes)
+                                               .arg(rule.lateGraceMinutes),
+                                           [this, rule] { edit(rule); }),
+                                      [this, id] { saveShowingError(this, [&] { hr().deleteEmployeeWorkRule(id); }); });
     }
     exceptions.empty =
         new EmptyState(ComponentIcons::clock(), QStringLiteral("사원별 예외가 없습니다."), std::nullopt, nullptr, true);
@@ -99,7 +98,8 @@ void WorkRuleTab::addException() {
 
 void WorkRuleTab::edit(const WorkRule &rule, bool pickEmployee) {
     const bool exception = pickEmployee || rule.employeeId.has_value();
-    MasterFormDialog dialog(exception ? QStringLiteral("사원 근무시간") : QStringLiteral("회사 근무시간"), 420, window());
+    MasterFormDialog dialog(exception ? QStringLiteral("사원 근무시간") : QStringLiteral("회사 근무시간"), 420,
+                            window());
     if (exception) {
         const std::vector<Employee> active = activeByNumber(hr().store().ops().employees());
         if (!active.empty()) {
