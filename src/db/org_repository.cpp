@@ -6,6 +6,7 @@
 #include "db/save_by_id.h"
 #include "db/sqlite_connection.h"
 #include "services/payroll/work_time.h"
+#include "utils/app_error.h"
 
 namespace {
 
@@ -71,6 +72,11 @@ qint64 OrgRepository::saveEmploymentType(const EmploymentType &t) {
 }
 
 qint64 OrgRepository::saveDepartment(const Department &d) {
+    // A department under itself or under one of its own descendants never reaches the top of
+    // the tree, so the chart and every walk up the parents would lose it.
+    if (d.id != 0 && d.parentId && ancestorChainReaches(*d.parentId, d.id)) {
+        throw StateError(QStringLiteral("상위부서로 자기 자신이나 그 하위부서를 고를 수 없습니다."));
+    }
     const QString now = nowIso();
     if (d.id == 0) {
         db_.exec(QStringLiteral("INSERT INTO departments (code, name, parent_id, "
@@ -86,6 +92,16 @@ qint64 OrgRepository::saveDepartment(const Department &d) {
              {d.code, d.name, d.parentId, d.managerEmployeeId, d.sortOrder, d.isActive, now,
               d.id});
     return d.id;
+}
+
+bool OrgRepository::ancestorChainReaches(qint64 startId, qint64 targetId) {
+    // UNION (not UNION ALL) stops the walk on a chain that already loops.
+    return scalarInt(db_,
+                     QStringLiteral("WITH RECURSIVE chain(id) AS (SELECT ? UNION "
+                                    "SELECT d.parent_id FROM departments d JOIN chain c ON d.id = c.id "
+                                    "WHERE d.parent_id IS NOT NULL) "
+                                    "SELECT COUNT(*) FROM chain WHERE id = ?"),
+                     {startId, targetId}) > 0;
 }
 
 qint64 OrgRepository::savePosition(const Position &p) {

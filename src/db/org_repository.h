@@ -46,5 +46,8 @@ public:
                             const QString &submitTo, const CompanyProfile &company);
 
 private:
+    // Whether walking up the parents from `startId` (itself included) meets `targetId`.
+    bool ancestorChainReaches(qint64 startId, qint64 targetId);
+
     SqliteConnection &db_;
 };

@@ -322,6 +322,10 @@ std::vector<WorkRule> WorkRepository::employeeWorkRules() {
 }
 
 qint64 WorkRepository::saveWorkRule(const WorkRule &rule) {
+    // Lateness, overtime and the hourly wage divide by or subtract these numbers.
+    if (rule.breakMinutes < 0) throw StateError(QStringLiteral("휴게시간은 0분 이상이어야 합니다."));
+    if (rule.lateGraceMinutes < 0) throw StateError(QStringLiteral("지각 유예는 0분 이상이어야 합니다."));
+    if (!(rule.weeklyHours > 0)) throw StateError(QStringLiteral("주 소정시간은 0보다 커야 합니다."));
     qint64 id = rule.id;
     // Deactivating first and saving second would leave the scope without an active rule if the
     // save failed.

@@ -366,6 +366,45 @@ TEST_F(AttendanceRepositoryTest, WorkRulesKeepOneActiveRulePerScope) {
     EXPECT_EQ(work->companyWorkRule().startTime, QStringLiteral("08:00"));
 }
 
+TEST_F(AttendanceRepositoryTest, WorkRuleNumbersOutOfRangeAreRefused) {
+    const qint64 stored = work->saveWorkRule(WorkRepository::builtInWorkRule());
+    struct Case {
+        qint64 breakMinutes;
+        qint64 grace;
+        double weekly;
+        const char *message;
+    };
+    const Case cases[] = {
+        {-1, 5, 40, "휴게시간은 0분 이상이어야 합니다."},
+        {60, -5, 40, "지각 유예는 0분 이상이어야 합니다."},
+        {60, 5, 0, "주 소정시간은 0보다 커야 합니다."},
+        {60, 5, -8, "주 소정시간은 0보다 커야 합니다."},
+    };
+    for (const Case &c : cases) {
+        WorkRule rule = WorkRepository::builtInWorkRule();
+        rule.breakMinutes = c.breakMinutes;
+        rule.lateGraceMinutes = c.grace;
+        rule.weeklyHours = c.weekly;
+        for (const std::optional<qint64> scope : {std::optional<qint64>(), std::optional<qint64>(emp)}) {
+            rule.employeeId = scope;
+            try {
+                work->saveWorkRule(rule);
+                ADD_FAILURE() << c.message << " was saved";
+            } catch (const StateError &error) {
+                EXPECT_EQ(error.message(), QString::fromUtf8(c.message));
+            }
+        }
+    }
+    // Nothing was retired by a refused save; zero break and zero grace stay allowed.
+    EXPECT_EQ(work->companyWorkRule().id, stored);
+    EXPECT_TRUE(work->employeeWorkRules().empty());
+    WorkRule none = WorkRepository::builtInWorkRule();
+    none.breakMinutes = 0;
+    none.lateGraceMinutes = 0;
+    none.weeklyHours = 0.5;
+    EXPECT_NO_THROW(work->saveWorkRule(none));
+}
+
 TEST_F(AttendanceRepositoryTest, AFailingWriteLeavesNoHalfDoneDayOrRule) {
     // The day and its compensatory grant go together.
     conn->exec(QStringLiteral("CREATE TEMP TRIGGER refuse_grant BEFORE UPDATE ON leave_balances "

@@ -288,6 +288,45 @@ TEST_F(OrgStoreTest, DepartmentSaveInsertsUpdatesAndIgnoresUnknownIds) {
     EXPECT_FALSE(find(ghost.id));
 }
 
+TEST_F(OrgStoreTest, ADepartmentCannotBecomeItsOwnAncestor) {
+    // HQ (the fixture's) > DEV > WEB
+    Department dev{.code = QStringLiteral("DEV"), .name = QStringLiteral("개발팀"), .parentId = deptId, .isActive = true};
+    dev.id = org->saveDepartment(dev);
+    Department web{.code = QStringLiteral("WEB"), .name = QStringLiteral("웹팀"), .parentId = dev.id, .isActive = true};
+    web.id = org->saveDepartment(web);
+    auto parentOf = [this](qint64 id) {
+        for (const Department &d : ops->departments(false)) {
+            if (d.id == id) return d.parentId;
+        }
+        return std::optional<qint64>();
+    };
+    const QString refusal = QStringLiteral("상위부서로 자기 자신이나 그 하위부서를 고를 수 없습니다.");
+    for (const qint64 badParent : {dev.id, web.id}) {
+        Department moved = dev;
+        moved.parentId = badParent;
+        try {
+            org->saveDepartment(moved);
+            ADD_FAILURE() << "cycle through " << badParent << " was saved";
+        } catch (const StateError &error) {
+            EXPECT_EQ(error.message(), refusal);
+        }
+        EXPECT_EQ(parentOf(dev.id), deptId);
+    }
+    Department top{.id = deptId, .code = QStringLiteral("HQ"), .name = QStringLiteral("본사"), .parentId = web.id, .isActive = true};
+    EXPECT_THROW(org->saveDepartment(top), StateError);
+    EXPECT_FALSE(parentOf(deptId).has_value());
+
+    // Moving under a sibling branch or to the top stays allowed.
+    Department sales{.code = QStringLiteral("SALES"), .name = QStringLiteral("영업팀"), .isActive = true};
+    sales.id = org->saveDepartment(sales);
+    web.parentId = sales.id;
+    org->saveDepartment(web);
+    EXPECT_EQ(parentOf(web.id), sales.id);
+    dev.parentId = web.id;
+    org->saveDepartment(dev);
+    EXPECT_EQ(parentOf(dev.id), web.id);
+}
+
 TEST_F(OrgStoreTest, CatalogueCodeUsedElsewhereFailsAndStoresNothing) {
     Department d;
     d.code = QStringLiteral("HQ");

@@ -1,9 +1,11 @@
 #include "ui/calendar/calendar_event_list.h"
 
 #include "theme/app_colors.h"
+#include "ui/calendar/calendar_cells.h"
 #include "ui/calendar/calendar_event_style.h"
 #include "ui/components/color_opacity.h"
 #include "ui/components/component_icons.h"
+#include "ui/components/empty_state.h"
 #include "ui/components/ui_fonts.h"
 #include "ui/components/plain_label.h"
 #include "utils/format.h"
@@ -22,7 +24,7 @@ CalendarEventList::CalendarEventList(const QString &title, std::vector<CalendarE
     column->setSpacing(10);
     column->addWidget(plainLabel(title_, UiFonts::body(QFont::Bold), colors.text, this));
     if (events_.empty()) {
-        column->addWidget(plainLabel(emptyText, UiFonts::sized(13), colors.textMuted, this));
+        column->addWidget(new EmptyState(ComponentIcons::calendar(), emptyText, std::nullopt, nullptr, true, this));
         return;
     }
     for (const CalendarEvent &event : events_) {
@@ -34,7 +36,7 @@ CalendarEventList::CalendarEventList(const QString &title, std::vector<CalendarE
         icon->setAlignment(Qt::AlignCenter);
         icon->setPixmap(ComponentIcons::tinted(CalendarEventStyle::icon(event.kind), 18, tone, devicePixelRatioF()));
         icon->setStyleSheet(QStringLiteral("QLabel { background: %1; border-radius: 9px; }")
-                                .arg(withOpacity(tone, 0.12).name(QColor::HexArgb)));
+                                .arg(withOpacity(tone, 0.14).name(QColor::HexArgb)));
         row->addWidget(icon, 0, Qt::AlignTop);
         auto *texts = new QVBoxLayout;
         texts->setSpacing(2);
@@ -49,10 +51,9 @@ CalendarEventList::CalendarEventList(const QString &title, std::vector<CalendarE
 }
 
 QString CalendarEventList::note(const CalendarEvent &event, bool showDate) {
-    const QString detail = event.detail.value_or(QString());
-    if (!showDate) {
-        return detail;
-    }
-    const QString date = koreanDate(event.date);
-    return detail.isEmpty() ? date : date + QStringLiteral(" · ") + detail;
+    QStringList parts;
+    if (showDate) parts << koreanDate(event.date);
+    const QString eventNote = calendarEventNote(event);
+    if (!eventNote.isEmpty()) parts << eventNote;
+    return parts.join(QStringLiteral("  ·  "));
 }

@@ -4,12 +4,18 @@
 
 #include <QColor>
 #include <QIcon>
+#include <QString>
 
-// How a calendar event kind is shown: its icon and its colour in the current preset.
+#include <vector>
+
+// How a calendar event kind is shown: its label, icon and colour in the current preset.
 class CalendarEventStyle {
 public:
     CalendarEventStyle() = delete;
 
     static QIcon icon(CalendarEventKind kind);
     static QColor color(CalendarEventKind kind);
+    static QString label(CalendarEventKind kind);
+    // Every kind in legend order.
+    static const std::vector<CalendarEventKind> &kinds();
 };

@@ -1,6 +1,7 @@
 #include "ui/calendar/calendar_panel.h"
 
 #include "theme/app_colors.h"
+#include "ui/calendar/calendar_legend.h"
 #include "ui/calendar/calendar_month_grid.h"
 #include "ui/components/plain_label.h"
 #include "ui/components/ui_fonts.h"
@@ -36,8 +37,8 @@ CalendarPanel::CalendarPanel(const std::vector<CalendarEvent> &events, const QDa
     next_ = textButton(QStringLiteral("다음 달"));
     today_ = textButton(QStringLiteral("오늘"));
     header->addWidget(previous_);
-    header->addWidget(next_);
     header->addWidget(today_);
+    header->addWidget(next_);
     column->addLayout(header);
     connect(previous_, &QPushButton::clicked, this, [onMonthChanged, first] {
         if (onMonthChanged) onMonthChanged(first.addMonths(-1));
@@ -53,4 +54,6 @@ CalendarPanel::CalendarPanel(const std::vector<CalendarEvent> &events, const QDa
 
     grid_ = new CalendarMonthGrid(events, first, selectedDate, std::move(onDaySelected), this);
     column->addWidget(grid_);
+    legend_ = new CalendarLegend(this);
+    column->addWidget(legend_);
 }

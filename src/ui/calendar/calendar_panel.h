@@ -8,11 +8,12 @@
 #include <functional>
 #include <vector>
 
+class CalendarLegend;
 class CalendarMonthGrid;
 class QPushButton;
 
-// A month of the calendar in a card: the year and month with "이전 달", "다음 달" and "오늘" above
-// the month grid. The owner keeps the month and the selected day and makes the panel anew
+// A month of the calendar in a card: the year and month with "이전 달", "오늘" and "다음 달" above
+// the month grid and the legend under it. The owner keeps the month and the selected day and makes the panel anew
 // when either changes.
 class CalendarPanel : public QFrame {
     Q_OBJECT
@@ -27,10 +28,12 @@ public:
     QPushButton *previousButton() const { return previous_; }
     QPushButton *nextButton() const { return next_; }
     QPushButton *todayButton() const { return today_; }
+    CalendarLegend *legend() const { return legend_; }
 
 private:
     CalendarMonthGrid *grid_ = nullptr;
     QPushButton *previous_ = nullptr;
     QPushButton *next_ = nullptr;
     QPushButton *today_ = nullptr;
+    CalendarLegend *legend_ = nullptr;
 };

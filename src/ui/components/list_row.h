@@ -16,4 +16,6 @@ struct ListRow {
     QIcon icon;
     std::optional<QColor> trailingColor;
     std::function<void()> onTap;
+    // A click on the trailing text runs this instead of `onTap` (a row's own delete, say).
+    std::function<void()> onTrailingTap;
 };

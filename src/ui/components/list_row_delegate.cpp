@@ -31,6 +31,13 @@ QSize ListRowDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex 
     return {width, kRowHeight};
 }
 
+QRect ListRowDelegate::trailingRect(const ListRow &row, const QRect &box) {
+    if (row.trailing.isEmpty()) return {};
+    const int width = QFontMetrics(UiFonts::body(QFont::DemiBold)).horizontalAdvance(row.trailing);
+    const int right = box.right() - kPadX;
+    return {right - width, box.top(), width, box.height()};
+}
+
 void ListRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                             const QModelIndex &index) const {
     const ListRow *row = model_->builtRow(index.row());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/components/list_row.h"
+
 #include <QStyledItemDelegate>
 
 class QListView;
@@ -16,6 +18,8 @@ public:
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override;
+    // Where the row's trailing text is drawn inside the row's rectangle; empty without one.
+    static QRect trailingRect(const ListRow &row, const QRect &box);
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
 private:

@@ -48,8 +48,7 @@ QVBoxLayout *QuestionDialog::frame(QDialog *dialog, const QString &title, const 
     return column;
 }
 
-QPushButton *QuestionDialog::addButtons(QDialog *dialog, QVBoxLayout *column, const QString &noLabel,
-                                        const QString &yesLabel) {
+QHBoxLayout *QuestionDialog::buttonRow(QDialog *dialog, const QString &noLabel, const QString &yesLabel) {
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
     if (!noLabel.isEmpty()) {
@@ -66,7 +65,14 @@ QPushButton *QuestionDialog::addButtons(QDialog *dialog, QVBoxLayout *column, co
     yes->setDefault(true);
     QObject::connect(yes, &QPushButton::clicked, dialog, &QDialog::accept);
     buttons->addWidget(yes);
+    return buttons;
+}
+
+QPushButton *QuestionDialog::addButtons(QDialog *dialog, QVBoxLayout *column, const QString &noLabel,
+                                        const QString &yesLabel) {
+    QHBoxLayout *buttons = buttonRow(dialog, noLabel, yesLabel);
     column->addSpacing(4);
     column->addLayout(buttons);
-    return yes;
+    // The yes button is the row's last item.
+    return qobject_cast<QPushButton *>(buttons->itemAt(buttons->count() - 1)->widget());
 }

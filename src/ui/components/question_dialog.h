@@ -5,6 +5,7 @@
 #include <QDialog>
 
 class QCheckBox;
+class QHBoxLayout;
 class QPushButton;
 class QVBoxLayout;
 
@@ -22,6 +23,8 @@ public:
 
     // The dialog's frame: heading and text, then whatever the caller adds, then the buttons.
     static QVBoxLayout *frame(QDialog *dialog, const QString &title, const QString &text, int width);
+    // "취소" (left out when the no label is empty) and the default yes button, at the right.
+    static QHBoxLayout *buttonRow(QDialog *dialog, const QString &noLabel, const QString &yesLabel);
     // The buttons at the foot, right-aligned: the no button (none for an empty label), which
     // rejects, and the emphasised yes button, which accepts. Returns the yes button.
     static QPushButton *addButtons(QDialog *dialog, QVBoxLayout *column, const QString &noLabel,

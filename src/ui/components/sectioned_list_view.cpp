@@ -4,6 +4,7 @@
 #include "ui/components/list_row_delegate.h"
 #include "ui/components/sectioned_list_model.h"
 
+#include <QCursor>
 #include <QResizeEvent>
 
 SectionedListView::SectionedListView(QList<ListSection> sections, QMargins padding, QWidget *parent)
@@ -20,9 +21,20 @@ SectionedListView::SectionedListView(QList<ListSection> sections, QMargins paddi
     setViewportMargins(padding);
     viewport()->setAutoFillBackground(false);
     // Rows are drawn by the delegate on the screen's own background, not in a framed box.
-    setStyleSheet(QStringLiteral("QListView { background: transparent; border: none; }"));
+    // No item padding either: the theme's would squeeze every widget row below its height.
+    setStyleSheet(QStringLiteral("QListView { background: transparent; border: none; } "
+                                 "QListView::item { padding: 0px; margin: 0px; }"));
     connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex &index) {
         const ListRow *row = model_->builtRow(index.row());
+        if (row && row->onTrailingTap) {
+            // Generous by a few pixels: the text is small for a pointer to hit.
+            const QRect target = ListRowDelegate::trailingRect(*row, visualRect(index)).adjusted(-8, 0, 8, 0);
+            if (target.contains(viewport()->mapFromGlobal(QCursor::pos()))) {
+                const std::function<void()> tap = row->onTrailingTap;
+                guardedCall(this, tap);
+                return;
+            }
+        }
         if (row && row->onTap) {
             const std::function<void()> tap = row->onTap;
             guardedCall(this, tap);

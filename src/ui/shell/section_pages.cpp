@@ -1,6 +1,7 @@
 #include "ui/shell/section_pages.h"
 
 #include "ui/documents/hr_statistics_button.h"
+#include "ui/master/master_screen.h"
 #include "ui/payroll/payroll_hub_screen.h"
 #include "ui/settings/settings_screen.h"
 #include "ui/shell/hub_placeholder_page.h"
@@ -24,7 +25,10 @@ QWidget *createSectionPage(const ShellContext &context, const QString &sectionId
     if (sectionId == QLatin1String("work")) {
         return new WorkHubScreen(context);
     }
-    if (sectionId == QLatin1String("employees") || sectionId == QLatin1String("master")) {
+    if (sectionId == QLatin1String("master")) {
+        return new MasterScreen(context);
+    }
+    if (sectionId == QLatin1String("employees")) {
         return new HubPlaceholderPage(context.hr, sectionId, section->label);
     }
     if (sectionId == QLatin1String("settings")) {

@@ -1,11 +1,13 @@
 #include "dashboard_fixture.h"
 
 #include "db/org_repository.h"
+#include "ui/calendar/calendar_panel.h"
 #include "ui/scoped_theme.h"
 
 #include <QDir>
 #include <QImage>
 #include <QPixmap>
+#include <QScrollArea>
 
 namespace {
 
@@ -54,6 +56,21 @@ TEST_F(DashboardScreenshotTest, WideAndCompact) {
     save(QStringLiteral("dashboard-1280-full.png"), 1280, 1500);
     save(QStringLiteral("dashboard-700x720.png"), 700, 720);
     save(QStringLiteral("dashboard-700-full.png"), 700, 2600);
+}
+
+TEST_F(DashboardScreenshotTest, TheCalendarInTheWindow) {
+    ScopedTheme theme(QStringLiteral("black"));
+    fill();
+    stack.resize(1280, 720);
+    settle();
+    auto *panel = screen->findChild<CalendarPanel *>();
+    ASSERT_NE(panel, nullptr);
+    auto *scroll = screen->findChild<QScrollArea *>();
+    ASSERT_NE(scroll, nullptr);
+    scroll->ensureWidgetVisible(panel, 0, 0);
+    settle();
+    const QString path = QDir(testsupport::outputDir()).filePath(QStringLiteral("dashboard-calendar-1280x720.png"));
+    ASSERT_TRUE(stack.grab().save(path)) << path.toStdString();
 }
 
 }  // namespace

@@ -1,0 +1,53 @@
+#include "ui/master/employment_type_tab.h"
+
+#include "db/hr_store.h"
+#include "db/org_repository.h"
+#include "state/hr_controller.h"
+#include "ui/components/screen_prompts.h"
+#include "ui/master/master_form_dialog.h"
+#include "ui/master/master_save.h"
+
+#include <QCheckBox>
+#include <QPointer>
+
+EmploymentTypeTab::EmploymentTypeTab(HrController &hr, QWidget *parent)
+    : MasterCardTab(hr, QStringLiteral("고용형태 추가"), parent) {
+    setObjectName(QStringLiteral("employmentTypeTab"));
+    refreshNow();
+}
+
+MasterCardTab::Content EmploymentTypeTab::read() {
+    Content content;
+    content.headers =
+        heading(QStringLiteral("고용형태"),
+                QStringLiteral("표준 / 아르바이트 / 단시간 / 일용 / 외국인 근로계약서 구분에 사용합니다."));
+    for (const EmploymentType &t : hr().store().org().employmentTypes(false)) {
+        content.rows << card(t.name + QStringLiteral("  (") + t.code + QStringLiteral(")"),
+                             t.description.value_or(QString()), [this, t] { edit(t); });
+    }
+    return content;
+}
+
+void EmploymentTypeTab::edit(const std::optional<EmploymentType> &type) {
+    EmploymentType fresh;
+    fresh.sortOrder = 80;
+    fresh.isActive = true;
+    const EmploymentType start = type.value_or(fresh);
+    MasterFormDialog dialog(type ? QStringLiteral("고용형태 수정") : QStringLiteral("고용형태 추가"), 420, window());
+    dialog.addText(QStringLiteral("코드 (영문)"), start.code);
+    dialog.addText(QStringLiteral("이름"), start.name);
+    dialog.addText(QStringLiteral("설명/계약서 종류"), start.description.value_or(QString()));
+    dialog.addText(QStringLiteral("정렬"), QString::number(start.sortOrder));
+    dialog.addSwitch(QStringLiteral("사용"), start.isActive);
+    dialog.finish();
+    QPointer<EmploymentTypeTab> self(this);
+    if (!ScreenPrompts::current().exec(dialog) || !self) return;
+    EmploymentType saved = start;
+    saved.code = dialog.trimmed(QStringLiteral("코드 (영문)"));
+    saved.name = dialog.trimmed(QStringLiteral("이름"));
+    const QString description = dialog.trimmed(QStringLiteral("설명/계약서 종류"));
+    saved.description = description.isEmpty() ? std::nullopt : std::optional<QString>(description);
+    saved.sortOrder = dialog.wholeNumber(QStringLiteral("정렬"), 80);
+    saved.isActive = dialog.toggle(QStringLiteral("사용"))->isChecked();
+    saveShowingError(this, [&] { hr().saveEmploymentType(saved); });
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "ui/shell/hub_placeholder_page.h"
+#include "ui/shell/shell_context.h"
+
+// The section "기준": the company's reference data under nine tabs, the organisation chart
+// among them only while its feature group is on.
+class MasterScreen : public HubPlaceholderPage {
+    Q_OBJECT
+
+public:
+    explicit MasterScreen(const ShellContext &context, QWidget *parent = nullptr);
+};

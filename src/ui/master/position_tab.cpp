@@ -1,0 +1,50 @@
+#include "ui/master/position_tab.h"
+
+#include "db/hr_store.h"
+#include "db/ops_database.h"
+#include "state/hr_controller.h"
+#include "ui/components/screen_prompts.h"
+#include "ui/master/master_form_dialog.h"
+#include "ui/master/master_save.h"
+
+#include <QCheckBox>
+#include <QPointer>
+
+PositionTab::PositionTab(HrController &hr, QWidget *parent) : MasterCardTab(hr, QStringLiteral("직위 추가"), parent) {
+    setObjectName(QStringLiteral("positionTab"));
+    refreshNow();
+}
+
+MasterCardTab::Content PositionTab::read() {
+    Content content;
+    content.headers = heading(QStringLiteral("직위"));
+    for (const Position &p : hr().store().ops().positions(false)) {
+        content.rows << card(p.code + QStringLiteral("  ") + p.name,
+                             QStringLiteral("직급 %1  ·  %2")
+                                 .arg(p.gradeLevel)
+                                 .arg(p.isActive ? QStringLiteral("사용") : QStringLiteral("미사용")),
+                             [this, p] { edit(p); });
+    }
+    return content;
+}
+
+void PositionTab::edit(const std::optional<Position> &position) {
+    Position fresh;
+    fresh.gradeLevel = 60;
+    fresh.isActive = true;
+    const Position start = position.value_or(fresh);
+    MasterFormDialog dialog(position ? QStringLiteral("직위 수정") : QStringLiteral("직위 추가"), 420, window());
+    dialog.addText(QStringLiteral("직위코드"), start.code);
+    dialog.addText(QStringLiteral("직위명"), start.name);
+    dialog.addText(QStringLiteral("직급(작을수록 상위)"), QString::number(start.gradeLevel));
+    dialog.addSwitch(QStringLiteral("사용"), start.isActive);
+    dialog.finish();
+    QPointer<PositionTab> self(this);
+    if (!ScreenPrompts::current().exec(dialog) || !self) return;
+    Position saved = start;
+    saved.code = dialog.trimmed(QStringLiteral("직위코드"));
+    saved.name = dialog.trimmed(QStringLiteral("직위명"));
+    saved.gradeLevel = dialog.wholeNumber(QStringLiteral("직급(작을수록 상위)"), 60);
+    saved.isActive = dialog.toggle(QStringLiteral("사용"))->isChecked();
+    saveShowingError(this, [&] { hr().savePosition(saved); });
+}

@@ -1,0 +1,170 @@
+#include "master_screen_fixture.h"
+
+#include "db/org_repository.h"
+#include "ui/components/choice_picker.h"
+#include "ui/master/department_tab.h"
+#include "ui/master/employment_type_tab.h"
+#include "ui/master/position_tab.h"
+#include "utils/app_error.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+QStringList choiceLabels(const ChoicePicker *picker) {
+    QStringList labels;
+    for (int i = 0; i < picker->count(); ++i) labels << picker->itemText(i);
+    return labels;
+}
+
+std::optional<Department> departmentByCode(OpsDatabase &ops, const QString &code) {
+    for (const Department &d : ops.departments(false)) {
+        if (d.code == code) return d;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+using CatalogueTabsTest = MasterScreenTest;
+
+TEST_F(CatalogueTabsTest, ANewDepartmentSavedUnchangedThenItsDuplicateShowsTheDatabaseError) {
+    auto *tab = openTab<DepartmentTab>();
+    const int before = static_cast<int>(tab->rows().size());
+    answerForm([](MasterFormDialog &form) {
+        EXPECT_EQ(form.text("정렬")->text(), "0");
+        EXPECT_TRUE(form.toggle("사용")->isChecked());
+        EXPECT_EQ(form.choice("상위부서")->currentText(), "없음(최상위)");
+    });
+    tab->addButton()->click();
+    settle();
+    ASSERT_EQ(tab->rows().size(), before + 1);
+    const std::optional<Department> blank = departmentByCode(ops(), QString());
+    ASSERT_TRUE(blank);
+    EXPECT_EQ(blank->name, "");
+    EXPECT_FALSE(blank->parentId);
+    EXPECT_EQ(blank->sortOrder, 0);
+    EXPECT_TRUE(blank->isActive);
+    EXPECT_EQ(formTitles(), QStringList{"부서 추가"});
+
+    answerForm({});
+    tab->addButton()->click();
+    settle();
+    EXPECT_EQ(tab->rows().size(), before + 1);
+    EXPECT_FALSE(message().isEmpty());
+    EXPECT_TRUE(message().contains("UNIQUE", Qt::CaseInsensitive)) << message().toStdString();
+}
+
+TEST_F(CatalogueTabsTest, ADepartmentCannotBeMovedUnderItselfOrItsDescendants) {
+    auto *tab = openTab<DepartmentTab>();
+    const QStringList names{"본부", "개발팀", "웹파트", "영업팀"};
+    const QStringList codes{"HQ2", "DEV", "WEB", "SALES"};
+    // 본부 > 개발팀 > 웹파트; 영업팀 at the top.
+    for (int i = 0; i < names.size(); ++i) {
+        const QString parent = i == 1 ? "본부" : i == 2 ? "개발팀" : QString();
+        answerForm([&, i, parent](MasterFormDialog &form) {
+            form.text("부서코드")->setText(codes[i]);
+            form.text("부서명")->setText(names[i]);
+            if (!parent.isEmpty()) form.choice("상위부서")->setCurrentText(parent);
+        });
+        tab->edit(std::nullopt);
+        settle();
+    }
+    ASSERT_EQ(departmentByCode(ops(), "WEB")->parentId, departmentByCode(ops(), "DEV")->id);
+
+    QStringList offered;
+    answerForm([&](MasterFormDialog &form) { offered = choiceLabels(form.choice("상위부서")); }, false);
+    tab->edit(departmentByCode(ops(), "HQ2"));
+    EXPECT_EQ(offered.first(), "없음(최상위)");
+    EXPECT_TRUE(offered.contains("영업팀"));
+    for (const QString &own : {"본부", "개발팀", "웹파트"}) EXPECT_FALSE(offered.contains(own)) << own.toStdString();
+    EXPECT_EQ(formTitles().last(), "부서 수정");
+
+    // Past the screen, the store refuses the cycle with its sentence and keeps the tree.
+    Department looped = *departmentByCode(ops(), "HQ2");
+    looped.parentId = departmentByCode(ops(), "WEB")->id;
+    try {
+        hr.saveDepartment(looped);
+        ADD_FAILURE() << "a cycle was saved";
+    } catch (const StateError &error) {
+        EXPECT_EQ(error.message(), "상위부서로 자기 자신이나 그 하위부서를 고를 수 없습니다.");
+    }
+    EXPECT_FALSE(departmentByCode(ops(), "HQ2")->parentId);
+}
+
+TEST_F(CatalogueTabsTest, SwitchedOffEntriesStayListedAsUnused) {
+    auto *tab = openTab<DepartmentTab>();
+    const QString first = tab->rows().first().title;
+    answerForm([](MasterFormDialog &form) { form.toggle("사용")->setChecked(false); });
+    tab->rows().first().onTap();
+    settle();
+    EXPECT_EQ(tab->rows().first().title, first);
+    EXPECT_EQ(tab->rows().first().subtitle, "미사용");
+}
+
+TEST_F(CatalogueTabsTest, PositionsFollowTheirGradeAndUnreadableGradesFallBackToSixty) {
+    auto *tab = openTab<PositionTab>();
+    answerForm([](MasterFormDialog &form) {
+        EXPECT_EQ(form.text("직급(작을수록 상위)")->text(), "60");
+        form.text("직위코드")->setText(" P10 ");
+        form.text("직위명")->setText("열번");
+        form.text("직급(작을수록 상위)")->setText("10");
+    });
+    tab->addButton()->click();
+    answerForm([](MasterFormDialog &form) {
+        form.text("직위코드")->setText("P5");
+        form.text("직위명")->setText("다섯번");
+        form.text("직급(작을수록 상위)")->setText("-5");
+    });
+    tab->addButton()->click();
+    answerForm([](MasterFormDialog &form) {
+        form.text("직위코드")->setText("PX");
+        form.text("직위명")->setText("모름");
+        form.text("직급(작을수록 상위)")->setText("abc");
+    });
+    tab->addButton()->click();
+    settle();
+    const QStringList shown = titles(tab->rows());
+    EXPECT_LT(shown.indexOf("P5  다섯번"), shown.indexOf("P10  열번"));
+    EXPECT_EQ(row(tab->rows(), "P5  ").subtitle, "직급 -5  ·  사용");
+    EXPECT_EQ(row(tab->rows(), "PX  ").subtitle, "직급 60  ·  사용");
+}
+
+TEST_F(CatalogueTabsTest, EmploymentTypesKeepTheCodesCaseAndABlankDescriptionIsNone) {
+    auto *tab = openTab<EmploymentTypeTab>();
+    answerForm([](MasterFormDialog &form) {
+        EXPECT_EQ(form.text("정렬")->text(), "80");
+        form.text("코드 (영문)")->setText(" Intern ");
+        form.text("이름")->setText("인턴");
+        form.text("설명/계약서 종류")->setText("   ");
+    });
+    tab->addButton()->click();
+    settle();
+    const ListRow &intern = row(tab->rows(), "인턴  (Intern)");
+    EXPECT_EQ(intern.subtitle, "");
+    bool found = false;
+    for (const EmploymentType &t : hr.store().org().employmentTypes(false)) {
+        if (t.code == "Intern") {
+            found = true;
+            EXPECT_FALSE(t.description);
+            EXPECT_EQ(t.sortOrder, 80);
+        }
+    }
+    EXPECT_TRUE(found);
+}
+
+TEST_F(CatalogueTabsTest, ADialogClosedAfterItsTabWentAwaySavesNothing) {
+    auto *tab = openTab<DepartmentTab>();
+    const std::size_t before = ops().departments(false).size();
+    answerForm([tab](MasterFormDialog &form) {
+        form.text("부서코드")->setText("GONE");
+        form.text("부서명")->setText("사라진 탭");
+        delete tab;
+    });
+    tab->edit(std::nullopt);
+    settle();
+    EXPECT_EQ(ops().departments(false).size(), before);
+    EXPECT_EQ(message(), "");
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "db/hr_store.h"
+#include "db/ops_database.h"
+#include "state/hr_controller.h"
+#include "support/state_holders.h"
+#include "ui/components/list_row.h"
+#include "ui/scoped_theme.h"
+#include "ui/components/scripted_prompts.h"
+#include "ui/master/master_form_dialog.h"
+#include "ui/shell/page_stack.h"
+#include "ui/shell/shell_context.h"
+
+#include <gtest/gtest.h>
+
+#include <QString>
+
+#include <functional>
+#include <ostream>
+
+// Readable Korean in failure messages.
+inline void PrintTo(const QString &text, std::ostream *out) {
+    *out << '"' << text.toStdString() << '"';
+}
+inline void PrintTo(const QStringList &texts, std::ostream *out) {
+    *out << '[' << texts.join(QStringLiteral(" | ")).toStdString() << ']';
+}
+
+// The master data screens over a record store on a fresh Documents folder, in a shown page
+// stack of 1280 x 720; every dialog is answered by scripted prompts.
+class MasterScreenTest : public ::testing::Test, protected testsupport::StateHolders {
+protected:
+    MasterScreenTest();
+    void SetUp() override;
+    void TearDown() override;
+
+    ShellContext context() { return ShellContext{hr, appearance}; }
+
+    template <typename Tab>
+    Tab *openTab() {
+        auto *tab = new Tab(hr);
+        stack.push(tab);
+        settle();
+        return tab;
+    }
+
+    // The next form dialog is filled by `fill` and then saved (or cancelled); the title it had is kept.
+    void answerForm(std::function<void(MasterFormDialog &)> fill, bool save = true);
+    void cancelForm() { answerForm({}, false); }
+    QStringList formTitles() const { return formTitles_; }
+
+    static QStringList titles(const QList<ListRow> &rows);
+    static QStringList subtitles(const QList<ListRow> &rows);
+    // The row whose title starts with `title`; fails the test when there is none.
+    static const ListRow &row(const QList<ListRow> &rows, const QString &title);
+
+    QString message();
+    void clearMessage();
+    qint64 auditCount(const QString &action);
+    void screenshot(const QString &name);
+
+    static void settle();
+
+    std::shared_ptr<ScriptedPrompts> prompts = std::make_shared<ScriptedPrompts>();
+    PageStack stack;
+
+private:
+    QStringList formTitles_;
+    // Dressed as the running program is, so the screenshots show the real colours.
+    std::optional<ScopedTheme> theme_;
+};

@@ -1,0 +1,204 @@
+#include "master_screen_fixture.h"
+
+#include "db/db_utils.h"
+#include "db/sqlite_connection.h"
+#include "db/work_repository.h"
+#include "ui/components/choice_picker.h"
+#include "ui/components/time_field.h"
+#include "ui/master/pay_code_tab.h"
+#include "ui/master/work_rule_tab.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTime>
+
+using WorkRuleTabTest = MasterScreenTest;
+
+namespace {
+
+qint64 activeRules(OpsDatabase &ops, const QString &scope) {
+    return scalarInt(ops.db(), QStringLiteral("SELECT COUNT(*) FROM work_rules WHERE is_active = 1 AND ") + scope);
+}
+
+}  // namespace
+
+TEST_F(WorkRuleTabTest, TheCompanyRuleIsSavedOnceAndThenUpdatedInPlace) {
+    auto *tab = openTab<WorkRuleTab>();
+    ASSERT_GE(tab->rows().size(), 1);
+    EXPECT_EQ(tab->rows().first().title, "09:00 – 18:00");
+    EXPECT_EQ(tab->rows().first().subtitle, "휴게 60분 · 지각 유예 5분 · 주 40.0시간");
+
+    answerForm([](MasterFormDialog &form) {
+        EXPECT_EQ(form.windowTitle(), "회사 근무시간");
+        EXPECT_EQ(form.choice("사원"), nullptr);
+        EXPECT_EQ(form.text("주 소정시간")->text(), "40.0");
+    });
+    tab->rows().first().onTap();
+    settle();
+    const qint64 stored = hr.store().work().companyWorkRule().id;
+    EXPECT_GT(stored, 0);
+
+    answerForm([](MasterFormDialog &form) {
+        form.time("출근")->pick(QTime(8, 30));
+        form.text("주 소정시간")->setText("37.5");
+    });
+    tab->rows().first().onTap();
+    settle();
+    EXPECT_EQ(hr.store().work().companyWorkRule().id, stored);
+    EXPECT_EQ(activeRules(ops(), "employee_id IS NULL"), 1);
+    EXPECT_EQ(tab->rows().first().title, "08:30 – 18:00");
+    EXPECT_EQ(tab->rows().first().subtitle, "휴게 60분 · 지각 유예 5분 · 주 37.5시간");
+
+    // Unreadable numbers fall back; a negative break is refused with the store's sentence.
+    answerForm([](MasterFormDialog &form) {
+        form.text("휴게(분)")->setText("x");
+        form.text("지각 유예(분)")->setText("");
+        form.text("주 소정시간")->setText("abc");
+    });
+    tab->rows().first().onTap();
+    settle();
+    EXPECT_EQ(tab->rows().first().subtitle, "휴게 60분 · 지각 유예 5분 · 주 40.0시간");
+    answerForm([](MasterFormDialog &form) { form.text("휴게(분)")->setText("-10"); });
+    tab->rows().first().onTap();
+    settle();
+    EXPECT_EQ(message(), "휴게시간은 0분 이상이어야 합니다.");
+    EXPECT_EQ(hr.store().work().companyWorkRule().breakMinutes, 60);
+}
+
+TEST_F(WorkRuleTabTest, OneExceptionPerEmployeeNamedFromEveryEmployee) {
+    auto *tab = openTab<WorkRuleTab>();
+    // Without anyone active only the message shows.
+    tab->addException();
+    settle();
+    EXPECT_EQ(message(), "재직 사원이 있어야 근무시간 예외를 넣을 수 있습니다.");
+    EXPECT_TRUE(formTitles().isEmpty());
+
+    const qint64 lee = insertEmployee("E002", "이서연");
+    const qint64 kim = insertEmployee("E001", "김민준");
+    hr.reload();
+    settle();
+    for (const char *start : {"07:00", "10:00"}) {
+        answerForm([start](MasterFormDialog &form) {
+            EXPECT_EQ(form.windowTitle(), "사원 근무시간");
+            EXPECT_EQ(form.choice("사원")->currentText(), "김민준 (E001)");
+            form.time("출근")->pick(QTime::fromString(start, "HH:mm"));
+        });
+        tab->addException();
+        settle();
+    }
+    ASSERT_EQ(tab->rows().size(), 2);
+    EXPECT_EQ(tab->rows().at(1).title, "김민준  ·  E001");
+    EXPECT_EQ(tab->rows().at(1).subtitle, "10:00 – 18:00  ·  휴게 60분 · 유예 5분");
+    EXPECT_EQ(activeRules(ops(), QStringLiteral("employee_id = %1").arg(kim)), 1);
+
+    // Moved to another employee, the exception retires that employee's own.
+    answerForm([lee](MasterFormDialog &form) { form.choice("사원")->pick(lee); });
+    tab->rows().at(1).onTap();
+    settle();
+    ASSERT_EQ(tab->rows().size(), 2);
+    EXPECT_EQ(tab->rows().at(1).title, "이서연  ·  E002");
+
+    // Resigned people keep their name; the delete returns them to the company rule.
+    ops().db().exec(QStringLiteral("UPDATE employees SET employment_status = 'RESIGNED' WHERE id = ?"), {lee});
+    hr.reload();
+    settle();
+    EXPECT_EQ(tab->rows().at(1).title, "이서연  ·  E002");
+    tab->rows().at(1).onTrailingTap();
+    settle();
+    EXPECT_EQ(tab->rows().size(), 1);
+    EXPECT_TRUE(hr.store().work().employeeWorkRules().empty());
+}
+
+using PayCodeTabTest = MasterScreenTest;
+
+TEST_F(PayCodeTabTest, StatutoryCodesAreLockedAndTheOthersMayChange) {
+    auto *tab = openTab<PayCodeTab>();
+    screenshot("master_pay_code_tab.png");
+    answerForm([](MasterFormDialog &form) {
+        EXPECT_EQ(form.windowTitle(), "수당 수정");
+        EXPECT_FALSE(form.text("코드 (영문)")->isEnabled());
+        form.text("코드 (영문)")->setText("SALARY");
+        form.text("이름")->setText("기본 급여");
+    });
+    row(tab->rows(), "BASE  ").onTap();
+    settle();
+    EXPECT_EQ(row(tab->rows(), "BASE  ").title, "BASE  기본 급여");
+
+    answerForm([](MasterFormDialog &form) {
+        EXPECT_TRUE(form.text("코드 (영문)")->isEnabled());
+        form.text("코드 (영문)")->setText(" lunch ");
+    });
+    row(tab->rows(), "MEAL  ").onTap();
+    settle();
+    EXPECT_TRUE(titles(tab->rows()).filter("MEAL  ").isEmpty());
+    EXPECT_FALSE(titles(tab->rows()).filter("LUNCH  ").isEmpty());
+
+    answerForm([](MasterFormDialog &form) {
+        EXPECT_FALSE(form.text("코드 (영문)")->isEnabled());
+        form.toggle("사용")->setChecked(false);
+    });
+    row(tab->rows(), "NP  ").onTap();
+    settle();
+    EXPECT_EQ(row(tab->rows(), "NP  ").subtitle, "법정 · 미사용");
+
+    answerForm([](MasterFormDialog &form) { EXPECT_FALSE(form.text("코드 (영문)")->isEnabled()); }, false);
+    row(tab->rows(), "ANNUAL  ").onTap();
+}
+
+TEST_F(PayCodeTabTest, NewCodesAreUpperCasedAndDuplicatesInAnyCaseRefused) {
+    auto *tab = openTab<PayCodeTab>();
+    answerForm([](MasterFormDialog &form) {
+        EXPECT_EQ(form.windowTitle(), "수당 추가");
+        EXPECT_TRUE(form.toggle("과세")->isChecked());
+        EXPECT_FALSE(form.toggle("고정 수당")->isChecked());
+        form.text("코드 (영문)")->setText("  bonus ");
+        form.text("이름")->setText("상여");
+        form.text("설명")->setText("   ");
+    });
+    tab->editAllowance(std::nullopt);
+    settle();
+    EXPECT_EQ(row(tab->rows(), "BONUS  ").title, "BONUS  상여");
+    for (const AllowanceType &a : ops().allowanceTypes(false)) {
+        if (a.code == "BONUS") EXPECT_FALSE(a.description);
+    }
+
+    answerForm([](MasterFormDialog &form) {
+        form.text("코드 (영문)")->setText("np");
+        form.text("이름")->setText("연금 둘");
+    });
+    tab->editDeduction(std::nullopt);
+    settle();
+    EXPECT_EQ(message(), "이미 있는 코드입니다.");
+    answerForm([](MasterFormDialog &form) { form.text("코드 (영문)")->setText("X"); });
+    tab->editDeduction(std::nullopt);
+    settle();
+    EXPECT_EQ(message(), "코드와 이름을 넣으세요.");
+}
+
+TEST_F(PayCodeTabTest, DefaultLeaveDaysRoundTripInTheirShortestForm) {
+    auto *tab = openTab<PayCodeTab>();
+    const struct {
+        const char *typed;
+        const char *shownAgain;
+    } cases[] = {{"1", "1.0"}, {"0.5", "0.5"}, {"abc", ""}, {"", ""}};
+    for (const auto &c : cases) {
+        answerForm([&](MasterFormDialog &form) {
+            form.text("코드 (영문)")->setText("TRIP");
+            form.text("이름")->setText("출장휴가");
+            form.text("기본 일수 (선택)")->setText(c.typed);
+        });
+        if (titles(tab->rows()).filter("TRIP  ").isEmpty()) {
+            tab->editLeave(std::nullopt);
+        } else {
+            row(tab->rows(), "TRIP  ").onTap();
+        }
+        settle();
+        QString shown = "unopened";
+        answerForm([&](MasterFormDialog &form) { shown = form.text("기본 일수 (선택)")->text(); }, false);
+        row(tab->rows(), "TRIP  ").onTap();
+        EXPECT_EQ(shown, c.shownAgain) << c.typed;
+    }
+    EXPECT_EQ(PayCodeTab::decimalText(37.5), "37.5");
+    EXPECT_EQ(PayCodeTab::decimalText(0.1), "0.1");
+}
