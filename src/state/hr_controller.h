@@ -5,6 +5,7 @@
 #include "models/attendance_entry.h"
 #include "models/attendance_month_gaps.h"
 #include "models/attendance_record.h"
+#include "models/audit_log.h"
 #include "models/bank_account.h"
 #include "models/career_entry.h"
 #include "models/company_profile.h"
@@ -174,6 +175,11 @@ public:
     std::vector<LaborCostEmployeeRow> laborCostEmployees(int year, int month) const;
     // One PDF per payslip of a read-only month into the folder; no notification.
     PayslipBatchResult savePayslipsToFolder(const QString &folder, qint64 periodId) const;
+
+    // ---- People screens' reads (hr_controller_people_screens.cpp) -----------------------------
+
+    // At most 200 entries, newest first, the filters applied before the limit.
+    std::vector<AuditLog> auditLogs(const std::optional<QString> &entityType, const QString &search) const;
 
     // ---- Session actor, feature switches, settings (hr_controller_settings.cpp) ----------------
 

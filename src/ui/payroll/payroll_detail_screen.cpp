@@ -16,6 +16,7 @@
 #include "ui/payroll/payroll_table_model.h"
 #include "ui/payroll/status_cell_delegate.h"
 #include "ui/shell/page_stack.h"
+#include "ui/shell/section_pages.h"
 #include "ui/shell/shell_icons.h"
 #include "ui/signature/signature_image.h"
 #include "utils/format.h"
@@ -88,8 +89,13 @@ PayrollDetailScreen::PayrollDetailScreen(const ShellContext &context, qint64 per
     audit_->setObjectName(QStringLiteral("auditButton"));
     audit_->setToolTip(QStringLiteral("감사 로그"));
     audit_->setIcon(ShellIcons::icon(ShellIcon::history));
-    // The audit log screen has not arrived yet; its section shows the month rows meanwhile.
-    connect(audit_, &QToolButton::clicked, this, [this] { run([this] { hr().openNav(QStringLiteral("audit")); }); });
+    connect(audit_, &QToolButton::clicked, this, [this] {
+        run([this] {
+            if (PageStack *stack = PageStack::of(this)) {
+                stack->push(createAuditLogPage(context_, QStringLiteral("payroll_period")));
+            }
+        });
+    });
     bar->addWidget(audit_);
     addAction(QStringLiteral("전월 대비"), [this] { PayrollClosing::showComparison(this, hr(), periodId_); });
     addAction(QStringLiteral("명세서 PDF"), [this] { exportPayslips(); });

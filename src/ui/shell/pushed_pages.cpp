@@ -2,6 +2,7 @@
 
 #include "state/hr_controller.h"
 #include "ui/payroll/payroll_detail_screen.h"
+#include "ui/people/audit_log_screen.h"
 #include "ui/shell/placeholder_page.h"
 #include "utils/format.h"
 
@@ -16,4 +17,8 @@ QWidget *createEmployeeEditorPage(const ShellContext &, std::optional<qint64> em
 
 QWidget *createPayrollDetailPage(const ShellContext &context, qint64 periodId) {
     return new PayrollDetailScreen(context, periodId);
+}
+
+QWidget *createAuditLogPage(const ShellContext &context, const QString &entityType) {
+    return new AuditLogScreen(context, entityType);
 }

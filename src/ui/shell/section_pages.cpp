@@ -1,6 +1,8 @@
 #include "ui/shell/section_pages.h"
 
 #include "ui/payroll/payroll_hub_screen.h"
+#include "ui/people/audit_log_screen.h"
+#include "ui/people/employee_cards_tab.h"
 #include "ui/settings/settings_screen.h"
 #include "ui/shell/hub_placeholder_page.h"
 #include "ui/shell/placeholder_page.h"
@@ -17,13 +19,21 @@ QWidget *createSectionPage(const ShellContext &context, const QString &sectionId
     if (sectionId == QLatin1String("payroll")) {
         return new PayrollHubScreen(context);
     }
-    if (sectionId == QLatin1String("employees") || sectionId == QLatin1String("work") ||
+    if (sectionId == QLatin1String("employees")) {
+        // The worker roster (tab 1) keeps its placeholder for now.
+        return new HubPlaceholderPage(context.hr, sectionId, section->label, nullptr, [context](int tab) -> QWidget * {
+            return tab == 0 ? new EmployeeCardsTab(context) : nullptr;
+        });
+    }
+    if (sectionId == QLatin1String("work") ||
         sectionId == QLatin1String("master")) {
         return new HubPlaceholderPage(context.hr, sectionId, section->label);
     }
     if (sectionId == QLatin1String("settings")) {
         return new SettingsScreen(context.hr, context.appearance);
     }
-    // The audit log.
+    if (sectionId == QLatin1String("audit")) {
+        return new AuditLogScreen(context, std::nullopt);
+    }
     return new PlaceholderPage(section->label, false);
 }
