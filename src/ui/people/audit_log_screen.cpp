@@ -10,6 +10,7 @@
 #include "ui/people/audit_log_model.h"
 #include "ui/people/chip_row.h"
 #include "ui/people/people_card_delegate.h"
+#include "ui/people/search_field.h"
 #include "ui/shell/page_stack.h"
 #include "ui/shell/shell_icons.h"
 
@@ -77,11 +78,8 @@ AuditLogScreen::AuditLogScreen(const ShellContext &context, const std::optional<
     auto *searchLabel = new QLabel(QStringLiteral("검색"), this);
     searchLabel->setTextFormat(Qt::PlainText);
     column->addWidget(searchLabel);
-    search_ = new QLineEdit(this);
+    search_ = new SearchField(QStringLiteral("메일, 동작, 내용"), this);
     search_->setObjectName(QStringLiteral("auditSearchField"));
-    search_->setPlaceholderText(QStringLiteral("메일, 동작, 내용"));
-    search_->setMinimumHeight(40);
-    search_->addAction(ShellIcons::icon(ShellIcon::search), QLineEdit::LeadingPosition);
     searchLabel->setBuddy(search_);
     column->addWidget(search_);
 
@@ -101,7 +99,10 @@ AuditLogScreen::AuditLogScreen(const ShellContext &context, const std::optional<
     count_->setObjectName(QStringLiteral("auditCount"));
     count_->setTextFormat(Qt::PlainText);
     countRow->addWidget(count_, 1);
-    export_ = new QPushButton(ShellIcons::icon(ShellIcon::book), QStringLiteral("엑셀"), this);
+    export_ = new QPushButton(QStringLiteral("엑셀"), this);
+    ThemeFollower::attach(export_, [this] {
+        export_->setIcon(QIcon(ShellIcons::pixmap(ShellIcon::book, 18, AppColors::current().textMuted, export_->devicePixelRatioF())));
+    });
     export_->setObjectName(QStringLiteral("auditExportButton"));
     export_->setProperty("variant", QStringLiteral("text"));
     countRow->addWidget(export_);
@@ -116,7 +117,7 @@ AuditLogScreen::AuditLogScreen(const ShellContext &context, const std::optional<
     list_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     list_->setUniformItemSizes(true);
     list_->setSelectionMode(QAbstractItemView::NoSelection);
-    list_->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
+    list_->setStyleSheet(QStringLiteral("QListView { background: transparent; border: none; }"));
     column->addWidget(list_, 1);
     empty_ = new EmptyState(ShellIcons::icon(ShellIcon::history), QStringLiteral("기록이 없습니다."),
                             QStringLiteral("검색어나 종류를 바꿔 보세요."), nullptr, true, this);

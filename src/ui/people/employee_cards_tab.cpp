@@ -5,9 +5,11 @@
 #include "theme/app_colors.h"
 #include "ui/components/component_icons.h"
 #include "ui/components/empty_state.h"
+#include "ui/components/theme_follower.h"
 #include "ui/people/chip_row.h"
 #include "ui/people/employee_list_model.h"
 #include "ui/people/people_card_delegate.h"
+#include "ui/people/search_field.h"
 #include "ui/shell/page_stack.h"
 #include "ui/shell/section_pages.h"
 #include "ui/shell/shell_icons.h"
@@ -29,12 +31,13 @@ EmployeeCardsTab::EmployeeCardsTab(const ShellContext &context, QWidget *parent)
     column_->setContentsMargins(20, 16, 20, 88);
     column_->setSpacing(12);
 
-    search_ = new QLineEdit(this);
+    search_ = new SearchField(QStringLiteral("이름, 사번, 직무 검색"), this);
     search_->setObjectName(QStringLiteral("employeeSearchField"));
-    search_->setPlaceholderText(QStringLiteral("이름, 사번, 직무 검색"));
-    search_->setMinimumHeight(40);
-    search_->addAction(ShellIcons::icon(ShellIcon::search), QLineEdit::LeadingPosition);
-    clear_ = search_->addAction(ComponentIcons::clear(), QLineEdit::TrailingPosition);
+    clear_ = search_->addAction(QIcon(), QLineEdit::TrailingPosition);
+    ThemeFollower::attach(search_, [this] {
+        clear_->setIcon(QIcon(ComponentIcons::tinted(ComponentIcons::clear(), 18, AppColors::current().textMuted,
+                                                     search_->devicePixelRatioF())));
+    });
     clear_->setToolTip(QStringLiteral("지우기"));
     // The holder keeps the search of the run; the field shows it so what filters is what is seen.
     search_->setText(hr().query());
@@ -63,7 +66,7 @@ EmployeeCardsTab::EmployeeCardsTab(const ShellContext &context, QWidget *parent)
     list_->setMouseTracking(true);
     list_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     list_->setUniformItemSizes(true);
-    list_->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
+    list_->setStyleSheet(QStringLiteral("QListView { background: transparent; border: none; }"));
     column_->addWidget(list_, 1);
 
     create_ = new QPushButton(ShellIcons::icon(ShellIcon::person), QStringLiteral("사원 등록"), this);

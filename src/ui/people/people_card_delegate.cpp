@@ -53,14 +53,14 @@ void PeopleCardDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
     painter->setFont(UiFonts::sized(14.5, QFont::Bold));
     painter->setPen(colors.text);
     const QFontMetricsF titleMetrics(painter->font());
-    painter->drawText(QRectF(left, card.top() + 12, width, 20), Qt::AlignLeft | Qt::AlignVCenter,
+    painter->drawText(QRectF(left, card.top() + 13, width, 20), Qt::AlignLeft | Qt::AlignVCenter,
                       titleMetrics.elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight, width));
     painter->setFont(UiFonts::smallBody());
     painter->setPen(colors.textMuted);
     const QFontMetricsF lineMetrics(painter->font());
     const QStringList lines = index.data(linesRole).toStringList();
     for (int i = 0; i < qMin(lines_, static_cast<int>(lines.size())); ++i) {
-        painter->drawText(QRectF(left, card.top() + 34 + 18 * i, width, 18), Qt::AlignLeft | Qt::AlignVCenter,
+        painter->drawText(QRectF(left, card.top() + 35 + 18 * i, width, 18), Qt::AlignLeft | Qt::AlignVCenter,
                           lineMetrics.elidedText(lines.at(i), Qt::ElideRight, width));
     }
     painter->restore();

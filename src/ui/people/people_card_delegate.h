@@ -23,7 +23,7 @@ public:
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
-    int cardHeight() const { return 40 + 18 * lines_; }
+    int cardHeight() const { return 44 + 18 * lines_; }
 
 private:
     int lines_;
