@@ -37,6 +37,7 @@
 #include "models/pii_contact.h"
 #include "models/pii_identity.h"
 #include "models/position.h"
+#include "models/roster_row.h"
 #include "models/salary_term.h"
 #include "models/severance_settlement.h"
 #include "models/signature_save_request.h"
@@ -180,6 +181,13 @@ public:
 
     // At most 200 entries, newest first, the filters applied before the limit.
     std::vector<AuditLog> auditLogs(const std::optional<QString> &entityType, const QString &search) const;
+    // The worker roster: status and type "ALL" or one code; identity and contact only with
+    // `includePii`.
+    std::vector<RosterRow> rosterRows(bool includePii, std::optional<qint64> departmentId,
+                                      std::optional<qint64> positionId, const QString &status,
+                                      const QString &employmentType) const;
+    // Active employment types in catalogue order.
+    std::vector<EmploymentType> activeEmploymentTypes() const;
 
     // ---- Session actor, feature switches, settings (hr_controller_settings.cpp) ----------------
 

@@ -2,8 +2,19 @@
 
 #include "db/hr_store.h"
 #include "db/ops_database.h"
+#include "db/org_repository.h"
 
 std::vector<AuditLog> HrController::auditLogs(const std::optional<QString> &entityType,
                                               const QString &search) const {
     return store_->ops().auditLogs(entityType, search);
+}
+
+std::vector<RosterRow> HrController::rosterRows(bool includePii, std::optional<qint64> departmentId,
+                                                std::optional<qint64> positionId, const QString &status,
+                                                const QString &employmentType) const {
+    return store_->rosterRows(includePii, departmentId, positionId, status, employmentType);
+}
+
+std::vector<EmploymentType> HrController::activeEmploymentTypes() const {
+    return store_->org().employmentTypes(true);
 }

@@ -3,6 +3,7 @@
 #include "ui/payroll/payroll_hub_screen.h"
 #include "ui/people/audit_log_screen.h"
 #include "ui/people/employee_cards_tab.h"
+#include "ui/people/roster_screen.h"
 #include "ui/settings/settings_screen.h"
 #include "ui/shell/hub_placeholder_page.h"
 #include "ui/shell/placeholder_page.h"
@@ -20,9 +21,9 @@ QWidget *createSectionPage(const ShellContext &context, const QString &sectionId
         return new PayrollHubScreen(context);
     }
     if (sectionId == QLatin1String("employees")) {
-        // The worker roster (tab 1) keeps its placeholder for now.
         return new HubPlaceholderPage(context.hr, sectionId, section->label, nullptr, [context](int tab) -> QWidget * {
-            return tab == 0 ? new EmployeeCardsTab(context) : nullptr;
+            if (tab == 0) return new EmployeeCardsTab(context);
+            return tab == 1 ? new RosterScreen(context) : nullptr;
         });
     }
     if (sectionId == QLatin1String("work") ||
