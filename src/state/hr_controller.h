@@ -188,6 +188,10 @@ public:
                                       const QString &employmentType) const;
     // Active employment types in catalogue order.
     std::vector<EmploymentType> activeEmploymentTypes() const;
+    // The stored profile, or a default one for an employee without a profile.
+    PayProfile payProfileOf(qint64 employeeId) const;
+    QList<FixedAllowanceAmount> fixedAllowancesOf(qint64 employeeId) const;
+    PayrollRates payrollRates() const;
 
     // ---- Session actor, feature switches, settings (hr_controller_settings.cpp) ----------------
 

@@ -3,6 +3,7 @@
 #include "db/hr_store.h"
 #include "db/ops_database.h"
 #include "db/org_repository.h"
+#include "db/vault_database.h"
 
 std::vector<AuditLog> HrController::auditLogs(const std::optional<QString> &entityType,
                                               const QString &search) const {
@@ -18,3 +19,11 @@ std::vector<RosterRow> HrController::rosterRows(bool includePii, std::optional<q
 std::vector<EmploymentType> HrController::activeEmploymentTypes() const {
     return store_->org().employmentTypes(true);
 }
+
+PayProfile HrController::payProfileOf(qint64 employeeId) const { return store_->ops().payProfile(employeeId); }
+
+QList<FixedAllowanceAmount> HrController::fixedAllowancesOf(qint64 employeeId) const {
+    return store_->vault().fixedAllowances(employeeId);
+}
+
+PayrollRates HrController::payrollRates() const { return store_->ops().payrollRates(); }
