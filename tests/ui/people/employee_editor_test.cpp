@@ -15,6 +15,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace {
 
@@ -193,8 +195,17 @@ TEST_F(EmployeeEditorTest, ScreenshotsMaskedAndShown) {
     ScopedTheme theme(QStringLiteral("black"));
     hr.applySampleDataVisibility(true);
     EmployeeEditorScreen *screen = openEditor(hr.employees().front().id);
+    auto *scroll = screen->findChild<QScrollArea *>();
+    // Scrolled so that the personal-data section heads the view.
+    const auto scrollToSection = [&] {
+        settle();
+        scroll->verticalScrollBar()->setValue(
+            screen->sensitiveButton()->mapTo(scroll->widget(), QPoint(0, 0)).y() - 16);
+    };
+    scrollToSection();
     saveShot(QStringLiteral("employee-form-masked-1280x720.png"));
     screen->setSensitiveShown(true);
+    scrollToSection();
     saveShot(QStringLiteral("employee-form-shown-1280x720.png"));
 }
 
