@@ -11,6 +11,7 @@
 #include "ui/people/chip_row.h"
 #include "ui/people/people_card_delegate.h"
 #include "ui/people/search_field.h"
+#include "ui/shell/back_button.h"
 #include "ui/shell/page_stack.h"
 #include "ui/shell/shell_icons.h"
 
@@ -52,17 +53,7 @@ AuditLogScreen::AuditLogScreen(const ShellContext &context, const std::optional<
 
     if (entityType && !entityType->isEmpty()) {
         auto *bar = new QHBoxLayout;
-        auto *back = new QToolButton(this);
-        back->setObjectName(QStringLiteral("backButton"));
-        back->setToolTip(QStringLiteral("뒤로"));
-        back->setIconSize(QSize(22, 22));
-        ThemeFollower::attach(back, [back] {
-            back->setIcon(QIcon(ShellIcons::pixmap(ShellIcon::back, 22, AppColors::current().text, back->devicePixelRatioF())));
-        });
-        connect(back, &QToolButton::clicked, this, [this] {
-            if (PageStack *stack = PageStack::of(this)) stack->pop(this);
-        });
-        bar->addWidget(back);
+        bar->addWidget(makeBackButton(this));
         auto *title = new QLabel(QStringLiteral("감사 로그"), this);
         title->setObjectName(QStringLiteral("pageTitle"));
         title->setTextFormat(Qt::PlainText);

@@ -12,6 +12,7 @@
 #include "ui/components/section_title.h"
 #include "ui/components/theme_follower.h"
 #include "ui/components/vault_banner.h"
+#include "ui/shell/back_button.h"
 #include "ui/shell/page_stack.h"
 #include "ui/shell/shell_icons.h"
 #include "utils/app_error.h"
@@ -75,17 +76,7 @@ EmployeeEditorScreen::EmployeeEditorScreen(const ShellContext &context, std::opt
     outer->setContentsMargins(20, 16, 20, 0);
 
     auto *bar = new QHBoxLayout;
-    auto *back = new QToolButton(this);
-    back->setObjectName(QStringLiteral("backButton"));
-    back->setToolTip(QStringLiteral("뒤로"));
-    back->setIconSize(QSize(22, 22));
-    ThemeFollower::attach(back, [back] {
-        back->setIcon(QIcon(ShellIcons::pixmap(ShellIcon::back, 22, AppColors::current().text, back->devicePixelRatioF())));
-    });
-    connect(back, &QToolButton::clicked, this, [this] {
-        if (PageStack *stack = PageStack::of(this)) stack->pop(this);
-    });
-    bar->addWidget(back);
+    bar->addWidget(makeBackButton(this));
     title_ = new QLabel(employeeId ? QStringLiteral("사원 상세") : QStringLiteral("사원 등록"), this);
     title_->setObjectName(QStringLiteral("pageTitle"));
     title_->setTextFormat(Qt::PlainText);
