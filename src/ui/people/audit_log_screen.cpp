@@ -6,10 +6,10 @@
 #include "ui/components/save_action.h"
 #include "ui/components/section_title.h"
 #include "ui/components/theme_follower.h"
-#include "ui/people/audit_log_export.h"
 #include "ui/people/audit_log_model.h"
 #include "ui/people/chip_row.h"
 #include "ui/people/people_card_delegate.h"
+#include "ui/people/people_documents.h"
 #include "ui/people/search_field.h"
 #include "ui/shell/back_button.h"
 #include "ui/shell/page_stack.h"
@@ -139,5 +139,5 @@ void AuditLogScreen::exportWorkbook() {
     // The rows of the last build, exactly as shown.
     const QList<AuditLog> rows(model_->entries().begin(), model_->entries().end());
     const SaveAction save{QStringLiteral("xlsx"), QStringLiteral("Excel"), QStringLiteral("감사로그.xlsx")};
-    save.run(this, [rows] { return AuditLogExport::workbook(rows); });
+    save.run(this, [rows] { return PeopleDocuments::auditWorkbook(rows); });
 }

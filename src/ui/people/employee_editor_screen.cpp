@@ -12,6 +12,7 @@
 #include "ui/components/section_title.h"
 #include "ui/components/theme_follower.h"
 #include "ui/components/vault_banner.h"
+#include "ui/people/employee_history_sections.h"
 #include "ui/shell/back_button.h"
 #include "ui/shell/page_stack.h"
 #include "ui/shell/shell_icons.h"
@@ -226,6 +227,7 @@ EmployeeEditorScreen::EmployeeEditorScreen(const ShellContext &context, std::opt
         baseNote_->setText(QStringLiteral("현재 계약 기본급 표시: ") + won(amountOf(t)) +
                            QStringLiteral("\n4대보험 공제 여부는 급여 > 보험설정에서, 보험 요율은 설정(또는 기준→보험·세율)에서 관리합니다."));
     });
+    if (employeeId_) sensitiveColumn->addWidget(new EmployeeHistorySections(hr, *employeeId_, sensitive_));
     column->addWidget(sensitive_);
     column->addStretch(1);
 

@@ -10,7 +10,7 @@
 #include "ui/components/save_action.h"
 #include "ui/components/screen_prompts.h"
 #include "ui/components/vault_banner.h"
-#include "ui/people/roster_documents.h"
+#include "ui/people/people_documents.h"
 #include "ui/people/roster_import_dialog.h"
 #include "ui/people/roster_table_model.h"
 #include "ui/shell/shell_icons.h"
@@ -184,7 +184,7 @@ void RosterScreen::exportWorkbook() {
     const bool personal = model_->personalData();
     const CompanyProfile company = hr().company();
     const SaveAction save{QStringLiteral("xlsx"), QStringLiteral("Excel"), QStringLiteral("근로자명부.xlsx")};
-    save.run(this, [company, personal, rows] { return RosterDocuments::workbook(company, personal, rows); });
+    save.run(this, [company, personal, rows] { return PeopleDocuments::rosterWorkbook(company, personal, rows); });
 }
 
 void RosterScreen::printRoster() {
@@ -192,7 +192,7 @@ void RosterScreen::printRoster() {
     const QPointer<RosterScreen> alive(this);
     try {
         HrDocumentExport::printBytes(QStringLiteral("근로자명부"),
-                                     RosterDocuments::pdf(hr().company(), model_->personalData(), rows));
+                                     PeopleDocuments::rosterPdf(hr().company(), model_->personalData(), rows));
     } catch (const std::exception &e) {
         if (alive) MessageBar::show(this, errorText(e));
     }
