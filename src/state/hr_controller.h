@@ -192,6 +192,8 @@ public:
     PayProfile payProfileOf(qint64 employeeId) const;
     QList<FixedAllowanceAmount> fixedAllowancesOf(qint64 employeeId) const;
     PayrollRates payrollRates() const;
+    // Active allowance types that may carry a fixed monthly amount on the employee form, by id.
+    std::vector<AllowanceType> fixedAllowanceTypes() const;
 
     // ---- Session actor, feature switches, settings (hr_controller_settings.cpp) ----------------
 

@@ -27,3 +27,13 @@ QList<FixedAllowanceAmount> HrController::fixedAllowancesOf(qint64 employeeId) c
 }
 
 PayrollRates HrController::payrollRates() const { return store_->ops().payrollRates(); }
+
+std::vector<AllowanceType> HrController::fixedAllowanceTypes() const {
+    // Pay lines the calculation makes itself never take a fixed amount here.
+    static const QStringList computed{"BASE", "WH", "MEAL", "TRANSPORT", "OT", "NIGHT", "HOLIDAY", "ANNUAL_LEAVE"};
+    std::vector<AllowanceType> types;
+    for (const AllowanceType &type : store_->ops().allowanceTypes(true)) {
+        if (type.isFixed && !computed.contains(type.code)) types.push_back(type);
+    }
+    return types;
+}

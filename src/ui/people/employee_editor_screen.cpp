@@ -13,6 +13,8 @@
 #include "ui/components/theme_follower.h"
 #include "ui/components/vault_banner.h"
 #include "ui/people/employee_history_sections.h"
+#include "ui/people/fixed_allowance_model.h"
+#include "ui/people/fixed_allowance_section.h"
 #include "ui/shell/back_button.h"
 #include "ui/shell/page_stack.h"
 #include "ui/shell/shell_icons.h"
@@ -227,7 +229,6 @@ EmployeeEditorScreen::EmployeeEditorScreen(const ShellContext &context, std::opt
         baseNote_->setText(QStringLiteral("현재 계약 기본급 표시: ") + won(amountOf(t)) +
                            QStringLiteral("\n4대보험 공제 여부는 급여 > 보험설정에서, 보험 요율은 설정(또는 기준→보험·세율)에서 관리합니다."));
     });
-    if (employeeId_) sensitiveColumn->addWidget(new EmployeeHistorySections(hr, *employeeId_, sensitive_));
     column->addWidget(sensitive_);
     column->addStretch(1);
 
@@ -235,6 +236,10 @@ EmployeeEditorScreen::EmployeeEditorScreen(const ShellContext &context, std::opt
     fillBanks(QStringLiteral("088"));
     bankName_ = QStringLiteral("신한은행");
     load();
+    // After the wage terms, before the note on the base salary: the fixed allowances as loaded.
+    fixed_ = new FixedAllowanceSection(hr, storedFixed_, sensitive_);
+    sensitiveColumn->insertWidget(sensitiveColumn->indexOf(baseNote_), fixed_);
+    if (employeeId_) sensitiveColumn->addWidget(new EmployeeHistorySections(hr, *employeeId_, sensitive_));
     setSensitiveShown(false);
     syncResignVisibility();
 }
@@ -472,8 +477,7 @@ void EmployeeEditorScreen::save() {
 
     const QPointer<EmployeeEditorScreen> alive(this);
     try {
-        // The fixed allowances go back as stored; this form has no rows of its own for them.
-        context_.hr.saveEmployee(e, contact, identity, account, term, storedFixed_, profile);
+        context_.hr.saveEmployee(e, contact, identity, account, term, fixed_->model()->amounts(), profile);
     } catch (const std::exception &error) {
         // The page stays with everything typed.
         if (alive) MessageBar::show(this, QStringLiteral("처리에 실패했습니다. (") + errorText(error) + QStringLiteral(")"));

@@ -13,6 +13,7 @@
 #include <optional>
 
 class DateField;
+class FixedAllowanceSection;
 class InputFrame;
 class QCheckBox;
 class QComboBox;
@@ -40,6 +41,7 @@ public:
     QPushButton *saveButton() const { return save_; }
     QPushButton *sensitiveButton() const { return sensitiveButton_; }
     QWidget *sensitiveSection() const { return sensitive_; }
+    FixedAllowanceSection *fixedAllowances() const { return fixed_; }
     bool sensitiveShown() const { return showSensitive_; }
 
     // Validates, saves and closes; a refused save keeps the page and its input.
@@ -79,4 +81,5 @@ private:
     QWidget *sensitive_ = nullptr;
     QLabel *hiddenNote_ = nullptr;
     QLabel *baseNote_ = nullptr;
+    FixedAllowanceSection *fixed_ = nullptr;
 };

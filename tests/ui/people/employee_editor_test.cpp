@@ -8,6 +8,8 @@
 #include "ui/people/employee_cards_tab.h"
 #include "ui/people/employee_editor_screen.h"
 #include "ui/people/employee_list_model.h"
+#include "ui/people/fixed_allowance_model.h"
+#include "ui/people/fixed_allowance_section.h"
 #include "ui/scoped_theme.h"
 #include "ui/shell/section_pages.h"
 
@@ -17,6 +19,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTableView>
 
 namespace {
 
@@ -207,6 +210,63 @@ TEST_F(EmployeeEditorTest, ScreenshotsMaskedAndShown) {
     screen->setSensitiveShown(true);
     scrollToSection();
     saveShot(QStringLiteral("employee-form-shown-1280x720.png"));
+}
+
+}  // namespace
+
+namespace {
+
+class FixedAllowanceFormTest : public EmployeeEditorTest {
+protected:
+    void addType(const QString &code, const QString &name, bool fixed, bool active = true) {
+        AllowanceType type;
+        type.code = code;
+        type.name = name;
+        type.isFixed = fixed;
+        type.isActive = active;
+        ops().saveAllowanceType(type);
+    }
+};
+
+TEST_F(FixedAllowanceFormTest, RowsAreEditedInTheFormAndWrittenByItsSave) {
+    // Beside the stored fixed "POSITION"; the fixed "BASE", "MEAL" and "TRANSPORT" are made by the
+    // calculation and never offered.
+    addType(QStringLiteral("CAR"), QStringLiteral("차량유지비"), true);
+    addType(QStringLiteral("GIFT"), QStringLiteral("명절선물"), false);
+    addType(QStringLiteral("OLD_FIXED"), QStringLiteral("폐지수당"), true, false);
+    const qint64 id = storeFullEmployee();
+    hr.store().vault().replaceFixedAllowances(id, {FixedAllowanceAmount{QStringLiteral("OLD_CODE"), 50000}});
+    EmployeeEditorScreen *screen = openEditor(id);
+    FixedAllowanceModel *model = screen->fixedAllowances()->model();
+    ASSERT_EQ(model->rowCount(), 1);
+    // A stored code that no fixed type has stays offered on its own row.
+    const auto own = model->choices(0);
+    EXPECT_EQ(own.back().first, QStringLiteral("OLD_CODE"));
+    EXPECT_EQ(own.size(), 3u);
+
+    screen->fixedAllowances()->addButton()->click();
+    screen->fixedAllowances()->addButton()->click();
+    ASSERT_EQ(model->rowCount(), 3);
+    EXPECT_EQ(model->index(1, 0).data(Qt::EditRole).toString(), QStringLiteral("POSITION"));
+    EXPECT_EQ(model->index(2, 0).data(Qt::EditRole).toString(), QStringLiteral("CAR"));
+    // Every fixed type is used: nothing more to add.
+    screen->fixedAllowances()->addButton()->click();
+    EXPECT_EQ(message(), QStringLiteral("추가할 고정 수당이 없습니다. 기준에서 고정 수당을 만드세요."));
+    EXPECT_EQ(model->rowCount(), 3);
+    // A row offers only the types no other row has.
+    EXPECT_EQ(model->choices(1).size(), 1u);
+
+    EXPECT_TRUE(model->setData(model->index(1, 1), QStringLiteral("200000"), Qt::EditRole));
+    EXPECT_FALSE(model->setData(model->index(2, 1), QStringLiteral("3만"), Qt::EditRole));
+    screen->fixedAllowances()->table()->setCurrentIndex(model->index(0, 0));
+    screen->fixedAllowances()->removeButton()->click();
+    screen->saveButton()->click();
+    settle();
+    const QList<FixedAllowanceAmount> stored = hr.fixedAllowancesOf(id);
+    // The row left at 0 is dropped by the store.
+    ASSERT_EQ(stored.size(), 1);
+    EXPECT_EQ(stored.front().typeCode, QStringLiteral("POSITION"));
+    EXPECT_EQ(stored.front().monthlyAmount, 200000);
 }
 
 }  // namespace
