@@ -9,7 +9,9 @@
 #include "ui/components/date_field.h"
 #include "ui/components/input_frame.h"
 #include "ui/components/message_bar.h"
+#include "ui/components/plain_label.h"
 #include "ui/components/section_title.h"
+#include "ui/components/ui_fonts.h"
 #include "ui/components/theme_follower.h"
 #include "ui/components/vault_banner.h"
 #include "ui/people/employee_history_sections.h"
@@ -136,12 +138,10 @@ EmployeeEditorScreen::EmployeeEditorScreen(const ShellContext &context, std::opt
 
     // The tax-relief facts; a fact the settings hide keeps its value and is saved with it.
     column->addWidget(new SectionTitle(QStringLiteral("소득공제·감세 (급여 원천징수)"), nullptr, body));
-    auto *note = new QLabel(QStringLiteral("본인·배우자·부양가족 기본공제와 장애인/경로우대/한부모 추가공제, 자녀세액공제에 쓰입니다. "
+    auto *note = plainLabel(QStringLiteral("본인·배우자·부양가족 기본공제와 장애인/경로우대/한부모 추가공제, 자녀세액공제에 쓰입니다. "
                                            "부양가족 수는 본인과 배우자를 뺀 기본공제 대상 인원입니다. 표시 항목과 공제 금액은 "
                                            "설정(또는 기준→보험·세율)에서 바꿉니다."),
-                            body);
-    note->setTextFormat(Qt::PlainText);
-    note->setWordWrap(true);
+                            UiFonts::smallBody(), AppColors::current().textMuted, body);
     column->addWidget(note);
     const PayrollRates rates = hr.payrollRates();
     QGridLayout *counts = newGrid(column);

@@ -1,8 +1,11 @@
 #include "ui/people/fixed_allowance_section.h"
 
 #include "state/hr_controller.h"
+#include "theme/app_colors.h"
 #include "ui/components/message_bar.h"
+#include "ui/components/plain_label.h"
 #include "ui/components/section_title.h"
+#include "ui/components/ui_fonts.h"
 #include "ui/people/fixed_allowance_model.h"
 
 #include <QComboBox>
@@ -61,12 +64,10 @@ FixedAllowanceSection::FixedAllowanceSection(HrController &hr, const QList<Fixed
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(new SectionTitle(QStringLiteral("고정 수당"), nullptr, this));
-    auto *note = new QLabel(QStringLiteral("기준에서 고정으로 둔 수당만 매달 급여에 넣습니다. 기본급·식대·교통비·연장·야간·휴일은 여기서 "
+    auto *note = plainLabel(QStringLiteral("기준에서 고정으로 둔 수당만 매달 급여에 넣습니다. 기본급·식대·교통비·연장·야간·휴일은 여기서 "
                                            "넣지 않습니다. 비과세 수당은 소득세와 4대보험 보수에서 빼며, 결근·무급·중도 입퇴사는 "
                                            "식대처럼 일할합니다."),
-                            this);
-    note->setTextFormat(Qt::PlainText);
-    note->setWordWrap(true);
+                            UiFonts::smallBody(), AppColors::current().textMuted, this);
     column->addWidget(note);
 
     model_ = new FixedAllowanceModel(this);
