@@ -34,6 +34,7 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QScrollArea>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -235,7 +236,14 @@ EmployeeEditorScreen::EmployeeEditorScreen(const ShellContext &context, std::opt
     selectData(status, QString::fromLatin1(EmploymentStatus::active));
     fillBanks(QStringLiteral("088"));
     bankName_ = QStringLiteral("신한은행");
-    load();
+    try {
+        load();
+    } catch (const std::exception &error) {
+        // An employee that cannot be read is not edited: a save would write a new one instead.
+        save_->setEnabled(false);
+        // Shown once the page stands in its window; the window's bar is not reachable before.
+        QTimer::singleShot(0, this, [this, text = errorText(error)] { MessageBar::show(this, text); });
+    }
     // After the wage terms, before the note on the base salary: the fixed allowances as loaded.
     fixed_ = new FixedAllowanceSection(hr, storedFixed_, sensitive_);
     sensitiveColumn->insertWidget(sensitiveColumn->indexOf(baseNote_), fixed_);

@@ -270,3 +270,14 @@ TEST_F(FixedAllowanceFormTest, RowsAreEditedInTheFormAndWrittenByItsSave) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EmployeeEditorTest, AnEmployeeThatCannotBeReadIsNotEdited) {
+    EmployeeEditorScreen *screen = openEditor(4242);
+    EXPECT_FALSE(screen->saveButton()->isEnabled());
+    EXPECT_EQ(message(), QStringLiteral("사원을 찾을 수 없습니다."));
+    EXPECT_TRUE(hr.employees().empty());
+}
+
+}  // namespace
