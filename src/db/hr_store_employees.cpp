@@ -12,8 +12,10 @@
 #include "services/payroll/statutory_leave.h"
 #include "utils/app_error.h"
 
+#include <QDate>
 #include <QHash>
 #include <QLocale>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -87,6 +89,24 @@ std::optional<RosterLine> parseRosterLine(const QString &line) {
     RosterLine parsed{cells[0], cells[1], cells[2], cells[3], cells[4], cells[5], std::nullopt};
     if (cells.size() > 6 && !cells[6].isEmpty()) parsed.jobTitle = cells[6];
     return parsed;
+}
+
+// An employee without a number or a name could not be found again, and a hire date that is not a
+// calendar day breaks every period and leave calculation later; such a line stops the import.
+void checkRosterLine(const RosterLine &line, int lineNo) {
+    if (line.employeeNo.isEmpty()) {
+        throw FormatError(QStringLiteral("%1번째 줄의 사번이 비어 있습니다.").arg(lineNo));
+    }
+    if (line.name.isEmpty()) {
+        throw FormatError(QStringLiteral("%1번째 줄의 이름이 비어 있습니다.").arg(lineNo));
+    }
+    static const QRegularExpression isoDay(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$"));
+    if (!isoDay.match(line.hireDate).hasMatch() ||
+        !QDate::fromString(line.hireDate, QStringLiteral("yyyy-MM-dd")).isValid()) {
+        throw FormatError(QStringLiteral("%1번째 줄의 입사일이 YYYY-MM-DD 형식의 날짜가 아닙니다: \"%2\".")
+                              .arg(lineNo)
+                              .arg(line.hireDate));
+    }
 }
 
 }  // namespace
@@ -182,7 +202,9 @@ int HrStore::importRoster(const QString &text) {
     QHash<QString, qint64> positionIds;
     for (const Position &p : opsDb.positions(false)) positionIds.insert(p.code, p.id);
 
-    const QStringList lines = text.split(QLatin1Char('\n'));
+    // Text saved by a spreadsheet may begin with a byte-order mark, which would hide a heading line.
+    const QString body = text.startsWith(QChar(0xFEFF)) ? text.mid(1) : text;
+    const QStringList lines = body.split(QLatin1Char('\n'));
     int count = 0;
     for (int index = 0; index < lines.size(); ++index) {
         const int lineNo = index + 1;
@@ -190,6 +212,7 @@ int HrStore::importRoster(const QString &text) {
         if (line.isEmpty()) continue;
         const std::optional<RosterLine> cells = parseRosterLine(line);
         if (!cells) continue;
+        checkRosterLine(*cells, lineNo);
 
         const auto department = departmentIds.constFind(cells->departmentCode);
         const auto position = positionIds.constFind(cells->positionCode);

@@ -5,6 +5,7 @@
 #include "models/attendance_entry.h"
 #include "models/attendance_month_gaps.h"
 #include "models/attendance_record.h"
+#include "models/audit_log.h"
 #include "models/bank_account.h"
 #include "models/career_entry.h"
 #include "models/company_profile.h"
@@ -36,6 +37,7 @@
 #include "models/pii_contact.h"
 #include "models/pii_identity.h"
 #include "models/position.h"
+#include "models/roster_row.h"
 #include "models/salary_term.h"
 #include "models/severance_settlement.h"
 #include "models/signature_save_request.h"
@@ -179,6 +181,24 @@ public:
     std::vector<LaborCostEmployeeRow> laborCostEmployees(int year, int month) const;
     // One PDF per payslip of a read-only month into the folder; no notification.
     PayslipBatchResult savePayslipsToFolder(const QString &folder, qint64 periodId) const;
+
+    // ---- People screens' reads (hr_controller_people_screens.cpp) -----------------------------
+
+    // At most 200 entries, newest first, the filters applied before the limit.
+    std::vector<AuditLog> auditLogs(const std::optional<QString> &entityType, const QString &search) const;
+    // The worker roster: status and type "ALL" or one code; identity and contact only with
+    // `includePii`.
+    std::vector<RosterRow> rosterRows(bool includePii, std::optional<qint64> departmentId,
+                                      std::optional<qint64> positionId, const QString &status,
+                                      const QString &employmentType) const;
+    // Active employment types in catalogue order.
+    std::vector<EmploymentType> activeEmploymentTypes() const;
+    // The stored profile, or a default one for an employee without a profile.
+    PayProfile payProfileOf(qint64 employeeId) const;
+    QList<FixedAllowanceAmount> fixedAllowancesOf(qint64 employeeId) const;
+    PayrollRates payrollRates() const;
+    // Active allowance types that may carry a fixed monthly amount on the employee form, by id.
+    std::vector<AllowanceType> fixedAllowanceTypes() const;
 
     // ---- Session actor, feature switches, settings (hr_controller_settings.cpp) ----------------
 

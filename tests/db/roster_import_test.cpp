@@ -94,15 +94,41 @@ TEST_F(RosterImportTest, ImportsOnlyTheFullDataLinesOfPastedText) {
     EXPECT_EQ(auditRows(), QStringList{QStringLiteral("EMPLOYEE_IMPORT|employee|-|3 rows")});
 }
 
-TEST_F(RosterImportTest, HireDateIsStoredAsWrittenAndOpensABalanceOnlyForAYear) {
-    EXPECT_EQ(store->importRoster(QStringLiteral("A1,갑,HQ,STAFF,REGULAR,미정\n"
-                                                 "A2,을,HQ,STAFF,REGULAR,2026\n"
-                                                 "A3,병,HQ,STAFF,REGULAR,202")),
-              3);
-    EXPECT_EQ(byNumber(QStringLiteral("A1"))->hireDate, QStringLiteral("미정"));
-    EXPECT_EQ(byNumber(QStringLiteral("A3"))->hireDate, QStringLiteral("202"));
+TEST_F(RosterImportTest, ABadLineStopsTheImportAtItsLineAndNamesIt) {
+    const struct {
+        QString line;
+        QString message;
+    } cases[] = {
+        {QStringLiteral(" ,갑,HQ,STAFF,REGULAR,2025-01-02"), QStringLiteral("2번째 줄의 사번이 비어 있습니다.")},
+        {QStringLiteral("B2,  ,HQ,STAFF,REGULAR,2025-01-02"), QStringLiteral("2번째 줄의 이름이 비어 있습니다.")},
+        {QStringLiteral("B3,병,HQ,STAFF,REGULAR,미정"),
+         QStringLiteral("2번째 줄의 입사일이 YYYY-MM-DD 형식의 날짜가 아닙니다: \"미정\".")},
+        {QStringLiteral("B4,정,HQ,STAFF,REGULAR,2025-1-02"),
+         QStringLiteral("2번째 줄의 입사일이 YYYY-MM-DD 형식의 날짜가 아닙니다: \"2025-1-02\".")},
+        {QStringLiteral("B5,무,HQ,STAFF,REGULAR,2025-02-30"),
+         QStringLiteral("2번째 줄의 입사일이 YYYY-MM-DD 형식의 날짜가 아닙니다: \"2025-02-30\".")},
+    };
+    int kept = 0;
+    for (const auto &c : cases) {
+        const QString first = QStringLiteral("K%1,앞줄,HQ,STAFF,REGULAR,2025-01-02").arg(++kept);
+        try {
+            store->importRoster(first + QStringLiteral("\n") + c.line + QStringLiteral("\nZ9,뒷줄,HQ,STAFF,,2025-01-02"));
+            ADD_FAILURE() << c.line.toStdString();
+        } catch (const FormatError &e) {
+            EXPECT_EQ(e.message(), c.message);
+        }
+    }
+    // The lines before stay, the bad line and those after it are not stored, no audit row.
+    EXPECT_EQ(employeeNumbers(), (QStringList{"K1", "K2", "K3", "K4", "K5"}));
+    EXPECT_EQ(count(opsDb(), QStringLiteral("SELECT COUNT(*) FROM audit_logs WHERE action = 'EMPLOYEE_IMPORT'")), 0);
+}
+
+TEST_F(RosterImportTest, ALeadingByteOrderMarkDoesNotHideTheHeadingLine) {
+    EXPECT_EQ(store->importRoster(QStringLiteral("\uFEFF사번,이름,부서,직위,고용형태,입사일\r\n"
+                                                 "A2,을,HQ,STAFF,REGULAR,2026-03-01\r\n")),
+              1);
+    EXPECT_EQ(employeeNumbers(), QStringList{"A2"});
     EXPECT_EQ(annualBalances(byNumber(QStringLiteral("A2"))->id, 2026), 1);
-    EXPECT_EQ(count(opsDb(), QStringLiteral("SELECT COUNT(*) FROM leave_balances")), 1);
 }
 
 TEST_F(RosterImportTest, PastedTextIsStoredAsDataNeverAsSql) {

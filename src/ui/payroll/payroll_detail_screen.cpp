@@ -16,7 +16,9 @@
 #include "ui/payroll/payroll_month_exports.h"
 #include "ui/payroll/payroll_table_model.h"
 #include "ui/payroll/status_cell_delegate.h"
+#include "ui/shell/back_button.h"
 #include "ui/shell/page_stack.h"
+#include "ui/shell/section_pages.h"
 #include "ui/shell/shell_icons.h"
 #include "ui/signature/signature_image.h"
 #include "utils/format.h"
@@ -69,17 +71,7 @@ PayrollDetailScreen::PayrollDetailScreen(const ShellContext &context, qint64 per
 
     auto *bar = new QHBoxLayout;
     bar->setSpacing(6);
-    auto *back = new QToolButton(this);
-    back->setObjectName(QStringLiteral("backButton"));
-    back->setToolTip(QStringLiteral("뒤로"));
-    back->setIconSize(QSize(22, 22));
-    ThemeFollower::attach(back, [back] {
-        back->setIcon(QIcon(ShellIcons::pixmap(ShellIcon::back, 22, AppColors::current().text, back->devicePixelRatioF())));
-    });
-    connect(back, &QToolButton::clicked, this, [this] {
-        if (PageStack *stack = PageStack::of(this)) stack->pop(this);
-    });
-    bar->addWidget(back);
+    bar->addWidget(makeBackButton(this));
     title_ = new QLabel(this);
     title_->setObjectName(QStringLiteral("pageTitle"));
     title_->setTextFormat(Qt::PlainText);
@@ -89,12 +81,11 @@ PayrollDetailScreen::PayrollDetailScreen(const ShellContext &context, qint64 per
     audit_->setObjectName(QStringLiteral("auditButton"));
     audit_->setToolTip(QStringLiteral("감사 로그"));
     audit_->setIcon(ShellIcons::icon(ShellIcon::history));
-    // The audit log screen is a section of its own for now: leave this page and go there.
     connect(audit_, &QToolButton::clicked, this, [this] {
         run([this] {
-            HrController &holder = hr();
-            if (PageStack *stack = PageStack::of(this)) stack->pop(this);
-            holder.openNav(QStringLiteral("audit"));
+            if (PageStack *stack = PageStack::of(this)) {
+                stack->push(createAuditLogPage(context_, QStringLiteral("payroll_period")));
+            }
         });
     });
     bar->addWidget(audit_);

@@ -2,18 +2,21 @@
 
 #include "state/hr_controller.h"
 #include "ui/payroll/payroll_detail_screen.h"
+#include "ui/people/audit_log_screen.h"
+#include "ui/people/employee_editor_screen.h"
 #include "ui/shell/placeholder_page.h"
 #include "utils/format.h"
 
 #include <QVariant>
 
-QWidget *createEmployeeEditorPage(const ShellContext &, std::optional<qint64> employeeId) {
-    auto *page = new PlaceholderPage(employeeId ? QStringLiteral("사원 상세") : QStringLiteral("사원 등록"), true);
-    page->setObjectName(QStringLiteral("employeeEditorPage"));
-    page->setProperty("employeeId", employeeId ? QVariant(*employeeId) : QVariant());
-    return page;
+QWidget *createEmployeeEditorPage(const ShellContext &context, std::optional<qint64> employeeId) {
+    return new EmployeeEditorScreen(context, employeeId);
 }
 
 QWidget *createPayrollDetailPage(const ShellContext &context, qint64 periodId) {
     return new PayrollDetailScreen(context, periodId);
+}
+
+QWidget *createAuditLogPage(const ShellContext &context, const QString &entityType) {
+    return new AuditLogScreen(context, entityType);
 }

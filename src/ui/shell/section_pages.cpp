@@ -3,6 +3,9 @@
 #include "ui/documents/hr_statistics_button.h"
 #include "ui/master/master_screen.h"
 #include "ui/payroll/payroll_hub_screen.h"
+#include "ui/people/audit_log_screen.h"
+#include "ui/people/employee_cards_tab.h"
+#include "ui/people/roster_screen.h"
 #include "ui/settings/settings_screen.h"
 #include "ui/shell/hub_placeholder_page.h"
 #include "ui/shell/placeholder_page.h"
@@ -29,11 +32,17 @@ QWidget *createSectionPage(const ShellContext &context, const QString &sectionId
         return new MasterScreen(context);
     }
     if (sectionId == QLatin1String("employees")) {
-        return new HubPlaceholderPage(context.hr, sectionId, section->label);
+        return new HubPlaceholderPage(context.hr, sectionId, section->label, nullptr,
+                                      [context](int tab) -> QWidget * {
+                                          if (tab == 0) return new EmployeeCardsTab(context);
+                                          return tab == 1 ? new RosterScreen(context) : nullptr;
+                                      });
     }
     if (sectionId == QLatin1String("settings")) {
         return new SettingsScreen(context.hr, context.appearance);
     }
-    // The audit log.
+    if (sectionId == QLatin1String("audit")) {
+        return new AuditLogScreen(context, std::nullopt);
+    }
     return new PlaceholderPage(section->label, false);
 }

@@ -18,5 +18,7 @@ QWidget *createSectionPage(const ShellContext &context, const QString &sectionId
 QWidget *createDashboardPage(const ShellContext &context);
 // The employee form as a full page over the shell; none opens it for a new employee.
 QWidget *createEmployeeEditorPage(const ShellContext &context, std::optional<qint64> employeeId);
+// The audit log as a full page over the shell, starting on the entries of one kind.
+QWidget *createAuditLogPage(const ShellContext &context, const QString &entityType);
 // The screen of one pay month as a full page over the shell.
 QWidget *createPayrollDetailPage(const ShellContext &context, qint64 periodId);

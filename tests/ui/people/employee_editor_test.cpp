@@ -1,0 +1,283 @@
+#include "people_screen_fixture.h"
+
+#include "db/vault_database.h"
+#include "models/audit_log.h"
+#include "support/record_builders.h"
+#include "ui/components/date_field.h"
+#include "ui/components/input_frame.h"
+#include "ui/people/employee_cards_tab.h"
+#include "ui/people/employee_editor_screen.h"
+#include "ui/people/employee_list_model.h"
+#include "ui/people/fixed_allowance_model.h"
+#include "ui/people/fixed_allowance_section.h"
+#include "ui/scoped_theme.h"
+#include "ui/shell/section_pages.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTableView>
+
+namespace {
+
+using testsupport::monthlyTerm;
+using testsupport::regularEmployee;
+
+class EmployeeEditorTest : public PeopleScreenTest {
+protected:
+    EmployeeEditorScreen *openEditor(std::optional<qint64> id = std::nullopt) {
+        auto *screen = static_cast<EmployeeEditorScreen *>(createEmployeeEditorPage(context(), id));
+        stack.push(screen);
+        settle();
+        return screen;
+    }
+    bool isOpen(EmployeeEditorScreen *screen) { return stack.top() == screen; }
+
+    // A stored employee with every vault part and the fields the form does not show.
+    qint64 storeFullEmployee() {
+        Employee e = regularEmployee(QStringLiteral("E001"), QStringLiteral("김민준"), hr.departments().front().id,
+                                     hr.positions().front().id, QStringLiteral("2024-01-02"));
+        e.probationEndDate = QStringLiteral("2024-04-01");
+        e.weeklyWorkHours = 35;
+        PiiIdentity identity;
+        identity.nationalId = QStringLiteral("900405-1234567");
+        identity.alienRegNo = QStringLiteral("A-77");
+        identity.passportNo = QStringLiteral("M1234567");
+        identity.nationality = QStringLiteral("US");
+        identity.gender = QStringLiteral("F");
+        identity.birthDate = QStringLiteral("1990-04-05");
+        PiiContact contact;
+        contact.mobile = QStringLiteral("010-1234-5678");
+        contact.phone = QStringLiteral("02-555-0101");
+        BankAccount bank = testsupport::kookminAccount(0, QStringLiteral("110-22-333"), QStringLiteral("김민준"));
+        const qint64 id = hr.saveEmployee(e, contact, identity, bank,
+                                          monthlyTerm(0, QStringLiteral("2024-01-02"), 3200000), {}, PayProfile{});
+        settle();
+        return id;
+    }
+};
+
+TEST_F(EmployeeEditorTest, ANewEmployeeIsSavedAndShowsInTheCardsWithItsAuditRow) {
+    EmployeeCardsTab *cards = openCards();
+    EmployeeEditorScreen *screen = openEditor();
+    EXPECT_EQ(screen->dateField(QStringLiteral("입사일"))->text(), QStringLiteral("2026-08-01"));
+    EXPECT_EQ(screen->field(QStringLiteral("근무지"))->text(), QStringLiteral("서울 본사"));
+    EXPECT_EQ(screen->dropdown(QStringLiteral("은행"))->currentData().toString(), QStringLiteral("088"));
+    EXPECT_TRUE(screen->taxSwitch(QStringLiteral("본인 기본공제"))->isChecked());
+
+    // Required fields stop the save and say so.
+    screen->saveButton()->click();
+    settle();
+    EXPECT_TRUE(isOpen(screen));
+    EXPECT_EQ(screen->frame(QStringLiteral("사번"))->error(), QStringLiteral("필수"));
+
+    screen->field(QStringLiteral("사번"))->setText(QStringLiteral(" N100 "));
+    screen->field(QStringLiteral("성명"))->setText(QStringLiteral("정다은"));
+    screen->saveButton()->click();
+    settle();
+    EXPECT_NE(stack.top(), screen);
+    ASSERT_EQ(cards->model()->rowCount(), 1);
+    const Employee saved = cards->model()->employee(0);
+    EXPECT_EQ(saved.employeeNo, QStringLiteral("N100"));
+    EXPECT_EQ(hr.auditLogs(QStringLiteral("employee"), QStringLiteral("EMPLOYEE_CREATE")).size(), 1u);
+    const EmployeeBundle bundle = hr.bundle(saved.id);
+    ASSERT_TRUE(bundle.bank.has_value());
+    EXPECT_EQ(bundle.bank->bankCode, QStringLiteral("088"));
+    EXPECT_EQ(bundle.bank->bankName, QStringLiteral("신한은행"));
+    EXPECT_EQ(bundle.bank->accountHolder, QStringLiteral("정다은"));
+}
+
+TEST_F(EmployeeEditorTest, PersonalDataStayHiddenUntilShownAndAreKeptWhenSavedHidden) {
+    const qint64 id = storeFullEmployee();
+    EmployeeEditorScreen *screen = openEditor(id);
+    EXPECT_FALSE(screen->sensitiveShown());
+    EXPECT_FALSE(screen->sensitiveSection()->isVisible());
+    EXPECT_FALSE(screen->field(QStringLiteral("주민등록번호"))->isVisible());
+    EXPECT_EQ(screen->sensitiveButton()->text(), QStringLiteral("표시"));
+    screen->sensitiveButton()->click();
+    settle();
+    EXPECT_TRUE(screen->field(QStringLiteral("주민등록번호"))->isVisible());
+    EXPECT_EQ(screen->field(QStringLiteral("주민등록번호"))->text(), QStringLiteral("900405-1234567"));
+    EXPECT_EQ(screen->sensitiveButton()->text(), QStringLiteral("숨기기"));
+    screen->sensitiveButton()->click();
+    settle();
+    EXPECT_FALSE(screen->sensitiveSection()->isVisible());
+
+    // Saved while hidden, after a change to the operations record only.
+    screen->field(QStringLiteral("직무"))->setText(QStringLiteral("회계"));
+    screen->saveButton()->click();
+    settle();
+    ASSERT_NE(stack.top(), screen);
+    const EmployeeBundle after = hr.bundle(id);
+    EXPECT_EQ(after.employee.jobTitle, QStringLiteral("회계"));
+    EXPECT_EQ(after.identity->nationalId, QStringLiteral("900405-1234567"));
+    EXPECT_EQ(after.identity->gender, QStringLiteral("F"));
+    EXPECT_EQ(after.contact->mobile, QStringLiteral("010-1234-5678"));
+    EXPECT_EQ(after.bank->accountNo, QStringLiteral("110-22-333"));
+    EXPECT_EQ(after.salary->baseSalary, 3200000);
+    EXPECT_EQ(hr.auditLogs(QStringLiteral("employee"), QStringLiteral("EMPLOYEE_UPDATE")).size(), 1u);
+}
+
+TEST_F(EmployeeEditorTest, AnEditKeepsTheStoredValuesOfFieldsTheFormDoesNotShow) {
+    const qint64 id = storeFullEmployee();
+    EmployeeEditorScreen *screen = openEditor(id);
+    screen->field(QStringLiteral("성명"))->setText(QStringLiteral("김민준2"));
+    screen->saveButton()->click();
+    settle();
+    const EmployeeBundle after = hr.bundle(id);
+    EXPECT_EQ(after.employee.name, QStringLiteral("김민준2"));
+    EXPECT_EQ(after.employee.probationEndDate, QStringLiteral("2024-04-01"));
+    EXPECT_DOUBLE_EQ(after.employee.weeklyWorkHours, 35);
+    EXPECT_EQ(after.contact->phone, QStringLiteral("02-555-0101"));
+    EXPECT_EQ(after.identity->alienRegNo, QStringLiteral("A-77"));
+    EXPECT_EQ(after.identity->passportNo, QStringLiteral("M1234567"));
+    EXPECT_EQ(after.identity->nationality, QStringLiteral("US"));
+}
+
+TEST_F(EmployeeEditorTest, AnEmptyBankCodeShowsNoBankAndIsSavedEmpty) {
+    const qint64 id = insertEmployee(QStringLiteral("E002"), QStringLiteral("이서연"));
+    hr.reload();
+    EmployeeEditorScreen *screen = openEditor(id);
+    EXPECT_EQ(screen->dropdown(QStringLiteral("은행"))->currentIndex(), -1);
+    screen->saveButton()->click();
+    settle();
+    const EmployeeBundle after = hr.bundle(id);
+    ASSERT_TRUE(after.bank.has_value());
+    EXPECT_EQ(after.bank->bankCode, QString());
+    EXPECT_EQ(after.bank->bankName, QString());
+}
+
+TEST_F(EmployeeEditorTest, ARefusedSaveReportsAndKeepsTheTypedInput) {
+    insertEmployee(QStringLiteral("E001"), QStringLiteral("김민준"));
+    hr.reload();
+    EmployeeEditorScreen *screen = openEditor();
+    screen->field(QStringLiteral("사번"))->setText(QStringLiteral("E001"));
+    screen->field(QStringLiteral("성명"))->setText(QStringLiteral("중복사번"));
+    screen->field(QStringLiteral("직무"))->setText(QStringLiteral("영업"));
+    screen->saveButton()->click();
+    settle();
+    EXPECT_TRUE(isOpen(screen));
+    EXPECT_TRUE(message().startsWith(QStringLiteral("처리에 실패했습니다. ("))) << message().toStdString();
+    EXPECT_TRUE(message().endsWith(QStringLiteral(")")));
+    EXPECT_EQ(screen->field(QStringLiteral("성명"))->text(), QStringLiteral("중복사번"));
+    EXPECT_EQ(screen->field(QStringLiteral("직무"))->text(), QStringLiteral("영업"));
+    EXPECT_EQ(hr.employees().size(), 1u);
+}
+
+TEST_F(EmployeeEditorTest, SingleParentAndFemaleHouseholderExcludeEachOther) {
+    EmployeeEditorScreen *screen = openEditor();
+    QCheckBox *single = screen->taxSwitch(QStringLiteral("한부모 공제"));
+    QCheckBox *female = screen->taxSwitch(QStringLiteral("부녀자 공제"));
+    female->setChecked(true);
+    single->setChecked(true);
+    EXPECT_FALSE(female->isChecked());
+    female->setChecked(true);
+    EXPECT_FALSE(single->isChecked());
+    female->setChecked(false);
+    EXPECT_FALSE(single->isChecked());
+}
+
+TEST_F(EmployeeEditorTest, ResignedWithoutADateStoresTodayAndOtherStatusesNone) {
+    const qint64 id = insertEmployee(QStringLiteral("E003"), QStringLiteral("최예린"));
+    hr.reload();
+    EmployeeEditorScreen *screen = openEditor(id);
+    screen->today = [] { return QDate(2025, 6, 30); };
+    QComboBox *status = screen->dropdown(QStringLiteral("재직상태"));
+    EXPECT_FALSE(screen->dateField(QStringLiteral("퇴직일"))->isVisible());
+    status->setCurrentIndex(status->findData(QStringLiteral("RESIGNED")));
+    EXPECT_TRUE(screen->dateField(QStringLiteral("퇴직일"))->isVisible());
+    screen->saveButton()->click();
+    settle();
+    EXPECT_EQ(hr.bundle(id).employee.resignDate, QStringLiteral("2025-06-30"));
+}
+
+TEST_F(EmployeeEditorTest, ScreenshotsMaskedAndShown) {
+    ScopedTheme theme(QStringLiteral("black"));
+    hr.applySampleDataVisibility(true);
+    EmployeeEditorScreen *screen = openEditor(hr.employees().front().id);
+    auto *scroll = screen->findChild<QScrollArea *>();
+    // Scrolled so that the personal-data section heads the view.
+    const auto scrollToSection = [&] {
+        settle();
+        scroll->verticalScrollBar()->setValue(
+            screen->sensitiveButton()->mapTo(scroll->widget(), QPoint(0, 0)).y() - 16);
+    };
+    scrollToSection();
+    saveShot(QStringLiteral("employee-form-masked-1280x720.png"));
+    screen->setSensitiveShown(true);
+    scrollToSection();
+    saveShot(QStringLiteral("employee-form-shown-1280x720.png"));
+}
+
+}  // namespace
+
+namespace {
+
+class FixedAllowanceFormTest : public EmployeeEditorTest {
+protected:
+    void addType(const QString &code, const QString &name, bool fixed, bool active = true) {
+        AllowanceType type;
+        type.code = code;
+        type.name = name;
+        type.isFixed = fixed;
+        type.isActive = active;
+        ops().saveAllowanceType(type);
+    }
+};
+
+TEST_F(FixedAllowanceFormTest, RowsAreEditedInTheFormAndWrittenByItsSave) {
+    // Beside the stored fixed "POSITION"; the fixed "BASE", "MEAL" and "TRANSPORT" are made by the
+    // calculation and never offered.
+    addType(QStringLiteral("CAR"), QStringLiteral("차량유지비"), true);
+    addType(QStringLiteral("GIFT"), QStringLiteral("명절선물"), false);
+    addType(QStringLiteral("OLD_FIXED"), QStringLiteral("폐지수당"), true, false);
+    const qint64 id = storeFullEmployee();
+    hr.store().vault().replaceFixedAllowances(id, {FixedAllowanceAmount{QStringLiteral("OLD_CODE"), 50000}});
+    EmployeeEditorScreen *screen = openEditor(id);
+    FixedAllowanceModel *model = screen->fixedAllowances()->model();
+    ASSERT_EQ(model->rowCount(), 1);
+    // A stored code that no fixed type has stays offered on its own row.
+    const auto own = model->choices(0);
+    EXPECT_EQ(own.back().first, QStringLiteral("OLD_CODE"));
+    EXPECT_EQ(own.size(), 3u);
+
+    screen->fixedAllowances()->addButton()->click();
+    screen->fixedAllowances()->addButton()->click();
+    ASSERT_EQ(model->rowCount(), 3);
+    EXPECT_EQ(model->index(1, 0).data(Qt::EditRole).toString(), QStringLiteral("POSITION"));
+    EXPECT_EQ(model->index(2, 0).data(Qt::EditRole).toString(), QStringLiteral("CAR"));
+    // Every fixed type is used: nothing more to add.
+    screen->fixedAllowances()->addButton()->click();
+    EXPECT_EQ(message(), QStringLiteral("추가할 고정 수당이 없습니다. 기준에서 고정 수당을 만드세요."));
+    EXPECT_EQ(model->rowCount(), 3);
+    // A row offers only the types no other row has.
+    EXPECT_EQ(model->choices(1).size(), 1u);
+
+    EXPECT_TRUE(model->setData(model->index(1, 1), QStringLiteral("200000"), Qt::EditRole));
+    EXPECT_FALSE(model->setData(model->index(2, 1), QStringLiteral("3만"), Qt::EditRole));
+    screen->fixedAllowances()->table()->setCurrentIndex(model->index(0, 0));
+    screen->fixedAllowances()->removeButton()->click();
+    screen->saveButton()->click();
+    settle();
+    const QList<FixedAllowanceAmount> stored = hr.fixedAllowancesOf(id);
+    // The row left at 0 is dropped by the store.
+    ASSERT_EQ(stored.size(), 1);
+    EXPECT_EQ(stored.front().typeCode, QStringLiteral("POSITION"));
+    EXPECT_EQ(stored.front().monthlyAmount, 200000);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EmployeeEditorTest, AnEmployeeThatCannotBeReadIsNotEdited) {
+    EmployeeEditorScreen *screen = openEditor(4242);
+    EXPECT_FALSE(screen->saveButton()->isEnabled());
+    EXPECT_EQ(message(), QStringLiteral("사원을 찾을 수 없습니다."));
+    EXPECT_TRUE(hr.employees().empty());
+}
+
+}  // namespace

@@ -1,0 +1,73 @@
+#include "people_screen_fixture.h"
+
+#include "support/temp_home.h"
+#include "ui/components/message_bar.h"
+#include "ui/people/audit_log_screen.h"
+#include "ui/people/employee_cards_tab.h"
+#include "ui/shell/hub_placeholder_page.h"
+#include "ui/shell/section_pages.h"
+
+#include <QAbstractItemModel>
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+#include <QPixmap>
+
+PeopleScreenTest::PeopleScreenTest() { open(); }
+
+void PeopleScreenTest::SetUp() {
+    ASSERT_FALSE(hr.error().has_value()) << hr.error()->toStdString();
+    ScreenPrompts::install(prompts);
+    stack.resize(1280, 720);
+    stack.push(new QWidget);
+    stack.show();
+    settle();
+}
+
+void PeopleScreenTest::TearDown() {
+    ScreenPrompts::install(nullptr);
+    if (MessageBar *bar = MessageBar::of(&stack)) bar->hide();
+}
+
+HubPlaceholderPage *PeopleScreenTest::openSection() {
+    auto *page = static_cast<HubPlaceholderPage *>(createSectionPage(context(), QStringLiteral("employees")));
+    stack.push(page);
+    settle();
+    return page;
+}
+
+EmployeeCardsTab *PeopleScreenTest::openCards() {
+    return qobject_cast<EmployeeCardsTab *>(openSection()->currentBody());
+}
+
+AuditLogScreen *PeopleScreenTest::openAudit(const std::optional<QString> &entityType) {
+    QWidget *page = entityType ? createAuditLogPage(context(), *entityType)
+                               : createSectionPage(context(), QStringLiteral("audit"));
+    stack.push(page);
+    settle();
+    return qobject_cast<AuditLogScreen *>(page);
+}
+
+QString PeopleScreenTest::message() {
+    MessageBar *bar = MessageBar::of(&stack);
+    return bar && bar->isShowing() ? bar->text() : QString();
+}
+
+QStringList PeopleScreenTest::cardTitles(const QAbstractItemModel &model) {
+    QStringList titles;
+    for (int row = 0; row < model.rowCount(); ++row) titles << model.index(row, 0).data().toString();
+    return titles;
+}
+
+void PeopleScreenTest::saveShot(const QString &name) {
+    stack.resize(1280, 720);
+    settle();
+    settle();
+    const QString path = QDir(testsupport::outputDir()).filePath(name);
+    ASSERT_TRUE(stack.grab().save(path)) << path.toStdString();
+}
+
+void PeopleScreenTest::settle() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}

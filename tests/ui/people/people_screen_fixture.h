@@ -1,0 +1,50 @@
+#pragma once
+
+#include "support/state_holders.h"
+#include "ui/components/scripted_prompts.h"
+#include "ui/shell/page_stack.h"
+#include "ui/shell/shell_context.h"
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <ostream>
+
+// Readable Korean in failure messages.
+inline void PrintTo(const QString &text, std::ostream *out) { *out << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QStringList &texts, std::ostream *out) {
+    *out << '[' << texts.join(QStringLiteral(" | ")).toStdString() << ']';
+}
+
+class AuditLogScreen;
+class EmployeeCardsTab;
+class HubPlaceholderPage;
+
+// The people screens over a record store on a fresh Documents folder, in a shown page stack of
+// 1280 x 720, every question answered by scripted prompts.
+class PeopleScreenTest : public ::testing::Test, protected testsupport::StateHolders {
+protected:
+    PeopleScreenTest();
+    void SetUp() override;
+    void TearDown() override;
+
+    ShellContext context() { return ShellContext{hr, appearance}; }
+
+    // The section page as the shell makes it, pushed on the stack.
+    HubPlaceholderPage *openSection();
+    // The cards tab of a freshly opened section.
+    EmployeeCardsTab *openCards();
+    AuditLogScreen *openAudit(const std::optional<QString> &entityType = std::nullopt);
+
+    QString message();
+    QStringList cardTitles(const class QAbstractItemModel &model);
+    void saveShot(const QString &name);
+
+    static void settle();
+
+    std::shared_ptr<ScriptedPrompts> prompts = std::make_shared<ScriptedPrompts>();
+    PageStack stack;
+};
