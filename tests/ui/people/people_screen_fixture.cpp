@@ -17,17 +17,10 @@ PeopleScreenTest::PeopleScreenTest() { open(); }
 
 void PeopleScreenTest::SetUp() {
     ASSERT_FALSE(hr.error().has_value()) << hr.error()->toStdString();
-    ScreenPrompts::install(prompts);
-    stack.resize(1280, 720);
-    stack.push(new QWidget);
-    stack.show();
-    settle();
+    openStack();
 }
 
-void PeopleScreenTest::TearDown() {
-    ScreenPrompts::install(nullptr);
-    if (MessageBar *bar = MessageBar::of(&stack)) bar->hide();
-}
+void PeopleScreenTest::TearDown() { closeStack(); }
 
 HubPlaceholderPage *PeopleScreenTest::openSection() {
     auto *page = static_cast<HubPlaceholderPage *>(createSectionPage(context(), QStringLiteral("employees")));
@@ -48,11 +41,6 @@ AuditLogScreen *PeopleScreenTest::openAudit(const std::optional<QString> &entity
     return qobject_cast<AuditLogScreen *>(page);
 }
 
-QString PeopleScreenTest::message() {
-    MessageBar *bar = MessageBar::of(&stack);
-    return bar && bar->isShowing() ? bar->text() : QString();
-}
-
 QStringList PeopleScreenTest::cardTitles(const QAbstractItemModel &model) {
     QStringList titles;
     for (int row = 0; row < model.rowCount(); ++row) titles << model.index(row, 0).data().toString();
@@ -67,7 +55,3 @@ void PeopleScreenTest::saveShot(const QString &name) {
     ASSERT_TRUE(stack.grab().save(path)) << path.toStdString();
 }
 
-void PeopleScreenTest::settle() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}

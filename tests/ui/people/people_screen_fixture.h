@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/state_holders.h"
+#include "ui/screen_stack.h"
 #include "ui/components/scripted_prompts.h"
 #include "ui/shell/page_stack.h"
 #include "ui/shell/shell_context.h"
@@ -25,7 +26,7 @@ class HubPlaceholderPage;
 
 // The people screens over a record store on a fresh Documents folder, in a shown page stack of
 // 1280 x 720, every question answered by scripted prompts.
-class PeopleScreenTest : public ::testing::Test, protected testsupport::StateHolders {
+class PeopleScreenTest : public ::testing::Test, protected testsupport::StateHolders, protected ScreenStack {
 protected:
     PeopleScreenTest();
     void SetUp() override;
@@ -39,12 +40,6 @@ protected:
     EmployeeCardsTab *openCards();
     AuditLogScreen *openAudit(const std::optional<QString> &entityType = std::nullopt);
 
-    QString message();
     QStringList cardTitles(const class QAbstractItemModel &model);
     void saveShot(const QString &name);
-
-    static void settle();
-
-    std::shared_ptr<ScriptedPrompts> prompts = std::make_shared<ScriptedPrompts>();
-    PageStack stack;
 };

@@ -15,17 +15,10 @@ SettlementScreenTest::SettlementScreenTest() { open(); }
 
 void SettlementScreenTest::SetUp() {
     ASSERT_FALSE(hr.error().has_value()) << hr.error()->toStdString();
-    ScreenPrompts::install(prompts);
-    stack.resize(1280, 720);
-    stack.push(new QWidget);
-    stack.show();
-    settle();
+    openStack();
 }
 
-void SettlementScreenTest::TearDown() {
-    ScreenPrompts::install(nullptr);
-    clearMessage();
-}
+void SettlementScreenTest::TearDown() { closeStack(); }
 
 qint64 SettlementScreenTest::addEmployee(const QString &number, const QString &name, qint64 baseSalary) {
     const qint64 id = insertEmployee(number, name);
@@ -48,15 +41,6 @@ qint64 SettlementScreenTest::payMonth(int year, int month) {
     return id;
 }
 
-QString SettlementScreenTest::message() {
-    MessageBar *bar = MessageBar::of(&stack);
-    return bar && bar->isShowing() ? bar->text() : QString();
-}
-
-void SettlementScreenTest::clearMessage() {
-    if (MessageBar *bar = MessageBar::of(&stack)) bar->hide();
-}
-
 qint64 SettlementScreenTest::signatureCount(const QString &documentType) {
     return scalarInt(ops().db(), QStringLiteral("SELECT COUNT(*) FROM electronic_signatures WHERE document_type = ?"),
                      {documentType});
@@ -66,11 +50,6 @@ void SettlementScreenTest::screenshot(const QString &name) {
     settle();
     const QString path = QDir(testsupport::outputDir()).filePath(name);
     ASSERT_TRUE(stack.grab().save(path)) << path.toStdString();
-}
-
-void SettlementScreenTest::settle() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
 }
 
 QStringList SettlementScreenTest::titles(const QList<ListRow> &rows) {

@@ -3,6 +3,7 @@
 #include "db/ops_database.h"
 #include "state/hr_controller.h"
 #include "support/state_holders.h"
+#include "ui/screen_stack.h"
 #include "ui/components/list_row.h"
 #include "ui/components/scripted_prompts.h"
 #include "ui/shell/page_stack.h"
@@ -22,7 +23,7 @@ inline void PrintTo(const QStringList &texts, std::ostream *out) {
 
 // The settlement screens over a real record store in a shown 1280 x 720 page stack, every
 // question answered by scripted prompts. Employees are hired 2024-01-02 on 3,000,000 won a month.
-class SettlementScreenTest : public ::testing::Test, protected testsupport::StateHolders {
+class SettlementScreenTest : public ::testing::Test, protected testsupport::StateHolders, protected ScreenStack {
 protected:
     SettlementScreenTest();
     void SetUp() override;
@@ -44,15 +45,9 @@ protected:
     Screen *top() {
         return qobject_cast<Screen *>(stack.top());
     }
-    QString message();
-    void clearMessage();
     qint64 signatureCount(const QString &documentType);
     void screenshot(const QString &name);
 
-    static void settle();
     static QStringList titles(const QList<ListRow> &rows);
     static QStringList subtitles(const QList<ListRow> &rows);
-
-    std::shared_ptr<ScriptedPrompts> prompts = std::make_shared<ScriptedPrompts>();
-    PageStack stack;
 };
