@@ -18,6 +18,7 @@
 #include "ui/payroll/status_cell_delegate.h"
 #include "ui/shell/back_button.h"
 #include "ui/shell/page_stack.h"
+#include "ui/shell/read_only_notice.h"
 #include "ui/shell/section_pages.h"
 #include "ui/shell/shell_icons.h"
 #include "ui/signature/signature_image.h"
@@ -110,22 +111,9 @@ PayrollDetailScreen::PayrollDetailScreen(const ShellContext &context, qint64 per
     column->setSpacing(12);
 
     readOnly_ = card(content_, QStringLiteral("readOnlyCard"));
-    auto *readOnlyRow = new QHBoxLayout(readOnly_);
-    readOnlyRow->setContentsMargins(16, 12, 16, 12);
-    auto *lock = new QLabel(readOnly_);
-    ThemeFollower::attach(lock, [lock] {
-        lock->setPixmap(ShellIcons::pixmap(ShellIcon::lockClosed, 22, AppColors::current().accent, lock->devicePixelRatioF()));
-    });
-    readOnlyRow->addWidget(lock, 0, Qt::AlignTop);
-    auto *readOnlyText = new QVBoxLayout;
-    auto *readOnlyTitle = new QLabel(QStringLiteral("읽기 전용"), readOnly_);
-    readOnlyTitle->setFont(UiFonts::body(QFont::Bold));
-    readOnlyText->addWidget(readOnlyTitle);
-    readOnlyLabel_ = new QLabel(readOnly_);
-    readOnlyLabel_->setTextFormat(Qt::PlainText);
-    readOnlyLabel_->setWordWrap(true);
-    readOnlyText->addWidget(readOnlyLabel_);
-    readOnlyRow->addLayout(readOnlyText, 1);
+    const ReadOnlyNotice notice = ReadOnlyNotice::fill(readOnly_);
+    QHBoxLayout *readOnlyRow = notice.row;
+    readOnlyLabel_ = notice.text;
     signatureSlot_ = new QWidget(readOnly_);
     signatureSlot_->setFixedSize(120, 40);
     new QVBoxLayout(signatureSlot_);

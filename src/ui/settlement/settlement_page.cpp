@@ -5,6 +5,7 @@
 #include "ui/components/theme_follower.h"
 #include "ui/components/ui_fonts.h"
 #include "ui/shell/page_stack.h"
+#include "ui/shell/read_only_notice.h"
 #include "ui/shell/shell_icons.h"
 
 #include <QHBoxLayout>
@@ -57,20 +58,7 @@ SettlementPage::SettlementPage(const ShellContext &context, const QString &missi
     readOnly_ = new QFrame(content);
     readOnly_->setObjectName(QStringLiteral("readOnlyCard"));
     readOnly_->setProperty("surface", QStringLiteral("card"));
-    auto *readOnlyRow = new QHBoxLayout(readOnly_);
-    readOnlyRow->setContentsMargins(16, 12, 16, 12);
-    auto *lock = new QLabel(readOnly_);
-    lock->setPixmap(ShellIcons::pixmap(ShellIcon::lockClosed, 22, AppColors::current().accent, devicePixelRatioF()));
-    readOnlyRow->addWidget(lock, 0, Qt::AlignTop);
-    auto *readOnlyText = new QVBoxLayout;
-    auto *readOnlyTitle = new QLabel(QStringLiteral("읽기 전용"), readOnly_);
-    readOnlyTitle->setFont(UiFonts::body(QFont::Bold));
-    readOnlyText->addWidget(readOnlyTitle);
-    readOnlyLabel_ = new QLabel(readOnly_);
-    readOnlyLabel_->setTextFormat(Qt::PlainText);
-    readOnlyLabel_->setWordWrap(true);
-    readOnlyText->addWidget(readOnlyLabel_);
-    readOnlyRow->addLayout(readOnlyText, 1);
+    readOnlyLabel_ = ReadOnlyNotice::fill(readOnly_).text;
     body_->addWidget(readOnly_);
     readOnly_->hide();
 
