@@ -174,7 +174,8 @@ public:
     // system clock when none); starts "PENDING". Returns the new id.
     qint64 createApproval(const ApprovalDraft &draft,
                           const std::optional<QDateTime> &now = std::nullopt);
-    // Any status the table accepts; a blank comment is stored as none.
+    // Moves a pending or in-progress document to "IN_PROGRESS", "APPROVED" or "REJECTED"; a
+    // final decision is never overwritten. A blank comment is stored as none.
     void reviewApproval(qint64 id, const QString &status,
                         const std::optional<QString> &comment = std::nullopt);
 
