@@ -37,7 +37,7 @@ const QString kAll = QString::fromLatin1(ApprovalFilter::all);
 QPushButton *chip(const QString &text, QWidget *parent) {
     auto *button = new QPushButton(text, parent);
     button->setCheckable(true);
-    button->setFlat(true);
+    button->setProperty("chip", true);
     return button;
 }
 
@@ -61,8 +61,9 @@ ApprovalTab::ApprovalTab(HrController &hr, QWidget *parent) : RefreshingPage(hr,
     heading->setTextFormat(Qt::PlainText);
     heading->setFont(UiFonts::mediumTitle(QFont::Bold));
     proxyButton_ = new QPushButton(this);
+    proxyButton_->setProperty("variant", QStringLiteral("outlined"));
     requestButton_ = new QPushButton(QStringLiteral("결재 요청"), this);
-    requestButton_->setDefault(true);
+    requestButton_->setProperty("variant", QStringLiteral("filled"));
     header->addWidget(heading, 1);
     header->addWidget(proxyButton_);
     header->addWidget(requestButton_);
