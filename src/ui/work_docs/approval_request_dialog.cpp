@@ -3,15 +3,14 @@
 #include "models/code_labels.h"
 #include "models/stored_codes.h"
 #include "ui/components/choice_picker.h"
+#include "ui/work_docs/form_dialog_buttons.h"
 #include "ui/work_docs/approval_cards.h"
 
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -62,15 +61,7 @@ ApprovalRequestDialog::ApprovalRequestDialog(const std::vector<Employee> &active
     form->addRow(QStringLiteral("우선순위"), priority_);
     form->addRow(QStringLiteral("내용"), body_);
 
-    auto *buttons = new QDialogButtonBox(this);
-    buttons->addButton(QStringLiteral("취소"), QDialogButtonBox::RejectRole);
-    buttons->addButton(QStringLiteral("요청"), QDialogButtonBox::AcceptRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    auto *column = new QVBoxLayout(this);
-    column->addLayout(form);
-    column->addWidget(buttons);
-    setMinimumWidth(440);
+    FormDialogButtons::finish(*this, form, QStringLiteral("요청"), 440);
 }
 
 std::optional<ApprovalDraft> ApprovalRequestDialog::draft() const {

@@ -1,9 +1,9 @@
 #include "ui/work_docs/evaluation_criterion_dialog.h"
 
-#include <QDialogButtonBox>
+#include "ui/work_docs/form_dialog_buttons.h"
+
 #include <QFormLayout>
 #include <QLineEdit>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -22,15 +22,7 @@ EvaluationCriterionDialog::EvaluationCriterionDialog(QWidget *parent) : QDialog(
     form->addRow(QStringLiteral("코드"), code_);
     form->addRow(QStringLiteral("이름"), name_);
     form->addRow(QStringLiteral("가중치"), weight_);
-    auto *buttons = new QDialogButtonBox(this);
-    buttons->addButton(QStringLiteral("취소"), QDialogButtonBox::RejectRole);
-    buttons->addButton(QStringLiteral("저장"), QDialogButtonBox::AcceptRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    auto *column = new QVBoxLayout(this);
-    column->addLayout(form);
-    column->addWidget(buttons);
-    setMinimumWidth(360);
+    FormDialogButtons::finish(*this, form, QStringLiteral("저장"), 360);
 }
 
 QString EvaluationCriterionDialog::code() const { return code_->text().trimmed(); }

@@ -3,12 +3,11 @@
 #include "models/code_labels.h"
 #include "models/stored_codes.h"
 #include "ui/components/date_field.h"
+#include "ui/work_docs/form_dialog_buttons.h"
 
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLineEdit>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -37,15 +36,7 @@ EvaluationCycleDialog::EvaluationCycleDialog(const std::optional<EvaluationCycle
     form->addRow(start_);
     form->addRow(end_);
     form->addRow(QStringLiteral("상태"), status_);
-    auto *buttons = new QDialogButtonBox(this);
-    buttons->addButton(QStringLiteral("취소"), QDialogButtonBox::RejectRole);
-    buttons->addButton(QStringLiteral("저장"), QDialogButtonBox::AcceptRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    auto *column = new QVBoxLayout(this);
-    column->addLayout(form);
-    column->addWidget(buttons);
-    setMinimumWidth(400);
+    FormDialogButtons::finish(*this, form, QStringLiteral("저장"), 400);
 }
 
 qint64 EvaluationCycleDialog::year() const {

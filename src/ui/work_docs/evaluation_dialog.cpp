@@ -3,9 +3,9 @@
 #include "models/code_labels.h"
 #include "models/stored_codes.h"
 #include "ui/components/choice_picker.h"
+#include "ui/work_docs/form_dialog_buttons.h"
 
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -35,7 +35,7 @@ EvaluationDialog::EvaluationDialog(const QString &employeeName, const std::vecto
     : QDialog(parent), criteria_(criteria) {
     setObjectName(QStringLiteral("evaluationDialog"));
     setWindowTitle(employeeName + QStringLiteral(" 평가"));
-    auto *column = new QVBoxLayout(this);
+    auto *column = new QVBoxLayout;
     auto *form = new QFormLayout;
     evaluator_ = new ChoicePicker(QString(), this);
     QList<ChoicePicker::Choice> people;
@@ -77,13 +77,7 @@ EvaluationDialog::EvaluationDialog(const QString &employeeName, const std::vecto
     lower->addRow(QStringLiteral("상태"), status_);
     column->addLayout(lower);
 
-    auto *buttons = new QDialogButtonBox(this);
-    buttons->addButton(QStringLiteral("취소"), QDialogButtonBox::RejectRole);
-    buttons->addButton(QStringLiteral("저장"), QDialogButtonBox::AcceptRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    column->addWidget(buttons);
-    setMinimumWidth(440);
+    FormDialogButtons::finish(*this, column, QStringLiteral("저장"), 440);
 }
 
 std::map<qint64, double> EvaluationDialog::scores() const {
