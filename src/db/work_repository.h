@@ -152,7 +152,7 @@ public:
     // The active criteria, by sort order.
     std::vector<EvaluationCriterion> criteria();
     // Always adds a criterion; a blank code becomes "C" and the milliseconds of `now` since
-    // 1970. Throws StateError for a blank name.
+    // 1970. Throws StateError for a blank name or a negative weight.
     qint64 saveEvaluationCriterion(const QString &code, const QString &name, qint64 weight,
                                    const std::optional<QDateTime> &now = std::nullopt);
     // By employee number.
@@ -160,7 +160,8 @@ public:
     // By the criteria's sort order.
     std::vector<EvaluationScore> scores(qint64 evaluationId);
     // The one evaluation of the cycle and employee with its weighted score and grade; its score
-    // rows are replaced by `scores`, all in one transaction. Returns the evaluation id.
+    // rows are replaced by `scores`, all in one transaction. A score that is not finite or lies
+    // outside 0 to its criterion's maximum is refused; a missing one counts 0. Returns the id.
     qint64 upsertEvaluation(qint64 cycleId, qint64 employeeId,
                             std::optional<qint64> evaluatorEmployeeId,
                             const std::map<qint64, double> &scores, const QString &status,
@@ -174,7 +175,8 @@ public:
     // system clock when none); starts "PENDING". Returns the new id.
     qint64 createApproval(const ApprovalDraft &draft,
                           const std::optional<QDateTime> &now = std::nullopt);
-    // Any status the table accepts; a blank comment is stored as none.
+    // Moves a pending or in-progress document to "IN_PROGRESS", "APPROVED" or "REJECTED"; a
+    // final decision is never overwritten. A blank comment is stored as none.
     void reviewApproval(qint64 id, const QString &status,
                         const std::optional<QString> &comment = std::nullopt);
 

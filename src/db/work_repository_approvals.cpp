@@ -4,7 +4,9 @@
 #include "db/personnel_doc_row_mapper.h"
 #include "db/row_list.h"
 #include "db/sqlite_connection.h"
+#include "models/stored_codes.h"
 #include "services/payroll/work_time.h"
+#include "utils/app_error.h"
 
 namespace {
 
@@ -54,7 +56,23 @@ qint64 WorkRepository::createApproval(const ApprovalDraft &draft,
 
 void WorkRepository::reviewApproval(qint64 id, const QString &status,
                                     const std::optional<QString> &comment) {
-    db_.exec(QStringLiteral("UPDATE approvals SET status = ?, review_comment = ?, "
-                            "reviewed_at = ? WHERE id = ?"),
-             {status, trimmedOrNull(comment), nowIso(), id});
+    if (status != QLatin1String(ApprovalStatus::inProgress)
+        && status != QLatin1String(ApprovalStatus::approved)
+        && status != QLatin1String(ApprovalStatus::rejected)) {
+        throw StateError(QStringLiteral("결재는 진행, 승인 또는 반려만 할 수 있습니다."));
+    }
+    // The status is read and written in one transaction, so a card drawn before another
+    // decision cannot overwrite it.
+    atomically([&] {
+        const auto row = db_.queryOne(QStringLiteral("SELECT status FROM approvals WHERE id = ?"), {id});
+        if (!row) throw StateError(QStringLiteral("결재 문서를 찾을 수 없습니다."));
+        const QString current = asString((*row)["status"]);
+        if (current != QLatin1String(ApprovalStatus::pending)
+            && current != QLatin1String(ApprovalStatus::inProgress)) {
+            throw StateError(QStringLiteral("대기 중이거나 진행 중인 결재만 처리할 수 있습니다."));
+        }
+        db_.exec(QStringLiteral("UPDATE approvals SET status = ?, review_comment = ?, "
+                                "reviewed_at = ? WHERE id = ?"),
+                 {status, trimmedOrNull(comment), nowIso(), id});
+    });
 }

@@ -7,6 +7,8 @@
 #include "services/evaluation_grading.h"
 #include "utils/app_error.h"
 
+#include <cmath>
+
 std::vector<EvaluationCycle> WorkRepository::cycles() {
     const SqlRows rows = db_.query(
         QStringLiteral("SELECT * FROM evaluation_cycles ORDER BY year DESC, id DESC"));
@@ -42,6 +44,8 @@ qint64 WorkRepository::saveEvaluationCriterion(const QString &code, const QStrin
                                                const std::optional<QDateTime> &now) {
     const QString trimmedName = name.trimmed();
     if (trimmedName.isEmpty()) throw StateError(QStringLiteral("기준 이름을 넣으세요."));
+    // A negative weight would turn a good score into a penalty and could cancel the weight sum.
+    if (weight < 0) throw StateError(QStringLiteral("가중치는 0 이상이어야 합니다."));
     QString trimmedCode = code.trimmed();
     if (trimmedCode.isEmpty()) {
         const QDateTime at = now.value_or(QDateTime::currentDateTime());
@@ -78,6 +82,19 @@ qint64 WorkRepository::upsertEvaluation(qint64 cycleId, qint64 employeeId,
                                         const std::map<qint64, double> &scoreMap,
                                         const QString &status,
                                         const std::optional<QString> &comment) {
+    // Every score lies within its own criterion's scale, so the weighted mean stays on that
+    // scale; a criterion that does not exist is left to the foreign key.
+    for (const auto &[criterionId, score] : scoreMap) {
+        const auto criterion = db_.queryOne(
+            QStringLiteral("SELECT name, max_score FROM evaluation_criteria WHERE id = ?"), {criterionId});
+        if (!std::isfinite(score)) throw StateError(QStringLiteral("점수는 숫자여야 합니다."));
+        if (!criterion) continue;
+        const double maxScore = asDouble((*criterion)["max_score"]);
+        if (score < 0.0 || score > maxScore) {
+            throw StateError(asString((*criterion)["name"]) + QStringLiteral(" 점수는 0에서 ")
+                             + QString::number(maxScore) + QStringLiteral(" 사이여야 합니다."));
+        }
+    }
     const double overall = EvaluationGrading::weightedScore(criteria(), scoreMap);
     const QString grade = EvaluationGrading::grade(overall);
     const QString now = nowIso();

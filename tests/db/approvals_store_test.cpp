@@ -118,31 +118,46 @@ TEST_F(ApprovalsStoreTest, NewDocumentIsTrimmedPendingAndListedWithNames) {
     EXPECT_FALSE(older.referenceName.has_value());
 }
 
-TEST_F(ApprovalsStoreTest, ReviewSetsAnyAcceptedStatusWithATrimmedComment) {
+TEST_F(ApprovalsStoreTest, ReviewMovesAnOpenDocumentAndNeverOverwritesAFinalOne) {
     const qint64 id = create(moment(2026, 3, 2));
     const QString table = QStringLiteral("approvals");
 
-    work->reviewApproval(id, QStringLiteral("APPROVED"), QStringLiteral("  승인합니다 "));
+    work->reviewApproval(id, QStringLiteral("IN_PROGRESS"), QStringLiteral("  검토 중 "));
     auto back = work->approvals().front();
-    EXPECT_EQ(back.status, QStringLiteral("APPROVED"));
-    EXPECT_EQ(back.reviewComment, QStringLiteral("승인합니다"));
+    EXPECT_EQ(back.status, QStringLiteral("IN_PROGRESS"));
+    EXPECT_EQ(back.reviewComment, QStringLiteral("검토 중"));
     EXPECT_FALSE(asString(column(table, QStringLiteral("reviewed_at"), id)).isEmpty());
 
-    // No transition is guarded, and a blank comment replaces the old one with none.
-    work->reviewApproval(id, QStringLiteral("PENDING"), QStringLiteral("   "));
-    back = work->approvals().front();
-    EXPECT_EQ(back.status, QStringLiteral("PENDING"));
+    // In progress may be recorded again; a blank comment replaces the old one with none.
+    work->reviewApproval(id, QStringLiteral("IN_PROGRESS"), QStringLiteral("   "));
     EXPECT_TRUE(column(table, QStringLiteral("review_comment"), id).isNull());
 
-    work->reviewApproval(id, QStringLiteral("IN_PROGRESS"));
-    EXPECT_EQ(work->approvals().front().status, QStringLiteral("IN_PROGRESS"));
+    work->reviewApproval(id, QStringLiteral("APPROVED"), QStringLiteral("승인합니다"));
+    EXPECT_EQ(work->approvals().front().status, QStringLiteral("APPROVED"));
 
-    EXPECT_THROW(work->reviewApproval(id, QStringLiteral("CANCELLED")), SqliteError);
-    EXPECT_EQ(work->approvals().front().status, QStringLiteral("IN_PROGRESS"));
+    // A final decision stays, whatever a stale card asks for.
+    for (const char *status : {"REJECTED", "IN_PROGRESS", "APPROVED"}) {
+        SCOPED_TRACE(status);
+        try {
+            work->reviewApproval(id, QString::fromLatin1(status), QStringLiteral("늦은 결정"));
+            ADD_FAILURE() << "a final decision was overwritten";
+        } catch (const StateError &e) {
+            EXPECT_EQ(e.message(), QStringLiteral("대기 중이거나 진행 중인 결재만 처리할 수 있습니다."));
+        }
+    }
+    back = work->approvals().front();
+    EXPECT_EQ(back.status, QStringLiteral("APPROVED"));
+    EXPECT_EQ(back.reviewComment, QStringLiteral("승인합니다"));
+}
 
-    // An unknown id changes nothing and reports nothing.
-    EXPECT_NO_THROW(work->reviewApproval(id + 40, QStringLiteral("REJECTED")));
-    EXPECT_EQ(work->approvals().front().status, QStringLiteral("IN_PROGRESS"));
+TEST_F(ApprovalsStoreTest, ReviewRefusesOtherCodesAndUnknownDocuments) {
+    const qint64 id = create(moment(2026, 3, 2));
+    for (const char *status : {"PENDING", "CANCELLED", ""}) {
+        SCOPED_TRACE(status);
+        EXPECT_THROW(work->reviewApproval(id, QString::fromLatin1(status)), StateError);
+    }
+    EXPECT_EQ(work->approvals().front().status, QStringLiteral("PENDING"));
+    EXPECT_THROW(work->reviewApproval(id + 40, QStringLiteral("REJECTED")), StateError);
 }
 
 TEST_F(ApprovalsStoreTest, TableChecksRefuseUnknownCodesAndPeople) {

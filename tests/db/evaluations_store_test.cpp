@@ -7,6 +7,10 @@
 #include <QDateTime>
 #include <QStringList>
 
+#include <cmath>
+#include <limits>
+#include <QStringList>
+
 class EvaluationsStoreTest : public PersonnelDocsTest {
 protected:
     QString stored(qint64 evaluationId, const char *col) {
@@ -135,6 +139,42 @@ TEST_F(EvaluationsStoreTest, RefusedScoreLeavesThePreviousEvaluationWhole) {
     EXPECT_THROW(work->upsertEvaluation(cycle, emp, std::nullopt, {}, QStringLiteral("DONE")),
                  SqliteError);
     EXPECT_EQ(stored(id, "status"), QStringLiteral("SUBMITTED"));
+}
+
+TEST_F(EvaluationsStoreTest, NegativeWeightsAndScoresOffTheScaleAreRefused) {
+    EXPECT_EQ(stateErrorOf([&] { work->saveEvaluationCriterion(QStringLiteral("NEG"), QStringLiteral("성과"), -10); }),
+              QStringLiteral("가중치는 0 이상이어야 합니다."));
+    EXPECT_EQ(count(QStringLiteral("evaluation_criteria")), 0);
+    const qint64 zeroWeight = work->saveEvaluationCriterion(QStringLiteral("ZERO"), QStringLiteral("태도"), 0);
+    EXPECT_NE(zeroWeight, 0);
+
+    const qint64 perf = addCriterion(QStringLiteral("PERF"), 100, 1);
+    const qint64 cycle = addCycle();
+    const qint64 emp = addPerson(QStringLiteral("E001"), QStringLiteral("가"));
+    const qint64 id = work->upsertEvaluation(cycle, emp, std::nullopt, {{perf, 4.0}}, QStringLiteral("DRAFT"));
+
+    const QString offScale = QStringLiteral("PERF 기준 점수는 0에서 5 사이여야 합니다.");
+    const struct {
+        double score;
+        QString refusal;
+    } cases[] = {{-0.5, offScale},
+                 {5.01, offScale},
+                 {std::nan(""), QStringLiteral("점수는 숫자여야 합니다.")},
+                 {std::numeric_limits<double>::infinity(), QStringLiteral("점수는 숫자여야 합니다.")}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.score);
+        EXPECT_EQ(stateErrorOf([&] {
+                      work->upsertEvaluation(cycle, emp, std::nullopt, {{perf, c.score}}, QStringLiteral("CONFIRMED"));
+                  }),
+                  c.refusal);
+    }
+    EXPECT_EQ(stored(id, "status"), QStringLiteral("DRAFT"));
+    ASSERT_EQ(work->scores(id).size(), 1u);
+    EXPECT_DOUBLE_EQ(work->scores(id)[0].score, 4.0);
+
+    // Both ends of the scale are scores.
+    work->upsertEvaluation(cycle, emp, std::nullopt, {{perf, 0.0}, {zeroWeight, 5.0}}, QStringLiteral("DRAFT"));
+    EXPECT_EQ(stored(id, "overall_grade"), QStringLiteral("D"));
 }
 
 TEST_F(EvaluationsStoreTest, ListsAreOrderedAndJoinTheEvaluatedEmployee) {

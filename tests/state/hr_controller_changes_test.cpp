@@ -176,9 +176,8 @@ TEST_F(AuditedChangesTest, RefusedChangeLeavesNoRowAndNoNotification) {
                                                            .authorEmployeeId = employee,
                                                            .approverEmployeeId = employee,
                                                            .priority = QStringLiteral("NORMAL")});
-    // The stored status vocabulary refuses the code.
     EXPECT_THROW(controller->reviewApproval(approval, QStringLiteral("NO_SUCH_STATUS")),
-                 SqliteError);
+                 StateError);
     EXPECT_TRUE(newRows().empty());
     EXPECT_EQ(spy->count(), 0);
 }

@@ -5,6 +5,8 @@
 #include "ui/work/leave_approve_tab.h"
 #include "ui/work/leave_tab.h"
 #include "ui/work/work_hub_screen.h"
+#include "ui/work_docs/approval_tab.h"
+#include "ui/work_docs/evaluation_tab.h"
 
 #include <QTabBar>
 
@@ -14,7 +16,7 @@ class WorkHubTest : public WorkScreenTest {};
 
 TEST_F(WorkHubTest, OnlyTheBuiltTabsAreOnTheBarAndEachOpensItsScreen) {
     auto *hub = show(new WorkHubScreen(context()));
-    EXPECT_EQ(hub->tabTitles(), QStringList({"출퇴근", "근태", "휴가", "휴가 허락"}));
+    EXPECT_EQ(hub->tabTitles(), QStringList({"출퇴근", "근태", "휴가", "휴가 허락", "평가", "결재"}));
     EXPECT_NE(qobject_cast<ClockTab *>(hub->currentBody()), nullptr);
     hub->tabBar()->setCurrentIndex(1);
     settle();
@@ -26,12 +28,20 @@ TEST_F(WorkHubTest, OnlyTheBuiltTabsAreOnTheBarAndEachOpensItsScreen) {
     hub->tabBar()->setCurrentIndex(3);
     settle();
     EXPECT_NE(qobject_cast<LeaveApproveTab *>(hub->currentBody()), nullptr);
+    hub->tabBar()->setCurrentIndex(4);
+    settle();
+    EXPECT_NE(qobject_cast<EvaluationTab *>(hub->currentBody()), nullptr);
+    EXPECT_EQ(hr.workTab(), 5);
+    hub->tabBar()->setCurrentIndex(5);
+    settle();
+    EXPECT_NE(qobject_cast<ApprovalTab *>(hub->currentBody()), nullptr);
+    EXPECT_EQ(hr.workTab(), 7);
 }
 
 TEST_F(WorkHubTest, ASwitchedOffGroupHidesItsTabsAndARequestForOneOpensTheFirst) {
     hr.setFeatureGroupEnabled(QStringLiteral("leave"), false);
     auto *hub = show(new WorkHubScreen(context()));
-    EXPECT_EQ(hub->tabTitles(), QStringList({"출퇴근", "근태"}));
+    EXPECT_EQ(hub->tabTitles(), QStringList({"출퇴근", "근태", "평가", "결재"}));
     hr.openNav(QStringLiteral("work"), 3);
     settle();
     EXPECT_EQ(hub->currentTab(), 0);
