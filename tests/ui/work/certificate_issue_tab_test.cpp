@@ -1,0 +1,134 @@
+#include "work_screen_fixture.h"
+
+#include "db/hr_store.h"
+#include "db/org_repository.h"
+#include "services/payroll/work_time.h"
+#include "services/platform/platform_services.h"
+#include "services/platform/scripted_system_printer.h"
+#include "ui/work_docs/certificate_issue_tab.h"
+#include "ui/work_docs/certificate_screen.h"
+
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStandardItemModel>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+class CertificateIssueTabTest : public WorkScreenTest {
+protected:
+    CertificateIssueTabTest() {
+        kim = insertEmployee(QStringLiteral("E001"), QStringLiteral("김민준"));
+        lee = insertEmployee(QStringLiteral("E002"), QStringLiteral("이서연"));
+    }
+    static void choose(QComboBox *box, const QVariant &value) {
+        box->setCurrentIndex(box->findData(value));
+        box->activated(box->currentIndex());
+    }
+    QStringList docNumbers() {
+        QStringList numbers;
+        for (const CertificateIssue &issue : hr.store().org().certificates()) numbers << issue.docNo.value_or(QString());
+        return numbers;
+    }
+    static QString number(int n) {
+        return QStringLiteral("CERT-") + QString(WorkTime::today()).remove(QLatin1Char('-')) +
+               QStringLiteral("-%1").arg(n, 3, 10, QLatin1Char('0'));
+    }
+
+    qint64 kim = 0;
+    qint64 lee = 0;
+};
+
+TEST_F(CertificateIssueTabTest, IssuesWithTheNextNumberOpensThePageAndReprintsWithoutANewIssue) {
+    auto *tab = show(new CertificateIssueTab(hr));
+    ASSERT_EQ(tab->chosenEmployee(), kim);
+    choose(tab->employeeBox(), lee);
+    choose(tab->kindBox(), QStringLiteral("CAREER"));
+    choose(tab->purposeBox(), QStringLiteral("기타"));
+    EXPECT_TRUE(tab->ownPurpose()->isVisibleTo(tab));
+    tab->submitTo()->setText(QStringLiteral("  국민은행 "));
+    tab->issue();
+    settle();
+
+    auto *page = qobject_cast<CertificateScreen *>(stack.top());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->kind(), QStringLiteral("CAREER"));
+    EXPECT_EQ(page->title()->text(), QStringLiteral("경력증명서"));
+    EXPECT_EQ(page->purposeText(), QStringLiteral("기타"));
+    EXPECT_EQ(page->purposeLine(), QStringLiteral("기타 (국민은행)"));
+    stack.pop(page);
+    settle();
+
+    // The form keeps its inputs: the second issue of the day takes the next number, listed first.
+    tab->issue();
+    settle();
+    stack.pop(stack.top());
+    settle();
+    EXPECT_EQ(docNumbers(), QStringList({number(2), number(1)}));
+    const std::vector<CertificateIssue> issues = hr.store().org().certificates();
+    EXPECT_EQ(issues.front().purpose, QStringLiteral("기타"));
+    EXPECT_EQ(issues.front().submitTo, QStringLiteral("국민은행"));
+
+    tab->historySwitch()->click();
+    settle();
+    ASSERT_EQ(tab->history()->rowCount(), 2);
+    EXPECT_EQ(tab->history()->item(0)->text(),
+              number(2) + QStringLiteral("  ·  경력증명서\n이서연  E002\n기타 → 국민은행\n") + WorkTime::today());
+    tab->reprint(1);
+    settle();
+    page = qobject_cast<CertificateScreen *>(stack.top());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->submitTo()->text(), QStringLiteral("국민은행"));
+    EXPECT_EQ(page->purposeBox()->currentData().toString(), QStringLiteral("기타"));
+    EXPECT_EQ(hr.store().org().certificates().size(), 2u);
+}
+
+TEST_F(CertificateIssueTabTest, AnIssueWithoutANumberIsTitledByItsId) {
+    hr.issueCertificate(QStringLiteral("EMPLOYMENT"), kim, QStringLiteral("은행 제출"), QString());
+    ops().db().exec(QStringLiteral("UPDATE certificates SET doc_no = NULL"));
+    auto *tab = show(new CertificateIssueTab(hr));
+    tab->historySwitch()->click();
+    settle();
+    ASSERT_EQ(tab->history()->rowCount(), 1);
+    EXPECT_TRUE(tab->history()->item(0)->text().startsWith(QStringLiteral("이력 ")));
+    EXPECT_FALSE(tab->emptyLine()->isVisibleTo(tab));
+}
+
+TEST_F(CertificateIssueTabTest, PageFollowsItsInputsPrintsAndIssuesConsecutiveNumbers) {
+    auto *page = show(new CertificateScreen(hr, kim, QStringLiteral("EMPLOYMENT"), QStringLiteral("대출 심사"), QString()));
+    EXPECT_EQ(page->purposeBox()->currentData().toString(), QStringLiteral("기타"));
+    EXPECT_EQ(page->ownPurpose()->text(), QStringLiteral("대출 심사"));
+    EXPECT_TRUE(page->preview()->isVisibleTo(page));
+    QTest::keyClicks(page->submitTo(), QStringLiteral("   "));
+    EXPECT_EQ(page->purposeLine(), QStringLiteral("대출 심사"));
+    QTest::keyClicks(page->submitTo(), QStringLiteral("KB"));
+    EXPECT_EQ(page->purposeLine(), QStringLiteral("대출 심사 (KB)"));
+    choose(page->kindBox(), QStringLiteral("RESIGNATION"));
+    EXPECT_EQ(page->title()->text(), QStringLiteral("퇴직증명서"));
+
+    auto printer = std::make_shared<ScriptedSystemPrinter>();
+    PlatformServices::setPrinter(printer);
+    page->printButton()->click();
+    settle();
+    PlatformServices::reset();
+    ASSERT_EQ(printer->printed.size(), 1);
+    EXPECT_TRUE(printer->printedBytes.front().startsWith("%PDF"));
+
+    page->issueButton()->click();
+    page->issueButton()->click();
+    settle();
+    EXPECT_EQ(docNumbers(), QStringList({number(2), number(1)}));
+    EXPECT_EQ(QImage(screenshot(QStringLiteral("work/certificate_preview.png"))).size(), QSize(1280, 720));
+
+    auto *missing = show(new CertificateScreen(hr, 9999, QStringLiteral("EMPLOYMENT"), QStringLiteral("은행 제출"), QString()));
+    EXPECT_EQ(missing->emptyLine()->text(), QStringLiteral("사원을 찾을 수 없습니다."));
+    EXPECT_FALSE(missing->printButton()->isEnabled());
+}
+
+}  // namespace
