@@ -6,10 +6,11 @@
 #include "ui/work/leave_tab.h"
 #include "ui/work_docs/approval_tab.h"
 #include "ui/work_docs/evaluation_tab.h"
+#include "ui/work_docs/my_documents_tab.h"
 
 namespace {
 
-enum WorkTab { clockTab = 0, attendance = 1, leave = 2, leaveApprove = 3, evaluations = 5, approvals = 7 };
+enum WorkTab { clockTab = 0, attendance = 1, leave = 2, leaveApprove = 3, evaluations = 5, approvals = 7, myDocuments = 8 };
 
 }  // namespace
 
@@ -24,6 +25,7 @@ WorkHubScreen::WorkHubScreen(const ShellContext &context, QWidget *parent)
               case leaveApprove: return new LeaveApproveTab(context.hr);
               case evaluations: return new EvaluationTab(context.hr);
               case approvals: return new ApprovalTab(context.hr);
+              case myDocuments: return new MyDocumentsTab(context.hr);
               default: return nullptr;
               }
           },
@@ -31,4 +33,4 @@ WorkHubScreen::WorkHubScreen(const ShellContext &context, QWidget *parent)
     setObjectName(QStringLiteral("workHubScreen"));
 }
 
-bool WorkHubScreen::isBuilt(int tab) { return (tab >= clockTab && tab <= leaveApprove) || tab == evaluations || tab == approvals; }
+bool WorkHubScreen::isBuilt(int tab) { return (tab >= clockTab && tab <= leaveApprove) || tab == evaluations || tab == approvals || tab == myDocuments; }
