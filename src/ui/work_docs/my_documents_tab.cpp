@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -107,8 +108,9 @@ MyDocumentsTab::MyDocumentsTab(HrController &hr, QWidget *parent) : RefreshingPa
     inner->addLayout(pickRow);
 
     const AppColors &colors = AppColors::current();
-    const std::pair<const char *, QColor> counts[] = {
-        {"전체 문서", colors.text}, {"조치 필요", colors.danger}, {"진행", colors.warning}, {"완료", colors.success}};
+    // The all-documents figure keeps the page's own text colour.
+    const std::pair<const char *, std::optional<QColor>> counts[] = {
+        {"전체 문서", std::nullopt}, {"조치 필요", colors.danger}, {"진행", colors.warning}, {"완료", colors.success}};
     auto *countRow = new QHBoxLayout;
     for (const auto &[label, color] : counts) {
         auto *card = new QFrame(body_);
@@ -120,7 +122,7 @@ MyDocumentsTab::MyDocumentsTab(HrController &hr, QWidget *parent) : RefreshingPa
         QFont large = UiFonts::mediumTitle(QFont::Bold);
         large.setPointSizeF(large.pointSizeF() * 1.4);
         figure->setFont(large);
-        figure->setStyleSheet(QStringLiteral("color: %1;").arg(color.name()));
+        if (color) figure->setStyleSheet(QStringLiteral("color: %1;").arg(color->name()));
         cardColumn->addWidget(title);
         cardColumn->addWidget(figure);
         figures_.push_back(figure);
