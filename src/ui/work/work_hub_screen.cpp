@@ -7,10 +7,20 @@
 #include "ui/work_docs/approval_tab.h"
 #include "ui/work_docs/certificate_issue_tab.h"
 #include "ui/work_docs/evaluation_tab.h"
+#include "ui/work_docs/my_documents_tab.h"
 
 namespace {
 
-enum WorkTab { clockTab = 0, attendance = 1, leave = 2, leaveApprove = 3, evaluations = 5, certificates = 6, approvals = 7 };
+enum WorkTab {
+    clockTab = 0,
+    attendance = 1,
+    leave = 2,
+    leaveApprove = 3,
+    evaluations = 5,
+    certificates = 6,
+    approvals = 7,
+    myDocuments = 8
+};
 
 }  // namespace
 
@@ -26,6 +36,7 @@ WorkHubScreen::WorkHubScreen(const ShellContext &context, QWidget *parent)
               case evaluations: return new EvaluationTab(context.hr);
               case certificates: return new CertificateIssueTab(context.hr);
               case approvals: return new ApprovalTab(context.hr);
+              case myDocuments: return new MyDocumentsTab(context.hr);
               default: return nullptr;
               }
           },
@@ -33,5 +44,7 @@ WorkHubScreen::WorkHubScreen(const ShellContext &context, QWidget *parent)
     setObjectName(QStringLiteral("workHubScreen"));
 }
 
-bool WorkHubScreen::isBuilt(int tab) { return (tab >= clockTab && tab <= leaveApprove) || tab == evaluations || tab == certificates ||
-                                         tab == approvals; }
+bool WorkHubScreen::isBuilt(int tab) {
+    return (tab >= clockTab && tab <= leaveApprove) || tab == evaluations || tab == certificates ||
+           tab == approvals || tab == myDocuments;
+}

@@ -8,6 +8,7 @@
 #include "ui/work_docs/approval_tab.h"
 #include "ui/work_docs/certificate_issue_tab.h"
 #include "ui/work_docs/evaluation_tab.h"
+#include "ui/work_docs/my_documents_tab.h"
 
 #include <QTabBar>
 
@@ -17,7 +18,7 @@ class WorkHubTest : public WorkScreenTest {};
 
 TEST_F(WorkHubTest, OnlyTheBuiltTabsAreOnTheBarAndEachOpensItsScreen) {
     auto *hub = show(new WorkHubScreen(context()));
-    EXPECT_EQ(hub->tabTitles(), QStringList({"출퇴근", "근태", "휴가", "휴가 허락", "평가", "증명서", "결재"}));
+    EXPECT_EQ(hub->tabTitles(), QStringList({"출퇴근", "근태", "휴가", "휴가 허락", "평가", "증명서", "결재", "내 문서"}));
     EXPECT_NE(qobject_cast<ClockTab *>(hub->currentBody()), nullptr);
     hub->tabBar()->setCurrentIndex(1);
     settle();
@@ -41,12 +42,16 @@ TEST_F(WorkHubTest, OnlyTheBuiltTabsAreOnTheBarAndEachOpensItsScreen) {
     settle();
     EXPECT_NE(qobject_cast<ApprovalTab *>(hub->currentBody()), nullptr);
     EXPECT_EQ(hr.workTab(), 7);
+    hub->tabBar()->setCurrentIndex(7);
+    settle();
+    EXPECT_NE(qobject_cast<MyDocumentsTab *>(hub->currentBody()), nullptr);
+    EXPECT_EQ(hr.workTab(), 8);
 }
 
 TEST_F(WorkHubTest, ASwitchedOffGroupHidesItsTabsAndARequestForOneOpensTheFirst) {
     hr.setFeatureGroupEnabled(QStringLiteral("leave"), false);
     auto *hub = show(new WorkHubScreen(context()));
-    EXPECT_EQ(hub->tabTitles(), QStringList({"출퇴근", "근태", "평가", "증명서", "결재"}));
+    EXPECT_EQ(hub->tabTitles(), QStringList({"출퇴근", "근태", "평가", "증명서", "결재", "내 문서"}));
     hr.openNav(QStringLiteral("work"), 3);
     settle();
     EXPECT_EQ(hub->currentTab(), 0);
