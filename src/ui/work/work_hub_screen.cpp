@@ -5,11 +5,12 @@
 #include "ui/work/leave_approve_tab.h"
 #include "ui/work/leave_tab.h"
 #include "ui/work_docs/approval_tab.h"
+#include "ui/work_docs/contract_tab.h"
 #include "ui/work_docs/evaluation_tab.h"
 
 namespace {
 
-enum WorkTab { clockTab = 0, attendance = 1, leave = 2, leaveApprove = 3, evaluations = 5, approvals = 7 };
+enum WorkTab { clockTab = 0, attendance = 1, leave = 2, leaveApprove = 3, contracts = 4, evaluations = 5, approvals = 7 };
 
 }  // namespace
 
@@ -22,6 +23,7 @@ WorkHubScreen::WorkHubScreen(const ShellContext &context, QWidget *parent)
               case attendance: return new AttendanceTab(context);
               case leave: return new LeaveTab(context.hr);
               case leaveApprove: return new LeaveApproveTab(context.hr);
+              case contracts: return new ContractTab(context);
               case evaluations: return new EvaluationTab(context.hr);
               case approvals: return new ApprovalTab(context.hr);
               default: return nullptr;
@@ -31,4 +33,4 @@ WorkHubScreen::WorkHubScreen(const ShellContext &context, QWidget *parent)
     setObjectName(QStringLiteral("workHubScreen"));
 }
 
-bool WorkHubScreen::isBuilt(int tab) { return (tab >= clockTab && tab <= leaveApprove) || tab == evaluations || tab == approvals; }
+bool WorkHubScreen::isBuilt(int tab) { return (tab >= clockTab && tab <= contracts) || tab == evaluations || tab == approvals; }

@@ -6,6 +6,7 @@
 #include "ui/work/leave_tab.h"
 #include "ui/work/work_hub_screen.h"
 #include "ui/work_docs/approval_tab.h"
+#include "ui/work_docs/contract_tab.h"
 #include "ui/work_docs/evaluation_tab.h"
 
 #include <QTabBar>
@@ -16,7 +17,7 @@ class WorkHubTest : public WorkScreenTest {};
 
 TEST_F(WorkHubTest, OnlyTheBuiltTabsAreOnTheBarAndEachOpensItsScreen) {
     auto *hub = show(new WorkHubScreen(context()));
-    EXPECT_EQ(hub->tabTitles(), QStringList({"출퇴근", "근태", "휴가", "휴가 허락", "평가", "결재"}));
+    EXPECT_EQ(hub->tabTitles(), QStringList({"출퇴근", "근태", "휴가", "휴가 허락", "근로계약", "평가", "결재"}));
     EXPECT_NE(qobject_cast<ClockTab *>(hub->currentBody()), nullptr);
     hub->tabBar()->setCurrentIndex(1);
     settle();
@@ -30,9 +31,13 @@ TEST_F(WorkHubTest, OnlyTheBuiltTabsAreOnTheBarAndEachOpensItsScreen) {
     EXPECT_NE(qobject_cast<LeaveApproveTab *>(hub->currentBody()), nullptr);
     hub->tabBar()->setCurrentIndex(4);
     settle();
+    EXPECT_NE(qobject_cast<ContractTab *>(hub->currentBody()), nullptr);
+    EXPECT_EQ(hr.workTab(), 4);
+    hub->tabBar()->setCurrentIndex(5);
+    settle();
     EXPECT_NE(qobject_cast<EvaluationTab *>(hub->currentBody()), nullptr);
     EXPECT_EQ(hr.workTab(), 5);
-    hub->tabBar()->setCurrentIndex(5);
+    hub->tabBar()->setCurrentIndex(6);
     settle();
     EXPECT_NE(qobject_cast<ApprovalTab *>(hub->currentBody()), nullptr);
     EXPECT_EQ(hr.workTab(), 7);
@@ -41,7 +46,7 @@ TEST_F(WorkHubTest, OnlyTheBuiltTabsAreOnTheBarAndEachOpensItsScreen) {
 TEST_F(WorkHubTest, ASwitchedOffGroupHidesItsTabsAndARequestForOneOpensTheFirst) {
     hr.setFeatureGroupEnabled(QStringLiteral("leave"), false);
     auto *hub = show(new WorkHubScreen(context()));
-    EXPECT_EQ(hub->tabTitles(), QStringList({"출퇴근", "근태", "평가", "결재"}));
+    EXPECT_EQ(hub->tabTitles(), QStringList({"출퇴근", "근태", "근로계약", "평가", "결재"}));
     hr.openNav(QStringLiteral("work"), 3);
     settle();
     EXPECT_EQ(hub->currentTab(), 0);
