@@ -6,6 +6,7 @@
 #include "ui/work/leave_tab.h"
 #include "ui/work_docs/approval_tab.h"
 #include "ui/work_docs/certificate_issue_tab.h"
+#include "ui/work_docs/contract_tab.h"
 #include "ui/work_docs/evaluation_tab.h"
 #include "ui/work_docs/my_documents_tab.h"
 
@@ -16,6 +17,7 @@ enum WorkTab {
     attendance = 1,
     leave = 2,
     leaveApprove = 3,
+    contracts = 4,
     evaluations = 5,
     certificates = 6,
     approvals = 7,
@@ -33,6 +35,7 @@ WorkHubScreen::WorkHubScreen(const ShellContext &context, QWidget *parent)
               case attendance: return new AttendanceTab(context);
               case leave: return new LeaveTab(context.hr);
               case leaveApprove: return new LeaveApproveTab(context.hr);
+              case contracts: return new ContractTab(context);
               case evaluations: return new EvaluationTab(context.hr);
               case certificates: return new CertificateIssueTab(context.hr);
               case approvals: return new ApprovalTab(context.hr);
@@ -45,6 +48,6 @@ WorkHubScreen::WorkHubScreen(const ShellContext &context, QWidget *parent)
 }
 
 bool WorkHubScreen::isBuilt(int tab) {
-    return (tab >= clockTab && tab <= leaveApprove) || tab == evaluations || tab == certificates ||
+    return (tab >= clockTab && tab <= contracts) || tab == evaluations || tab == certificates ||
            tab == approvals || tab == myDocuments;
 }

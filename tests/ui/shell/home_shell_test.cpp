@@ -88,7 +88,7 @@ TEST_F(HomeShellTest, NavigationRequestsSwitchAfterTheNextFrame) {
     ASSERT_NE(hub, nullptr);
     EXPECT_EQ(hub->currentTab(), 3);
     // Only the work tabs whose screens exist are on the bar.
-    EXPECT_EQ(hub->tabTitles(), QStringList({"출퇴근", "근태", "휴가", "휴가 허락", "평가", "증명서", "결재", "내 문서"}));
+    EXPECT_EQ(hub->tabTitles(), QStringList({"출퇴근", "근태", "휴가", "휴가 허락", "근로계약", "평가", "증명서", "결재", "내 문서"}));
 
     // A later request for another tab of the shown section moves the hub, not the shell.
     holders.hr.openNav(QStringLiteral("work"), 2);

@@ -7,6 +7,7 @@
 #include "ui/work/work_hub_screen.h"
 #include "ui/work_docs/approval_tab.h"
 #include "ui/work_docs/certificate_issue_tab.h"
+#include "ui/work_docs/contract_tab.h"
 #include "ui/work_docs/evaluation_tab.h"
 #include "ui/work_docs/my_documents_tab.h"
 
@@ -18,40 +19,27 @@ class WorkHubTest : public WorkScreenTest {};
 
 TEST_F(WorkHubTest, OnlyTheBuiltTabsAreOnTheBarAndEachOpensItsScreen) {
     auto *hub = show(new WorkHubScreen(context()));
-    EXPECT_EQ(hub->tabTitles(), QStringList({"출퇴근", "근태", "휴가", "휴가 허락", "평가", "증명서", "결재", "내 문서"}));
+    EXPECT_EQ(hub->tabTitles(), QStringList({"출퇴근", "근태", "휴가", "휴가 허락", "근로계약", "평가", "증명서", "결재", "내 문서"}));
     EXPECT_NE(qobject_cast<ClockTab *>(hub->currentBody()), nullptr);
-    hub->tabBar()->setCurrentIndex(1);
-    settle();
-    EXPECT_NE(qobject_cast<AttendanceTab *>(hub->currentBody()), nullptr);
-    EXPECT_EQ(hr.workTab(), 1);
-    hub->tabBar()->setCurrentIndex(2);
-    settle();
-    EXPECT_NE(qobject_cast<LeaveTab *>(hub->currentBody()), nullptr);
-    hub->tabBar()->setCurrentIndex(3);
-    settle();
-    EXPECT_NE(qobject_cast<LeaveApproveTab *>(hub->currentBody()), nullptr);
-    hub->tabBar()->setCurrentIndex(4);
-    settle();
-    EXPECT_NE(qobject_cast<EvaluationTab *>(hub->currentBody()), nullptr);
-    EXPECT_EQ(hr.workTab(), 5);
-    hub->tabBar()->setCurrentIndex(5);
-    settle();
-    EXPECT_NE(qobject_cast<CertificateIssueTab *>(hub->currentBody()), nullptr);
-    EXPECT_EQ(hr.workTab(), 6);
-    hub->tabBar()->setCurrentIndex(6);
-    settle();
-    EXPECT_NE(qobject_cast<ApprovalTab *>(hub->currentBody()), nullptr);
-    EXPECT_EQ(hr.workTab(), 7);
-    hub->tabBar()->setCurrentIndex(7);
-    settle();
-    EXPECT_NE(qobject_cast<MyDocumentsTab *>(hub->currentBody()), nullptr);
-    EXPECT_EQ(hr.workTab(), 8);
+    // With every tab built, a tab's place on the bar is its number.
+    const std::pair<int, const char *> tabs[] = {
+        {1, "AttendanceTab"}, {2, "LeaveTab"},           {3, "LeaveApproveTab"}, {4, "ContractTab"},
+        {5, "EvaluationTab"}, {6, "CertificateIssueTab"}, {7, "ApprovalTab"},     {8, "MyDocumentsTab"},
+        {0, "ClockTab"}};
+    for (const auto &[tab, screen] : tabs) {
+        SCOPED_TRACE(screen);
+        hub->tabBar()->setCurrentIndex(tab);
+        settle();
+        ASSERT_NE(hub->currentBody(), nullptr);
+        EXPECT_STREQ(hub->currentBody()->metaObject()->className(), screen);
+        EXPECT_EQ(hr.workTab(), tab);
+    }
 }
 
 TEST_F(WorkHubTest, ASwitchedOffGroupHidesItsTabsAndARequestForOneOpensTheFirst) {
     hr.setFeatureGroupEnabled(QStringLiteral("leave"), false);
     auto *hub = show(new WorkHubScreen(context()));
-    EXPECT_EQ(hub->tabTitles(), QStringList({"출퇴근", "근태", "평가", "증명서", "결재", "내 문서"}));
+    EXPECT_EQ(hub->tabTitles(), QStringList({"출퇴근", "근태", "근로계약", "평가", "증명서", "결재", "내 문서"}));
     hr.openNav(QStringLiteral("work"), 3);
     settle();
     EXPECT_EQ(hub->currentTab(), 0);

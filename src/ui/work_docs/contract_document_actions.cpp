@@ -1,0 +1,96 @@
+#include "ui/work_docs/contract_document_actions.h"
+
+#include "db/hr_store.h"
+#include "db/org_repository.h"
+#include "services/documents/hr_document_export.h"
+#include "ui/components/busy_guard.h"
+#include "ui/components/message_bar.h"
+#include "ui/components/save_action.h"
+#include "utils/app_error.h"
+
+#include <QPointer>
+#include <QWidget>
+
+namespace {
+
+const QString kFailureLead = QStringLiteral("처리에 실패했습니다. (");
+const QString kAllPdfName = QStringLiteral("근로계약서_전체.pdf");
+
+void printDocument(const ContractExportData &document) {
+    HrDocumentExport::printBytes(document.suggestedBaseName() + QStringLiteral(".pdf"),
+                                 HrDocumentExport::buildContractPdf(document));
+}
+
+}  // namespace
+
+ContractDocumentActions::ContractDocumentActions(QWidget *screen, std::function<void()> changed)
+    : screen_(screen), changed_(std::move(changed)) {}
+
+void ContractDocumentActions::run(const std::function<void()> &action, const QString &success) {
+    if (busy_) return;
+    const QPointer<QWidget> alive(screen_);
+    QString message;
+    {
+        BusyGuard guard(busy_, [this, alive] {
+            if (alive && changed_) changed_();
+        });
+        try {
+            action();
+            message = success;
+        } catch (const std::exception &e) {
+            message = kFailureLead + errorText(e) + QStringLiteral(")");
+        }
+        if (!alive) guard.release();
+    }
+    if (alive && !message.isEmpty()) MessageBar::show(screen_, message);
+}
+
+void ContractDocumentActions::print(const ContractExportData &document) {
+    run([document] { printDocument(document); }, QString::fromUtf8(printedText));
+}
+
+void ContractDocumentActions::printOne(HrStore &store, qint64 contractId) {
+    run(
+        [&store, contractId] {
+            const std::optional<ContractExportData> document = store.contractDocument(contractId);
+            if (!document) throw AppError(QStringLiteral("계약서를 찾을 수 없습니다."));
+            printDocument(*document);
+        },
+        QString::fromUtf8(printedText));
+}
+
+void ContractDocumentActions::printAll(HrStore &store) {
+    run([&store] { HrDocumentExport::printBytes(kAllPdfName, HrDocumentExport::buildContractPdfMany(store.contractDocuments())); },
+        QString::fromUtf8(printedText));
+}
+
+void ContractDocumentActions::savePdf(const ContractExportData &document) {
+    save(QStringLiteral("pdf"), QStringLiteral("PDF"), document.suggestedBaseName() + QStringLiteral(".pdf"),
+         [document] { return HrDocumentExport::buildContractPdf(document); });
+}
+
+void ContractDocumentActions::saveExcel(const ContractExportData &document) {
+    save(QStringLiteral("xlsx"), QStringLiteral("Excel"), document.suggestedBaseName() + QStringLiteral(".xlsx"),
+         [document] { return HrDocumentExport::buildContractExcel(document); });
+}
+
+void ContractDocumentActions::saveAllPdf(HrStore &store) {
+    save(QStringLiteral("pdf"), QStringLiteral("PDF"), kAllPdfName,
+         [&store] { return HrDocumentExport::buildContractPdfMany(store.contractDocuments()); });
+}
+
+void ContractDocumentActions::saveAllExcel(HrStore &store) {
+    save(QStringLiteral("xlsx"), QStringLiteral("Excel"), QStringLiteral("근로계약대장.xlsx"), [&store] {
+        return HrDocumentExport::buildContractListExcel(store.org().company().name, store.contractDocuments());
+    });
+}
+
+void ContractDocumentActions::save(const QString &extension, const QString &typeLabel, const QString &suggestedName,
+                                   const std::function<QByteArray()> &build) {
+    if (busy_) return;
+    SaveAction action{.extension = extension, .typeLabel = typeLabel, .suggestedName = suggestedName};
+    action.failureLead = kFailureLead;
+    action.run(screen_, build, BusyGuard::around(screen_, busy_, [this] {
+                   if (changed_) changed_();
+               }));
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "models/contract_export_data.h"
+
+#include <QList>
+#include <QString>
+#include <QtGlobal>
+
+#include <functional>
+
+class HrStore;
+class QWidget;
+
+// The print and save actions of the contracts tab and of a contract preview, run one at a time
+// behind the screen's own busy flag; a failure is reported on the screen, never thrown.
+class ContractDocumentActions {
+public:
+    // `changed` runs when the busy flag turns, while the screen is still there.
+    ContractDocumentActions(QWidget *screen, std::function<void()> changed);
+
+    bool busy() const { return busy_; }
+
+    // Returns at once while busy; else runs `action` and reports `success` (when given) or the
+    // failure "처리에 실패했습니다. (…)".
+    void run(const std::function<void()> &action, const QString &success = QString());
+
+    // Hands the PDF of one contract (or of all, read now) to the printer.
+    void print(const ContractExportData &document);
+    // Fails with "계약서를 찾을 수 없습니다." when the contract or its employee is gone.
+    void printOne(HrStore &store, qint64 contractId);
+    void printAll(HrStore &store);
+    // The save dialog, then the file; the "전체" ones read the documents after the path is chosen.
+    void savePdf(const ContractExportData &document);
+    void saveExcel(const ContractExportData &document);
+    void saveAllPdf(HrStore &store);
+    void saveAllExcel(HrStore &store);
+
+    static constexpr char printedText[] = "인쇄 대화상자를 열었습니다.";
+
+private:
+    void save(const QString &extension, const QString &typeLabel, const QString &suggestedName,
+              const std::function<QByteArray()> &build);
+
+    QWidget *screen_;
+    std::function<void()> changed_;
+    bool busy_ = false;
+};

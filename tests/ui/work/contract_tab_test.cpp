@@ -1,0 +1,184 @@
+#include "work_screen_fixture.h"
+
+#include "db/hr_store.h"
+#include "db/work_repository.h"
+#include "services/payroll/work_time.h"
+#include "services/platform/platform_services.h"
+#include "services/platform/scripted_system_printer.h"
+#include "support/record_builders.h"
+#include "ui/components/date_field.h"
+#include "ui/components/empty_state.h"
+#include "ui/components/scripted_prompts.h"
+#include "ui/work/work_card_model.h"
+#include "ui/work_docs/contract_dialog.h"
+#include "ui/work_docs/contract_preview_screen.h"
+#include "ui/work_docs/contract_tab.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+class ContractTabTest : public WorkScreenTest {
+protected:
+    std::optional<EmploymentContract> stored(const QString &number) {
+        for (const EmploymentContract &contract : hr.store().work().contracts()) {
+            if (contract.contractNo == number) return contract;
+        }
+        return std::nullopt;
+    }
+    QString savePath(const QString &name) { return QDir(documents).filePath(name); }
+};
+
+TEST_F(ContractTabTest, ANewContractTakesTheDefaultsAndASecondWithTheSameNumberIsRefused) {
+    auto *tab = show(new ContractTab(context()));
+    // No employee: nothing opens, the empty state stands under the note without the "전체" row.
+    tab->addButton()->click();
+    settle();
+    EXPECT_TRUE(prompts->dialogs.empty());
+    EXPECT_FALSE(tab->emptyState()->isHidden());
+    EXPECT_TRUE(tab->allRow()->isHidden());
+
+    const qint64 kim = insertEmployee(QStringLiteral("E001"), QStringLiteral("김민준"));
+    hr.reload();
+    settle();
+    const QString today = WorkTime::today();
+    const QString number = QStringLiteral("C-%1-0001").arg(today.left(4));
+    for (int round = 0; round < 2; ++round) {
+        answerDialog<ContractDialog>([&](ContractDialog &dialog) {
+            EXPECT_EQ(dialog.windowTitle(), "근로계약서 등록");
+            EXPECT_EQ(dialog.numberField()->text(), number);
+            EXPECT_EQ(dialog.typeField()->currentText(), "정규");
+            EXPECT_EQ(dialog.startField()->text(), today);
+            EXPECT_EQ(dialog.endField()->text(), QString());
+            EXPECT_EQ(dialog.placeField()->text(), "서울 본사");
+            EXPECT_EQ(dialog.statusField()->currentText(), "유효");
+            dialog.dutiesField()->setPlainText(QStringLiteral("  급여 관리  "));
+        });
+        tab->addButton()->click();
+        settle();
+    }
+    EXPECT_TRUE(message().startsWith(QStringLiteral("처리에 실패했습니다. ("))) << message().toStdString();
+    ASSERT_EQ(hr.store().work().contracts().size(), 1u);
+    const EmploymentContract saved = *stored(number);
+    EXPECT_EQ(saved.employeeId, kim);
+    EXPECT_EQ(saved.title, "근로계약서");
+    EXPECT_EQ(saved.workDays, "1,2,3,4,5");
+    EXPECT_EQ(saved.weeklyHours, 40);
+    EXPECT_EQ(saved.jobDescription, QStringLiteral("급여 관리"));
+    EXPECT_EQ(saved.signedDate, today);
+    EXPECT_FALSE(saved.endDate.has_value());
+    ASSERT_EQ(tab->cards()->rowCount(), 1);
+    EXPECT_EQ(tab->cards()->card(0).title, QStringLiteral("김민준  ·  ") + number);
+    EXPECT_TRUE(tab->cards()->card(0).subtitle.startsWith(QStringLiteral("정규  ") + today + QStringLiteral(" ~ 무기\n")));
+    EXPECT_FALSE(tab->allRow()->isHidden());
+}
+
+TEST_F(ContractTabTest, EditingKeepsWhatTheFormDoesNotShow) {
+    const qint64 lee = insertEmployee(QStringLiteral("E002"), QStringLiteral("이서연"));
+    EmploymentContract part = testsupport::weekdayContract(lee, QStringLiteral("C-2025-0007"), QStringLiteral("2025-03-01"),
+                                                           QStringLiteral("DRAFT"));
+    part.contractType = QStringLiteral("PART_TIME");
+    part.weeklyHours = 24;
+    part.workDays = QStringLiteral("1,3,5");
+    part.note = QStringLiteral("격주 토요일 협의");
+    hr.saveContract(part);
+    auto *tab = show(new ContractTab(context()));
+    ASSERT_EQ(tab->cards()->rowCount(), 1);
+    EXPECT_EQ(tab->cards()->card(0).chip, "초안");
+
+    answerDialog<ContractDialog>([](ContractDialog &dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "근로계약서 수정");
+        // No signed date yet: the start date is proposed.
+        EXPECT_EQ(dialog.signedField()->text(), "2025-03-01");
+        EXPECT_EQ(dialog.typeField()->currentText(), "단시간");
+        dialog.dutiesField()->setPlainText(QStringLiteral("매장 관리"));
+        dialog.statusField()->setCurrentIndex(dialog.statusField()->findData(QStringLiteral("ACTIVE")));
+    });
+    tab->act(0, QStringLiteral("수정"));
+    settle();
+    const EmploymentContract edited = *stored(QStringLiteral("C-2025-0007"));
+    EXPECT_EQ(edited.jobDescription, QStringLiteral("매장 관리"));
+    EXPECT_EQ(edited.status, "ACTIVE");
+    EXPECT_EQ(edited.workDays, "1,3,5");
+    EXPECT_EQ(edited.weeklyHours, 24);
+    EXPECT_EQ(edited.note, QStringLiteral("격주 토요일 협의"));
+    EXPECT_EQ(edited.signedDate, QStringLiteral("2025-03-01"));
+    EXPECT_EQ(tab->cards()->card(0).chip, "유효");
+}
+
+TEST_F(ContractTabTest, ThePreviewIsSignedTwiceBeforeTheDateIsSetThenPrintedAndSaved) {
+    const qint64 park = insertEmployee(QStringLiteral("E003"), QStringLiteral("박지호"));
+    hr.saveContract(testsupport::weekdayContract(park, QStringLiteral("C-2025-0011"), QStringLiteral("2025-04-01"),
+                                                 QStringLiteral("ACTIVE")));
+    auto *tab = show(new ContractTab(context()));
+    tab->act(0, QStringLiteral("미리보기"));
+    settle();
+    auto *preview = qobject_cast<ContractPreviewScreen *>(stack.top());
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->actionLabels(),
+              QStringList({"인쇄", "PDF", "엑셀", "수정", "회사 서명", "근로자 서명"}));
+    ASSERT_NE(preview->sheet(), nullptr);
+
+    prompts->signatures.push_back(ScriptedPrompts::drawnSignature());
+    preview->action(QStringLiteral("회사 서명"))->click();
+    settle();
+    EXPECT_FALSE(stored(QStringLiteral("C-2025-0011"))->signedDate.has_value());
+    prompts->signatures.push_back(std::nullopt);  // a cancelled pad saves nothing
+    preview->action(QStringLiteral("근로자 서명"))->click();
+    settle();
+    EXPECT_FALSE(stored(QStringLiteral("C-2025-0011"))->signedDate.has_value());
+    prompts->signatures.push_back(ScriptedPrompts::drawnSignature());
+    preview->action(QStringLiteral("근로자 서명"))->click();
+    settle();
+    EXPECT_EQ(prompts->signatureTitles, QStringList({"회사(갑) 전자서명", "근로자(을) 전자서명", "근로자(을) 전자서명"}));
+    EXPECT_EQ(stored(QStringLiteral("C-2025-0011"))->signedDate, WorkTime::today());
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM electronic_signatures WHERE document_type = 'CONTRACT'")), 2);
+
+    auto printer = std::make_shared<ScriptedSystemPrinter>();
+    PlatformServices::setPrinter(printer);
+    preview->action(QStringLiteral("인쇄"))->click();
+    settle();
+    EXPECT_EQ(message(), "인쇄 대화상자를 열었습니다.");
+    PlatformServices::reset();
+    ASSERT_EQ(printer->printed.size(), 1);
+    EXPECT_TRUE(printer->printedBytes.front().startsWith("%PDF"));
+    EXPECT_FALSE(preview->busy());
+
+    prompts->files.saveAnswers.push_back(savePath(QStringLiteral("one")));
+    preview->action(QStringLiteral("PDF"))->click();
+    settle();
+    EXPECT_EQ(message(), QStringLiteral("저장했습니다. ") + savePath(QStringLiteral("one.pdf")));
+    QFile pdf(savePath(QStringLiteral("one.pdf")));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.readAll().startsWith("%PDF"));
+    EXPECT_TRUE(prompts->files.saveRequests.back().suggestedName.endsWith(QStringLiteral(".pdf")));
+
+    stack.pop(preview);
+    settle();
+    prompts->files.saveAnswers.push_back(savePath(QStringLiteral("all.xlsx")));
+    tab->excelAllButton()->click();
+    settle();
+    EXPECT_EQ(prompts->files.saveRequests.back().suggestedName, "근로계약대장.xlsx");
+    EXPECT_EQ(message(), QStringLiteral("저장했습니다. ") + savePath(QStringLiteral("all.xlsx")));
+    EXPECT_TRUE(QFile::exists(savePath(QStringLiteral("all.xlsx"))));
+}
+
+TEST_F(ContractTabTest, ScreenshotOfAContractPreview) {
+    const qint64 kim = insertEmployee(QStringLiteral("E001"), QStringLiteral("김민준"));
+    EmploymentContract contract = testsupport::weekdayContract(kim, QStringLiteral("C-2025-0001"),
+                                                               QStringLiteral("2025-01-02"), QStringLiteral("ACTIVE"));
+    contract.jobDescription = QStringLiteral("인사·급여 업무");
+    hr.saveContract(contract);
+    hr.saveElectronicSignature(hr.store().work().contracts().front().id, QString(), QStringLiteral("CONTRACT"),
+                               ScriptedPrompts::drawnSignature(), QStringLiteral("서명자"), QStringLiteral("COMPANY"));
+    show(new ContractPreviewScreen(context(), hr.store().work().contracts().front().id));
+    EXPECT_EQ(QImage(screenshot(QStringLiteral("work/contract-preview.png"))).size(), QSize(1280, 720));
+}
+
+}  // namespace
