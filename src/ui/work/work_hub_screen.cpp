@@ -4,8 +4,10 @@
 #include "ui/work/clock_tab.h"
 #include "ui/work/leave_approve_tab.h"
 #include "ui/work/leave_tab.h"
+#include "ui/shell/page_stack.h"
 #include "ui/work_docs/approval_tab.h"
 #include "ui/work_docs/certificate_issue_tab.h"
+#include "ui/work_docs/contract_preview_screen.h"
 #include "ui/work_docs/contract_tab.h"
 #include "ui/work_docs/evaluation_tab.h"
 #include "ui/work_docs/my_documents_tab.h"
@@ -39,7 +41,17 @@ WorkHubScreen::WorkHubScreen(const ShellContext &context, QWidget *parent)
               case evaluations: return new EvaluationTab(context.hr);
               case certificates: return new CertificateIssueTab(context.hr);
               case approvals: return new ApprovalTab(context.hr);
-              case myDocuments: return new MyDocumentsTab(context.hr);
+              case myDocuments: {
+                  auto *documents = new MyDocumentsTab(context.hr);
+                  // A contract opens on its paper over the hub.
+                  QObject::connect(documents, &MyDocumentsTab::contractRequested, documents,
+                                   [context, documents](qint64 contractId) {
+                                       if (PageStack *stack = PageStack::of(documents)) {
+                                           stack->push(new ContractPreviewScreen(context, contractId));
+                                       }
+                                   });
+                  return documents;
+              }
               default: return nullptr;
               }
           },

@@ -2,21 +2,30 @@
 
 #include "db/hr_store.h"
 #include "db/ops_database.h"
+#include "models/stored_codes.h"
+#include "services/documents/excel_paint.h"
 #include "services/documents/hr_document_export.h"
 #include "services/payroll/work_time.h"
 #include "state/hr_controller.h"
+#include "theme/app_colors.h"
 #include "ui/components/message_bar.h"
+#include "ui/components/save_action.h"
+#include "ui/components/screen_prompts.h"
 #include "ui/components/ui_fonts.h"
 #include "ui/documents/certificate_preview_sheet.h"
 #include "ui/documents/document_desk.h"
 #include "ui/shell/page_stack.h"
+#include "ui/signature/signature_prompt_options.h"
 #include "ui/work_docs/certificate_choices.h"
 #include "utils/app_error.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFont>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -32,11 +41,17 @@ CertificateScreen::CertificateScreen(HrController &hr, qint64 employeeId, const 
     title_->setTextFormat(Qt::PlainText);
     title_->setFont(UiFonts::mediumTitle(QFont::Bold));
     printButton_ = new QPushButton(QStringLiteral("인쇄"), this);
+    pdfButton_ = new QPushButton(QStringLiteral("PDF"), this);
+    excelButton_ = new QPushButton(QStringLiteral("엑셀"), this);
+    signButton_ = new QPushButton(QStringLiteral("발급 서명"), this);
     issueButton_ = new QPushButton(QStringLiteral("발급"), this);
     issueButton_->setProperty("variant", QStringLiteral("filled"));
     header->addWidget(back);
     header->addWidget(title_, 1);
     header->addWidget(printButton_);
+    header->addWidget(pdfButton_);
+    header->addWidget(excelButton_);
+    header->addWidget(signButton_);
     header->addWidget(issueButton_);
     column->addLayout(header);
 
@@ -85,6 +100,9 @@ CertificateScreen::CertificateScreen(HrController &hr, qint64 employeeId, const 
     connect(ownPurpose_, &QLineEdit::textEdited, this, [this] { run([this] { refreshNow(); }); });
     connect(submitTo_, &QLineEdit::textEdited, this, [this] { run([this] { refreshNow(); }); });
     connect(printButton_, &QPushButton::clicked, this, [this] { run([this] { print(); }); });
+    connect(pdfButton_, &QPushButton::clicked, this, [this] { run([this] { save(false); }); });
+    connect(excelButton_, &QPushButton::clicked, this, [this] { run([this] { save(true); }); });
+    connect(signButton_, &QPushButton::clicked, this, [this] { run([this] { sign(); }); });
     connect(issueButton_, &QPushButton::clicked, this, [this] { run([this] { issue(); }); });
     refreshNow();
 }
@@ -104,7 +122,8 @@ void CertificateScreen::refresh() {
                             : std::nullopt;
     title_->setText(CertificateChoices::kindLabel(kind_));
     ownPurpose_->setVisible(purposeBox_->currentData().toString() == CertificateChoices::other);
-    for (QWidget *widget : std::initializer_list<QWidget *>{printButton_, issueButton_, kindBox_, purposeBox_, submitTo_}) {
+    for (QWidget *widget : std::initializer_list<QWidget *>{printButton_, pdfButton_, excelButton_, signButton_, issueButton_,
+                                                                      kindBox_, purposeBox_, submitTo_}) {
         widget->setEnabled(known);
     }
     preview_->setVisible(data.has_value());
@@ -119,6 +138,36 @@ void CertificateScreen::print() {
     HrDocumentExport::printBytes(data->suggestedBaseName() + QStringLiteral(".pdf"),
                                  HrDocumentExport::buildCertificatePdf(*data));
     MessageBar::show(this, QStringLiteral("인쇄 대화상자를 열었습니다."));
+}
+
+void CertificateScreen::save(bool workbook) {
+    // The document as the inputs stand when the action starts.
+    const auto data = hr().store().certificateDocument(kind_, employeeId_, WorkTime::today(), purposeLine());
+    if (!data) return;
+    const CertificateExportData document = *data;
+    SaveAction action{workbook ? QStringLiteral("xlsx") : QStringLiteral("pdf"),
+                      workbook ? QStringLiteral("Excel") : QStringLiteral("PDF"),
+                      document.suggestedBaseName() + (workbook ? QStringLiteral(".xlsx") : QStringLiteral(".pdf"))};
+    action.failureLead = QStringLiteral("처리에 실패했습니다. (");
+    action.run(this, [workbook, document] {
+        if (workbook) {
+            ExcelPaint::bind(AppColors::current(), QApplication::font().family());
+            return HrDocumentExport::buildCertificateExcel(document);
+        }
+        return HrDocumentExport::buildCertificatePdf(document);
+    });
+}
+
+void CertificateScreen::sign() {
+    const QPointer<CertificateScreen> alive(this);
+    const SignaturePromptOptions options;
+    const std::optional<QByteArray> png = ScreenPrompts::current().askSignature(
+        this, QStringLiteral("증명서 발급 전자서명"), options.message, options.savedSignature);
+    if (!png || !alive) return;
+    // One issuer signature per employee and kind; the rebuilt paper shows it.
+    hr().saveElectronicSignature(employeeId_, kind_, QString::fromLatin1(SignatureDocumentType::certificate), *png,
+                                 options.signerName.value_or(kDefaultSignerName),
+                                 QString::fromLatin1(SignerRole::issuer));
 }
 
 void CertificateScreen::issue() {

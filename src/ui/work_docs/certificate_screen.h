@@ -31,9 +31,16 @@ public:
     QLabel *emptyLine() const { return empty_; }
     QPushButton *printButton() const { return printButton_; }
     QPushButton *issueButton() const { return issueButton_; }
+    QPushButton *pdfButton() const { return pdfButton_; }
+    QPushButton *excelButton() const { return excelButton_; }
+    QPushButton *signButton() const { return signButton_; }
 
     void print();
     void issue();
+    // Asks where, then writes the PDF or the workbook of the certificate as it stands.
+    void save(bool workbook);
+    // The issuer's signature for this employee and kind.
+    void sign();
 
 protected:
     void refresh() override;
@@ -48,6 +55,9 @@ private:
     QLineEdit *submitTo_;
     QPushButton *printButton_;
     QPushButton *issueButton_;
+    QPushButton *pdfButton_;
+    QPushButton *excelButton_;
+    QPushButton *signButton_;
     QScrollArea *preview_;
     QLabel *empty_;
 };

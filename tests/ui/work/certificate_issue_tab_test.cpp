@@ -5,10 +5,13 @@
 #include "services/payroll/work_time.h"
 #include "services/platform/platform_services.h"
 #include "services/platform/scripted_system_printer.h"
+#include "support/temp_home.h"
 #include "ui/work_docs/certificate_issue_tab.h"
 #include "ui/work_docs/certificate_screen.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -129,6 +132,45 @@ TEST_F(CertificateIssueTabTest, PageFollowsItsInputsPrintsAndIssuesConsecutiveNu
     auto *missing = show(new CertificateScreen(hr, 9999, QStringLiteral("EMPLOYMENT"), QStringLiteral("은행 제출"), QString()));
     EXPECT_EQ(missing->emptyLine()->text(), QStringLiteral("사원을 찾을 수 없습니다."));
     EXPECT_FALSE(missing->printButton()->isEnabled());
+}
+
+TEST_F(CertificateIssueTabTest, PageSavesItsPdfAndWorkbookAndTakesTheIssuerSignature) {
+    auto *page = show(new CertificateScreen(hr, kim, QStringLiteral("CAREER"), QStringLiteral("은행 제출"), QString()));
+    const QString pdf = QDir(testsupport::outputDir()).filePath(QStringLiteral("certificate-page.pdf"));
+    const QString xlsx = QDir(testsupport::outputDir()).filePath(QStringLiteral("certificate-page.xlsx"));
+    QFile::remove(pdf);
+    QFile::remove(xlsx);
+
+    // A cancel writes nothing; a chosen path gets the document and the path is reported.
+    prompts->files.saveAnswers = {std::nullopt, pdf, xlsx};
+    page->pdfButton()->click();
+    settle();
+    page->pdfButton()->click();
+    settle();
+    EXPECT_EQ(message(), QStringLiteral("저장했습니다. ") + pdf);
+    page->excelButton()->click();
+    settle();
+    EXPECT_EQ(message(), QStringLiteral("저장했습니다. ") + xlsx);
+    ASSERT_EQ(prompts->files.saveRequests.size(), 3u);
+    EXPECT_TRUE(prompts->files.saveRequests[0].suggestedName.endsWith(QStringLiteral(".pdf")));
+    EXPECT_TRUE(prompts->files.saveRequests[2].suggestedName.endsWith(QStringLiteral(".xlsx")));
+    QFile written(pdf);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.readAll().startsWith("%PDF"));
+    EXPECT_TRUE(QFile::exists(xlsx));
+
+    // A cancelled pad stores nothing; a drawn one is the issuer's signature for this kind.
+    const QString signatures = QStringLiteral(
+        "SELECT COUNT(*) FROM electronic_signatures WHERE document_type = 'CERTIFICATE' AND document_id = ? "
+        "AND document_key = 'CAREER' AND signer_role = 'ISSUER'");
+    prompts->signatures = {std::nullopt, ScriptedPrompts::drawnSignature()};
+    page->signButton()->click();
+    settle();
+    EXPECT_EQ(count(signatures, {kim}), 0);
+    page->signButton()->click();
+    settle();
+    EXPECT_EQ(count(signatures, {kim}), 1);
+    EXPECT_EQ(prompts->signatureTitles.back(), QStringLiteral("증명서 발급 전자서명"));
 }
 
 }  // namespace

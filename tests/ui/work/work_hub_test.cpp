@@ -1,5 +1,9 @@
 #include "work_screen_fixture.h"
 
+#include "db/hr_store.h"
+#include "db/work_repository.h"
+#include "support/record_builders.h"
+
 #include "ui/work/attendance_tab.h"
 #include "ui/work/clock_tab.h"
 #include "ui/work/leave_approve_tab.h"
@@ -7,6 +11,7 @@
 #include "ui/work/work_hub_screen.h"
 #include "ui/work_docs/approval_tab.h"
 #include "ui/work_docs/certificate_issue_tab.h"
+#include "ui/work_docs/contract_preview_screen.h"
 #include "ui/work_docs/contract_tab.h"
 #include "ui/work_docs/evaluation_tab.h"
 #include "ui/work_docs/my_documents_tab.h"
@@ -55,6 +60,19 @@ TEST_F(WorkHubTest, ARepeatedRequestForTheSameTabSwitchesBackToIt) {
     hr.openNav(QStringLiteral("work"), 2);
     settle();
     EXPECT_EQ(hub->currentTab(), 2);
+}
+
+TEST_F(WorkHubTest, AContractFromMyDocumentsOpensOnItsPaperOverTheHub) {
+    const qint64 kim = insertEmployee(QStringLiteral("E001"), QStringLiteral("김민준"));
+    const qint64 contract = hr.store().work().saveContract(
+        testsupport::weekdayContract(kim, QStringLiteral("CT-1"), QStringLiteral("2025-01-01"), QStringLiteral("DRAFT")));
+    hr.openNav(QStringLiteral("work"), 8);
+    auto *hub = show(new WorkHubScreen(context()));
+    auto *documents = qobject_cast<MyDocumentsTab *>(hub->currentBody());
+    ASSERT_NE(documents, nullptr);
+    Q_EMIT documents->contractRequested(contract);
+    settle();
+    EXPECT_NE(qobject_cast<ContractPreviewScreen *>(stack.top()), nullptr);
 }
 
 }  // namespace
