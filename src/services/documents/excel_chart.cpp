@@ -40,9 +40,9 @@ void text(QPainter &painter, double x, double y, double boxWidth, const QString 
     painter.drawText(QRectF(x, y, boxWidth, 10000), static_cast<int>(align) | Qt::AlignTop | Qt::TextWordWrap, content);
 }
 
-double largestValue(const ExcelChartSpec &spec) {
+double largestValue(const ExcelChartPlan &plan) {
     double largest = 0;
-    for (const ExcelChartSeries &series : spec.series) {
+    for (const ExcelChartSeries &series : plan.series) {
         for (double value : series.values) largest = std::max(largest, value);
     }
     return largest;
@@ -53,18 +53,18 @@ double valueAt(const ExcelChartSeries &series, qsizetype index) {
 }
 
 // The background, title, legend and value grid every chart shares; gives the plot.
-Plot drawFrame(QPainter &painter, const ExcelChartColours &colours, const ExcelChartSpec &spec) {
-    const double w = spec.width;
-    const double h = spec.height;
+Plot drawFrame(QPainter &painter, const ExcelChartColours &colours, const ExcelChartPlan &plan) {
+    const double w = plan.width;
+    const double h = plan.height;
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(colours.background);
     painter.drawRoundedRect(QRectF(0, 0, w, h), 18, 18);
 
-    text(painter, kLeft, 16, 860, spec.title, 16, true, colours.title);
+    text(painter, kLeft, 16, 860, plan.title, 16, true, colours.title);
     double x = kLeft;
-    for (const ExcelChartSeries &series : spec.series) {
+    for (const ExcelChartSeries &series : plan.series) {
         painter.setPen(Qt::NoPen);
         painter.setBrush(series.color);
         painter.drawRoundedRect(QRectF(x, 46, 12, 12), 3, 3);
@@ -72,7 +72,7 @@ Plot drawFrame(QPainter &painter, const ExcelChartColours &colours, const ExcelC
         x += kLegendStep;
     }
 
-    Plot plot{kLeft, kTop, w - 28, h - 52, ExcelChart::niceMaximum(largestValue(spec))};
+    Plot plot{kLeft, kTop, w - 28, h - 52, ExcelChart::niceMaximum(largestValue(plan))};
     for (int i = 0; i <= 4; ++i) {
         const double y = plot.bottom - (plot.bottom - plot.top) * i / 4;
         painter.setPen(QPen(colours.grid, 1));
@@ -84,14 +84,14 @@ Plot drawFrame(QPainter &painter, const ExcelChartColours &colours, const ExcelC
 }
 
 template <typename Draw>
-QByteArray render(const ExcelChartColours &colours, const ExcelChartSpec &spec, Draw drawSeries) {
-    QImage image(std::max(1, spec.width), std::max(1, spec.height), QImage::Format_ARGB32);
+QByteArray render(const ExcelChartColours &colours, const ExcelChartPlan &plan, Draw drawSeries) {
+    QImage image(std::max(1, plan.width), std::max(1, plan.height), QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     image.setDotsPerMeterX(kDotsPerMeter);
     image.setDotsPerMeterY(kDotsPerMeter);
     {
         QPainter painter(&image);
-        const Plot plot = drawFrame(painter, colours, spec);
+        const Plot plot = drawFrame(painter, colours, plan);
         drawSeries(painter, plot);
     }
     QByteArray png;
@@ -143,12 +143,12 @@ QString ExcelChart::compactLabel(double n) {
     return QString::number(n, 'f', 0);
 }
 
-QByteArray ExcelChart::renderLine(const ExcelChartColours &colours, const ExcelChartSpec &spec) {
-    return render(colours, spec, [&](QPainter &painter, const Plot &plot) {
-        const qsizetype n = spec.categories.size();
+QByteArray ExcelChart::renderLine(const ExcelChartColours &colours, const ExcelChartPlan &plan) {
+    return render(colours, plan, [&](QPainter &painter, const Plot &plot) {
+        const qsizetype n = plan.categories.size();
         const double width = plot.right - kLeft;
         const auto xOf = [&](qsizetype j) { return n > 1 ? kLeft + double(j) / double(n - 1) * width : kLeft + width / 2; };
-        for (const ExcelChartSeries &series : spec.series) {
+        for (const ExcelChartSeries &series : plan.series) {
             QPainterPath path;
             for (qsizetype j = 0; j < n; ++j) {
                 const QPointF point(xOf(j), plot.yOf(valueAt(series, j)));
@@ -168,27 +168,27 @@ QByteArray ExcelChart::renderLine(const ExcelChartColours &colours, const ExcelC
             }
         }
         for (qsizetype j = 0; j < n; ++j) {
-            text(painter, xOf(j) - 28, plot.bottom + 12, 56, spec.categories[j], 10, false, colours.label, Qt::AlignHCenter);
+            text(painter, xOf(j) - 28, plot.bottom + 12, 56, plan.categories[j], 10, false, colours.label, Qt::AlignHCenter);
         }
     });
 }
 
-QByteArray ExcelChart::renderBar(const ExcelChartColours &colours, const ExcelChartSpec &spec) {
-    return render(colours, spec, [&](QPainter &painter, const Plot &plot) {
-        const qsizetype n = spec.categories.size();
+QByteArray ExcelChart::renderBar(const ExcelChartColours &colours, const ExcelChartPlan &plan) {
+    return render(colours, plan, [&](QPainter &painter, const Plot &plot) {
+        const qsizetype n = plan.categories.size();
         const double slot = (plot.right - kLeft) / double(std::max<qsizetype>(1, n));
-        const double step = 0.62 * slot / double(std::max<qsizetype>(1, spec.series.size()));
+        const double step = 0.62 * slot / double(std::max<qsizetype>(1, plan.series.size()));
         painter.setPen(Qt::NoPen);
         for (qsizetype i = 0; i < n; ++i) {
             const double x0 = kLeft + double(i) * slot;
             const double group = x0 + 0.19 * slot;
-            for (qsizetype j = 0; j < spec.series.size(); ++j) {
+            for (qsizetype j = 0; j < plan.series.size(); ++j) {
                 const double left = group + double(j) * step;
-                const double top = plot.yOf(valueAt(spec.series[j], i));
-                painter.setBrush(spec.series[j].color);
+                const double top = plot.yOf(valueAt(plan.series[j], i));
+                painter.setBrush(plan.series[j].color);
                 painter.drawRoundedRect(QRectF(QPointF(left, top), QPointF(left + 0.9 * step, plot.bottom)), 5, 5);
             }
-            text(painter, x0, plot.bottom + 10, slot, spec.categories[i], 11, false, colours.label, Qt::AlignHCenter);
+            text(painter, x0, plot.bottom + 10, slot, plan.categories[i], 11, false, colours.label, Qt::AlignHCenter);
         }
     });
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/documents/excel_chart_spec.h"
+#include "services/documents/excel_chart_plan.h"
 #include "services/documents/excel_sheet.h"
 
 #include <QByteArray>
@@ -13,8 +13,8 @@ public:
     ExcelChart() = delete;
 
     // StateError "그래프 PNG를 만들지 못했습니다." when the PNG cannot be encoded.
-    static QByteArray renderLine(const ExcelChartColours &colours, const ExcelChartSpec &spec);
-    static QByteArray renderBar(const ExcelChartColours &colours, const ExcelChartSpec &spec);
+    static QByteArray renderLine(const ExcelChartColours &colours, const ExcelChartPlan &plan);
+    static QByteArray renderBar(const ExcelChartColours &colours, const ExcelChartPlan &plan);
 
     // The workbook sized, its pictures placed and encoded; a chart for a sheet the workbook does
     // not have is skipped. Errors as ExcelPaint::bytes.

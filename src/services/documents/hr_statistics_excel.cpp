@@ -21,15 +21,15 @@ QList<ListRow> countRows(const QList<HrNamedValue> &values) {
 }
 
 // The chart of a bucket list: the first `limit` entries (all when negative).
-ExcelChartSpec bucketChart(const QString &title, const QList<HrNamedValue> &values, qsizetype limit,
+ExcelChartPlan bucketChart(const QString &title, const QList<HrNamedValue> &values, qsizetype limit,
                            const QString &series, bool amounts, const QColor &colour) {
-    ExcelChartSpec spec{title, {}, {{series, {}, colour}}, 960, 420};
+    ExcelChartPlan plan{title, {}, {{series, {}, colour}}, 960, 420};
     const QList<HrNamedValue> shown = limit < 0 ? values : values.mid(0, limit);
     for (const HrNamedValue &v : shown) {
-        spec.categories << v.name;
-        spec.series[0].values << double(amounts ? v.amount : v.count);
+        plan.categories << v.name;
+        plan.series[0].values << double(amounts ? v.amount : v.count);
     }
-    return spec;
+    return plan;
 }
 
 }  // namespace
@@ -57,7 +57,7 @@ QByteArray HrStatisticsExcel::build(const AppColors &colours, const QString &com
     ExcelPaint::note(summary, 6, QStringLiteral("아래 시트에 월별·부서·고용형태·근태·부서급여 표와 그래프가 있습니다."), 6);
 
     QList<ListRow> monthRows;
-    ExcelChartSpec monthChart{QStringLiteral("월별 총지급·실지급"),
+    ExcelChartPlan monthChart{QStringLiteral("월별 총지급·실지급"),
                               {},
                               {{QStringLiteral("총지급"), {}, colours.accent}, {QStringLiteral("실지급"), {}, colours.success}},
                               960,

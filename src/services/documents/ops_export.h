@@ -6,7 +6,7 @@
 #include "models/labor_cost_employee_row.h"
 #include "models/labor_cost_period.h"
 #include "models/roster_row.h"
-#include "services/documents/excel_chart_spec.h"
+#include "services/documents/excel_chart_plan.h"
 
 #include <QByteArray>
 #include <QList>

@@ -51,7 +51,7 @@ QByteArray OpsExport::laborCostExcel(const QString &companyName, int year, int m
     ExcelPaint::put(sheet, kNet, totalRow, net, ExcelRole::total);
 
     QList<ListRow> monthRows;
-    ExcelChartSpec chart{QStringLiteral("%1년 월별 총지급·실지급").arg(year), {}, {}, 960, 420};
+    ExcelChartPlan chart{QStringLiteral("%1년 월별 총지급·실지급").arg(year), {}, {}, 960, 420};
     ExcelChartSeries grossSeries{QStringLiteral("총지급"), {}, grossColour};
     ExcelChartSeries netSeries{QStringLiteral("실지급"), {}, netColour};
     for (const LaborCostPeriod &p : months) {

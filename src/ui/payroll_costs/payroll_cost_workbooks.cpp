@@ -1,6 +1,6 @@
 #include "ui/payroll_costs/payroll_cost_workbooks.h"
 
-#include "services/documents/excel_chart_spec.h"
+#include "services/documents/excel_chart_plan.h"
 #include "services/documents/ops_export.h"
 #include "services/documents/tax_roster_export.h"
 

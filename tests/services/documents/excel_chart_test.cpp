@@ -16,7 +16,7 @@ const ExcelChartColours kColours{QColor(0xFF, 0xFF, 0xFF), QColor(0x11, 0x11, 0x
 const QColor kRed(0xE5, 0x39, 0x35);
 const QColor kBlue(0x1E, 0x88, 0xE5);
 
-ExcelChartSpec spec(QStringList categories, QList<ExcelChartSeries> series) {
+ExcelChartPlan plan(QStringList categories, QList<ExcelChartSeries> series) {
     return {QStringLiteral("월별 인건비"), std::move(categories), std::move(series), 960, 420};
 }
 
@@ -35,7 +35,7 @@ TEST(ExcelChart, NiceMaximumAndCompactLabels) {
 }
 
 TEST(ExcelChart, PicturesAre960By420At96DpiWithTransparentCorners) {
-    const ExcelChartSpec s = spec({QStringLiteral("1월"), QStringLiteral("2월"), QStringLiteral("3월")},
+    const ExcelChartPlan s = plan({QStringLiteral("1월"), QStringLiteral("2월"), QStringLiteral("3월")},
                                   {{QStringLiteral("인건비"), {100, 200, 150}, kRed}});
     for (const QByteArray &png : {ExcelChart::renderLine(kColours, s), ExcelChart::renderBar(kColours, s)}) {
         ASSERT_TRUE(png.startsWith("\x89PNG"));
@@ -51,7 +51,7 @@ TEST(ExcelChart, PicturesAre960By420At96DpiWithTransparentCorners) {
 TEST(ExcelChart, LineWithOneCategoryMarksTheMiddleAndBarsFollowTheirValues) {
     // One category: the single point lies in the middle of the plot (x 108 + 824 / 2 = 520).
     const QImage line = imageOf(ExcelChart::renderLine(
-        kColours, spec({QStringLiteral("1월")}, {{QStringLiteral("a"), {3}, kRed}})));
+        kColours, plan({QStringLiteral("1월")}, {{QStringLiteral("a"), {3}, kRed}})));
     // The axis runs to 4: value 3 stands at 368 - 3 / 4 * 282 = 156.5; the ring is red round a
     // background centre.
     EXPECT_EQ(line.pixelColor(520, 153), kRed);
@@ -59,7 +59,7 @@ TEST(ExcelChart, LineWithOneCategoryMarksTheMiddleAndBarsFollowTheirValues) {
 
     // Two series over two categories, the second missing its last value (drawn as 0).
     const QImage bars = imageOf(ExcelChart::renderBar(
-        kColours, spec({QStringLiteral("A"), QStringLiteral("B")},
+        kColours, plan({QStringLiteral("A"), QStringLiteral("B")},
                        {{QStringLiteral("a"), {3, 3}, kRed}, {QStringLiteral("b"), {3}, kBlue}})));
     // Slot 412, bar step 127.72: category A's red bar from 186.3, blue from 314.0; B's red from 598.3.
     EXPECT_EQ(bars.pixelColor(240, 300), kRed);
@@ -78,7 +78,7 @@ TEST(ExcelChart, PicturesCoverTheirAnchorCellsThroughTheWritersOwnInsertion) {
     }
     workbook.sheet(QStringLiteral("둘째"));
     ExcelPaint::put(workbook.sheet(QStringLiteral("둘째")), 0, 0, QStringLiteral("x"));
-    const QByteArray png = ExcelChart::renderLine(kColours, spec({QStringLiteral("1월")}, {}));
+    const QByteArray png = ExcelChart::renderLine(kColours, plan({QStringLiteral("1월")}, {}));
     const QByteArray xlsx = ExcelChart::bytesWithCharts(
         workbook, {{QStringLiteral("요약"), png, 0, 8, 9, 24},
                    {QStringLiteral("없는 시트"), png, 0, 0, 9, 16},

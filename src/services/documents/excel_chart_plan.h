@@ -14,7 +14,7 @@ struct ExcelChartSeries {
 };
 
 // One chart picture to draw; every workbook draws them 960 x 420.
-struct ExcelChartSpec {
+struct ExcelChartPlan {
     QString title;
     QStringList categories;
     QList<ExcelChartSeries> series;
