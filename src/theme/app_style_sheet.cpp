@@ -33,9 +33,10 @@ QLabel[textRole="dialogBody"] { color: {textMuted}; font-size: {fs:14}; }
 
 QFrame[frameRole="card"] { background-color: {surface}; border: 1px solid {border}; border-radius: 14px; }
 QFrame[frameRole="divider"] { background-color: {border}; border: none; min-height: 1px; max-height: 1px; }
-QFrame[frameRole="messageBar"] { background-color: {surfaceMuted}; border: 1px solid {borderStrong};
-  border-radius: 12px; }
 QFrame[frameRole="messageBar"] QLabel { color: {text}; font-size: {fs:13.5}; font-weight: 600; }
+QFrame[frameRole="messageBar"][tone="success"] QLabel { color: {onSuccess}; }
+QFrame[frameRole="messageBar"][tone="warning"] QLabel { color: {onWarning}; }
+QFrame[frameRole="messageBar"][tone="danger"] QLabel { color: {onDanger}; }
 
 QLineEdit, QPlainTextEdit, QTextEdit, QAbstractSpinBox, QComboBox {
   background-color: {surfaceMuted}; color: {text}; border: 1px solid {border}; border-radius: 10px;
@@ -158,6 +159,9 @@ QString AppStyleSheet::build(const AppColors &p, double textScale) {
         {QStringLiteral("success"), p.success},
         {QStringLiteral("warning"), p.warning},
         {QStringLiteral("danger"), p.danger},
+        {QStringLiteral("onSuccess"), AppTheme::foregroundFor(p.success)},
+        {QStringLiteral("onWarning"), AppTheme::foregroundFor(p.warning)},
+        {QStringLiteral("onDanger"), AppTheme::foregroundFor(p.danger)},
         {QStringLiteral("textMuted"), p.textMuted},
         {QStringLiteral("textFaint"), p.textFaint},
         {QStringLiteral("text"), p.text},

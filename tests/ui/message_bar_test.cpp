@@ -1,3 +1,6 @@
+#include "scoped_theme.h"
+#include "support/temp_home.h"
+#include "theme/app_colors.h"
 #include "ui/components/guarded_call.h"
 #include "ui/components/message_bar.h"
 #include "utils/app_error.h"
@@ -5,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <QDir>
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
@@ -53,6 +57,57 @@ TEST(MessageBarTest, AFailingHandlerIsReportedNotFatal) {
     guardedCall(screen, [] { throw StateError(QStringLiteral("확정된 급여월은 읽기 전용입니다.")); });
     EXPECT_EQ(MessageBar::of(&window)->text(),
               QStringLiteral("처리에 실패했습니다. (확정된 급여월은 읽기 전용입니다.)"));
+    EXPECT_EQ(MessageBar::of(&window)->tone(), MessageBar::Tone::Danger);
+}
+
+// The bar as the running program paints it: the theme's style sheet applied, in a light and a
+// dark preset, one tone after another on the same bar (a tone must not stick to the next message).
+TEST(MessageBarTest, EachTonePaintsTheBarInItsColourWithReadableText) {
+    struct Case {
+        MessageBar::Tone tone;
+        QColor AppColors::*fill;
+        int shownMs;
+    };
+    const Case cases[] = {
+        {MessageBar::Tone::Success, &AppColors::success, 5000},
+        {MessageBar::Tone::Danger, &AppColors::danger, 7000},
+        {MessageBar::Tone::Warning, &AppColors::warning, 6000},
+        {MessageBar::Tone::Plain, &AppColors::surfaceMuted, MessageBar::kShownMs},
+    };
+    for (const QString &presetId : {QStringLiteral("white"), QStringLiteral("black")}) {
+        SCOPED_TRACE(presetId.toStdString());
+        const ScopedTheme theme(presetId);
+        const AppColors &colors = AppColors::current();
+        QWidget window;
+        window.resize(900, 600);
+        window.show();
+        MessageBar *bar = MessageBar::of(&window);
+        for (const Case &c : cases) {
+            MessageBar::show(&window, QStringLiteral("저장했습니다. /tmp/급여대장_202603.xlsx"), c.tone, c.shownMs);
+            EXPECT_EQ(bar->tone(), c.tone);
+            EXPECT_EQ(bar->shownMs(), c.shownMs);
+            const QImage picture = bar->grab().toImage();
+            picture.save(QDir(testsupport::outputDir())
+                             .filePath(QStringLiteral("message-bar-%1-%2.png").arg(presetId).arg(int(c.tone))));
+            // Inside the rounded corner, left of the text.
+            EXPECT_EQ(picture.pixelColor(6, picture.height() / 2).rgb(), (colors.*c.fill).rgb())
+                << int(c.tone);
+            const QLabel *label = bar->findChild<QLabel *>();
+            const QColor ink = label->palette().color(QPalette::WindowText);
+            const QColor fill = colors.*c.fill;
+            const int contrast = std::abs(qGray(ink.rgb()) - qGray(fill.rgb()));
+            EXPECT_GT(contrast, 90) << int(c.tone);
+            // The text is drawn in that ink, not in the plain bar's text colour over the tint.
+            int inked = 0;
+            for (int y = 0; y < picture.height(); ++y) {
+                for (int x = 0; x < picture.width(); ++x) {
+                    const QColor pixel = picture.pixelColor(x, y);
+                    if (std::abs(qGray(pixel.rgb()) - qGray(ink.rgb())) < 40) ++inked;
+                }
+            }
+            EXPECT_GT(inked, 20) << int(c.tone);
+        }
+    }
 }
 
 TEST(MessageBarTest, TheInstalledMainWindowBarServesEveryScreen) {

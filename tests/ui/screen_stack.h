@@ -28,6 +28,11 @@ struct ScreenStack {
         MessageBar *bar = MessageBar::of(&stack);
         return bar && bar->isShowing() ? bar->text() : QString();
     }
+    // The colour the bar is shown in; plain while it is hidden.
+    MessageBar::Tone messageTone() {
+        MessageBar *bar = MessageBar::of(&stack);
+        return bar && bar->isShowing() ? bar->tone() : MessageBar::Tone::Plain;
+    }
     void clearMessage() {
         if (MessageBar *bar = MessageBar::of(&stack)) bar->hide();
     }

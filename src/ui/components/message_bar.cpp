@@ -1,6 +1,7 @@
 #include "ui/components/message_bar.h"
 
 #include "theme/app_colors.h"
+#include "theme/app_theme.h"
 #include "ui/components/ui_fonts.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyle>
 
 QPointer<MessageBar> MessageBar::main_;
 
@@ -25,11 +27,22 @@ QWidget *outermostWindow(QWidget *context) {
 constexpr int kMargin = 16;
 constexpr int kMaxWidth = 640;
 
+const char *toneName(MessageBar::Tone tone) {
+    switch (tone) {
+    case MessageBar::Tone::Success: return "success";
+    case MessageBar::Tone::Warning: return "warning";
+    case MessageBar::Tone::Danger: return "danger";
+    case MessageBar::Tone::Plain: break;
+    }
+    return "plain";
+}
+
 }  // namespace
 
 MessageBar::MessageBar(QWidget *window) : QFrame(window), label_(new QLabel(this)) {
-    // The theme's style sheet dresses frames of this role; paintEvent draws the same without it.
+    // paintEvent draws the rounded bar; the theme's style sheet only colours the text by the tone.
     setProperty("frameRole", QStringLiteral("messageBar"));
+    setProperty("tone", QStringLiteral("plain"));
     label_->setTextFormat(Qt::PlainText);
     label_->setWordWrap(true);
     label_->setFont(UiFonts::sized(13.5, QFont::DemiBold));
@@ -61,28 +74,50 @@ MessageBar *MessageBar::of(QWidget *context) {
     return new MessageBar(window);
 }
 
-void MessageBar::show(QWidget *context, const QString &text) {
+void MessageBar::show(QWidget *context, const QString &text, Tone tone, int shownMs) {
     MessageBar *bar = of(context);
     if (bar) {
-        bar->showMessage(text);
+        bar->showMessage(text, tone, shownMs);
     }
     // A modal dialog over the window would hide the bar: the dialog shows the message too.
     QWidget *modal = QApplication::activeModalWidget();
     if (modal != nullptr && (bar == nullptr || modal != bar->window())) {
         MessageBar *own = modal->findChild<MessageBar *>(QString(), Qt::FindDirectChildrenOnly);
-        (own != nullptr ? own : new MessageBar(modal))->showMessage(text);
+        (own != nullptr ? own : new MessageBar(modal))->showMessage(text, tone, shownMs);
     }
 }
 
-void MessageBar::showMessage(const QString &text) {
+void MessageBar::showMessage(const QString &text, Tone tone, int shownMs) {
+    if (tone != tone_) {
+        tone_ = tone;
+        // The theme's style sheet picks the fill and the text colour by this property.
+        setProperty("tone", QString::fromLatin1(toneName(tone)));
+        for (QWidget *widget : {static_cast<QWidget *>(this), static_cast<QWidget *>(label_)}) {
+            widget->style()->unpolish(widget);
+            widget->style()->polish(widget);
+        }
+    }
     label_->setText(text);
     QPalette palette = label_->palette();
-    palette.setColor(QPalette::WindowText, AppColors::current().text);
+    palette.setColor(QPalette::WindowText,
+                     tone == Tone::Plain ? AppColors::current().text : AppTheme::foregroundFor(fillColor()));
     label_->setPalette(palette);
     place();
     raise();
     QWidget::show();
-    hideTimer_.start(kShownMs);
+    update();
+    hideTimer_.start(shownMs);
+}
+
+QColor MessageBar::fillColor() const {
+    const AppColors &colors = AppColors::current();
+    switch (tone_) {
+    case Tone::Success: return colors.success;
+    case Tone::Warning: return colors.warning;
+    case Tone::Danger: return colors.danger;
+    case Tone::Plain: break;
+    }
+    return colors.surfaceMuted;
 }
 
 QString MessageBar::text() const { return label_->text(); }
@@ -112,7 +147,9 @@ void MessageBar::paintEvent(QPaintEvent *) {
     const AppColors &colors = AppColors::current();
     QPainterPath path;
     path.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
-    painter.fillPath(path, colors.surfaceMuted);
-    painter.setPen(QPen(colors.borderStrong, 1));
-    painter.drawPath(path);
+    painter.fillPath(path, fillColor());
+    if (tone_ == Tone::Plain) {
+        painter.setPen(QPen(colors.borderStrong, 1));
+        painter.drawPath(path);
+    }
 }

@@ -15,19 +15,26 @@ class MessageBar : public QFrame {
 public:
     static constexpr int kShownMs = 4000;
 
+    // Plain is the theme's muted surface; the others fill the bar with that colour of the preset.
+    enum class Tone { Plain, Success, Warning, Danger };
+
     // Makes the window's bar the one every screen reaches; call once for the main window.
     static MessageBar *install(QWidget *mainWindow);
     // The bar of the main window, or of the outermost window above the context, made when missing.
     static MessageBar *of(QWidget *context);
     // Shows the text (plain) on the bar that of(context) gives; the main window's bar when context is null.
-    static void show(QWidget *context, const QString &text);
+    static void show(QWidget *context, const QString &text, Tone tone = Tone::Plain, int shownMs = kShownMs);
     static void show(const QString &text) { show(nullptr, text); }
     using QFrame::show;
 
     // Replaces whatever is shown and starts the time again.
-    void showMessage(const QString &text);
+    void showMessage(const QString &text, Tone tone = Tone::Plain, int shownMs = kShownMs);
     QString text() const;
     bool isShowing() const;
+    Tone tone() const { return tone_; }
+    int shownMs() const { return hideTimer_.interval(); }
+    // The fill of the bar in the current preset.
+    QColor fillColor() const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -39,5 +46,6 @@ private:
 
     QLabel *label_;
     QTimer hideTimer_;
+    Tone tone_ = Tone::Plain;
     static QPointer<MessageBar> main_;
 };

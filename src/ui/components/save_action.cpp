@@ -34,9 +34,9 @@ std::optional<QString> SaveAction::run(
     }
     if (!alive) return std::nullopt;
     if (written) {
-        MessageBar::show(screen, successLead + *written);
+        MessageBar::show(screen, successLead + *written, successTone);
     } else if (!failure.isNull()) {
-        MessageBar::show(screen, failureAlone ? failure : failureLead + failure + QStringLiteral(")"));
+        MessageBar::show(screen, failureAlone ? failure : failureLead + failure + QStringLiteral(")"), failureTone);
     }
     return written;
 }

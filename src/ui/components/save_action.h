@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/components/message_bar.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -20,6 +22,8 @@ struct SaveAction {
     bool failureAlone = false;
     // Put before the written path; empty for the path alone.
     QString successLead = QStringLiteral("저장했습니다. ");
+    MessageBar::Tone successTone = MessageBar::Tone::Plain;
+    MessageBar::Tone failureTone = MessageBar::Tone::Plain;
 
     // The written path; none when the dialog was cancelled, the screen went away or it failed.
     // `whileBuilding` wraps the build and write (a busy guard); the dialog comes before it.

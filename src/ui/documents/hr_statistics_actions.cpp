@@ -72,9 +72,13 @@ void generateAndOpenHrStatistics(QWidget *context, const ShellContext &shell) {
         MessageBar::show(context, report.isSample
                                       ? QStringLiteral("입력 하신 데이터가 10개 미만이라 임시로 가상데이터로 표시합니다. 저장 위치: ") +
                                             report.file
-                                      : QStringLiteral("인사·급여 통계를 저장했습니다. 저장 위치: ") + report.file);
+                                      : QStringLiteral("인사·급여 통계를 저장했습니다. 저장 위치: ") + report.file,
+                         report.isSample ? MessageBar::Tone::Warning : MessageBar::Tone::Success, 6000);
     } catch (const std::exception &error) {
-        if (guard) MessageBar::show(context, QStringLiteral("통계 그래프 생성에 실패했습니다. (") + errorText(error) + QLatin1Char(')'));
+        if (guard) {
+            MessageBar::show(context, QStringLiteral("통계 그래프 생성에 실패했습니다. (") + errorText(error) + QLatin1Char(')'),
+                             MessageBar::Tone::Danger);
+        }
     }
 }
 
@@ -101,8 +105,12 @@ void exportHrStatisticsExcel(QWidget *context, const ShellContext &shell) {
         }
         if (!guard) return;
         MessageBar::show(context, isSample ? QStringLiteral("가상 표본으로 통계 엑셀을 저장했습니다. ") + written
-                                           : QStringLiteral("통계 엑셀(그래프 포함)을 저장했습니다. ") + written);
+                                           : QStringLiteral("통계 엑셀(그래프 포함)을 저장했습니다. ") + written,
+                         isSample ? MessageBar::Tone::Warning : MessageBar::Tone::Success);
     } catch (const std::exception &error) {
-        if (guard) MessageBar::show(context, QStringLiteral("통계 엑셀 저장에 실패했습니다. (") + errorText(error) + QLatin1Char(')'));
+        if (guard) {
+            MessageBar::show(context, QStringLiteral("통계 엑셀 저장에 실패했습니다. (") + errorText(error) + QLatin1Char(')'),
+                             MessageBar::Tone::Danger);
+        }
     }
 }

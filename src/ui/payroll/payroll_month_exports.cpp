@@ -29,6 +29,14 @@ PayrollPeriod periodOf(HrController &hr, qint64 periodId) {
 
 Month monthOf(const PayrollPeriod &period) { return {static_cast<int>(period.year), static_cast<int>(period.month)}; }
 
+SaveAction saveAction(const QString &extension, const QString &typeLabel, const QString &name,
+                      const MonthExportOptions &options) {
+    SaveAction save{extension, typeLabel, name, options.failureLead};
+    save.successTone = options.successTone;
+    save.failureTone = options.failureTone;
+    return save;
+}
+
 }  // namespace
 
 QString PayrollMonthExports::transferName(int year, int month) {
@@ -75,7 +83,7 @@ void PayrollMonthExports::transfer(QWidget *screen, const ShellContext &context,
     HrController &hr = context.hr;
     const PayrollPeriod period = periodOf(hr, periodId);
     const Month m = monthOf(period);
-    SaveAction{QStringLiteral("xlsx"), QStringLiteral("Excel"), transferName(m.year, m.month), options.failureLead}.run(
+    saveAction(QStringLiteral("xlsx"), QStringLiteral("Excel"), transferName(m.year, m.month), options).run(
         screen,
         [&] {
             bindWorkbookStyle(context);
@@ -89,7 +97,7 @@ void PayrollMonthExports::ledger(QWidget *screen, const ShellContext &context, q
     HrController &hr = context.hr;
     const PayrollPeriod period = periodOf(hr, periodId);
     const Month m = monthOf(period);
-    SaveAction{QStringLiteral("xlsx"), QStringLiteral("Excel"), ledgerName(m.year, m.month), options.failureLead}.run(
+    saveAction(QStringLiteral("xlsx"), QStringLiteral("Excel"), ledgerName(m.year, m.month), options).run(
         screen,
         [&] {
             const QString company = hr.company().name;
@@ -105,7 +113,7 @@ void PayrollMonthExports::withholding(QWidget *screen, const ShellContext &conte
                                       const Options &options) {
     HrController &hr = context.hr;
     const Month m = monthOf(periodOf(hr, periodId));
-    SaveAction{QStringLiteral("pdf"), QStringLiteral("PDF"), withholdingName(m.year, m.month), options.failureLead}.run(
+    saveAction(QStringLiteral("pdf"), QStringLiteral("PDF"), withholdingName(m.year, m.month), options).run(
         screen, [&] { return WithholdingReceipt::buildPdfMany(hr.payslipsOfMonth(periodId)); }, options.whileBuilding);
 }
 
@@ -113,6 +121,6 @@ void PayrollMonthExports::payslips(QWidget *screen, const ShellContext &context,
                                    const Options &options) {
     HrController &hr = context.hr;
     const Month m = monthOf(periodOf(hr, periodId));
-    SaveAction{QStringLiteral("pdf"), QStringLiteral("PDF"), payslipsName(m.year, m.month), options.failureLead}.run(
+    saveAction(QStringLiteral("pdf"), QStringLiteral("PDF"), payslipsName(m.year, m.month), options).run(
         screen, [&] { return PayslipExport::buildPdfMany(hr.payslipsOfMonth(periodId)); }, options.whileBuilding);
 }

@@ -2,6 +2,7 @@
 
 #include "models/payroll.h"
 #include "models/transfer_row.h"
+#include "ui/components/message_bar.h"
 
 #include <QList>
 #include <QString>
@@ -20,6 +21,8 @@ struct ShellContext;
 struct MonthExportOptions {
     QString failureLead = QStringLiteral("저장에 실패했습니다. (");
     std::function<void(const std::function<void()> &)> whileBuilding;
+    MessageBar::Tone successTone = MessageBar::Tone::Plain;
+    MessageBar::Tone failureTone = MessageBar::Tone::Plain;
 };
 
 // The month screen's four documents, each through the one save action: the save dialog first,

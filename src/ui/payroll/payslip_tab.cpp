@@ -176,9 +176,9 @@ void PayslipTab::guarded(const std::function<void()> &body, const QString &succe
     });
     try {
         body();
-        if (alive && !successText.isEmpty()) MessageBar::show(this, successText);
+        if (alive && !successText.isEmpty()) MessageBar::show(this, successText, MessageBar::Tone::Success);
     } catch (const std::exception &e) {
-        if (alive) MessageBar::show(this, kFailureLead + errorText(e) + QStringLiteral(")"));
+        if (alive) MessageBar::show(this, kFailureLead + errorText(e) + QStringLiteral(")"), MessageBar::Tone::Danger);
     }
     if (!alive) busy.release();
 }
@@ -187,14 +187,27 @@ std::function<void(const std::function<void()> &)> PayslipTab::whileBusy() {
     return BusyGuard::around(this, busy_, [this] { setControlsEnabled(); });
 }
 
+// The tab's saves run like its guarded actions: the saved path on the success colour, a
+// failure in the guard's words on the danger colour.
+MonthExportOptions PayslipTab::guardedExport() {
+    return {kFailureLead, whileBusy(), MessageBar::Tone::Success, MessageBar::Tone::Danger};
+}
+
+SaveAction PayslipTab::guardedSave(const QString &extension, const QString &typeLabel, const QString &baseName) {
+    SaveAction save{extension, typeLabel, baseName + QLatin1Char('.') + extension, kFailureLead};
+    save.successTone = MessageBar::Tone::Success;
+    save.failureTone = MessageBar::Tone::Danger;
+    return save;
+}
+
 void PayslipTab::saveMonthPdf() {
     if (busy_ || !period_) return;
-    PayrollMonthExports::payslips(this, context_, period_->id, {kFailureLead, whileBusy()});
+    PayrollMonthExports::payslips(this, context_, period_->id, guardedExport());
 }
 
 void PayslipTab::saveMonthLedger() {
     if (busy_ || !period_) return;
-    PayrollMonthExports::ledger(this, context_, period_->id, {kFailureLead, whileBusy()});
+    PayrollMonthExports::ledger(this, context_, period_->id, guardedExport());
 }
 
 void PayslipTab::saveFolder() {
@@ -227,16 +240,14 @@ void PayslipTab::print() {
 void PayslipTab::savePdf() {
     if (busy_ || !payslip_) return;
     const PayslipExportData payslip = *payslip_;
-    SaveAction save{QStringLiteral("pdf"), QStringLiteral("PDF"), payslip.suggestedBaseName() + QStringLiteral(".pdf"),
-                    kFailureLead};
+    SaveAction save = guardedSave(QStringLiteral("pdf"), QStringLiteral("PDF"), payslip.suggestedBaseName());
     save.run(this, [payslip] { return PayslipExport::buildPdf(payslip); }, whileBusy());
 }
 
 void PayslipTab::saveExcel() {
     if (busy_ || !payslip_) return;
     const PayslipExportData payslip = *payslip_;
-    SaveAction save{QStringLiteral("xlsx"), QStringLiteral("Excel"), payslip.suggestedBaseName() + QStringLiteral(".xlsx"),
-                    kFailureLead};
+    SaveAction save = guardedSave(QStringLiteral("xlsx"), QStringLiteral("Excel"), payslip.suggestedBaseName());
     save.run(
         this,
         [this, payslip] {

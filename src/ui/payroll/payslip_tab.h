@@ -2,6 +2,8 @@
 
 #include "models/payslip_export_data.h"
 #include "ui/components/refreshing_page.h"
+#include "ui/components/save_action.h"
+#include "ui/payroll/payroll_month_exports.h"
 #include "ui/shell/shell_context.h"
 
 #include <QMap>
@@ -52,6 +54,8 @@ private:
     void setControlsEnabled();
     // Runs a save's build and write with the tab busy.
     std::function<void(const std::function<void()> &)> whileBusy();
+    MonthExportOptions guardedExport();
+    SaveAction guardedSave(const QString &extension, const QString &typeLabel, const QString &baseName);
 
     ShellContext context_;
     std::optional<qint64> periodId_;

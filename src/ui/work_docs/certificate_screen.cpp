@@ -137,7 +137,7 @@ void CertificateScreen::print() {
     if (!data) throw AppError(QStringLiteral("증명서를 만들 수 없습니다."));
     HrDocumentExport::printBytes(data->suggestedBaseName() + QStringLiteral(".pdf"),
                                  HrDocumentExport::buildCertificatePdf(*data));
-    MessageBar::show(this, QStringLiteral("인쇄 대화상자를 열었습니다."));
+    MessageBar::show(this, QStringLiteral("인쇄 대화상자를 열었습니다."), MessageBar::Tone::Success);
 }
 
 void CertificateScreen::save(bool workbook) {
@@ -149,6 +149,8 @@ void CertificateScreen::save(bool workbook) {
                       workbook ? QStringLiteral("Excel") : QStringLiteral("PDF"),
                       document.suggestedBaseName() + (workbook ? QStringLiteral(".xlsx") : QStringLiteral(".pdf"))};
     action.failureLead = QStringLiteral("처리에 실패했습니다. (");
+    action.successTone = MessageBar::Tone::Success;
+    action.failureTone = MessageBar::Tone::Danger;
     action.run(this, [workbook, document] {
         if (workbook) {
             ExcelPaint::bind(AppColors::current(), QApplication::font().family());

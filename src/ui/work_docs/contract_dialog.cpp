@@ -144,6 +144,9 @@ void editEmploymentContract(QWidget *context, HrController &hr, const std::optio
     try {
         hr.saveContract(dialog.contract());
     } catch (const std::exception &e) {
-        if (alive) MessageBar::show(context, QStringLiteral("처리에 실패했습니다. (") + errorText(e) + QStringLiteral(")"));
+        if (alive) {
+            MessageBar::show(context, QStringLiteral("처리에 실패했습니다. (") + errorText(e) + QStringLiteral(")"),
+                             MessageBar::Tone::Danger);
+        }
     }
 }

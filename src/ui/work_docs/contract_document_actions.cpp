@@ -30,6 +30,7 @@ void ContractDocumentActions::run(const std::function<void()> &action, const QSt
     if (busy_) return;
     const QPointer<QWidget> alive(screen_);
     QString message;
+    MessageBar::Tone tone = MessageBar::Tone::Success;
     {
         BusyGuard guard(busy_, [this, alive] {
             if (alive && changed_) changed_();
@@ -39,10 +40,11 @@ void ContractDocumentActions::run(const std::function<void()> &action, const QSt
             message = success;
         } catch (const std::exception &e) {
             message = kFailureLead + errorText(e) + QStringLiteral(")");
+            tone = MessageBar::Tone::Danger;
         }
         if (!alive) guard.release();
     }
-    if (alive && !message.isEmpty()) MessageBar::show(screen_, message);
+    if (alive && !message.isEmpty()) MessageBar::show(screen_, message, tone);
 }
 
 void ContractDocumentActions::print(const ContractExportData &document) {
@@ -90,6 +92,8 @@ void ContractDocumentActions::save(const QString &extension, const QString &type
     if (busy_) return;
     SaveAction action{.extension = extension, .typeLabel = typeLabel, .suggestedName = suggestedName};
     action.failureLead = kFailureLead;
+    action.successTone = MessageBar::Tone::Success;
+    action.failureTone = MessageBar::Tone::Danger;
     action.run(screen_, build, BusyGuard::around(screen_, busy_, [this] {
                    if (changed_) changed_();
                }));

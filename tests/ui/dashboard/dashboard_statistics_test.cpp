@@ -45,12 +45,15 @@ TEST_F(DashboardStatisticsTest, ReportIsWrittenOpenedAndReported) {
     EXPECT_TRUE(opener->opened.front().endsWith(QStringLiteral(".html")));
     EXPECT_TRUE(MessageBar::of(screen)->text().startsWith(QStringLiteral("인사·급여 통계를 저장했습니다. 저장 위치: ")))
         << MessageBar::of(screen)->text().toStdString();
+    EXPECT_EQ(MessageBar::of(screen)->tone(), MessageBar::Tone::Success);
+    EXPECT_EQ(MessageBar::of(screen)->shownMs(), 6000);
 
     // A browser that does not start is reported, not thrown.
     opener->succeed = false;
     buttons()->reportButton()->click();
     settle();
     EXPECT_TRUE(MessageBar::of(screen)->text().startsWith(QStringLiteral("통계 그래프 생성에 실패했습니다. (")));
+    EXPECT_EQ(MessageBar::of(screen)->tone(), MessageBar::Tone::Danger);
 }
 
 TEST_F(DashboardStatisticsTest, WorkbookIsSavedWhereChosenAndACancelSaysNothing) {

@@ -147,6 +147,7 @@ TEST_F(LaborCostTabTest, TheWorkbookSuggestsItsNameAndACancelWritesNothing) {
     QTest::mouseClick(tab->excelButton(), Qt::LeftButton);
     settle();
     EXPECT_EQ(message(), QStringLiteral("저장했습니다. ") + path);
+    EXPECT_EQ(messageTone(), MessageBar::Tone::Plain);
     QFile written(path);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     // The month totals bring the chart picture along; its part is named in the package.

@@ -93,6 +93,7 @@ TEST_F(PayslipTabTest, TheFolderBatchWaitsForAConfirmedMonth) {
     prompts->files.folderAnswers.push_back(folder);
     tab->button(QStringLiteral("폴더에 일괄 저장"))->click();
     EXPECT_EQ(message(), "2명 저장.");
+    EXPECT_EQ(messageTone(), MessageBar::Tone::Plain);
     EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 2);
     EXPECT_FALSE(tab->isBusy());
 }
@@ -105,10 +106,12 @@ TEST_F(PayslipTabTest, SavesUnderThePayslipsNameAndReportsFailuresInItsOwnWords)
     tab->button(QStringLiteral("PDF 저장"))->click();
     EXPECT_EQ(prompts->files.saveRequests.back().suggestedName, tab->sheet()->payslip().suggestedBaseName() + ".pdf");
     EXPECT_EQ(message(), QStringLiteral("저장했습니다. ") + QDir(folder).filePath(QStringLiteral("slip.pdf")));
+    EXPECT_EQ(messageTone(), MessageBar::Tone::Success);
 
     prompts->files.saveAnswers.push_back(QStringLiteral("/proc/pelmora/slip.xlsx"));
     tab->button(QStringLiteral("엑셀 저장"))->click();
     EXPECT_TRUE(message().startsWith("처리에 실패했습니다. (")) << message().toStdString();
+    EXPECT_EQ(messageTone(), MessageBar::Tone::Danger);
     EXPECT_FALSE(tab->isBusy());
     EXPECT_TRUE(tab->button(QStringLiteral("엑셀 저장"))->isEnabled());
 }

@@ -90,12 +90,16 @@ TEST_F(UserManualTest, OpeningReportsOnTheMessageBar) {
     EXPECT_EQ(UserManualService::notFoundMessage(),
               QStringLiteral("사용설명서 파일을 찾을 수 없습니다. 프로그램 폴더 아래 \"HELP\" 폴더에 index.html 파일이 있어야 합니다."));
     EXPECT_TRUE(opener->opened.isEmpty());
+    EXPECT_EQ(bar->tone(), MessageBar::Tone::Danger);
+    EXPECT_EQ(bar->shownMs(), 7000);
 
     const QString manual = root + QStringLiteral("/App/HELP/index.html");
     touch(manual);
     openUserManual(&window);
     EXPECT_EQ(bar->text(), QStringLiteral("사용설명서를 열었습니다. (") + manual + QStringLiteral(")"));
     EXPECT_EQ(opener->opened, QStringList({manual}));
+    EXPECT_EQ(bar->tone(), MessageBar::Tone::Success);
+    EXPECT_EQ(bar->shownMs(), 5000);
 
     opener->succeed = false;
     openUserManual(&window);

@@ -148,6 +148,7 @@ TEST_F(CertificateIssueTabTest, PageSavesItsPdfAndWorkbookAndTakesTheIssuerSigna
     page->pdfButton()->click();
     settle();
     EXPECT_EQ(message(), QStringLiteral("저장했습니다. ") + pdf);
+    EXPECT_EQ(messageTone(), MessageBar::Tone::Success);
     page->excelButton()->click();
     settle();
     EXPECT_EQ(message(), QStringLiteral("저장했습니다. ") + xlsx);

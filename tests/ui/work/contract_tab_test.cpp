@@ -64,6 +64,7 @@ TEST_F(ContractTabTest, ANewContractTakesTheDefaultsAndASecondWithTheSameNumberI
         settle();
     }
     EXPECT_TRUE(message().startsWith(QStringLiteral("처리에 실패했습니다. ("))) << message().toStdString();
+    EXPECT_EQ(messageTone(), MessageBar::Tone::Danger);
     ASSERT_EQ(hr.store().work().contracts().size(), 1u);
     const EmploymentContract saved = *stored(number);
     EXPECT_EQ(saved.employeeId, kim);
@@ -145,6 +146,7 @@ TEST_F(ContractTabTest, ThePreviewIsSignedTwiceBeforeTheDateIsSetThenPrintedAndS
     preview->action(QStringLiteral("인쇄"))->click();
     settle();
     EXPECT_EQ(message(), "인쇄 대화상자를 열었습니다.");
+    EXPECT_EQ(messageTone(), MessageBar::Tone::Success);
     PlatformServices::reset();
     ASSERT_EQ(printer->printed.size(), 1);
     EXPECT_TRUE(printer->printedBytes.front().startsWith("%PDF"));
@@ -154,6 +156,7 @@ TEST_F(ContractTabTest, ThePreviewIsSignedTwiceBeforeTheDateIsSetThenPrintedAndS
     preview->action(QStringLiteral("PDF"))->click();
     settle();
     EXPECT_EQ(message(), QStringLiteral("저장했습니다. ") + savePath(QStringLiteral("one.pdf")));
+    EXPECT_EQ(messageTone(), MessageBar::Tone::Success);
     QFile pdf(savePath(QStringLiteral("one.pdf")));
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdf.readAll().startsWith("%PDF"));
