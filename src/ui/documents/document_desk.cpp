@@ -4,13 +4,16 @@
 #include "ui/components/theme_follower.h"
 #include "ui/documents/paper_colours.h"
 
+#include <QHBoxLayout>
 #include <QPainter>
-#include <QVBoxLayout>
 
 DocumentDesk::DocumentDesk(QWidget *child, QWidget *parent) : QWidget(parent) {
-    auto *layout = new QVBoxLayout(this);
+    // A sheet narrower than the desk lies in the middle of it, not against its left edge.
+    auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->addStretch(1);
     layout->addWidget(child);
+    layout->addStretch(1);
     ThemeFollower::attach(this, [this] { update(); });
 }
 

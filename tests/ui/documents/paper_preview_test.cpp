@@ -208,4 +208,18 @@ TEST(PaperPreview, OnlyTheDeskFollowsTheTheme) {
     EXPECT_EQ(seen, (QStringList{PaperColours::deskLight.name(), PaperColours::deskDark.name()}));
 }
 
+// A wide desk has the sheet at its full width in the middle; a narrow one fits the sheet to it.
+TEST(PaperPreview, TheSheetLiesInTheMiddleOfTheDesk) {
+    for (const int width : {1280, 900, 640}) {
+        SCOPED_TRACE(width);
+        auto *sheet = new ContractPreviewSheet(contract(false));
+        DocumentDesk desk(sheet);
+        desk.resize(width, 1400);
+        desk.show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(sheet->width(), std::min(width, int(DocumentPaper::kMaxWidth)));
+        EXPECT_LE(std::abs(sheet->geometry().center().x() - desk.rect().center().x()), 1);
+    }
+}
+
 }  // namespace
