@@ -8,6 +8,7 @@
 #include <QImage>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -74,14 +75,23 @@ void drawSignature(PdfCanvas &canvas, double y, const ElectronicSignature &signa
     Parts::text(canvas, y + kSignatureHeight, signature.signerName + QStringLiteral("  전자서명"), kSignerStyle);
 }
 
-// The foot block goes below the content when it fits there, else at the foot of a page of its own:
-// a long record must not have its closing drawn over its text.
-void footClearOf(PdfDocument &document, double contentBottom, double footHeight) {
-    if (contentBottom + 8 + footHeight > document.canvas().height()) document.newPage();
+// One record on one page: the content from the top and the foot block (closing, seal, signatures)
+// at the foot of the page. A record too long for the page is drawn smaller until both fit, so
+// the foot never lands over the text nor on a page of its own, away from what it closes.
+constexpr double kFootGap = 8;
+
+void onePage(PdfCanvas &canvas, const std::function<double()> &content,
+             const std::function<double()> &footHeight, const std::function<void()> &drawFoot) {
+    canvas.setDrawing(false);
+    const double needed = content() + kFootGap + footHeight();
+    canvas.setDrawing(true);
+    if (needed > canvas.height()) canvas.setScale(canvas.height() / needed);
+    content();
+    drawFoot();
+    canvas.setScale(1.0);
 }
 
-void certificateBody(PdfDocument &document, const CertificateExportData &d) {
-    PdfCanvas &canvas = document.canvas();
+double certificateContent(PdfCanvas &canvas, const CertificateExportData &d) {
     double y = 0;
     y += Parts::text(canvas, y, letterhead(d.company), {10, true, Qt::black, Qt::AlignRight}) + 16;
     y += Parts::text(canvas, y, d.title, centred(22, true)) + 18;
@@ -99,17 +109,23 @@ void certificateBody(PdfDocument &document, const CertificateExportData &d) {
              {QStringLiteral("담당자"), d.company.issuerName, std::nullopt},
              {QStringLiteral("발급용도"), d.purpose, std::nullopt},
              {QStringLiteral("발급일"), d.issueDate, std::nullopt}});
-
-    // The closing row and the signature stand at the foot of the page.
-    const double signature = d.signature ? signatureHeight(canvas, *d.signature) : 0;
-    footClearOf(document, y, closingHeight(canvas, d) + signature);
-    const double bottom = canvas.height() - signature;
-    if (d.signature) drawSignature(canvas, bottom, *d.signature);
-    closingRow(canvas, bottom, d);
+    return y;
 }
 
-void contractBody(PdfDocument &document, const ContractExportData &d) {
-    PdfCanvas &canvas = document.canvas();
+void certificateBody(PdfCanvas &canvas, const CertificateExportData &d) {
+    const auto signature = [&] { return d.signature ? signatureHeight(canvas, *d.signature) : 0.0; };
+    onePage(
+        canvas, [&] { return certificateContent(canvas, d); },
+        [&] { return closingHeight(canvas, d) + signature(); },
+        [&] {
+            // The closing row and the signature stand at the foot of the page.
+            const double bottom = canvas.height() - signature();
+            if (d.signature) drawSignature(canvas, bottom, *d.signature);
+            closingRow(canvas, bottom, d);
+        });
+}
+
+double contractContent(PdfCanvas &canvas, const ContractExportData &d) {
     double y = 0;
     y += Parts::text(canvas, y, letterhead(d.company), {10, true, Qt::black, Qt::AlignRight}) + 10;
     y += Parts::text(canvas, y, d.title, centred(20, true)) + 6;
@@ -124,10 +140,14 @@ void contractBody(PdfDocument &document, const ContractExportData &d) {
         y += Parts::text(canvas, y, article.label, {10, true}) + 2;
         y += Parts::text(canvas, y, article.value, {10}) + 8;
     }
+    return y;
+}
+
+void contractBody(PdfCanvas &canvas, const ContractExportData &d) {
     const QList<DocumentKv> signRows = d.signatureRows();
-    const double signHeight = Parts::signTableHeight(canvas, signRows);
-    footClearOf(document, y, signHeight);
-    Parts::drawSignTable(canvas, canvas.height() - signHeight, signRows);
+    onePage(
+        canvas, [&] { return contractContent(canvas, d); }, [&] { return Parts::signTableHeight(canvas, signRows); },
+        [&] { Parts::drawSignTable(canvas, canvas.height() - Parts::signTableHeight(canvas, signRows), signRows); });
 }
 
 const QMarginsF kContractMargins(40, 36, 40, 36);
@@ -136,7 +156,7 @@ QByteArray renderContracts(const QList<ContractExportData> &contracts, const Pay
     PdfDocument document(fonts, QStringLiteral("근로계약서"), QPageLayout::Portrait, kContractMargins);
     for (qsizetype i = 0; i < contracts.size(); ++i) {
         if (i > 0) document.newPage();
-        contractBody(document, contracts[i]);
+        contractBody(document.canvas(), contracts[i]);
     }
     return document.finish();
 }
@@ -145,7 +165,7 @@ QByteArray renderContracts(const QList<ContractExportData> &contracts, const Pay
 
 QByteArray HrDocumentExport::buildCertificatePdf(const CertificateExportData &data) {
     PdfDocument document(PayslipExport::loadFonts(), data.title, QPageLayout::Portrait, QMarginsF(40, 40, 40, 40));
-    certificateBody(document, data);
+    certificateBody(document.canvas(), data);
     return document.finish();
 }
 

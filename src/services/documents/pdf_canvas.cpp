@@ -18,9 +18,14 @@ int textFlags(const PdfTextStyle &style) {
 PdfCanvas::PdfCanvas(QPainter &painter, const PayslipFonts &fonts, double unitsPerPoint)
     : painter_(painter), fonts_(fonts), k_(unitsPerPoint) {}
 
-double PdfCanvas::width() const { return painter_.device()->width() / k_; }
+double PdfCanvas::width() const { return painter_.device()->width() / (k_ * scale_); }
 
-double PdfCanvas::height() const { return painter_.device()->height() / k_; }
+double PdfCanvas::height() const { return painter_.device()->height() / (k_ * scale_); }
+
+void PdfCanvas::setScale(double factor) {
+    scale_ = factor > 0 ? factor : 1.0;
+    painter_.setWorldTransform(QTransform::fromScale(scale_, scale_));
+}
 
 QFont PdfCanvas::fontFor(const PdfTextStyle &style) const { return fonts_.sized(style.size, style.bold); }
 
@@ -44,21 +49,25 @@ double PdfCanvas::textHeight(const QString &text, const PdfTextStyle &style, dou
 }
 
 void PdfCanvas::drawText(const QRectF &rect, const QString &text, const PdfTextStyle &style) {
-    if (text.isEmpty()) return;
+    if (text.isEmpty() || !drawing_) return;
     painter_.setFont(fontFor(style));
     painter_.setPen(style.color);
     painter_.drawText(toDevice(rect), textFlags(style), text);
 }
 
-void PdfCanvas::fillRect(const QRectF &rect, const QColor &color) { painter_.fillRect(toDevice(rect), color); }
+void PdfCanvas::fillRect(const QRectF &rect, const QColor &color) {
+    if (drawing_) painter_.fillRect(toDevice(rect), color);
+}
 
 void PdfCanvas::drawLine(const QPointF &from, const QPointF &to, double lineWidth, const QColor &color) {
+    if (!drawing_) return;
     painter_.setPen(QPen(color, lineWidth * k_, Qt::SolidLine, Qt::SquareCap));
     painter_.drawLine(from * k_, to * k_);
 }
 
 void PdfCanvas::drawBox(const QRectF &rect, double radius, const QColor &fill, const QColor &border,
                         double borderWidth) {
+    if (!drawing_) return;
     // The border is drawn inside the rectangle, like the box's own edge.
     const double inset = borderWidth / 2.0;
     const QRectF inner = toDevice(rect.adjusted(inset, inset, -inset, -inset));
@@ -71,7 +80,7 @@ void PdfCanvas::drawBox(const QRectF &rect, double radius, const QColor &fill, c
 }
 
 void PdfCanvas::drawImageFit(const QRectF &rect, const QImage &image) {
-    if (image.isNull() || image.width() <= 0 || image.height() <= 0) return;
+    if (!drawing_ || image.isNull() || image.width() <= 0 || image.height() <= 0) return;
     const double scale = std::min(rect.width() / image.width(), rect.height() / image.height());
     const QSizeF size(image.width() * scale, image.height() * scale);
     const QRectF target(rect.center().x() - size.width() / 2, rect.center().y() - size.height() / 2, size.width(),

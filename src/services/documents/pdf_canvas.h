@@ -25,9 +25,16 @@ public:
     // `unitsPerPoint` is the device's resolution divided by 72.
     PdfCanvas(QPainter &painter, const PayslipFonts &fonts, double unitsPerPoint);
 
-    // The margin box in points.
+    // The margin box in points; at a scale below 1 it holds that many more points.
     double width() const;
     double height() const;
+
+    // Draws everything smaller (or larger) by `factor` from the top-left corner of the margin box.
+    void setScale(double factor);
+    double scale() const { return scale_; }
+    // While off, the drawing calls draw nothing and the measures stay as they are, so a layout can
+    // be run once to learn its height.
+    void setDrawing(bool on) { drawing_ = on; }
 
     // The width of the text on one line.
     double textWidth(const QString &text, const PdfTextStyle &style) const;
@@ -49,4 +56,6 @@ private:
     QPainter &painter_;
     PayslipFonts fonts_;
     double k_;
+    double scale_ = 1.0;
+    bool drawing_ = true;
 };

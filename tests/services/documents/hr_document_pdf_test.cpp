@@ -79,17 +79,59 @@ TEST(ContractPdf, SignTableWithBothSignaturesAsLosslessImagesAtTheFoot) {
               QString());
     expectLosslessImages(pdfprobe::imageLines(path), 2);
 
-    // The sign table stands at the foot of the last page, below the last article, never over it.
+    // One page, the sign table at its foot, below the last article.
+    ASSERT_EQ(pdfprobe::pageCount(path), 1);
     const QList<pdfprobe::Word> words = pdfprobe::words(path);
-    const int last = pdfprobe::pageCount(path);
-    const auto head = wordsOn(words, last, QStringLiteral("서명란"));
+    const auto head = wordsOn(words, 1, QStringLiteral("서명란"));
     ASSERT_EQ(head.size(), 1);
     EXPECT_GT(head.front().yMin, 842.0 * 2 / 3);
-    for (int page = 1; page <= last; ++page) {
-        for (const pdfprobe::Word &article : wordsOn(words, page, QStringLiteral("법령에"))) {
-            EXPECT_TRUE(page < last || article.yMax < head.front().yMin);
-        }
+    const auto lastArticle = wordsOn(words, 1, QStringLiteral("법령에"));
+    ASSERT_EQ(lastArticle.size(), 1);
+    EXPECT_LT(lastArticle.front().yMax, head.front().yMin);
+}
+
+// A record longer than a page stays one page, drawn smaller, with its closing below its text:
+// not over it, and not alone on a page of its own.
+TEST(OnePageRecords, ALongContractOrCertificateIsDrawnSmallerOnItsOnePage) {
+    ContractExportData longContract = contract({signature("COMPANY", "김대표"), signature("EMPLOYEE", "홍길동")});
+    for (int i = 8; i <= 20; ++i) {
+        longContract.articles.append({QStringLiteral("제%1조 (특약)").arg(i),
+                                      QStringLiteral("특약 사항 %1: 이 조항은 쌍방의 합의로 정하며 근로기준법에 어긋나지 않는다.").arg(i),
+                                      std::nullopt});
     }
+    CertificateExportData longCertificate = certificate(true);
+    for (int i = 1; i <= 40; ++i) longCertificate.careerLines.append(QStringLiteral("경력 %1: 펠모라상사 총무팀 사원").arg(i));
+
+    struct Case {
+        QString file;
+        QByteArray bytes;
+        QString lastOfText;
+        QString foot;
+    };
+    const Case cases[] = {
+        {QStringLiteral("contract-long.pdf"), HrDocumentExport::buildContractPdf(longContract),
+         QStringLiteral("20:"), QStringLiteral("서명란")},
+        {QStringLiteral("certificate-long.pdf"), HrDocumentExport::buildCertificatePdf(longCertificate),
+         QStringLiteral("발급일"), QStringLiteral("증명합니다.")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        const QString path = pdfprobe::save(c.bytes, c.file);
+        ASSERT_EQ(pdfprobe::pageCount(path), 1);
+        const QList<pdfprobe::Word> words = pdfprobe::words(path);
+        const auto last = wordsOn(words, 1, c.lastOfText);
+        const auto foot = wordsOn(words, 1, c.foot);
+        ASSERT_EQ(last.size(), 1);
+        ASSERT_EQ(foot.size(), 1);
+        EXPECT_LT(last.front().yMax, foot.front().yMin);
+        // Still inside the page's bottom margin.
+        EXPECT_LT(foot.front().yMax, 842.0 - 30);
+    }
+    // Every career line is there, in order.
+    const QString text = singleBlanks(pdfprobe::text(pdfprobe::save(cases[1].bytes, cases[1].file)));
+    EXPECT_EQ(pdfprobe::missingInOrder(text, {QStringLiteral("경력 1:"), QStringLiteral("경력 40:"),
+                                              QStringLiteral("위와 같이 증명합니다.")}),
+              QString());
 }
 
 TEST(ContractPdf, UnsignedContractHasPlaceholdersAndNoImages) {
