@@ -207,9 +207,10 @@ TEST_F(PayrollRunMonthTest, PartTimeMonthlyPayCountsPerfectWeeksWithPaidHalfDays
     EXPECT_EQ(input.taxFacts.childCount, 1);
 
     const PayrollCalcResult result = PayrollRun::forEmployee(e, *ops, march(), monthly(1045000));
-    // The hourly wage is 1,045,000 over (20 + 4) x 365 / 84 = 104 hours, 10,048.08 (was over
-    // 209 hours, 5,000): 10,048.08 x 4 hours x 4 weeks = 160,769.23.
-    EXPECT_EQ(amountOf(result, "WH"), 160769);
+    // The salary is paid over (20 + 4) x 365 / 84 = 104 hours, the weekly holiday hours in them,
+    // so there is no WH line (was 10,048.08 x 4 hours x 4 weeks = 160,769 on top of it).
+    EXPECT_EQ(amountOf(result, "BASE"), 992750);  // 1,045,000 x 19 / 20 work days
+    EXPECT_EQ(amountOf(result, "WH"), -1);
     EXPECT_EQ(amountOf(result, "NP"), 0);
 }
 

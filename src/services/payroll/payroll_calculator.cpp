@@ -228,8 +228,10 @@ qint64 PayrollCalculator::_basePay(const PayrollCalcInput &input, const ExactFra
 }
 
 qint64 PayrollCalculator::_weeklyHoliday(const PayrollCalcInput &input, const ExactFraction &wage) {
-    if (!wage.isPositive() || input.weeklyHours < 15 || input.weeklyDays <= 0
-        || (!input.isHourly() && input.weeklyHours >= 40)) {
+    // A monthly salary already pays the weekly holiday, part-time as well as full-time: its hourly
+    // wage is taken over the contractual hours with the holiday hours in them, so a line of its
+    // own would pay those hours twice. Only pay by the hour earns the line.
+    if (!wage.isPositive() || input.weeklyHours < 15 || input.weeklyDays <= 0 || !input.isHourly()) {
         return 0;
     }
     const ExactFraction weeklyDays = ExactFraction::fromReal(input.weeklyDays);

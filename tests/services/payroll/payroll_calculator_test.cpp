@@ -169,15 +169,18 @@ TEST(PayrollCalculatorEarnings, LinesFollowTheRules) {
              return in;
          },
          noRates, {{"BASE", 2090000}}, {"WH"}},
-        {"monthly 20 hours over 5 days, 10,000 an hour, 4 perfect weeks",
+        {"a monthly part-timer's salary holds the weekly holiday: no line of its own",
          [] {
              auto in = monthly(1000000);
              in.hourlyRate = 10000;
              in.weeklyHours = 20;
+             in.workDays = 20;
              in.perfectWeeks = 4;
              return in;
          },
-         noRates, {{"WH", 160000}}, {"MEAL"}},
+         // Was a WH line of 10,000 x 4 hours x 4 weeks = 160,000 on top of the salary, which
+         // already pays (20 + 4) x 365 / 84 hours a month.
+         noRates, {{"BASE", 1000000}}, {"WH", "MEAL"}},
         {"without perfect weeks the weeks follow from the work days",
          [] {
              auto in = hourly(10000);
@@ -269,7 +272,7 @@ TEST(PayrollCalculatorEarnings, LinesFollowTheRules) {
          },
          // (30 + 6) x 365 / 7 / 12 = 156.43, 156 hours; 1,876,540 / 156 = 12,029.10;
          // OT 1.5 x 12,029.10 x 1.5 = 27,065.48; NIGHT 0.5 x 12,029.10 x 0.75 = 4,510.91
-         noRates, {{"BASE", 1876540}, {"OT", 27065}, {"NIGHT", 4511}}, {}},
+         noRates, {{"BASE", 1876540}, {"OT", 27065}, {"NIGHT", 4511}}, {"WH"}},
         {"a monthly employee of 20 hours: over 104 hours",
          [] {
              auto in = monthly(1043210);
@@ -386,8 +389,9 @@ TEST(PayrollCalculatorLines, FullMonthInOrderWithTotals) {
     rates.transportAllowance = 50000;
     const PayrollCalcResult r = PayrollCalculator::calculate(in, rates);
 
+    // A monthly salary holds the weekly holiday, so there is no WH line at 35 hours either.
     EXPECT_EQ(codesOf(r.lines),
-              QStringList({"BASE", "WH", "MEAL", "TRANSPORT", "FAMILY", "OT", "NIGHT", "HOLIDAY",
+              QStringList({"BASE", "MEAL", "TRANSPORT", "FAMILY", "OT", "NIGHT", "HOLIDAY",
                            "NP", "HI", "LTC", "EI", "IT", "LIT", "NP_ER", "HI_ER", "LTC_ER",
                            "EI_ER", "EI_STAB", "WC"}));
     QStringList kinds;
@@ -397,42 +401,62 @@ TEST(PayrollCalculatorLines, FullMonthInOrderWithTotals) {
         names << l.name;
         EXPECT_TRUE(l.taxable) << l.code.toStdString();
     }
-    EXPECT_EQ(kinds.count(QStringLiteral("ALLOWANCE")), 8);
-    EXPECT_EQ(kinds.mid(8, 6), QStringList(6, QStringLiteral("DEDUCTION")));
-    EXPECT_EQ(kinds.mid(14), QStringList(6, QStringLiteral("EMPLOYER")));
+    EXPECT_EQ(kinds.count(QStringLiteral("ALLOWANCE")), 7);
+    EXPECT_EQ(kinds.mid(7, 6), QStringList(6, QStringLiteral("DEDUCTION")));
+    EXPECT_EQ(kinds.mid(13), QStringList(6, QStringLiteral("EMPLOYER")));
     EXPECT_EQ(names,
-              QStringList({"기본급", "주휴수당", "식대", "교통비", "가족수당", "연장수당", "야간수당",
+              QStringList({"기본급", "식대", "교통비", "가족수당", "연장수당", "야간수당",
                            "휴일수당", "국민연금", "건강보험", "장기요양", "고용보험", "소득세",
                            "지방소득세", "국민연금(회사)", "건강보험(회사)", "장기요양(회사)",
                            "고용보험(회사)", "고용안정", "산재보험"}));
 
-    // WH 15,000 x 7 x 4; OT 1.5 x 15,000 x 1.5; NIGHT 0.5 x 15,000 x 0.5; HOLIDAY 1.5 x 15,000 x 4.
+    // OT 1.5 x 15,000 x 1.5; NIGHT 0.5 x 15,000 x 0.5; HOLIDAY 1.5 x 15,000 x 4.
     std::vector<qint64> amounts;
     for (const PayrollLineDraft &l : r.lines) {
         amounts.push_back(l.amount);
     }
-    // B = 2,800,000 + 420,000 + 50,000 + 100,000 + 33,750 + 3,750 + 90,000 = 3,497,500.
-    // Premiums and the local tax are cut below 10 won, never rounded.
+    // B = 2,800,000 + 50,000 + 100,000 + 33,750 + 3,750 + 90,000 = 3,077,500 (the meal is within
+    // its tax-free cap). Premiums and the local tax are cut below 10 won, never rounded.
+    // IT: S = 36,930,000; E = 7,500,000 + 3,289,500; TB = 36,930,000 - 10,789,500 - 1,500,000
+    // = 24,640,500; C = 3,696,075 - 1,260,000 = 2,436,075; K = min(715,000 + 340,823, cap
+    // 740,000 - 31,440) = 708,560; (C - K) / 12 = 143,959.58, rounded 143,960, cut to 10 won.
     const std::vector<qint64> expected = {
-        2800000, 420000, 200000, 50000, 100000, 33750, 3750, 90000,
-        166100,  // NP over the base cut to 3,497,000: 166,107.5
-        125730,  // HI 125,735.125
-        16520,   // LTC 125,730 x 0.9448 / 7.19 = 16,521.51
-        31470,   // EI 31,477.5
-        200870,  // IT
-        20080,   // LIT 20,087
-        166100, 125730, 16520, 31470,
-        8740,    // EI_STAB 8,743.75
-        24483,   // WC 24,482.5, rounded: accident insurance is not among the cut premiums
+        2800000, 200000, 50000, 100000, 33750, 3750, 90000,
+        146150,  // NP over the base cut to 3,077,000: 146,157.5
+        110630,  // HI 110,636.125
+        14530,   // LTC 110,630 x 0.9448 / 7.19 = 14,537.31
+        27690,   // EI 27,697.5
+        143960,  // IT
+        14390,   // LIT 14,396
+        146150, 110630, 14530, 27690,
+        7690,    // EI_STAB 7,693.75
+        21543,   // WC 21,542.5, rounded: accident insurance is not among the cut premiums
     };
     EXPECT_EQ(amounts, expected);
-    EXPECT_EQ(r.grossPay(), 3697500);
-    EXPECT_EQ(r.totalDeduction(), 166100 + 125730 + 16520 + 31470 + 200870 + 20080);
+    EXPECT_EQ(r.grossPay(), 3277500);
+    EXPECT_EQ(r.totalDeduction(), 146150 + 110630 + 14530 + 27690 + 143960 + 14390);
     EXPECT_EQ(r.netPay(), r.grossPay() - r.totalDeduction());
     EXPECT_EQ(r.workDays, 21);
     EXPECT_EQ(r.paidLeaveDays, 1.5);
     EXPECT_EQ(r.unpaidLeaveDays, 0.5);
     EXPECT_EQ(r.overtimeMinutes, 90);
+}
+
+// Pay by the hour: the weekly holiday line comes right after the base, before the fixed allowances.
+TEST(PayrollCalculatorLines, AnHourlyWorkersWeeklyHolidayFollowsTheBase) {
+    auto in = hourly(10000);
+    in.weeklyHours = 20;
+    in.workMinutes = 80 * 60;
+    in.overtimeMinutes = 60;
+    in.perfectWeeks = 4;
+    in.fixedAllowances = {{QStringLiteral("FAMILY"), QStringLiteral("가족수당"), 50000, true}};
+    const PayrollCalcResult r = PayrollCalculator::calculate(in, PayrollRates{});
+    const QStringList codes = codesOf(r.lines);
+    ASSERT_GE(codes.size(), 4);
+    EXPECT_EQ(codes.mid(0, 4), QStringList({"BASE", "WH", "FAMILY", "OT"}));
+    // BASE 10,000 x 79 hours; WH 10,000 x 4 hours x 4 weeks.
+    EXPECT_EQ(r.lines[0].amount, 790000);
+    EXPECT_EQ(r.lines[1].amount, 160000);
 }
 
 TEST(PayrollCalculatorLines, TotalsIgnoreEmployerLines) {
