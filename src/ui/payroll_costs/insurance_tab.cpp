@@ -13,6 +13,7 @@
 #include "ui/payroll_costs/tab_heading.h"
 #include "utils/format.h"
 
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPointer>
@@ -74,6 +75,11 @@ InsuranceTab::InsuranceTab(const ShellContext &context, QWidget *parent) : Refre
     grid_->setEditTriggers(QAbstractItemView::CurrentChanged | QAbstractItemView::SelectedClicked |
                            QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                            QAbstractItemView::AnyKeyPressed);
+    // The click that opens a choice cell's editor opens its list too; moving by the keyboard
+    // leaves the list closed.
+    connect(grid_, &QAbstractItemView::pressed, this, [this](const QModelIndex &index) {
+        if (auto *box = qobject_cast<QComboBox *>(grid_->indexWidget(index))) box->showPopup();
+    });
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
     grid_->setSelectionBehavior(QAbstractItemView::SelectItems);
     grid_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);

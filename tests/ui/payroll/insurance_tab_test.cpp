@@ -9,6 +9,7 @@
 #include "ui/payroll_costs/insurance_tab.h"
 #include "ui/payroll_costs/payroll_rates_fields.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -145,6 +146,24 @@ TEST_F(InsuranceTabTest, AChoiceSavesAtOnceWithAnAuditRow) {
     choose(tab, lee, Column::withhold80, QStringLiteral("예"));
     EXPECT_TRUE(stored(lee).taxFacts.taxWithhold80);
     EXPECT_EQ(auditCount(QString::fromLatin1(AuditAction::payProfileUpdate)), 3);
+}
+
+// One click on a choice cell opens its list; reaching the cell by the keyboard does not.
+TEST_F(InsuranceTabTest, OneClickOpensAChoiceCellsList) {
+    InsuranceTab *tab = openTab();
+    QTableView *grid = tab->grid();
+    const QModelIndex taxType = cell(tab, kim, Column::taxType);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(taxType).center());
+    settle();
+    auto *box = qobject_cast<QComboBox *>(grid->indexWidget(taxType));
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->view()->isVisible());
+    box->hidePopup();
+
+    auto *other = qobject_cast<QComboBox *>(openEditor(tab, cell(tab, lee, Column::taxType)));
+    ASSERT_NE(other, nullptr);
+    EXPECT_FALSE(other->view()->isVisible());
+    EXPECT_EQ(stored(kim).taxType, "EARNED");
 }
 
 TEST_F(InsuranceTabTest, SingleParentAndFemaleHouseholderExcludeEachOther) {
