@@ -1,7 +1,9 @@
+#include "models/contract_export_data.h"
 #include "models/labor_cost_employee_row.h"
 #include "models/payslip_export_data.h"
 #include "services/documents/distinct_file_names.h"
 #include "services/documents/excel_paint.h"
+#include "services/documents/hr_document_export.h"
 #include "services/documents/payslip_export.h"
 #include "theme/app_theme.h"
 
@@ -128,6 +130,40 @@ void BM_LedgerOfAThousandRows(benchmark::State &state) {
     }
 }
 BENCHMARK(BM_LedgerOfAThousandRows)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Every contract of a thousand employees in one PDF, as "전체 인쇄" builds it: each page is laid
+// out once to be measured and once to be drawn.
+void BM_ContractsPdfOfAThousandPages(benchmark::State &state) {
+    PayslipExport::loadFonts();
+    QList<ContractExportData> contracts;
+    for (int n = 0; n < kEmployees; ++n) {
+        ContractSources s;
+        s.company.name = QStringLiteral("펠모라상사");
+        s.company.representative = QStringLiteral("김대표");
+        s.company.businessNo = QStringLiteral("123-45-67890");
+        s.company.address = QStringLiteral("서울특별시 중구 세종대로 110");
+        s.employee.employeeNo = QStringLiteral("E%1").arg(n, 5, 10, QLatin1Char('0'));
+        s.employee.name = QStringLiteral("사원%1").arg(n);
+        s.employee.departmentName = QStringLiteral("경영지원팀");
+        s.contract.contractNo = QStringLiteral("CT-2025-%1").arg(n, 4, 10, QLatin1Char('0'));
+        s.contract.contractType = QStringLiteral("REGULAR");
+        s.contract.startDate = QStringLiteral("2025-01-01");
+        s.contract.weeklyHours = 40;
+        s.contract.workDays = QStringLiteral("1,2,3,4,5");
+        s.contract.workStartTime = QStringLiteral("09:00");
+        s.contract.workEndTime = QStringLiteral("18:00");
+        s.contract.status = QStringLiteral("ACTIVE");
+        contracts.append(ContractExportData::fromSources(s));
+    }
+    qsizetype size = 0;
+    for (auto _ : state) {
+        const QByteArray pdf = HrDocumentExport::buildContractPdfMany(contracts);
+        size = pdf.size();
+        benchmark::DoNotOptimize(pdf.constData());
+    }
+    state.counters["bytes"] = static_cast<double>(size);
+}
+BENCHMARK(BM_ContractsPdfOfAThousandPages)->Unit(benchmark::kSecond)->Iterations(3);
 
 }  // namespace
 
