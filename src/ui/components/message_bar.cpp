@@ -90,7 +90,7 @@ void MessageBar::show(QWidget *context, const QString &text, Tone tone, int show
 void MessageBar::showMessage(const QString &text, Tone tone, int shownMs) {
     if (tone != tone_) {
         tone_ = tone;
-        // The theme's style sheet picks the fill and the text colour by this property.
+        // The theme's style sheet picks the text colour by this property.
         setProperty("tone", QString::fromLatin1(toneName(tone)));
         for (QWidget *widget : {static_cast<QWidget *>(this), static_cast<QWidget *>(label_)}) {
             widget->style()->unpolish(widget);
