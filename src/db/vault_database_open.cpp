@@ -17,13 +17,16 @@ const char *const kKeyMismatch = "민감정보를 열 수 없습니다. 키 파�
 OpenedVault VaultDatabase::openEncrypted(const QString &path, const QString &passphrase,
                                          const std::optional<QString> &legacyKey) {
     const QFileInfo file(path);
-    if (file.exists() && file.size() > 0 && !probe(path, passphrase)) {
-        const std::optional<QString> hex = legacyHex(legacyKey);
-        if (!hex) throw FormatError(QString::fromUtf8(kNeedsKeyFile));
-        return convertFromLegacyKey(path, *hex, passphrase);
-    }
     // A missing or empty file becomes a new vault keyed with the passphrase.
-    return OpenedVault{open(path, passphrase), false};
+    if (!file.exists() || file.size() == 0) return OpenedVault{open(path, passphrase), false};
+    // The key derivation is most of an open's time: the connection that proved the passphrase
+    // is the one kept.
+    if (std::unique_ptr<SqliteConnection> db = tryOpen(path, passphrase)) {
+        return OpenedVault{std::move(db), false};
+    }
+    const std::optional<QString> hex = legacyHex(legacyKey);
+    if (!hex) throw FormatError(QString::fromUtf8(kNeedsKeyFile));
+    return convertFromLegacyKey(path, *hex, passphrase);
 }
 
 OpenedVault VaultDatabase::convertFromLegacyKey(const QString &path, const QString &hex,
@@ -51,7 +54,7 @@ OpenedVault VaultDatabase::convertFromLegacyKey(const QString &path, const QStri
     // holding the write lock, a read-only file); only a fresh open with the passphrase proves
     // it took. Reporting a conversion that did not happen would let the caller drop the only
     // key that still opens the data.
-    if (!probe(path, passphrase)) {
+    if (!tryOpen(path, passphrase)) {
         db->close();
         throw StateError(QStringLiteral(
             "민감정보를 새 암호로 바꾸지 못했습니다. 이 파일을 쓰는 다른 프로그램을 닫고 다시 여세요."));
@@ -61,7 +64,7 @@ OpenedVault VaultDatabase::convertFromLegacyKey(const QString &path, const QStri
 
 bool VaultDatabase::opensWith(const QString &path, const QString &passphrase,
                               const std::optional<QString> &legacyKey) {
-    if (probe(path, passphrase)) return true;
+    if (tryOpen(path, passphrase)) return true;
     const std::optional<QString> hex = legacyHex(legacyKey);
     if (!hex) return false;
     try {
@@ -91,15 +94,15 @@ std::unique_ptr<SqliteConnection> VaultDatabase::open(const QString &path,
     return db;
 }
 
-bool VaultDatabase::probe(const QString &path, const QString &passphrase) {
+std::unique_ptr<SqliteConnection> VaultDatabase::tryOpen(const QString &path,
+                                                         const QString &passphrase) {
     try {
-        open(path, passphrase);
-        return true;
+        return open(path, passphrase);
     } catch (const StateError &) {
         // No encryption or no passphrase: no key file can help, so the cause must surface.
         throw;
     } catch (const std::exception &) {
-        return false;
+        return nullptr;
     }
 }
 
