@@ -31,7 +31,6 @@ public:
 
     // Draws everything smaller (or larger) by `factor` from the top-left corner of the margin box.
     void setScale(double factor);
-    double scale() const { return scale_; }
     // While off, the drawing calls draw nothing and the measures stay as they are, so a layout can
     // be run once to learn its height.
     void setDrawing(bool on) { drawing_ = on; }
