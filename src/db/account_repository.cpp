@@ -3,6 +3,7 @@
 #include "db/audit_repository.h"
 #include "db/db_utils.h"
 #include "db/password_hash.h"
+#include "db/row_list.h"
 #include "db/settings_repository.h"
 #include "db/sqlite_connection.h"
 #include "db/whole_number.h"
@@ -85,11 +86,8 @@ std::optional<AppUser> AccountRepository::appUserById(qint64 id) {
 }
 
 std::vector<AppUser> AccountRepository::appUsers() {
-    std::vector<AppUser> users;
-    for (const SqlRow &row : db_.query(QStringLiteral("SELECT * FROM app_users ORDER BY role, email"))) {
-        users.push_back(readAppUser(row));
-    }
-    return users;
+    return mapRows<AppUser>(db_.query(QStringLiteral("SELECT * FROM app_users ORDER BY role, email")),
+                            readAppUser);
 }
 
 std::optional<qint64> AccountRepository::firstAppUserId() {

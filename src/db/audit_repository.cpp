@@ -1,6 +1,7 @@
 #include "db/audit_repository.h"
 
 #include "db/db_utils.h"
+#include "db/row_list.h"
 #include "db/sqlite_connection.h"
 
 #include <QStringList>
@@ -55,7 +56,5 @@ std::vector<AuditLog> AuditRepository::auditLogs(const std::optional<QString> &e
     sql += QStringLiteral(" ORDER BY a.id DESC LIMIT ?");
     params.emplace_back(kAuditPageSize);
 
-    std::vector<AuditLog> logs;
-    for (const SqlRow &row : db_.query(sql, params)) logs.push_back(readAuditLog(row));
-    return logs;
+    return mapRows<AuditLog>(db_.query(sql, params), readAuditLog);
 }

@@ -1,6 +1,7 @@
 #include "db/signature_repository.h"
 
 #include "db/db_utils.h"
+#include "db/row_list.h"
 #include "db/sqlite_connection.h"
 
 namespace {
@@ -52,14 +53,11 @@ std::optional<ElectronicSignature> SignatureRepository::signatureOf(const QStrin
 }
 
 std::vector<ElectronicSignature> SignatureRepository::signaturesFor(qint64 contractId) {
-    std::vector<ElectronicSignature> signatures;
-    for (const SqlRow &row :
-         db_.query(QStringLiteral("SELECT * FROM electronic_signatures WHERE document_type = "
-                                  "'CONTRACT' AND document_id = ? AND document_key = '' ORDER BY id"),
-                   {contractId})) {
-        signatures.push_back(readSignature(row));
-    }
-    return signatures;
+    return mapRows<ElectronicSignature>(
+        db_.query(QStringLiteral("SELECT * FROM electronic_signatures WHERE document_type = "
+                                 "'CONTRACT' AND document_id = ? AND document_key = '' ORDER BY id"),
+                  {contractId}),
+        readSignature);
 }
 
 QSet<QString> SignatureRepository::signatureMarks() {
