@@ -160,16 +160,15 @@ QList<PayslipExportData> HrStore::payslipsOf(qint64 periodId, std::optional<qint
     const PayrollRates rates = db.payrollRates();
     QList<PayslipExportData> payslips;
     std::vector<Payroll> payrolls;
-    if (employeeId) {
-        if (auto payroll = db.payroll().payrollForEmployeeInPeriod(*employeeId, periodId)) payrolls.push_back(*payroll);
-    } else {
-        payrolls = db.payrollsForPeriod(periodId);
-    }
     // One read of the month's lines for the batch; one payroll reads its own.
     std::map<qint64, std::vector<PayrollItem>> itemsByPayroll;
     if (employeeId) {
-        for (const Payroll &payroll : payrolls) itemsByPayroll[payroll.id] = db.payrollItems(payroll.id);
+        if (auto payroll = db.payroll().payrollForEmployeeInPeriod(*employeeId, periodId)) {
+            itemsByPayroll[payroll->id] = db.payrollItems(payroll->id);
+            payrolls.push_back(std::move(*payroll));
+        }
     } else {
+        payrolls = db.payrollsForPeriod(periodId);
         itemsByPayroll = db.payrollItemsByPeriod(periodId);
     }
     for (const Payroll &payroll : payrolls) {
