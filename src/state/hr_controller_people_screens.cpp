@@ -4,6 +4,9 @@
 #include "db/ops_database.h"
 #include "db/org_repository.h"
 #include "db/vault_database.h"
+#include "models/stored_codes.h"
+
+#include <algorithm>
 
 std::vector<AuditLog> HrController::auditLogs(const std::optional<QString> &entityType,
                                               const QString &search) const {
@@ -30,10 +33,13 @@ PayrollRates HrController::payrollRates() const { return store_->ops().payrollRa
 
 std::vector<AllowanceType> HrController::fixedAllowanceTypes() const {
     // Pay lines the calculation makes itself never take a fixed amount here.
-    static const QStringList computed{"BASE", "WH", "MEAL", "TRANSPORT", "OT", "NIGHT", "HOLIDAY", "ANNUAL_LEAVE"};
+    const auto computed = [](const QString &code) {
+        return std::any_of(PayLineCode::reserved.begin(), PayLineCode::reserved.end(),
+                           [&](const char *reserved) { return code == QLatin1String(reserved); });
+    };
     std::vector<AllowanceType> types;
     for (const AllowanceType &type : store_->ops().allowanceTypes(true)) {
-        if (type.isFixed && !computed.contains(type.code)) types.push_back(type);
+        if (type.isFixed && !computed(type.code)) types.push_back(type);
     }
     return types;
 }
