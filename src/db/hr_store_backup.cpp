@@ -17,6 +17,7 @@
 #include "services/synced_file.h"
 #include "services/vault_key_export.h"
 #include "utils/app_error.h"
+#include "utils/format.h"
 
 #include <QDir>
 #include <QFile>
@@ -267,8 +268,7 @@ RestoreReport HrStore::restoreFromZip(const QString &path, const std::optional<Q
     }
     // The archive is itself a backup: the restored data was backed up no later than it was
     // made, though its own file was copied just before that time was written.
-    QDateTime made = QDateTime::fromString(bundle.manifest.createdAt, Qt::ISODateWithMs);
-    if (!made.isValid()) made = QDateTime::fromString(bundle.manifest.createdAt, Qt::ISODate);
+    const QDateTime made = storedTimestamp(bundle.manifest.createdAt);
     const std::optional<QDateTime> recorded = lastBackupTime(ops());
     if (made.isValid() && (!recorded || *recorded < made)) {
         ops().putSetting(QStringLiteral("last_backup_at"),

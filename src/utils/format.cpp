@@ -1,6 +1,5 @@
 #include "utils/format.h"
 
-#include <QDateTime>
 #include <QLocale>
 #include <QRegularExpression>
 
@@ -42,10 +41,13 @@ QString koreanDate(const QString &text) {
            pad(match.captured(3)) + QStringLiteral("일");
 }
 
+QDateTime storedTimestamp(const QString &text) {
+    const QDateTime parsed = QDateTime::fromString(text, Qt::ISODateWithMs);
+    return parsed.isValid() ? parsed : QDateTime::fromString(text, Qt::ISODate);
+}
+
 QString minuteText(const QString &timestamp) {
-    const QString text = timestamp.trimmed();
-    QDateTime parsed = QDateTime::fromString(text, Qt::ISODateWithMs);
-    if (!parsed.isValid()) parsed = QDateTime::fromString(text, Qt::ISODate);
+    const QDateTime parsed = storedTimestamp(timestamp.trimmed());
     if (!parsed.isValid()) return timestamp;
     return parsed.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
 }

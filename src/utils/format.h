@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 #include <QtGlobal>
 
@@ -14,6 +15,9 @@ QString yearMonth(int year, int month);
 QString realText(double value);
 // A text that begins with a date becomes "2026년 03월 05일"; other text is returned unchanged.
 QString koreanDate(const QString &text);
+// A stored timestamp, with or without milliseconds ("2026-12-19T04:05:12.345"); an invalid
+// date-time for any other text.
+QDateTime storedTimestamp(const QString &text);
 // A stored timestamp ("2026-12-19T04:05:12.345") to the minute: "2026-12-19 04:05". A text that
 // is no timestamp is returned unchanged.
 QString minuteText(const QString &timestamp);
