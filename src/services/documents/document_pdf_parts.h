@@ -16,11 +16,9 @@ public:
 
     static inline const QColor kGrey{0x61, 0x61, 0x61};
 
-    // Two columns 1.2 : 3.2, bold grey labels, hairline grey grid; images are not drawn.
-    static PdfTable kvTable(const QList<DocumentKv> &rows);
-    // Draws the label/value table across the width at `y`; gives the height used.
+    // Draws the label/value table across the width at `y`: two columns 1.2 : 3.2, bold grey
+    // labels, hairline grey grid, images not drawn. Gives the height used.
     static double drawKvTable(PdfCanvas &canvas, double y, const QList<DocumentKv> &rows);
-    static double kvTableHeight(const PdfCanvas &canvas, const QList<DocumentKv> &rows);
 
     // The sign table: a dark head row, then one row per sign row with its signature image.
     static double signTableHeight(const PdfCanvas &canvas, const QList<DocumentKv> &rows);
