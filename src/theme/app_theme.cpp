@@ -180,12 +180,15 @@ std::optional<QString> AppTheme::textScaleIdForStorage(const std::optional<QStri
     return storedChoice(normalizeTextScaleId(id));
 }
 
+double AppTheme::relativeLuminance(const QColor &colour) {
+    const double r = linearChannel(colour.redF());
+    const double g = linearChannel(colour.greenF());
+    const double b = linearChannel(colour.blueF());
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+}
+
 QColor AppTheme::foregroundFor(const QColor &background) {
-    const double r = linearChannel(background.redF());
-    const double g = linearChannel(background.greenF());
-    const double b = linearChannel(background.blueF());
-    const double luminance = 0.2126 * r + 0.7152 * g + 0.0722 * b;
-    const double lifted = luminance + 0.05;
+    const double lifted = relativeLuminance(background) + 0.05;
     const bool light = lifted * lifted > 0.15;
     return light ? QColor(0x0F, 0x17, 0x2A) : QColor(Qt::white);
 }

@@ -57,6 +57,8 @@ public:
     static double resolveTextScale(const std::optional<QString> &id);
     static std::optional<QString> textScaleIdForStorage(const std::optional<QString> &id);
 
+    // The colour's WCAG relative luminance: 0 for black, 1 for white.
+    static double relativeLuminance(const QColor &colour);
     // White on colours that count as dark, else #0F172A (WCAG relative luminance).
     static QColor foregroundFor(const QColor &background);
 

@@ -25,13 +25,9 @@ QColor mix(const QColor &a, const QColor &b, double t) {
                             channel(a.blueF(), b.blueF()), channel(a.alphaF(), b.alphaF()));
 }
 
-double linear(double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); }
-
 // The text colour on a fill: near-black on light fills, white on dark ones.
 QColor ink(const QColor &fill) {
-    const double luminance =
-        0.2126 * linear(fill.redF()) + 0.7152 * linear(fill.greenF()) + 0.0722 * linear(fill.blueF());
-    return luminance > 0.48 ? QColor(0x1B, 0x1B, 0x1F) : QColor(Qt::white);
+    return AppTheme::relativeLuminance(fill) > 0.48 ? QColor(0x1B, 0x1B, 0x1F) : QColor(Qt::white);
 }
 
 ExcelBorder thin(const AppColors &c) { return {ExcelBorder::Line::thin, c.border}; }

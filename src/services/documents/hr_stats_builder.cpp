@@ -1,6 +1,7 @@
 #include "services/documents/hr_stats_builder.h"
 
 #include "models/code_labels.h"
+#include "theme/app_theme.h"
 
 #include <QHash>
 
@@ -22,11 +23,6 @@ QColor mix(const QColor &a, const QColor &b, double t) {
     return QColor::fromRgbF(static_cast<float>(channel(a.redF(), b.redF())),
                             static_cast<float>(channel(a.greenF(), b.greenF())),
                             static_cast<float>(channel(a.blueF(), b.blueF())));
-}
-
-double luminance(const QColor &c) {
-    const auto linear = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
 }
 
 // Halves away from zero.
@@ -158,7 +154,7 @@ QString HrStatsBuilder::pageBackgroundHex(const AppColors &c) {
     QColor page;
     if (c.isDark()) {
         page = mix(c.surfaceMuted, c.accent, 0.22);
-        if (luminance(page) < 0.06) page = mix(page, c.accent, 0.32);
+        if (AppTheme::relativeLuminance(page) < 0.06) page = mix(page, c.accent, 0.32);
     } else {
         page = c.background;
     }
