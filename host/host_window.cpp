@@ -30,6 +30,11 @@ QScreen *screenHolding(const QRect &device) {
     return best;
 }
 
+// Neither maximised, minimised nor full screen: the state whose frame origin is kept.
+bool isNormal(Qt::WindowStates state) {
+    return !(state & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen));
+}
+
 }  // namespace
 
 QString HostWindow::title() {
@@ -82,7 +87,7 @@ WindowPlacement HostWindow::currentPlacement() const {
     // Saved as it is restored: the frame's origin with the client's size. A maximised window keeps
     // the origin it had in its normal state.
     const Qt::WindowStates state = windowState();
-    const bool normalNow = !(state & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen));
+    const bool normalNow = isNormal(state);
     const QSize normalSize = normalGeometry().isValid() && !normalNow ? normalGeometry().size() : size();
     const QRect normal(normalNow ? pos() : normalOrigin_, normalSize);
     const QScreen *at = screen();
@@ -101,9 +106,7 @@ WindowPlacement HostWindow::currentPlacement() const {
 
 void HostWindow::moveEvent(QMoveEvent *event) {
     QMainWindow::moveEvent(event);
-    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))) {
-        normalOrigin_ = pos();
-    }
+    if (isNormal(windowState())) normalOrigin_ = pos();
 }
 
 void HostWindow::closeEvent(QCloseEvent *event) {
