@@ -79,9 +79,11 @@ SeveranceCalcInput severanceInput(OpsDatabase &ops, VaultDatabase &vault, const 
     return input;
 }
 
-// Stores the employee's settlement of the year afresh from the year's payrolls and the extras.
-YearEndSettlement storeYearEnd(OpsDatabase &ops, int year, qint64 employeeId,
-                               std::optional<qint64> existingId, const YearEndExtras &extras) {
+// Stores the employee's settlement of the year afresh from the year's payrolls and the extras;
+// the rates are read once by the caller, for all the employees it stores.
+YearEndSettlement storeYearEnd(OpsDatabase &ops, const PayrollRates &rates, int year,
+                               qint64 employeeId, std::optional<qint64> existingId,
+                               const YearEndExtras &extras) {
     const YearEndPayrollSnap snap = ops.payrollSnapForYear(employeeId, year);
 
     YearEndSettlement s;
@@ -91,7 +93,7 @@ YearEndSettlement storeYearEnd(OpsDatabase &ops, int year, qint64 employeeId,
     s.status = SettlementStatus::calculated;
     s.payroll = snap;
     s.extras = extras;
-    s.tax = YearEndTax::calculate(extras, ops.payProfile(employeeId), ops.payrollRates(), snap);
+    s.tax = YearEndTax::calculate(extras, ops.payProfile(employeeId), rates, snap);
     s.calculatedAt = nowIso();
     const qint64 id = ops.upsertYearEnd(s);
     return found(ops.yearEndById(id), kYearEndMissing);
@@ -280,11 +282,13 @@ int HrStore::refreshYearEnd(int year) {
     if (employeeIds.empty()) employeeIds = db.payrollEmployeeIdsForYear(year, false);
     int count = 0;
     runInTransaction(db.db(), [&] {
+        const PayrollRates rates = db.payrollRates();
         for (const qint64 employeeId : employeeIds) {
             const std::optional<YearEndSettlement> existing =
                 db.settlements().yearEndByEmployee(year, employeeId);
             if (existing && existing->status == SettlementStatus::confirmed) continue;
-            storeYearEnd(db, year, employeeId, existing ? std::optional(existing->id) : std::nullopt,
+            storeYearEnd(db, rates, year, employeeId,
+                         existing ? std::optional(existing->id) : std::nullopt,
                          existing ? existing->extras : YearEndExtras{});
             ++count;
         }
@@ -304,7 +308,7 @@ YearEndSettlement HrStore::saveYearEndExtras(qint64 employeeId, const YearEndExt
     }
     YearEndSettlement stored;
     runInTransaction(db.db(), [&] {
-        stored = storeYearEnd(db, year, employeeId,
+        stored = storeYearEnd(db, db.payrollRates(), year, employeeId,
                               existing ? std::optional(existing->id) : std::nullopt, extras);
     });
     return stored;
