@@ -13,6 +13,7 @@
 #include "ui/components/section_title.h"
 #include "ui/components/ui_fonts.h"
 #include "ui/components/theme_follower.h"
+#include "ui/components/trimmed_or_none.h"
 #include "ui/components/vault_banner.h"
 #include "ui/people/employee_history_sections.h"
 #include "ui/people/fixed_allowance_model.h"
@@ -41,11 +42,6 @@
 namespace {
 
 constexpr int kColumns = 3;
-
-std::optional<QString> trimmedOrNone(const QString &text) {
-    const QString t = text.trimmed();
-    return t.isEmpty() ? std::nullopt : std::optional<QString>(t);
-}
 
 // "," removed, read as a whole number; anything else (or too long for one) is 0.
 qint64 amountOf(const QString &text) {
