@@ -462,11 +462,8 @@ void EmployeeEditorScreen::save() {
     term.currency = QStringLiteral("KRW");
     term.note = QStringLiteral("앱에서 저장");
 
+    // Only the family and tax facts of the profile are the form's; the rest stays as stored.
     PayProfile profile;
-    profile.weeklyHours = 40;
-    profile.weeklyDays = 5;
-    profile.deductNp = profile.deductHi = profile.deductLtc = profile.deductEi = true;
-    profile.taxType = QStringLiteral("EARNED");
     FamilyTaxFacts &facts = profile.taxFacts;
     facts.dependents = countOf(text(QStringLiteral("부양가족 수(본인·배우자 제외)")));
     facts.childCount = countOf(text(QStringLiteral("자녀 수(세액공제)")));
