@@ -126,9 +126,9 @@ EmployeeEditorScreen::EmployeeEditorScreen(const ShellContext &context, std::opt
     for (const Position &p : hr.positions()) position->addItem(p.name, p.id);
     addDropdown(org, at++, QStringLiteral("고용형태"));
     QComboBox *status = addDropdown(org, at++, QStringLiteral("재직상태"));
-    status->addItem(QStringLiteral("재직"), QString::fromLatin1(EmploymentStatus::active));
-    status->addItem(QStringLiteral("휴직"), QString::fromLatin1(EmploymentStatus::leave));
-    status->addItem(QStringLiteral("퇴직"), QString::fromLatin1(EmploymentStatus::resigned));
+    for (const char *code : EmploymentStatus::values) {
+        status->addItem(employmentStatusLabel(QString::fromLatin1(code)), QString::fromLatin1(code));
+    }
     addDate(org, at++, QStringLiteral("퇴직일"), true, false);
     addText(org, at++, QStringLiteral("업무 메모 (고유식별정보 금지)"));
     connect(status, &QComboBox::currentIndexChanged, this, [this] { syncResignVisibility(); });
