@@ -1,6 +1,7 @@
 #include "ui/people/employee_editor_screen.h"
 
 #include "models/code_labels.h"
+#include "models/contract_export_data.h"
 #include "models/payroll_rates.h"
 #include "models/stored_codes.h"
 #include "services/payroll/korean_banks.h"
@@ -211,8 +212,9 @@ EmployeeEditorScreen::EmployeeEditorScreen(const ShellContext &context, std::opt
     addText(pii, at++, QStringLiteral("계좌번호"));
     addText(pii, at++, QStringLiteral("예금주"));
     QComboBox *cycle = addDropdown(pii, at++, QStringLiteral("임금 형태"));
-    cycle->addItem(QStringLiteral("월급"), QStringLiteral("MONTHLY"));
-    cycle->addItem(QStringLiteral("시급"), QStringLiteral("HOURLY"));
+    for (const char *code : PayCycle::values) {
+        cycle->addItem(ContractExportData::payCycleLabel(QString::fromLatin1(code)), QString::fromLatin1(code));
+    }
     addText(pii, at++, QStringLiteral("시급(원)"), QStringLiteral("0"), true);
     addText(pii, at++, QStringLiteral("월 기본급(원)"), QStringLiteral("0"), true);
     addText(pii, at++, QStringLiteral("연봉(원)"), QStringLiteral("0"), true);
