@@ -294,11 +294,12 @@ void EmployeeEditorScreen::fillBanks(const QString &code) {
         bank->addItem(b.name + QStringLiteral(" (") + b.code + QStringLiteral(")"), b.code);
     }
     const QString trimmed = code.trimmed();
-    if (!trimmed.isEmpty() && !KoreanBanks::byCode(trimmed)) {
+    const std::optional<KoreanBank> known = KoreanBanks::byCode(trimmed);
+    if (!trimmed.isEmpty() && !known) {
         bank->addItem(QStringLiteral("기타 ") + trimmed, trimmed);
     }
     // An empty code shows no bank, so what is shown is what is saved.
-    bank->setCurrentIndex(trimmed.isEmpty() ? -1 : bank->findData(KoreanBanks::byCode(trimmed) ? KoreanBanks::byCode(trimmed)->code : trimmed));
+    bank->setCurrentIndex(trimmed.isEmpty() ? -1 : bank->findData(known ? known->code : trimmed));
 }
 
 void EmployeeEditorScreen::load() {
