@@ -53,5 +53,5 @@ void PeopleCardDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
 }
 
 QSize PeopleCardDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const {
-    return {option.rect.width(), cardHeight() + kGap};
+    return {option.rect.width(), cardHeight(lines_) + kGap};
 }
