@@ -46,8 +46,12 @@ void ChoicePicker::pick(qint64 id) {
 }
 
 QList<ChoicePicker::Choice> ChoicePicker::years(int around) {
+    return yearSpan(around - 1, around + 1);
+}
+
+QList<ChoicePicker::Choice> ChoicePicker::yearSpan(int first, int last) {
     QList<Choice> choices;
-    for (int year = around - 1; year <= around + 1; ++year) {
+    for (int year = first; year <= last; ++year) {
         choices.append({year, QString::number(year) + QStringLiteral("년")});
     }
     return choices;

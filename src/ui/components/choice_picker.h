@@ -30,6 +30,8 @@ public:
 
     // The year − 1 to the year + 1, "2026년".
     static QList<Choice> years(int around);
+    // Every year from the first to the last, by year, "2026년".
+    static QList<Choice> yearSpan(int first, int last);
     // 1 to 12, "3월".
     static QList<Choice> months();
     // By id: "2026.03  확정".

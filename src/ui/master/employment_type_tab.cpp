@@ -4,6 +4,7 @@
 #include "db/org_repository.h"
 #include "state/hr_controller.h"
 #include "ui/components/screen_prompts.h"
+#include "ui/components/trimmed_or_none.h"
 #include "ui/master/master_form_dialog.h"
 #include "ui/master/master_save.h"
 
@@ -45,8 +46,7 @@ void EmploymentTypeTab::edit(const std::optional<EmploymentType> &type) {
     EmploymentType saved = start;
     saved.code = dialog.trimmed(QStringLiteral("코드 (영문)"));
     saved.name = dialog.trimmed(QStringLiteral("이름"));
-    const QString description = dialog.trimmed(QStringLiteral("설명/계약서 종류"));
-    saved.description = description.isEmpty() ? std::nullopt : std::optional<QString>(description);
+    saved.description = trimmedOrNone(dialog.trimmed(QStringLiteral("설명/계약서 종류")));
     saved.sortOrder = dialog.wholeNumber(QStringLiteral("정렬"), 80);
     saved.isActive = dialog.toggle(QStringLiteral("사용"))->isChecked();
     saveShowingError(this, [&] { hr().saveEmploymentType(saved); });

@@ -35,9 +35,7 @@ MasterCardTab::Content HolidayTab::read() {
     yearPicker_ = new ChoicePicker(QString(), bar);
     yearPicker_->setObjectName(QStringLiteral("yearPicker"));
     const int current = QDate::currentDate().year();
-    QList<ChoicePicker::Choice> years;
-    for (int y = current - 2; y <= current + 5; ++y) years << ChoicePicker::Choice{y, QStringLiteral("%1년").arg(y)};
-    yearPicker_->setChoices(years, year_);
+    yearPicker_->setChoices(ChoicePicker::yearSpan(current - 2, current + 5), year_);
     connect(yearPicker_, &ChoicePicker::picked, this, [this](qint64 y) { year_ = static_cast<int>(y); });
     auto *seed = new QPushButton(QStringLiteral("관공서 공휴일 넣기"), bar);
     seed->setObjectName(QStringLiteral("seedButton"));

@@ -5,6 +5,7 @@
 #include "models/stored_codes.h"
 #include "state/hr_controller.h"
 #include "ui/components/screen_prompts.h"
+#include "ui/components/trimmed_or_none.h"
 #include "ui/master/master_form_dialog.h"
 #include "ui/master/master_save.h"
 
@@ -34,11 +35,6 @@ QWidget *outlinedAdd(const QString &label, QWidget *receiver, std::function<void
     row->addWidget(button);
     row->addStretch(1);
     return holder;
-}
-
-std::optional<QString> noneWhenBlank(const QString &text) {
-    const QString trimmed = text.trimmed();
-    return trimmed.isEmpty() ? std::nullopt : std::optional<QString>(trimmed);
 }
 
 // The code field and, when the entry is locked, its note; the stored code stays when locked.
@@ -142,7 +138,7 @@ void PayCodeTab::editAllowance(const std::optional<AllowanceType> &row) {
         saved.name = dialog.text(kName)->text();
         saved.isTaxable = dialog.toggle(QStringLiteral("과세"))->isChecked();
         saved.isFixed = dialog.toggle(QStringLiteral("고정 수당"))->isChecked();
-        saved.description = noneWhenBlank(dialog.text(kDescription)->text());
+        saved.description = trimmedOrNone(dialog.text(kDescription)->text());
         saved.isActive = dialog.toggle(kActive)->isChecked();
         hr().saveAllowanceType(saved);
     });
@@ -167,7 +163,7 @@ void PayCodeTab::editDeduction(const std::optional<DeductionType> &row) {
         saved.code = codeOf(dialog, start.code, locked);
         saved.name = dialog.text(kName)->text();
         saved.isStatutory = dialog.toggle(QStringLiteral("법정 공제"))->isChecked();
-        saved.description = noneWhenBlank(dialog.text(kDescription)->text());
+        saved.description = trimmedOrNone(dialog.text(kDescription)->text());
         saved.isActive = dialog.toggle(kActive)->isChecked();
         hr().saveDeductionType(saved);
     });

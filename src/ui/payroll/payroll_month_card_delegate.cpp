@@ -1,8 +1,8 @@
 #include "ui/payroll/payroll_month_card_delegate.h"
 
 #include "theme/app_colors.h"
+#include "ui/components/card_painting.h"
 #include "ui/components/color_opacity.h"
-#include "ui/components/status_chip.h"
 #include "ui/components/ui_fonts.h"
 #include "ui/payroll/payroll_month_list_model.h"
 
@@ -16,12 +16,7 @@ void PayrollMonthCardDelegate::paint(QPainter *painter, const QStyleOptionViewIt
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
     const QRectF card = QRectF(option.rect).adjusted(0.5, 0.5, -0.5, -kGap - 0.5);
-    QPainterPath outline;
-    outline.addRoundedRect(card, 14, 14);
-    const bool hovered = option.state & QStyle::State_MouseOver;
-    painter->fillPath(outline, hovered ? colors.surfaceMuted : colors.surface);
-    painter->setPen(QPen(colors.border, 1));
-    painter->drawPath(outline);
+    paintCardSurface(*painter, card, 14, option.state & QStyle::State_MouseOver);
 
     // The badge.
     const QRectF badge(card.left() + 16, card.center().y() - 23, 46, 46);
@@ -35,15 +30,8 @@ void PayrollMonthCardDelegate::paint(QPainter *painter, const QStyleOptionViewIt
     painter->drawText(badge, Qt::AlignCenter, index.data(PayrollMonthListModel::badgeRole).toString());
 
     // The chip and chevron at the right.
-    const QString chip = index.data(PayrollMonthListModel::chipRole).toString();
-    const QSizeF chipSize = StatusChip::pillSize(chip);
-    const QRectF chevron(card.right() - 34, card.center().y() - 10, 20, 20);
-    const QRectF chipBox(chevron.left() - 8 - chipSize.width(), card.center().y() - chipSize.height() / 2,
-                         chipSize.width(), chipSize.height());
-    StatusChip::paintPill(*painter, chipBox, chip, tone);
-    painter->setPen(QPen(colors.textFaint, 2));
-    painter->drawLine(QPointF(chevron.left() + 7, chevron.top() + 4), QPointF(chevron.left() + 13, chevron.center().y()));
-    painter->drawLine(QPointF(chevron.left() + 13, chevron.center().y()), QPointF(chevron.left() + 7, chevron.bottom() - 4));
+    const QRectF chipBox =
+        paintChipAndChevron(*painter, card, index.data(PayrollMonthListModel::chipRole).toString(), tone);
 
     // The texts between.
     const qreal left = badge.right() + 14;

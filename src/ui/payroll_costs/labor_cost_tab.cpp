@@ -61,9 +61,9 @@ void fitHeight(QTableView *table) {
 QList<ChoicePicker::Choice> yearChoices(int currentYear, int shownYear) {
     QList<ChoicePicker::Choice> years;
     // The tab's year joins the four listed ones when the newest pay month lies outside them.
-    if (shownYear < currentYear - 2) years.append({shownYear, QString::number(shownYear) + QStringLiteral("년")});
-    for (int y = currentYear - 2; y <= currentYear + 1; ++y) years.append({y, QString::number(y) + QStringLiteral("년")});
-    if (shownYear > currentYear + 1) years.append({shownYear, QString::number(shownYear) + QStringLiteral("년")});
+    if (shownYear < currentYear - 2) years << ChoicePicker::yearSpan(shownYear, shownYear);
+    years << ChoicePicker::yearSpan(currentYear - 2, currentYear + 1);
+    if (shownYear > currentYear + 1) years << ChoicePicker::yearSpan(shownYear, shownYear);
     return years;
 }
 

@@ -99,11 +99,7 @@ QString TaxRosterTab::lastDay(int year, int month) {
 }
 
 void TaxRosterTab::refresh() {
-    QList<ChoicePicker::Choice> years;
-    for (int y = std::min(earliestYear_, year_ - 1); y <= today_.year() + 1; ++y) {
-        years.append({y, QString::number(y) + QStringLiteral("년")});
-    }
-    yearPicker_->setChoices(years, year_);
+    yearPicker_->setChoices(ChoicePicker::yearSpan(std::min(earliestYear_, year_ - 1), today_.year() + 1), year_);
     monthPicker_->setChoices(ChoicePicker::months(), month_);
 
     period_ = hr().store().ops().payrollPeriodByYearMonth(year_, month_);

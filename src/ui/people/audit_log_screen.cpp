@@ -1,5 +1,7 @@
 #include "ui/people/audit_log_screen.h"
 
+#include "models/audit_codes.h"
+#include "models/audit_labels.h"
 #include "state/hr_controller.h"
 #include "theme/app_colors.h"
 #include "ui/components/empty_state.h"
@@ -26,19 +28,18 @@
 
 namespace {
 
+// "전체" first, then the kinds an operator looks for, each under its own label.
 const ChipRow::Choices &kindChoices() {
-    static const ChipRow::Choices choices{
-        {QStringLiteral("전체"), QString()},
-        {QStringLiteral("급여월"), QStringLiteral("payroll_period")},
-        {QStringLiteral("급여명세"), QStringLiteral("payroll")},
-        {QStringLiteral("급여항목"), QStringLiteral("payroll_item")},
-        {QStringLiteral("사원"), QStringLiteral("employee")},
-        {QStringLiteral("휴가 신청"), QStringLiteral("leave_request")},
-        {QStringLiteral("근태"), QStringLiteral("attendance")},
-        {QStringLiteral("계정"), QStringLiteral("app_user")},
-        {QStringLiteral("연말정산"), QStringLiteral("year_end")},
-        {QStringLiteral("저장소"), QStringLiteral("database")},
-    };
+    static const ChipRow::Choices choices = [] {
+        ChipRow::Choices kinds{{QStringLiteral("전체"), QString()}};
+        for (const char *code : {AuditEntity::payrollPeriod, AuditEntity::payroll, AuditEntity::payrollItem,
+                                 AuditEntity::employee, AuditEntity::leaveRequest, AuditEntity::attendance,
+                                 AuditEntity::appUser, AuditEntity::yearEnd, AuditEntity::database}) {
+            const QString kind = QString::fromLatin1(code);
+            kinds.emplace_back(auditEntityLabel(kind), kind);
+        }
+        return kinds;
+    }();
     return choices;
 }
 

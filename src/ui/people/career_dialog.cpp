@@ -2,20 +2,12 @@
 
 #include "ui/components/date_field.h"
 #include "ui/components/input_frame.h"
+#include "ui/components/trimmed_or_none.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-
-std::optional<QString> trimmedOrNone(const QString &text) {
-    const QString t = text.trimmed();
-    return t.isEmpty() ? std::nullopt : std::optional<QString>(t);
-}
-
-}  // namespace
 
 CareerDialog::CareerDialog(const std::optional<CareerEntry> &entry, QWidget *parent)
     : QDialog(parent), original_(entry) {

@@ -1,5 +1,6 @@
 #include "ui/people/employee_cards_tab.h"
 
+#include "models/code_labels.h"
 #include "models/stored_codes.h"
 #include "state/hr_controller.h"
 #include "theme/app_colors.h"
@@ -45,11 +46,11 @@ EmployeeCardsTab::EmployeeCardsTab(const ShellContext &context, QWidget *parent)
     column_->addWidget(search_);
 
     auto *filterRow = new QHBoxLayout;
-    chips_ = new ChipRow({{QStringLiteral("전체"), QString::fromLatin1(EmploymentStatus::filterAll)},
-                          {QStringLiteral("재직"), QString::fromLatin1(EmploymentStatus::active)},
-                          {QStringLiteral("휴직"), QString::fromLatin1(EmploymentStatus::leave)},
-                          {QStringLiteral("퇴직"), QString::fromLatin1(EmploymentStatus::resigned)}},
-                         this);
+    ChipRow::Choices statuses{{QStringLiteral("전체"), QString::fromLatin1(EmploymentStatus::filterAll)}};
+    for (const char *code : EmploymentStatus::values) {
+        statuses.emplace_back(employmentStatusLabel(QString::fromLatin1(code)), QString::fromLatin1(code));
+    }
+    chips_ = new ChipRow(statuses, this);
     filterRow->addWidget(chips_, 1);
     count_ = new QLabel(this);
     count_->setObjectName(QStringLiteral("employeeCount"));

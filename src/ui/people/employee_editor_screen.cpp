@@ -1,6 +1,7 @@
 #include "ui/people/employee_editor_screen.h"
 
 #include "models/code_labels.h"
+#include "models/contract_export_data.h"
 #include "models/payroll_rates.h"
 #include "models/stored_codes.h"
 #include "services/payroll/korean_banks.h"
@@ -13,6 +14,7 @@
 #include "ui/components/section_title.h"
 #include "ui/components/ui_fonts.h"
 #include "ui/components/theme_follower.h"
+#include "ui/components/trimmed_or_none.h"
 #include "ui/components/vault_banner.h"
 #include "ui/people/employee_history_sections.h"
 #include "ui/people/fixed_allowance_model.h"
@@ -41,11 +43,6 @@
 namespace {
 
 constexpr int kColumns = 3;
-
-std::optional<QString> trimmedOrNone(const QString &text) {
-    const QString t = text.trimmed();
-    return t.isEmpty() ? std::nullopt : std::optional<QString>(t);
-}
 
 // "," removed, read as a whole number; anything else (or too long for one) is 0.
 qint64 amountOf(const QString &text) {
@@ -130,9 +127,9 @@ EmployeeEditorScreen::EmployeeEditorScreen(const ShellContext &context, std::opt
     for (const Position &p : hr.positions()) position->addItem(p.name, p.id);
     addDropdown(org, at++, QStringLiteral("고용형태"));
     QComboBox *status = addDropdown(org, at++, QStringLiteral("재직상태"));
-    status->addItem(QStringLiteral("재직"), QString::fromLatin1(EmploymentStatus::active));
-    status->addItem(QStringLiteral("휴직"), QString::fromLatin1(EmploymentStatus::leave));
-    status->addItem(QStringLiteral("퇴직"), QString::fromLatin1(EmploymentStatus::resigned));
+    for (const char *code : EmploymentStatus::values) {
+        status->addItem(employmentStatusLabel(QString::fromLatin1(code)), QString::fromLatin1(code));
+    }
     addDate(org, at++, QStringLiteral("퇴직일"), true, false);
     addText(org, at++, QStringLiteral("업무 메모 (고유식별정보 금지)"));
     connect(status, &QComboBox::currentIndexChanged, this, [this] { syncResignVisibility(); });
@@ -215,8 +212,9 @@ EmployeeEditorScreen::EmployeeEditorScreen(const ShellContext &context, std::opt
     addText(pii, at++, QStringLiteral("계좌번호"));
     addText(pii, at++, QStringLiteral("예금주"));
     QComboBox *cycle = addDropdown(pii, at++, QStringLiteral("임금 형태"));
-    cycle->addItem(QStringLiteral("월급"), QStringLiteral("MONTHLY"));
-    cycle->addItem(QStringLiteral("시급"), QStringLiteral("HOURLY"));
+    for (const char *code : PayCycle::values) {
+        cycle->addItem(ContractExportData::payCycleLabel(QString::fromLatin1(code)), QString::fromLatin1(code));
+    }
     addText(pii, at++, QStringLiteral("시급(원)"), QStringLiteral("0"), true);
     addText(pii, at++, QStringLiteral("월 기본급(원)"), QStringLiteral("0"), true);
     addText(pii, at++, QStringLiteral("연봉(원)"), QStringLiteral("0"), true);
@@ -296,11 +294,12 @@ void EmployeeEditorScreen::fillBanks(const QString &code) {
         bank->addItem(b.name + QStringLiteral(" (") + b.code + QStringLiteral(")"), b.code);
     }
     const QString trimmed = code.trimmed();
-    if (!trimmed.isEmpty() && !KoreanBanks::byCode(trimmed)) {
+    const std::optional<KoreanBank> known = KoreanBanks::byCode(trimmed);
+    if (!trimmed.isEmpty() && !known) {
         bank->addItem(QStringLiteral("기타 ") + trimmed, trimmed);
     }
     // An empty code shows no bank, so what is shown is what is saved.
-    bank->setCurrentIndex(trimmed.isEmpty() ? -1 : bank->findData(KoreanBanks::byCode(trimmed) ? KoreanBanks::byCode(trimmed)->code : trimmed));
+    bank->setCurrentIndex(trimmed.isEmpty() ? -1 : bank->findData(known ? known->code : trimmed));
 }
 
 void EmployeeEditorScreen::load() {
@@ -466,11 +465,8 @@ void EmployeeEditorScreen::save() {
     term.currency = QStringLiteral("KRW");
     term.note = QStringLiteral("앱에서 저장");
 
+    // Only the family and tax facts of the profile are the form's; the rest stays as stored.
     PayProfile profile;
-    profile.weeklyHours = 40;
-    profile.weeklyDays = 5;
-    profile.deductNp = profile.deductHi = profile.deductLtc = profile.deductEi = true;
-    profile.taxType = QStringLiteral("EARNED");
     FamilyTaxFacts &facts = profile.taxFacts;
     facts.dependents = countOf(text(QStringLiteral("부양가족 수(본인·배우자 제외)")));
     facts.childCount = countOf(text(QStringLiteral("자녀 수(세액공제)")));

@@ -34,7 +34,7 @@ QListView *cardList(HistoryCardModel *model, QWidget *parent) {
 }
 
 void fitHeight(QListView *list, int rows) {
-    list->setFixedHeight(qMax(0, rows) * (PeopleCardDelegate(1).cardHeight() + PeopleCardDelegate::kGap));
+    list->setFixedHeight(qMax(0, rows) * (PeopleCardDelegate::cardHeight(1) + PeopleCardDelegate::kGap));
     list->setVisible(rows > 0);
 }
 

@@ -1,5 +1,6 @@
 #include "ui/people/history_card_model.h"
 
+#include "models/contract_export_data.h"
 #include "ui/people/people_card_delegate.h"
 #include "utils/format.h"
 
@@ -40,10 +41,7 @@ QString HistoryCardModel::termLine(const SalaryTerm &term) {
     QStringList parts;
     if (term.baseSalary > 0) parts << QStringLiteral("기본급 ") + won(term.baseSalary);
     if (term.hourlyRate > 0) parts << QStringLiteral("시급 ") + won(term.hourlyRate);
-    if (term.payCycle == QLatin1String("HOURLY")) parts << QStringLiteral("시급");
-    else if (term.payCycle == QLatin1String("MONTHLY")) parts << QStringLiteral("월급");
-    else if (term.payCycle == QLatin1String("ANNUAL")) parts << QStringLiteral("연봉");
-    else parts << term.payCycle;
+    parts << ContractExportData::payCycleLabel(term.payCycle);
     return parts.join(QStringLiteral("  ·  "));
 }
 

@@ -1,12 +1,11 @@
 #include "ui/people/people_card_delegate.h"
 
 #include "theme/app_colors.h"
+#include "ui/components/card_painting.h"
 #include "ui/components/color_opacity.h"
-#include "ui/components/status_chip.h"
 #include "ui/components/ui_fonts.h"
 
 #include <QPainter>
-#include <QPainterPath>
 
 PeopleCardDelegate::PeopleCardDelegate(int lines, QObject *parent) : QStyledItemDelegate(parent), lines_(lines) {}
 
@@ -15,12 +14,7 @@ void PeopleCardDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
     const QRectF card = QRectF(option.rect).adjusted(0.5, 0.5, -0.5, -kGap - 0.5);
-    QPainterPath outline;
-    outline.addRoundedRect(card, 12, 12);
-    const bool hovered = option.state & QStyle::State_MouseOver;
-    painter->fillPath(outline, hovered ? colors.surfaceMuted : colors.surface);
-    painter->setPen(QPen(colors.border, 1));
-    painter->drawPath(outline);
+    paintCardSurface(*painter, card, 12, option.state & QStyle::State_MouseOver);
 
     qreal left = card.left() + 16;
     const QVariant badge = index.data(badgeRole);
@@ -38,15 +32,7 @@ void PeopleCardDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
     qreal right = card.right() - 16;
     const QVariant chip = index.data(chipRole);
     if (chip.isValid()) {
-        const QRectF chevron(card.right() - 34, card.center().y() - 10, 20, 20);
-        const QSizeF chipSize = StatusChip::pillSize(chip.toString());
-        const QRectF chipBox(chevron.left() - 8 - chipSize.width(), card.center().y() - chipSize.height() / 2,
-                             chipSize.width(), chipSize.height());
-        StatusChip::paintPill(*painter, chipBox, chip.toString(), index.data(chipColorRole).value<QColor>());
-        painter->setPen(QPen(colors.textFaint, 2));
-        painter->drawLine(QPointF(chevron.left() + 7, chevron.top() + 4), QPointF(chevron.left() + 13, chevron.center().y()));
-        painter->drawLine(QPointF(chevron.left() + 13, chevron.center().y()), QPointF(chevron.left() + 7, chevron.bottom() - 4));
-        right = chipBox.left() - 12;
+        right = paintChipAndChevron(*painter, card, chip.toString(), index.data(chipColorRole).value<QColor>()).left() - 12;
     }
 
     const qreal width = qMax<qreal>(0, right - left);
@@ -67,5 +53,5 @@ void PeopleCardDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
 }
 
 QSize PeopleCardDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const {
-    return {option.rect.width(), cardHeight() + kGap};
+    return {option.rect.width(), cardHeight(lines_) + kGap};
 }

@@ -23,7 +23,8 @@ public:
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
-    int cardHeight() const { return 44 + 18 * lines_; }
+    // The card's height without the gap below it.
+    static constexpr int cardHeight(int lines) { return 44 + 18 * lines; }
 
 private:
     int lines_;

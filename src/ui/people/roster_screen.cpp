@@ -1,5 +1,6 @@
 #include "ui/people/roster_screen.h"
 
+#include "models/code_labels.h"
 #include "models/stored_codes.h"
 #include "services/documents/hr_document_export.h"
 #include "state/hr_controller.h"
@@ -26,9 +27,14 @@
 
 namespace {
 
-// The status list's entries by id; id 0 is every status.
-const char *const kStatusCodes[] = {EmploymentStatus::filterAll, EmploymentStatus::active, EmploymentStatus::leave,
-                                    EmploymentStatus::resigned};
+// The status list's entries: id 0 is every status, id n the n-th stored status.
+QList<ChoicePicker::Choice> statusChoices() {
+    QList<ChoicePicker::Choice> choices{{0, QStringLiteral("재직상태 전체")}};
+    for (const char *code : EmploymentStatus::values) {
+        choices.append({choices.size(), employmentStatusLabel(QString::fromLatin1(code))});
+    }
+    return choices;
+}
 
 QPushButton *toolButton(const QString &text, QWidget *parent) {
     auto *button = new QPushButton(text, parent);
@@ -55,9 +61,7 @@ RosterScreen::RosterScreen(const ShellContext &context, QWidget *parent) : Refre
     auto *filters = new QHBoxLayout;
     filters->setSpacing(8);
     status_ = new ChoicePicker(QString(), this);
-    status_->setChoices({{0, QStringLiteral("재직상태 전체")}, {1, QStringLiteral("재직")}, {2, QStringLiteral("휴직")},
-                         {3, QStringLiteral("퇴직")}},
-                        0);
+    status_->setChoices(statusChoices(), 0);
     department_ = new ChoicePicker(QStringLiteral("부서"), this);
     position_ = new ChoicePicker(QStringLiteral("직위"), this);
     type_ = new ChoicePicker(QString(), this);
@@ -110,7 +114,9 @@ RosterScreen::RosterScreen(const ShellContext &context, QWidget *parent) : Refre
 
 QString RosterScreen::statusCode() const {
     const qint64 id = status_->value().value_or(0);
-    return QString::fromLatin1(kStatusCodes[id >= 0 && id < 4 ? id : 0]);
+    const auto &codes = EmploymentStatus::values;
+    return QString::fromLatin1(id > 0 && id <= static_cast<qint64>(codes.size()) ? codes[id - 1]
+                                                                              : EmploymentStatus::filterAll);
 }
 
 QString RosterScreen::typeCode() const {
