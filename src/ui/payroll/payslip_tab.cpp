@@ -24,6 +24,16 @@ namespace {
 
 const QString kFailureLead = QStringLiteral("처리에 실패했습니다. (");
 
+// The tab's saves report like its guarded actions: the saved path on the success colour, a
+// failure in the guard's words on the danger colour.
+SaveAction guardedReport() {
+    SaveAction save;
+    save.failureLead = kFailureLead;
+    save.successTone = MessageBar::Tone::Success;
+    save.failureTone = MessageBar::Tone::Danger;
+    return save;
+}
+
 }  // namespace
 
 PayslipTab::PayslipTab(const ShellContext &context, QWidget *parent)
@@ -187,16 +197,13 @@ std::function<void(const std::function<void()> &)> PayslipTab::whileBusy() {
     return BusyGuard::around(this, busy_, [this] { setControlsEnabled(); });
 }
 
-// The tab's saves run like its guarded actions: the saved path on the success colour, a
-// failure in the guard's words on the danger colour.
-MonthExportOptions PayslipTab::guardedExport() {
-    return {kFailureLead, whileBusy(), MessageBar::Tone::Success, MessageBar::Tone::Danger};
-}
+MonthExportOptions PayslipTab::guardedExport() { return {guardedReport(), whileBusy()}; }
 
 SaveAction PayslipTab::guardedSave(const QString &extension, const QString &typeLabel, const QString &baseName) {
-    SaveAction save{extension, typeLabel, baseName + QLatin1Char('.') + extension, kFailureLead};
-    save.successTone = MessageBar::Tone::Success;
-    save.failureTone = MessageBar::Tone::Danger;
+    SaveAction save = guardedReport();
+    save.extension = extension;
+    save.typeLabel = typeLabel;
+    save.suggestedName = baseName + QLatin1Char('.') + extension;
     return save;
 }
 
