@@ -38,11 +38,14 @@ void LeaveAllowanceTab::setYear(int year) {
 void LeaveAllowanceTab::refresh() {
     OpsDatabase &ops = hr().store().ops();
     auto employees = std::make_shared<std::vector<Employee>>(ops.employees(QString(), QString::fromLatin1(EmploymentStatus::filterAll)));
-    auto settlements = std::make_shared<std::vector<LeaveAllowanceSettlement>>(ops.leaveAllowanceSettlements(year_));
+    // Every year's settlements at once: their years are the picker's choices, the shown year's
+    // are the history (in the same order a query of that year alone gives).
+    auto settlements = std::make_shared<std::vector<LeaveAllowanceSettlement>>();
     const int current = QDate::currentDate().year();
     choices_ = {current - 1, current};
-    for (const LeaveAllowanceSettlement &s : ops.leaveAllowanceSettlements(std::nullopt)) {
+    for (LeaveAllowanceSettlement &s : ops.leaveAllowanceSettlements(std::nullopt)) {
         if (!choices_.contains(static_cast<int>(s.year))) choices_ << static_cast<int>(s.year);
+        if (s.year == year_) settlements->push_back(std::move(s));
     }
     std::sort(choices_.begin(), choices_.end());
 
