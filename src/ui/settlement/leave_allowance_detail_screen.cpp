@@ -65,16 +65,10 @@ void LeaveAllowanceDetailScreen::refresh() {
     showActions(!locked       ? QStringList{QStringLiteral("저장·재계산"), QStringLiteral("확정"), QStringLiteral("수정")}
                 : linePresent ? QStringList()
                               : QStringList{QStringLiteral("급여에 넣기")});
-    if (locked) {
-        const std::optional<ElectronicSignature> signature =
-            hr().signatureOf(QString::fromLatin1(SignatureDocumentType::leaveAllowance), settlementId_,
-                             QString::fromLatin1(SignerRole::approver));
-        setReadOnly(signature ? QStringLiteral("확정된 연차수당입니다. ") + signature->signerName +
-                                    QStringLiteral(" 전자서명 ") + signature->signedAt.left(10)
-                              : QStringLiteral("확정된 연차수당입니다. 잔여 연차는 소진했습니다."));
-    } else {
-        setReadOnly(QString());
-    }
+    setReadOnly(locked ? confirmedNotice(hr(), settlementId_, SignatureDocumentType::leaveAllowance,
+                                         QStringLiteral("확정된 연차수당입니다. "),
+                                         QStringLiteral("확정된 연차수당입니다. 잔여 연차는 소진했습니다."))
+                       : QString());
 
     QStringList lines{s.employeeNo.value_or(QString()) + QStringLiteral("  ·  ") + s.departmentName.value_or(QString()),
                       kindLabel + QStringLiteral("  ·  ") + QString::number(s.year) + QStringLiteral("년  ·  기준일 ") +

@@ -71,15 +71,9 @@ void SeveranceDetailScreen::refresh() {
     setTitle(s.employeeName.value_or(QString()) + QStringLiteral("  ·  ") + kindLabel);
     const bool locked = s.isLocked();
     showActions(locked ? QStringList() : QStringList{QStringLiteral("저장·재계산"), QStringLiteral("확정"), QStringLiteral("수정")});
-    if (locked) {
-        const std::optional<ElectronicSignature> signature = hr().signatureOf(
-            QString::fromLatin1(SignatureDocumentType::severance), settlementId_, QString::fromLatin1(SignerRole::approver));
-        setReadOnly(signature ? QStringLiteral("확정된 퇴직금입니다. ") + signature->signerName + QStringLiteral(" 전자서명 ") +
-                                    signature->signedAt.left(10)
-                              : QStringLiteral("확정된 퇴직금입니다."));
-    } else {
-        setReadOnly(QString());
-    }
+    setReadOnly(locked ? confirmedNotice(hr(), settlementId_, SignatureDocumentType::severance,
+                                         QStringLiteral("확정된 퇴직금입니다. "), QStringLiteral("확정된 퇴직금입니다."))
+                       : QString());
 
     QStringList lines{s.employeeNo.value_or(QString()) + QStringLiteral("  ·  ") + s.departmentName.value_or(QString()),
                       kindLabel + QStringLiteral("  ·  기준일 ") + s.asOfDate};
