@@ -131,14 +131,15 @@ void PayslipTab::refresh() {
     period_.reset();
     payslip_.reset();
     payrollId_.reset();
-    monthPayrollCount_ = 0;
+    bool monthHasPayrolls = false;
     if (periodId_ && employeeId_) {
         period_ = hr().payrollPeriod(*periodId_);
         if (period_) {
-            monthPayrollCount_ = static_cast<qint64>(hr().payrollsOf(*periodId_).size());
+            const std::vector<Payroll> payrolls = hr().payrollsOf(*periodId_);
+            monthHasPayrolls = !payrolls.empty();
             payslip_ = hr().payslipOf(*periodId_, *employeeId_);
             if (payslip_) {
-                for (const Payroll &payroll : hr().payrollsOf(*periodId_)) {
+                for (const Payroll &payroll : payrolls) {
                     if (payroll.employeeId == *employeeId_) {
                         payrollId_ = payroll.id;
                         break;
@@ -147,9 +148,8 @@ void PayslipTab::refresh() {
             }
         }
     }
-    const bool monthButtons = period_ && monthPayrollCount_ > 0;
     for (const QString &label : {QStringLiteral("월 전체 명세서 PDF"), QStringLiteral("월 전체 대장 엑셀"), QStringLiteral("폴더에 일괄 저장")}) {
-        buttons_.value(label)->setVisible(monthButtons);
+        buttons_.value(label)->setVisible(monthHasPayrolls);
     }
     for (const QString &label : {QStringLiteral("인쇄"), QStringLiteral("PDF 저장"), QStringLiteral("엑셀 저장"), QStringLiteral("수령 서명")}) {
         buttons_.value(label)->setVisible(payslip_.has_value());
