@@ -4,6 +4,7 @@
 #include "db/ops_database.h"
 #include "models/code_labels.h"
 #include "models/stored_codes.h"
+#include "services/documents/leave_allowance_export.h"
 #include "state/hr_controller.h"
 #include "ui/components/list_section.h"
 #include "ui/components/save_action.h"
@@ -11,7 +12,6 @@
 #include "ui/settlement/leave_allowance_editor_screen.h"
 #include "ui/settlement/settlement_texts.h"
 #include "ui/payroll/payroll_month_exports.h"
-#include "ui/settlement/settlement_workbooks.h"
 #include "utils/format.h"
 
 #include <QDate>
@@ -58,7 +58,7 @@ void LeaveAllowanceTab::refresh() {
     addButton(QStringLiteral("엑셀"), false, !settlements->empty(), [this, settlements] {
         SaveAction{QStringLiteral("xlsx"), QStringLiteral("Excel"), QStringLiteral("연차수당.xlsx")}.run(this, [&] {
             PayrollMonthExports::bindWorkbookStyle(context_);
-            return SettlementWorkbooks::leaveAllowance(
+            return LeaveAllowanceExport::buildExcel(
                 hr().company().name, QList<LeaveAllowanceSettlement>(settlements->begin(), settlements->end()));
         });
     });
