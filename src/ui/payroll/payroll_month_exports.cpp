@@ -31,9 +31,10 @@ Month monthOf(const PayrollPeriod &period) { return {static_cast<int>(period.yea
 
 SaveAction saveAction(const QString &extension, const QString &typeLabel, const QString &name,
                       const MonthExportOptions &options) {
-    SaveAction save{extension, typeLabel, name, options.failureLead};
-    save.successTone = options.successTone;
-    save.failureTone = options.failureTone;
+    SaveAction save = options.save;
+    save.extension = extension;
+    save.typeLabel = typeLabel;
+    save.suggestedName = name;
     return save;
 }
 

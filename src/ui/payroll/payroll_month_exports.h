@@ -2,7 +2,7 @@
 
 #include "models/payroll.h"
 #include "models/transfer_row.h"
-#include "ui/components/message_bar.h"
+#include "ui/components/save_action.h"
 
 #include <QList>
 #include <QString>
@@ -16,13 +16,11 @@ class HrController;
 class QWidget;
 struct ShellContext;
 
-// The failure wording and the busy guard of an export are the calling screen's; the defaults
-// are the month screen's.
+// The report's wording and tones and the busy guard of an export are the calling screen's; the
+// defaults are the month screen's. Each export fills in its own file type and name.
 struct MonthExportOptions {
-    QString failureLead = QStringLiteral("저장에 실패했습니다. (");
+    SaveAction save;
     std::function<void(const std::function<void()> &)> whileBuilding;
-    MessageBar::Tone successTone = MessageBar::Tone::Plain;
-    MessageBar::Tone failureTone = MessageBar::Tone::Plain;
 };
 
 // The month screen's four documents, each through the one save action: the save dialog first,

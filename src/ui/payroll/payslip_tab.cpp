@@ -24,6 +24,16 @@ namespace {
 
 const QString kFailureLead = QStringLiteral("처리에 실패했습니다. (");
 
+// The tab's saves report like its guarded actions: the saved path on the success colour, a
+// failure in the guard's words on the danger colour.
+SaveAction guardedReport() {
+    SaveAction save;
+    save.failureLead = kFailureLead;
+    save.successTone = MessageBar::Tone::Success;
+    save.failureTone = MessageBar::Tone::Danger;
+    return save;
+}
+
 }  // namespace
 
 PayslipTab::PayslipTab(const ShellContext &context, QWidget *parent)
@@ -121,14 +131,15 @@ void PayslipTab::refresh() {
     period_.reset();
     payslip_.reset();
     payrollId_.reset();
-    monthPayrollCount_ = 0;
+    bool monthHasPayrolls = false;
     if (periodId_ && employeeId_) {
         period_ = hr().payrollPeriod(*periodId_);
         if (period_) {
-            monthPayrollCount_ = static_cast<qint64>(hr().payrollsOf(*periodId_).size());
+            const std::vector<Payroll> payrolls = hr().payrollsOf(*periodId_);
+            monthHasPayrolls = !payrolls.empty();
             payslip_ = hr().payslipOf(*periodId_, *employeeId_);
             if (payslip_) {
-                for (const Payroll &payroll : hr().payrollsOf(*periodId_)) {
+                for (const Payroll &payroll : payrolls) {
                     if (payroll.employeeId == *employeeId_) {
                         payrollId_ = payroll.id;
                         break;
@@ -137,9 +148,8 @@ void PayslipTab::refresh() {
             }
         }
     }
-    const bool monthButtons = period_ && monthPayrollCount_ > 0;
     for (const QString &label : {QStringLiteral("월 전체 명세서 PDF"), QStringLiteral("월 전체 대장 엑셀"), QStringLiteral("폴더에 일괄 저장")}) {
-        buttons_.value(label)->setVisible(monthButtons);
+        buttons_.value(label)->setVisible(monthHasPayrolls);
     }
     for (const QString &label : {QStringLiteral("인쇄"), QStringLiteral("PDF 저장"), QStringLiteral("엑셀 저장"), QStringLiteral("수령 서명")}) {
         buttons_.value(label)->setVisible(payslip_.has_value());
@@ -187,16 +197,13 @@ std::function<void(const std::function<void()> &)> PayslipTab::whileBusy() {
     return BusyGuard::around(this, busy_, [this] { setControlsEnabled(); });
 }
 
-// The tab's saves run like its guarded actions: the saved path on the success colour, a
-// failure in the guard's words on the danger colour.
-MonthExportOptions PayslipTab::guardedExport() {
-    return {kFailureLead, whileBusy(), MessageBar::Tone::Success, MessageBar::Tone::Danger};
-}
+MonthExportOptions PayslipTab::guardedExport() { return {guardedReport(), whileBusy()}; }
 
 SaveAction PayslipTab::guardedSave(const QString &extension, const QString &typeLabel, const QString &baseName) {
-    SaveAction save{extension, typeLabel, baseName + QLatin1Char('.') + extension, kFailureLead};
-    save.successTone = MessageBar::Tone::Success;
-    save.failureTone = MessageBar::Tone::Danger;
+    SaveAction save = guardedReport();
+    save.extension = extension;
+    save.typeLabel = typeLabel;
+    save.suggestedName = baseName + QLatin1Char('.') + extension;
     return save;
 }
 

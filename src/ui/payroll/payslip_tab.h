@@ -62,7 +62,6 @@ private:
     std::optional<qint64> employeeId_;
     bool busy_ = false;
     std::optional<PayrollPeriod> period_;
-    qint64 monthPayrollCount_ = 0;
     std::optional<PayslipExportData> payslip_;
     std::optional<qint64> payrollId_;
 

@@ -8,7 +8,6 @@
 #include "ui/components/input_frame.h"
 #include "ui/components/message_bar.h"
 #include "ui/components/screen_prompts.h"
-#include "ui/components/section_title.h"
 #include "ui/settlement/leave_allowance_editor_screen.h"
 #include "ui/settlement/lines_card.h"
 #include "ui/settlement/settlement_signing.h"
@@ -32,22 +31,12 @@ LeaveAllowanceDetailScreen::LeaveAllowanceDetailScreen(const ShellContext &conte
 
     figures_ = new LinesCard(QStringLiteral("leaveAllowanceFigures"), this);
     body()->addWidget(figures_);
-    manualSection_ = new QWidget(this);
-    auto *manual = new QVBoxLayout(manualSection_);
-    manual->setContentsMargins(0, 0, 0, 0);
-    manual->addWidget(new SectionTitle(QStringLiteral("잔여일 수동 조정"), nullptr, manualSection_));
-    remaining_ = new QLineEdit(manualSection_);
+    remaining_ = new QLineEdit(this);
     remaining_->setObjectName(QStringLiteral("remainingField"));
     connect(remaining_, &QLineEdit::textEdited, this, [this] { remainingEdited_ = true; });
-    manual->addWidget(new InputFrame(QStringLiteral("잔여일"), remaining_, manualSection_));
-    body()->addWidget(manualSection_);
-    previewSection_ = new QWidget(this);
-    auto *preview = new QVBoxLayout(previewSection_);
-    preview->setContentsMargins(0, 0, 0, 0);
-    preview->addWidget(new SectionTitle(QStringLiteral("미리보기"), nullptr, previewSection_));
-    preview_ = new LinesCard(QStringLiteral("leaveAllowancePreview"), previewSection_);
-    preview->addWidget(preview_);
-    body()->addWidget(previewSection_);
+    manualSection_ = addSection(QStringLiteral("잔여일 수동 조정"), new InputFrame(QStringLiteral("잔여일"), remaining_, this));
+    preview_ = new LinesCard(QStringLiteral("leaveAllowancePreview"), this);
+    previewSection_ = addSection(QStringLiteral("미리보기"), preview_);
     body()->addStretch(1);
     refreshNow();
 }
@@ -65,16 +54,10 @@ void LeaveAllowanceDetailScreen::refresh() {
     showActions(!locked       ? QStringList{QStringLiteral("저장·재계산"), QStringLiteral("확정"), QStringLiteral("수정")}
                 : linePresent ? QStringList()
                               : QStringList{QStringLiteral("급여에 넣기")});
-    if (locked) {
-        const std::optional<ElectronicSignature> signature =
-            hr().signatureOf(QString::fromLatin1(SignatureDocumentType::leaveAllowance), settlementId_,
-                             QString::fromLatin1(SignerRole::approver));
-        setReadOnly(signature ? QStringLiteral("확정된 연차수당입니다. ") + signature->signerName +
-                                    QStringLiteral(" 전자서명 ") + signature->signedAt.left(10)
-                              : QStringLiteral("확정된 연차수당입니다. 잔여 연차는 소진했습니다."));
-    } else {
-        setReadOnly(QString());
-    }
+    setReadOnly(locked ? confirmedNotice(hr(), settlementId_, SignatureDocumentType::leaveAllowance,
+                                         QStringLiteral("확정된 연차수당입니다. "),
+                                         QStringLiteral("확정된 연차수당입니다. 잔여 연차는 소진했습니다."))
+                       : QString());
 
     QStringList lines{s.employeeNo.value_or(QString()) + QStringLiteral("  ·  ") + s.departmentName.value_or(QString()),
                       kindLabel + QStringLiteral("  ·  ") + QString::number(s.year) + QStringLiteral("년  ·  기준일 ") +

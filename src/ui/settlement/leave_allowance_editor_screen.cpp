@@ -7,18 +7,14 @@
 #include "state/hr_controller.h"
 #include "ui/components/date_field.h"
 #include "ui/components/input_frame.h"
-#include "ui/components/labeled_dropdown.h"
 #include "ui/components/message_bar.h"
 #include "ui/settlement/leave_allowance_detail_screen.h"
-#include "ui/settlement/live_preview.h"
 #include "ui/settlement/settlement_texts.h"
 #include "utils/app_error.h"
 #include "utils/format.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QDate>
-#include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
@@ -34,41 +30,19 @@ LeaveAllowanceEditorScreen::LeaveAllowanceEditorScreen(const ShellContext &conte
                                                        std::optional<int> year, std::optional<qint64> settlementId,
                                                        std::optional<QString> kind, std::optional<QString> asOf,
                                                        QWidget *parent)
-    : SettlementPage(context, QStringLiteral("사원을 찾을 수 없습니다."), parent),
-      employeeId_(employeeId),
+    : SettlementEditorScreen(context, employeeId, QStringLiteral("leaveAllowanceEditorPage"),
+                             {{QString::fromLatin1(LeaveAllowanceKind::yearEnd), QStringLiteral("연말 정산")},
+                              {QString::fromLatin1(LeaveAllowanceKind::resignation), QStringLiteral("퇴직 정산")}},
+                             parent),
       year_(year),
       settlementId_(settlementId),
       kindParam_(std::move(kind)),
-      asOfParam_(std::move(asOf)),
-      kind_(QString::fromLatin1(LeaveAllowanceKind::yearEnd)) {
-    setObjectName(QStringLiteral("leaveAllowanceEditorPage"));
-    addAction(QStringLiteral("저장·계산"), [this] { save(); });
-    info_ = new QLabel(this);
-    info_->setTextFormat(Qt::PlainText);
-    body()->addWidget(info_);
-    auto *kindDropdown = new LabeledDropdown<QString>(
-        QStringLiteral("종류"), kind_,
-        {{QString::fromLatin1(LeaveAllowanceKind::yearEnd), QStringLiteral("연말 정산")},
-         {QString::fromLatin1(LeaveAllowanceKind::resignation), QStringLiteral("퇴직 정산")}},
-        [this](const QString &value) { setKind(value); }, this);
-    kindBox_ = kindDropdown->comboBox();
-    body()->addWidget(kindDropdown);
-    asOf_ = new DateField(QStringLiteral("기준일"), QString(), [this](const QString &) { refreshNow(); }, false, false, this);
-    body()->addWidget(asOf_);
-    manual_ = new QCheckBox(QStringLiteral("잔여일 수동 조정"), this);
-    connect(manual_, &QCheckBox::toggled, this, [this] { refreshNow(); });
-    body()->addWidget(manual_);
-    remaining_ = new QLineEdit(this);
-    remaining_->setObjectName(QStringLiteral("remainingField"));
-    connect(remaining_, &QLineEdit::textChanged, this, [this] { refreshNow(); });
-    remainingFrame_ = new InputFrame(QStringLiteral("잔여일"), remaining_, this);
-    body()->addWidget(remainingFrame_);
+      asOfParam_(std::move(asOf)) {
+    remaining_ = addManualField(QStringLiteral("잔여일 수동 조정"), QStringLiteral("remainingField"), QStringLiteral("잔여일"));
     note_ = new QLineEdit(this);
     note_->setObjectName(QStringLiteral("noteField"));
     body()->addWidget(new InputFrame(QStringLiteral("메모"), note_, this));
-    preview_ = new LivePreview(QStringLiteral("leaveAllowancePreview"), this);
-    body()->addWidget(preview_);
-    body()->addStretch(1);
+    addPreview(QStringLiteral("leaveAllowancePreview"));
     refreshNow();
 }
 
@@ -88,13 +62,6 @@ void LeaveAllowanceEditorScreen::setKind(const QString &kind) {
     const int typedYear = typed.size() >= 4 ? typed.left(4).toInt(&isNumber) : 0;
     const int year = isNumber ? typedYear : year_.value_or(QDate::currentDate().year());
     asOf_->setText(defaultAsOf(kind_, year));
-    refreshNow();
-}
-
-QString LeaveAllowanceEditorScreen::asOf() const { return asOf_->text(); }
-
-void LeaveAllowanceEditorScreen::setAsOf(const QString &date) {
-    asOf_->setText(date);
     refreshNow();
 }
 
@@ -127,23 +94,13 @@ void LeaveAllowanceEditorScreen::refresh() {
     }
     setMissing(!employee);
     if (!employee) return;
-    setTitle(employee->name + QStringLiteral(" 연차수당 산정"));
-    showActions({QStringLiteral("저장·계산")});
-    info_->setText(employee->employeeNo + QStringLiteral("  ·  ") + employee->departmentName.value_or(QString()) +
-                   (employee->resignDate && !employee->resignDate->isEmpty()
-                        ? QStringLiteral("  ·  퇴직 ") + *employee->resignDate
-                        : QString()));
-    kindBox_->setCurrentIndex(kind_ == QLatin1String(LeaveAllowanceKind::resignation) ? 1 : 0);
-    remainingFrame_->setVisible(manual_->isChecked());
-    const QString date = asOf_->text().trimmed().isEmpty() ? WorkTime::today() : asOf_->text().trimmed();
-    preview_->show(
-        [&] { return SettlementTexts::leavePreviewLines(hr().store().previewLeaveAllowance(date, employeeId_, manualDays())); },
+    showEmployee(*employee, QStringLiteral(" 연차수당 산정"), employee->departmentName.value_or(QString()));
+    showPreview(
+        [&](const QString &date) {
+            return SettlementTexts::leavePreviewLines(hr().store().previewLeaveAllowance(date, employeeId_, manualDays()));
+        },
         false);
 }
-
-QStringList LeaveAllowanceEditorScreen::previewLines() const { return preview_->lines(); }
-
-QString LeaveAllowanceEditorScreen::previewFailure() const { return preview_->failure(); }
 
 void LeaveAllowanceEditorScreen::save() {
     const QString note = note_->text().trimmed();

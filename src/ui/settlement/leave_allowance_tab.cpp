@@ -4,6 +4,7 @@
 #include "db/ops_database.h"
 #include "models/code_labels.h"
 #include "models/stored_codes.h"
+#include "services/documents/leave_allowance_export.h"
 #include "state/hr_controller.h"
 #include "ui/components/list_section.h"
 #include "ui/components/save_action.h"
@@ -11,7 +12,6 @@
 #include "ui/settlement/leave_allowance_editor_screen.h"
 #include "ui/settlement/settlement_texts.h"
 #include "ui/payroll/payroll_month_exports.h"
-#include "ui/settlement/settlement_workbooks.h"
 #include "utils/format.h"
 
 #include <QDate>
@@ -38,11 +38,14 @@ void LeaveAllowanceTab::setYear(int year) {
 void LeaveAllowanceTab::refresh() {
     OpsDatabase &ops = hr().store().ops();
     auto employees = std::make_shared<std::vector<Employee>>(ops.employees(QString(), QString::fromLatin1(EmploymentStatus::filterAll)));
-    auto settlements = std::make_shared<std::vector<LeaveAllowanceSettlement>>(ops.leaveAllowanceSettlements(year_));
+    // Every year's settlements at once: their years are the picker's choices, the shown year's
+    // are the history (in the same order a query of that year alone gives).
+    auto settlements = std::make_shared<std::vector<LeaveAllowanceSettlement>>();
     const int current = QDate::currentDate().year();
     choices_ = {current - 1, current};
-    for (const LeaveAllowanceSettlement &s : ops.leaveAllowanceSettlements(std::nullopt)) {
+    for (LeaveAllowanceSettlement &s : ops.leaveAllowanceSettlements(std::nullopt)) {
         if (!choices_.contains(static_cast<int>(s.year))) choices_ << static_cast<int>(s.year);
+        if (s.year == year_) settlements->push_back(std::move(s));
     }
     std::sort(choices_.begin(), choices_.end());
 
@@ -55,7 +58,7 @@ void LeaveAllowanceTab::refresh() {
     addButton(QStringLiteral("엑셀"), false, !settlements->empty(), [this, settlements] {
         SaveAction{QStringLiteral("xlsx"), QStringLiteral("Excel"), QStringLiteral("연차수당.xlsx")}.run(this, [&] {
             PayrollMonthExports::bindWorkbookStyle(context_);
-            return SettlementWorkbooks::leaveAllowance(
+            return LeaveAllowanceExport::buildExcel(
                 hr().company().name, QList<LeaveAllowanceSettlement>(settlements->begin(), settlements->end()));
         });
     });

@@ -2,6 +2,7 @@
 
 #include "theme/app_colors.h"
 #include "ui/components/empty_state.h"
+#include "ui/components/section_title.h"
 #include "ui/components/theme_follower.h"
 #include "ui/components/ui_fonts.h"
 #include "ui/shell/page_stack.h"
@@ -75,6 +76,16 @@ QPushButton *SettlementPage::addAction(const QString &label, const std::function
     actions_.insert(label, button);
     order_ << label;
     return button;
+}
+
+QWidget *SettlementPage::addSection(const QString &title, QWidget *content) {
+    auto *section = new QWidget(this);
+    auto *column = new QVBoxLayout(section);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(new SectionTitle(title, nullptr, section));
+    column->addWidget(content);
+    body_->addWidget(section);
+    return section;
 }
 
 void SettlementPage::setTitle(const QString &text) { title_->setText(text); }

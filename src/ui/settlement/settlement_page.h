@@ -40,6 +40,8 @@ protected:
     // Null text hides the card.
     void setReadOnly(const QString &text);
     QVBoxLayout *body() const { return body_; }
+    // Adds `content` under a section title to the body; the returned section shows or hides both.
+    QWidget *addSection(const QString &title, QWidget *content);
     // Puts the page in place of this one on the stack: the way back leads under this page.
     void replaceWith(QWidget *page);
     void open(QWidget *page);

@@ -26,3 +26,11 @@ bool signAndConfirm(QWidget *screen, HrController &hr, qint64 documentId, const 
         return false;
     }
 }
+
+QString confirmedNotice(HrController &hr, qint64 documentId, const char *documentType, const QString &signedLead,
+                        const QString &unsignedText) {
+    const std::optional<ElectronicSignature> signature =
+        hr.signatureOf(QString::fromLatin1(documentType), documentId, QString::fromLatin1(SignerRole::approver));
+    return signature ? signedLead + signature->signerName + QStringLiteral(" 전자서명 ") + signature->signedAt.left(10)
+                     : unsignedText;
+}

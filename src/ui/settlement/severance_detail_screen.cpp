@@ -7,7 +7,6 @@
 #include "state/hr_controller.h"
 #include "ui/components/input_frame.h"
 #include "ui/components/message_bar.h"
-#include "ui/components/section_title.h"
 #include "ui/settlement/leave_allowance_editor_screen.h"
 #include "ui/settlement/lines_card.h"
 #include "ui/settlement/settlement_link_card.h"
@@ -34,23 +33,14 @@ SeveranceDetailScreen::SeveranceDetailScreen(const ShellContext &context, qint64
     figures_ = new LinesCard(QStringLiteral("severanceFigures"), this);
     body()->addWidget(figures_);
 
-    manualSection_ = new QWidget(this);
-    auto *manual = new QVBoxLayout(manualSection_);
-    manual->setContentsMargins(0, 0, 0, 0);
-    manual->addWidget(new SectionTitle(QStringLiteral("3개월 임금 합계 수동 조정"), nullptr, manualSection_));
-    wage3m_ = new QLineEdit(manualSection_);
+    wage3m_ = new QLineEdit(this);
     wage3m_->setObjectName(QStringLiteral("wage3mField"));
     connect(wage3m_, &QLineEdit::textEdited, this, [this] { wage3mEdited_ = true; });
-    manual->addWidget(new InputFrame(QStringLiteral("3개월 임금 합계(원)"), wage3m_, manualSection_));
-    body()->addWidget(manualSection_);
+    manualSection_ = addSection(QStringLiteral("3개월 임금 합계 수동 조정"),
+                                new InputFrame(QStringLiteral("3개월 임금 합계(원)"), wage3m_, this));
 
-    monthSection_ = new QWidget(this);
-    auto *months = new QVBoxLayout(monthSection_);
-    months->setContentsMargins(0, 0, 0, 0);
-    months->addWidget(new SectionTitle(QStringLiteral("3개월 내역"), nullptr, monthSection_));
-    months_ = new LinesCard(QStringLiteral("severanceMonths"), monthSection_);
-    months->addWidget(months_);
-    body()->addWidget(monthSection_);
+    months_ = new LinesCard(QStringLiteral("severanceMonths"), this);
+    monthSection_ = addSection(QStringLiteral("3개월 내역"), months_);
 
     leaveLink_ = new SettlementLinkCard(
         QStringLiteral("연차수당 산정"),
@@ -71,15 +61,9 @@ void SeveranceDetailScreen::refresh() {
     setTitle(s.employeeName.value_or(QString()) + QStringLiteral("  ·  ") + kindLabel);
     const bool locked = s.isLocked();
     showActions(locked ? QStringList() : QStringList{QStringLiteral("저장·재계산"), QStringLiteral("확정"), QStringLiteral("수정")});
-    if (locked) {
-        const std::optional<ElectronicSignature> signature = hr().signatureOf(
-            QString::fromLatin1(SignatureDocumentType::severance), settlementId_, QString::fromLatin1(SignerRole::approver));
-        setReadOnly(signature ? QStringLiteral("확정된 퇴직금입니다. ") + signature->signerName + QStringLiteral(" 전자서명 ") +
-                                    signature->signedAt.left(10)
-                              : QStringLiteral("확정된 퇴직금입니다."));
-    } else {
-        setReadOnly(QString());
-    }
+    setReadOnly(locked ? confirmedNotice(hr(), settlementId_, SignatureDocumentType::severance,
+                                         QStringLiteral("확정된 퇴직금입니다. "), QStringLiteral("확정된 퇴직금입니다."))
+                       : QString());
 
     QStringList lines{s.employeeNo.value_or(QString()) + QStringLiteral("  ·  ") + s.departmentName.value_or(QString()),
                       kindLabel + QStringLiteral("  ·  기준일 ") + s.asOfDate};

@@ -4,12 +4,12 @@
 #include "db/ops_database.h"
 #include "models/code_labels.h"
 #include "models/stored_codes.h"
+#include "services/documents/severance_export.h"
 #include "state/hr_controller.h"
 #include "ui/components/list_section.h"
 #include "ui/components/save_action.h"
 #include "ui/settlement/settlement_texts.h"
 #include "ui/payroll/payroll_month_exports.h"
-#include "ui/settlement/settlement_workbooks.h"
 #include "ui/settlement/severance_detail_screen.h"
 #include "ui/settlement/severance_editor_screen.h"
 #include "utils/format.h"
@@ -39,7 +39,7 @@ void SeveranceTab::refresh() {
     addButton(QStringLiteral("엑셀"), false, !settlements->empty(), [this, settlements] {
         SaveAction{QStringLiteral("xlsx"), QStringLiteral("Excel"), QStringLiteral("퇴직금.xlsx")}.run(this, [&] {
             PayrollMonthExports::bindWorkbookStyle(context_);
-            return SettlementWorkbooks::severance(hr().company().name, QList<SeveranceSettlement>(settlements->begin(), settlements->end()));
+            return SeveranceExport::buildExcel(hr().company().name, QList<SeveranceSettlement>(settlements->begin(), settlements->end()));
         });
     });
 

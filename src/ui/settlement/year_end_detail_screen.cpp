@@ -113,15 +113,9 @@ void YearEndDetailScreen::refresh() {
     const bool locked = s.status == QLatin1String(SettlementStatus::confirmed);
     setTitle(QString::number(s.year) + QStringLiteral("년 연말정산 · ") + s.employeeName.value_or(QString()));
     showActions(locked ? QStringList() : QStringList{QStringLiteral("저장·재계산"), QStringLiteral("확정")});
-    if (locked) {
-        const std::optional<ElectronicSignature> signature = hr().signatureOf(
-            QString::fromLatin1(SignatureDocumentType::yearEnd), settlementId_, QString::fromLatin1(SignerRole::approver));
-        setReadOnly(signature ? QStringLiteral("확정된 연말정산입니다. ") + signature->signerName + QStringLiteral(" 전자서명 ") +
-                                    signature->signedAt.left(10)
-                              : QStringLiteral("확정된 연말정산입니다."));
-    } else {
-        setReadOnly(QString());
-    }
+    setReadOnly(locked ? confirmedNotice(hr(), settlementId_, SignatureDocumentType::yearEnd,
+                                         QStringLiteral("확정된 연말정산입니다. "), QStringLiteral("확정된 연말정산입니다."))
+                       : QString());
     QStringList head{s.employeeNo.value_or(QString()) + QStringLiteral("  ·  ") + s.departmentName.value_or(QString()) +
                      QStringLiteral("  ·  급여 ") + QString::number(s.payroll.payrollMonths) + QStringLiteral("개월")};
     if (s.payroll.usedDraftPayrolls) head << QStringLiteral("미확정 급여월이 포함되어 있습니다.");

@@ -3,6 +3,7 @@
 #include "db/hr_store.h"
 #include "db/ops_database.h"
 #include "services/documents/withholding_receipt.h"
+#include "services/documents/year_end_export.h"
 #include "state/hr_controller.h"
 #include "ui/components/empty_state.h"
 #include "ui/components/list_section.h"
@@ -11,7 +12,6 @@
 #include "ui/components/ui_fonts.h"
 #include "ui/settlement/settlement_texts.h"
 #include "ui/payroll/payroll_month_exports.h"
-#include "ui/settlement/settlement_workbooks.h"
 #include "ui/settlement/year_end_detail_screen.h"
 #include "ui/shell/shell_icons.h"
 #include "utils/app_error.h"
@@ -58,7 +58,7 @@ void YearEndTab::refresh() {
     addButton(QStringLiteral("엑셀"), false, !settlements->empty(), [this, settlements, year] {
         SaveAction{QStringLiteral("xlsx"), QStringLiteral("Excel"), QStringLiteral("연말정산_%1.xlsx").arg(year)}.run(this, [&] {
             PayrollMonthExports::bindWorkbookStyle(context_);
-            return SettlementWorkbooks::yearEnd(hr().company().name, year,
+            return YearEndExport::buildExcel(hr().company().name, year,
                                                 QList<YearEndSettlement>(settlements->begin(), settlements->end()));
         });
     });
