@@ -145,12 +145,9 @@ void LeaveTab::refresh() {
     chipList_->setVisible(!chips.isEmpty());
     fitChips();
 
+    shown_ = work.leaveRequests();
     std::vector<WorkCard> cards;
-    requestIds_.clear();
-    for (const LeaveRequest &request : work.leaveRequests()) {
-        cards.push_back(LeaveRequestCards::requestCard(request));
-        requestIds_.push_back(request.id);
-    }
+    for (const LeaveRequest &request : shown_) cards.push_back(LeaveRequestCards::requestCard(request));
     const bool none = cards.empty();
     requests_->setCards(std::move(cards));
     requestList_->setVisible(!none);
@@ -230,18 +227,15 @@ void LeaveTab::requestLeave() {
 }
 
 void LeaveTab::cancel(int row) {
-    if (row < 0 || row >= static_cast<int>(requestIds_.size())) return;
-    const qint64 id = requestIds_.at(static_cast<std::size_t>(row));
-    std::optional<LeaveRequest> request;
-    for (const LeaveRequest &candidate : hr().store().work().leaveRequests()) {
-        if (candidate.id == id) request = candidate;
-    }
-    if (!request) return;
+    if (row < 0 || row >= static_cast<int>(shown_.size())) return;
+    // A copy: the cancellation redraws the list.
+    const LeaveRequest request = shown_.at(static_cast<std::size_t>(row));
+    const qint64 id = request.id;
     const QPointer<LeaveTab> alive(this);
     QuestionRequest question;
     question.title = QStringLiteral("휴가 취소");
-    question.text = request->employeeName.value_or(QString()) + QLatin1Char(' ') + request->startDate + QStringLiteral(" ~ ") +
-                    request->endDate + QStringLiteral(" 승인을 취소합니다. 잔여와 근태를 되돌립니다.");
+    question.text = request.employeeName.value_or(QString()) + QLatin1Char(' ') + request.startDate + QStringLiteral(" ~ ") +
+                    request.endDate + QStringLiteral(" 승인을 취소합니다. 잔여와 근태를 되돌립니다.");
     question.yesLabel = QStringLiteral("취소");
     question.noLabel = QStringLiteral("닫기");
     if (!ScreenPrompts::current().ask(this, question) || !alive) return;

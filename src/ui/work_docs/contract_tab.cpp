@@ -109,23 +109,19 @@ ContractTab::ContractTab(const ShellContext &context, QWidget *parent)
     connect(list_->cards(), &WorkCardDelegate::actionClicked, this,
             [this](int row, const QString &action) { run([this, row, action] { act(row, action); }); });
     connect(list_->cards(), &WorkCardDelegate::tapped, this, [this](int row) {
-        if (row >= 0 && row < static_cast<int>(shownIds_.size())) preview(shownIds_.at(static_cast<std::size_t>(row)));
+        if (row >= 0 && row < static_cast<int>(shown_.size())) preview(shown_.at(static_cast<std::size_t>(row)).id);
     });
     refreshNow();
 }
 
 void ContractTab::refresh() {
-    const std::vector<EmploymentContract> contracts = hr().store().work().contracts();
-    std::vector<WorkCard> shown;
-    shownIds_.clear();
-    for (const EmploymentContract &contract : contracts) {
-        shown.push_back(card(contract));
-        shownIds_.push_back(contract.id);
-    }
-    allRow_->setVisible(!contracts.empty());
-    empty_->setVisible(contracts.empty());
-    list_->setVisible(!contracts.empty());
-    cards_->setCards(std::move(shown));
+    shown_ = hr().store().work().contracts();
+    std::vector<WorkCard> cards;
+    for (const EmploymentContract &contract : shown_) cards.push_back(card(contract));
+    allRow_->setVisible(!shown_.empty());
+    empty_->setVisible(shown_.empty());
+    list_->setVisible(!shown_.empty());
+    cards_->setCards(std::move(cards));
     showBusy();
 }
 
@@ -144,15 +140,12 @@ void ContractTab::preview(qint64 contractId) {
 }
 
 void ContractTab::act(int row, const QString &action) {
-    if (busy() || row < 0 || row >= static_cast<int>(shownIds_.size())) return;
-    const qint64 id = shownIds_.at(static_cast<std::size_t>(row));
+    if (busy() || row < 0 || row >= static_cast<int>(shown_.size())) return;
+    // A copy: a save from the dialog redraws the list.
+    const EmploymentContract contract = shown_.at(static_cast<std::size_t>(row));
+    const qint64 id = contract.id;
     if (action == kPreview) return preview(id);
-    if (action == kEdit) {
-        for (const EmploymentContract &contract : hr().store().work().contracts()) {
-            if (contract.id == id) editEmploymentContract(this, hr(), contract);
-        }
-        return;
-    }
+    if (action == kEdit) return editEmploymentContract(this, hr(), contract);
     if (action == kPrint) return actions_.printOne(hr().store(), id);
     const std::optional<ContractExportData> document = hr().store().contractDocument(id);
     if (!document) return;
