@@ -24,6 +24,7 @@
 #include "ui/work/attendance_month_closing.h"
 #include "ui/work/work_card_delegate.h"
 #include "ui/work/floating_button.h"
+#include "ui/work/retrying_dialog.h"
 #include "ui/work/work_card_list.h"
 #include "utils/app_error.h"
 
@@ -193,18 +194,8 @@ void AttendanceTab::edit(std::optional<int> row) {
     if (kept.empty()) return;
     std::optional<AttendanceRecord> record;
     if (row && *row >= 0 && *row < model_->rowCount()) record = model_->record(*row);
-    const QPointer<AttendanceTab> alive(this);
     AttendanceEntryDialog dialog(kept, record, ymd(today_()), this);
-    // A refused entry is named on the message bar and the dialog opens again with what was typed.
-    while (ScreenPrompts::current().exec(dialog) && alive) {
-        try {
-            hr().saveAttendance(dialog.entry());
-            return;
-        } catch (const std::exception &e) {
-            if (!alive) return;
-            MessageBar::show(this, errorText(e));
-        }
-    }
+    RetryingDialog::run(this, dialog, [this, &dialog] { hr().saveAttendance(dialog.entry()); });
 }
 
 void AttendanceTab::toggleLock() {

@@ -15,6 +15,7 @@
 #include "ui/work/leave_grant_dialog.h"
 #include "ui/work/leave_request_cards.h"
 #include "ui/work/leave_request_dialog.h"
+#include "ui/work/retrying_dialog.h"
 #include "ui/work/work_card_delegate.h"
 #include "ui/work/floating_button.h"
 #include "ui/work/work_card_list.h"
@@ -158,24 +159,13 @@ void LeaveTab::refresh() {
 void LeaveTab::grant() {
     const std::vector<Employee> employees = hr().store().ops().employees();
     if (employees.empty()) return;
-    const QPointer<LeaveTab> alive(this);
     const int shownYear = year_;
     LeaveGrantDialog dialog(employees, shownYear, this);
-    // A refused grant is named on the message bar and the dialog opens again as it was typed.
-    while (ScreenPrompts::current().exec(dialog) && alive) {
+    RetryingDialog::run(this, dialog, [this, &dialog, shownYear] {
         const std::optional<double> days = dialog.days();
-        if (!days) {
-            MessageBar::show(this, QStringLiteral("부여 일수는 숫자로 넣어야 합니다."));
-            continue;
-        }
-        try {
-            hr().grantAnnualLeave(dialog.employeeId(), dialog.year(shownYear), *days);
-            return;
-        } catch (const std::exception &e) {
-            if (!alive) return;
-            MessageBar::show(this, errorText(e));
-        }
-    }
+        if (!days) throw AppError(QStringLiteral("부여 일수는 숫자로 넣어야 합니다."));
+        hr().grantAnnualLeave(dialog.employeeId(), dialog.year(shownYear), *days);
+    });
 }
 
 void LeaveTab::applyStatutory() {
@@ -210,20 +200,12 @@ void LeaveTab::requestLeave() {
             return std::nullopt;
         }
     };
-    const QPointer<LeaveTab> alive(this);
     LeaveRequestDialog dialog(active, types, today_().toString(QStringLiteral("yyyy-MM-dd")), count, this);
-    // The store refuses unreadable dates, an end before the start and days not above 0; the
-    // refusal is named and the dialog opens again with what was typed.
-    while (ScreenPrompts::current().exec(dialog) && alive) {
-        try {
-            hr().requestLeave(dialog.employeeId(), dialog.leaveTypeId(), dialog.startDate(), dialog.endDate(), dialog.days(),
-                              dialog.halfDay(), dialog.reason());
-            return;
-        } catch (const std::exception &e) {
-            if (!alive) return;
-            MessageBar::show(this, errorText(e));
-        }
-    }
+    // The store refuses unreadable dates, an end before the start and days not above 0.
+    RetryingDialog::run(this, dialog, [this, &dialog] {
+        hr().requestLeave(dialog.employeeId(), dialog.leaveTypeId(), dialog.startDate(), dialog.endDate(), dialog.days(),
+                          dialog.halfDay(), dialog.reason());
+    });
 }
 
 void LeaveTab::cancel(int row) {
