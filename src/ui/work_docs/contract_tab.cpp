@@ -3,6 +3,7 @@
 #include "db/hr_store.h"
 #include "db/work_repository.h"
 #include "models/code_labels.h"
+#include "models/contract_export_data.h"
 #include "models/stored_codes.h"
 #include "state/hr_controller.h"
 #include "theme/app_colors.h"
@@ -42,7 +43,7 @@ WorkCard card(const EmploymentContract &contract) {
                     QStringLiteral(" ~ ") + contract.endDate.value_or(QStringLiteral("무기")) + QLatin1Char('\n') +
                     contract.workStartTime + QStringLiteral("–") + contract.workEndTime + QStringLiteral("  ") +
                     contract.jobDescription.value_or(QString());
-    card.chip = ContractDialog::statusLabel(contract.status);
+    card.chip = ContractExportData::statusLabel(contract.status);
     const AppColors &colors = AppColors::current();
     if (contract.status == QLatin1String(ContractStatus::active)) card.chipColor = colors.success;
     if (contract.status == QLatin1String(ContractStatus::draft)) card.chipColor = colors.warning;
