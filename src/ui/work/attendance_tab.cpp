@@ -7,6 +7,7 @@
 #include "models/stored_codes.h"
 #include "services/documents/excel_paint.h"
 #include "services/documents/ops_export.h"
+#include "services/payroll/pay_period_days.h"
 #include "state/appearance_controller.h"
 #include "state/hr_controller.h"
 #include "theme/app_colors.h"
@@ -24,6 +25,7 @@
 #include "ui/work/attendance_month_closing.h"
 #include "ui/work/work_card_delegate.h"
 #include "ui/work/floating_button.h"
+#include "ui/work/retrying_dialog.h"
 #include "ui/work/work_card_list.h"
 #include "utils/app_error.h"
 
@@ -33,12 +35,6 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QVBoxLayout>
-
-namespace {
-
-QString ymd(const QDate &date) { return date.toString(QStringLiteral("yyyy-MM-dd")); }
-
-}  // namespace
 
 AttendanceTab::AttendanceTab(const ShellContext &context, QWidget *parent)
     : RefreshingPage(context.hr, parent), context_(context), year_(QDate::currentDate().year()), month_(QDate::currentDate().month()) {
@@ -139,8 +135,8 @@ void AttendanceTab::setToday(std::function<QDate()> today) {
 void AttendanceTab::refresh() {
     WorkRepository &work = hr().store().work();
     const QDate first(year_, month_, 1);
-    std::vector<AttendanceRecord> records =
-        work.attendanceInRange(ymd(first), ymd(first.addDays(first.daysInMonth() - 1)), employeeFilter_);
+    std::vector<AttendanceRecord> records = work.attendanceInRange(
+        PayPeriodDays::ymd(first), PayPeriodDays::ymd(first.addDays(first.daysInMonth() - 1)), employeeFilter_);
     qint64 late = 0;
     qint64 absent = 0;
     for (const AttendanceRecord &record : records) {
@@ -193,18 +189,8 @@ void AttendanceTab::edit(std::optional<int> row) {
     if (kept.empty()) return;
     std::optional<AttendanceRecord> record;
     if (row && *row >= 0 && *row < model_->rowCount()) record = model_->record(*row);
-    const QPointer<AttendanceTab> alive(this);
-    AttendanceEntryDialog dialog(kept, record, ymd(today_()), this);
-    // A refused entry is named on the message bar and the dialog opens again with what was typed.
-    while (ScreenPrompts::current().exec(dialog) && alive) {
-        try {
-            hr().saveAttendance(dialog.entry());
-            return;
-        } catch (const std::exception &e) {
-            if (!alive) return;
-            MessageBar::show(this, errorText(e));
-        }
-    }
+    AttendanceEntryDialog dialog(kept, record, PayPeriodDays::ymd(today_()), this);
+    RetryingDialog::run(this, dialog, [this, &dialog] { hr().saveAttendance(dialog.entry()); });
 }
 
 void AttendanceTab::toggleLock() {
@@ -261,7 +247,7 @@ void AttendanceTab::saveExcel() {
 
 QStringList AttendanceTab::hourlyEmployeeNames() const {
     QStringList names;
-    const QString asOf = ymd(today_());
+    const QString asOf = PayPeriodDays::ymd(today_());
     for (const Employee &employee : hr().store().ops().employees(QString(), QString::fromLatin1(EmploymentStatus::active))) {
         const std::optional<SalaryTerm> term = hr().store().vault().currentSalary(employee.id, asOf);
         if (term && term->payCycle == QLatin1String(PayCycle::hourly)) names << employee.name;

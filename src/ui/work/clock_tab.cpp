@@ -27,8 +27,6 @@
 
 namespace {
 
-QString ymd(const QDate &date) { return date.toString(QStringLiteral("yyyy-MM-dd")); }
-
 QLabel *heading(const QString &text, QWidget *parent) {
     auto *label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
@@ -153,7 +151,7 @@ void ClockTab::refresh() {
     shownId_ = chosen != active.end() ? chosen->id : active.front().id;
 
     const QDate today = now_().date();
-    const QString todayText = ymd(today);
+    const QString todayText = PayPeriodDays::ymd(today);
     const std::optional<AttendanceRecord> mine = work.attendanceOn(*shownId_, todayText);
     const WorkRule rule = work.workRuleFor(*shownId_);
     const bool closed = work.isAttendanceMonthLocked(today.year(), today.month());
@@ -208,8 +206,8 @@ void ClockTab::punch(bool in) {
         }
         if (!alive) return;
         const QDate monday = PayPeriodDays::weekMonday(now.date());
-        const QString from = ymd(monday);
-        const QString to = ymd(monday.addDays(6));
+        const QString from = PayPeriodDays::ymd(monday);
+        const QString to = PayPeriodDays::ymd(monday.addDays(6));
         OpsDatabase &ops = hr().store().ops();
         const QStringList warnings = OvertimeLimits::warnings(
             asMinutes(ops.attendanceMinutesByDate(QStringLiteral("overtime_minutes"), employeeId, from, to)),

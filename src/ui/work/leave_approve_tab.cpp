@@ -95,17 +95,14 @@ void LeaveApproveTab::refresh() {
 
     WorkRepository &work = hr().store().work();
     std::vector<WorkCard> waitingCards;
-    waitingIds_.clear();
-    for (const LeaveRequest &request : work.leaveRequests(QString::fromLatin1(LeaveRequestStatus::pending))) {
-        waitingCards.push_back(LeaveRequestCards::reviewCard(request, true));
-        waitingIds_.push_back(request.id);
-    }
     std::vector<WorkCard> decidedCards;
+    waitingIds_.clear();
     decidedIds_.clear();
+    // One read, split in its order: the waiting ones and the decided ones.
     for (const LeaveRequest &request : work.leaveRequests()) {
-        if (request.status == QLatin1String(LeaveRequestStatus::pending)) continue;
-        decidedCards.push_back(LeaveRequestCards::reviewCard(request, false));
-        decidedIds_.push_back(request.id);
+        const bool waiting = request.status == QLatin1String(LeaveRequestStatus::pending);
+        (waiting ? waitingCards : decidedCards).push_back(LeaveRequestCards::reviewCard(request, waiting));
+        (waiting ? waitingIds_ : decidedIds_).push_back(request.id);
     }
     noWaiting_->setVisible(waitingCards.empty());
     waitingList_->setVisible(!waitingCards.empty());

@@ -15,6 +15,7 @@
 #include "ui/work/leave_grant_dialog.h"
 #include "ui/work/leave_request_cards.h"
 #include "ui/work/leave_request_dialog.h"
+#include "ui/work/retrying_dialog.h"
 #include "ui/work/work_card_delegate.h"
 #include "ui/work/floating_button.h"
 #include "ui/work/work_card_list.h"
@@ -145,12 +146,9 @@ void LeaveTab::refresh() {
     chipList_->setVisible(!chips.isEmpty());
     fitChips();
 
+    shown_ = work.leaveRequests();
     std::vector<WorkCard> cards;
-    requestIds_.clear();
-    for (const LeaveRequest &request : work.leaveRequests()) {
-        cards.push_back(LeaveRequestCards::requestCard(request));
-        requestIds_.push_back(request.id);
-    }
+    for (const LeaveRequest &request : shown_) cards.push_back(LeaveRequestCards::requestCard(request));
     const bool none = cards.empty();
     requests_->setCards(std::move(cards));
     requestList_->setVisible(!none);
@@ -161,24 +159,13 @@ void LeaveTab::refresh() {
 void LeaveTab::grant() {
     const std::vector<Employee> employees = hr().store().ops().employees();
     if (employees.empty()) return;
-    const QPointer<LeaveTab> alive(this);
     const int shownYear = year_;
     LeaveGrantDialog dialog(employees, shownYear, this);
-    // A refused grant is named on the message bar and the dialog opens again as it was typed.
-    while (ScreenPrompts::current().exec(dialog) && alive) {
+    RetryingDialog::run(this, dialog, [this, &dialog, shownYear] {
         const std::optional<double> days = dialog.days();
-        if (!days) {
-            MessageBar::show(this, QStringLiteral("부여 일수는 숫자로 넣어야 합니다."));
-            continue;
-        }
-        try {
-            hr().grantAnnualLeave(dialog.employeeId(), dialog.year(shownYear), *days);
-            return;
-        } catch (const std::exception &e) {
-            if (!alive) return;
-            MessageBar::show(this, errorText(e));
-        }
-    }
+        if (!days) throw AppError(QStringLiteral("부여 일수는 숫자로 넣어야 합니다."));
+        hr().grantAnnualLeave(dialog.employeeId(), dialog.year(shownYear), *days);
+    });
 }
 
 void LeaveTab::applyStatutory() {
@@ -213,35 +200,24 @@ void LeaveTab::requestLeave() {
             return std::nullopt;
         }
     };
-    const QPointer<LeaveTab> alive(this);
     LeaveRequestDialog dialog(active, types, today_().toString(QStringLiteral("yyyy-MM-dd")), count, this);
-    // The store refuses unreadable dates, an end before the start and days not above 0; the
-    // refusal is named and the dialog opens again with what was typed.
-    while (ScreenPrompts::current().exec(dialog) && alive) {
-        try {
-            hr().requestLeave(dialog.employeeId(), dialog.leaveTypeId(), dialog.startDate(), dialog.endDate(), dialog.days(),
-                              dialog.halfDay(), dialog.reason());
-            return;
-        } catch (const std::exception &e) {
-            if (!alive) return;
-            MessageBar::show(this, errorText(e));
-        }
-    }
+    // The store refuses unreadable dates, an end before the start and days not above 0.
+    RetryingDialog::run(this, dialog, [this, &dialog] {
+        hr().requestLeave(dialog.employeeId(), dialog.leaveTypeId(), dialog.startDate(), dialog.endDate(), dialog.days(),
+                          dialog.halfDay(), dialog.reason());
+    });
 }
 
 void LeaveTab::cancel(int row) {
-    if (row < 0 || row >= static_cast<int>(requestIds_.size())) return;
-    const qint64 id = requestIds_.at(static_cast<std::size_t>(row));
-    std::optional<LeaveRequest> request;
-    for (const LeaveRequest &candidate : hr().store().work().leaveRequests()) {
-        if (candidate.id == id) request = candidate;
-    }
-    if (!request) return;
+    if (row < 0 || row >= static_cast<int>(shown_.size())) return;
+    // A copy: the cancellation redraws the list.
+    const LeaveRequest request = shown_.at(static_cast<std::size_t>(row));
+    const qint64 id = request.id;
     const QPointer<LeaveTab> alive(this);
     QuestionRequest question;
     question.title = QStringLiteral("휴가 취소");
-    question.text = request->employeeName.value_or(QString()) + QLatin1Char(' ') + request->startDate + QStringLiteral(" ~ ") +
-                    request->endDate + QStringLiteral(" 승인을 취소합니다. 잔여와 근태를 되돌립니다.");
+    question.text = request.employeeName.value_or(QString()) + QLatin1Char(' ') + request.startDate + QStringLiteral(" ~ ") +
+                    request.endDate + QStringLiteral(" 승인을 취소합니다. 잔여와 근태를 되돌립니다.");
     question.yesLabel = QStringLiteral("취소");
     question.noLabel = QStringLiteral("닫기");
     if (!ScreenPrompts::current().ask(this, question) || !alive) return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/leave_request.h"
 #include "ui/components/refreshing_page.h"
 
 #include <QDate>
@@ -51,7 +52,7 @@ private:
 
     std::function<QDate()> today_ = [] { return QDate::currentDate(); };
     int year_;
-    std::vector<qint64> requestIds_;
+    std::vector<LeaveRequest> shown_;
 
     ChoicePicker *yearPicker_;
     QLabel *heading_;

@@ -1,12 +1,14 @@
 #include "ui/work_docs/certificate_choices.h"
 
+#include "models/stored_codes.h"
+
 #include <QComboBox>
 
 namespace CertificateChoices {
 
 QString kindLabel(const QString &kind) {
-    if (kind == QLatin1String("CAREER")) return QStringLiteral("경력증명서");
-    if (kind == QLatin1String("RESIGNATION")) return QStringLiteral("퇴직증명서");
+    if (kind == QLatin1String(CertificateType::career)) return QStringLiteral("경력증명서");
+    if (kind == QLatin1String(CertificateType::resignation)) return QStringLiteral("퇴직증명서");
     return QStringLiteral("재직증명서");
 }
 
@@ -16,7 +18,7 @@ QStringList purposePresets() {
 }
 
 void fillKinds(QComboBox &box) {
-    for (const char *kind : {"EMPLOYMENT", "CAREER", "RESIGNATION"}) {
+    for (const char *kind : CertificateType::values) {
         box.addItem(kindLabel(QString::fromLatin1(kind)), QString::fromLatin1(kind));
     }
 }

@@ -168,20 +168,15 @@ void CertificateIssueTab::refresh() {
     ownPurpose_->setVisible(purpose_->currentData().toString() == CertificateChoices::other);
 
     history_->clear();
-    rowIssueIds_.clear();
-    for (const CertificateIssue &issue : hr().store().org().certificates()) {
-        auto *item = new QStandardItem(historyText(issue));
-        item->setData(issue.id, Qt::UserRole);
-        history_->appendRow(item);
-        rowIssueIds_.push_back(issue.id);
-    }
+    issues_ = hr().store().org().certificates();
+    for (const CertificateIssue &issue : issues_) history_->appendRow(new QStandardItem(historyText(issue)));
 
     formSwitch_->setChecked(!historyMode_);
     historySwitch_->setChecked(historyMode_);
     form_->setVisible(!historyMode_ && !employees.empty());
-    historyPane_->setVisible(historyMode_ && !rowIssueIds_.empty());
+    historyPane_->setVisible(historyMode_ && !issues_.empty());
     reprintButton_->setEnabled(true);
-    const QString empty = historyMode_ ? (rowIssueIds_.empty() ? QStringLiteral("발급한 증명서가 없습니다.") : QString())
+    const QString empty = historyMode_ ? (issues_.empty() ? QStringLiteral("발급한 증명서가 없습니다.") : QString())
                                        : (employees.empty() ? QStringLiteral("발급할 사원이 없습니다.") : QString());
     empty_->setText(empty);
     empty_->setVisible(!empty.isEmpty());
@@ -198,14 +193,11 @@ void CertificateIssueTab::issue() {
 }
 
 void CertificateIssueTab::reprint(int row) {
-    if (row < 0 || row >= static_cast<int>(rowIssueIds_.size())) return;
-    for (const CertificateIssue &issue : hr().store().org().certificates()) {
-        if (issue.id != rowIssueIds_[row]) continue;
-        if (PageStack *stack = PageStack::of(this)) {
-            stack->push(new CertificateScreen(hr(), issue.employeeId, issue.certType,
-                                              issue.purpose.value_or(QStringLiteral("은행 제출")),
-                                              issue.submitTo.value_or(QString())));
-        }
-        return;
+    if (row < 0 || row >= static_cast<int>(issues_.size())) return;
+    const CertificateIssue issue = issues_.at(static_cast<std::size_t>(row));
+    if (PageStack *stack = PageStack::of(this)) {
+        stack->push(new CertificateScreen(hr(), issue.employeeId, issue.certType,
+                                          issue.purpose.value_or(QStringLiteral("은행 제출")),
+                                          issue.submitTo.value_or(QString())));
     }
 }

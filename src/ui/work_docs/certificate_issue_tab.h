@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/certificate_issue.h"
 #include "ui/components/refreshing_page.h"
 
 #include <QtGlobal>
@@ -46,7 +47,7 @@ private:
 
     bool historyMode_ = false;
     std::optional<qint64> chosen_;
-    std::vector<qint64> rowIssueIds_;
+    std::vector<CertificateIssue> issues_;
     QPushButton *formSwitch_;
     QPushButton *historySwitch_;
     QWidget *form_;

@@ -9,7 +9,6 @@
 #include "state/hr_controller.h"
 #include "theme/app_colors.h"
 #include "ui/components/message_bar.h"
-#include "ui/components/save_action.h"
 #include "ui/components/screen_prompts.h"
 #include "ui/components/ui_fonts.h"
 #include "ui/documents/certificate_preview_sheet.h"
@@ -17,6 +16,7 @@
 #include "ui/shell/page_stack.h"
 #include "ui/signature/signature_prompt_options.h"
 #include "ui/work_docs/certificate_choices.h"
+#include "ui/work_docs/paper_action_report.h"
 #include "utils/app_error.h"
 
 #include <QApplication>
@@ -137,7 +137,7 @@ void CertificateScreen::print() {
     if (!data) throw AppError(QStringLiteral("증명서를 만들 수 없습니다."));
     HrDocumentExport::printBytes(data->suggestedBaseName() + QStringLiteral(".pdf"),
                                  HrDocumentExport::buildCertificatePdf(*data));
-    MessageBar::show(this, QStringLiteral("인쇄 대화상자를 열었습니다."), MessageBar::Tone::Success);
+    MessageBar::show(this, QString::fromUtf8(PaperActionReport::printedText), MessageBar::Tone::Success);
 }
 
 void CertificateScreen::save(bool workbook) {
@@ -145,12 +145,7 @@ void CertificateScreen::save(bool workbook) {
     const auto data = hr().store().certificateDocument(kind_, employeeId_, WorkTime::today(), purposeLine());
     if (!data) return;
     const CertificateExportData document = *data;
-    SaveAction action{workbook ? QStringLiteral("xlsx") : QStringLiteral("pdf"),
-                      workbook ? QStringLiteral("Excel") : QStringLiteral("PDF"),
-                      document.suggestedBaseName() + (workbook ? QStringLiteral(".xlsx") : QStringLiteral(".pdf"))};
-    action.failureLead = QStringLiteral("처리에 실패했습니다. (");
-    action.successTone = MessageBar::Tone::Success;
-    action.failureTone = MessageBar::Tone::Danger;
+    const SaveAction action = PaperActionReport::save(workbook, document.suggestedBaseName());
     action.run(this, [workbook, document] {
         if (workbook) {
             ExcelPaint::bind(AppColors::current(), QApplication::font().family());

@@ -1,6 +1,7 @@
 #include "ui/work_docs/contract_dialog.h"
 
 #include "db/hr_store.h"
+#include "models/contract_export_data.h"
 #include "db/ops_database.h"
 #include "models/code_labels.h"
 #include "models/stored_codes.h"
@@ -52,14 +53,6 @@ EmploymentContract newContract(qint64 employeeId, const QString &today) {
 
 }  // namespace
 
-QString ContractDialog::statusLabel(const QString &code) {
-    if (code == QLatin1String(ContractStatus::draft)) return QStringLiteral("초안");
-    if (code == QLatin1String(ContractStatus::active)) return QStringLiteral("유효");
-    if (code == QLatin1String(ContractStatus::expired)) return QStringLiteral("만료");
-    if (code == QLatin1String(ContractStatus::terminated)) return QStringLiteral("종료");
-    return code;
-}
-
 ContractDialog::ContractDialog(const std::vector<Employee> &employees, const std::optional<EmploymentContract> &row,
                                const QString &today, QWidget *parent)
     : QDialog(parent), base_(row ? *row : newContract(employees.front().id, today)) {
@@ -90,7 +83,7 @@ ContractDialog::ContractDialog(const std::vector<Employee> &employees, const std
     signed_ = new DateField(QStringLiteral("서명일"), base_.signedDate.value_or(QString()), {}, false, false, this);
     status_ = new QComboBox(this);
     for (const char *code : ContractStatus::values) {
-        status_->addItem(statusLabel(QString::fromLatin1(code)), QString::fromLatin1(code));
+        status_->addItem(ContractExportData::statusLabel(QString::fromLatin1(code)), QString::fromLatin1(code));
     }
     if (status_->findData(base_.status) < 0) status_->addItem(base_.status, base_.status);
     status_->setCurrentIndex(status_->findData(base_.status));

@@ -41,9 +41,6 @@ public:
     // hours, weekdays, probation end, note), so saving the form never rewrites them.
     EmploymentContract contract() const;
 
-    // "초안", "유효", "만료", "종료"; any other code as it is.
-    static QString statusLabel(const QString &code);
-
 private:
     EmploymentContract base_;
     QComboBox *employee_;

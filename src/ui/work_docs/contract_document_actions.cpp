@@ -5,7 +5,7 @@
 #include "services/documents/hr_document_export.h"
 #include "ui/components/busy_guard.h"
 #include "ui/components/message_bar.h"
-#include "ui/components/save_action.h"
+#include "ui/work_docs/paper_action_report.h"
 #include "utils/app_error.h"
 
 #include <QPointer>
@@ -13,8 +13,7 @@
 
 namespace {
 
-const QString kFailureLead = QStringLiteral("처리에 실패했습니다. (");
-const QString kAllPdfName = QStringLiteral("근로계약서_전체.pdf");
+const QString kAllBaseName = QStringLiteral("근로계약서_전체");
 
 void printDocument(const ContractExportData &document) {
     HrDocumentExport::printBytes(document.suggestedBaseName() + QStringLiteral(".pdf"),
@@ -39,7 +38,7 @@ void ContractDocumentActions::run(const std::function<void()> &action, const QSt
             action();
             message = success;
         } catch (const std::exception &e) {
-            message = kFailureLead + errorText(e) + QStringLiteral(")");
+            message = QString::fromUtf8(PaperActionReport::failureLead) + errorText(e) + QStringLiteral(")");
             tone = MessageBar::Tone::Danger;
         }
         if (!alive) guard.release();
@@ -48,7 +47,7 @@ void ContractDocumentActions::run(const std::function<void()> &action, const QSt
 }
 
 void ContractDocumentActions::print(const ContractExportData &document) {
-    run([document] { printDocument(document); }, QString::fromUtf8(printedText));
+    run([document] { printDocument(document); }, QString::fromUtf8(PaperActionReport::printedText));
 }
 
 void ContractDocumentActions::printOne(HrStore &store, qint64 contractId) {
@@ -58,42 +57,41 @@ void ContractDocumentActions::printOne(HrStore &store, qint64 contractId) {
             if (!document) throw AppError(QStringLiteral("계약서를 찾을 수 없습니다."));
             printDocument(*document);
         },
-        QString::fromUtf8(printedText));
+        QString::fromUtf8(PaperActionReport::printedText));
 }
 
 void ContractDocumentActions::printAll(HrStore &store) {
-    run([&store] { HrDocumentExport::printBytes(kAllPdfName, HrDocumentExport::buildContractPdfMany(store.contractDocuments())); },
-        QString::fromUtf8(printedText));
+    run(
+        [&store] {
+            HrDocumentExport::printBytes(kAllBaseName + QStringLiteral(".pdf"),
+                                         HrDocumentExport::buildContractPdfMany(store.contractDocuments()));
+        },
+        QString::fromUtf8(PaperActionReport::printedText));
 }
 
 void ContractDocumentActions::savePdf(const ContractExportData &document) {
-    save(QStringLiteral("pdf"), QStringLiteral("PDF"), document.suggestedBaseName() + QStringLiteral(".pdf"),
+    save(PaperActionReport::save(false, document.suggestedBaseName()),
          [document] { return HrDocumentExport::buildContractPdf(document); });
 }
 
 void ContractDocumentActions::saveExcel(const ContractExportData &document) {
-    save(QStringLiteral("xlsx"), QStringLiteral("Excel"), document.suggestedBaseName() + QStringLiteral(".xlsx"),
+    save(PaperActionReport::save(true, document.suggestedBaseName()),
          [document] { return HrDocumentExport::buildContractExcel(document); });
 }
 
 void ContractDocumentActions::saveAllPdf(HrStore &store) {
-    save(QStringLiteral("pdf"), QStringLiteral("PDF"), kAllPdfName,
+    save(PaperActionReport::save(false, kAllBaseName),
          [&store] { return HrDocumentExport::buildContractPdfMany(store.contractDocuments()); });
 }
 
 void ContractDocumentActions::saveAllExcel(HrStore &store) {
-    save(QStringLiteral("xlsx"), QStringLiteral("Excel"), QStringLiteral("근로계약대장.xlsx"), [&store] {
+    save(PaperActionReport::save(true, QStringLiteral("근로계약대장")), [&store] {
         return HrDocumentExport::buildContractListExcel(store.org().company().name, store.contractDocuments());
     });
 }
 
-void ContractDocumentActions::save(const QString &extension, const QString &typeLabel, const QString &suggestedName,
-                                   const std::function<QByteArray()> &build) {
+void ContractDocumentActions::save(const SaveAction &action, const std::function<QByteArray()> &build) {
     if (busy_) return;
-    SaveAction action{.extension = extension, .typeLabel = typeLabel, .suggestedName = suggestedName};
-    action.failureLead = kFailureLead;
-    action.successTone = MessageBar::Tone::Success;
-    action.failureTone = MessageBar::Tone::Danger;
     action.run(screen_, build, BusyGuard::around(screen_, busy_, [this] {
                    if (changed_) changed_();
                }));

@@ -10,6 +10,7 @@
 
 class HrStore;
 class QWidget;
+struct SaveAction;
 
 // The print and save actions of the contracts tab and of a contract preview, run one at a time
 // behind the screen's own busy flag; a failure is reported on the screen, never thrown.
@@ -35,11 +36,8 @@ public:
     void saveAllPdf(HrStore &store);
     void saveAllExcel(HrStore &store);
 
-    static constexpr char printedText[] = "인쇄 대화상자를 열었습니다.";
-
 private:
-    void save(const QString &extension, const QString &typeLabel, const QString &suggestedName,
-              const std::function<QByteArray()> &build);
+    void save(const SaveAction &action, const std::function<QByteArray()> &build);
 
     QWidget *screen_;
     std::function<void()> changed_;

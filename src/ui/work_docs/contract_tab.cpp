@@ -3,6 +3,7 @@
 #include "db/hr_store.h"
 #include "db/work_repository.h"
 #include "models/code_labels.h"
+#include "models/contract_export_data.h"
 #include "models/stored_codes.h"
 #include "state/hr_controller.h"
 #include "theme/app_colors.h"
@@ -42,7 +43,7 @@ WorkCard card(const EmploymentContract &contract) {
                     QStringLiteral(" ~ ") + contract.endDate.value_or(QStringLiteral("무기")) + QLatin1Char('\n') +
                     contract.workStartTime + QStringLiteral("–") + contract.workEndTime + QStringLiteral("  ") +
                     contract.jobDescription.value_or(QString());
-    card.chip = ContractDialog::statusLabel(contract.status);
+    card.chip = ContractExportData::statusLabel(contract.status);
     const AppColors &colors = AppColors::current();
     if (contract.status == QLatin1String(ContractStatus::active)) card.chipColor = colors.success;
     if (contract.status == QLatin1String(ContractStatus::draft)) card.chipColor = colors.warning;
@@ -109,23 +110,19 @@ ContractTab::ContractTab(const ShellContext &context, QWidget *parent)
     connect(list_->cards(), &WorkCardDelegate::actionClicked, this,
             [this](int row, const QString &action) { run([this, row, action] { act(row, action); }); });
     connect(list_->cards(), &WorkCardDelegate::tapped, this, [this](int row) {
-        if (row >= 0 && row < static_cast<int>(shownIds_.size())) preview(shownIds_.at(static_cast<std::size_t>(row)));
+        if (row >= 0 && row < static_cast<int>(shown_.size())) preview(shown_.at(static_cast<std::size_t>(row)).id);
     });
     refreshNow();
 }
 
 void ContractTab::refresh() {
-    const std::vector<EmploymentContract> contracts = hr().store().work().contracts();
-    std::vector<WorkCard> shown;
-    shownIds_.clear();
-    for (const EmploymentContract &contract : contracts) {
-        shown.push_back(card(contract));
-        shownIds_.push_back(contract.id);
-    }
-    allRow_->setVisible(!contracts.empty());
-    empty_->setVisible(contracts.empty());
-    list_->setVisible(!contracts.empty());
-    cards_->setCards(std::move(shown));
+    shown_ = hr().store().work().contracts();
+    std::vector<WorkCard> cards;
+    for (const EmploymentContract &contract : shown_) cards.push_back(card(contract));
+    allRow_->setVisible(!shown_.empty());
+    empty_->setVisible(shown_.empty());
+    list_->setVisible(!shown_.empty());
+    cards_->setCards(std::move(cards));
     showBusy();
 }
 
@@ -144,15 +141,12 @@ void ContractTab::preview(qint64 contractId) {
 }
 
 void ContractTab::act(int row, const QString &action) {
-    if (busy() || row < 0 || row >= static_cast<int>(shownIds_.size())) return;
-    const qint64 id = shownIds_.at(static_cast<std::size_t>(row));
+    if (busy() || row < 0 || row >= static_cast<int>(shown_.size())) return;
+    // A copy: a save from the dialog redraws the list.
+    const EmploymentContract contract = shown_.at(static_cast<std::size_t>(row));
+    const qint64 id = contract.id;
     if (action == kPreview) return preview(id);
-    if (action == kEdit) {
-        for (const EmploymentContract &contract : hr().store().work().contracts()) {
-            if (contract.id == id) editEmploymentContract(this, hr(), contract);
-        }
-        return;
-    }
+    if (action == kEdit) return editEmploymentContract(this, hr(), contract);
     if (action == kPrint) return actions_.printOne(hr().store(), id);
     const std::optional<ContractExportData> document = hr().store().contractDocument(id);
     if (!document) return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/employment_contract.h"
 #include "ui/components/refreshing_page.h"
 #include "ui/shell/shell_context.h"
 #include "ui/work_docs/contract_document_actions.h"
@@ -44,7 +45,7 @@ private:
 
     ShellContext context_;
     ContractDocumentActions actions_;
-    std::vector<qint64> shownIds_;
+    std::vector<EmploymentContract> shown_;
     WorkCardModel *cards_;
     WorkCardList *list_;
     EmptyState *empty_;

@@ -210,9 +210,9 @@ void MyDocumentsTab::refresh() {
     entries_.clear();
     shown_.clear();
     if (employeeId_) {
+        const QSet<QString> disabled = hr().disabledFeatureGroups();
         for (InboxDocument &entry : collectInbox(store, *employeeId_)) {
-            // The switches are read per entry so a change made meanwhile is honoured at once.
-            if (FeatureFlags::inboxKindOn(store.ops().disabledFeatureGroups(), entry.kind)) entries_.push_back(std::move(entry));
+            if (FeatureFlags::inboxKindOn(disabled, entry.kind)) entries_.push_back(std::move(entry));
         }
     }
     for (const InboxDocument &entry : entries_) {

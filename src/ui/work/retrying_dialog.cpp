@@ -1,0 +1,22 @@
+#include "ui/work/retrying_dialog.h"
+
+#include "ui/components/message_bar.h"
+#include "ui/components/screen_prompts.h"
+#include "utils/app_error.h"
+
+#include <QDialog>
+#include <QPointer>
+#include <QWidget>
+
+void RetryingDialog::run(QWidget *screen, QDialog &dialog, const std::function<void()> &save) {
+    const QPointer<QWidget> alive(screen);
+    while (ScreenPrompts::current().exec(dialog) && alive) {
+        try {
+            save();
+            return;
+        } catch (const std::exception &e) {
+            if (!alive) return;
+            MessageBar::show(screen, errorText(e));
+        }
+    }
+}
