@@ -64,16 +64,11 @@ TEST(PayslipPdf, OnePageA4WithTheEmployeeNumberAndAmounts) {
 
 TEST(PayslipPdf, EveryFactIsPrintedAndAnOddOneLeavesTheLastPairEmpty) {
     PayslipSources sources = docsamples::payslipSources();
-    PayProfile profile;
-    profile.deductNp = profile.deductHi = profile.deductLtc = profile.deductEi = true;
-    profile.taxType = QStringLiteral("EARNED");
+    PayProfile profile = docsamples::payProfile();
     profile.taxFacts = {.hasSpouse = true, .dependents = 3, .childCount = 2, .disabledSelf = true,
                         .elderlyDependents = 1, .isSingleParent = true, .taxWithhold80 = true};
     sources.payProfile = profile;
-    BankAccount account;
-    account.bankName = QStringLiteral("신한은행");
-    account.accountNo = QStringLiteral("110-222-333333");
-    sources.bankAccount = account;
+    sources.bankAccount = docsamples::bankAccount();
     sources.company.name = QStringLiteral("아주 긴 이름을 가진 주식회사 펠모라 인사 노무 컨설팅 그룹");
     const PayslipExportData data = PayslipExportData::fromPayslip(sources);
     ASSERT_EQ(data.facts.size() % 2, 1);
