@@ -17,6 +17,23 @@ namespace {
 
 constexpr int kEmployees = 1000;
 
+// The company every sample document is of, and its n-th employee.
+CompanyProfile company() {
+    CompanyProfile c;
+    c.name = QStringLiteral("펠모라상사");
+    c.businessNo = QStringLiteral("123-45-67890");
+    c.address = QStringLiteral("서울특별시 중구 세종대로 110");
+    return c;
+}
+
+Employee employee(int n) {
+    Employee e;
+    e.employeeNo = QStringLiteral("E%1").arg(n, 5, 10, QLatin1Char('0'));
+    e.name = QStringLiteral("사원%1").arg(n);
+    e.departmentName = QStringLiteral("경영지원팀");
+    return e;
+}
+
 PayrollItem item(const char *kind, const char *code, const char *name, qint64 amount) {
     PayrollItem i;
     i.itemKind = QString::fromLatin1(kind);
@@ -32,13 +49,9 @@ QList<PayslipExportData> month() {
     QList<PayslipExportData> payslips;
     for (int n = 0; n < kEmployees; ++n) {
         PayslipSources s;
-        s.company.name = QStringLiteral("펠모라상사");
-        s.company.businessNo = QStringLiteral("123-45-67890");
-        s.company.address = QStringLiteral("서울특별시 중구 세종대로 110");
+        s.company = company();
         s.company.phone = QStringLiteral("02-1234-5678");
-        s.employee.employeeNo = QStringLiteral("E%1").arg(n, 5, 10, QLatin1Char('0'));
-        s.employee.name = QStringLiteral("사원%1").arg(n);
-        s.employee.departmentName = QStringLiteral("경영지원팀");
+        s.employee = employee(n);
         s.employee.positionName = QStringLiteral("대리");
         s.payroll.id = n + 1;
         s.payroll.workDays = 21;
@@ -138,13 +151,9 @@ void BM_ContractsPdfOfAThousandPages(benchmark::State &state) {
     QList<ContractExportData> contracts;
     for (int n = 0; n < kEmployees; ++n) {
         ContractSources s;
-        s.company.name = QStringLiteral("펠모라상사");
+        s.company = company();
         s.company.representative = QStringLiteral("김대표");
-        s.company.businessNo = QStringLiteral("123-45-67890");
-        s.company.address = QStringLiteral("서울특별시 중구 세종대로 110");
-        s.employee.employeeNo = QStringLiteral("E%1").arg(n, 5, 10, QLatin1Char('0'));
-        s.employee.name = QStringLiteral("사원%1").arg(n);
-        s.employee.departmentName = QStringLiteral("경영지원팀");
+        s.employee = employee(n);
         s.contract.contractNo = QStringLiteral("CT-2025-%1").arg(n, 4, 10, QLatin1Char('0'));
         s.contract.contractType = QStringLiteral("REGULAR");
         s.contract.startDate = QStringLiteral("2025-01-01");

@@ -1,3 +1,5 @@
+#include "bench_ops_file.h"
+
 #include "db/db_utils.h"
 #include "db/ops_database.h"
 #include "db/payroll_run.h"
@@ -6,10 +8,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QDir>
-#include <QTemporaryDir>
-
-#include <memory>
 #include <vector>
 
 namespace {
@@ -18,18 +16,10 @@ constexpr int kEmployees = 1000;
 
 // A company of 1,000 with a whole month of attendance, some leave and holidays, on a file
 // database as the program keeps it.
-struct Company {
-    QTemporaryDir dir;
-    std::unique_ptr<SqliteConnection> conn;
-    std::unique_ptr<OpsDatabase> ops;
+struct Company : BenchOpsFile {
     std::vector<Employee> employees;
 
     Company() {
-        const QString path = QDir(dir.path()).filePath(QStringLiteral("hr_ops.db"));
-        conn = std::make_unique<SqliteConnection>(path);
-        ops = std::make_unique<OpsDatabase>(*conn, path);
-        ops->configure();
-        ops->migrate();
         runInTransaction(*conn, [this] { fill(); });
     }
 

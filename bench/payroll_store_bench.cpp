@@ -1,3 +1,4 @@
+#include "bench_ops_file.h"
 #include "bench_payrolls.h"
 
 #include "db/db_utils.h"
@@ -6,9 +7,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QTemporaryDir>
-
-#include <memory>
 #include <vector>
 
 namespace {
@@ -16,12 +14,8 @@ namespace {
 constexpr int kEmployees = 1000;
 
 // A migrated file with a thousand employees and one pay month, kept for the whole run.
-struct Company {
+struct Company : BenchOpsFile {
     Company() {
-        conn = std::make_unique<SqliteConnection>(dir.filePath(QStringLiteral("hr_ops.db")));
-        ops = std::make_unique<OpsDatabase>(*conn, conn->path());
-        ops->configure();
-        ops->migrate();
         runInTransaction(*conn, [this] {
             conn->exec(
                 QStringLiteral("INSERT INTO departments (code, name, created_at, "
@@ -65,9 +59,6 @@ struct Company {
         writePayrolls(*conn, *ops, period, employees, lines);
     }
 
-    QTemporaryDir dir;
-    std::unique_ptr<SqliteConnection> conn;
-    std::unique_ptr<OpsDatabase> ops;
     std::vector<qint64> employees;
     std::vector<PayrollLineDraft> lines;
     qint64 period = 0;

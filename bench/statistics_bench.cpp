@@ -1,3 +1,4 @@
+#include "bench_ops_file.h"
 #include "bench_payrolls.h"
 
 #include "db/db_utils.h"
@@ -26,12 +27,8 @@ const QDateTime kNow(QDate(2026, 1, 15), QTime(10, 0));
 
 // A migrated file of 5,000 employees in eight departments with the twelve pay months of 2025,
 // each with a payroll per employee, and ten recent days of attendance; kept for the whole run.
-struct Company {
+struct Company : BenchOpsFile {
     Company() {
-        conn = std::make_unique<SqliteConnection>(dir.filePath(QStringLiteral("hr_ops.db")));
-        ops = std::make_unique<OpsDatabase>(*conn, conn->path());
-        ops->configure();
-        ops->migrate();
         work = std::make_unique<WorkRepository>(*conn);
         std::vector<qint64> departments;
         runInTransaction(*conn, [&] {
@@ -76,9 +73,6 @@ struct Company {
         }
     }
 
-    QTemporaryDir dir;
-    std::unique_ptr<SqliteConnection> conn;
-    std::unique_ptr<OpsDatabase> ops;
     std::unique_ptr<WorkRepository> work;
     std::vector<qint64> employees;
 };

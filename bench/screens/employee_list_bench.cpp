@@ -1,24 +1,19 @@
 // The employees section over 5,000 employees, offscreen: the first show of the section and one
 // keystroke in its search field, each drawn before the clock stops.
 #include "db/db_utils.h"
-#include "db/hr_store.h"
 #include "db/ops_database.h"
 #include "db/sqlite_connection.h"
-#include "services/appearance_config_service.h"
-#include "services/platform/memory_protected_store.h"
-#include "state/appearance_controller.h"
-#include "state/hr_controller.h"
 #include "ui/people/employee_cards_tab.h"
 #include "ui/shell/hub_placeholder_page.h"
 #include "ui/shell/section_pages.h"
+
+#include "bench_state_holders.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QDir>
 #include <QLineEdit>
-#include <QTemporaryDir>
 
 #include <memory>
 
@@ -27,10 +22,8 @@ namespace {
 constexpr int kEmployees = 5000;
 
 // Both state holders over a temporary Documents folder with 5,000 employees in four statuses.
-struct Company {
+struct Company : BenchStateHolders {
     Company() {
-        appearance.load();
-        hr.bootstrap();
         OpsDatabase &ops = hr.store().ops();
         const qint64 department = hr.departments().front().id;
         const qint64 position = hr.positions().front().id;
@@ -46,13 +39,6 @@ struct Company {
         });
         hr.reload();
     }
-
-    QTemporaryDir dir;
-    QString documents = dir.filePath(QStringLiteral("Documents"));
-    MemoryProtectedStore keyring;
-    AppearanceController appearance{
-        AppearanceConfigService(QDir(documents).filePath(QStringLiteral("pelmora/app_settings.json")))};
-    HrController hr{std::make_unique<HrStore>(keyring, documents)};
 };
 
 Company &company() {

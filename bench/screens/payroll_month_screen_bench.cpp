@@ -1,22 +1,16 @@
 #include "db/db_utils.h"
-#include "db/hr_store.h"
 #include "db/ops_database.h"
 #include "db/sqlite_connection.h"
 #include "db/vault_database.h"
-#include "services/appearance_config_service.h"
-#include "services/platform/memory_protected_store.h"
-#include "state/appearance_controller.h"
-#include "state/hr_controller.h"
 #include "ui/payroll/payroll_detail_screen.h"
 #include "ui/payroll/payroll_table_model.h"
 
+#include "bench_state_holders.h"
 #include "offscreen_benchmark_main.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QDir>
-#include <QTemporaryDir>
 
 #include <memory>
 
@@ -26,18 +20,11 @@ constexpr int kEmployees = 1000;
 
 // A company of a thousand with wages and accounts and a calculated March, opened as the program
 // opens it; built once for the run.
-struct Company {
-    QTemporaryDir documents;
-    MemoryProtectedStore keys;
-    AppearanceController appearance{
-        AppearanceConfigService(QDir(documents.path()).filePath(QStringLiteral("pelmora/app_settings.json")))};
-    HrController hr{std::make_unique<HrStore>(keys, documents.path())};
+struct Company : BenchStateHolders {
     qint64 periodId = 0;
     qint64 baseLineId = 0;
 
     Company() {
-        appearance.load();
-        hr.bootstrap();
         HrStore &store = hr.store();
         SqliteConnection &db = store.ops().db();
         runInTransaction(db, [&] {

@@ -1,23 +1,20 @@
 // Screens of the shell with a thousand employees and the access lock on, offscreen.
 #include "db/db_utils.h"
-#include "db/hr_store.h"
 #include "db/ops_database.h"
 #include "db/sqlite_connection.h"
 #include "models/employee.h"
-#include "services/appearance_config_service.h"
-#include "services/platform/memory_protected_store.h"
-#include "state/appearance_controller.h"
-#include "state/hr_controller.h"
 #include "ui/dashboard/dashboard_screen.h"
 #include "ui/settings/settings_screen.h"
 #include "ui/shell/bootstrap_page.h"
 #include "ui/theme_applier.h"
 
+#include "bench_state_holders.h"
+#include "offscreen_benchmark_main.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QDir>
-#include <QTemporaryDir>
 
 #include <chrono>
 #include <memory>
@@ -28,10 +25,8 @@ namespace {
 constexpr int kEmployees = 1000;
 
 // Both holders over a fresh Documents folder holding a thousand active employees, the lock on.
-struct Company {
+struct Company : BenchStateHolders {
     Company() {
-        appearance.load();
-        hr.bootstrap();
         OpsDatabase &ops = hr.store().ops();
         const qint64 department = hr.departments().front().id;
         const qint64 position = hr.positions().front().id;
@@ -53,11 +48,6 @@ struct Company {
         themes = std::make_unique<ThemeApplier>(appearance);
     }
 
-    QTemporaryDir documents;
-    MemoryProtectedStore keyring;
-    AppearanceController appearance{
-        AppearanceConfigService(QDir(documents.path()).filePath(QStringLiteral("pelmora/app_settings.json")))};
-    HrController hr{std::make_unique<HrStore>(keyring, documents.path())};
     std::unique_ptr<ThemeApplier> themes;
 };
 
@@ -157,11 +147,4 @@ BENCHMARK(BM_RestoreFirstFrame)->Unit(benchmark::kMillisecond)->UseManualTime()-
 
 }  // namespace
 
-int main(int argc, char **argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+PELMORA_OFFSCREEN_BENCHMARK_MAIN()

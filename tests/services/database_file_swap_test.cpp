@@ -1,4 +1,5 @@
 #include "services/database_file_swap.h"
+#include "support/file_bytes.h"
 #include "support/temp_home.h"
 
 #include <gtest/gtest.h>
@@ -14,12 +15,6 @@ std::optional<QByteArray> contentOf(const QString &path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
     return file.readAll();
-}
-
-void put(const QString &path, const QByteArray &bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
 }
 
 class DatabaseFileSwapTest : public ::testing::Test {
@@ -39,9 +34,9 @@ protected:
 // A log that closing could not fold in belongs to the old file only: the new file never sees
 // it, and a rollback brings the pair back as it was.
 TEST_F(DatabaseFileSwapTest, InstallDropsTheOldLogAndRollBackRestoresFileAndLog) {
-    put(live, "old");
-    put(live + "-wal", "old log");
-    put(live + "-shm", "index");
+    testsupport::putFile(live, "old");
+    testsupport::putFile(live + "-wal", "old log");
+    testsupport::putFile(live + "-shm", "index");
     DatabaseFileSwap swap(live);
     swap.stage("new");
 
@@ -57,7 +52,7 @@ TEST_F(DatabaseFileSwapTest, InstallDropsTheOldLogAndRollBackRestoresFileAndLog)
 }
 
 TEST_F(DatabaseFileSwapTest, CommitForgetsThePreviousFile) {
-    put(live, "old");
+    testsupport::putFile(live, "old");
     {
         DatabaseFileSwap swap(live);
         swap.stage("new");
@@ -77,7 +72,7 @@ TEST_F(DatabaseFileSwapTest, RollBackWithoutAnEarlierFileRemovesTheInstalledOne)
 }
 
 TEST_F(DatabaseFileSwapTest, StagedFileThatWasNeverInstalledIsRemoved) {
-    put(live, "old");
+    testsupport::putFile(live, "old");
     {
         DatabaseFileSwap swap(live);
         swap.stage("new");

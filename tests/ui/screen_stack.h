@@ -1,11 +1,13 @@
 #pragma once
 
+#include "ui/components/list_row.h"
 #include "ui/components/message_bar.h"
 #include "ui/components/scripted_prompts.h"
 #include "ui/shell/page_stack.h"
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QStringList>
 
 #include <memory>
 
@@ -40,6 +42,17 @@ struct ScreenStack {
     static void settle() {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
+    }
+    // The titles, or subtitles, of a list's rows in their order.
+    static QStringList titles(const QList<ListRow> &rows) {
+        QStringList texts;
+        for (const ListRow &row : rows) texts << row.title;
+        return texts;
+    }
+    static QStringList subtitles(const QList<ListRow> &rows) {
+        QStringList texts;
+        for (const ListRow &row : rows) texts << row.subtitle;
+        return texts;
     }
 
     std::shared_ptr<ScriptedPrompts> prompts = std::make_shared<ScriptedPrompts>();

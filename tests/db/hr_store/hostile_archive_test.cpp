@@ -3,6 +3,7 @@
 #include "db/vault_database.h"
 #include "services/backup_archive.h"
 #include "services/backup_archive_file.h"
+#include "support/file_bytes.h"
 #include "support/store_fixture.h"
 #include "support/store_kit.h"
 #include "support/temp_home.h"
@@ -13,7 +14,6 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QFile>
 
 #include <map>
 
@@ -27,23 +27,12 @@ constexpr long long kMemoryBound = 256 * kMiB;
 const QByteArray kManifest = QByteArrayLiteral(R"({"app": "pelmora", "createdAt": "2025-07-31T18:05:09"})");
 const QString kCannotOpen = QStringLiteral("백업을 열 수 없습니다. 예전 백업이면 그때 받아 둔 키 파일을 지정하세요.");
 
-QByteArray contentOf(const QString &path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void put(const QString &path, const QByteArray &bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
 // Every file of the data folder, byte for byte, but the databases' shared-memory indexes, which
 // every checkpoint rewrites.
 std::map<QString, QByteArray> filesIn(const QString &folder) {
     std::map<QString, QByteArray> files;
     for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::Hidden)) {
-        if (!name.endsWith(QStringLiteral("-shm"))) files[name] = contentOf(QDir(folder).filePath(name));
+        if (!name.endsWith(QStringLiteral("-shm"))) files[name] = testsupport::fileBytes(QDir(folder).filePath(name));
     }
     return files;
 }
@@ -57,13 +46,13 @@ protected:
             QStringLiteral("E001"), QStringLiteral("김하늘"), store->ops().departments().front().id,
             store->ops().positions().front().id, QStringLiteral("2024-01-02")));
         store->vault().upsertIdentity(testsupport::koreanIdentity(id, QStringLiteral("900101-1234567")));
-        good = BackupArchive::decode(contentOf(store->backupToZip(scratchFile(QStringLiteral("good.zip")))));
+        good = BackupArchive::decode(testsupport::fileBytes(store->backupToZip(scratchFile(QStringLiteral("good.zip")))));
     }
 
     QString scratchFile(const QString &name) const { return QDir(scratch).filePath(name); }
     QString archiveOf(const QByteArray &zip, const QString &name) {
         const QString path = scratchFile(name);
-        put(path, zip);
+        testsupport::putFile(path, zip);
         return path;
     }
 

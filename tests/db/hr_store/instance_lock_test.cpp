@@ -1,6 +1,7 @@
 #include "db/hr_store.h"
 #include "db/ops_database.h"
 #include "services/platform/memory_protected_store.h"
+#include "support/file_bytes.h"
 #include "support/store_kit.h"
 #include "support/temp_home.h"
 #include "utils/app_error.h"
@@ -17,11 +18,6 @@ namespace {
 
 const QString kOpenElsewhere =
     QStringLiteral("자료가 다른 창에서 이미 열려 있습니다. 그 창을 닫은 뒤 다시 시작하세요.");
-
-QByteArray contentOf(const QString &path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 class InstanceLockTest : public ::testing::Test {
 protected:
@@ -49,7 +45,7 @@ TEST_F(InstanceLockTest, SecondProgramOnTheDataFolderIsRefusedUntilTheFirstEnds)
             store.ops().positions().front().id, QStringLiteral("2024-01-02")));
     });
     ASSERT_TRUE(running.ready());
-    const QByteArray opsBefore = contentOf(dataFile(QStringLiteral("hr_ops.db")));
+    const QByteArray opsBefore = testsupport::fileBytes(dataFile(QStringLiteral("hr_ops.db")));
 
     HrStore second(keys, documents);
     try {
@@ -59,7 +55,7 @@ TEST_F(InstanceLockTest, SecondProgramOnTheDataFolderIsRefusedUntilTheFirstEnds)
         EXPECT_EQ(e.message(), kOpenElsewhere);
     }
     EXPECT_THROW(second.ops(), StateError);
-    EXPECT_EQ(contentOf(dataFile(QStringLiteral("hr_ops.db"))), opsBefore);
+    EXPECT_EQ(testsupport::fileBytes(dataFile(QStringLiteral("hr_ops.db"))), opsBefore);
 
     EXPECT_EQ(running.release(), 0);
     second.open();

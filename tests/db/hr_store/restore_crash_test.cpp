@@ -6,6 +6,7 @@
 #include "services/backup_archive.h"
 #include "services/file_steps.h"
 #include "services/platform/memory_protected_store.h"
+#include "support/file_bytes.h"
 #include "support/store_kit.h"
 #include "support/temp_home.h"
 #include "utils/app_error.h"
@@ -30,12 +31,6 @@ constexpr int kRefused = 10;
 QByteArray contentOf(const QString &path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
-}
-
-void put(const QString &path, const QByteArray &bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
 }
 
 // What the program shows of the data: the first employee's name with the identity the vault
@@ -73,7 +68,7 @@ protected:
             QStringLiteral("E001"), name, store.ops().departments().front().id, store.ops().positions().front().id,
             QStringLiteral("2024-01-02")));
         store.vault().upsertIdentity(testsupport::koreanIdentity(id, nationalId));
-        put(QDir(documents).filePath(QStringLiteral("pelmora/app_settings.json")), settings);
+        testsupport::putFile(QDir(documents).filePath(QStringLiteral("pelmora/app_settings.json")), settings);
         store.close();
         return QDir(documents).filePath(QStringLiteral("pelmora"));
     }
@@ -222,7 +217,7 @@ TEST_F(RestoreCrashTest, CrashWhileARefusedRestoreIsUndoneLeavesTheOldData) {
     }
     bundle.opsBytes = contentOf(foreign);
     const QString refused = QDir(testsupport::freshDir(QStringLiteral("refused"))).filePath(QStringLiteral("r.zip"));
-    put(refused, BackupArchive::encode(bundle));
+    testsupport::putFile(refused, BackupArchive::encode(bundle));
 
     const std::vector<int> seen = crashAtEveryStep(refused);
     EXPECT_EQ(lastEnds.back(), kRefused);

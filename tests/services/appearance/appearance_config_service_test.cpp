@@ -1,5 +1,6 @@
 #include "services/appearance_config.h"
 #include "services/appearance_config_service.h"
+#include "support/file_bytes.h"
 #include "support/temp_home.h"
 #include "utils/app_error.h"
 
@@ -13,14 +14,6 @@
 #include <optional>
 
 namespace {
-
-QByteArray readAll(const QString &path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
-        return {};
-    }
-    return f.readAll();
-}
 
 void writeAll(const QString &path, const QByteArray &bytes) {
     QFile f(path);
@@ -59,7 +52,7 @@ TEST_F(AppearanceFileTest, MissingOrUnusableFileIsReplacedByTheDefault) {
         const AppearanceConfig config = service.loadOrCreate();
         EXPECT_EQ(config, AppearanceConfig::fileDefault());
         EXPECT_FALSE(config.hasCompletedThemeSelection);
-        EXPECT_EQ(readAll(path), kDefaultFile);
+        EXPECT_EQ(testsupport::fileBytes(path), kDefaultFile);
     }
 }
 
@@ -73,7 +66,7 @@ TEST_F(AppearanceFileTest, ReadableFileIsReadWithoutRewriting) {
     EXPECT_EQ(config.sidebarRatio, 0.25);
     EXPECT_TRUE(config.sampleDataPrefSaved);
     EXPECT_FALSE(config.showSampleData);
-    EXPECT_EQ(readAll(path), content);
+    EXPECT_EQ(testsupport::fileBytes(path), content);
 }
 
 TEST_F(AppearanceFileTest, SaveWritesKeysInOrderWithTwoSpaceIndent) {
@@ -86,7 +79,7 @@ TEST_F(AppearanceFileTest, SaveWritesKeysInOrderWithTwoSpaceIndent) {
     config.showSampleData = true;
     config.sampleDataPrefSaved = true;
     service.save(config);
-    EXPECT_EQ(readAll(path), QByteArray("{\n"
+    EXPECT_EQ(testsupport::fileBytes(path), QByteArray("{\n"
                                         "  \"themeId\": \"softpink\",\n"
                                         "  \"hasCompletedThemeSelection\": true,\n"
                                         "  \"screenFontId\": \"nanum-gothic\",\n"
@@ -101,12 +94,12 @@ TEST_F(AppearanceFileTest, OptionalKeysAreWrittenOnlyWhenSet) {
     AppearanceConfig config;
     config.showSampleData = true;  // not yet a stored preference
     service.save(config);
-    EXPECT_EQ(readAll(path), kDefaultFile);
+    EXPECT_EQ(testsupport::fileBytes(path), kDefaultFile);
 
     config.showSampleData = false;
     config.sampleDataPrefSaved = true;
     service.save(config);
-    EXPECT_EQ(readAll(path), QByteArray("{\n  \"themeId\": \"black\",\n  \"hasCompletedThemeSelection\": false,\n"
+    EXPECT_EQ(testsupport::fileBytes(path), QByteArray("{\n  \"themeId\": \"black\",\n  \"hasCompletedThemeSelection\": false,\n"
                                         "  \"showSampleData\": false\n}"));
 }
 

@@ -78,6 +78,20 @@ PayslipSources payslipSources() {
     return s;
 }
 
+PayProfile payProfile() {
+    PayProfile profile;
+    profile.deductNp = profile.deductHi = profile.deductLtc = profile.deductEi = true;
+    profile.taxType = QStringLiteral("EARNED");
+    return profile;
+}
+
+BankAccount bankAccount() {
+    BankAccount account;
+    account.bankName = QStringLiteral("신한은행");
+    account.accountNo = QStringLiteral("110-222-333333");
+    return account;
+}
+
 EmploymentContract contract() {
     EmploymentContract c = testsupport::weekdayContract(7, QStringLiteral("CT-20250101-001"),
                                                         QStringLiteral("2025-01-01"),

@@ -16,6 +16,10 @@ Employee employee();
 PayrollItem payrollItem(const char *kind, const QString &code, const QString &name, qint64 amount);
 // January 2025, payroll 42 of E001: base pay, meal 250,000, four deductions, two employer lines.
 PayslipSources payslipSources();
+// Every insurance deducted and earned-income tax withheld.
+PayProfile payProfile();
+// 신한은행 110-222-333333.
+BankAccount bankAccount();
 EmploymentContract contract();
 // A small signature picture as PNG bytes.
 QByteArray signaturePng();

@@ -3,21 +3,16 @@
 #include "services/platform/platform_services.h"
 #include "services/platform/scripted_file_dialogs.h"
 #include "services/platform/scripted_system_opener.h"
+#include "support/file_bytes.h"
 #include "support/temp_home.h"
 #include "utils/app_error.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray readAll(const QString &path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 TEST(SanitizeFileName, ReplacesForbiddenCharactersAndCollapsesRuns) {
     const std::pair<const char *, const char *> cases[] = {
@@ -102,9 +97,9 @@ TEST(EnsureExtension, KeepsTheExtensionInAnyCaseAndAddsItOtherwise) {
 TEST(WriteBytes, CreatesMissingFoldersAndReplacesAnEarlierFile) {
     const QString path = QDir(testsupport::freshDir()).filePath(QStringLiteral("가/나/급여명세서.pdf"));
     EXPECT_EQ(PayslipExport::writeBytes(path, QByteArray("first version, longer")), path);
-    EXPECT_EQ(readAll(path), QByteArray("first version, longer"));
+    EXPECT_EQ(testsupport::fileBytes(path), QByteArray("first version, longer"));
     EXPECT_EQ(PayslipExport::writeBytes(path, QByteArray("second")), path);
-    EXPECT_EQ(readAll(path), QByteArray("second"));
+    EXPECT_EQ(testsupport::fileBytes(path), QByteArray("second"));
     // No temporary file is left beside the document.
     EXPECT_EQ(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files), QStringList{QStringLiteral("급여명세서.pdf")});
 }
@@ -124,7 +119,7 @@ TEST(WriteBytes, UnwritablePlacesFailWithAFileSystemError) {
             EXPECT_TRUE(e.message().contains(named)) << e.message().toStdString();
         }
     }
-    EXPECT_EQ(readAll(blocker), QByteArray("x"));
+    EXPECT_EQ(testsupport::fileBytes(blocker), QByteArray("x"));
 }
 
 TEST(FirstExisting, FirstFileInListOrder) {

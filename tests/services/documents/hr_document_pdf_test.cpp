@@ -12,9 +12,7 @@
 
 namespace {
 
-QString singleBlanks(QString text) {
-    return text.replace(QRegularExpression(QStringLiteral(R"(\s+)")), QStringLiteral(" "));
-}
+using pdfprobe::singleBlanks;
 
 ElectronicSignature signature(const char *role, const char *name) {
     ElectronicSignature s;

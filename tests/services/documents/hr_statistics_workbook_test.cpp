@@ -28,14 +28,6 @@ class HrStatisticsWorkbookTest : public ::testing::Test {
 protected:
     void SetUp() override { ExcelPaint::bind(colours(), QStringLiteral("Noto Sans KR")); }
 
-    static QJsonArray sheetsOf(const QByteArray &xlsx, const QString &file) {
-        const QJsonObject book = xlsxprobe::read(xlsx, file);
-        EXPECT_FALSE(book.contains(QStringLiteral("error"))) << book.value(QStringLiteral("error")).toString().toStdString();
-        return book.value(QStringLiteral("sheets")).toArray();
-    }
-    static QString value(const QJsonValue &sheet, const QString &cell) {
-        return xlsxprobe::cell(sheet.toObject(), cell).value(QStringLiteral("value")).toVariant().toString();
-    }
     static QJsonArray pictures(const QJsonValue &sheet) { return sheet.toObject().value(QStringLiteral("pictures")).toArray(); }
 };
 
@@ -43,24 +35,24 @@ TEST_F(HrStatisticsWorkbookTest, SampleSummaryTablesAndAPictureTwoRowsBelowEachT
     HrStatsSnapshot s = HrStatsBuilder::sampleSnapshot(QDate(2026, 3, 5));
     // Twelve departments: the sheet lists them all, the chart the first eight.
     for (int i = 0; i < 4; ++i) s.departments.append({QStringLiteral("추가%1팀").arg(i), 1, 0});
-    const QJsonArray sheets = sheetsOf(HrStatisticsExcel::build(colours(), QString(), s, true), QStringLiteral("statistics.xlsx"));
+    const QJsonArray sheets = xlsxprobe::sheets(HrStatisticsExcel::build(colours(), QString(), s, true), QStringLiteral("statistics.xlsx"));
     QStringList names;
     for (const QJsonValue &sheet : sheets) names << sheet.toObject().value(QStringLiteral("title")).toString();
     EXPECT_EQ(names, (QStringList{QStringLiteral("요약"), QStringLiteral("월별"), QStringLiteral("부서"), QStringLiteral("고용형태"),
                                   QStringLiteral("근태"), QStringLiteral("부서급여")}));
-    EXPECT_EQ(value(sheets[0], QStringLiteral("A1")), QStringLiteral("PELMORA  인사·급여 통계"));
-    EXPECT_EQ(value(sheets[0], QStringLiteral("A2")), QStringLiteral("입력 데이터가 적어 가상 표본으로 그렸습니다. 테마 ") + colours().label);
-    EXPECT_EQ(value(sheets[0], QStringLiteral("A4")), QStringLiteral("핵심 지표"));
-    EXPECT_EQ(value(sheets[0], QStringLiteral("A5")), QStringLiteral("재직\n96명"));
-    EXPECT_EQ(value(sheets[0], QStringLiteral("C5")), QStringLiteral("대기휴가\n5건"));
-    EXPECT_TRUE(value(sheets[0], QStringLiteral("D5")).startsWith(QStringLiteral("최근 실지급\n")));
+    EXPECT_EQ(xlsxprobe::text(sheets[0], QStringLiteral("A1")), QStringLiteral("PELMORA  인사·급여 통계"));
+    EXPECT_EQ(xlsxprobe::text(sheets[0], QStringLiteral("A2")), QStringLiteral("입력 데이터가 적어 가상 표본으로 그렸습니다. 테마 ") + colours().label);
+    EXPECT_EQ(xlsxprobe::text(sheets[0], QStringLiteral("A4")), QStringLiteral("핵심 지표"));
+    EXPECT_EQ(xlsxprobe::text(sheets[0], QStringLiteral("A5")), QStringLiteral("재직\n96명"));
+    EXPECT_EQ(xlsxprobe::text(sheets[0], QStringLiteral("C5")), QStringLiteral("대기휴가\n5건"));
+    EXPECT_TRUE(xlsxprobe::text(sheets[0], QStringLiteral("D5")).startsWith(QStringLiteral("최근 실지급\n")));
     EXPECT_TRUE(pictures(sheets[0]).isEmpty());
 
-    EXPECT_EQ(value(sheets[1], QStringLiteral("A1")), QStringLiteral("월별 인건비"));
-    EXPECT_EQ(value(sheets[1], QStringLiteral("A3")), QStringLiteral("월"));
-    EXPECT_EQ(value(sheets[1], QStringLiteral("A4")), QStringLiteral("2025-04"));
-    EXPECT_EQ(value(sheets[2], QStringLiteral("A15")), QStringLiteral("추가3팀"));
-    EXPECT_EQ(value(sheets[5], QStringLiteral("B4")), QStringLiteral("8"));
+    EXPECT_EQ(xlsxprobe::text(sheets[1], QStringLiteral("A1")), QStringLiteral("월별 인건비"));
+    EXPECT_EQ(xlsxprobe::text(sheets[1], QStringLiteral("A3")), QStringLiteral("월"));
+    EXPECT_EQ(xlsxprobe::text(sheets[1], QStringLiteral("A4")), QStringLiteral("2025-04"));
+    EXPECT_EQ(xlsxprobe::text(sheets[2], QStringLiteral("A15")), QStringLiteral("추가3팀"));
+    EXPECT_EQ(xlsxprobe::text(sheets[5], QStringLiteral("B4")), QStringLiteral("8"));
 
     struct Anchor {
         int sheet, rows, height;
@@ -77,14 +69,14 @@ TEST_F(HrStatisticsWorkbookTest, SampleSummaryTablesAndAPictureTwoRowsBelowEachT
 
 TEST_F(HrStatisticsWorkbookTest, EmptyRealDataHasTablesWithoutRowsAndNoPictures) {
     const QJsonArray sheets =
-        sheetsOf(HrStatisticsExcel::build(colours(), QStringLiteral("펠모라상사"), HrStatsSnapshot{}, false),
+        xlsxprobe::sheets(HrStatisticsExcel::build(colours(), QStringLiteral("펠모라상사"), HrStatsSnapshot{}, false),
                  QStringLiteral("statistics-empty.xlsx"));
     ASSERT_EQ(sheets.size(), 6);
-    EXPECT_EQ(value(sheets[0], QStringLiteral("A1")), QStringLiteral("펠모라상사  인사·급여 통계"));
-    EXPECT_EQ(value(sheets[0], QStringLiteral("A2")), QStringLiteral("운영 데이터 기준 · 테마 ") + colours().label);
+    EXPECT_EQ(xlsxprobe::text(sheets[0], QStringLiteral("A1")), QStringLiteral("펠모라상사  인사·급여 통계"));
+    EXPECT_EQ(xlsxprobe::text(sheets[0], QStringLiteral("A2")), QStringLiteral("운영 데이터 기준 · 테마 ") + colours().label);
     for (int i = 1; i < 6; ++i) {
-        EXPECT_FALSE(value(sheets[i], QStringLiteral("A3")).isEmpty()) << i;
-        EXPECT_TRUE(value(sheets[i], QStringLiteral("A4")).isEmpty()) << i;
+        EXPECT_FALSE(xlsxprobe::text(sheets[i], QStringLiteral("A3")).isEmpty()) << i;
+        EXPECT_TRUE(xlsxprobe::text(sheets[i], QStringLiteral("A4")).isEmpty()) << i;
         EXPECT_TRUE(pictures(sheets[i]).isEmpty()) << i;
     }
 }

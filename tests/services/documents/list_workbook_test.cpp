@@ -155,15 +155,6 @@ std::vector<Case> cases() {
 class ListWorkbookTest : public ::testing::Test {
 protected:
     void SetUp() override { ExcelPaint::bind(AppTheme::presetById(QStringLiteral("velmit")), QStringLiteral("Noto Sans KR")); }
-
-    static QJsonArray sheetsOf(const QByteArray &xlsx, const QString &file) {
-        const QJsonObject book = xlsxprobe::read(xlsx, file);
-        EXPECT_FALSE(book.contains(QStringLiteral("error"))) << book.value(QStringLiteral("error")).toString().toStdString();
-        return book.value(QStringLiteral("sheets")).toArray();
-    }
-    static QString value(const QJsonObject &sheet, const QString &cell) {
-        return xlsxprobe::cell(sheet, cell).value(QStringLiteral("value")).toVariant().toString();
-    }
 };
 
 TEST_F(ListWorkbookTest, TitleNoteHeaderAndFirstDataRowWhereEachListPutsThem) {
@@ -171,15 +162,15 @@ TEST_F(ListWorkbookTest, TitleNoteHeaderAndFirstDataRowWhereEachListPutsThem) {
         for (int n : {0, 3}) {
             SCOPED_TRACE(std::string(c.label) + " / " + std::to_string(n));
             const QJsonObject sheet =
-                sheetsOf(c.build(n), QStringLiteral("list-%1-%2.xlsx").arg(QString::fromLatin1(c.label)).arg(n))[0].toObject();
+                xlsxprobe::firstSheet(c.build(n), QStringLiteral("list-%1-%2.xlsx").arg(QString::fromLatin1(c.label)).arg(n));
             EXPECT_EQ(sheet.value(QStringLiteral("title")).toString(), QString::fromUtf8(c.sheet));
-            EXPECT_EQ(value(sheet, QStringLiteral("A1")), QString::fromUtf8(c.title));
+            EXPECT_EQ(xlsxprobe::text(sheet, QStringLiteral("A1")), QString::fromUtf8(c.title));
             if (c.note) {
-                EXPECT_EQ(value(sheet, QStringLiteral("A2")), QString::fromUtf8(c.note).replace(QStringLiteral("%1"), QString::number(n)));
+                EXPECT_EQ(xlsxprobe::text(sheet, QStringLiteral("A2")), QString::fromUtf8(c.note).replace(QStringLiteral("%1"), QString::number(n)));
             } else {
-                EXPECT_TRUE(value(sheet, QStringLiteral("A2")).isEmpty());
+                EXPECT_TRUE(xlsxprobe::text(sheet, QStringLiteral("A2")).isEmpty());
             }
-            EXPECT_EQ(value(sheet, QStringLiteral("A%1").arg(c.headerRow)), QString::fromUtf8(c.header));
+            EXPECT_EQ(xlsxprobe::text(sheet, QStringLiteral("A%1").arg(c.headerRow)), QString::fromUtf8(c.header));
             const QString name = QString::fromLatin1(c.nameCell) + QString::number(c.headerRow + 1);
             if (n == 0) {
                 // Only the labour cost has a row below its headers without records: the total row.
@@ -188,7 +179,7 @@ TEST_F(ListWorkbookTest, TitleNoteHeaderAndFirstDataRowWhereEachListPutsThem) {
                 }
                 continue;
             }
-            EXPECT_EQ(value(sheet, name), kName);
+            EXPECT_EQ(xlsxprobe::text(sheet, name), kName);
             EXPECT_EQ(xlsxprobe::cell(sheet, name).value(QStringLiteral("type")).toString(), QStringLiteral("s"));
             EXPECT_EQ(sheet.value(QStringLiteral("formulas")).toInt(), 0);
             // The second data row is striped, the first plain.
@@ -211,37 +202,37 @@ TEST_F(ListWorkbookTest, LabourCostTotalRowAndItsChartUnderTheMonthTable) {
     });
     for (int n : {0, 3}) {
         SCOPED_TRACE(n);
-        const QJsonArray sheets = sheetsOf(
+        const QJsonArray sheets = xlsxprobe::sheets(
             OpsExport::laborCostExcel(kCompany.name, 2025, 3, laborRows(n), months, kColours, Qt::blue, Qt::green),
             QStringLiteral("labour-cost-%1.xlsx").arg(n));
         ASSERT_EQ(sheets.size(), 2);
         const QJsonObject staff = sheets[0].toObject();
         const int total = 5 + n;
-        EXPECT_EQ(value(staff, QStringLiteral("B%1").arg(total)), QStringLiteral("합계"));
-        EXPECT_EQ(value(staff, QStringLiteral("I%1").arg(total)).toLongLong(), n == 0 ? 0 : 9'000'003);
-        EXPECT_EQ(value(staff, QStringLiteral("P%1").arg(total)).toLongLong(), n * 300'000);
-        EXPECT_EQ(value(staff, QStringLiteral("Q%1").arg(total)).toLongLong(), n == 0 ? 0 : 8'100'003);
+        EXPECT_EQ(xlsxprobe::text(staff, QStringLiteral("B%1").arg(total)), QStringLiteral("합계"));
+        EXPECT_EQ(xlsxprobe::text(staff, QStringLiteral("I%1").arg(total)).toLongLong(), n == 0 ? 0 : 9'000'003);
+        EXPECT_EQ(xlsxprobe::text(staff, QStringLiteral("P%1").arg(total)).toLongLong(), n * 300'000);
+        EXPECT_EQ(xlsxprobe::text(staff, QStringLiteral("Q%1").arg(total)).toLongLong(), n == 0 ? 0 : 8'100'003);
         if (n > 0) {
-            EXPECT_EQ(value(staff, QStringLiteral("R5")).toLongLong(), 132);  // employer share without accident insurance
-            EXPECT_EQ(value(staff, QStringLiteral("S5")).toLongLong(), 6);
+            EXPECT_EQ(xlsxprobe::text(staff, QStringLiteral("R5")).toLongLong(), 132);  // employer share without accident insurance
+            EXPECT_EQ(xlsxprobe::text(staff, QStringLiteral("S5")).toLongLong(), 6);
         }
         const QJsonObject monthly = sheets[1].toObject();
         EXPECT_EQ(monthly.value(QStringLiteral("title")).toString(), QStringLiteral("월별합계"));
-        EXPECT_EQ(value(monthly, QStringLiteral("A1")), QStringLiteral("펠모라상사  2025년 인건비 월별"));
-        EXPECT_EQ(value(monthly, QStringLiteral("A4")), QStringLiteral("월"));
-        EXPECT_EQ(value(monthly, QStringLiteral("A16")), QStringLiteral("12"));
-        EXPECT_EQ(value(monthly, QStringLiteral("G5")).toLongLong(), 700);  // the month's share holds it
+        EXPECT_EQ(xlsxprobe::text(monthly, QStringLiteral("A1")), QStringLiteral("펠모라상사  2025년 인건비 월별"));
+        EXPECT_EQ(xlsxprobe::text(monthly, QStringLiteral("A4")), QStringLiteral("월"));
+        EXPECT_EQ(xlsxprobe::text(monthly, QStringLiteral("A16")), QStringLiteral("12"));
+        EXPECT_EQ(xlsxprobe::text(monthly, QStringLiteral("G5")).toLongLong(), 700);  // the month's share holds it
         const QJsonArray pictures = monthly.value(QStringLiteral("pictures")).toArray();
         ASSERT_EQ(pictures.size(), 1);
         EXPECT_EQ(pictures[0].toObject().value(QStringLiteral("from")).toArray().toVariantList(), QVariantList({0, 18}));
         EXPECT_EQ(pictures[0].toObject().value(QStringLiteral("to")).toArray().toVariantList(), QVariantList({9, 34}));
         EXPECT_TRUE(staff.value(QStringLiteral("pictures")).toArray().isEmpty());
     }
-    const QJsonArray none = sheetsOf(OpsExport::laborCostExcel(kCompany.name, 2025, 3, laborRows(1), {}, kColours,
+    const QJsonArray none = xlsxprobe::sheets(OpsExport::laborCostExcel(kCompany.name, 2025, 3, laborRows(1), {}, kColours,
                                                                Qt::blue, Qt::green),
                                      QStringLiteral("labour-cost-no-months.xlsx"));
     EXPECT_TRUE(none[1].toObject().value(QStringLiteral("pictures")).toArray().isEmpty());
-    EXPECT_EQ(value(none[1].toObject(), QStringLiteral("A4")), QStringLiteral("월"));
+    EXPECT_EQ(xlsxprobe::text(none[1].toObject(), QStringLiteral("A4")), QStringLiteral("월"));
 }
 
 TEST_F(ListWorkbookTest, RosterColumnsAddressesAndTheNoteWithoutARepresentative) {
@@ -258,23 +249,23 @@ TEST_F(ListWorkbookTest, RosterColumnsAddressesAndTheNoteWithoutARepresentative)
     rows[2].contact = PiiContact{};
     rows[2].employee.employmentStatus = QStringLiteral("LEAVE");
     const QJsonObject personal =
-        sheetsOf(OpsExport::rosterExcel(company, true, rows), QStringLiteral("roster-personal.xlsx"))[0].toObject();
-    EXPECT_EQ(value(personal, QStringLiteral("A2")),
+        xlsxprobe::sheets(OpsExport::rosterExcel(company, true, rows), QStringLiteral("roster-personal.xlsx"))[0].toObject();
+    EXPECT_EQ(xlsxprobe::text(personal, QStringLiteral("A2")),
               QStringLiteral("사업자 123-45-67890  ·  서울특별시 중구 세종대로 110  ·  02-1234-5678"));
-    EXPECT_EQ(value(personal, QStringLiteral("A3")), QStringLiteral("명부 3명"));
-    EXPECT_EQ(value(personal, QStringLiteral("M5")), QStringLiteral("주소"));
-    EXPECT_EQ(value(personal, QStringLiteral("M6")), QStringLiteral("서울시 101호"));
-    EXPECT_EQ(value(personal, QStringLiteral("M7")), QStringLiteral("(04524) 서울시 101호"));
-    EXPECT_TRUE(value(personal, QStringLiteral("M8")).isEmpty());
-    EXPECT_EQ(value(personal, QStringLiteral("G6")), QStringLiteral("재직"));
-    EXPECT_EQ(value(personal, QStringLiteral("G8")), QStringLiteral("휴직"));
+    EXPECT_EQ(xlsxprobe::text(personal, QStringLiteral("A3")), QStringLiteral("명부 3명"));
+    EXPECT_EQ(xlsxprobe::text(personal, QStringLiteral("M5")), QStringLiteral("주소"));
+    EXPECT_EQ(xlsxprobe::text(personal, QStringLiteral("M6")), QStringLiteral("서울시 101호"));
+    EXPECT_EQ(xlsxprobe::text(personal, QStringLiteral("M7")), QStringLiteral("(04524) 서울시 101호"));
+    EXPECT_TRUE(xlsxprobe::text(personal, QStringLiteral("M8")).isEmpty());
+    EXPECT_EQ(xlsxprobe::text(personal, QStringLiteral("G6")), QStringLiteral("재직"));
+    EXPECT_EQ(xlsxprobe::text(personal, QStringLiteral("G8")), QStringLiteral("휴직"));
     EXPECT_TRUE(personal.value(QStringLiteral("merges")).toArray().contains(QStringLiteral("A1:M1")));
 
-    const QJsonObject plain = sheetsOf(OpsExport::rosterExcel(company, false, rows), QStringLiteral("roster-plain.xlsx"))[0].toObject();
+    const QJsonObject plain = xlsxprobe::sheets(OpsExport::rosterExcel(company, false, rows), QStringLiteral("roster-plain.xlsx"))[0].toObject();
     for (const char *range : {"A1:J1", "A2:J2", "A3:J3"}) {
         EXPECT_TRUE(plain.value(QStringLiteral("merges")).toArray().contains(QString::fromLatin1(range))) << range;
     }
-    EXPECT_EQ(value(plain, QStringLiteral("J5")), QStringLiteral("담당업무"));
+    EXPECT_EQ(xlsxprobe::text(plain, QStringLiteral("J5")), QStringLiteral("담당업무"));
     EXPECT_TRUE(xlsxprobe::cell(plain, QStringLiteral("K5")).isEmpty());
 }
 
@@ -282,20 +273,20 @@ TEST_F(ListWorkbookTest, TransferRowWithoutAnAccountKeepsItsEmptyCellsAndBankCod
     TransferRow paid{QStringLiteral("E1"), QStringLiteral("홍길동"), QStringLiteral("국민은행"), QStringLiteral("004"),
                      QStringLiteral("123-456"), QStringLiteral("홍길동"), 2'700'000};
     TransferRow none{QStringLiteral("E2"), QStringLiteral("김철수"), {}, {}, {}, {}, 1'000'000};
-    const QJsonObject sheet = sheetsOf(TransferExport::buildExcel(QStringLiteral("펠모라상사"), QStringLiteral("2025-04-10"),
+    const QJsonObject sheet = xlsxprobe::sheets(TransferExport::buildExcel(QStringLiteral("펠모라상사"), QStringLiteral("2025-04-10"),
                                                                   QStringLiteral("2025.03"), {paid, none}),
                                        QStringLiteral("transfer.xlsx"))[0]
                                   .toObject();
-    EXPECT_EQ(value(sheet, QStringLiteral("C5")), QStringLiteral("004"));
-    EXPECT_EQ(value(sheet, QStringLiteral("D5")), QStringLiteral("국민은행"));
+    EXPECT_EQ(xlsxprobe::text(sheet, QStringLiteral("C5")), QStringLiteral("004"));
+    EXPECT_EQ(xlsxprobe::text(sheet, QStringLiteral("D5")), QStringLiteral("국민은행"));
     // The empty cells exist, styled like their row, with no value.
     for (const char *cell : {"C6", "D6", "E6", "F6"}) {
         const QJsonObject found = xlsxprobe::cell(sheet, QString::fromLatin1(cell));
         EXPECT_FALSE(found.isEmpty()) << cell;
-        EXPECT_TRUE(value(sheet, QString::fromLatin1(cell)).isEmpty()) << cell;
+        EXPECT_TRUE(xlsxprobe::text(sheet, QString::fromLatin1(cell)).isEmpty()) << cell;
         EXPECT_EQ(found.value(QStringLiteral("fill")), xlsxprobe::cell(sheet, QStringLiteral("G6")).value(QStringLiteral("fill")));
     }
-    EXPECT_EQ(value(sheet, QStringLiteral("G6")).toLongLong(), 1'000'000);
+    EXPECT_EQ(xlsxprobe::text(sheet, QStringLiteral("G6")).toLongLong(), 1'000'000);
 }
 
 }  // namespace

@@ -44,14 +44,8 @@ QList<LayoutCase> cases() {
          {"식대 과세"}},
         {"profile_and_account",
          [](PayslipSources &s) {
-             PayProfile profile;
-             profile.deductNp = profile.deductHi = profile.deductLtc = profile.deductEi = true;
-             profile.taxType = QStringLiteral("EARNED");
-             s.payProfile = profile;
-             BankAccount account;
-             account.bankName = QStringLiteral("신한은행");
-             account.accountNo = QStringLiteral("110-222-333333");
-             s.bankAccount = account;
+             s.payProfile = docsamples::payProfile();
+             s.bankAccount = docsamples::bankAccount();
          },
          1,
          {"연장", "90분", "4대보험", "국민·건강·요양·고용", "소득세", "근로소득 공제", "지급계좌", "신한은행 110-222-333333",

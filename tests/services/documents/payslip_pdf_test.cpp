@@ -13,14 +13,9 @@
 
 namespace {
 
+using pdfprobe::singleBlanks;
+
 PayslipExportData payslip() { return PayslipExportData::fromPayslip(docsamples::payslipSources()); }
-
-QString singleBlanks(QString text) { return text.replace(QRegularExpression(QStringLiteral(R"(\s+)")), QStringLiteral(" ")); }
-
-int pageCount(const QString &info) {
-    const auto match = QRegularExpression(QStringLiteral(R"(Pages:\s+(\d+))")).match(info);
-    return match.hasMatch() ? match.captured(1).toInt() : -1;
-}
 
 TEST(PayslipPdf, OnePageA4WithTheEmployeeNumberAndAmounts) {
     PayslipSources sources = docsamples::payslipSources();
@@ -33,7 +28,7 @@ TEST(PayslipPdf, OnePageA4WithTheEmployeeNumberAndAmounts) {
                                         QStringLiteral("payslip.pdf"));
 
     const QString info = pdfprobe::info(path);
-    EXPECT_EQ(pageCount(info), 1) << info.toStdString();
+    EXPECT_EQ(pdfprobe::pageCount(path), 1) << info.toStdString();
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral(R"(Page size:\s+595(\.\d+)? x (842|841\.\d+) pts \(A4\))"))))
         << info.toStdString();
 
@@ -64,22 +59,17 @@ TEST(PayslipPdf, OnePageA4WithTheEmployeeNumberAndAmounts) {
 
 TEST(PayslipPdf, EveryFactIsPrintedAndAnOddOneLeavesTheLastPairEmpty) {
     PayslipSources sources = docsamples::payslipSources();
-    PayProfile profile;
-    profile.deductNp = profile.deductHi = profile.deductLtc = profile.deductEi = true;
-    profile.taxType = QStringLiteral("EARNED");
+    PayProfile profile = docsamples::payProfile();
     profile.taxFacts = {.hasSpouse = true, .dependents = 3, .childCount = 2, .disabledSelf = true,
                         .elderlyDependents = 1, .isSingleParent = true, .taxWithhold80 = true};
     sources.payProfile = profile;
-    BankAccount account;
-    account.bankName = QStringLiteral("신한은행");
-    account.accountNo = QStringLiteral("110-222-333333");
-    sources.bankAccount = account;
+    sources.bankAccount = docsamples::bankAccount();
     sources.company.name = QStringLiteral("아주 긴 이름을 가진 주식회사 펠모라 인사 노무 컨설팅 그룹");
     const PayslipExportData data = PayslipExportData::fromPayslip(sources);
     ASSERT_EQ(data.facts.size() % 2, 1);
 
     const QString path = pdfprobe::save(PayslipExport::buildPdf(data), QStringLiteral("payslip-all-facts.pdf"));
-    EXPECT_EQ(pageCount(pdfprobe::info(path)), 1);
+    EXPECT_EQ(pdfprobe::pageCount(path), 1);
     const QString text = singleBlanks(pdfprobe::text(path));
     for (const PayslipKv &fact : data.facts) {
         EXPECT_TRUE(text.contains(singleBlanks(fact.label))) << fact.label.toStdString();
@@ -111,7 +101,7 @@ TEST(PayslipPdf, ManyPayslipsOnePageEach) {
         list.append(PayslipExportData::fromPayslip(sources));
     }
     const QString path = pdfprobe::save(PayslipExport::buildPdfMany(list), QStringLiteral("payslips-month.pdf"));
-    EXPECT_EQ(pageCount(pdfprobe::info(path)), 3);
+    EXPECT_EQ(pdfprobe::pageCount(path), 3);
     const QString text = pdfprobe::text(path);
     const qsizetype first = text.indexOf(QStringLiteral("PS-202501-E001-00041"));
     const qsizetype last = text.indexOf(QStringLiteral("PS-202501-E001-00043"));

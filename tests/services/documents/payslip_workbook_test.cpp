@@ -24,10 +24,6 @@ class WorkbookTest : public ::testing::Test {
 protected:
     void SetUp() override { ExcelPaint::bind(AppTheme::presetById(QStringLiteral("velmit")), QStringLiteral("Noto Sans KR")); }
 
-    static QJsonObject firstSheet(const QJsonObject &book) {
-        EXPECT_FALSE(book.contains(QStringLiteral("error"))) << book.value(QStringLiteral("error")).toString().toStdString();
-        return book.value(QStringLiteral("sheets")).toArray().at(0).toObject();
-    }
     static QStringList merges(const QJsonObject &sheet) {
         QStringList out;
         for (const auto &m : sheet.value(QStringLiteral("merges")).toArray()) out << m.toString();
@@ -61,7 +57,7 @@ TEST_F(WorkbookTest, PayslipWorkbookLayoutAndLook) {
     PayslipSources sources = docsamples::payslipSources();
     sources.rates.mealTaxFreeCap = 200000;
     const PayslipExportData data = PayslipExportData::fromPayslip(sources);
-    const QJsonObject sheet = firstSheet(xlsxprobe::read(PayslipExport::buildExcel(data), QStringLiteral("payslip.xlsx")));
+    const QJsonObject sheet = xlsxprobe::firstSheet(PayslipExport::buildExcel(data), QStringLiteral("payslip.xlsx"));
 
     EXPECT_EQ(sheet.value(QStringLiteral("title")).toString(), QStringLiteral("급여명세서"));
     EXPECT_EQ(merges(sheet), (QStringList{QStringLiteral("A1:E1"), QStringLiteral("A29:E29"), QStringLiteral("A3:E3")}));
@@ -133,8 +129,8 @@ TEST_F(WorkbookTest, NamesThatLookLikeFormulasStayText) {
         PayslipSources sources = docsamples::payslipSources();
         sources.employee.name = QString::fromLatin1(name);
         sources.company.name = QString::fromLatin1(name);
-        const QJsonObject sheet = firstSheet(
-            xlsxprobe::read(PayslipExport::buildExcel(PayslipExportData::fromPayslip(sources)), QStringLiteral("formula-name.xlsx")));
+        const QJsonObject sheet = xlsxprobe::firstSheet(
+            PayslipExport::buildExcel(PayslipExportData::fromPayslip(sources)), QStringLiteral("formula-name.xlsx"));
         // 성명 is the third fact: row 8, column B.
         const QJsonObject cell = xlsxprobe::cell(sheet, QStringLiteral("B8"));
         EXPECT_EQ(cell.value(QStringLiteral("value")).toString(), QString::fromLatin1(name));
@@ -148,7 +144,7 @@ TEST_F(WorkbookTest, AnOddFactStandsAloneAndNoEmployerLinesMovesTheNoteUp) {
     PayslipExportData data = PayslipExportData::fromPayslip(sources);
     data.facts.removeLast();  // seven facts
     data.employerLines.clear();
-    const QJsonObject sheet = firstSheet(xlsxprobe::read(PayslipExport::buildExcel(data), QStringLiteral("payslip-7.xlsx")));
+    const QJsonObject sheet = xlsxprobe::firstSheet(PayslipExport::buildExcel(data), QStringLiteral("payslip-7.xlsx"));
     EXPECT_EQ(xlsxprobe::cell(sheet, QStringLiteral("A10")).value(QStringLiteral("value")).toString(), QStringLiteral("근무일수"));
     EXPECT_EQ(xlsxprobe::cell(sheet, QStringLiteral("B10")).value(QStringLiteral("value")).toString(), QStringLiteral("21일"));
     EXPECT_TRUE(xlsxprobe::cell(sheet, QStringLiteral("C10")).isEmpty());
@@ -179,9 +175,9 @@ TEST_F(WorkbookTest, LedgerRowsStripesAndTotals) {
     const QList<LaborCostEmployeeRow> rows{ledgerRow("E001", "홍길동", QStringLiteral("경영지원팀"), 3000000),
                                            ledgerRow("E002", "=김철수", std::nullopt, 2500000),
                                            ledgerRow("E003", "이영희", QStringLiteral("개발팀"), 2000000)};
-    const QJsonObject sheet = firstSheet(xlsxprobe::read(
+    const QJsonObject sheet = xlsxprobe::firstSheet(
         PayslipExport::buildLedgerExcel(QStringLiteral("펠모라상사"), QStringLiteral("2025-02-10"), QStringLiteral("2025.01"), rows),
-        QStringLiteral("ledger.xlsx")));
+        QStringLiteral("ledger.xlsx"));
     EXPECT_EQ(sheet.value(QStringLiteral("title")).toString(), QStringLiteral("급여대장"));
     EXPECT_EQ(merges(sheet), (QStringList{QStringLiteral("A1:U1"), QStringLiteral("A2:U2"), QStringLiteral("A3:U3")}));
     expectCells(sheet, {
@@ -231,9 +227,9 @@ TEST_F(WorkbookTest, LedgerRowsStripesAndTotals) {
 }
 
 TEST_F(WorkbookTest, EmptyLedgerHasItsHeadAndAZeroTotalRow) {
-    const QJsonObject sheet = firstSheet(xlsxprobe::read(
+    const QJsonObject sheet = xlsxprobe::firstSheet(
         PayslipExport::buildLedgerExcel(QStringLiteral("펠모라상사"), QStringLiteral("2025-02-10"), QStringLiteral("2025.01"), {}),
-        QStringLiteral("ledger-empty.xlsx")));
+        QStringLiteral("ledger-empty.xlsx"));
     expectCells(sheet, {
         {"A3", QStringLiteral("근로자 부담 · 회사 부담 · 인건비 합계  0명"), "s", "General", "FFC7E0F9", "center"},
         {"B5", QStringLiteral("합계"), "s", "General", "FFBEDBF8", "left"},

@@ -88,6 +88,10 @@ QString missingInOrder(const QString &text, const QStringList &fragments) {
     return QString();
 }
 
+QString singleBlanks(QString text) {
+    return text.replace(QRegularExpression(QStringLiteral(R"(\s+)")), QStringLiteral(" "));
+}
+
 QString renderFirstPage(const QString &path, const QString &baseName) {
     const QString base = QDir(testsupport::outputDir()).filePath(baseName);
     run(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),

@@ -35,6 +35,9 @@ QList<Word> words(const QString &path);
 // Where the first fragment not found in order stands, or an empty text when every fragment
 // is found after the one before it. Runs of blanks count as one blank on both sides.
 QString missingInOrder(const QString &text, const QStringList &fragments);
+// Every run of white space, line breaks included, as one blank: the extractor keeps no runs
+// of blanks, so both sides of a comparison go through this.
+QString singleBlanks(QString text);
 
 // The image lines of pdfimages -list (its two heading lines dropped).
 QStringList imageLines(const QString &path);

@@ -9,6 +9,7 @@
 #include "services/platform/scripted_app_folders.h"
 #include "services/platform/scripted_system_opener.h"
 #include "services/platform/scripted_system_printer.h"
+#include "support/file_bytes.h"
 #include "support/temp_home.h"
 #include "utils/app_error.h"
 
@@ -26,11 +27,6 @@ mode_t modeOf(const QString &path) {
     struct stat info {};
     if (::lstat(QFile::encodeName(path).constData(), &info) != 0) return 0;
     return info.st_mode & 07777;
-}
-
-QByteArray readAll(const QString &path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 class PrintingTest : public ::testing::Test {
@@ -66,7 +62,7 @@ TEST_F(PrintingTest, ARefusedJobOpensTheSameFile) {
     const QString file = HrDocumentExport::printBytes(QStringLiteral("재직증명서_E001_홍길동"), QByteArray("%PDF-1.4 a"));
     EXPECT_EQ(printer->printed, QStringList{file});
     EXPECT_EQ(opener->opened, QStringList{file});
-    EXPECT_EQ(readAll(file), QByteArray("%PDF-1.4 a"));
+    EXPECT_EQ(testsupport::fileBytes(file), QByteArray("%PDF-1.4 a"));
 }
 
 TEST_F(PrintingTest, PrintNamesGainPdfCaseSensitivelyAndAreCleaned) {
@@ -81,7 +77,7 @@ TEST_F(PrintingTest, PrintNamesGainPdfCaseSensitivelyAndAreCleaned) {
     }
     // A second print of the same name replaces the first copy.
     HrDocumentExport::printBytes(QStringLiteral("명세서.pdf"), QByteArray("%PDF second"));
-    EXPECT_EQ(readAll(QDir(PrivatePrintFolder::forThisRun().path()).filePath(QStringLiteral("명세서.pdf"))),
+    EXPECT_EQ(testsupport::fileBytes(QDir(PrivatePrintFolder::forThisRun().path()).filePath(QStringLiteral("명세서.pdf"))),
               QByteArray("%PDF second"));
 }
 
@@ -116,8 +112,8 @@ TEST(PrivatePrintFolder, NeverWritesThroughAPlantedLinkAndGoesAwayWithItsOwner) 
         ASSERT_TRUE(QFile::link(outside, planted));
         const QString second = print.write(QStringLiteral("b.pdf"), QByteArray("two"));
         EXPECT_FALSE(QFileInfo(second).isSymLink());
-        EXPECT_EQ(readAll(second), QByteArray("two"));
-        EXPECT_EQ(readAll(outside), QByteArray("keep"));
+        EXPECT_EQ(testsupport::fileBytes(second), QByteArray("two"));
+        EXPECT_EQ(testsupport::fileBytes(outside), QByteArray("keep"));
         EXPECT_EQ(modeOf(first), 0600u);
         EXPECT_EQ(modeOf(second), 0600u);
 
@@ -126,7 +122,7 @@ TEST(PrivatePrintFolder, NeverWritesThroughAPlantedLinkAndGoesAwayWithItsOwner) 
         }
     }
     EXPECT_FALSE(QFileInfo::exists(folder));
-    EXPECT_EQ(readAll(outside), QByteArray("keep"));
+    EXPECT_EQ(testsupport::fileBytes(outside), QByteArray("keep"));
 }
 
 TEST(PrivatePrintFolder, ARuntimeFolderCountsOnlyWhenItIsPrivate) {

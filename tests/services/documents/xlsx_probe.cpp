@@ -7,6 +7,8 @@
 #include <QJsonDocument>
 #include <QProcess>
 
+#include <gtest/gtest.h>
+
 namespace xlsxprobe {
 
 namespace {
@@ -64,8 +66,22 @@ QJsonObject read(const QByteArray &xlsx, const QString &fileName) {
     return QJsonDocument::fromJson(python.readAllStandardOutput()).object();
 }
 
+QJsonArray sheets(const QByteArray &xlsx, const QString &fileName) {
+    const QJsonObject book = read(xlsx, fileName);
+    EXPECT_FALSE(book.contains(QStringLiteral("error"))) << book.value(QStringLiteral("error")).toString().toStdString();
+    return book.value(QStringLiteral("sheets")).toArray();
+}
+
+QJsonObject firstSheet(const QByteArray &xlsx, const QString &fileName) {
+    return sheets(xlsx, fileName).at(0).toObject();
+}
+
 QJsonObject cell(const QJsonObject &sheet, const QString &name) {
     return sheet.value(QStringLiteral("cells")).toObject().value(name).toObject();
+}
+
+QString text(const QJsonValue &sheet, const QString &name) {
+    return cell(sheet.toObject(), name).value(QStringLiteral("value")).toVariant().toString();
 }
 
 }  // namespace xlsxprobe

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
 
@@ -16,7 +17,13 @@ namespace xlsxprobe {
 // the reason under "error".
 QJsonObject read(const QByteArray &xlsx, const QString &fileName);
 
+// The sheets of `read`; a failed read fails the test with its reason and gives no sheet.
+QJsonArray sheets(const QByteArray &xlsx, const QString &fileName);
+QJsonObject firstSheet(const QByteArray &xlsx, const QString &fileName);
+
 // The cell of a sheet by its A1 name; an empty object when the sheet has none.
 QJsonObject cell(const QJsonObject &sheet, const QString &name);
+// The value of that cell as text; empty where there is none.
+QString text(const QJsonValue &sheet, const QString &name);
 
 }  // namespace xlsxprobe

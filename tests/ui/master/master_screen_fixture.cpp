@@ -2,11 +2,8 @@
 
 #include "db/db_utils.h"
 #include "support/temp_home.h"
-#include "ui/components/message_bar.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QEvent>
 #include <QPixmap>
 
 MasterScreenTest::MasterScreenTest() {
@@ -15,17 +12,12 @@ MasterScreenTest::MasterScreenTest() {
 
 void MasterScreenTest::SetUp() {
     ASSERT_FALSE(hr.error().has_value()) << hr.error()->toStdString();
-    ScreenPrompts::install(prompts);
     theme_.emplace(QStringLiteral("black"));
-    stack.resize(1280, 720);
-    stack.push(new QWidget);
-    stack.show();
-    settle();
+    openStack();
 }
 
 void MasterScreenTest::TearDown() {
-    ScreenPrompts::install(nullptr);
-    clearMessage();
+    closeStack();
     theme_.reset();
 }
 
@@ -40,18 +32,6 @@ void MasterScreenTest::answerForm(std::function<void(MasterFormDialog &)> fill, 
     });
 }
 
-QStringList MasterScreenTest::titles(const QList<ListRow> &rows) {
-    QStringList out;
-    for (const ListRow &r : rows) out << r.title;
-    return out;
-}
-
-QStringList MasterScreenTest::subtitles(const QList<ListRow> &rows) {
-    QStringList out;
-    for (const ListRow &r : rows) out << r.subtitle;
-    return out;
-}
-
 const ListRow &MasterScreenTest::row(const QList<ListRow> &rows, const QString &title) {
     for (const ListRow &r : rows) {
         if (r.title.startsWith(title)) return r;
@@ -61,15 +41,6 @@ const ListRow &MasterScreenTest::row(const QList<ListRow> &rows, const QString &
     return none;
 }
 
-QString MasterScreenTest::message() {
-    MessageBar *bar = MessageBar::of(&stack);
-    return bar && bar->isShowing() ? bar->text() : QString();
-}
-
-void MasterScreenTest::clearMessage() {
-    if (MessageBar *bar = MessageBar::of(&stack)) bar->hide();
-}
-
 qint64 MasterScreenTest::auditCount(const QString &action) {
     return scalarInt(ops().db(), QStringLiteral("SELECT COUNT(*) FROM audit_logs WHERE action = ?"), {action});
 }
@@ -77,9 +48,4 @@ qint64 MasterScreenTest::auditCount(const QString &action) {
 void MasterScreenTest::screenshot(const QString &name) {
     settle();
     stack.grab().save(QDir(testsupport::outputDir()).filePath(name));
-}
-
-void MasterScreenTest::settle() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
 }

@@ -6,9 +6,8 @@
 #include "support/state_holders.h"
 #include "ui/components/list_row.h"
 #include "ui/scoped_theme.h"
-#include "ui/components/scripted_prompts.h"
+#include "ui/screen_stack.h"
 #include "ui/master/master_form_dialog.h"
-#include "ui/shell/page_stack.h"
 #include "ui/shell/shell_context.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +27,7 @@ inline void PrintTo(const QStringList &texts, std::ostream *out) {
 
 // The master data screens over a record store on a fresh Documents folder, in a shown page
 // stack of 1280 x 720; every dialog is answered by scripted prompts.
-class MasterScreenTest : public ::testing::Test, protected testsupport::StateHolders {
+class MasterScreenTest : public ::testing::Test, protected testsupport::StateHolders, protected ScreenStack {
 protected:
     MasterScreenTest();
     void SetUp() override;
@@ -49,20 +48,11 @@ protected:
     void cancelForm() { answerForm({}, false); }
     QStringList formTitles() const { return formTitles_; }
 
-    static QStringList titles(const QList<ListRow> &rows);
-    static QStringList subtitles(const QList<ListRow> &rows);
     // The row whose title starts with `title`; fails the test when there is none.
     static const ListRow &row(const QList<ListRow> &rows, const QString &title);
 
-    QString message();
-    void clearMessage();
     qint64 auditCount(const QString &action);
     void screenshot(const QString &name);
-
-    static void settle();
-
-    std::shared_ptr<ScriptedPrompts> prompts = std::make_shared<ScriptedPrompts>();
-    PageStack stack;
 
 private:
     QStringList formTitles_;

@@ -51,15 +51,3 @@ void SettlementScreenTest::screenshot(const QString &name) {
     const QString path = QDir(testsupport::outputDir()).filePath(name);
     ASSERT_TRUE(stack.grab().save(path)) << path.toStdString();
 }
-
-QStringList SettlementScreenTest::titles(const QList<ListRow> &rows) {
-    QStringList texts;
-    for (const ListRow &row : rows) texts << row.title;
-    return texts;
-}
-
-QStringList SettlementScreenTest::subtitles(const QList<ListRow> &rows) {
-    QStringList texts;
-    for (const ListRow &row : rows) texts << row.subtitle;
-    return texts;
-}

@@ -47,7 +47,4 @@ protected:
     }
     qint64 signatureCount(const QString &documentType);
     void screenshot(const QString &name);
-
-    static QStringList titles(const QList<ListRow> &rows);
-    static QStringList subtitles(const QList<ListRow> &rows);
 };
