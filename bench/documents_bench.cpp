@@ -64,13 +64,20 @@ QList<PayslipExportData> month() {
         s.period.periodEnd = QStringLiteral("2025-03-31");
         s.period.payDate = QStringLiteral("2025-04-10");
         s.rates.mealTaxFreeCap = 200000;
-        s.items = {item("ALLOWANCE", "BASE", "기본급", 3000000), item("ALLOWANCE", "MEAL", "식대", 250000),
-                   item("ALLOWANCE", "OT", "연장수당", 200000),  item("DEDUCTION", "NP", "국민연금", 152000),
-                   item("DEDUCTION", "HI", "건강보험", 115040),  item("DEDUCTION", "LTC", "장기요양", 14900),
-                   item("DEDUCTION", "EI", "고용보험", 31050),   item("DEDUCTION", "IT", "소득세", 90270),
-                   item("DEDUCTION", "LIT", "지방소득세", 9080),  item("EMPLOYER", "NP_ER", "국민연금(회사)", 152000),
-                   item("EMPLOYER", "HI_ER", "건강보험(회사)", 115040), item("EMPLOYER", "LTC_ER", "장기요양(회사)", 14900),
-                   item("EMPLOYER", "EI_ER", "고용보험(회사)", 31050), item("EMPLOYER", "EI_STAB", "고용안정", 8280),
+        s.items = {item("ALLOWANCE", "BASE", "기본급", 3000000),
+                   item("ALLOWANCE", "MEAL", "식대", 250000),
+                   item("ALLOWANCE", "OT", "연장수당", 200000),
+                   item("DEDUCTION", "NP", "국민연금", 152000),
+                   item("DEDUCTION", "HI", "건강보험", 115040),
+                   item("DEDUCTION", "LTC", "장기요양", 14900),
+                   item("DEDUCTION", "EI", "고용보험", 31050),
+                   item("DEDUCTION", "IT", "소득세", 90270),
+                   item("DEDUCTION", "LIT", "지방소득세", 9080),
+                   item("EMPLOYER", "NP_ER", "국민연금(회사)", 152000),
+                   item("EMPLOYER", "HI_ER", "건강보험(회사)", 115040),
+                   item("EMPLOYER", "LTC_ER", "장기요양(회사)", 14900),
+                   item("EMPLOYER", "EI_ER", "고용보험(회사)", 31050),
+                   item("EMPLOYER", "EI_STAB", "고용안정", 8280),
                    item("EMPLOYER", "WC", "산재보험", 22400)};
         PayProfile profile;
         profile.deductNp = profile.deductHi = profile.deductLtc = profile.deductEi = true;
@@ -98,8 +105,10 @@ void BM_PayslipsIntoAFolder(benchmark::State &state) {
         QTemporaryDir folder;
         DistinctFileNames names;
         for (const PayslipExportData &payslip : payslips()) {
-            PayslipExport::writeBytes(QDir(folder.path()).filePath(names.take(payslip.suggestedBaseName() + QStringLiteral(".pdf"))),
-                                      PayslipExport::buildPdf(payslip));
+            PayslipExport::writeBytes(
+                QDir(folder.path())
+                    .filePath(names.take(payslip.suggestedBaseName() + QStringLiteral(".pdf"))),
+                PayslipExport::buildPdf(payslip));
         }
     }
     state.counters["payslips"] = kEmployees;
@@ -119,7 +128,8 @@ void BM_MonthPdfOfAThousandPages(benchmark::State &state) {
 BENCHMARK(BM_MonthPdfOfAThousandPages)->Unit(benchmark::kSecond)->Iterations(3);
 
 void BM_LedgerOfAThousandRows(benchmark::State &state) {
-    ExcelPaint::bind(AppTheme::presetById(QStringLiteral("velmit")), QStringLiteral("Malgun Gothic"));
+    ExcelPaint::bind(AppTheme::presetById(QStringLiteral("velmit")),
+                     QStringLiteral("Malgun Gothic"));
     QList<LaborCostEmployeeRow> rows;
     for (int n = 0; n < kEmployees; ++n) {
         LaborCostEmployeeRow r;
@@ -137,8 +147,9 @@ void BM_LedgerOfAThousandRows(benchmark::State &state) {
         rows.append(r);
     }
     for (auto _ : state) {
-        const QByteArray xlsx =
-            PayslipExport::buildLedgerExcel(QStringLiteral("펠모라상사"), QStringLiteral("2025-04-10"), QStringLiteral("2025.03"), rows);
+        const QByteArray xlsx = PayslipExport::buildLedgerExcel(QStringLiteral("펠모라상사"),
+                                                                QStringLiteral("2025-04-10"),
+                                                                QStringLiteral("2025.03"), rows);
         benchmark::DoNotOptimize(xlsx.constData());
     }
 }

@@ -34,8 +34,8 @@ std::vector<PayrollCalcInput> employeeMonths() {
             in.baseSalary = pick(2096, 9000) * 1000;
             in.weeklyHours = pick(0, 5) == 0 ? pick(20, 39) : 40;
             in.calendarDaysInMonth = pick(28, 31);
-            in.employedCalendarDays = pick(0, 9) == 0 ? pick(1, in.calendarDaysInMonth)
-                                                      : in.calendarDaysInMonth;
+            in.employedCalendarDays =
+                pick(0, 9) == 0 ? pick(1, in.calendarDaysInMonth) : in.calendarDaysInMonth;
             in.scheduledDays = pick(19, 23);
             in.workDays = in.scheduledDays - (pick(0, 5) == 0 ? pick(1, 4) * 0.5 : 0);
             if (pick(0, 2) == 0) {
@@ -85,8 +85,9 @@ void BM_CalculateEmployeeMonths(benchmark::State &state) {
         benchmark::DoNotOptimize(net);
     }
     state.SetItemsProcessed(state.iterations() * kEmployeeMonths);
-    state.counters["per_employee_month"] = benchmark::Counter(
-        kEmployeeMonths, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_employee_month"] =
+        benchmark::Counter(kEmployeeMonths, benchmark::Counter::kIsIterationInvariantRate |
+                                                benchmark::Counter::kInvert);
 }
 
 }  // namespace

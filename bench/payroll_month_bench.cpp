@@ -39,9 +39,8 @@ struct Company {
     explicit Company(int employees) {
         store = std::make_unique<HrStore>(keys, documents.path());
         store->open();
-        runInTransaction(store->ops().db(), [&] {
-            runInTransaction(store->vault().db(), [&] { fill(employees); });
-        });
+        runInTransaction(store->ops().db(),
+                         [&] { runInTransaction(store->vault().db(), [&] { fill(employees); }); });
         store->work().setAttendanceMonthLocked(2025, 3, true);
     }
 
@@ -81,8 +80,8 @@ struct Company {
             for (QDate day(2025, 3, 1); day <= QDate(2025, 3, 31); day = day.addDays(1)) {
                 if (day.dayOfWeek() > 5 || day < PayPeriodDays::parseYmd(hired)) continue;
                 const bool absent = (i + day.day()) % 23 == 0;
-                attendance.exec({id, PayPeriodDays::ymd(day), "09:00", "19:00",
-                                 absent ? 0 : 540, absent ? 0 : 60, day.day() % 7 == 0 ? 60 : 0,
+                attendance.exec({id, PayPeriodDays::ymd(day), "09:00", "19:00", absent ? 0 : 540,
+                                 absent ? 0 : 60, day.day() % 7 == 0 ? 60 : 0,
                                  absent ? "ABSENT" : "NORMAL"});
             }
             if (i % 5 == 0) {
@@ -104,9 +103,9 @@ void BM_GeneratePayrollMonth(benchmark::State &state) {
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(company.store->generatePayroll(2025, 3));
-        totalMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
-                                                             start)
-                       .count();
+        totalMs +=
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count();
     }
     const double months = static_cast<double>(state.iterations());
     state.counters["ms_per_month"] = totalMs / months;
@@ -166,7 +165,7 @@ void BM_PayrollRowsFloor(benchmark::State &state) {
             }
         });
         const qint64 period = ops.payroll().insertPayrollPeriod(2025, 3, "2025-03-01", "2025-03-31",
-                                                      "2025-04-10", std::nullopt);
+                                                                "2025-04-10", std::nullopt);
         sqlite3 *db = conn->handle();
         state.ResumeTiming();
 
@@ -207,9 +206,9 @@ void BM_PayrollRowsFloor(benchmark::State &state) {
         check(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db);
         sqlite3_finalize(payroll);
         sqlite3_finalize(line);
-        totalMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
-                                                             start)
-                       .count();
+        totalMs +=
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count();
 
         state.PauseTiming();
         conn.reset();

@@ -32,8 +32,7 @@ struct Company : BenchOpsFile {
         const qint64 position = conn->lastInsertId();
         conn->exec("INSERT INTO holidays (holiday_date, name, is_paid) "
                    "VALUES ('2025-03-03', '대체공휴일', 1)");
-        const qint64 leaveType =
-            scalarInt(*conn, "SELECT id FROM leave_types ORDER BY id LIMIT 1");
+        const qint64 leaveType = scalarInt(*conn, "SELECT id FROM leave_types ORDER BY id LIMIT 1");
         for (int i = 0; i < kEmployees; ++i) {
             Employee e;
             e.employeeNo = QStringLiteral("E%1").arg(i, 4, 10, QLatin1Char('0'));
@@ -83,9 +82,8 @@ void BM_PayrollRunMonth(benchmark::State &state) {
     Company &c = company();
     const SalaryTerm term = salary();
     for (auto _ : state) {
-        const PayrollRunContext month =
-            PayrollRun::monthContext(*c.ops, QStringLiteral("2025-03-01"),
-                                     QStringLiteral("2025-03-31"));
+        const PayrollRunContext month = PayrollRun::monthContext(
+            *c.ops, QStringLiteral("2025-03-01"), QStringLiteral("2025-03-31"));
         qint64 net = 0;
         for (const Employee &e : c.employees) {
             net += PayrollRun::forEmployee(e, *c.ops, month, term).netPay();

@@ -17,13 +17,11 @@ constexpr int kEmployees = 1000;
 struct Company : BenchOpsFile {
     Company() {
         runInTransaction(*conn, [this] {
-            conn->exec(
-                QStringLiteral("INSERT INTO departments (code, name, created_at, "
-                               "updated_at) VALUES ('B', '벤치', 'x', 'x')"));
+            conn->exec(QStringLiteral("INSERT INTO departments (code, name, created_at, "
+                                      "updated_at) VALUES ('B', '벤치', 'x', 'x')"));
             const qint64 dept = conn->lastInsertId();
-            conn->exec(
-                QStringLiteral("INSERT INTO positions (code, name, grade_level, "
-                               "created_at, updated_at) VALUES ('B', '사원', 1, 'x', 'x')"));
+            conn->exec(QStringLiteral("INSERT INTO positions (code, name, grade_level, "
+                                      "created_at, updated_at) VALUES ('B', '사원', 1, 'x', 'x')"));
             const qint64 position = conn->lastInsertId();
             for (int i = 0; i < kEmployees; ++i) {
                 conn->cached(QStringLiteral("INSERT INTO employees (employee_no, name, "
@@ -37,8 +35,8 @@ struct Company : BenchOpsFile {
             }
         });
         period = ops->payroll().insertPayrollPeriod(2025, 3, QStringLiteral("2025-03-01"),
-                                          QStringLiteral("2025-03-31"),
-                                          QStringLiteral("2025-04-10"), std::nullopt);
+                                                    QStringLiteral("2025-03-31"),
+                                                    QStringLiteral("2025-04-10"), std::nullopt);
         for (const char *code : {"BASE", "WH", "MEAL", "TRANSPORT", "OT", "NIGHT", "HOLIDAY"}) {
             lines.push_back({QStringLiteral("ALLOWANCE"), QString::fromLatin1(code),
                              QStringLiteral("수당"), 100'000});

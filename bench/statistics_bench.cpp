@@ -33,42 +33,57 @@ struct Company : BenchOpsFile {
         std::vector<qint64> departments;
         runInTransaction(*conn, [&] {
             for (int d = 0; d < 8; ++d) {
-                conn->exec(QStringLiteral("INSERT INTO departments (code, name, created_at, updated_at) "
-                                          "VALUES (?, ?, 'x', 'x')"),
-                           {QStringLiteral("D%1").arg(d), QStringLiteral("부서%1").arg(d)});
+                conn->exec(
+                    QStringLiteral("INSERT INTO departments (code, name, created_at, updated_at) "
+                                   "VALUES (?, ?, 'x', 'x')"),
+                    {QStringLiteral("D%1").arg(d), QStringLiteral("부서%1").arg(d)});
                 departments.push_back(conn->lastInsertId());
             }
-            conn->exec(QStringLiteral("INSERT INTO positions (code, name, grade_level, created_at, updated_at) "
-                                      "VALUES ('B', '사원', 1, 'x', 'x')"));
+            conn->exec(QStringLiteral(
+                "INSERT INTO positions (code, name, grade_level, created_at, updated_at) "
+                "VALUES ('B', '사원', 1, 'x', 'x')"));
             const qint64 position = conn->lastInsertId();
             for (int i = 0; i < kEmployees; ++i) {
-                conn->cached(QStringLiteral("INSERT INTO employees (employee_no, name, department_id, position_id, "
-                                            "hire_date, employment_type, employment_status, created_at, updated_at) "
-                                            "VALUES (?, ?, ?, ?, '2020-01-01', 'REGULAR', ?, 'x', 'x')"))
-                    .exec({QStringLiteral("E%1").arg(i, 5, 10, QLatin1Char('0')), QStringLiteral("사원%1").arg(i),
-                           departments[i % departments.size()], position,
+                conn
+                    ->cached(QStringLiteral(
+                        "INSERT INTO employees (employee_no, name, department_id, position_id, "
+                        "hire_date, employment_type, employment_status, created_at, updated_at) "
+                        "VALUES (?, ?, ?, ?, '2020-01-01', 'REGULAR', ?, 'x', 'x')"))
+                    .exec({QStringLiteral("E%1").arg(i, 5, 10, QLatin1Char('0')),
+                           QStringLiteral("사원%1").arg(i), departments[i % departments.size()],
+                           position,
                            i % 50 == 0 ? QStringLiteral("RESIGNED") : QStringLiteral("ACTIVE")});
                 employees.push_back(conn->lastInsertId());
             }
             for (qint64 employee : employees) {
                 for (int day = 0; day < kAttendanceDays; ++day) {
-                    conn->cached(QStringLiteral("INSERT INTO attendance_records (employee_id, work_date, work_minutes, "
-                                                "overtime_minutes, night_minutes, late_minutes, status) "
-                                                "VALUES (?, ?, 480, 0, 0, ?, ?)"))
-                        .exec({employee, kNow.date().addDays(-day).toString(Qt::ISODate), day == 3 ? 10 : 0,
+                    conn
+                        ->cached(QStringLiteral(
+                            "INSERT INTO attendance_records (employee_id, work_date, work_minutes, "
+                            "overtime_minutes, night_minutes, late_minutes, status) "
+                            "VALUES (?, ?, 480, 0, 0, ?, ?)"))
+                        .exec({employee, kNow.date().addDays(-day).toString(Qt::ISODate),
+                               day == 3 ? 10 : 0,
                                day == 3 ? QStringLiteral("LATE") : QStringLiteral("NORMAL")});
                 }
             }
         });
         std::vector<PayrollLineDraft> lines;
-        for (const char *code : {"BASE", "MEAL"}) lines.push_back({QStringLiteral("ALLOWANCE"), QString::fromLatin1(code), QStringLiteral("수당"), 1'500'000});
-        for (const char *code : {"NP", "HI", "LTC", "EI", "IT", "LIT"}) lines.push_back({QStringLiteral("DEDUCTION"), QString::fromLatin1(code), QStringLiteral("공제"), 30'000});
-        for (const char *code : {"NP_ER", "HI_ER", "WC"}) lines.push_back({QStringLiteral("EMPLOYER"), QString::fromLatin1(code), QStringLiteral("회사"), 30'000});
+        for (const char *code : {"BASE", "MEAL"})
+            lines.push_back({QStringLiteral("ALLOWANCE"), QString::fromLatin1(code),
+                             QStringLiteral("수당"), 1'500'000});
+        for (const char *code : {"NP", "HI", "LTC", "EI", "IT", "LIT"})
+            lines.push_back({QStringLiteral("DEDUCTION"), QString::fromLatin1(code),
+                             QStringLiteral("공제"), 30'000});
+        for (const char *code : {"NP_ER", "HI_ER", "WC"})
+            lines.push_back({QStringLiteral("EMPLOYER"), QString::fromLatin1(code),
+                             QStringLiteral("회사"), 30'000});
         for (int month = 1; month <= 12; ++month) {
             const QDate first(2025, month, 1);
-            const qint64 period = ops->payroll().insertPayrollPeriod(2025, month, first.toString(Qt::ISODate),
-                                                           first.addMonths(1).addDays(-1).toString(Qt::ISODate),
-                                                           first.addMonths(1).addDays(9).toString(Qt::ISODate), std::nullopt);
+            const qint64 period = ops->payroll().insertPayrollPeriod(
+                2025, month, first.toString(Qt::ISODate),
+                first.addMonths(1).addDays(-1).toString(Qt::ISODate),
+                first.addMonths(1).addDays(9).toString(Qt::ISODate), std::nullopt);
             runInTransaction(*conn, [&] { writePayrolls(*conn, *ops, period, employees, lines); });
         }
     }
@@ -85,8 +100,10 @@ Company &company() {
 void BM_RealSnapshotOfFiveThousand(benchmark::State &state) {
     Company &c = company();
     for (auto _ : state) {
-        const HrStatsSnapshot s = HrStatisticsReportService::buildRealSnapshot(kNow, *c.ops, *c.work);
-        if (s.months.size() != 12 || s.kpis.employeeCount != kEmployees) state.SkipWithError("unexpected snapshot");
+        const HrStatsSnapshot s =
+            HrStatisticsReportService::buildRealSnapshot(kNow, *c.ops, *c.work);
+        if (s.months.size() != 12 || s.kpis.employeeCount != kEmployees)
+            state.SkipWithError("unexpected snapshot");
         benchmark::DoNotOptimize(s);
     }
 }

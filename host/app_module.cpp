@@ -53,10 +53,11 @@ QWidget *AppModule::start(const QStringList &arguments, FileDialogs *fileDialogs
     const auto stopFn = reinterpret_cast<PelmoraModuleStopFn>(resolve(PELMORA_MODULE_STOP_SYMBOL));
     const int moduleVersion = abiVersion();
     if (moduleVersion != PELMORA_MODULE_ABI_VERSION) {
-        throw StateError(withDetail(QStringLiteral("프로그램과 응용 모듈의 판이 서로 맞지 않습니다."),
-                                    QStringLiteral("프로그램 %1, 모듈 %2")
-                                        .arg(PELMORA_MODULE_ABI_VERSION)
-                                        .arg(moduleVersion)));
+        throw StateError(
+            withDetail(QStringLiteral("프로그램과 응용 모듈의 판이 서로 맞지 않습니다."),
+                       QStringLiteral("프로그램 %1, 모듈 %2")
+                           .arg(PELMORA_MODULE_ABI_VERSION)
+                           .arg(moduleVersion)));
     }
 
     argumentBytes_.clear();
@@ -76,8 +77,9 @@ QWidget *AppModule::start(const QStringList &arguments, FileDialogs *fileDialogs
     QWidget *root = startFn(&context_);
     if (root == nullptr) {
         const QString reason = QString::fromUtf8(lastError());
-        throw StateError(withDetail(QStringLiteral("응용 모듈을 시작할 수 없습니다."),
-                                    reason.isEmpty() ? QStringLiteral("이유를 알 수 없음") : reason));
+        throw StateError(
+            withDetail(QStringLiteral("응용 모듈을 시작할 수 없습니다."),
+                       reason.isEmpty() ? QStringLiteral("이유를 알 수 없음") : reason));
     }
     stop_ = stopFn;
     return root;

@@ -66,9 +66,10 @@ void HostWindow::placeAtStart() {
         saved ? WindowPlacementCodec::restorable(*saved, screens) : std::nullopt;
     QScreen *screen = placement ? screenHolding(placement->rect()) : nullptr;
     // The origin is the frame's, so the title bar lands on the screen; the size is the client's.
-    const QRect place = screen == nullptr ? QRect(kDefaultOrigin, kDefaultSize)
-                                          : DevicePixels::fromDevice(placement->rect(), screen->geometry(),
-                                                                     screen->devicePixelRatio());
+    const QRect place = screen == nullptr
+                            ? QRect(kDefaultOrigin, kDefaultSize)
+                            : DevicePixels::fromDevice(placement->rect(), screen->geometry(),
+                                                       screen->devicePixelRatio());
     resize(place.size());
     move(place.topLeft());
     normalOrigin_ = place.topLeft();
@@ -88,19 +89,21 @@ WindowPlacement HostWindow::currentPlacement() const {
     // the origin it had in its normal state.
     const Qt::WindowStates state = windowState();
     const bool normalNow = isNormal(state);
-    const QSize normalSize = normalGeometry().isValid() && !normalNow ? normalGeometry().size() : size();
+    const QSize normalSize =
+        normalGeometry().isValid() && !normalNow ? normalGeometry().size() : size();
     const QRect normal(normalNow ? pos() : normalOrigin_, normalSize);
     const QScreen *at = screen();
-    const QRect device = at != nullptr
-                             ? DevicePixels::toDevice(normal, at->geometry(), at->devicePixelRatio())
-                             : normal;
+    const QRect device =
+        at != nullptr ? DevicePixels::toDevice(normal, at->geometry(), at->devicePixelRatio())
+                      : normal;
     WindowPlacement placement;
     placement.left = device.left();
     placement.top = device.top();
     placement.width = device.width();
     placement.height = device.height();
     // A minimised window reopens in its normal state, whatever it was before.
-    placement.maximised = state.testFlag(Qt::WindowMaximized) && !state.testFlag(Qt::WindowMinimized);
+    placement.maximised =
+        state.testFlag(Qt::WindowMaximized) && !state.testFlag(Qt::WindowMinimized);
     return placement;
 }
 
@@ -110,7 +113,8 @@ void HostWindow::moveEvent(QMoveEvent *event) {
 }
 
 void HostWindow::closeEvent(QCloseEvent *event) {
-    if (const std::optional<QByteArray> bytes = WindowPlacementCodec::forSaving(currentPlacement())) {
+    if (const std::optional<QByteArray> bytes =
+            WindowPlacementCodec::forSaving(currentPlacement())) {
         // A placement that cannot be written is lost; closing goes on.
         store_.write(*bytes);
     }

@@ -10,7 +10,8 @@ bool QtTranslations::installKorean(QCoreApplication &app) {
         return true;
     }
     auto *translator = new QTranslator(&app);
-    if (!translator->load(QStringLiteral("qtbase_ko"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    if (!translator->load(QStringLiteral("qtbase_ko"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         // A missing package leaves the English texts: nothing to report to the operator.
         delete translator;
         return false;

@@ -37,17 +37,23 @@ struct Month {
         const qint64 position = hr->positions().front().id;
         runInTransaction(db, [&] {
             for (int i = 0; i < kEmployees; ++i) {
-                db.cached(QStringLiteral("INSERT INTO employees (employee_no, name, department_id, position_id, hire_date, "
-                                         "employment_type, employment_status, created_at, updated_at) "
-                                         "VALUES (?, ?, ?, ?, '2020-01-01', 'REGULAR', 'ACTIVE', 'x', 'x')"))
-                    .exec({QStringLiteral("E%1").arg(i, 4, 10, QLatin1Char('0')), QStringLiteral("사원%1").arg(i), department,
-                           position});
+                db.cached(QStringLiteral(
+                              "INSERT INTO employees (employee_no, name, department_id, "
+                              "position_id, hire_date, "
+                              "employment_type, employment_status, created_at, updated_at) "
+                              "VALUES (?, ?, ?, ?, '2020-01-01', 'REGULAR', 'ACTIVE', 'x', 'x')"))
+                    .exec({QStringLiteral("E%1").arg(i, 4, 10, QLatin1Char('0')),
+                           QStringLiteral("사원%1").arg(i), department, position});
                 const qint64 employee = db.lastInsertId();
                 for (int day = 1; day <= kDays; ++day) {
-                    db.cached(QStringLiteral("INSERT INTO attendance_records (employee_id, work_date, clock_in, clock_out, "
-                                             "work_minutes, overtime_minutes, night_minutes, late_minutes, status) "
-                                             "VALUES (?, ?, '09:00', '18:00', 480, 0, 0, 0, 'NORMAL')"))
-                        .exec({employee, QStringLiteral("2025-03-%1").arg(day, 2, 10, QLatin1Char('0'))});
+                    db
+                        .cached(QStringLiteral(
+                            "INSERT INTO attendance_records (employee_id, work_date, clock_in, "
+                            "clock_out, "
+                            "work_minutes, overtime_minutes, night_minutes, late_minutes, status) "
+                            "VALUES (?, ?, '09:00', '18:00', 480, 0, 0, 0, 'NORMAL')"))
+                        .exec({employee,
+                               QStringLiteral("2025-03-%1").arg(day, 2, 10, QLatin1Char('0'))});
                 }
                 if (i == 0) firstEmployee = employee;
             }
@@ -68,7 +74,8 @@ struct Month {
 
     MemoryProtectedStore keyring;
     QTemporaryDir dir;
-    AppearanceController appearance{AppearanceConfigService(dir.filePath(QStringLiteral("app_settings.json")))};
+    AppearanceController appearance{
+        AppearanceConfigService(dir.filePath(QStringLiteral("app_settings.json")))};
     std::unique_ptr<HrController> hr;
     qint64 firstEmployee = 0;
 };
@@ -95,9 +102,10 @@ void BM_AttendanceMonthAfterOneEntry(benchmark::State &state) {
     std::unique_ptr<AttendanceTab> tab = m.showTab();
     int minute = 0;
     for (auto _ : state) {
-        m.hr->saveAttendance(AttendanceEntry{m.firstEmployee, QStringLiteral("2025-03-31"), QStringLiteral("NORMAL"),
-                                             std::nullopt, QStringLiteral("09:00"),
-                                             QStringLiteral("18:%1").arg(minute++ % 60, 2, 10, QLatin1Char('0')), false});
+        m.hr->saveAttendance(AttendanceEntry{
+            m.firstEmployee, QStringLiteral("2025-03-31"), QStringLiteral("NORMAL"), std::nullopt,
+            QStringLiteral("09:00"),
+            QStringLiteral("18:%1").arg(minute++ % 60, 2, 10, QLatin1Char('0')), false});
         tab->repaint();
         QApplication::processEvents();
         benchmark::DoNotOptimize(tab->model()->rowCount());

@@ -21,7 +21,7 @@ struct BenchStateHolders {
 
     QTemporaryDir documents;
     MemoryProtectedStore keyring;
-    AppearanceController appearance{
-        AppearanceConfigService(QDir(documents.path()).filePath(QStringLiteral("pelmora/app_settings.json")))};
+    AppearanceController appearance{AppearanceConfigService(
+        QDir(documents.path()).filePath(QStringLiteral("pelmora/app_settings.json")))};
     HrController hr{std::make_unique<HrStore>(keyring, documents.path())};
 };

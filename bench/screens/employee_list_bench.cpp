@@ -30,11 +30,14 @@ struct Company : BenchStateHolders {
         runInTransaction(ops.db(), [&] {
             static const char *const statuses[] = {"ACTIVE", "ACTIVE", "LEAVE", "RESIGNED"};
             for (int i = 0; i < kEmployees; ++i) {
-                ops.db().cached(QStringLiteral("INSERT INTO employees (employee_no, name, department_id, position_id, "
-                                               "hire_date, employment_type, employment_status, job_title, created_at, "
-                                               "updated_at) VALUES (?, ?, ?, ?, '2020-01-01', 'REGULAR', ?, ?, 'x', 'x')"))
-                    .exec({QStringLiteral("E%1").arg(i, 5, 10, QLatin1Char('0')), QStringLiteral("사원%1").arg(i),
-                           department, position, QString::fromLatin1(statuses[i % 4]), QStringLiteral("개발")});
+                ops.db()
+                    .cached(QStringLiteral(
+                        "INSERT INTO employees (employee_no, name, department_id, position_id, "
+                        "hire_date, employment_type, employment_status, job_title, created_at, "
+                        "updated_at) VALUES (?, ?, ?, ?, '2020-01-01', 'REGULAR', ?, ?, 'x', 'x')"))
+                    .exec({QStringLiteral("E%1").arg(i, 5, 10, QLatin1Char('0')),
+                           QStringLiteral("사원%1").arg(i), department, position,
+                           QString::fromLatin1(statuses[i % 4]), QStringLiteral("개발")});
             }
         });
         hr.reload();
@@ -47,7 +50,8 @@ Company &company() {
 }
 
 QWidget *showSection(Company &c) {
-    QWidget *page = createSectionPage(ShellContext{c.hr, c.appearance}, QStringLiteral("employees"));
+    QWidget *page =
+        createSectionPage(ShellContext{c.hr, c.appearance}, QStringLiteral("employees"));
     page->resize(1280, 720);
     page->show();
     QCoreApplication::processEvents();
@@ -74,7 +78,8 @@ void searchKeystroke(benchmark::State &state, const QString &shorter, const QStr
     Company &c = company();
     c.hr.setEmployeeFilter(shorter, QStringLiteral("ALL"));
     QWidget *page = showSection(c);
-    auto *tab = qobject_cast<EmployeeCardsTab *>(static_cast<HubPlaceholderPage *>(page)->currentBody());
+    auto *tab =
+        qobject_cast<EmployeeCardsTab *>(static_cast<HubPlaceholderPage *>(page)->currentBody());
     QLineEdit *field = tab->searchField();
     field->setText(shorter);
     bool grow = true;

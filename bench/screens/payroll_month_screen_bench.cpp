@@ -32,11 +32,14 @@ struct Company : BenchStateHolders {
                 const qint64 department = hr.departments().front().id;
                 const qint64 position = hr.positions().front().id;
                 for (int i = 0; i < kEmployees; ++i) {
-                    db.cached(QStringLiteral("INSERT INTO employees (employee_no, name, department_id, position_id, "
-                                             "hire_date, employment_type, employment_status, created_at, updated_at) "
-                                             "VALUES (?, ?, ?, ?, '2020-01-01', 'REGULAR', 'ACTIVE', 'x', 'x')"))
-                        .exec({QStringLiteral("E%1").arg(i, 5, 10, QLatin1Char('0')), QStringLiteral("사원%1").arg(i),
-                               department, position});
+                    db
+                        .cached(QStringLiteral(
+                            "INSERT INTO employees (employee_no, name, department_id, position_id, "
+                            "hire_date, employment_type, employment_status, created_at, "
+                            "updated_at) "
+                            "VALUES (?, ?, ?, ?, '2020-01-01', 'REGULAR', 'ACTIVE', 'x', 'x')"))
+                        .exec({QStringLiteral("E%1").arg(i, 5, 10, QLatin1Char('0')),
+                               QStringLiteral("사원%1").arg(i), department, position});
                     const qint64 id = db.lastInsertId();
                     SalaryTerm term;
                     term.employeeId = id;
@@ -70,7 +73,8 @@ Company &company() {
 }
 
 std::unique_ptr<PayrollDetailScreen> shownScreen(Company &c) {
-    auto screen = std::make_unique<PayrollDetailScreen>(ShellContext{c.hr, c.appearance}, c.periodId);
+    auto screen =
+        std::make_unique<PayrollDetailScreen>(ShellContext{c.hr, c.appearance}, c.periodId);
     screen->resize(1280, 720);
     screen->show();
     QApplication::processEvents();

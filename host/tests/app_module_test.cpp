@@ -37,7 +37,8 @@ TEST(AppModule, SaysWhyAModuleCannotStart) {
     EXPECT_EQ(startFailure(folder + "/missing/app.so"),
               "응용 모듈을 찾을 수 없습니다. (" + folder + "/missing/app.so)");
     EXPECT_TRUE(startFailure(folder + "/app.so").startsWith("응용 모듈을 불러올 수 없습니다. ("));
-    EXPECT_EQ(startFailure(FAKE_MODULE_BARE), "응용 모듈에 진입점이 없습니다. (pelmora_module_start)");
+    EXPECT_EQ(startFailure(FAKE_MODULE_BARE),
+              "응용 모듈에 진입점이 없습니다. (pelmora_module_start)");
     EXPECT_EQ(startFailure(FAKE_MODULE_OTHER_ABI),
               "프로그램과 응용 모듈의 판이 서로 맞지 않습니다. (프로그램 1, 모듈 99)");
     EXPECT_EQ(startFailure(FAKE_MODULE_FULL, {"refuse"}),

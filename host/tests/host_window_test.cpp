@@ -49,7 +49,8 @@ TEST_F(HostWindowTest, OpensAtTheDefaultPlaceWithoutAUsableSavedValue) {
 
 TEST_F(HostWindowTest, HasItsTitleAndCannotBeMadeSmallerThanItsMinimum) {
     HostWindow window(store);
-    EXPECT_EQ(window.windowTitle(), QStringLiteral("Vantorel 급여관리 / 사원관리        WWW.VANTOREL.CO.KR"));
+    EXPECT_EQ(window.windowTitle(),
+              QStringLiteral("Vantorel 급여관리 / 사원관리        WWW.VANTOREL.CO.KR"));
     EXPECT_EQ(window.minimumSize(), QSize(1024, 680));
     window.placeAtStart();
     window.resize(200, 100);

@@ -22,7 +22,8 @@ TEST(ProgramFolder, TheManualLiesBesideTheProgram) {
     // Found from the program's own folder first, wherever the build folder is.
     const QString programDir = QFileInfo(QStringLiteral(PELMORA_PROGRAM)).absolutePath();
     EXPECT_TRUE(QFileInfo::exists(programDir + QStringLiteral("/HELP/index.html")));
-    EXPECT_EQ(UserManualService::findManualFile(programDir), programDir + QStringLiteral("/HELP/index.html"));
+    EXPECT_EQ(UserManualService::findManualFile(programDir),
+              programDir + QStringLiteral("/HELP/index.html"));
 }
 
 class ProgramTest : public ::testing::Test {
@@ -32,8 +33,8 @@ protected:
         for (const char *sub : {"config", "runtime"}) {
             ASSERT_TRUE(QDir(home).mkpath(sub));
         }
-        QFile::setPermissions(home + "/runtime",
-                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::setPermissions(home + "/runtime", QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                     QFileDevice::ExeOwner);
     }
 
     QString placementPath() const { return home + "/config/Pelmora/WindowPlacement"; }

@@ -17,7 +17,8 @@
 namespace {
 
 TEST(QtTranslations, StandardButtonsSpeakKoreanOnceLoaded) {
-    const QString file = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_ko.qm");
+    const QString file =
+        QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_ko.qm");
     if (!QFileInfo::exists(file)) {
         // The set-up script installs them; a machine without them keeps Qt's English texts.
         EXPECT_FALSE(QtTranslations::installKorean(*qApp));
@@ -34,7 +35,8 @@ TEST(QtTranslations, AFileDialogPictureInKorean) {
     const QString folder = testsupport::freshDir(QStringLiteral("dialog"));
     QDir(folder).mkpath(QStringLiteral("급여명세서"));
     QFile(folder + QStringLiteral("/2026-12 급여대장.xlsx")).open(QIODevice::WriteOnly);
-    QFileDialog dialog(nullptr, QStringLiteral("백업"), folder, QStringLiteral("ZIP (*.zip);;모든 파일 (*)"));
+    QFileDialog dialog(nullptr, QStringLiteral("백업"), folder,
+                       QStringLiteral("ZIP (*.zip);;모든 파일 (*)"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.resize(1280, 720);
@@ -45,7 +47,8 @@ TEST(QtTranslations, AFileDialogPictureInKorean) {
     for (QLabel *label : dialog.findChildren<QLabel *>()) texts << label->text();
     for (QPushButton *button : dialog.findChildren<QPushButton *>()) texts << button->text();
     EXPECT_TRUE(texts.contains(QStringLiteral("취소"))) << texts.join('|').toStdString();
-    const QString out = QDir(testsupport::outputDir()).filePath(QStringLiteral("korean_file_dialog.png"));
+    const QString out =
+        QDir(testsupport::outputDir()).filePath(QStringLiteral("korean_file_dialog.png"));
     EXPECT_TRUE(dialog.grab().save(out));
 }
 

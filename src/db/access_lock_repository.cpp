@@ -27,7 +27,7 @@ bool AccessLockRepository::accessLockEnabled() {
 
 void AccessLockRepository::setAccessLockEnabled(bool enabled) {
     settings_.putSetting(QStringLiteral("access_lock_enabled"),
-               enabled ? QStringLiteral("1") : QStringLiteral("0"));
+                         enabled ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 bool AccessLockRepository::capabilityLockFlag(const QString &capability) {
@@ -93,7 +93,7 @@ QSet<QString> AccessLockRepository::accessPasswordScopeIds(const QString &scopeT
 }
 
 void AccessLockRepository::setAccessPassword(const QString &password, const QString &scopeId,
-                                    const QString &scopeType, const SaltSource &newSalt) {
+                                             const QString &scopeType, const SaltSource &newSalt) {
     if (password.size() < 4) {
         throw FormatError(QStringLiteral("비밀번호는 4자 이상이어야 합니다."));
     }
@@ -116,7 +116,7 @@ bool AccessLockRepository::adminPasswordMatches(const QString &password) {
 }
 
 bool AccessLockRepository::accessPasswordMatches(const QString &scopeType, const QString &scopeId,
-                                        const QString &password) {
+                                                 const QString &password) {
     const auto row = db_.queryOne(QStringLiteral("SELECT password_hash, password_salt FROM "
                                                  "access_passwords WHERE scope_type = ? AND "
                                                  "scope_id = ?"),
@@ -133,9 +133,9 @@ bool AccessLockRepository::passwordUnlocksCapability(const QString &capability,
 
     const auto scopeIdsOf = [this](const char *scopeType) {
         QStringList ids;
-        for (const SqlRow &row : db_.query(
-                 QStringLiteral("SELECT scope_id FROM access_passwords WHERE scope_type = ?"),
-                 {scopeType})) {
+        for (const SqlRow &row :
+             db_.query(QStringLiteral("SELECT scope_id FROM access_passwords WHERE scope_type = ?"),
+                       {scopeType})) {
             ids << asString(row["scope_id"]);
         }
         return ids;
@@ -184,9 +184,9 @@ void AccessLockRepository::setPositionCap(const QString &capability, qint64 posi
 }
 
 void AccessLockRepository::deletePositionCap(qint64 positionId, const QString &capability) {
-    db_.exec(QStringLiteral(
-                 "DELETE FROM access_position_caps WHERE position_id = ? AND capability = ?"),
-             {positionId, capability});
+    db_.exec(
+        QStringLiteral("DELETE FROM access_position_caps WHERE position_id = ? AND capability = ?"),
+        {positionId, capability});
 }
 
 std::optional<bool> AccessLockRepository::employeeCapOverride(qint64 employeeId,
@@ -207,9 +207,9 @@ void AccessLockRepository::setEmployeeCap(bool allowed, const QString &capabilit
 }
 
 void AccessLockRepository::deleteEmployeeCap(qint64 employeeId, const QString &capability) {
-    db_.exec(QStringLiteral(
-                 "DELETE FROM access_employee_caps WHERE employee_id = ? AND capability = ?"),
-             {employeeId, capability});
+    db_.exec(
+        QStringLiteral("DELETE FROM access_employee_caps WHERE employee_id = ? AND capability = ?"),
+        {employeeId, capability});
 }
 
 void AccessLockRepository::enableAccessLock(const QString &adminPassword,
@@ -221,8 +221,8 @@ void AccessLockRepository::enableAccessLock(const QString &adminPassword,
 
 void AccessLockRepository::resetAccessLock() {
     setAccessLockEnabled(false);
-    for (const char *table : {"access_lock_caps", "access_passwords", "access_position_caps",
-                              "access_employee_caps"}) {
+    for (const char *table :
+         {"access_lock_caps", "access_passwords", "access_position_caps", "access_employee_caps"}) {
         db_.exec(QStringLiteral("DELETE FROM ") + QLatin1String(table));
     }
 }

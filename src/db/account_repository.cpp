@@ -86,8 +86,8 @@ std::optional<AppUser> AccountRepository::appUserById(qint64 id) {
 }
 
 std::vector<AppUser> AccountRepository::appUsers() {
-    return mapRows<AppUser>(db_.query(QStringLiteral("SELECT * FROM app_users ORDER BY role, email")),
-                            readAppUser);
+    return mapRows<AppUser>(
+        db_.query(QStringLiteral("SELECT * FROM app_users ORDER BY role, email")), readAppUser);
 }
 
 std::optional<qint64> AccountRepository::firstAppUserId() {
@@ -104,7 +104,7 @@ qint64 AccountRepository::ensureDeviceSignerId(const SaltSource &newSalt) {
 }
 
 qint64 AccountRepository::insertSystemAccount(const QString &username, const QString &email,
-                                        const QString &role, const SaltSource &newSalt) {
+                                              const QString &role, const SaltSource &newSalt) {
     // Nobody ever learns the hashed text, so the account cannot be signed into.
     const QString salt = newSalt();
     const QString hash = PasswordHash::hashPassword(newSalt(), salt);

@@ -19,8 +19,7 @@ class AccountRepository {
 public:
     AccountRepository(SqliteConnection &db, std::optional<qint64> &sessionActorUserId,
                       SettingsRepository &settings, AuditRepository &audit)
-        : db_(db), sessionActorUserId_(sessionActorUserId), settings_(settings),
-          audit_(audit) {}
+        : db_(db), sessionActorUserId_(sessionActorUserId), settings_(settings), audit_(audit) {}
     AccountRepository(const AccountRepository &) = delete;
     AccountRepository &operator=(const AccountRepository &) = delete;
 

@@ -17,15 +17,18 @@ namespace {
 const QString kOnHoliday =
     QStringLiteral("(status = ? OR work_date IN (SELECT holiday_date FROM holidays))");
 const QString kNotInLieu = QStringLiteral("COALESCE(comp_in_lieu, 0) = 0");
-const QString kEmployeeRange =
-    QStringLiteral("employee_id = ? AND work_date BETWEEN ? AND ?");
+const QString kEmployeeRange = QStringLiteral("employee_id = ? AND work_date BETWEEN ? AND ?");
 
 SqlParams rangeParams(qint64 employeeId, const QString &from, const QString &to) {
     return {employeeId, from, to};
 }
 
 SqlParams attendedParams(qint64 employeeId, const QString &from, const QString &to) {
-    return {employeeId, from, to, AttendanceStatus::normal, AttendanceStatus::late,
+    return {employeeId,
+            from,
+            to,
+            AttendanceStatus::normal,
+            AttendanceStatus::late,
             AttendanceStatus::earlyLeave};
 }
 
@@ -41,10 +44,9 @@ QSet<QString> dateSet(const SqlRows &rows) {
 
 // Only the integer minute columns of an attendance row may be named by a caller.
 bool isMinuteColumn(const QString &column) {
-    static const QStringList columns{QStringLiteral("work_minutes"),
-                                     QStringLiteral("overtime_minutes"),
-                                     QStringLiteral("night_minutes"),
-                                     QStringLiteral("late_minutes")};
+    static const QStringList columns{
+        QStringLiteral("work_minutes"), QStringLiteral("overtime_minutes"),
+        QStringLiteral("night_minutes"), QStringLiteral("late_minutes")};
     return columns.contains(column);
 }
 
@@ -84,7 +86,7 @@ qint64 AttendanceFigureRepository::overtimeMinutes(qint64 employeeId, const QStr
 }
 
 qint64 AttendanceFigureRepository::holidayWorkMinutes(qint64 employeeId, const QString &from,
-                                       const QString &to) {
+                                                      const QString &to) {
     return sumAttendance(db_, "work_minutes", kUncompensatedHoliday,
                          {employeeId, from, to, AttendanceStatus::holiday});
 }
@@ -111,22 +113,22 @@ qint64 AttendanceFigureRepository::attendedDays(qint64 employeeId, const QString
 }
 
 QSet<QString> AttendanceFigureRepository::attendedDates(qint64 employeeId, const QString &from,
-                                         const QString &to) {
+                                                        const QString &to) {
     return dateSet(
         db_.cached(QStringLiteral("SELECT work_date FROM attendance_records") + kAttendedWhere)
             .query(attendedParams(employeeId, from, to)));
 }
 
 QSet<QString> AttendanceFigureRepository::absentDates(qint64 employeeId, const QString &from,
-                                       const QString &to) {
+                                                      const QString &to) {
     return dateSet(db_.cached(QStringLiteral("SELECT work_date FROM attendance_records WHERE ") +
                               kEmployeeRange + QStringLiteral(" AND status = ?"))
                        .query({employeeId, from, to, AttendanceStatus::absent}));
 }
 
 std::vector<ApprovedLeaveSpan> AttendanceFigureRepository::approvedLeaveSpans(qint64 employeeId,
-                                                               const QString &from,
-                                                               const QString &to) {
+                                                                              const QString &from,
+                                                                              const QString &to) {
     const SqlRows rows =
         db_.cached(QStringLiteral("SELECT r.start_date, r.end_date, r.days, t.is_paid "
                                   "FROM leave_requests r "
@@ -154,9 +156,9 @@ QString AttendanceFigureRepository::workWeekdays(qint64 employeeId, const QStrin
 }
 
 std::map<QString, qint64> AttendanceFigureRepository::attendanceMinutesByDate(const QString &column,
-                                                               qint64 employeeId,
-                                                               const QString &from,
-                                                               const QString &to) {
+                                                                              qint64 employeeId,
+                                                                              const QString &from,
+                                                                              const QString &to) {
     // The column name becomes part of the statement text, so nothing but a known one may pass.
     if (!isMinuteColumn(column)) {
         throw FormatError(QStringLiteral("근태 분 항목이 아닙니다: ") + column);

@@ -26,7 +26,7 @@ AuditLog readAuditLog(const SqlRow &row) {
 }  // namespace
 
 void AuditRepository::writeAudit(const QString &action, const QString &entityType,
-                             std::optional<qint64> entityId, std::optional<QString> detail) {
+                                 std::optional<qint64> entityId, std::optional<QString> detail) {
     db_.exec(QStringLiteral("INSERT INTO audit_logs "
                             "(actor_user_id, action, entity_type, entity_id, detail, created_at) "
                             "VALUES (?, ?, ?, ?, ?, ?)"),
@@ -34,7 +34,7 @@ void AuditRepository::writeAudit(const QString &action, const QString &entityTyp
 }
 
 std::vector<AuditLog> AuditRepository::auditLogs(const std::optional<QString> &entityType,
-                                             const QString &search) {
+                                                 const QString &search) {
     QStringList conditions;
     SqlParams params;
     if (entityType && !entityType->isEmpty()) {
@@ -44,15 +44,18 @@ std::vector<AuditLog> AuditRepository::auditLogs(const std::optional<QString> &e
     const QString text = search.trimmed();
     if (!text.isEmpty()) {
         // Not escaped: "%" and "_" typed by the operator work as wildcards.
-        conditions << QStringLiteral("(a.detail LIKE ? OR a.action LIKE ? OR "
-                                     "IFNULL(u.email, '') LIKE ? OR IFNULL(u.username, '') LIKE ?)");
+        conditions << QStringLiteral(
+            "(a.detail LIKE ? OR a.action LIKE ? OR "
+            "IFNULL(u.email, '') LIKE ? OR IFNULL(u.username, '') LIKE ?)");
         const QString pattern = QLatin1Char('%') + text + QLatin1Char('%');
         for (int i = 0; i < 4; ++i) params.emplace_back(pattern);
     }
-    QString sql = QStringLiteral("SELECT a.*, u.email AS actor_email, u.username AS actor_username, "
-                                 "u.role AS actor_role FROM audit_logs a "
-                                 "LEFT JOIN app_users u ON u.id = a.actor_user_id");
-    if (!conditions.isEmpty()) sql += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
+    QString sql =
+        QStringLiteral("SELECT a.*, u.email AS actor_email, u.username AS actor_username, "
+                       "u.role AS actor_role FROM audit_logs a "
+                       "LEFT JOIN app_users u ON u.id = a.actor_user_id");
+    if (!conditions.isEmpty())
+        sql += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
     sql += QStringLiteral(" ORDER BY a.id DESC LIMIT ?");
     params.emplace_back(kAuditPageSize);
 

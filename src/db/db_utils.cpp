@@ -15,9 +15,10 @@ QString asString(const SqlValue &value, const QString &fallback) {
     if (value.isInt()) return QString::number(value.toInt());
     if (value.isReal()) {
         const double d = value.toReal();
-        if (!std::isfinite(d)) return std::isnan(d) ? QStringLiteral("NaN")
-                                                    : (d > 0 ? QStringLiteral("Infinity")
-                                                             : QStringLiteral("-Infinity"));
+        if (!std::isfinite(d))
+            return std::isnan(d)
+                       ? QStringLiteral("NaN")
+                       : (d > 0 ? QStringLiteral("Infinity") : QStringLiteral("-Infinity"));
         return realText(d);
     }
     if (value.isText()) return value.toText();

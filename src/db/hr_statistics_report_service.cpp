@@ -19,20 +19,25 @@ HrStatsSnapshot HrStatisticsReportService::buildRealSnapshot(const QDateTime &no
     std::set<int> years{now.date().year()};
     for (const PayrollPeriod &p : periods) years.insert(static_cast<int>(p.year));
     for (int year : years) {
-        for (LaborCostPeriod &m : ops.laborCostMonths(year)) sources.laborMonths.append(std::move(m));
+        for (LaborCostPeriod &m : ops.laborCostMonths(year))
+            sources.laborMonths.append(std::move(m));
     }
     if (!periods.empty()) {
-        for (Payroll &p : ops.payrollsForPeriod(periods.front().id)) sources.newestPayrolls.append(std::move(p));
+        for (Payroll &p : ops.payrollsForPeriod(periods.front().id))
+            sources.newestPayrolls.append(std::move(p));
     }
     const QString today = now.date().toString(Qt::ISODate);
-    for (AttendanceRecord &r : work.attendanceInRange(now.date().addDays(-90).toString(Qt::ISODate), today)) {
+    for (AttendanceRecord &r :
+         work.attendanceInRange(now.date().addDays(-90).toString(Qt::ISODate), today)) {
         sources.attendance.append(std::move(r));
     }
     return HrStatsBuilder::realSnapshot(sources);
 }
 
-HrStatisticsReport HrStatisticsReportService::generate(bool allowSampleData, const AppColors &colours, OpsDatabase &ops,
-                                                       WorkRepository &work, const QStringList &folderCandidates,
+HrStatisticsReport HrStatisticsReportService::generate(bool allowSampleData,
+                                                       const AppColors &colours, OpsDatabase &ops,
+                                                       WorkRepository &work,
+                                                       const QStringList &folderCandidates,
                                                        const QDateTime &now) {
     HrStatsReportData data;
     data.allowSampleData = allowSampleData;
@@ -40,14 +45,15 @@ HrStatisticsReport HrStatisticsReportService::generate(bool allowSampleData, con
     data.sample = allowSampleData ? HrStatsBuilder::sampleSnapshot(now.date()) : data.real;
     data.isSample = HrStatsBuilder::showsSample(allowSampleData, data.real);
     data.palette = HrStatsBuilder::palette(colours);
-    const QString folder =
-        ReportFolder::resolve(folderCandidates.isEmpty() ? ReportFolder::standardCandidates() : folderCandidates);
+    const QString folder = ReportFolder::resolve(
+        folderCandidates.isEmpty() ? ReportFolder::standardCandidates() : folderCandidates);
     const QString path = ReportFolder::freshPath(folder, buildFileName(now));
-    const QString written = PayslipExport::writeBytes(path, buildHrStatisticsHtml(data, now).toUtf8());
+    const QString written =
+        PayslipExport::writeBytes(path, buildHrStatisticsHtml(data, now).toUtf8());
     return {written, data.isSample};
 }
 
 QString HrStatisticsReportService::buildFileName(const QDateTime &now) {
-    return QStringLiteral("PELMORA_인사급여통계_HR-PAYROLL-STATISTICS_") + now.toString(QStringLiteral("yyyyMMdd_HHmmss")) +
-           QStringLiteral(".html");
+    return QStringLiteral("PELMORA_인사급여통계_HR-PAYROLL-STATISTICS_") +
+           now.toString(QStringLiteral("yyyyMMdd_HHmmss")) + QStringLiteral(".html");
 }

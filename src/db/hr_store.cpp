@@ -148,8 +148,6 @@ void HrStore::closeConnections() {
     if (vaultConnection_) vaultConnection_->close();
 }
 
-VaultStatus HrStore::status() const {
-    return VaultStatus{ops().path, vault().identityCount()};
-}
+VaultStatus HrStore::status() const { return VaultStatus{ops().path, vault().identityCount()}; }
 
 QString HrStore::newPasswordSalt() const { return PasswordSalt::newSaltHex(); }

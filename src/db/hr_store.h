@@ -115,10 +115,8 @@ public:
     // The twelve statutory lines and the totals of one payroll, from its earning lines.
     void refreshStatutory(qint64 payrollId);
     // One employee's month with the vault's fixed allowances; writes nothing.
-    PayrollCalcResult calculateEmployeePayroll(const Employee &employee,
-                                               const QString &periodStart,
-                                               const QString &periodEnd,
-                                               const SalaryTerm &salary);
+    PayrollCalcResult calculateEmployeePayroll(const Employee &employee, const QString &periodStart,
+                                               const QString &periodEnd, const SalaryTerm &salary);
     // Deletes the payroll's lines of the statutory codes, manual or not, whatever their kind.
     void dbDeleteStatutory(qint64 payrollId);
 
@@ -158,15 +156,16 @@ public:
     // the leave balance and the payroll as they were. A confirmed settlement is read-only.
 
     // The first four characters of the as-of date are its year. Nothing is stored.
-    LeaveAllowanceCalcResult previewLeaveAllowance(
-        const QString &asOfDate, qint64 employeeId,
-        std::optional<double> manualRemainingDays = std::nullopt);
+    LeaveAllowanceCalcResult
+    previewLeaveAllowance(const QString &asOfDate, qint64 employeeId,
+                          std::optional<double> manualRemainingDays = std::nullopt);
     // Without a settlement id, the settlement of (employee, year, kind) is recalculated, or a
     // new one is made.
-    LeaveAllowanceSettlement calculateLeaveAllowance(
-        const QString &asOfDate, qint64 employeeId, std::optional<qint64> settlementId,
-        const QString &kind, const std::optional<QString> &note,
-        std::optional<double> manualRemainingDays = std::nullopt);
+    LeaveAllowanceSettlement
+    calculateLeaveAllowance(const QString &asOfDate, qint64 employeeId,
+                            std::optional<qint64> settlementId, const QString &kind,
+                            const std::optional<QString> &note,
+                            std::optional<double> manualRemainingDays = std::nullopt);
     // Books the remaining days as used annual leave; a second confirmation is refused.
     void confirmLeaveAllowance(qint64 settlementId);
     // One manual "ANNUAL_LEAVE" earning line in the employee's payroll of the pay month, with
@@ -179,8 +178,7 @@ public:
                                          std::optional<qint64> manualWage3mTotal = std::nullopt);
     // Without a settlement id (or with one that names no settlement) a new row is added.
     SeveranceSettlement calculateSeverance(const QString &asOfDate, qint64 employeeId,
-                                           std::optional<qint64> settlementId,
-                                           const QString &kind,
+                                           std::optional<qint64> settlementId, const QString &kind,
                                            const std::optional<QString> &reason,
                                            std::optional<qint64> manualWage3mTotal = std::nullopt);
     // Confirming a confirmed settlement changes nothing.
@@ -255,9 +253,9 @@ public:
     // The program user's reusable signature, with its audit row.
     void saveUserSignature(qint64 userId, const QByteArray &png);
     // `kind` is "EMPLOYMENT", "CAREER" or "RESIGNATION".
-    std::optional<CertificateExportData> certificateDocument(
-        const QString &kind, qint64 employeeId, const QString &issueDate,
-        const std::optional<QString> &purpose);
+    std::optional<CertificateExportData> certificateDocument(const QString &kind, qint64 employeeId,
+                                                             const QString &issueDate,
+                                                             const std::optional<QString> &purpose);
     std::optional<ContractExportData> contractDocument(qint64 contractId);
     // Newest start date first.
     QList<ContractExportData> contractDocuments();

@@ -40,8 +40,8 @@ QString settingsPathBeside(const QString &databasePath) {
 QTemporaryDir makeTempDir(const QString &prefix) {
     QTemporaryDir dir(QDir(QDir::tempPath()).filePath(prefix + QStringLiteral("XXXXXX")));
     if (!dir.isValid()) {
-        throw FileSystemError(QStringLiteral("임시 폴더를 만들 수 없습니다. (") + dir.errorString() +
-                              QLatin1Char(')'));
+        throw FileSystemError(QStringLiteral("임시 폴더를 만들 수 없습니다. (") +
+                              dir.errorString() + QLatin1Char(')'));
     }
     return dir;
 }
@@ -79,8 +79,8 @@ bool vaultOpens(const QString &stagedVault, const std::optional<QString> &key) {
 // An operations file is accepted when it is an intact SQLite database with tables, of a schema
 // this program can migrate from. It is only read here.
 void checkOperationsFile(const QString &stagedOps) {
-    const QString damaged =
-        QStringLiteral("백업의 운영 데이터(hr_ops.db)가 손상되었거나 데이터베이스가 아니어서 복구할 수 없습니다.");
+    const QString damaged = QStringLiteral(
+        "백업의 운영 데이터(hr_ops.db)가 손상되었거나 데이터베이스가 아니어서 복구할 수 없습니다.");
     qint64 version = 0;
     qint64 tables = 0;
     QString integrity;
@@ -88,7 +88,8 @@ void checkOperationsFile(const QString &stagedOps) {
         SqliteConnection db(stagedOps);
         db.exec(QStringLiteral("PRAGMA query_only = ON"));
         version = scalarInt(db, QStringLiteral("PRAGMA user_version"));
-        tables = scalarInt(db, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table'"));
+        tables = scalarInt(
+            db, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table'"));
         integrity = asString(db.queryOne(QStringLiteral("PRAGMA quick_check"))->at(0));
         db.close();
     } catch (const std::exception &) {
@@ -164,7 +165,8 @@ bool vaultHeadOpens(const BackupArchiveFile &archive, const std::optional<QStrin
         file.finish();
     }
     // An empty vault entry would open as a new, empty vault and silently drop all personal data.
-    return FileSteps::size(head) > 0 && VaultDatabase::opensWith(head, VaultPassphrase::current(), key);
+    return FileSteps::size(head) > 0 &&
+           VaultDatabase::opensWith(head, VaultPassphrase::current(), key);
 }
 
 }  // namespace
@@ -239,7 +241,8 @@ RestoreReport HrStore::restoreFromZip(const QString &path, const std::optional<Q
     const bool storesKey = key && key->size() == 64 && !keyIsStored;
     // From here a crash is finished or undone by the next open, as the journal says.
     RestoreJournal journal = RestoreJournal::begin(
-        folder, std::vector<const DatabaseFileSwap *>(swaps.begin(), swaps.end()), storesKey && !restoredKey.hadKey());
+        folder, std::vector<const DatabaseFileSwap *>(swaps.begin(), swaps.end()),
+        storesKey && !restoredKey.hadKey());
     staged.handOver();
     // Everything committed is in the main files before they are closed and set aside.
     foldLog(ops().db());

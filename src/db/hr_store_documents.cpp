@@ -81,8 +81,9 @@ qint64 HrStore::saveElectronicSignature(qint64 documentId, const QString &docume
                                         const QString &signerName, const QString &signerRole) {
     OpsDatabase &db = ops();
     const QString hash = SignatureHash::of(documentId, documentKey, documentType, png, signerRole);
-    const qint64 id = db.upsertElectronicSignature(documentType, documentId, documentKey, signerRole,
-                                                   signerName, db.sessionActorUserId, png, hash);
+    const qint64 id =
+        db.upsertElectronicSignature(documentType, documentId, documentKey, signerRole, signerName,
+                                     db.sessionActorUserId, png, hash);
     db.writeAudit(QString(AuditAction::eSign), QString(AuditEntity::eSign), id,
                   documentType + QLatin1Char('#') + QString::number(documentId) + QLatin1Char(' ') +
                       signerRole + QLatin1Char(' ') + signerName);
@@ -103,9 +104,9 @@ void HrStore::saveUserSignature(qint64 userId, const QByteArray &png) {
                      QStringLiteral("saved_signature"));
 }
 
-std::optional<CertificateExportData> HrStore::certificateDocument(
-    const QString &kind, qint64 employeeId, const QString &issueDate,
-    const std::optional<QString> &purpose) {
+std::optional<CertificateExportData>
+HrStore::certificateDocument(const QString &kind, qint64 employeeId, const QString &issueDate,
+                             const std::optional<QString> &purpose) {
     OpsDatabase &db = ops();
     const auto employee = db.employeeById(employeeId);
     if (!employee) return std::nullopt;
@@ -211,8 +212,9 @@ PayslipBatchResult HrStore::savePayslipsToFolder(const QString &folder, qint64 p
     DistinctFileNames names;
     for (const PayslipExportData &payslip : payslipsForPeriod(periodId)) {
         try {
-            PayslipExport::writeBytes(target.filePath(names.take(payslipFileName(payslip, *period))),
-                                      PayslipExport::buildPdf(payslip));
+            PayslipExport::writeBytes(
+                target.filePath(names.take(payslipFileName(payslip, *period))),
+                PayslipExport::buildPdf(payslip));
             ++result.savedCount;
         } catch (const std::exception &e) {
             result.failures << payslip.employeeName + QStringLiteral(" (") + payslip.employeeNo +

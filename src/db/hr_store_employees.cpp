@@ -26,8 +26,8 @@ const QString kTypeAll = QStringLiteral("ALL");
 
 // Only these make a new wage term; a new start date, currency or note alone does not.
 bool samePay(const SalaryTerm &a, const SalaryTerm &b) {
-    return a.baseSalary == b.baseSalary && a.annualSalary == b.annualSalary
-           && a.hourlyRate == b.hourlyRate && a.payCycle == b.payCycle;
+    return a.baseSalary == b.baseSalary && a.annualSalary == b.annualSalary &&
+           a.hourlyRate == b.hourlyRate && a.payCycle == b.payCycle;
 }
 
 // A vault record of the form, tied to the employee's id (new employees get theirs on insert).
@@ -103,9 +103,10 @@ void checkRosterLine(const RosterLine &line, int lineNo) {
     static const QRegularExpression isoDay(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$"));
     if (!isoDay.match(line.hireDate).hasMatch() ||
         !QDate::fromString(line.hireDate, QStringLiteral("yyyy-MM-dd")).isValid()) {
-        throw FormatError(QStringLiteral("%1번째 줄의 입사일이 YYYY-MM-DD 형식의 날짜가 아닙니다: \"%2\".")
-                              .arg(lineNo)
-                              .arg(line.hireDate));
+        throw FormatError(
+            QStringLiteral("%1번째 줄의 입사일이 YYYY-MM-DD 형식의 날짜가 아닙니다: \"%2\".")
+                .arg(lineNo)
+                .arg(line.hireDate));
     }
 }
 
@@ -167,8 +168,7 @@ qint64 HrStore::saveEmployee(const Employee &employee, const PiiIdentity &identi
 }
 
 std::vector<RosterRow> HrStore::rosterRows(bool includePii, std::optional<qint64> departmentId,
-                                           std::optional<qint64> positionId,
-                                           const QString &status,
+                                           std::optional<qint64> positionId, const QString &status,
                                            const QString &employmentType) {
     QHash<QString, QString> typeNames;
     for (const EmploymentType &type : org().employmentTypes(false)) {
@@ -202,7 +202,8 @@ int HrStore::importRoster(const QString &text) {
     QHash<QString, qint64> positionIds;
     for (const Position &p : opsDb.positions(false)) positionIds.insert(p.code, p.id);
 
-    // Text saved by a spreadsheet may begin with a byte-order mark, which would hide a heading line.
+    // Text saved by a spreadsheet may begin with a byte-order mark, which would hide a heading
+    // line.
     const QString body = text.startsWith(QChar(0xFEFF)) ? text.mid(1) : text;
     const QStringList lines = body.split(QLatin1Char('\n'));
     int count = 0;
@@ -217,9 +218,9 @@ int HrStore::importRoster(const QString &text) {
         const auto department = departmentIds.constFind(cells->departmentCode);
         const auto position = positionIds.constFind(cells->positionCode);
         if (department == departmentIds.constEnd() || position == positionIds.constEnd()) {
-            throw StateError(QStringLiteral("부서/직위 코드를 찾을 수 없습니다: ")
-                             + cells->departmentCode + QStringLiteral(" / ")
-                             + cells->positionCode + lineSuffix(lineNo));
+            throw StateError(QStringLiteral("부서/직위 코드를 찾을 수 없습니다: ") +
+                             cells->departmentCode + QStringLiteral(" / ") + cells->positionCode +
+                             lineSuffix(lineNo));
         }
 
         Employee employee;
@@ -275,8 +276,8 @@ std::vector<InsuranceRosterRow> HrStore::insuranceRoster(const QString &firstDat
         const auto add = [&](const QString &event, const QString &date) {
             rows.push_back(InsuranceRosterRow{event, employee.employeeNo, employee.name,
                                               employee.departmentName, date, profile.deductNp,
-                                              profile.deductHi, profile.deductLtc,
-                                              profile.deductEi, profile.taxType});
+                                              profile.deductHi, profile.deductLtc, profile.deductEi,
+                                              profile.taxType});
         };
         if (within(employee.hireDate)) add(QStringLiteral("취득"), employee.hireDate);
         if (employee.resignDate && within(*employee.resignDate)) {
@@ -303,8 +304,7 @@ void HrStore::setAttendanceMonthLocked(int year, int month, bool closed) {
                      AuditEntity::attendanceMonth, std::nullopt, yearMonthDetail(year, month));
 }
 
-int HrStore::fillMissingAttendanceAsAbsent(int year, int month,
-                                           const std::optional<QDate> &today) {
+int HrStore::fillMissingAttendanceAsAbsent(int year, int month, const std::optional<QDate> &today) {
     const int filled = work().fillMissingAttendanceAsAbsent(year, month, today);
     if (filled > 0) {
         ops().writeAudit(AuditAction::attendanceFillAbsent, AuditEntity::attendanceMonth,
@@ -333,7 +333,8 @@ int HrStore::applyStatutoryAnnualLeave(int year, const std::optional<QDateTime> 
             },
             year);
         if (days <= 0) continue;
-        if (!workRepo.annualLeaveTypeId()) throw StateError(QStringLiteral("연차 종류가 없습니다."));
+        if (!workRepo.annualLeaveTypeId())
+            throw StateError(QStringLiteral("연차 종류가 없습니다."));
         const double current = opsDb.annualLeaveSnapshot(employee.id, year).granted;
         // A grant already at or above the statutory days is never lowered.
         if (days - current <= 0.0001) continue;

@@ -23,9 +23,7 @@
 
 namespace {
 
-QString lineKey(const QString &kind, const QString &code) {
-    return kind + QLatin1Char('|') + code;
-}
+QString lineKey(const QString &kind, const QString &code) { return kind + QLatin1Char('|') + code; }
 
 bool paysSomething(const std::optional<SalaryTerm> &term) {
     return term && (term->baseSalary >= 1 || term->hourlyRate >= 1);
@@ -45,12 +43,12 @@ PreviousPayrolls previousPayrolls(SqliteConnection &db, qint64 periodId) {
              {periodId})) {
         previous.payrollIdByEmployee.insert(asInt(row["employee_id"]), asInt(row["id"]));
     }
-    for (const SqlRow &row : db.query(
-             QStringLiteral("SELECT pi.*, pr.employee_id FROM payroll_items pi "
-                            "JOIN payrolls pr ON pr.id = pi.payroll_id "
-                            "WHERE pr.payroll_period_id = ? AND pi.is_manual = 1 "
-                            "ORDER BY pi.item_kind, pi.id"),
-             {periodId})) {
+    for (const SqlRow &row :
+         db.query(QStringLiteral("SELECT pi.*, pr.employee_id FROM payroll_items pi "
+                                 "JOIN payrolls pr ON pr.id = pi.payroll_id "
+                                 "WHERE pr.payroll_period_id = ? AND pi.is_manual = 1 "
+                                 "ORDER BY pi.item_kind, pi.id"),
+                  {periodId})) {
         previous.manualLinesByEmployee[asInt(row["employee_id"])].push_back(
             PayrollRowMapper::item(row));
     }
@@ -59,14 +57,13 @@ PreviousPayrolls previousPayrolls(SqliteConnection &db, qint64 periodId) {
 
 qint64 insertDraftPayroll(SqliteConnection &db, qint64 periodId, qint64 employeeId,
                           const PayrollCalcResult &result) {
-    db.cached(QStringLiteral(
-                  "INSERT INTO payrolls (payroll_period_id, employee_id, work_days, "
-                  "paid_leave_days, unpaid_leave_days, overtime_minutes, gross_pay, "
-                  "total_deduction, net_pay, status, confirmed_at) "
-                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, NULL)"))
-        .exec({periodId, employeeId, result.workDays, result.paidLeaveDays,
-               result.unpaidLeaveDays, result.overtimeMinutes, result.grossPay(),
-               result.totalDeduction(), result.netPay(), PayrollStatus::draft});
+    db.cached(QStringLiteral("INSERT INTO payrolls (payroll_period_id, employee_id, work_days, "
+                             "paid_leave_days, unpaid_leave_days, overtime_minutes, gross_pay, "
+                             "total_deduction, net_pay, status, confirmed_at) "
+                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, NULL)"))
+        .exec({periodId, employeeId, result.workDays, result.paidLeaveDays, result.unpaidLeaveDays,
+               result.overtimeMinutes, result.grossPay(), result.totalDeduction(), result.netPay(),
+               PayrollStatus::draft});
     return db.lastInsertId();
 }
 
@@ -93,8 +90,8 @@ StagedMonth stageMonth(OpsDatabase &db, VaultDatabase &pii,
     const QString &periodStart = staged.periodStart;
     const QString &periodEnd = staged.periodEnd;
     const PaySchedule schedule = db.paySchedule();
-    const QString payDate = PayPeriodDays::ymd(
-        PayCalendar::payDate(year, month, schedule.payDay, schedule.nextMonth));
+    const QString payDate =
+        PayPeriodDays::ymd(PayCalendar::payDate(year, month, schedule.payDay, schedule.nextMonth));
 
     // The terms are read once here and used again for the calculation.
     staged.employees = db.personnel().payrollPopulation(
@@ -117,10 +114,10 @@ StagedMonth stageMonth(OpsDatabase &db, VaultDatabase &pii,
 
     if (existing) {
         staged.periodId = existing->id;
-        conn.exec(QStringLiteral("UPDATE payroll_periods SET period_start = ?, period_end = ?, "
-                                 "pay_date = ?, status = ? WHERE id = ?"),
-                  {periodStart, periodEnd, payDate, PayrollPeriodStatus::calculated,
-                   staged.periodId});
+        conn.exec(
+            QStringLiteral("UPDATE payroll_periods SET period_start = ?, period_end = ?, "
+                           "pay_date = ?, status = ? WHERE id = ?"),
+            {periodStart, periodEnd, payDate, PayrollPeriodStatus::calculated, staged.periodId});
         staged.previous = previousPayrolls(conn, staged.periodId);
         db.payroll().deletePayrollsForPeriod(staged.periodId);
     } else {
@@ -158,8 +155,8 @@ void carryManualLines(PayrollRepository &payroll, qint64 payrollId,
 }
 
 // A leave allowance paid with the old payroll stays linked to its replacement.
-void relinkSettlements(SqliteConnection &conn, const PreviousPayrolls &previous,
-                       qint64 employeeId, qint64 payrollId) {
+void relinkSettlements(SqliteConnection &conn, const PreviousPayrolls &previous, qint64 employeeId,
+                       qint64 payrollId) {
     const auto oldPayroll = previous.payrollIdByEmployee.constFind(employeeId);
     if (oldPayroll == previous.payrollIdByEmployee.constEnd()) return;
     conn.cached(QStringLiteral("UPDATE leave_allowance_settlements SET payroll_id = ? "
@@ -184,7 +181,8 @@ PayrollPeriod HrStore::generatePayroll(int year, int month) {
                 QStringLiteral("확정된 급여월은 읽기 전용입니다. 다시 계산할 수 없습니다."));
         }
         if (!work().isAttendanceMonthLocked(year, month)) {
-            throw StateError(QStringLiteral("%1년 %2월 근태를 먼저 마감하세요.").arg(year).arg(month));
+            throw StateError(
+                QStringLiteral("%1년 %2월 근태를 먼저 마감하세요.").arg(year).arg(month));
         }
 
         const StagedMonth staged = stageMonth(db, pii, existing, year, month);
@@ -294,7 +292,8 @@ void HrStore::dbDeleteStatutory(qint64 payrollId) {
         marks << QStringLiteral("?");
         params.emplace_back(code);
     }
-    ops().db()
+    ops()
+        .db()
         .cached(QStringLiteral("DELETE FROM payroll_items WHERE payroll_id = ? "
                                "AND type_code IN (") +
                 marks.join(QStringLiteral(", ")) + QStringLiteral(")"))

@@ -112,7 +112,8 @@ std::vector<PayrollReadinessIssue> HrStore::payrollReadiness(qint64 periodId) {
         }
         // A negative amount cannot be transferred; zero may be right (a month of unpaid leave).
         if (payroll.netPay < 0) {
-            issues.push_back({name, QStringLiteral("실지급액이 0원보다 적어 이체할 수 없습니다."), true});
+            issues.push_back(
+                {name, QStringLiteral("실지급액이 0원보다 적어 이체할 수 없습니다."), true});
         }
         if (payroll.netPay == 0) {
             issues.push_back({name, QStringLiteral("실지급액이 0원입니다."), false});
@@ -192,8 +193,8 @@ PayrollPeriod HrStore::_confirmablePeriod(qint64 periodId) {
     OpsDatabase &db = ops();
     PayrollPeriod period = requirePeriod(db, periodId);
     if (period.status != QLatin1String(PayrollPeriodStatus::calculated)) {
-        throw StateError(QStringLiteral(
-            "계산된 급여월만 확정할 수 있습니다. 근태를 고쳤으면 다시 계산하세요."));
+        throw StateError(
+            QStringLiteral("계산된 급여월만 확정할 수 있습니다. 근태를 고쳤으면 다시 계산하세요."));
     }
     if (!work().isAttendanceMonthLocked(static_cast<int>(period.year),
                                         static_cast<int>(period.month))) {

@@ -42,8 +42,7 @@ int leaveAllowanceYear(const QString &asOfDate) {
 }
 
 LeaveAllowanceCalcResult leaveAllowanceFigures(OpsDatabase &ops, VaultDatabase &vault,
-                                               const QString &asOfDate, int year,
-                                               qint64 employeeId,
+                                               const QString &asOfDate, int year, qint64 employeeId,
                                                std::optional<double> manualRemainingDays) {
     const AnnualLeaveSnapshot leave = ops.annualLeaveSnapshot(employeeId, year);
     const std::optional<SalaryTerm> term = vault.currentSalary(employeeId, asOfDate);
@@ -109,22 +108,28 @@ LeaveAllowanceCalcResult HrStore::previewLeaveAllowance(const QString &asOfDate,
     return leaveAllowanceFigures(ops(), vault(), asOfDate, year, employeeId, manualRemainingDays);
 }
 
-LeaveAllowanceSettlement HrStore::calculateLeaveAllowance(
-    const QString &asOfDate, qint64 employeeId, std::optional<qint64> settlementId,
-    const QString &kind, const std::optional<QString> &note,
-    std::optional<double> manualRemainingDays) {
+LeaveAllowanceSettlement
+HrStore::calculateLeaveAllowance(const QString &asOfDate, qint64 employeeId,
+                                 std::optional<qint64> settlementId, const QString &kind,
+                                 const std::optional<QString> &note,
+                                 std::optional<double> manualRemainingDays) {
     OpsDatabase &db = ops();
     const int year = leaveAllowanceYear(asOfDate);
     std::optional<LeaveAllowanceSettlement> existing =
         settlementId ? db.leaveAllowanceById(*settlementId) : std::nullopt;
     if (!settlementId) existing = db.leaveAllowanceByKey(employeeId, year, kind);
-    if (existing && existing->isLocked()) throw StateError(QString::fromUtf8(kLeaveAllowanceConfirmed));
+    if (existing && existing->isLocked())
+        throw StateError(QString::fromUtf8(kLeaveAllowanceConfirmed));
     // An edited settlement moved onto the key of another one: the table's uniqueness rule would
     // refuse it with the database's own words, so it is refused here in the operator's.
     if (existing) {
-        const std::optional<LeaveAllowanceSettlement> other = db.leaveAllowanceByKey(employeeId, year, kind);
+        const std::optional<LeaveAllowanceSettlement> other =
+            db.leaveAllowanceByKey(employeeId, year, kind);
         if (other && other->id != existing->id) {
-            throw StateError(QStringLiteral("%1년 같은 종류의 연차수당이 이미 있습니다. 그 산정을 열어 고치세요.").arg(year));
+            throw StateError(
+                QStringLiteral(
+                    "%1년 같은 종류의 연차수당이 이미 있습니다. 그 산정을 열어 고치세요.")
+                    .arg(year));
         }
     }
     const Employee employee = requireEmployee(db, employeeId);
@@ -198,12 +203,12 @@ void HrStore::postLeaveAllowanceToPayroll(qint64 periodId, qint64 settlementId) 
     runInTransaction(db.db(), [&] {
         db.ensureAllowanceTypes();
         db.payroll().insertPayrollItem(payroll.id, PayLineKind::allowance, PayLineCode::annualLeave,
-                             PayLineName::annualLeave, s.amount, true);
+                                       PayLineName::annualLeave, s.amount, true);
         refreshStatutory(payroll.id);
         db.upsertLeaveAllowance(s);
-        db.writeAudit(AuditAction::leaveAllowancePost, AuditEntity::leaveAllowance, s.id,
-                      QStringLiteral("%1-%2").arg(period.year).arg(period.month, 2, 10,
-                                                                   QLatin1Char('0')));
+        db.writeAudit(
+            AuditAction::leaveAllowancePost, AuditEntity::leaveAllowance, s.id,
+            QStringLiteral("%1-%2").arg(period.year).arg(period.month, 2, 10, QLatin1Char('0')));
     });
 }
 
@@ -326,9 +331,10 @@ void HrStore::confirmYearEnd(qint64 settlementId) {
     });
 }
 
-// ---- Confirmation with the approver's signature ---------------------------------------------------
-// The signature is written inside the confirmation's transaction, after its refusals: a
-// confirmation that is refused, or fails while writing, leaves no signature behind.
+// ---- Confirmation with the approver's signature
+// --------------------------------------------------- The signature is written inside the
+// confirmation's transaction, after its refusals: a confirmation that is refused, or fails while
+// writing, leaves no signature behind.
 
 void HrStore::confirmSeverance(qint64 settlementId, const SignatureSaveRequest &approverSignature) {
     runNestedTransaction(ops().db(), [&] {
@@ -340,7 +346,8 @@ void HrStore::confirmSeverance(qint64 settlementId, const SignatureSaveRequest &
     });
 }
 
-void HrStore::confirmLeaveAllowance(qint64 settlementId, const SignatureSaveRequest &approverSignature) {
+void HrStore::confirmLeaveAllowance(qint64 settlementId,
+                                    const SignatureSaveRequest &approverSignature) {
     runNestedTransaction(ops().db(), [&] {
         confirmLeaveAllowance(settlementId);
         saveSignature(approverSignature);
@@ -349,7 +356,8 @@ void HrStore::confirmLeaveAllowance(qint64 settlementId, const SignatureSaveRequ
 
 void HrStore::confirmYearEnd(qint64 settlementId, const SignatureSaveRequest &approverSignature) {
     runNestedTransaction(ops().db(), [&] {
-        if (found(ops().yearEndById(settlementId), kYearEndMissing).status == SettlementStatus::confirmed) {
+        if (found(ops().yearEndById(settlementId), kYearEndMissing).status ==
+            SettlementStatus::confirmed) {
             throw StateError(QStringLiteral("이미 확정된 연말정산입니다."));
         }
         confirmYearEnd(settlementId);

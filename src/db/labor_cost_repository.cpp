@@ -117,24 +117,21 @@ std::vector<LaborCostEmployeeRow> LaborCostRepository::laborCostEmployees(int ye
     params.emplace_back(year);
     params.emplace_back(month);
     const QString sql =
-        QStringLiteral(
-            "SELECT e.employee_no, e.name AS employee_name, "
-            "d.name AS department_name, pr.employee_id, pr.work_days, pr.gross_pay, "
-            "pr.total_deduction, pr.net_pay, ") +
+        QStringLiteral("SELECT e.employee_no, e.name AS employee_name, "
+                       "d.name AS department_name, pr.employee_id, pr.work_days, pr.gross_pay, "
+                       "pr.total_deduction, pr.net_pay, ") +
         picks.join(QStringLiteral(", ")) +
-        QStringLiteral(
-            " FROM payrolls pr "
-            "JOIN payroll_periods pp ON pp.id = pr.payroll_period_id "
-            "JOIN employees e ON e.id = pr.employee_id "
-            "LEFT JOIN departments d ON d.id = e.department_id "
-            "LEFT JOIN (SELECT payroll_id, ") +
+        QStringLiteral(" FROM payrolls pr "
+                       "JOIN payroll_periods pp ON pp.id = pr.payroll_period_id "
+                       "JOIN employees e ON e.id = pr.employee_id "
+                       "LEFT JOIN departments d ON d.id = e.department_id "
+                       "LEFT JOIN (SELECT payroll_id, ") +
         sums.join(QStringLiteral(", ")) +
-        QStringLiteral(
-            " FROM payroll_items WHERE payroll_id IN (SELECT p.id FROM payrolls p "
-            "JOIN payroll_periods y ON y.id = p.payroll_period_id "
-            "WHERE y.year = ? AND y.month = ?) GROUP BY payroll_id) li "
-            "ON li.payroll_id = pr.id "
-            "WHERE pp.year = ? AND pp.month = ? ORDER BY e.employee_no");
+        QStringLiteral(" FROM payroll_items WHERE payroll_id IN (SELECT p.id FROM payrolls p "
+                       "JOIN payroll_periods y ON y.id = p.payroll_period_id "
+                       "WHERE y.year = ? AND y.month = ?) GROUP BY payroll_id) li "
+                       "ON li.payroll_id = pr.id "
+                       "WHERE pp.year = ? AND pp.month = ? ORDER BY e.employee_no");
     std::vector<LaborCostEmployeeRow> rows;
     for (const SqlRow &row : db_.query(sql, params)) {
         LaborCostEmployeeRow r;

@@ -9,21 +9,21 @@
 #include "models/stored_codes.h"
 
 std::vector<LeaveType> LeaveLedgerRepository::leaveTypes(bool activeOnly) {
-    const QString sql = activeOnly
-                          ? QStringLiteral("SELECT * FROM leave_types WHERE is_active = 1 ORDER BY id")
-                          : QStringLiteral("SELECT * FROM leave_types ORDER BY id");
+    const QString sql =
+        activeOnly ? QStringLiteral("SELECT * FROM leave_types WHERE is_active = 1 ORDER BY id")
+                   : QStringLiteral("SELECT * FROM leave_types ORDER BY id");
     return mapRows<LeaveType>(db_.query(sql), WorkRowMapper::leaveType);
 }
 
 qint64 LeaveLedgerRepository::saveLeaveType(const LeaveType &type) {
-    const auto [code, name] = PayCodeRules::checkedCodeAndName(
-        db_, PayCodeCatalogue::leaveTypes, type.code, type.name, type.id);
+    const auto [code, name] = PayCodeRules::checkedCodeAndName(db_, PayCodeCatalogue::leaveTypes,
+                                                               type.code, type.name, type.id);
     const SqlValue defaultDays = type.defaultDays ? SqlValue(*type.defaultDays) : SqlValue();
     if (type.id != 0) {
-        db_.exec(QStringLiteral("UPDATE leave_types SET code = ?, name = ?, is_paid = ?, "
-                                "deducts_annual = ?, default_days = ?, is_active = ? WHERE id = ?"),
-                 {code, name, type.isPaid, type.deductsAnnual, defaultDays, type.isActive,
-                  type.id});
+        db_.exec(
+            QStringLiteral("UPDATE leave_types SET code = ?, name = ?, is_paid = ?, "
+                           "deducts_annual = ?, default_days = ?, is_active = ? WHERE id = ?"),
+            {code, name, type.isPaid, type.deductsAnnual, defaultDays, type.isActive, type.id});
         return type.id;
     }
     db_.exec(QStringLiteral("INSERT INTO leave_types (code, name, is_paid, deducts_annual, "

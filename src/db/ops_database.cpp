@@ -7,23 +7,11 @@
 #include <sqlite3.h>
 
 OpsDatabase::OpsDatabase(SqliteConnection &db, const QString &path)
-    : path(path),
-      db_(db),
-      settings_(db),
-      audit_(db, sessionActorUserId),
-      accounts_(db, sessionActorUserId, settings_, audit_),
-      signatures_(db),
-      accessLock_(db, settings_),
-      personnel_(db),
-      profiles_(db, personnel_),
-      payrollSettings_(db),
-      payCodes_(db),
-      leaveLedger_(db),
-      payroll_(db, signatures_),
-      laborCost_(db),
-      settlements_(db, payroll_),
-      overview_(db),
-      attendanceFigures_(db) {}
+    : path(path), db_(db), settings_(db), audit_(db, sessionActorUserId),
+      accounts_(db, sessionActorUserId, settings_, audit_), signatures_(db),
+      accessLock_(db, settings_), personnel_(db), profiles_(db, personnel_), payrollSettings_(db),
+      payCodes_(db), leaveLedger_(db), payroll_(db, signatures_), laborCost_(db),
+      settlements_(db, payroll_), overview_(db), attendanceFigures_(db) {}
 
 void OpsDatabase::configure() {
     // The vault's memory security makes every allocation of the library lock and wipe memory,
@@ -56,17 +44,18 @@ void OpsDatabase::ensureAppSettingsDefaults() {
     };
     const QString now = nowIso();
     for (const auto &[key, value] : kDefaults) {
-        db_.exec(QStringLiteral(
-                     "INSERT OR IGNORE INTO app_settings (key, value, updated_at) VALUES (?, ?, ?)"),
-                 {key, value, now});
+        db_.exec(
+            QStringLiteral(
+                "INSERT OR IGNORE INTO app_settings (key, value, updated_at) VALUES (?, ?, ?)"),
+            {key, value, now});
     }
 }
 
 bool OpsDatabase::tableExists(const QString &table) {
     return db_
-        .queryOne(QStringLiteral(
-                      "SELECT name FROM sqlite_master WHERE type = 'table' AND name = ?"),
-                  {table})
+        .queryOne(
+            QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ?"),
+            {table})
         .has_value();
 }
 

@@ -113,12 +113,11 @@ public:
     // Signatures (SignatureRepository)
     qint64 upsertElectronicSignature(const QString &documentType, qint64 documentId,
                                      const QString &documentKey, const QString &signerRole,
-                                     const QString &signerName,
-                                     std::optional<qint64> signerUserId,
+                                     const QString &signerName, std::optional<qint64> signerUserId,
                                      const QByteArray &imagePng, const QString &contentHash) {
         return signatures_.upsertElectronicSignature(documentType, documentId, documentKey,
-                                                     signerRole, signerName, signerUserId,
-                                                     imagePng, contentHash);
+                                                     signerRole, signerName, signerUserId, imagePng,
+                                                     contentHash);
     }
     std::optional<ElectronicSignature> signatureOf(const QString &documentType, qint64 documentId,
                                                    const QString &signerRole,
@@ -285,8 +284,8 @@ public:
     }
 
     // Settlements (SettlementRepository)
-    std::vector<LeaveAllowanceSettlement> leaveAllowanceSettlements(
-        std::optional<qint64> year = std::nullopt) {
+    std::vector<LeaveAllowanceSettlement>
+    leaveAllowanceSettlements(std::optional<qint64> year = std::nullopt) {
         return settlements_.leaveAllowanceSettlements(year);
     }
     std::optional<LeaveAllowanceSettlement> leaveAllowanceById(qint64 settlementId) {
@@ -296,8 +295,9 @@ public:
                                                                 const QString &kind) {
         return settlements_.leaveAllowanceByKey(employeeId, year, kind);
     }
-    std::optional<LeaveAllowanceSettlement> lastConfirmedLeaveAllowance(
-        qint64 employeeId, qint64 year, const std::optional<QString> &kind = std::nullopt) {
+    std::optional<LeaveAllowanceSettlement>
+    lastConfirmedLeaveAllowance(qint64 employeeId, qint64 year,
+                                const std::optional<QString> &kind = std::nullopt) {
         return settlements_.lastConfirmedLeaveAllowance(employeeId, year, kind);
     }
     qint64 upsertLeaveAllowance(const LeaveAllowanceSettlement &settlement) {
@@ -315,8 +315,8 @@ public:
     std::vector<SeveranceSettlement> severanceForEmployee(qint64 employeeId) {
         return settlements_.severanceForEmployee(employeeId);
     }
-    std::optional<SeveranceSettlement> lastConfirmedSeverance(
-        qint64 employeeId, const std::optional<QString> &kind = std::nullopt) {
+    std::optional<SeveranceSettlement>
+    lastConfirmedSeverance(qint64 employeeId, const std::optional<QString> &kind = std::nullopt) {
         return settlements_.lastConfirmedSeverance(employeeId, kind);
     }
     std::optional<QString> lastConfirmedInterimAsOf(qint64 employeeId) {

@@ -100,9 +100,7 @@ void OpsDatabase::applyStep(int step) {
             addColumnIfMissing(QString::fromUtf8(table), QString::fromUtf8(column),
                                QString::fromUtf8(declaration));
     };
-    const auto exists = [this](const char *table) {
-        return tableExists(QString::fromUtf8(table));
-    };
+    const auto exists = [this](const char *table) { return tableExists(QString::fromUtf8(table)); };
     constexpr const char *kInt0 = "INTEGER NOT NULL DEFAULT 0";
     constexpr const char *kInt1 = "INTEGER NOT NULL DEFAULT 1";
     constexpr const char *kText = "TEXT";
@@ -170,12 +168,11 @@ void OpsDatabase::applyStep(int step) {
                  .contains(QLatin1String("'EMPLOYER'")))
             rebuildPayrollItems();
         add("pay_profiles", {{"tax_withhold_80", kInt0}});
-        add("payroll_settings",
-            {{"pension_employer_rate", "REAL NOT NULL DEFAULT 0.0475"},
-             {"health_employer_rate", "REAL NOT NULL DEFAULT 0.03595"},
-             {"employment_employer_rate", "REAL NOT NULL DEFAULT 0.009"},
-             {"employment_stability_rate", "REAL NOT NULL DEFAULT 0.0025"},
-             {"accident_rate", "REAL NOT NULL DEFAULT 0.007"}});
+        add("payroll_settings", {{"pension_employer_rate", "REAL NOT NULL DEFAULT 0.0475"},
+                                 {"health_employer_rate", "REAL NOT NULL DEFAULT 0.03595"},
+                                 {"employment_employer_rate", "REAL NOT NULL DEFAULT 0.009"},
+                                 {"employment_stability_rate", "REAL NOT NULL DEFAULT 0.0025"},
+                                 {"accident_rate", "REAL NOT NULL DEFAULT 0.007"}});
         break;
     case 9:
         if (exists("app_users")) {
@@ -193,9 +190,10 @@ void OpsDatabase::applyStep(int step) {
     case 16:
         runAll(db_, OpsSchema::stepGroup(16));
         db_.exec(OpsSchema::appSettingsIfMissing());
-        db_.exec(QStringLiteral(
-                     "INSERT OR IGNORE INTO app_settings (key, value, updated_at) VALUES (?, ?, ?)"),
-                 {"access_lock_enabled", "0", nowIso()});
+        db_.exec(
+            QStringLiteral(
+                "INSERT OR IGNORE INTO app_settings (key, value, updated_at) VALUES (?, ?, ?)"),
+            {"access_lock_enabled", "0", nowIso()});
         break;
     case 17:
         runAll(db_, OpsSchema::stepGroup(17));
@@ -267,7 +265,7 @@ void OpsDatabase::fillMissingEmails() {
         if (normalised(user["email"]).contains(at)) continue;
         const qint64 id = asInt(user["id"]);
         const QString name = normalised(user["username"]);
-        QString candidate = name.contains(at)              ? name
+        QString candidate = name.contains(at)                ? name
                             : name == QLatin1String("admin") ? QString::fromUtf8(legacyAdminEmail)
                                                              : name + at + domain;
         if (taken.contains(candidate)) {

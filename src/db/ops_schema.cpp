@@ -491,7 +491,8 @@ constexpr const char *kLeaveAllowanceSettlements = R"(  id INTEGER PRIMARY KEY A
 constexpr const char *kAccessLockCaps = R"(  capability TEXT PRIMARY KEY,
   locked INTEGER NOT NULL DEFAULT 0 CHECK (locked IN (0, 1)))";
 
-constexpr const char *kAccessPasswords = R"(  scope_type TEXT NOT NULL CHECK (scope_type IN ('ADMIN', 'CAP', 'POSITION', 'EMPLOYEE')),
+constexpr const char *kAccessPasswords =
+    R"(  scope_type TEXT NOT NULL CHECK (scope_type IN ('ADMIN', 'CAP', 'POSITION', 'EMPLOYEE')),
   scope_id TEXT NOT NULL,
   password_hash TEXT NOT NULL,
   password_salt TEXT NOT NULL,
@@ -573,14 +574,16 @@ QHash<int, QStringList> buildStepGroups() {
     g[5] = tables({{"payroll_settings", kPayrollSettings}}, m);
     g[11] = tables({{"year_end_settlements", kYearEndSettlements}}, m) +
             indexes({{"idx_year_end_year", "year_end_settlements(year)"}}, m);
-    g[12] = tables({{"electronic_signatures", kElectronicSignatures},
-                    {"saved_signatures", kSavedSignatures}},
-                   m) +
-            indexes({{"idx_esign_document", "electronic_signatures(document_type, document_id)"}}, m);
+    g[12] =
+        tables({{"electronic_signatures", kElectronicSignatures},
+                {"saved_signatures", kSavedSignatures}},
+               m) +
+        indexes({{"idx_esign_document", "electronic_signatures(document_type, document_id)"}}, m);
     g[13] = tables({{"severance_settlements", kSeveranceSettlements}}, m) +
             indexes({{"idx_severance_employee", "severance_settlements(employee_id)"}}, m);
-    g[14] = tables({{"leave_allowance_settlements", kLeaveAllowanceSettlements}}, m) +
-            indexes({{"idx_leave_allowance_emp", "leave_allowance_settlements(employee_id, year)"}}, m);
+    g[14] =
+        tables({{"leave_allowance_settlements", kLeaveAllowanceSettlements}}, m) +
+        indexes({{"idx_leave_allowance_emp", "leave_allowance_settlements(employee_id, year)"}}, m);
     g[16] = tables({{"access_lock_caps", kAccessLockCaps},
                     {"access_passwords", kAccessPasswords},
                     {"access_position_caps", kAccessPositionCaps},
@@ -661,7 +664,8 @@ QStringList OpsSchema::employeesIndexStatements() {
 }
 
 QString OpsSchema::payrollItemsRebuildTable() {
-    return createTable(QStringLiteral("payroll_items_new"), R"(  id INTEGER PRIMARY KEY AUTOINCREMENT,
+    return createTable(QStringLiteral("payroll_items_new"),
+                       R"(  id INTEGER PRIMARY KEY AUTOINCREMENT,
   payroll_id INTEGER NOT NULL,
   item_kind TEXT NOT NULL CHECK (item_kind IN ('ALLOWANCE', 'DEDUCTION', 'EMPLOYER')),
   type_code TEXT NOT NULL,

@@ -56,10 +56,9 @@ void OrgRepository::saveCompany(const CompanyProfile &c) {
 
 std::vector<EmploymentType> OrgRepository::employmentTypes(bool activeOnly) {
     const QString where = activeOnly ? QStringLiteral(" WHERE is_active = 1") : QString();
-    return mapRows<EmploymentType>(
-        db_.query(QStringLiteral("SELECT * FROM employment_types") + where +
-                  QStringLiteral(" ORDER BY sort_order, id")),
-        OrgRowMapper::employmentType);
+    return mapRows<EmploymentType>(db_.query(QStringLiteral("SELECT * FROM employment_types") +
+                                             where + QStringLiteral(" ORDER BY sort_order, id")),
+                                   OrgRowMapper::employmentType);
 }
 
 qint64 OrgRepository::saveEmploymentType(const EmploymentType &t) {
@@ -75,33 +74,34 @@ qint64 OrgRepository::saveDepartment(const Department &d) {
     // A department under itself or under one of its own descendants never reaches the top of
     // the tree, so the chart and every walk up the parents would lose it.
     if (d.id != 0 && d.parentId && ancestorChainReaches(*d.parentId, d.id)) {
-        throw StateError(QStringLiteral("상위부서로 자기 자신이나 그 하위부서를 고를 수 없습니다."));
+        throw StateError(
+            QStringLiteral("상위부서로 자기 자신이나 그 하위부서를 고를 수 없습니다."));
     }
     const QString now = nowIso();
     if (d.id == 0) {
-        db_.exec(QStringLiteral("INSERT INTO departments (code, name, parent_id, "
-                                "manager_employee_id, sort_order, is_active, created_at, "
-                                "updated_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                 {d.code, d.name, d.parentId, d.managerEmployeeId, d.sortOrder, d.isActive, now,
-                  now});
+        db_.exec(
+            QStringLiteral("INSERT INTO departments (code, name, parent_id, "
+                           "manager_employee_id, sort_order, is_active, created_at, "
+                           "updated_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+            {d.code, d.name, d.parentId, d.managerEmployeeId, d.sortOrder, d.isActive, now, now});
         return db_.lastInsertId();
     }
     db_.exec(QStringLiteral("UPDATE departments SET code = ?, name = ?, parent_id = ?, "
                             "manager_employee_id = ?, sort_order = ?, is_active = ?, "
                             "updated_at = ? WHERE id = ?"),
-             {d.code, d.name, d.parentId, d.managerEmployeeId, d.sortOrder, d.isActive, now,
-              d.id});
+             {d.code, d.name, d.parentId, d.managerEmployeeId, d.sortOrder, d.isActive, now, d.id});
     return d.id;
 }
 
 bool OrgRepository::ancestorChainReaches(qint64 startId, qint64 targetId) {
     // UNION (not UNION ALL) stops the walk on a chain that already loops.
-    return scalarInt(db_,
-                     QStringLiteral("WITH RECURSIVE chain(id) AS (SELECT ? UNION "
-                                    "SELECT d.parent_id FROM departments d JOIN chain c ON d.id = c.id "
-                                    "WHERE d.parent_id IS NOT NULL) "
-                                    "SELECT COUNT(*) FROM chain WHERE id = ?"),
-                     {startId, targetId}) > 0;
+    return scalarInt(
+               db_,
+               QStringLiteral("WITH RECURSIVE chain(id) AS (SELECT ? UNION "
+                              "SELECT d.parent_id FROM departments d JOIN chain c ON d.id = c.id "
+                              "WHERE d.parent_id IS NOT NULL) "
+                              "SELECT COUNT(*) FROM chain WHERE id = ?"),
+               {startId, targetId}) > 0;
 }
 
 qint64 OrgRepository::savePosition(const Position &p) {
@@ -138,8 +138,8 @@ qint64 OrgRepository::saveCareer(const CareerEntry &c) {
     db_.exec(QStringLiteral("UPDATE career_history SET org_name = ?, department_name = ?, "
                             "position_name = ?, job_description = ?, start_date = ?, "
                             "end_date = ?, note = ? WHERE id = ?"),
-             {c.orgName, c.departmentName, c.positionName, c.jobDescription, c.startDate,
-              c.endDate, c.note, c.id});
+             {c.orgName, c.departmentName, c.positionName, c.jobDescription, c.startDate, c.endDate,
+              c.note, c.id});
     return c.id;
 }
 

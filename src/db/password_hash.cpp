@@ -4,6 +4,5 @@
 
 QString PasswordHash::hashPassword(const QString &password, const QString &salt) {
     const QByteArray input = salt.toUtf8() + QByteArrayLiteral("::") + password.toUtf8();
-    return QString::fromLatin1(
-        QCryptographicHash::hash(input, QCryptographicHash::Sha256).toHex());
+    return QString::fromLatin1(QCryptographicHash::hash(input, QCryptographicHash::Sha256).toHex());
 }

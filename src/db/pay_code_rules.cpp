@@ -7,9 +7,12 @@ namespace {
 
 QString tableOf(PayCodeCatalogue catalogue) {
     switch (catalogue) {
-    case PayCodeCatalogue::allowanceTypes: return QStringLiteral("allowance_types");
-    case PayCodeCatalogue::deductionTypes: return QStringLiteral("deduction_types");
-    case PayCodeCatalogue::leaveTypes: return QStringLiteral("leave_types");
+    case PayCodeCatalogue::allowanceTypes:
+        return QStringLiteral("allowance_types");
+    case PayCodeCatalogue::deductionTypes:
+        return QStringLiteral("deduction_types");
+    case PayCodeCatalogue::leaveTypes:
+        return QStringLiteral("leave_types");
     }
     Q_UNREACHABLE();
 }

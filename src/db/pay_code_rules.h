@@ -25,6 +25,6 @@ public:
     // FormatError "코드와 이름을 넣으세요." when either is empty, then ensureUniquePayCode.
     static std::pair<QString, QString> checkedCodeAndName(SqliteConnection &db,
                                                           PayCodeCatalogue catalogue,
-                                                          const QString &code,
-                                                          const QString &name, qint64 id);
+                                                          const QString &code, const QString &name,
+                                                          qint64 id);
 };

@@ -8,18 +8,17 @@
 
 namespace {
 
-const QString profileSelect = QStringLiteral(
-    "SELECT p.*, e.employee_no, e.name AS employee_name, e.employment_type, "
-    "d.name AS department_name FROM pay_profiles p "
-    "JOIN employees e ON e.id = p.employee_id "
-    "LEFT JOIN departments d ON d.id = e.department_id");
+const QString profileSelect =
+    QStringLiteral("SELECT p.*, e.employee_no, e.name AS employee_name, e.employment_type, "
+                   "d.name AS department_name FROM pay_profiles p "
+                   "JOIN employees e ON e.id = p.employee_id "
+                   "LEFT JOIN departments d ON d.id = e.department_id");
 
 }  // namespace
 
 PayProfile PayProfileRepository::payProfile(qint64 employeeId) {
-    const auto row =
-        db_.cached(profileSelect + QStringLiteral(" WHERE p.employee_id = ?"))
-            .queryOne({employeeId});
+    const auto row = db_.cached(profileSelect + QStringLiteral(" WHERE p.employee_id = ?"))
+                         .queryOne({employeeId});
     if (row) return PayRowMapper::payProfile(*row);
 
     // Shown and used as is, never stored: ensurePayProfiles decides what a new row holds.

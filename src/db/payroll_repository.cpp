@@ -18,10 +18,10 @@ const QString kPeriodSelect = QStringLiteral(
     "(SELECT COALESCE(SUM(n.net_pay), 0) FROM payrolls n WHERE n.payroll_period_id = pp.id) "
     "AS net_total FROM payroll_periods pp");
 
-const QString kPayrollSelect = QStringLiteral(
-    "SELECT pr.*, e.employee_no, e.name AS employee_name, d.name AS department_name "
-    "FROM payrolls pr JOIN employees e ON e.id = pr.employee_id "
-    "JOIN departments d ON d.id = e.department_id");
+const QString kPayrollSelect =
+    QStringLiteral("SELECT pr.*, e.employee_no, e.name AS employee_name, d.name AS department_name "
+                   "FROM payrolls pr JOIN employees e ON e.id = pr.employee_id "
+                   "JOIN departments d ON d.id = e.department_id");
 
 const QString kInsertItem = QStringLiteral(
     "INSERT INTO payroll_items (payroll_id, item_kind, type_code, type_name, amount, is_manual) "
@@ -70,8 +70,8 @@ std::optional<PayrollPeriod> PayrollRepository::payrollPeriodByYearMonth(int yea
 }
 
 qint64 PayrollRepository::insertPayrollPeriod(int year, int month, const QString &periodStart,
-                                        const QString &periodEnd, const QString &payDate,
-                                        const std::optional<QString> &note) {
+                                              const QString &periodEnd, const QString &payDate,
+                                              const std::optional<QString> &note) {
     db_.exec(QStringLiteral("INSERT INTO payroll_periods (year, month, period_start, period_end, "
                             "pay_date, status, closed_at, note, created_at) "
                             "VALUES (?, ?, ?, ?, ?, ?, NULL, ?, ?)"),
@@ -81,7 +81,7 @@ qint64 PayrollRepository::insertPayrollPeriod(int year, int month, const QString
 }
 
 void PayrollRepository::updatePeriodStatus(qint64 periodId, const QString &status,
-                                     const std::optional<QString> &closedAt) {
+                                           const std::optional<QString> &closedAt) {
     db_.exec(QStringLiteral("UPDATE payroll_periods SET status = ?, closed_at = ? WHERE id = ?"),
              {status, closedAt, periodId});
 }
@@ -152,8 +152,8 @@ void PayrollRepository::refreshPayrollTotals(qint64 payrollId) {
         .exec({PayLineKind::allowance, PayLineKind::deduction, payrollId, payrollId});
 }
 
-std::optional<std::pair<qint64, bool>> PayrollRepository::payrollGrossForMonth(qint64 employeeId,
-                                                                         int year, int month) {
+std::optional<std::pair<qint64, bool>>
+PayrollRepository::payrollGrossForMonth(qint64 employeeId, int year, int month) {
     const auto row =
         db_.cached(QStringLiteral("SELECT pr.gross_pay, pp.status FROM payrolls pr "
                                   "JOIN payroll_periods pp ON pp.id = pr.payroll_period_id "
@@ -177,8 +177,8 @@ std::vector<PayrollItem> PayrollRepository::payrollItems(qint64 payrollId) {
     return items;
 }
 
-std::map<qint64, std::vector<PayrollItem>> PayrollRepository::payrollItemsByPeriod(
-    qint64 periodId) {
+std::map<qint64, std::vector<PayrollItem>>
+PayrollRepository::payrollItemsByPeriod(qint64 periodId) {
     std::map<qint64, std::vector<PayrollItem>> byPayroll;
     for (const SqlRow &row :
          db_.query(QStringLiteral("SELECT pi.* FROM payroll_items pi "
@@ -198,7 +198,7 @@ void PayrollRepository::insertPayrollItem(qint64 payrollId, const QString &kind,
 }
 
 void PayrollRepository::replaceAutoPayrollItems(qint64 payrollId,
-                                          const std::vector<PayrollLineDraft> &lines) {
+                                                const std::vector<PayrollLineDraft> &lines) {
     db_.cached(QStringLiteral("DELETE FROM payroll_items WHERE payroll_id = ? AND is_manual = 0"))
         .exec({payrollId});
     // Many rows per statement: with every statement committing on its own, a commit per line

@@ -38,8 +38,8 @@ int scheduledCount(const QSet<QString> &dates, const QSet<int> &weekdays,
 }
 
 bool paidByTheHour(const SalaryTerm &salary) {
-    return salary.payCycle == QLatin1String(PayCycle::hourly)
-        || (salary.hourlyRate >= 1 && salary.baseSalary <= 0);
+    return salary.payCycle == QLatin1String(PayCycle::hourly) ||
+           (salary.hourlyRate >= 1 && salary.baseSalary <= 0);
 }
 
 }  // namespace
@@ -82,8 +82,7 @@ PayrollCalcResult PayrollRun::forEmployee(const Employee &employee, OpsDatabase 
 }
 
 PayrollCalcResult PayrollRun::forEmployee(const Employee &employee, OpsDatabase &ops,
-                                          const PayrollRunContext &month,
-                                          const SalaryTerm &salary,
+                                          const PayrollRunContext &month, const SalaryTerm &salary,
                                           const QList<FixedAllowanceInput> &fixedAllowances) {
     if (const auto input = employeeMonthInput(employee, ops, month, salary, fixedAllowances)) {
         return PayrollCalculator::calculate(*input, month.rates);
@@ -108,12 +107,12 @@ PayrollCalcResult PayrollRun::forEmployee(const Employee &employee, OpsDatabase 
                        fixedAllowanceInputs(vault, month, employee.id));
 }
 
-std::optional<PayrollCalcInput> PayrollRun::employeeMonthInput(
-    const Employee &employee, OpsDatabase &ops, const PayrollRunContext &month,
-    const SalaryTerm &salary, const QList<FixedAllowanceInput> &fixedAllowances) {
-    const auto window =
-        PayPeriodDays::employmentWindow(employee.hireDate, month.start, month.end,
-                                        employee.resignDate);
+std::optional<PayrollCalcInput>
+PayrollRun::employeeMonthInput(const Employee &employee, OpsDatabase &ops,
+                               const PayrollRunContext &month, const SalaryTerm &salary,
+                               const QList<FixedAllowanceInput> &fixedAllowances) {
+    const auto window = PayPeriodDays::employmentWindow(employee.hireDate, month.start, month.end,
+                                                        employee.resignDate);
     if (!window) return std::nullopt;
 
     const qint64 id = employee.id;
@@ -170,8 +169,8 @@ std::optional<PayrollCalcInput> PayrollRun::employeeMonthInput(
     }
     // Full-time monthly pay already holds the weekly holiday, so its weeks are not counted.
     if (hourly || profile.weeklyHours < 40) {
-        input.perfectWeeks =
-            PayPeriodDays::perfectWeeks(attended, window->first, window->second, holidays, weekdays);
+        input.perfectWeeks = PayPeriodDays::perfectWeeks(attended, window->first, window->second,
+                                                         holidays, weekdays);
     }
     input.fixedAllowances = fixedAllowances;
     return input;

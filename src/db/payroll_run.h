@@ -46,15 +46,15 @@ public:
                                          VaultDatabase &vault, const PayrollRunContext &month);
 
     // The calculator's input; none when the employee was not employed in the period.
-    static std::optional<PayrollCalcInput> employeeMonthInput(
-        const Employee &employee, OpsDatabase &ops, const PayrollRunContext &month,
-        const SalaryTerm &salary, const QList<FixedAllowanceInput> &fixedAllowances = {});
+    static std::optional<PayrollCalcInput>
+    employeeMonthInput(const Employee &employee, OpsDatabase &ops, const PayrollRunContext &month,
+                       const SalaryTerm &salary,
+                       const QList<FixedAllowanceInput> &fixedAllowances = {});
 
     // The profile's weekly hours and days, insurance switches, tax type and family facts.
     static void takeProfile(PayrollCalcInput &input, const PayProfile &profile);
 
     // The employee's positive vault amounts of active fixed allowance types, by type code.
-    static QList<FixedAllowanceInput> fixedAllowanceInputs(VaultDatabase &vault,
-                                                           const PayrollRunContext &month,
-                                                           qint64 employeeId);
+    static QList<FixedAllowanceInput>
+    fixedAllowanceInputs(VaultDatabase &vault, const PayrollRunContext &month, qint64 employeeId);
 };

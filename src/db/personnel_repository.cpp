@@ -15,9 +15,14 @@ const QString employeeSelect = QStringLiteral(
     "JOIN departments d ON d.id = e.department_id JOIN positions p ON p.id = e.position_id");
 
 SqlParams employeeColumnValues(const Employee &e, const QString &now) {
-    return {e.employeeNo, e.name, e.nameEn, e.departmentId, e.positionId, e.hireDate,
-            e.probationEndDate, e.resignDate, e.employmentType, e.employmentStatus,
-            e.jobTitle, e.workLocation, e.weeklyWorkHours, e.memo, e.isActive, now};
+    return {e.employeeNo,       e.name,
+            e.nameEn,           e.departmentId,
+            e.positionId,       e.hireDate,
+            e.probationEndDate, e.resignDate,
+            e.employmentType,   e.employmentStatus,
+            e.jobTitle,         e.workLocation,
+            e.weeklyWorkHours,  e.memo,
+            e.isActive,         now};
 }
 
 }  // namespace
@@ -67,7 +72,7 @@ std::vector<Position> PersonnelRepository::positions(bool activeOnly) {
 }
 
 std::vector<Employee> PersonnelRepository::employeesEmployedDuring(const QString &periodStart,
-                                                           const QString &periodEnd) {
+                                                                   const QString &periodEnd) {
     // Someone on leave of absence draws no pay whatever the dates say.
     return mapRows<Employee>(
         db_.query(employeeSelect +
@@ -79,8 +84,8 @@ std::vector<Employee> PersonnelRepository::employeesEmployedDuring(const QString
 }
 
 std::vector<Employee> PersonnelRepository::payrollPopulation(const QString &periodStart,
-                                                     const QString &periodEnd,
-                                                     std::optional<qint64> periodId) {
+                                                             const QString &periodEnd,
+                                                             std::optional<qint64> periodId) {
     return mapRows<Employee>(
         db_.query(employeeSelect +
                       QStringLiteral(" WHERE (e.hire_date <= ? AND (e.resign_date IS NULL OR "

@@ -146,7 +146,9 @@ void SampleSeed::ensureYearHolidays(OpsDatabase &ops, const QDate &today) {
     SqliteConnection &db = ops.db();
     for (const int year : {today.year(), today.year() + 1}) {
         const QString prefix = QString::number(year) + QLatin1Char('-');
-        if (scalarInt(db, QStringLiteral("SELECT COUNT(*) FROM holidays WHERE substr(holiday_date, 1, 5) = ?"),
+        if (scalarInt(db,
+                      QStringLiteral(
+                          "SELECT COUNT(*) FROM holidays WHERE substr(holiday_date, 1, 5) = ?"),
                       {prefix}) > 0) {
             continue;
         }
@@ -157,7 +159,8 @@ void SampleSeed::ensureYearHolidays(OpsDatabase &ops, const QDate &today) {
             continue;  // beyond the table of lunar dates: the operator enters them
         }
         for (const KoreanHoliday &h : generated) {
-            db.exec(QStringLiteral("INSERT INTO holidays (holiday_date, name, is_paid) VALUES (?, ?, 1)"),
+            db.exec(QStringLiteral(
+                        "INSERT INTO holidays (holiday_date, name, is_paid) VALUES (?, ?, 1)"),
                     {h.date, h.name});
         }
     }
@@ -238,8 +241,8 @@ void SampleSeed::seedCareers(OpsDatabase &ops) {
         ops.db().exec(QStringLiteral("INSERT INTO career_history (employee_id, org_name, "
                                      "department_name, position_name, job_description, "
                                      "start_date, end_date, note) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                      {e.id, kSeedCompany, e.departmentName, e.positionName, e.jobTitle,
-                       e.hireDate, e.resignDate, QStringLiteral("현 직장")});
+                      {e.id, kSeedCompany, e.departmentName, e.positionName, e.jobTitle, e.hireDate,
+                       e.resignDate, QStringLiteral("현 직장")});
     }
 }
 
@@ -249,9 +252,10 @@ void SampleSeed::purgeSampleAdmin(OpsDatabase &ops) {
     // account "admin", and that account is theirs.
     const QString legacy = QString::fromLatin1(legacyAdminEmail);
     QList<qint64> ids;
-    for (const SqlRow &row : db.query(QStringLiteral("SELECT id FROM app_users "
-                                                     "WHERE lower(username) = ? OR lower(email) = ?"),
-                                      {legacy, legacy})) {
+    for (const SqlRow &row :
+         db.query(QStringLiteral("SELECT id FROM app_users "
+                                 "WHERE lower(username) = ? OR lower(email) = ?"),
+                  {legacy, legacy})) {
         ids << asInt(row["id"]);
     }
     if (ids.isEmpty()) return;
@@ -266,7 +270,8 @@ void SampleSeed::purgeSampleAdmin(OpsDatabase &ops) {
     }
     db.exec(QStringLiteral("DELETE FROM saved_signatures WHERE user_id IN ") + idList);
     db.exec(QStringLiteral("UPDATE electronic_signatures SET signer_user_id = NULL "
-                           "WHERE signer_user_id IN ") + idList);
+                           "WHERE signer_user_id IN ") +
+            idList);
     db.exec(QStringLiteral("UPDATE audit_logs SET actor_user_id = NULL WHERE actor_user_id IN ") +
             idList);
     db.exec(QStringLiteral("DELETE FROM app_users WHERE id IN ") + idList);

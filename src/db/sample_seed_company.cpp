@@ -79,18 +79,18 @@ constexpr std::array<SamplePersonal, kEmployeeCount> kPersonal{{
     {"M", "780312-1000001", "1978-03-12", "010-5550-0101", "02-555-0101", "doyun.kim@example.com",
      "06236", "서울특별시 강남구 테헤란로 100", "10층", "이수진", "010-5550-1101", "배우자", "004",
      "555-01-000101"},
-    {"M", "820725-1000002", "1982-07-25", "010-5550-0102", "02-555-0102",
-     "seojun.lee@example.com", "04524", "서울특별시 중구 세종대로 20", "301호", "김민지",
-     "010-5550-1102", "배우자", "088", "555-02-000102"},
+    {"M", "820725-1000002", "1982-07-25", "010-5550-0102", "02-555-0102", "seojun.lee@example.com",
+     "04524", "서울특별시 중구 세종대로 20", "301호", "김민지", "010-5550-1102", "배우자", "088",
+     "555-02-000102"},
     {"F", "890114-2000003", "1989-01-14", "010-5550-0103", "02-555-0103", "jiwoo.park@example.com",
-     "03925", "서울특별시 마포구 월드컵북로 40", "502호", "박영호", "010-5550-1103", "부",
-     "020", "555-03-000103"},
-    {"M", "930908-1000004", "1993-09-08", "010-5550-0104", "02-555-0104",
-     "minjun.choi@example.com", "07327", "서울특별시 영등포구 여의대로 60", "1203호", "최정희",
-     "010-5550-1104", "모", "081", "555-04-000104"},
+     "03925", "서울특별시 마포구 월드컵북로 40", "502호", "박영호", "010-5550-1103", "부", "020",
+     "555-03-000103"},
+    {"M", "930908-1000004", "1993-09-08", "010-5550-0104", "02-555-0104", "minjun.choi@example.com",
+     "07327", "서울특별시 영등포구 여의대로 60", "1203호", "최정희", "010-5550-1104", "모", "081",
+     "555-04-000104"},
     {"F", "970402-2000005", "1997-04-02", "010-5550-0105", "02-555-0105", "haeun.jung@example.com",
-     "05510", "서울특별시 송파구 올림픽로 80", "804호", "정대현", "010-5550-1105", "형제",
-     "011", "555-05-000105"},
+     "05510", "서울특별시 송파구 올림픽로 80", "804호", "정대현", "010-5550-1105", "형제", "011",
+     "555-05-000105"},
     {"F", "020619-4000006", "2002-06-19", "010-5550-0106", "02-555-0106", "soyul.han@example.com",
      "02841", "서울특별시 성북구 보문로 30", "203호", "한미경", "010-5550-1106", "모", "090",
      "555-06-000106"},
@@ -154,18 +154,17 @@ struct CodeNameOrder {
 
 constexpr CodeNameOrder kDepartments[] = {
     {"DEV", "개발팀", 10}, {"HR", "인사팀", 20}, {"FIN", "재무팀", 30}, {"SALES", "영업팀", 40}};
-constexpr CodeNameOrder kPositions[] = {{"CEO", "대표", 10},  {"DIR", "이사", 20},
-                                        {"GM", "부장", 30},   {"MGR", "과장", 40},
-                                        {"AST", "대리", 50},  {"STAFF", "사원", 60},
-                                        {"INTERN", "인턴", 70}};
+constexpr CodeNameOrder kPositions[] = {
+    {"CEO", "대표", 10}, {"DIR", "이사", 20},   {"GM", "부장", 30},    {"MGR", "과장", 40},
+    {"AST", "대리", 50}, {"STAFF", "사원", 60}, {"INTERN", "인턴", 70}};
 
 // The weights that the sample evaluations are scored with, whatever the stored criteria say.
 constexpr std::pair<const char *, qint64> kEvaluationWeights[] = {
     {"PERF", 40}, {"COLLAB", 20}, {"ATTITUDE", 20}, {"GROWTH", 20}};
 
 struct SampleEvaluation {
-    int employee;   // index into kEmployees
-    int evaluator;  // index into kEmployees
+    int employee;                  // index into kEmployees
+    int evaluator;                 // index into kEmployees
     std::array<double, 4> scores;  // PERF, COLLAB, ATTITUDE, GROWTH
     const char *status;
     const char *comment;
@@ -241,15 +240,15 @@ private:
                 idByCode(db_, "departments", QString::fromLatin1(e.department)).value_or(0);
             const qint64 position =
                 idByCode(db_, "positions", QString::fromLatin1(e.position)).value_or(0);
-            db_.exec(QStringLiteral(
-                         "INSERT INTO employees (employee_no, name, name_en, department_id, "
-                         "position_id, hire_date, probation_end_date, resign_date, "
-                         "employment_type, employment_status, job_title, work_location, "
-                         "weekly_work_hours, memo, is_active, created_at, updated_at) "
-                         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 40, NULL, 1, ?, ?)"),
-                     {e.number, e.name, e.nameEn, department, position, e.hireDate,
-                      e.probationEnd, text(e.resignDate), e.employmentType, e.status, e.jobTitle,
-                      QStringLiteral("서울 본사"), at, at});
+            db_.exec(
+                QStringLiteral("INSERT INTO employees (employee_no, name, name_en, department_id, "
+                               "position_id, hire_date, probation_end_date, resign_date, "
+                               "employment_type, employment_status, job_title, work_location, "
+                               "weekly_work_hours, memo, is_active, created_at, updated_at) "
+                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 40, NULL, 1, ?, ?)"),
+                {e.number, e.name, e.nameEn, department, position, e.hireDate, e.probationEnd,
+                 text(e.resignDate), e.employmentType, e.status, e.jobTitle,
+                 QStringLiteral("서울 본사"), at, at});
             const qint64 newId = db_.lastInsertId();
             ids_ << newId;
             statusHistory(newId, QStringLiteral("ACTIVE"), QString::fromLatin1(e.hireDate),
@@ -288,12 +287,39 @@ private:
                                 "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?), "
                                 "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?), "
                                 "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                 {id(2), annual, "2026-07-20", "2026-07-21", 2, "개인 용무", approved,
-                  "2026-07-10T11:20:00.000", id(1), "2026-07-10T14:00:00.000", granted,
-                  id(5), unpaid, "2026-07-27", "2026-07-27", 1, "개인 사정", approved,
-                  "2026-07-22T09:10:00.000", id(0), "2026-07-22T11:00:00.000", granted,
-                  id(4), sick, "2026-08-05", "2026-08-05", 1, "병원 진료", "PENDING",
-                  "2026-08-04T08:40:00.000", SqlValue(), SqlValue(), SqlValue()});
+                 {id(2),
+                  annual,
+                  "2026-07-20",
+                  "2026-07-21",
+                  2,
+                  "개인 용무",
+                  approved,
+                  "2026-07-10T11:20:00.000",
+                  id(1),
+                  "2026-07-10T14:00:00.000",
+                  granted,
+                  id(5),
+                  unpaid,
+                  "2026-07-27",
+                  "2026-07-27",
+                  1,
+                  "개인 사정",
+                  approved,
+                  "2026-07-22T09:10:00.000",
+                  id(0),
+                  "2026-07-22T11:00:00.000",
+                  granted,
+                  id(4),
+                  sick,
+                  "2026-08-05",
+                  "2026-08-05",
+                  1,
+                  "병원 진료",
+                  "PENDING",
+                  "2026-08-04T08:40:00.000",
+                  SqlValue(),
+                  SqlValue(),
+                  SqlValue()});
 
         struct Day {
             int employee;
@@ -411,8 +437,9 @@ private:
 
         // A month the operator already pays from keeps only the operator's payrolls: sample
         // pay there would enter the real month's totals, reports and filings.
-        if (scalarInt(db_, QStringLiteral("SELECT COUNT(*) FROM payrolls "
-                                          "WHERE payroll_period_id = ?"),
+        if (scalarInt(db_,
+                      QStringLiteral("SELECT COUNT(*) FROM payrolls "
+                                     "WHERE payroll_period_id = ?"),
                       {july->id}) > 0) {
             return;
         }
@@ -470,8 +497,7 @@ private:
     }
 
     void leaveBalances() {
-        const std::optional<qint64> annual =
-            idByCode(db_, "leave_types", QStringLiteral("ANNUAL"));
+        const std::optional<qint64> annual = idByCode(db_, "leave_types", QStringLiteral("ANNUAL"));
         if (!annual) return;
         for (int i = 0; i < kEmployeeCount; ++i) {
             if (i == 6) continue;  // resigned before the year began
@@ -492,16 +518,16 @@ private:
         for (int i = 0; i < kEmployeeCount; ++i) {
             const SampleEmployee &e = kEmployees[i];
             const SampleContract &c = kContracts[i];
-            db_.exec(QStringLiteral(
-                         "INSERT INTO employment_contracts (employee_id, contract_no, "
-                         "contract_type, title, start_date, end_date, probation_end_date, "
-                         "weekly_hours, work_days, work_start_time, work_end_time, "
-                         "work_location, job_description, signed_date, status, note, "
-                         "created_at, updated_at) "
-                         "VALUES (?, ?, ?, ?, ?, ?, ?, 40, ?, ?, ?, ?, ?, ?, ?, NULL, ?, ?)"),
-                     {id(i), QStringLiteral("C-") + QString::fromLatin1(e.number).mid(2), c.type,
-                      "근로계약서", e.hireDate, text(c.endDate), e.probationEnd, "1,2,3,4,5",
-                      "09:00", "18:00", "서울 본사", c.duty, e.hireDate, c.status, at, at});
+            db_.exec(
+                QStringLiteral("INSERT INTO employment_contracts (employee_id, contract_no, "
+                               "contract_type, title, start_date, end_date, probation_end_date, "
+                               "weekly_hours, work_days, work_start_time, work_end_time, "
+                               "work_location, job_description, signed_date, status, note, "
+                               "created_at, updated_at) "
+                               "VALUES (?, ?, ?, ?, ?, ?, ?, 40, ?, ?, ?, ?, ?, ?, ?, NULL, ?, ?)"),
+                {id(i), QStringLiteral("C-") + QString::fromLatin1(e.number).mid(2), c.type,
+                 "근로계약서", e.hireDate, text(c.endDate), e.probationEnd, "1,2,3,4,5", "09:00",
+                 "18:00", "서울 본사", c.duty, e.hireDate, c.status, at, at});
         }
     }
 
@@ -524,8 +550,8 @@ private:
                                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                  {cycle, id(e.employee), id(e.evaluator), e.status, overall,
                   EvaluationGrading::grade(overall), e.comment,
-                  confirmed ? SqlValue(QStringLiteral("2026-07-15T10:00:00.000")) : SqlValue(),
-                  at, at});
+                  confirmed ? SqlValue(QStringLiteral("2026-07-15T10:00:00.000")) : SqlValue(), at,
+                  at});
         const qint64 evaluationId = db_.lastInsertId();
         // A missing criterion leaves the score without one, which the database refuses.
         for (size_t i = 0; i < e.scores.size(); ++i) {
@@ -555,8 +581,8 @@ private:
 };
 
 // Every vault table, all keyed by the employee id.
-const char *const kVaultTables[] = {"pii_fixed_allowances", "pii_salary_terms",
-                                    "pii_bank_accounts", "pii_contacts", "pii_identities"};
+const char *const kVaultTables[] = {"pii_fixed_allowances", "pii_salary_terms", "pii_bank_accounts",
+                                    "pii_contacts", "pii_identities"};
 
 void deleteVaultRows(VaultDatabase &vault, const QString &ids) {
     for (const char *table : kVaultTables) {
@@ -568,8 +594,7 @@ void deleteVaultRows(VaultDatabase &vault, const QString &ids) {
 // Both databases in one go: the vault transaction inside the operations one. Should the
 // operations commit fail once the vault has committed, `afterVaultCommitted` undoes what it
 // can of the vault's part, best effort, and the failure passes on.
-void inBothTransactions(OpsDatabase &ops, VaultDatabase &vault,
-                        const std::function<void()> &action,
+void inBothTransactions(OpsDatabase &ops, VaultDatabase &vault, const std::function<void()> &action,
                         const std::function<void()> &afterVaultCommitted) {
     bool vaultCommitted = false;
     try {
@@ -613,14 +638,14 @@ public:
 private:
     QList<qint64> removableMonths() {
         QList<qint64> months;
-        for (const SqlRow &row : db_.query(
-                 QStringLiteral("SELECT id FROM payroll_periods WHERE year = 2026 "
-                                "AND ((month = 7 AND note = ?) OR (month = 8 AND note = ?)) "
-                                "AND NOT EXISTS (SELECT 1 FROM payrolls p "
-                                "WHERE p.payroll_period_id = payroll_periods.id "
-                                "AND p.employee_id NOT IN ") +
-                     list_ + QStringLiteral(")"),
-                 {kJulyNote, kAugustNote})) {
+        for (const SqlRow &row :
+             db_.query(QStringLiteral("SELECT id FROM payroll_periods WHERE year = 2026 "
+                                      "AND ((month = 7 AND note = ?) OR (month = 8 AND note = ?)) "
+                                      "AND NOT EXISTS (SELECT 1 FROM payrolls p "
+                                      "WHERE p.payroll_period_id = payroll_periods.id "
+                                      "AND p.employee_id NOT IN ") +
+                           list_ + QStringLiteral(")"),
+                       {kJulyNote, kAugustNote})) {
             months << asInt(row["id"]);
         }
         return months;
@@ -684,9 +709,8 @@ private:
               "work_rules", "access_employee_caps"}) {
             deleteOwned(table);
         }
-        for (const SqlRow &row :
-             db_.query(QStringLiteral("SELECT scope_id FROM access_passwords "
-                                      "WHERE scope_type = 'EMPLOYEE'"))) {
+        for (const SqlRow &row : db_.query(QStringLiteral("SELECT scope_id FROM access_passwords "
+                                                          "WHERE scope_type = 'EMPLOYEE'"))) {
             const QString scope = asString(row["scope_id"]);
             const auto employee = parseWholeNumber(scope);
             if (!employee || !ids_.contains(*employee)) continue;
@@ -796,5 +820,6 @@ void SampleSeed::remove(OpsDatabase &ops, VaultDatabase &vault) {
         ids << asInt(row["id"]);
     }
     if (ids.isEmpty()) return;
-    inBothTransactions(ops, vault, [&] { SampleRemoval(ops, vault, ids).run(); }, nullptr);
+    inBothTransactions(
+        ops, vault, [&] { SampleRemoval(ops, vault, ids).run(); }, nullptr);
 }

@@ -2,8 +2,8 @@
 
 #include "db/sqlite_connection.h"
 
-qint64 saveById(SqliteConnection &db, qint64 id, const QString &insertSql,
-                const QString &updateSql, SqlParams values) {
+qint64 saveById(SqliteConnection &db, qint64 id, const QString &insertSql, const QString &updateSql,
+                SqlParams values) {
     if (id == 0) {
         db.exec(insertSql, values);
         return db.lastInsertId();

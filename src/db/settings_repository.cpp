@@ -30,10 +30,11 @@ void SettingsRepository::putSetting(const QString &key, const QString &value) {
 
 PaySchedule SettingsRepository::paySchedule() {
     PaySchedule schedule;
-    const auto day = parseWholeNumber(settingValue(QStringLiteral("pay_day"), QStringLiteral("10")));
+    const auto day =
+        parseWholeNumber(settingValue(QStringLiteral("pay_day"), QStringLiteral("10")));
     schedule.payDay = clampPayDay(day.value_or(10));
-    schedule.nextMonth =
-        settingValue(QStringLiteral("pay_in_next_month"), QStringLiteral("1")) != QLatin1String("0");
+    schedule.nextMonth = settingValue(QStringLiteral("pay_in_next_month"), QStringLiteral("1")) !=
+                         QLatin1String("0");
     return schedule;
 }
 

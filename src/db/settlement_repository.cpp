@@ -71,8 +71,8 @@ const SqlParams kLockedPeriodStatuses{PayrollPeriodStatus::confirmed, PayrollPer
 
 // ---- Leave allowance ---------------------------------------------------------------------------
 
-std::vector<LeaveAllowanceSettlement> SettlementRepository::leaveAllowanceSettlements(
-    std::optional<qint64> year) {
+std::vector<LeaveAllowanceSettlement>
+SettlementRepository::leaveAllowanceSettlements(std::optional<qint64> year) {
     const QString order = QStringLiteral(" ORDER BY s.year DESC, e.employee_no, s.kind");
     const SqlRows rows =
         year ? db_.query(kLeaveAllowanceSelect + QStringLiteral(" WHERE s.year = ?") + order,
@@ -81,16 +81,15 @@ std::vector<LeaveAllowanceSettlement> SettlementRepository::leaveAllowanceSettle
     return mapRows<LeaveAllowanceSettlement>(rows, SettlementRowMapper::leaveAllowance);
 }
 
-std::optional<LeaveAllowanceSettlement> SettlementRepository::leaveAllowanceById(
-    qint64 settlementId) {
+std::optional<LeaveAllowanceSettlement>
+SettlementRepository::leaveAllowanceById(qint64 settlementId) {
     return mapFirst<LeaveAllowanceSettlement>(
         db_.queryOne(kLeaveAllowanceSelect + QStringLiteral(" WHERE s.id = ?"), {settlementId}),
         SettlementRowMapper::leaveAllowance);
 }
 
-std::optional<LeaveAllowanceSettlement> SettlementRepository::leaveAllowanceByKey(qint64 employeeId,
-                                                                         qint64 year,
-                                                                         const QString &kind) {
+std::optional<LeaveAllowanceSettlement>
+SettlementRepository::leaveAllowanceByKey(qint64 employeeId, qint64 year, const QString &kind) {
     return mapFirst<LeaveAllowanceSettlement>(
         db_.queryOne(kLeaveAllowanceSelect +
                          QStringLiteral(" WHERE s.employee_id = ? AND s.year = ? AND s.kind = ?"),
@@ -98,8 +97,9 @@ std::optional<LeaveAllowanceSettlement> SettlementRepository::leaveAllowanceByKe
         SettlementRowMapper::leaveAllowance);
 }
 
-std::optional<LeaveAllowanceSettlement> SettlementRepository::lastConfirmedLeaveAllowance(
-    qint64 employeeId, qint64 year, const std::optional<QString> &kind) {
+std::optional<LeaveAllowanceSettlement>
+SettlementRepository::lastConfirmedLeaveAllowance(qint64 employeeId, qint64 year,
+                                                  const std::optional<QString> &kind) {
     QString sql = kLeaveAllowanceSelect +
                   QStringLiteral(" WHERE s.employee_id = ? AND s.status = ? AND s.year = ?");
     SqlParams params{employeeId, SettlementStatus::confirmed, year};
@@ -165,8 +165,9 @@ std::vector<SeveranceSettlement> SettlementRepository::severanceForEmployee(qint
         SettlementRowMapper::severance);
 }
 
-std::optional<SeveranceSettlement> SettlementRepository::lastConfirmedSeverance(
-    qint64 employeeId, const std::optional<QString> &kind) {
+std::optional<SeveranceSettlement>
+SettlementRepository::lastConfirmedSeverance(qint64 employeeId,
+                                             const std::optional<QString> &kind) {
     QString sql = kSeveranceSelect + QStringLiteral(" WHERE s.employee_id = ? AND s.status = ?");
     SqlParams params{employeeId, SettlementStatus::confirmed};
     if (kind) {
@@ -254,10 +255,9 @@ qint64 SettlementRepository::upsertYearEnd(const YearEndSettlement &y) {
 }
 
 YearEndPayrollSnap SettlementRepository::payrollSnapForYear(qint64 employeeId, qint64 year) {
-    const QString idsSql = QStringLiteral(
-        "SELECT pr.id, pr.gross_pay FROM payrolls pr "
-        "JOIN payroll_periods pp ON pp.id = pr.payroll_period_id "
-        "WHERE pr.employee_id = ? AND pp.year = ?");
+    const QString idsSql = QStringLiteral("SELECT pr.id, pr.gross_pay FROM payrolls pr "
+                                          "JOIN payroll_periods pp ON pp.id = pr.payroll_period_id "
+                                          "WHERE pr.employee_id = ? AND pp.year = ?");
     const QString order = QStringLiteral(" ORDER BY pp.month");
     YearEndPayrollSnap snap;
     SqlParams lockedParams{employeeId, year};
@@ -309,10 +309,9 @@ YearEndPayrollSnap SettlementRepository::payrollSnapForYear(qint64 employeeId, q
 
 std::vector<qint64> SettlementRepository::payrollEmployeeIdsForYear(qint64 year,
                                                                     bool confirmedOnly) {
-    QString sql = QStringLiteral(
-        "SELECT DISTINCT pr.employee_id FROM payrolls pr "
-        "JOIN payroll_periods pp ON pp.id = pr.payroll_period_id "
-        "WHERE pp.year = ?");
+    QString sql = QStringLiteral("SELECT DISTINCT pr.employee_id FROM payrolls pr "
+                                 "JOIN payroll_periods pp ON pp.id = pr.payroll_period_id "
+                                 "WHERE pp.year = ?");
     SqlParams params{year};
     if (confirmedOnly) {
         sql += QStringLiteral(" AND pp.status IN (?, ?, ?)");

@@ -24,13 +24,14 @@ public:
     SettlementRepository &operator=(const SettlementRepository &) = delete;
 
     // Newest year first, then employee number and kind.
-    std::vector<LeaveAllowanceSettlement> leaveAllowanceSettlements(
-        std::optional<qint64> year = std::nullopt);
+    std::vector<LeaveAllowanceSettlement>
+    leaveAllowanceSettlements(std::optional<qint64> year = std::nullopt);
     std::optional<LeaveAllowanceSettlement> leaveAllowanceById(qint64 settlementId);
     std::optional<LeaveAllowanceSettlement> leaveAllowanceByKey(qint64 employeeId, qint64 year,
                                                                 const QString &kind);
-    std::optional<LeaveAllowanceSettlement> lastConfirmedLeaveAllowance(
-        qint64 employeeId, qint64 year, const std::optional<QString> &kind = std::nullopt);
+    std::optional<LeaveAllowanceSettlement>
+    lastConfirmedLeaveAllowance(qint64 employeeId, qint64 year,
+                                const std::optional<QString> &kind = std::nullopt);
     // Id 0 inserts; any other id rewrites every column but the employee.
     qint64 upsertLeaveAllowance(const LeaveAllowanceSettlement &settlement);
     // The settlement's payroll still exists and still holds its "ANNUAL_LEAVE" earning line.
@@ -41,8 +42,8 @@ public:
     std::vector<SeveranceSettlement> severanceSettlements();
     std::optional<SeveranceSettlement> severanceById(qint64 settlementId);
     std::vector<SeveranceSettlement> severanceForEmployee(qint64 employeeId);
-    std::optional<SeveranceSettlement> lastConfirmedSeverance(
-        qint64 employeeId, const std::optional<QString> &kind = std::nullopt);
+    std::optional<SeveranceSettlement>
+    lastConfirmedSeverance(qint64 employeeId, const std::optional<QString> &kind = std::nullopt);
     // Where the next service period begins after an interim settlement.
     std::optional<QString> lastConfirmedInterimAsOf(qint64 employeeId);
     // Id 0 inserts; any other id rewrites every column but the employee.

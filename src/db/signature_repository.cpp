@@ -41,9 +41,9 @@ qint64 SignatureRepository::upsertElectronicSignature(
 }
 
 std::optional<ElectronicSignature> SignatureRepository::signatureOf(const QString &documentType,
-                                                            qint64 documentId,
-                                                            const QString &signerRole,
-                                                            const QString &documentKey) {
+                                                                    qint64 documentId,
+                                                                    const QString &signerRole,
+                                                                    const QString &documentKey) {
     const auto row = db_.queryOne(
         QStringLiteral("SELECT * FROM electronic_signatures WHERE document_type = ? AND "
                        "document_id = ? AND document_key = ? AND signer_role = ?"),
@@ -54,9 +54,10 @@ std::optional<ElectronicSignature> SignatureRepository::signatureOf(const QStrin
 
 std::vector<ElectronicSignature> SignatureRepository::signaturesFor(qint64 contractId) {
     return mapRows<ElectronicSignature>(
-        db_.query(QStringLiteral("SELECT * FROM electronic_signatures WHERE document_type = "
-                                 "'CONTRACT' AND document_id = ? AND document_key = '' ORDER BY id"),
-                  {contractId}),
+        db_.query(
+            QStringLiteral("SELECT * FROM electronic_signatures WHERE document_type = "
+                           "'CONTRACT' AND document_id = ? AND document_key = '' ORDER BY id"),
+            {contractId}),
         readSignature);
 }
 

@@ -21,8 +21,7 @@ public:
 
     qint64 upsertElectronicSignature(const QString &documentType, qint64 documentId,
                                      const QString &documentKey, const QString &signerRole,
-                                     const QString &signerName,
-                                     std::optional<qint64> signerUserId,
+                                     const QString &signerName, std::optional<qint64> signerUserId,
                                      const QByteArray &imagePng, const QString &contentHash);
     std::optional<ElectronicSignature> signatureOf(const QString &documentType, qint64 documentId,
                                                    const QString &signerRole,

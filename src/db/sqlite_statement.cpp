@@ -6,8 +6,8 @@
 
 SqliteStatement::SqliteStatement(sqlite3 *db, const QString &sql) : db_(db) {
     const QByteArray text = sql.toUtf8();
-    const int rc = sqlite3_prepare_v2(db_, text.constData(), static_cast<int>(text.size()), &stmt_,
-                                      nullptr);
+    const int rc =
+        sqlite3_prepare_v2(db_, text.constData(), static_cast<int>(text.size()), &stmt_, nullptr);
     if (rc != SQLITE_OK) {
         fail(rc);
     }

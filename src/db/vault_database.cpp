@@ -12,9 +12,8 @@ void VaultDatabase::configure() { db_.exec(QStringLiteral("PRAGMA journal_mode =
 void VaultDatabase::migrate() {
     const qint64 version = scalarInt(db_, QStringLiteral("PRAGMA user_version"));
     if (version >= VaultSchema::currentVersion) return;
-    const QStringList statements = version == 0
-                                       ? VaultSchema::creationStatements()
-                                       : QStringList{VaultSchema::fixedAllowancesTable()};
+    const QStringList statements = version == 0 ? VaultSchema::creationStatements()
+                                                : QStringList{VaultSchema::fixedAllowancesTable()};
     runInTransaction(db_, [&] {
         for (const QString &sql : statements) db_.exec(sql);
         db_.exec(QStringLiteral("PRAGMA user_version = %1").arg(VaultSchema::currentVersion));

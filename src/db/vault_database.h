@@ -81,7 +81,8 @@ public:
 private:
     static std::unique_ptr<SqliteConnection> open(const QString &path, const QString &passphrase);
     // The vault opened with the passphrase, or null when the passphrase does not open it.
-    static std::unique_ptr<SqliteConnection> tryOpen(const QString &path, const QString &passphrase);
+    static std::unique_ptr<SqliteConnection> tryOpen(const QString &path,
+                                                     const QString &passphrase);
     static void applyPassphrase(SqliteConnection &db, const QString &passphrase);
     static void applyRawKey(SqliteConnection &db, const QString &hex);
     static void requireCipher(SqliteConnection &db);

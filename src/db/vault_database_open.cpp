@@ -56,8 +56,8 @@ OpenedVault VaultDatabase::convertFromLegacyKey(const QString &path, const QStri
     // key that still opens the data.
     if (!tryOpen(path, passphrase)) {
         db->close();
-        throw StateError(QStringLiteral(
-            "민감정보를 새 암호로 바꾸지 못했습니다. 이 파일을 쓰는 다른 프로그램을 닫고 다시 여세요."));
+        throw StateError(QStringLiteral("민감정보를 새 암호로 바꾸지 못했습니다. 이 파일을 쓰는 "
+                                        "다른 프로그램을 닫고 다시 여세요."));
     }
     return OpenedVault{std::move(db), true};
 }
@@ -109,7 +109,8 @@ std::unique_ptr<SqliteConnection> VaultDatabase::tryOpen(const QString &path,
 void VaultDatabase::applyPassphrase(SqliteConnection &db, const QString &passphrase) {
     // An empty key would leave the file unencrypted.
     if (passphrase.isEmpty()) {
-        throw StateError(QStringLiteral("민감정보 암호가 설정되지 않아 민감정보를 열 수 없습니다."));
+        throw StateError(
+            QStringLiteral("민감정보 암호가 설정되지 않아 민감정보를 열 수 없습니다."));
     }
     // cipher_memory_security stays at its default (off): turned on it wipes and locks every
     // SQLite allocation of the process, the operations database included, and costs more than

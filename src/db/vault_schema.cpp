@@ -3,13 +3,12 @@
 // No foreign keys: employee_id names an employee of the operations database, another file.
 
 QString VaultSchema::fixedAllowancesTable() {
-    return QStringLiteral(
-        "CREATE TABLE IF NOT EXISTS pii_fixed_allowances ("
-        "employee_id INTEGER NOT NULL, "
-        "type_code TEXT NOT NULL, "
-        "monthly_amount INTEGER NOT NULL DEFAULT 0, "
-        "updated_at TEXT NOT NULL, "
-        "PRIMARY KEY (employee_id, type_code))");
+    return QStringLiteral("CREATE TABLE IF NOT EXISTS pii_fixed_allowances ("
+                          "employee_id INTEGER NOT NULL, "
+                          "type_code TEXT NOT NULL, "
+                          "monthly_amount INTEGER NOT NULL DEFAULT 0, "
+                          "updated_at TEXT NOT NULL, "
+                          "PRIMARY KEY (employee_id, type_code))");
 }
 
 const QStringList &VaultSchema::creationStatements() {

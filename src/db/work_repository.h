@@ -49,8 +49,9 @@ public:
     // ---- Attendance (work_repository_attendance.cpp) --------------------------------------------
 
     // Newest date first, then by employee number.
-    std::vector<AttendanceRecord> attendanceInRange(const QString &from, const QString &to,
-                                                    std::optional<qint64> employeeId = std::nullopt);
+    std::vector<AttendanceRecord>
+    attendanceInRange(const QString &from, const QString &to,
+                      std::optional<qint64> employeeId = std::nullopt);
     std::optional<AttendanceRecord> attendanceOn(qint64 employeeId, const QString &date);
     // By employee number.
     std::vector<AttendanceRecord> attendanceForDate(const QString &date);
@@ -63,7 +64,8 @@ public:
     AttendanceRecord clockIn(qint64 employeeId, const std::optional<QDateTime> &now = std::nullopt);
     // Closes today's clock-in, or, when today has none, yesterday's clock-in that is still open
     // and lies later in the day than now (a shift over midnight).
-    AttendanceRecord clockOut(qint64 employeeId, const std::optional<QDateTime> &now = std::nullopt);
+    AttendanceRecord clockOut(qint64 employeeId,
+                              const std::optional<QDateTime> &now = std::nullopt);
 
     bool isAttendanceMonthLocked(int year, int month);
     // Throws the closed-month sentence for a date of a closed month.
@@ -82,7 +84,8 @@ public:
     // A company rule is never deleted.
     void deleteEmployeeWorkRule(qint64 id);
 
-    // ---- Leave (work_repository_leave.cpp) -------------------------------------------------------
+    // ---- Leave (work_repository_leave.cpp)
+    // -------------------------------------------------------
 
     // By employee number, then leave type id.
     std::vector<LeaveBalance> leaveBalances(int year,
@@ -121,7 +124,8 @@ public:
     // Adds the public holidays of the year whose dates are free; returns how many.
     int insertKoreanHolidays(int year);
 
-    // ---- Month closing (work_repository_month_lock.cpp) -------------------------------------------
+    // ---- Month closing (work_repository_month_lock.cpp)
+    // -------------------------------------------
 
     // Reopening is refused while the pay month is confirmed, paid or locked, and sends a
     // calculated pay month back to "OPEN".
@@ -133,7 +137,8 @@ public:
     int fillMissingAttendanceAsAbsent(int year, int month,
                                       const std::optional<QDate> &today = std::nullopt);
 
-    // ---- Contracts (work_repository_contracts.cpp) ------------------------------------------------
+    // ---- Contracts (work_repository_contracts.cpp)
+    // ------------------------------------------------
 
     // With the employee's name and number, latest start date first.
     std::vector<EmploymentContract> contracts(std::optional<qint64> employeeId = std::nullopt);
@@ -141,7 +146,8 @@ public:
     // Stored as given; a contract number in use elsewhere is refused by the database.
     qint64 saveContract(const EmploymentContract &contract);
 
-    // ---- Evaluations (work_repository_evaluations.cpp) -------------------------------------------
+    // ---- Evaluations (work_repository_evaluations.cpp)
+    // -------------------------------------------
 
     // Latest year first.
     std::vector<EvaluationCycle> cycles();
@@ -167,7 +173,8 @@ public:
                             const std::map<qint64, double> &scores, const QString &status,
                             const std::optional<QString> &comment = std::nullopt);
 
-    // ---- Approvals (work_repository_approvals.cpp) -----------------------------------------------
+    // ---- Approvals (work_repository_approvals.cpp)
+    // -----------------------------------------------
 
     // Newest first, with the author's, reference person's and approver's names.
     std::vector<ApprovalRequest> approvals();

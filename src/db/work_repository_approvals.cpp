@@ -21,13 +21,13 @@ std::optional<QString> trimmedOrNull(const std::optional<QString> &text) {
 }  // namespace
 
 std::vector<ApprovalRequest> WorkRepository::approvals() {
-    const SqlRows rows = db_.query(QStringLiteral(
-        "SELECT a.*, au.name AS author_name, rf.name AS reference_name, "
-        "ap.name AS approver_name FROM approvals a "
-        "JOIN employees au ON au.id = a.author_employee_id "
-        "JOIN employees ap ON ap.id = a.approver_employee_id "
-        "LEFT JOIN employees rf ON rf.id = a.reference_employee_id "
-        "ORDER BY a.id DESC"));
+    const SqlRows rows =
+        db_.query(QStringLiteral("SELECT a.*, au.name AS author_name, rf.name AS reference_name, "
+                                 "ap.name AS approver_name FROM approvals a "
+                                 "JOIN employees au ON au.id = a.author_employee_id "
+                                 "JOIN employees ap ON ap.id = a.approver_employee_id "
+                                 "LEFT JOIN employees rf ON rf.id = a.reference_employee_id "
+                                 "ORDER BY a.id DESC"));
     return mapRows<ApprovalRequest>(rows, &PersonnelDocRowMapper::approval);
 }
 
@@ -56,19 +56,20 @@ qint64 WorkRepository::createApproval(const ApprovalDraft &draft,
 
 void WorkRepository::reviewApproval(qint64 id, const QString &status,
                                     const std::optional<QString> &comment) {
-    if (status != QLatin1String(ApprovalStatus::inProgress)
-        && status != QLatin1String(ApprovalStatus::approved)
-        && status != QLatin1String(ApprovalStatus::rejected)) {
+    if (status != QLatin1String(ApprovalStatus::inProgress) &&
+        status != QLatin1String(ApprovalStatus::approved) &&
+        status != QLatin1String(ApprovalStatus::rejected)) {
         throw StateError(QStringLiteral("결재는 진행, 승인 또는 반려만 할 수 있습니다."));
     }
     // The status is read and written in one transaction, so a card drawn before another
     // decision cannot overwrite it.
     atomically([&] {
-        const auto row = db_.queryOne(QStringLiteral("SELECT status FROM approvals WHERE id = ?"), {id});
+        const auto row =
+            db_.queryOne(QStringLiteral("SELECT status FROM approvals WHERE id = ?"), {id});
         if (!row) throw StateError(QStringLiteral("결재 문서를 찾을 수 없습니다."));
         const QString current = asString((*row)["status"]);
-        if (current != QLatin1String(ApprovalStatus::pending)
-            && current != QLatin1String(ApprovalStatus::inProgress)) {
+        if (current != QLatin1String(ApprovalStatus::pending) &&
+            current != QLatin1String(ApprovalStatus::inProgress)) {
             throw StateError(QStringLiteral("대기 중이거나 진행 중인 결재만 처리할 수 있습니다."));
         }
         db_.exec(QStringLiteral("UPDATE approvals SET status = ?, review_comment = ?, "

@@ -16,18 +16,18 @@
 namespace {
 
 // Every attendance read carries the employee number and the employee's and department's names.
-const QString kAttendanceSelect = QStringLiteral(
-    "SELECT a.*, e.employee_no, e.name AS employee_name, d.name AS department_name "
-    "FROM attendance_records a "
-    "JOIN employees e ON e.id = a.employee_id "
-    "JOIN departments d ON d.id = e.department_id ");
+const QString kAttendanceSelect =
+    QStringLiteral("SELECT a.*, e.employee_no, e.name AS employee_name, d.name AS department_name "
+                   "FROM attendance_records a "
+                   "JOIN employees e ON e.id = a.employee_id "
+                   "JOIN departments d ON d.id = e.department_id ");
 
 // Compensatory-day changes below this are rounding noise, not a change of the grant.
 constexpr double kDayTolerance = 0.0001;
 
 bool isNoWorkStatus(const QString &status) {
-    return status == AttendanceStatus::leave || status == AttendanceStatus::holiday
-        || status == AttendanceStatus::absent;
+    return status == AttendanceStatus::leave || status == AttendanceStatus::holiday ||
+           status == AttendanceStatus::absent;
 }
 
 bool given(const std::optional<QString> &clock) { return clock && !clock->isEmpty(); }
@@ -35,17 +35,19 @@ bool given(const std::optional<QString> &clock) { return clock && !clock->isEmpt
 // The day part a leave marking wrote into the note.
 QString halfDayFromNote(const std::optional<QString> &note) {
     if (note) {
-        if (note->contains(QStringLiteral("반차 AM")) || note->contains(QStringLiteral("반차 오전")))
+        if (note->contains(QStringLiteral("반차 AM")) ||
+            note->contains(QStringLiteral("반차 오전")))
             return QString::fromLatin1(HalfDay::am);
-        if (note->contains(QStringLiteral("반차 PM")) || note->contains(QStringLiteral("반차 오후")))
+        if (note->contains(QStringLiteral("반차 PM")) ||
+            note->contains(QStringLiteral("반차 오후")))
             return QString::fromLatin1(HalfDay::pm);
     }
     return QString::fromLatin1(HalfDay::full);
 }
 
 int dayMinutes(const WorkRule &rule) {
-    return WorkTime::toMinutes(rule.endTime) - WorkTime::toMinutes(rule.startTime)
-         - static_cast<int>(rule.breakMinutes);
+    return WorkTime::toMinutes(rule.endTime) - WorkTime::toMinutes(rule.startTime) -
+           static_cast<int>(rule.breakMinutes);
 }
 
 QDateTime nowOr(const std::optional<QDateTime> &now) {
@@ -65,7 +67,8 @@ void WorkRepository::atomically(const std::function<void()> &writes) {
 std::vector<AttendanceRecord> WorkRepository::attendanceInRange(const QString &from,
                                                                 const QString &to,
                                                                 std::optional<qint64> employeeId) {
-    QString sql = kAttendanceSelect + QStringLiteral("WHERE a.work_date >= ? AND a.work_date <= ? ");
+    QString sql =
+        kAttendanceSelect + QStringLiteral("WHERE a.work_date >= ? AND a.work_date <= ? ");
     SqlParams params{from, to};
     if (employeeId) {
         sql += QStringLiteral("AND a.employee_id = ? ");
@@ -78,8 +81,8 @@ std::vector<AttendanceRecord> WorkRepository::attendanceInRange(const QString &f
 
 std::optional<AttendanceRecord> WorkRepository::attendanceOn(qint64 employeeId,
                                                              const QString &date) {
-    const auto row = db_.cached(kAttendanceSelect
-                                + QStringLiteral("WHERE a.employee_id = ? AND a.work_date = ?"))
+    const auto row = db_.cached(kAttendanceSelect +
+                                QStringLiteral("WHERE a.employee_id = ? AND a.work_date = ?"))
                          .queryOne({employeeId, date});
     if (!row) return std::nullopt;
     return WorkRowMapper::attendance(*row);
@@ -87,8 +90,8 @@ std::optional<AttendanceRecord> WorkRepository::attendanceOn(qint64 employeeId,
 
 std::vector<AttendanceRecord> WorkRepository::attendanceForDate(const QString &date) {
     return mapRows<AttendanceRecord>(
-        db_.query(kAttendanceSelect
-                      + QStringLiteral("WHERE a.work_date = ? ORDER BY e.employee_no ASC"),
+        db_.query(kAttendanceSelect +
+                      QStringLiteral("WHERE a.work_date = ? ORDER BY e.employee_no ASC"),
                   {date}),
         WorkRowMapper::attendance);
 }
@@ -112,9 +115,8 @@ void WorkRepository::assertAttendanceMonthEditable(const QString &workDate) {
         throw StateError(QStringLiteral("근무일 형식이 올바르지 않습니다."));
     }
     if (isAttendanceMonthLocked(year, month)) {
-        throw StateError(QStringLiteral("%1년 %2월 근태가 마감되어 수정할 수 없습니다.")
-                             .arg(year)
-                             .arg(month));
+        throw StateError(
+            QStringLiteral("%1년 %2월 근태가 마감되어 수정할 수 없습니다.").arg(year).arg(month));
     }
 }
 
@@ -132,8 +134,8 @@ void WorkRepository::saveAttendance(const AttendanceEntry &entry) {
     QString finalStatus = status;
     PunchResult minutes{status, 0, 0, 0, 0};
     if (given(clockIn) && !isNoWorkStatus(status)) {
-        minutes = WorkTime::clockIn(*clockIn, static_cast<int>(rule.lateGraceMinutes),
-                                    rule.startTime);
+        minutes =
+            WorkTime::clockIn(*clockIn, static_cast<int>(rule.lateGraceMinutes), rule.startTime);
         if (given(clockOut)) {
             minutes = WorkTime::clockOut(static_cast<int>(rule.breakMinutes), *clockIn, *clockOut,
                                          rule.endTime, minutes.lateMinutes, rule.startTime);
@@ -183,7 +185,8 @@ void WorkRepository::saveAttendance(const AttendanceEntry &entry) {
 
 void WorkRepository::adjustCompGranted(qint64 employeeId, const QString &date, double delta) {
     if (std::abs(delta) < kDayTolerance) return;
-    const auto compType = WorkQueries::leaveTypeIdByCode(db_, QString::fromLatin1(LeaveTypeCode::comp));
+    const auto compType =
+        WorkQueries::leaveTypeIdByCode(db_, QString::fromLatin1(LeaveTypeCode::comp));
     if (!compType) return;
     const int year = date.left(4).toInt();
     ensureBalanceRow(employeeId, year, *compType);
@@ -207,14 +210,14 @@ AttendanceRecord WorkRepository::clockIn(qint64 employeeId, const std::optional<
         throw StateError(QStringLiteral("이미 출근 처리되었습니다."));
     }
     const QString half = halfDayFromNote(existing ? existing->note : std::nullopt);
-    if (existing
-        && (existing->status == AttendanceStatus::holiday
-            || (existing->status == AttendanceStatus::leave && half == HalfDay::full))) {
+    if (existing && (existing->status == AttendanceStatus::holiday ||
+                     (existing->status == AttendanceStatus::leave && half == HalfDay::full))) {
         throw StateError(QStringLiteral("휴가/휴일에는 출근할 수 없습니다."));
     }
 
     const WorkRule rule = workRuleFor(employeeId);
-    const auto [expectedIn, expectedOut] = WorkTime::halfRemaining(rule.endTime, half, rule.startTime);
+    const auto [expectedIn, expectedOut] =
+        WorkTime::halfRemaining(rule.endTime, half, rule.startTime);
     const PunchResult punch =
         WorkTime::clockIn(time, static_cast<int>(rule.lateGraceMinutes), expectedIn);
 
@@ -229,8 +232,8 @@ AttendanceRecord WorkRepository::clockIn(qint64 employeeId, const std::optional<
                                 "work_minutes, overtime_minutes, late_minutes, status, note, "
                                 "expected_clock_in, expected_clock_out, source) "
                                 "VALUES (?, ?, ?, 0, 0, ?, ?, NULL, ?, ?, ?)"),
-                 {employeeId, today, time, punch.lateMinutes, punch.status, expectedIn,
-                  expectedOut, AttendanceSource::punch});
+                 {employeeId, today, time, punch.lateMinutes, punch.status, expectedIn, expectedOut,
+                  AttendanceSource::punch});
     }
     return attendanceOn(employeeId, today).value();
 }
@@ -248,8 +251,8 @@ AttendanceRecord WorkRepository::clockOut(qint64 employeeId, const std::optional
         const QString yesterday = WorkTime::today(at.date().addDays(-1));
         const auto open = attendanceOn(employeeId, yesterday);
         target.reset();
-        if (open && given(open->clockIn) && !given(open->clockOut)
-            && WorkTime::toMinutes(time) < WorkTime::toMinutes(*open->clockIn)) {
+        if (open && given(open->clockIn) && !given(open->clockOut) &&
+            WorkTime::toMinutes(time) < WorkTime::toMinutes(*open->clockIn)) {
             target = open;
         }
     }
@@ -267,13 +270,13 @@ AttendanceRecord WorkRepository::clockOut(qint64 employeeId, const std::optional
 void WorkRepository::punchOut(const AttendanceRecord &record, const QString &now) {
     const WorkRule rule = workRuleFor(record.employeeId);
     const QString half = halfDayFromNote(record.note);
-    const auto [expectedIn, expectedOut] = WorkTime::halfRemaining(rule.endTime, half, rule.startTime);
+    const auto [expectedIn, expectedOut] =
+        WorkTime::halfRemaining(rule.endTime, half, rule.startTime);
     const int breakMinutes = half == HalfDay::full
-                               ? static_cast<int>(rule.breakMinutes)
-                               : static_cast<int>(std::lround(rule.breakMinutes / 2.0));
-    const PunchResult punch =
-        WorkTime::clockOut(breakMinutes, *record.clockIn, now, expectedOut,
-                           static_cast<int>(record.lateMinutes), expectedIn);
+                                 ? static_cast<int>(rule.breakMinutes)
+                                 : static_cast<int>(std::lround(rule.breakMinutes / 2.0));
+    const PunchResult punch = WorkTime::clockOut(breakMinutes, *record.clockIn, now, expectedOut,
+                                                 static_cast<int>(record.lateMinutes), expectedIn);
     db_.exec(QStringLiteral("UPDATE attendance_records SET clock_out = ?, work_minutes = ?, "
                             "overtime_minutes = ?, night_minutes = ?, status = ?, source = ? "
                             "WHERE id = ?"),
@@ -323,9 +326,12 @@ std::vector<WorkRule> WorkRepository::employeeWorkRules() {
 
 qint64 WorkRepository::saveWorkRule(const WorkRule &rule) {
     // Lateness, overtime and the hourly wage divide by or subtract these numbers.
-    if (rule.breakMinutes < 0) throw StateError(QStringLiteral("휴게시간은 0분 이상이어야 합니다."));
-    if (rule.lateGraceMinutes < 0) throw StateError(QStringLiteral("지각 유예는 0분 이상이어야 합니다."));
-    if (!(rule.weeklyHours > 0)) throw StateError(QStringLiteral("주 소정시간은 0보다 커야 합니다."));
+    if (rule.breakMinutes < 0)
+        throw StateError(QStringLiteral("휴게시간은 0분 이상이어야 합니다."));
+    if (rule.lateGraceMinutes < 0)
+        throw StateError(QStringLiteral("지각 유예는 0분 이상이어야 합니다."));
+    if (!(rule.weeklyHours > 0))
+        throw StateError(QStringLiteral("주 소정시간은 0보다 커야 합니다."));
     qint64 id = rule.id;
     // Deactivating first and saving second would leave the scope without an active rule if the
     // save failed.
@@ -335,11 +341,11 @@ qint64 WorkRepository::saveWorkRule(const WorkRule &rule) {
                                     "WHERE employee_id = ? AND id <> ?"),
                      {*rule.employeeId, rule.id});
         } else {
-            db_.exec(QStringLiteral("UPDATE work_rules SET is_active = 0 WHERE employee_id IS NULL"));
+            db_.exec(
+                QStringLiteral("UPDATE work_rules SET is_active = 0 WHERE employee_id IS NULL"));
         }
-        const SqlParams values{rule.employeeId,      rule.startTime.trimmed(),
-                               rule.endTime.trimmed(), rule.breakMinutes,
-                               rule.lateGraceMinutes, rule.weeklyHours};
+        const SqlParams values{rule.employeeId,   rule.startTime.trimmed(), rule.endTime.trimmed(),
+                               rule.breakMinutes, rule.lateGraceMinutes,    rule.weeklyHours};
         if (rule.id == 0) {
             db_.exec(QStringLiteral("INSERT INTO work_rules (employee_id, start_time, end_time, "
                                     "break_minutes, late_grace_minutes, weekly_hours, is_active) "

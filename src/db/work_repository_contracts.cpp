@@ -7,9 +7,9 @@
 
 namespace {
 
-const QString kContractSelect = QStringLiteral(
-    "SELECT c.*, e.name AS employee_name, e.employee_no AS employee_no "
-    "FROM employment_contracts c JOIN employees e ON e.id = c.employee_id ");
+const QString kContractSelect =
+    QStringLiteral("SELECT c.*, e.name AS employee_name, e.employee_no AS employee_no "
+                   "FROM employment_contracts c JOIN employees e ON e.id = c.employee_id ");
 
 }  // namespace
 
@@ -30,10 +30,22 @@ std::optional<EmploymentContract> WorkRepository::contractById(qint64 id) {
 
 qint64 WorkRepository::saveContract(const EmploymentContract &c) {
     const QString now = nowIso();
-    SqlParams params{c.employeeId,      c.contractNo,    c.contractType,     c.title,
-                     c.startDate,       c.endDate,       c.probationEndDate, c.weeklyHours,
-                     c.workDays,        c.workStartTime, c.workEndTime,      c.workLocation,
-                     c.jobDescription,  c.signedDate,    c.status,           c.note,
+    SqlParams params{c.employeeId,
+                     c.contractNo,
+                     c.contractType,
+                     c.title,
+                     c.startDate,
+                     c.endDate,
+                     c.probationEndDate,
+                     c.weeklyHours,
+                     c.workDays,
+                     c.workStartTime,
+                     c.workEndTime,
+                     c.workLocation,
+                     c.jobDescription,
+                     c.signedDate,
+                     c.status,
+                     c.note,
                      now};
     if (c.id == 0) {
         params.push_back(now);

@@ -10,8 +10,8 @@
 #include <cmath>
 
 std::vector<EvaluationCycle> WorkRepository::cycles() {
-    const SqlRows rows = db_.query(
-        QStringLiteral("SELECT * FROM evaluation_cycles ORDER BY year DESC, id DESC"));
+    const SqlRows rows =
+        db_.query(QStringLiteral("SELECT * FROM evaluation_cycles ORDER BY year DESC, id DESC"));
     return mapRows<EvaluationCycle>(rows, &PersonnelDocRowMapper::cycle);
 }
 
@@ -40,8 +40,7 @@ std::vector<EvaluationCriterion> WorkRepository::criteria() {
 }
 
 qint64 WorkRepository::saveEvaluationCriterion(const QString &code, const QString &name,
-                                               qint64 weight,
-                                               const std::optional<QDateTime> &now) {
+                                               qint64 weight, const std::optional<QDateTime> &now) {
     const QString trimmedName = name.trimmed();
     if (trimmedName.isEmpty()) throw StateError(QStringLiteral("기준 이름을 넣으세요."));
     // A negative weight would turn a good score into a penalty and could cancel the weight sum.
@@ -58,22 +57,22 @@ qint64 WorkRepository::saveEvaluationCriterion(const QString &code, const QStrin
 }
 
 std::vector<Evaluation> WorkRepository::evaluations(qint64 cycleId) {
-    const SqlRows rows = db_.query(
-        QStringLiteral("SELECT v.*, e.name AS employee_name, r.name AS evaluator_name "
-                       "FROM evaluations v JOIN employees e ON e.id = v.employee_id "
-                       "LEFT JOIN employees r ON r.id = v.evaluator_employee_id "
-                       "WHERE v.cycle_id = ? ORDER BY e.employee_no, v.id"),
-        {cycleId});
+    const SqlRows rows =
+        db_.query(QStringLiteral("SELECT v.*, e.name AS employee_name, r.name AS evaluator_name "
+                                 "FROM evaluations v JOIN employees e ON e.id = v.employee_id "
+                                 "LEFT JOIN employees r ON r.id = v.evaluator_employee_id "
+                                 "WHERE v.cycle_id = ? ORDER BY e.employee_no, v.id"),
+                  {cycleId});
     return mapRows<Evaluation>(rows, &PersonnelDocRowMapper::evaluation);
 }
 
 std::vector<EvaluationScore> WorkRepository::scores(qint64 evaluationId) {
-    const SqlRows rows = db_.query(
-        QStringLiteral("SELECT s.*, c.name AS criterion_name, c.weight AS weight "
-                       "FROM evaluation_scores s JOIN evaluation_criteria c "
-                       "ON c.id = s.criterion_id WHERE s.evaluation_id = ? "
-                       "ORDER BY c.sort_order, c.id"),
-        {evaluationId});
+    const SqlRows rows =
+        db_.query(QStringLiteral("SELECT s.*, c.name AS criterion_name, c.weight AS weight "
+                                 "FROM evaluation_scores s JOIN evaluation_criteria c "
+                                 "ON c.id = s.criterion_id WHERE s.evaluation_id = ? "
+                                 "ORDER BY c.sort_order, c.id"),
+                  {evaluationId});
     return mapRows<EvaluationScore>(rows, &PersonnelDocRowMapper::score);
 }
 
@@ -86,13 +85,14 @@ qint64 WorkRepository::upsertEvaluation(qint64 cycleId, qint64 employeeId,
     // scale; a criterion that does not exist is left to the foreign key.
     for (const auto &[criterionId, score] : scoreMap) {
         const auto criterion = db_.queryOne(
-            QStringLiteral("SELECT name, max_score FROM evaluation_criteria WHERE id = ?"), {criterionId});
+            QStringLiteral("SELECT name, max_score FROM evaluation_criteria WHERE id = ?"),
+            {criterionId});
         if (!std::isfinite(score)) throw StateError(QStringLiteral("점수는 숫자여야 합니다."));
         if (!criterion) continue;
         const double maxScore = asDouble((*criterion)["max_score"]);
         if (score < 0.0 || score > maxScore) {
-            throw StateError(asString((*criterion)["name"]) + QStringLiteral(" 점수는 0에서 ")
-                             + QString::number(maxScore) + QStringLiteral(" 사이여야 합니다."));
+            throw StateError(asString((*criterion)["name"]) + QStringLiteral(" 점수는 0에서 ") +
+                             QString::number(maxScore) + QStringLiteral(" 사이여야 합니다."));
         }
     }
     const double overall = EvaluationGrading::weightedScore(criteria(), scoreMap);

@@ -39,8 +39,9 @@ qint64 WorkRepository::saveHoliday(const Holiday &holiday) {
                      {date, name, holiday.isPaid, holiday.id});
             return holiday.id;
         }
-        db_.exec(QStringLiteral("INSERT INTO holidays (holiday_date, name, is_paid) VALUES (?, ?, ?)"),
-                 {date, name, holiday.isPaid});
+        db_.exec(
+            QStringLiteral("INSERT INTO holidays (holiday_date, name, is_paid) VALUES (?, ?, ?)"),
+            {date, name, holiday.isPaid});
         return db_.lastInsertId();
     } catch (const SqliteError &e) {
         // The only constraint these values can break is the one holiday per date.

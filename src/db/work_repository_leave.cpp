@@ -51,8 +51,8 @@ PendingReview readRequest(SqliteConnection &db, qint64 requestId) {
     r.days = asDouble((*row)["days"]);
     r.halfDay = asString((*row)["half_day"], QString::fromLatin1(HalfDay::full));
     r.status = asString((*row)["status"]);
-    r.counted = asBool((*row)["deducts_annual"])
-             || asString((*row)["code"]) == QLatin1String(LeaveTypeCode::comp);
+    r.counted = asBool((*row)["deducts_annual"]) ||
+                asString((*row)["code"]) == QLatin1String(LeaveTypeCode::comp);
     return r;
 }
 
@@ -106,7 +106,8 @@ std::pair<QDate, QDate> checkedRange(const QString &startDate, const QString &en
 
 // ---- Balances -----------------------------------------------------------------------------------
 
-std::vector<LeaveBalance> WorkRepository::leaveBalances(int year, std::optional<qint64> employeeId) {
+std::vector<LeaveBalance> WorkRepository::leaveBalances(int year,
+                                                        std::optional<qint64> employeeId) {
     QString sql = kBalanceSelect + QStringLiteral("WHERE b.year = ? ");
     SqlParams params{year};
     if (employeeId) {
@@ -148,10 +149,10 @@ LeaveBalance WorkRepository::grantAnnualLeave(qint64 employeeId, int year, doubl
     db_.cached(QStringLiteral("UPDATE leave_balances SET granted_days = ? "
                               "WHERE employee_id = ? AND year = ? AND leave_type_id = ?"))
         .exec({days, employeeId, year, *annual});
-    const auto row = db_.cached(kBalanceSelect
-                                + QStringLiteral("WHERE b.employee_id = ? AND b.year = ? "
-                                                 "AND b.leave_type_id = ?"))
-                         .queryOne({employeeId, year, *annual});
+    const auto row =
+        db_.cached(kBalanceSelect + QStringLiteral("WHERE b.employee_id = ? AND b.year = ? "
+                                                   "AND b.leave_type_id = ?"))
+            .queryOne({employeeId, year, *annual});
     if (!row) throw StateError(QStringLiteral("휴가 잔여가 없습니다."));
     return WorkRowMapper::leaveBalance(*row);
 }
@@ -187,11 +188,11 @@ void WorkRepository::applyAnnualCarryover(qint64 employeeId, int year) {
 // ---- Requests -----------------------------------------------------------------------------------
 
 std::vector<LeaveRequest> WorkRepository::leaveRequests(const QString &status) {
-    QString sql = QStringLiteral(
-        "SELECT r.*, e.name AS employee_name, t.name AS leave_type_name, t.is_paid, "
-        "t.deducts_annual FROM leave_requests r "
-        "JOIN employees e ON e.id = r.employee_id "
-        "JOIN leave_types t ON t.id = r.leave_type_id ");
+    QString sql =
+        QStringLiteral("SELECT r.*, e.name AS employee_name, t.name AS leave_type_name, t.is_paid, "
+                       "t.deducts_annual FROM leave_requests r "
+                       "JOIN employees e ON e.id = r.employee_id "
+                       "JOIN leave_types t ON t.id = r.leave_type_id ");
     SqlParams params;
     if (status != QLatin1String("ALL")) {
         sql += QStringLiteral("WHERE r.status = ? ");
@@ -213,8 +214,8 @@ qint64 WorkRepository::insertLeaveRequest(qint64 employeeId, qint64 leaveTypeId,
     db_.exec(QStringLiteral("INSERT INTO leave_requests (employee_id, leave_type_id, start_date, "
                             "end_date, days, half_day, reason, status, requested_at) "
                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-             {employeeId, leaveTypeId, startDate, endDate, days, normalizedHalfDay(halfDay),
-              reason, LeaveRequestStatus::pending, nowIso()});
+             {employeeId, leaveTypeId, startDate, endDate, days, normalizedHalfDay(halfDay), reason,
+              LeaveRequestStatus::pending, nowIso()});
     return db_.lastInsertId();
 }
 
@@ -238,12 +239,11 @@ void WorkRepository::reviewLeave(qint64 requestId, const QString &decision,
                 balanceKey(request));
             if (!balance) throw StateError(QStringLiteral("휴가 잔여가 없습니다."));
             const double remaining = std::max(
-                0.0, asDouble((*balance)["granted_days"]) + asDouble((*balance)["carried_days"])
-                         - asDouble((*balance)["used_days"])
-                         - asDouble((*balance)["expired_days"]));
+                0.0, asDouble((*balance)["granted_days"]) + asDouble((*balance)["carried_days"]) -
+                         asDouble((*balance)["used_days"]) - asDouble((*balance)["expired_days"]));
             if (request.days - remaining > kDayTolerance) {
-                throw StateError(QStringLiteral("휴가 잔여가 부족합니다. 잔여 ")
-                                 + realText(remaining) + QStringLiteral("일"));
+                throw StateError(QStringLiteral("휴가 잔여가 부족합니다. 잔여 ") +
+                                 realText(remaining) + QStringLiteral("일"));
             }
             changeUsedDays(db_, request, request.days);
         }
@@ -278,7 +278,8 @@ void WorkRepository::markLeaveDays(qint64 employeeId, const QString &startDate,
     const QString half = normalizedHalfDay(halfDay);
     const QString note = half == QLatin1String(HalfDay::full) ? QStringLiteral("휴가")
                                                               : QStringLiteral("반차 ") + half;
-    const auto [expectedIn, expectedOut] = WorkTime::halfRemaining(rule.endTime, half, rule.startTime);
+    const auto [expectedIn, expectedOut] =
+        WorkTime::halfRemaining(rule.endTime, half, rule.startTime);
 
     for (QDate day = start; day <= end; day = day.addDays(1)) {
         if (!PayPeriodDays::isScheduled(day, weekdays, holidays)) continue;

@@ -47,12 +47,12 @@ void WorkRepository::setAttendanceMonthLocked(int year, int month, bool locked) 
 }
 
 QHash<qint64, WorkRepository::DateRanges> WorkRepository::approvedLeaveRanges(const QDate &first,
-                                                                          const QDate &last) {
+                                                                              const QDate &last) {
     QHash<qint64, DateRanges> ranges;
-    for (const SqlRow &row :
-         db_.query(QStringLiteral("SELECT employee_id, start_date, end_date FROM leave_requests "
-                                  "WHERE status = ? AND start_date <= ? AND end_date >= ?"),
-                   {LeaveRequestStatus::approved, PayPeriodDays::ymd(last), PayPeriodDays::ymd(first)})) {
+    for (const SqlRow &row : db_.query(
+             QStringLiteral("SELECT employee_id, start_date, end_date FROM leave_requests "
+                            "WHERE status = ? AND start_date <= ? AND end_date >= ?"),
+             {LeaveRequestStatus::approved, PayPeriodDays::ymd(last), PayPeriodDays::ymd(first)})) {
         // Only the days inside the month matter, however long the leave runs.
         const QDate from = std::max(PayPeriodDays::parseYmd(asString(row["start_date"])), first);
         const QDate to = std::min(PayPeriodDays::parseYmd(asString(row["end_date"])), last);
@@ -71,8 +71,8 @@ QHash<qint64, QSet<int>> WorkRepository::contractWeekdays(const QString &date) {
                    {date, date})) {
         const qint64 employeeId = asInt(row["employee_id"]);
         if (!weekdays.contains(employeeId)) {
-            weekdays.insert(employeeId, PayPeriodDays::weekdayCodes(
-                                            asString(row["work_days"], QStringLiteral("1,2,3,4,5"))));
+            weekdays.insert(employeeId, PayPeriodDays::weekdayCodes(asString(
+                                            row["work_days"], QStringLiteral("1,2,3,4,5"))));
         }
     }
     return weekdays;
@@ -122,12 +122,13 @@ AttendanceMonthGaps WorkRepository::attendanceMonthGaps(int year, int month,
     for (const SqlRow &employee : employees) {
         const qint64 employeeId = asInt(employee["id"]);
         const QString name = asString(employee["name"]);
-        const auto window =
-            PayPeriodDays::employmentWindow(asString(employee["hire_date"]), first, last,
-                                            asStringOrNull(employee["resign_date"]));
+        const auto window = PayPeriodDays::employmentWindow(
+            asString(employee["hire_date"]), first, last, asStringOrNull(employee["resign_date"]));
         if (!window) continue;
         const QSet<int> weekdays = contracted.value(employeeId, standardWeek);
-        const auto scheduled = [&](const MonthDay &day) { return weekdays.contains(day.weekday) && !day.holiday; };
+        const auto scheduled = [&](const MonthDay &day) {
+            return weekdays.contains(day.weekday) && !day.holiday;
+        };
         QSet<QString> onLeave;
         for (const auto &[from, to] : leaves.value(employeeId)) {
             for (QDate day = from; day <= to; day = day.addDays(1)) {
@@ -135,7 +136,8 @@ AttendanceMonthGaps WorkRepository::attendanceMonthGaps(int year, int month,
             }
         }
         const auto recorded = attendance.constFind(employeeId);
-        const QHash<QString, AttendanceRecord> &byDate = recorded != attendance.cend() ? *recorded : none;
+        const QHash<QString, AttendanceRecord> &byDate =
+            recorded != attendance.cend() ? *recorded : none;
 
         for (QDate day = window->first; day <= window->second; day = day.addDays(1)) {
             const MonthDay &monthDay = dayAt(day);
@@ -150,14 +152,15 @@ AttendanceMonthGaps WorkRepository::attendanceMonthGaps(int year, int month,
                     ++gaps.absentCount;
                     continue;
                 }
-                if (record.status == AttendanceStatus::leave
-                    || record.status == AttendanceStatus::holiday) {
+                if (record.status == AttendanceStatus::leave ||
+                    record.status == AttendanceStatus::holiday) {
                     continue;
                 }
                 if (record.clockIn) {
                     if (record.status == AttendanceStatus::late) ++gaps.lateCount;
                     if (!record.clockOut) {
-                        gaps.openClock.append({employeeId, name, date, AttendanceGapKind::openClock});
+                        gaps.openClock.append(
+                            {employeeId, name, date, AttendanceGapKind::openClock});
                     }
                     continue;
                 }

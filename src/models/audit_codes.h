@@ -22,10 +22,10 @@ inline constexpr char approval[] = "approval";
 inline constexpr char attendanceMonth[] = "attendance_month";
 inline constexpr char certificate[] = "certificate";
 inline constexpr char careerHistory[] = "career_history";
-inline constexpr std::array values{appUser,        payrollPeriod, payroll,      payrollItem, employee,
-                                   leaveBalance,   leaveRequest,  holiday,      attendance,  yearEnd,
-                                   severance,      leaveAllowance, eSign,       database,    approval,
-                                   attendanceMonth, certificate,  careerHistory};
+inline constexpr std::array values{
+    appUser,      payrollPeriod, payroll,    payrollItem,     employee,    leaveBalance,
+    leaveRequest, holiday,       attendance, yearEnd,         severance,   leaveAllowance,
+    eSign,        database,      approval,   attendanceMonth, certificate, careerHistory};
 }  // namespace AuditEntity
 
 // What was done (`audit_logs.action`); the entity each is written with is noted.
@@ -57,9 +57,9 @@ inline constexpr char severanceConfirm[] = "SEVERANCE_CONFIRM";      // severanc
 inline constexpr char leaveAllowanceCalculate[] = "LEAVE_ALLOWANCE_CALCULATE";  // leave_allowance
 inline constexpr char leaveAllowanceConfirm[] = "LEAVE_ALLOWANCE_CONFIRM";      // leave_allowance
 inline constexpr char leaveAllowancePost[] = "LEAVE_ALLOWANCE_POST";            // leave_allowance
-inline constexpr char eSign[] = "E_SIGN";                            // e_sign
-inline constexpr char seed[] = "SEED";                               // database (sample company)
-inline constexpr char payProfileUpdate[] = "PAY_PROFILE_UPDATE";    // employee (insurance settings)
+inline constexpr char eSign[] = "E_SIGN";                                       // e_sign
+inline constexpr char seed[] = "SEED";                            // database (sample company)
+inline constexpr char payProfileUpdate[] = "PAY_PROFILE_UPDATE";  // employee (insurance settings)
 // Kept for old rows; nothing writes these any more.
 inline constexpr char login[] = "LOGIN";
 inline constexpr char logout[] = "LOGOUT";

@@ -47,20 +47,13 @@ constexpr CodeLabel actionLabels[] = {
 };
 
 constexpr CodeLabel entityLabels[] = {
-    {AuditEntity::appUser, "계정"},
-    {AuditEntity::payrollPeriod, "급여월"},
-    {AuditEntity::payroll, "급여명세"},
-    {AuditEntity::payrollItem, "급여항목"},
-    {AuditEntity::employee, "사원"},
-    {AuditEntity::leaveBalance, "연차 잔여"},
-    {AuditEntity::leaveRequest, "휴가 신청"},
-    {AuditEntity::holiday, "공휴일"},
-    {AuditEntity::attendance, "근태"},
-    {AuditEntity::yearEnd, "연말정산"},
-    {AuditEntity::severance, "퇴직금"},
-    {AuditEntity::leaveAllowance, "연차수당"},
-    {AuditEntity::eSign, "전자서명"},
-    {AuditEntity::database, "저장소"},
+    {AuditEntity::appUser, "계정"},           {AuditEntity::payrollPeriod, "급여월"},
+    {AuditEntity::payroll, "급여명세"},       {AuditEntity::payrollItem, "급여항목"},
+    {AuditEntity::employee, "사원"},          {AuditEntity::leaveBalance, "연차 잔여"},
+    {AuditEntity::leaveRequest, "휴가 신청"}, {AuditEntity::holiday, "공휴일"},
+    {AuditEntity::attendance, "근태"},        {AuditEntity::yearEnd, "연말정산"},
+    {AuditEntity::severance, "퇴직금"},       {AuditEntity::leaveAllowance, "연차수당"},
+    {AuditEntity::eSign, "전자서명"},         {AuditEntity::database, "저장소"},
 };
 
 template <std::size_t N>

@@ -25,7 +25,8 @@ struct CertificateExportData {
     QString issueDate;  // "YYYY-MM-DD"
     QList<DocumentKv> rows;
     QStringList careerLines;
-    std::optional<ElectronicSignature> signature;  // the issuer's signature of this certificate type
+    std::optional<ElectronicSignature>
+        signature;  // the issuer's signature of this certificate type
 
     // Title, employee number, name and issue date joined by "_", cleaned for a file name.
     QString suggestedBaseName() const;

@@ -77,10 +77,16 @@ QString employmentStatusLabel(const QString &code) {
 }
 
 QString incomeTaxTypeLabel(const QString &code) {
-    return lookup({{"EARNED", "근로소득 공제"}, {"NONE", "미공제"}, {"OTHER", "기타소득"}, {"BUSINESS", "사업소득"}}, code);
+    return lookup({{"EARNED", "근로소득 공제"},
+                   {"NONE", "미공제"},
+                   {"OTHER", "기타소득"},
+                   {"BUSINESS", "사업소득"}},
+                  code);
 }
 
-QString severanceKindLabel(const QString &code) { return lookup({{"FINAL", "퇴직 정산"}, {"INTERIM", "중간정산"}}, code); }
+QString severanceKindLabel(const QString &code) {
+    return lookup({{"FINAL", "퇴직 정산"}, {"INTERIM", "중간정산"}}, code);
+}
 
 QString leaveAllowanceKindLabel(const QString &code) {
     return lookup({{"YEAR_END", "연말 정산"}, {"RESIGNATION", "퇴직 정산"}}, code);
@@ -96,7 +102,9 @@ QString periodStatusLabel(const QString &code) {
 }
 
 QString leaveRequestStatusLabel(const QString &code) {
-    return lookup({{"PENDING", "대기"}, {"APPROVED", "승인"}, {"REJECTED", "반려"}, {"CANCELLED", "취소"}}, code);
+    return lookup(
+        {{"PENDING", "대기"}, {"APPROVED", "승인"}, {"REJECTED", "반려"}, {"CANCELLED", "취소"}},
+        code);
 }
 
 QString payrollStatusLabel(const QString &code) {
@@ -120,7 +128,13 @@ QString workDaysLabel(const QString &workDays) {
         if (part.isEmpty()) {
             continue;
         }
-        names << lookup({{"1", "월"}, {"2", "화"}, {"3", "수"}, {"4", "목"}, {"5", "금"}, {"6", "토"}, {"7", "일"}},
+        names << lookup({{"1", "월"},
+                         {"2", "화"},
+                         {"3", "수"},
+                         {"4", "목"},
+                         {"5", "금"},
+                         {"6", "토"},
+                         {"7", "일"}},
                         part);
     }
     return names.isEmpty() ? QStringLiteral("-") : names.join(QStringLiteral(", "));

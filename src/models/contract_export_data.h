@@ -19,12 +19,12 @@ struct ContractSources;
 // One employment contract with its party rows, articles and wage clause decided.
 struct ContractExportData {
     QString title;
-    CompanyProfile company;        // the employer, "사용자 (갑)"
+    CompanyProfile company;  // the employer, "사용자 (갑)"
     EmploymentContract contract;
-    Employee employee;             // the worker, "근로자 (을)"
+    Employee employee;  // the worker, "근로자 (을)"
     QList<DocumentKv> partyRows;
-    QList<DocumentKv> articles;    // heading in label, wording in value
-    QString wageText;              // the same text as the wage article
+    QList<DocumentKv> articles;             // heading in label, wording in value
+    QString wageText;                       // the same text as the wage article
     QList<ElectronicSignature> signatures;  // oldest first
 
     // The employer, worker and contract-date rows, built anew on each call.
@@ -52,6 +52,6 @@ struct ContractSources {
     Employee employee;  // with department and position names joined
     std::optional<PiiIdentity> identity;
     std::optional<PiiContact> contact;
-    std::optional<SalaryTerm> salaryTerm;  // the term in force at the contract's start
+    std::optional<SalaryTerm> salaryTerm;   // the term in force at the contract's start
     QList<ElectronicSignature> signatures;  // oldest first
 };

@@ -13,6 +13,6 @@ struct EmployeeBundle {
     Employee employee;
     std::optional<PiiIdentity> identity;
     std::optional<PiiContact> contact;
-    std::optional<BankAccount> bank;    // the primary account
-    std::optional<SalaryTerm> salary;   // the term in force today
+    std::optional<BankAccount> bank;   // the primary account
+    std::optional<SalaryTerm> salary;  // the term in force today
 };

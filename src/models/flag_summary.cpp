@@ -2,7 +2,8 @@
 
 #include <QStringList>
 
-QString flagSummary(const char *first, std::initializer_list<std::pair<bool, const char *>> further) {
+QString flagSummary(const char *first,
+                    std::initializer_list<std::pair<bool, const char *>> further) {
     QStringList words{QString::fromUtf8(first)};
     for (const auto &[applies, word] : further) {
         if (applies) {

@@ -8,8 +8,8 @@
 // One entry of an employee's document inbox: a contract, certificate, approval, leave request,
 // payslip, settlement or evaluation that concerns them.
 struct InboxDocument {
-    QString kind;  // "CONTRACT", "CERTIFICATE", "APPROVAL", "LEAVE", "PAYSLIP", "SEVERANCE",
-                   // "LEAVE_ALLOWANCE", "YEAR_END" or "EVALUATION"
+    QString kind;   // "CONTRACT", "CERTIFICATE", "APPROVAL", "LEAVE", "PAYSLIP", "SEVERANCE",
+                    // "LEAVE_ALLOWANCE", "YEAR_END" or "EVALUATION"
     qint64 id = 0;  // row id of the source record
     QString title;
     QString subtitle;

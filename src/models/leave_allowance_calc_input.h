@@ -10,6 +10,6 @@ struct LeaveAllowanceCalcInput {
     double used = 0.0;     // used plus expired days
     qint64 monthlyBaseSalary = 0;
     std::optional<double> remainingManual;  // typed by the user; replaces granted - used
-    qint64 hourlyRate = 0;     // of the wage term; when set it is the hourly ordinary wage
-    double weeklyHours = 40;   // contractual, from the pay profile
+    qint64 hourlyRate = 0;    // of the wage term; when set it is the hourly ordinary wage
+    double weeklyHours = 40;  // contractual, from the pay profile
 };

@@ -34,7 +34,7 @@ struct PayrollCalcInput {
     FamilyTaxFacts taxFacts{.deductSelf = true};
     int calendarDaysInMonth = 0;  // 0 switches proration off
     int employedCalendarDays = 0;
-    double scheduledDays = 0;  // 0 switches the work-day factor off
+    double scheduledDays = 0;         // 0 switches the work-day factor off
     std::optional<int> perfectWeeks;  // absent: weeks follow from the work days
     QList<FixedAllowanceInput> fixedAllowances;
 

@@ -26,7 +26,7 @@ struct PayrollChangeRow {
         if (!previousNet || *previousNet == 0) {
             return std::nullopt;
         }
-        return static_cast<double>(currentNet.value_or(0) - *previousNet)
-            / static_cast<double>(*previousNet);
+        return static_cast<double>(currentNet.value_or(0) - *previousNet) /
+               static_cast<double>(*previousNet);
     }
 };

@@ -34,11 +34,13 @@ qint64 PayrollComparison::previousTotal() const {
 }
 
 QList<PayrollChangeRow> PayrollComparison::added() const {
-    return rowsWhere(rows, [](const PayrollChangeRow &row) { return row.kind == PayrollChangeKind::added; });
+    return rowsWhere(
+        rows, [](const PayrollChangeRow &row) { return row.kind == PayrollChangeKind::added; });
 }
 
 QList<PayrollChangeRow> PayrollComparison::removed() const {
-    return rowsWhere(rows, [](const PayrollChangeRow &row) { return row.kind == PayrollChangeKind::removed; });
+    return rowsWhere(
+        rows, [](const PayrollChangeRow &row) { return row.kind == PayrollChangeKind::removed; });
 }
 
 QList<PayrollChangeRow> PayrollComparison::notable() const {

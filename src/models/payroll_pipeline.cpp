@@ -3,8 +3,8 @@
 #include "models/stored_codes.h"
 
 bool PayrollPipeline::calculated() const {
-    return periodStatus
-        && (*periodStatus == PayrollPeriodStatus::calculated || isPayrollPeriodLocked(*periodStatus));
+    return periodStatus && (*periodStatus == PayrollPeriodStatus::calculated ||
+                            isPayrollPeriodLocked(*periodStatus));
 }
 
 bool PayrollPipeline::confirmed() const {
@@ -13,6 +13,6 @@ bool PayrollPipeline::confirmed() const {
 
 // A locked month counts as paid although nothing sets that status.
 bool PayrollPipeline::paid() const {
-    return periodStatus
-        && (*periodStatus == PayrollPeriodStatus::paid || *periodStatus == PayrollPeriodStatus::locked);
+    return periodStatus && (*periodStatus == PayrollPeriodStatus::paid ||
+                            *periodStatus == PayrollPeriodStatus::locked);
 }

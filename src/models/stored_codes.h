@@ -9,18 +9,18 @@
 // vocabulary's `values` lists its codes in the order screens offer them.
 
 namespace PayrollPeriodStatus {
-inline constexpr char open[] = "OPEN";              // not calculated yet, or withdrawn by reopened attendance
+inline constexpr char open[] = "OPEN";  // not calculated yet, or withdrawn by reopened attendance
 inline constexpr char calculated[] = "CALCULATED";  // payrolls generated, still editable
 inline constexpr char confirmed[] = "CONFIRMED";    // confirmed with a signature; read-only
 inline constexpr char paid[] = "PAID";              // wages paid; read-only, never reopened
-inline constexpr char locked[] = "LOCKED";          // read-only and treated as paid; nothing sets it
+inline constexpr char locked[] = "LOCKED";  // read-only and treated as paid; nothing sets it
 inline constexpr std::array values{open, calculated, confirmed, paid, locked};
 }  // namespace PayrollPeriodStatus
 
 // The one test of "read-only" for pay months and payrolls; exact, letter case counts.
 inline bool isPayrollPeriodLocked(const QString &status) {
-    return status == PayrollPeriodStatus::confirmed || status == PayrollPeriodStatus::paid
-        || status == PayrollPeriodStatus::locked;
+    return status == PayrollPeriodStatus::confirmed || status == PayrollPeriodStatus::paid ||
+           status == PayrollPeriodStatus::locked;
 }
 
 namespace PayrollStatus {
@@ -39,7 +39,7 @@ inline constexpr std::array values{draft, calculated, confirmed};
 }  // namespace SettlementStatus
 
 namespace LeaveAllowanceKind {
-inline constexpr char yearEnd[] = "YEAR_END";        // at the end of the leave year
+inline constexpr char yearEnd[] = "YEAR_END";         // at the end of the leave year
 inline constexpr char resignation[] = "RESIGNATION";  // on leaving
 inline constexpr std::array values{yearEnd, resignation};
 }  // namespace LeaveAllowanceKind
@@ -80,7 +80,8 @@ inline constexpr char eiEr[] = "EI_ER";
 inline constexpr char eiStab[] = "EI_STAB";
 inline constexpr char wc[] = "WC";
 // Recomputed from the earning lines whenever a payroll's lines change.
-inline constexpr std::array statutory{np, hi, ltc, ei, it, lit, npEr, hiEr, ltcEr, eiEr, eiStab, wc};
+inline constexpr std::array statutory{np,   hi,   ltc,   ei,   it,     lit,
+                                      npEr, hiEr, ltcEr, eiEr, eiStab, wc};
 // Never taken over from a fixed allowance of the catalogue.
 inline constexpr std::array reserved{base, wh, meal, transport, ot, night, holiday, annualLeave};
 }  // namespace PayLineCode
@@ -161,7 +162,8 @@ inline constexpr char filterAll[] = "ALL";
 }  // namespace EmploymentStatus
 
 namespace LeaveTypeCode {
-inline constexpr char annual[] = "ANNUAL";  // statutory grants, carry-over and the unused-leave allowance
+inline constexpr char annual[] =
+    "ANNUAL";  // statutory grants, carry-over and the unused-leave allowance
 inline constexpr char sick[] = "SICK";
 inline constexpr char family[] = "FAMILY";
 inline constexpr char unpaid[] = "UNPAID";
@@ -169,7 +171,8 @@ inline constexpr char comp[] = "COMP";  // compensatory leave
 inline constexpr char maternity[] = "MATERNITY";
 inline constexpr char parental[] = "PARENTAL";
 inline constexpr char menstrual[] = "MENSTRUAL";
-inline constexpr std::array values{annual, sick, family, unpaid, comp, maternity, parental, menstrual};
+inline constexpr std::array values{annual, sick,      family,   unpaid,
+                                   comp,   maternity, parental, menstrual};
 }  // namespace LeaveTypeCode
 
 namespace LeaveRequestStatus {
@@ -288,13 +291,13 @@ inline constexpr std::array values{employment, career, resignation};
 // of the signed record (an employee id for certificates); the document key is empty,
 // except for certificates, where it holds the certificate type.
 namespace SignatureDocumentType {
-inline constexpr char contract[] = "CONTRACT";              // signers COMPANY, EMPLOYEE
-inline constexpr char certificate[] = "CERTIFICATE";        // signer ISSUER
-inline constexpr char payslip[] = "PAYSLIP";                // signer EMPLOYEE; id of the payroll
-inline constexpr char evaluation[] = "EVALUATION";          // signer EVALUATOR
-inline constexpr char payrollPeriod[] = "PAYROLL_PERIOD";   // signers APPROVER, UNCONFIRM
-inline constexpr char yearEnd[] = "YEAR_END";               // signer APPROVER
-inline constexpr char severance[] = "SEVERANCE";            // signer APPROVER
+inline constexpr char contract[] = "CONTRACT";               // signers COMPANY, EMPLOYEE
+inline constexpr char certificate[] = "CERTIFICATE";         // signer ISSUER
+inline constexpr char payslip[] = "PAYSLIP";                 // signer EMPLOYEE; id of the payroll
+inline constexpr char evaluation[] = "EVALUATION";           // signer EVALUATOR
+inline constexpr char payrollPeriod[] = "PAYROLL_PERIOD";    // signers APPROVER, UNCONFIRM
+inline constexpr char yearEnd[] = "YEAR_END";                // signer APPROVER
+inline constexpr char severance[] = "SEVERANCE";             // signer APPROVER
 inline constexpr char leaveAllowance[] = "LEAVE_ALLOWANCE";  // signer APPROVER
 inline constexpr std::array values{contract,      certificate, payslip,   evaluation,
                                    payrollPeriod, yearEnd,     severance, leaveAllowance};

@@ -5,7 +5,8 @@
 // The year's payroll totals of one employee.
 struct YearEndPayrollSnap {
     int payrollMonths = 0;
-    bool usedDraftPayrolls = false;  // no confirmed payroll existed, so unconfirmed ones were summed
+    bool usedDraftPayrolls =
+        false;  // no confirmed payroll existed, so unconfirmed ones were summed
     qint64 grossPay = 0;
     qint64 meal = 0;
     qint64 nationalPension = 0;

@@ -8,10 +8,10 @@
 
 // One thing the access lock can close: a section of the home shell or a single action.
 struct LockCapability {
-    const char *id;          // what `access_lock_caps.capability` and the rights tables store
-    const char *label;       // Korean, as the settings and the side rail show it
-    bool lockedByDefault;    // how a first switch-on of the lock leaves it
-    bool shellSection;       // also a section of the home shell, which shares id and label
+    const char *id;        // what `access_lock_caps.capability` and the rights tables store
+    const char *label;     // Korean, as the settings and the side rail show it
+    bool lockedByDefault;  // how a first switch-on of the lock leaves it
+    bool shellSection;     // also a section of the home shell, which shares id and label
 };
 
 // The screens the access lock can close, their Korean labels and default locks.
@@ -31,8 +31,8 @@ public:
         {"leave_approve", "휴가 허락", true, false},
     }};
     static constexpr int sectionCount() {
-        return static_cast<int>(std::count_if(table.begin(), table.end(),
-                                              [](const LockCapability &c) { return c.shellSection; }));
+        return static_cast<int>(std::count_if(
+            table.begin(), table.end(), [](const LockCapability &c) { return c.shellSection; }));
     }
 
     // The ids of `table` in order.

@@ -9,11 +9,11 @@
 // The operator's appearance choices as kept in the appearance file. A change makes a new
 // record; the holder never edits the current one in place.
 struct AppearanceConfig {
-    QString themeId = QStringLiteral("black");           // a supported preset id, normalised
+    QString themeId = QStringLiteral("black");  // a supported preset id, normalised
     bool hasCompletedThemeSelection = false;
-    std::optional<QString> screenFontId;                 // stored form: never "default"
-    std::optional<QString> textScaleId;                  // stored form: never "default"
-    std::optional<double> sidebarRatio;                  // 0.1 to 0.5
+    std::optional<QString> screenFontId;  // stored form: never "default"
+    std::optional<QString> textScaleId;   // stored form: never "default"
+    std::optional<double> sidebarRatio;   // 0.1 to 0.5
     bool showSampleData = false;
     bool sampleDataPrefSaved = false;
 

@@ -17,7 +17,8 @@ const QString kFileName = QStringLiteral("app_settings.json");
 
 void ensureFolder(const QString &folder) {
     if (!QDir().mkpath(folder)) {
-        throw FileSystemError(QStringLiteral("데이터 폴더(") + folder + QStringLiteral(")를 만들 수 없습니다."));
+        throw FileSystemError(QStringLiteral("데이터 폴더(") + folder +
+                              QStringLiteral(")를 만들 수 없습니다."));
     }
 }
 

@@ -58,11 +58,13 @@ public:
     ZipWriter &operator=(const ZipWriter &) = delete;
 
     void add(const QString &name, const QByteArray &bytes) {
-        zip_source_t *source = zip_source_buffer(archive_, bytes.constData(), zip_uint64_t(bytes.size()), 0);
+        zip_source_t *source =
+            zip_source_buffer(archive_, bytes.constData(), zip_uint64_t(bytes.size()), 0);
         if (source == nullptr) {
             throw notWritten();
         }
-        const zip_int64_t index = zip_file_add(archive_, name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8);
+        const zip_int64_t index =
+            zip_file_add(archive_, name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8);
         if (index < 0) {
             zip_source_free(source);
             throw notWritten();
@@ -88,7 +90,8 @@ public:
             bytes.resize(qsizetype(size));
             qint64 total = 0;
             while (sound && total < size) {
-                const zip_int64_t got = zip_source_read(buffer_, bytes.data() + total, zip_uint64_t(size - total));
+                const zip_int64_t got =
+                    zip_source_read(buffer_, bytes.data() + total, zip_uint64_t(size - total));
                 sound = got > 0;
                 total += std::max<zip_int64_t>(got, 0);
             }
@@ -106,8 +109,9 @@ private:
 };
 
 QString readText(const ZipReader &zip, quint64 index, const QString &name) {
-    return jsonInput::decodeUtf8Strict(zip.read(index, name, BackupArchive::kMaxTextBytes),
-                                       QStringLiteral("백업의 %1 을(를) UTF-8 글자로 읽을 수 없습니다.").arg(name));
+    return jsonInput::decodeUtf8Strict(
+        zip.read(index, name, BackupArchive::kMaxTextBytes),
+        QStringLiteral("백업의 %1 을(를) UTF-8 글자로 읽을 수 없습니다.").arg(name));
 }
 
 }  // namespace
@@ -117,8 +121,10 @@ QByteArray BackupArchive::encode(const BackupBundle &bundle) {
         throw FormatError(QStringLiteral("백업에 필요한 키가 없습니다."));
     }
     // A backup that could not be read back must never be written.
-    if (bundle.opsBytes.size() > kMaxDatabaseBytes || bundle.vaultBytes.size() > kMaxDatabaseBytes) {
-        throw FileSystemError(QStringLiteral("자료 파일이 너무 커서 백업 ZIP을 만들지 못했습니다."));
+    if (bundle.opsBytes.size() > kMaxDatabaseBytes ||
+        bundle.vaultBytes.size() > kMaxDatabaseBytes) {
+        throw FileSystemError(
+            QStringLiteral("자료 파일이 너무 커서 백업 ZIP을 만들지 못했습니다."));
     }
     const QByteArray manifest = QByteArray::fromStdString(bundle.manifest.toJson().dump(2));
     const QByteArray key = bundle.manifest.includesKey ? bundle.keyHex->toUtf8() : QByteArray();
@@ -149,8 +155,9 @@ BackupBundle BackupArchive::readDetails(const ZipReader &zip) {
     if (!manifestIndex) {
         throw missing(kManifest);
     }
-    const auto json = jsonInput::parse(readText(zip, *manifestIndex, kManifest),
-                                       QStringLiteral("백업의 manifest.json 이(가) 올바른 JSON이 아닙니다."));
+    const auto json =
+        jsonInput::parse(readText(zip, *manifestIndex, kManifest),
+                         QStringLiteral("백업의 manifest.json 이(가) 올바른 JSON이 아닙니다."));
     if (!json.is_object()) {
         throw FormatError(QStringLiteral("백업의 manifest.json 형식이 올바르지 않습니다."));
     }
@@ -179,6 +186,6 @@ BackupBundle BackupArchive::readDetails(const ZipReader &zip) {
 }
 
 QString BackupArchive::suggestedFileName(const QDateTime &localTime) {
-    return QStringLiteral("PELMORA_BACKUP_") + localTime.toString(QStringLiteral("yyyyMMdd_HHmmss")) +
-           QStringLiteral(".zip");
+    return QStringLiteral("PELMORA_BACKUP_") +
+           localTime.toString(QStringLiteral("yyyyMMdd_HHmmss")) + QStringLiteral(".zip");
 }

@@ -28,15 +28,18 @@ BackupArchiveFile::BackupArchiveFile(const QString &path)
     }
     declaredBytes_ = ops + vault + (details_.settingsBytes ? details_.settingsBytes->size() : 0);
     if (declaredBytes_ > BackupArchive::kMaxRestoreBytes) {
-        throw FormatError(QStringLiteral("백업의 압축을 풀면 %1 MB나 되어 복구할 수 없습니다. 복구할 수 있는 자료는 모두 합쳐 %2 MB까지입니다.")
-                              .arg(megabytes(declaredBytes_), megabytes(BackupArchive::kMaxRestoreBytes)));
+        throw FormatError(
+            QStringLiteral("백업의 압축을 풀면 %1 MB나 되어 복구할 수 없습니다. 복구할 수 있는 "
+                           "자료는 모두 합쳐 %2 MB까지입니다.")
+                .arg(megabytes(declaredBytes_), megabytes(BackupArchive::kMaxRestoreBytes)));
     }
 }
 
 void BackupArchiveFile::requireRoom(qint64 availableBytes) const {
     if (declaredBytes_ <= availableBytes) return;
-    throw FileSystemError(QStringLiteral("디스크 공간이 부족해 복구할 수 없습니다. (필요 %1 MB, 남은 공간 %2 MB)")
-                              .arg(megabytes(declaredBytes_), megabytes(std::max<qint64>(availableBytes, 0))));
+    throw FileSystemError(
+        QStringLiteral("디스크 공간이 부족해 복구할 수 없습니다. (필요 %1 MB, 남은 공간 %2 MB)")
+            .arg(megabytes(declaredBytes_), megabytes(std::max<qint64>(availableBytes, 0))));
 }
 
 void BackupArchiveFile::extractOps(StagingFile &target) const {

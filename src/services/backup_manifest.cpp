@@ -17,8 +17,9 @@ int readVersion(const nlohmann::ordered_json &object, const char *key) {
         return 0;
     }
     const auto refuse = [key] {
-        return FormatError(QStringLiteral("백업 정보(manifest.json)의 %1 값이 올바른 숫자가 아닙니다.")
-                               .arg(QString::fromLatin1(key)));
+        return FormatError(
+            QStringLiteral("백업 정보(manifest.json)의 %1 값이 올바른 숫자가 아닙니다.")
+                .arg(QString::fromLatin1(key)));
     };
     if (!it->is_number()) {
         throw refuse();

@@ -18,10 +18,8 @@ DatabaseFileSwap::DatabaseFileSwap(QString livePath)
     : DatabaseFileSwap(livePath, FileSteps::exists(livePath)) {}
 
 DatabaseFileSwap::DatabaseFileSwap(QString livePath, bool hadLive)
-    : live_(std::move(livePath)),
-      staged_(live_ + QStringLiteral(".restoring")),
-      previous_(live_ + QStringLiteral(".before-restore")),
-      hadLive_(hadLive) {}
+    : live_(std::move(livePath)), staged_(live_ + QStringLiteral(".restoring")),
+      previous_(live_ + QStringLiteral(".before-restore")), hadLive_(hadLive) {}
 
 QString DatabaseFileSwap::folder() const { return QFileInfo(live_).absolutePath(); }
 

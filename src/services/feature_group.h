@@ -7,7 +7,7 @@
 // keeps under "disabled_features".
 struct FeatureGroup {
     QString key;
-    QString label;        // title of the group's switch
-    QString description;  // subtitle of the group's switch
+    QString label;            // title of the group's switch
+    QString description;      // subtitle of the group's switch
     QStringList featureKeys;  // the features switched off with the group
 };

@@ -21,12 +21,14 @@ constexpr mode_t kPrivateFolder = 0700;
 constexpr mode_t kPrivateFile = 0600;
 
 FileSystemError folderFailed(const QString &folder, int errorNumber) {
-    return FileSystemError(QStringLiteral("자료 폴더(") + folder + QStringLiteral(")를 만들 수 없습니다. (") +
+    return FileSystemError(QStringLiteral("자료 폴더(") + folder +
+                           QStringLiteral(")를 만들 수 없습니다. (") +
                            FileErrorText::cause(errorNumber) + QLatin1Char(')'));
 }
 
 FileSystemError permissionsNotNarrowed(const QString &path, int errorNumber) {
-    return FileSystemError(QStringLiteral("파일(") + path + QStringLiteral(")의 권한을 좁힐 수 없습니다. (") +
+    return FileSystemError(QStringLiteral("파일(") + path +
+                           QStringLiteral(")의 권한을 좁힐 수 없습니다. (") +
                            FileErrorText::cause(errorNumber) + QLatin1Char(')'));
 }
 
@@ -46,7 +48,8 @@ void narrow(const QString &path, mode_t wanted, bool isFolder) {
 
 void FileModes::makePrivateFolder(const QString &folder) {
     std::error_code error;
-    std::filesystem::create_directories(std::filesystem::path(QFile::encodeName(folder).toStdString()), error);
+    std::filesystem::create_directories(
+        std::filesystem::path(QFile::encodeName(folder).toStdString()), error);
     if (error) throw folderFailed(folder, error.value());
     narrow(folder, kPrivateFolder, true);
     const QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);

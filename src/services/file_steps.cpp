@@ -37,13 +37,14 @@ void FileSteps::beforeStep() {
 }
 
 QString FileSteps::failure(const QString &what, const QString &path, int errorNumber) {
-    return QStringLiteral("파일(") + path + QStringLiteral(")을 ") + what + QStringLiteral(" 수 없습니다. (") +
-           FileErrorText::cause(errorNumber) + QLatin1Char(')');
+    return QStringLiteral("파일(") + path + QStringLiteral(")을 ") + what +
+           QStringLiteral(" 수 없습니다. (") + FileErrorText::cause(errorNumber) + QLatin1Char(')');
 }
 
 void FileSteps::rename(const QString &from, const QString &to) {
     beforeStep();
-    if (::rename(native(from).constData(), native(to).constData()) != 0) throw swapFailed(to, errno);
+    if (::rename(native(from).constData(), native(to).constData()) != 0)
+        throw swapFailed(to, errno);
 }
 
 void FileSteps::keepCopy(const QString &from, const QString &to) {

@@ -9,7 +9,8 @@
 // input ends in a format error carrying the sentence the caller gives.
 namespace jsonInput {
 
-// Strict UTF-8: malformed bytes are refused rather than replaced; a leading byte-order mark is dropped.
+// Strict UTF-8: malformed bytes are refused rather than replaced; a leading byte-order mark is
+// dropped.
 QString decodeUtf8Strict(const QByteArray &bytes, const QString &errorSentence);
 
 nlohmann::ordered_json parse(const QString &text, const QString &errorSentence);

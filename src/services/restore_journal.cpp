@@ -18,21 +18,24 @@ const QStringList kSwappable{QStringLiteral("hr_ops.db"), QStringLiteral("pii_va
                              QStringLiteral("app_settings.json")};
 
 StateError unreadable() {
-    return StateError(QStringLiteral(
-        "중단된 복구의 기록을 읽을 수 없어 자료를 열지 않았습니다. 자료 폴더의 restore_journal 파일을 확인하세요."));
+    return StateError(QStringLiteral("중단된 복구의 기록을 읽을 수 없어 자료를 열지 않았습니다. "
+                                     "자료 폴더의 restore_journal 파일을 확인하세요."));
 }
 
 }  // namespace
 
-RestoreJournal::RestoreJournal(QString folder, std::vector<Entry> entries, bool storesKey, bool rollingBack)
-    : folder_(std::move(folder)), entries_(std::move(entries)), storesKey_(storesKey), rollingBack_(rollingBack) {}
+RestoreJournal::RestoreJournal(QString folder, std::vector<Entry> entries, bool storesKey,
+                               bool rollingBack)
+    : folder_(std::move(folder)), entries_(std::move(entries)), storesKey_(storesKey),
+      rollingBack_(rollingBack) {}
 
 QString RestoreJournal::fileName() { return QStringLiteral("restore_journal.json"); }
 QString RestoreJournal::rollBackFileName() { return QStringLiteral("restore_rollback.json"); }
 
 QString RestoreJournal::path(const QString &name) const { return QDir(folder_).filePath(name); }
 
-RestoreJournal RestoreJournal::begin(const QString &folder, const std::vector<const DatabaseFileSwap *> &swaps,
+RestoreJournal RestoreJournal::begin(const QString &folder,
+                                     const std::vector<const DatabaseFileSwap *> &swaps,
                                      bool storesKey) {
     std::vector<Entry> entries;
     nlohmann::json list = nlohmann::json::array();
@@ -47,7 +50,8 @@ RestoreJournal RestoreJournal::begin(const QString &folder, const std::vector<co
     const nlohmann::json document{{"entries", list}, {"storesKey", storesKey}};
     RestoreJournal journal(folder, std::move(entries), storesKey, false);
     FileSteps::remove(journal.path(rollBackFileName()));
-    SyncedFile::writeOwnerOnly(journal.path(fileName()), QByteArray::fromStdString(document.dump(2)));
+    SyncedFile::writeOwnerOnly(journal.path(fileName()),
+                               QByteArray::fromStdString(document.dump(2)));
     return journal;
 }
 
@@ -55,8 +59,9 @@ std::optional<RestoreJournal> RestoreJournal::pending(const QString &folder) {
     const QDir dir(folder);
     // Temporary files of a synced write that a crash cut short (the journal's own among them)
     // are never named by anything.
-    for (const QString &name : dir.entryList({QStringLiteral("*.tmp-*"), QStringLiteral("*.partial")},
-                                             QDir::Files | QDir::Hidden)) {
+    for (const QString &name :
+         dir.entryList({QStringLiteral("*.tmp-*"), QStringLiteral("*.partial")},
+                       QDir::Files | QDir::Hidden)) {
         FileSteps::remove(dir.filePath(name));
     }
     const bool rollingBack = FileSteps::exists(dir.filePath(rollBackFileName()));
@@ -67,12 +72,14 @@ std::optional<RestoreJournal> RestoreJournal::pending(const QString &folder) {
     std::vector<Entry> entries;
     bool storesKey = false;
     try {
-        const QByteArray bytes = SyncedFile::read(dir.filePath(rollingBack ? rollBackFileName() : fileName()));
-        const nlohmann::json document = nlohmann::json::parse(bytes.constData(), bytes.constData() + bytes.size());
+        const QByteArray bytes =
+            SyncedFile::read(dir.filePath(rollingBack ? rollBackFileName() : fileName()));
+        const nlohmann::json document =
+            nlohmann::json::parse(bytes.constData(), bytes.constData() + bytes.size());
         storesKey = document.at("storesKey").get<bool>();
         for (const nlohmann::json &item : document.at("entries")) {
-            Entry entry{QString::fromStdString(item.at("name").get<std::string>()), item.at("hadLive").get<bool>(),
-                        item.at("stagedSize").get<qint64>()};
+            Entry entry{QString::fromStdString(item.at("name").get<std::string>()),
+                        item.at("hadLive").get<bool>(), item.at("stagedSize").get<qint64>()};
             if (!kSwappable.contains(entry.name)) throw unreadable();
             entries.push_back(entry);
         }
@@ -97,7 +104,8 @@ bool RestoreJournal::canFinish() const {
         const qint64 staged = FileSteps::size(swap.stagedPath());
         // Gone from the staged name means renamed into place: nothing else removes it while
         // the journal names it.
-        const bool complete = staged < 0 ? FileSteps::exists(swap.livePath()) : staged == entry.stagedSize;
+        const bool complete =
+            staged < 0 ? FileSteps::exists(swap.livePath()) : staged == entry.stagedSize;
         if (!complete) return false;
     }
     return true;

@@ -21,7 +21,7 @@
 class RestoreJournal {
 public:
     struct Entry {
-        QString name;            // a file directly in the data folder
+        QString name;  // a file directly in the data folder
         bool hadLive = false;
         qint64 stagedSize = 0;
     };
@@ -29,8 +29,8 @@ public:
     // Writes the journal (owner-only, synced) for swaps whose staged files are complete.
     // `storesKey`: the restore stores a legacy vault key while the store had none, so undoing
     // it must remove the key again.
-    static RestoreJournal begin(const QString &folder, const std::vector<const DatabaseFileSwap *> &swaps,
-                                bool storesKey);
+    static RestoreJournal begin(const QString &folder,
+                                const std::vector<const DatabaseFileSwap *> &swaps, bool storesKey);
     // The journal an interrupted restore left in the folder, if any. Temporary files that a
     // crash cut short are removed, and without a journal so are staged files of a restore that
     // never got as far as its journal. Throws StateError for a

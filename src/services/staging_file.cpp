@@ -26,7 +26,8 @@ StagingFile::StagingFile(QString path, bool ownerOnly) : path_(std::move(path)) 
     FileSteps::beforeStep();
     const QByteArray name = QFile::encodeName(path_);
     // Owner-only from the first byte: the mode is set on the open descriptor, whatever the umask.
-    fd_ = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, ownerOnly ? 0600 : 0666);
+    fd_ =
+        ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, ownerOnly ? 0600 : 0666);
     if (fd_ < 0) throw notWritten(path_, errno);
     if (ownerOnly && ::fchmod(fd_, 0600) != 0) {
         const int error = errno;

@@ -35,9 +35,11 @@ void SyncedFile::writeOwnerOnly(const QString &path, const QByteArray &bytes) {
 void SyncedFile::writeFile(const QString &path, const QByteArray &bytes, bool ownerOnly) {
     const QString folder = QFileInfo(path).absolutePath();
     std::error_code error;
-    std::filesystem::create_directories(std::filesystem::path(QFile::encodeName(folder).toStdString()), error);
+    std::filesystem::create_directories(
+        std::filesystem::path(QFile::encodeName(folder).toStdString()), error);
     if (error) {
-        throw FileSystemError(QStringLiteral("폴더(") + folder + QStringLiteral(")를 만들 수 없습니다. (") +
+        throw FileSystemError(QStringLiteral("폴더(") + folder +
+                              QStringLiteral(")를 만들 수 없습니다. (") +
                               FileErrorText::cause(error) + QLatin1Char(')'));
     }
     // The temporary file carries the permissions before any byte is in it; the rename keeps

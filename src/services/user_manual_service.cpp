@@ -20,7 +20,8 @@ const QStringList &manualFileNames() {
 
 QStringList UserManualService::candidateDirectories(const QString &programDir) {
     const QFileInfo info(programDir);
-    QString current = info.exists() ? info.canonicalFilePath() : QDir::cleanPath(info.absoluteFilePath());
+    QString current =
+        info.exists() ? info.canonicalFilePath() : QDir::cleanPath(info.absoluteFilePath());
     QStringList folders;
     for (int i = 0; i < kFoldersTried; ++i) {
         const QString candidate = QDir::cleanPath(QDir(current).filePath(QStringLiteral("HELP")));

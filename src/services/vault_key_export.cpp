@@ -13,7 +13,8 @@ bool VaultKeyExport::isHexKey(const QString &text) {
     }
     for (const QChar c : text) {
         const char16_t u = c.unicode();
-        const bool hex = (u >= u'0' && u <= u'9') || (u >= u'a' && u <= u'f') || (u >= u'A' && u <= u'F');
+        const bool hex =
+            (u >= u'0' && u <= u'9') || (u >= u'a' && u <= u'f') || (u >= u'A' && u <= u'F');
         if (!hex) {
             return false;
         }
@@ -39,22 +40,25 @@ QByteArray VaultKeyExport::encode(const QString &createdAt, const QString &key) 
 }
 
 QString VaultKeyExport::decode(const QByteArray &bytes) {
-    const QString text =
-        jsonInput::decodeUtf8Strict(bytes, QStringLiteral("키 파일을 UTF-8 글자로 읽을 수 없습니다.")).trimmed();
+    const QString text = jsonInput::decodeUtf8Strict(
+                             bytes, QStringLiteral("키 파일을 UTF-8 글자로 읽을 수 없습니다."))
+                             .trimmed();
     if (isHexKey(text)) {
         return text.toLower();
     }
-    const auto json = jsonInput::parse(text, QStringLiteral("키 파일을 JSON으로 읽을 수 없습니다."));
+    const auto json =
+        jsonInput::parse(text, QStringLiteral("키 파일을 JSON으로 읽을 수 없습니다."));
     if (!json.is_object()) {
         throw FormatError(QStringLiteral("키 파일 형식이 아닙니다."));
     }
-    if (jsonInput::memberEquals(json, "app", "pelmora") && jsonInput::memberEquals(json, "kind", "vault_key")) {
+    if (jsonInput::memberEquals(json, "app", "pelmora") &&
+        jsonInput::memberEquals(json, "kind", "vault_key")) {
         return normalizeHexKey(jsonInput::memberText(json, "key"));
     }
     throw FormatError(QStringLiteral("키 파일이 아닙니다."));
 }
 
 QString VaultKeyExport::suggestedFileName(const QDateTime &localTime) {
-    return QStringLiteral("PELMORA_VAULT-KEY_") + localTime.toString(QStringLiteral("yyyyMMdd_HHmmss")) +
-           QStringLiteral(".key.json");
+    return QStringLiteral("PELMORA_VAULT-KEY_") +
+           localTime.toString(QStringLiteral("yyyyMMdd_HHmmss")) + QStringLiteral(".key.json");
 }

@@ -6,14 +6,10 @@
 VaultKeyService::VaultKeyService(ProtectedStore &store, QRandomGenerator &random)
     : store_(store), random_(random) {}
 
-std::optional<QString> VaultKeyService::readHexKey() const {
-    return store_.read(entryName());
-}
+std::optional<QString> VaultKeyService::readHexKey() const { return store_.read(entryName()); }
 
 void VaultKeyService::writeHexKey(const QString &key) {
     store_.write(entryName(), VaultKeyExport::normalizeHexKey(key));
 }
 
-void VaultKeyService::deleteHexKey() {
-    store_.remove(entryName());
-}
+void VaultKeyService::deleteHexKey() { store_.remove(entryName()); }

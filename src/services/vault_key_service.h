@@ -14,7 +14,8 @@ class VaultKeyService {
 public:
     static QString entryName() { return QStringLiteral("pii_vault_sqlcipher_key_hex"); }
 
-    explicit VaultKeyService(ProtectedStore &store, QRandomGenerator &random = *QRandomGenerator::system());
+    explicit VaultKeyService(ProtectedStore &store,
+                             QRandomGenerator &random = *QRandomGenerator::system());
 
     // The entry's text as stored, or none when there is no entry (or the store cannot be reached).
     std::optional<QString> readHexKey() const;

@@ -78,7 +78,8 @@ ZipReader::ZipReader(zip_t *archive) : archive_(archive) { refuseDuplicateNames(
 ZipReader::ZipReader(const QByteArray &bytes) {
     zip_error_t error;
     zip_error_init(&error);
-    zip_source_t *source = zip_source_buffer_create(bytes.constData(), zip_uint64_t(bytes.size()), 0, &error);
+    zip_source_t *source =
+        zip_source_buffer_create(bytes.constData(), zip_uint64_t(bytes.size()), 0, &error);
     if (source == nullptr) {
         zip_error_fini(&error);
         throw notReadable();
@@ -105,7 +106,8 @@ ZipReader ZipReader::fromFile(const QString &path) {
     }
     if (error == ZIP_ER_OPEN || error == ZIP_ER_READ || error == ZIP_ER_NOENT) {
         const int cause = error == ZIP_ER_NOENT ? ENOENT : errno;
-        throw FileSystemError(FileSteps::failure(QStringLiteral("읽을"), path, cause != 0 ? cause : EIO));
+        throw FileSystemError(
+            FileSteps::failure(QStringLiteral("읽을"), path, cause != 0 ? cause : EIO));
     }
     throw notReadable();
 }
@@ -114,7 +116,8 @@ ZipReader::~ZipReader() {
     if (archive_ != nullptr) zip_discard(archive_);
 }
 
-ZipReader::ZipReader(ZipReader &&other) noexcept : archive_(std::exchange(other.archive_, nullptr)) {}
+ZipReader::ZipReader(ZipReader &&other) noexcept
+    : archive_(std::exchange(other.archive_, nullptr)) {}
 
 void ZipReader::refuseDuplicateNames() const {
     QSet<QString> seen;
@@ -124,7 +127,9 @@ void ZipReader::refuseDuplicateNames() const {
         if (raw == nullptr) continue;
         const QString name = QString::fromUtf8(raw);
         if (seen.contains(name)) {
-            throw FormatError(QStringLiteral("백업에 같은 이름의 항목(%1)이 둘 이상 있어 읽을 수 없습니다.").arg(name));
+            throw FormatError(
+                QStringLiteral("백업에 같은 이름의 항목(%1)이 둘 이상 있어 읽을 수 없습니다.")
+                    .arg(name));
         }
         seen.insert(name);
     }
@@ -175,7 +180,8 @@ qint64 ZipReader::extract(quint64 index, const QString &wanted, qint64 limit, St
     std::vector<char> chunk(std::size_t(std::min(kChunk, std::max<qint64>(wantedBytes, 1))));
     qint64 total = 0;
     while (total < wantedBytes) {
-        const qint64 got = entry.read(chunk.data(), std::min<qint64>(qint64(chunk.size()), wantedBytes - total));
+        const qint64 got =
+            entry.read(chunk.data(), std::min<qint64>(qint64(chunk.size()), wantedBytes - total));
         if (got == 0) throw damaged(wanted);
         target.append(chunk.data(), got);
         total += got;

@@ -11,7 +11,9 @@ QDateTime nowOr(const std::optional<QDateTime> &now) {
 
 }  // namespace
 
-std::optional<QDateTime> BackupReminder::lastBackupAt(OpsDatabase &db) { return lastBackupTime(db); }
+std::optional<QDateTime> BackupReminder::lastBackupAt(OpsDatabase &db) {
+    return lastBackupTime(db);
+}
 
 qint64 BackupReminder::wholeDaysSince(const QDateTime &last, const QDateTime &now) {
     // Integer division cuts toward zero, as the day count must.

@@ -53,8 +53,8 @@ void HrController::readEmployees() { employees_ = store_->ops().employees(query_
 void HrController::writeAudit(const char *action, const char *entityType,
                               std::optional<qint64> entityId,
                               const std::optional<QString> &detail) {
-    store_->ops().writeAudit(QString::fromLatin1(action), QString::fromLatin1(entityType),
-                             entityId, detail);
+    store_->ops().writeAudit(QString::fromLatin1(action), QString::fromLatin1(entityType), entityId,
+                             detail);
 }
 
 void HrController::notify() {

@@ -185,7 +185,8 @@ public:
     // ---- People screens' reads (hr_controller_people_screens.cpp) -----------------------------
 
     // At most 200 entries, newest first, the filters applied before the limit.
-    std::vector<AuditLog> auditLogs(const std::optional<QString> &entityType, const QString &search) const;
+    std::vector<AuditLog> auditLogs(const std::optional<QString> &entityType,
+                                    const QString &search) const;
     // The worker roster: status and type "ALL" or one code; identity and contact only with
     // `includePii`.
     std::vector<RosterRow> rosterRows(bool includePii, std::optional<qint64> departmentId,
@@ -324,15 +325,15 @@ public:
     // ---- Settlements (hr_controller_settlements.cpp) --------------------------------------------
     // Each reloads.
 
-    LeaveAllowanceSettlement calculateLeaveAllowance(
-        const QString &asOfDate, qint64 employeeId, std::optional<qint64> settlementId,
-        const QString &kind, const std::optional<QString> &note,
-        std::optional<double> manualRemainingDays = std::nullopt);
+    LeaveAllowanceSettlement
+    calculateLeaveAllowance(const QString &asOfDate, qint64 employeeId,
+                            std::optional<qint64> settlementId, const QString &kind,
+                            const std::optional<QString> &note,
+                            std::optional<double> manualRemainingDays = std::nullopt);
     void confirmLeaveAllowance(qint64 settlementId);
     void postLeaveAllowanceToPayroll(qint64 periodId, qint64 settlementId);
     SeveranceSettlement calculateSeverance(const QString &asOfDate, qint64 employeeId,
-                                           std::optional<qint64> settlementId,
-                                           const QString &kind,
+                                           std::optional<qint64> settlementId, const QString &kind,
                                            const std::optional<QString> &reason,
                                            std::optional<qint64> manualWage3mTotal = std::nullopt);
     void confirmSeverance(qint64 settlementId);

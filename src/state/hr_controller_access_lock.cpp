@@ -33,8 +33,7 @@ void HrController::setEmployeeCapMode(qint64 employeeId, const QString &capabili
     notify();
 }
 
-void HrController::setPositionAllowed(qint64 positionId, const QString &capability,
-                                      bool allowed) {
+void HrController::setPositionAllowed(qint64 positionId, const QString &capability, bool allowed) {
     if (allowed) {
         store_->ops().setPositionCap(capability, positionId);
     } else {

@@ -20,7 +20,8 @@ bool HrController::deleteAdminPassword(const QString &currentPassword) {
     return true;
 }
 
-bool HrController::replaceAdminPassword(const QString &currentPassword, const QString &newPassword) {
+bool HrController::replaceAdminPassword(const QString &currentPassword,
+                                        const QString &newPassword) {
     if (!confirmAdminPassword(currentPassword)) return false;
     setAccessPassword(newPassword, QString(), AccessScope::admin);
     return true;

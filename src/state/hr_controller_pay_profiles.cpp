@@ -7,9 +7,9 @@
 namespace {
 
 bool sameSettings(const PayProfile &a, const PayProfile &b) {
-    return a.weeklyHours == b.weeklyHours && a.weeklyDays == b.weeklyDays && a.deductNp == b.deductNp &&
-           a.deductHi == b.deductHi && a.deductLtc == b.deductLtc && a.deductEi == b.deductEi &&
-           a.taxType == b.taxType && a.taxFacts == b.taxFacts;
+    return a.weeklyHours == b.weeklyHours && a.weeklyDays == b.weeklyDays &&
+           a.deductNp == b.deductNp && a.deductHi == b.deductHi && a.deductLtc == b.deductLtc &&
+           a.deductEi == b.deductEi && a.taxType == b.taxType && a.taxFacts == b.taxFacts;
 }
 
 }  // namespace
@@ -17,6 +17,8 @@ bool sameSettings(const PayProfile &a, const PayProfile &b) {
 void HrController::updatePayProfile(const PayProfile &profile, const QString &detail) {
     const bool changed = !sameSettings(store_->ops().payProfile(profile.employeeId), profile);
     store_->ops().upsertPayProfile(profile);
-    if (changed) writeAudit(AuditAction::payProfileUpdate, AuditEntity::employee, profile.employeeId, detail);
+    if (changed)
+        writeAudit(AuditAction::payProfileUpdate, AuditEntity::employee, profile.employeeId,
+                   detail);
     reload();
 }

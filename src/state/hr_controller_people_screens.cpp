@@ -14,7 +14,8 @@ std::vector<AuditLog> HrController::auditLogs(const std::optional<QString> &enti
 }
 
 std::vector<RosterRow> HrController::rosterRows(bool includePii, std::optional<qint64> departmentId,
-                                                std::optional<qint64> positionId, const QString &status,
+                                                std::optional<qint64> positionId,
+                                                const QString &status,
                                                 const QString &employmentType) const {
     return store_->rosterRows(includePii, departmentId, positionId, status, employmentType);
 }
@@ -23,7 +24,9 @@ std::vector<EmploymentType> HrController::activeEmploymentTypes() const {
     return store_->org().employmentTypes(true);
 }
 
-PayProfile HrController::payProfileOf(qint64 employeeId) const { return store_->ops().payProfile(employeeId); }
+PayProfile HrController::payProfileOf(qint64 employeeId) const {
+    return store_->ops().payProfile(employeeId);
+}
 
 QList<FixedAllowanceAmount> HrController::fixedAllowancesOf(qint64 employeeId) const {
     return store_->vault().fixedAllowances(employeeId);

@@ -67,7 +67,8 @@ std::vector<PayrollItem> HrController::payrollItems(qint64 payrollId) const {
     return store_->ops().payrollItems(payrollId);
 }
 
-std::map<qint64, std::vector<PayrollItem>> HrController::payrollItemsOfMonth(qint64 periodId) const {
+std::map<qint64, std::vector<PayrollItem>>
+HrController::payrollItemsOfMonth(qint64 periodId) const {
     return store_->ops().payrollItemsByPeriod(periodId);
 }
 
@@ -87,7 +88,8 @@ QList<PayslipExportData> HrController::payslipsOfMonth(qint64 periodId) const {
     return store_->payslipsForPeriod(periodId);
 }
 
-PayslipBatchResult HrController::savePayslipsToFolder(const QString &folder, qint64 periodId) const {
+PayslipBatchResult HrController::savePayslipsToFolder(const QString &folder,
+                                                      qint64 periodId) const {
     return store_->savePayslipsToFolder(folder, periodId);
 }
 

@@ -2,10 +2,11 @@
 
 #include "db/hr_store.h"
 
-LeaveAllowanceSettlement HrController::calculateLeaveAllowance(
-    const QString &asOfDate, qint64 employeeId, std::optional<qint64> settlementId,
-    const QString &kind, const std::optional<QString> &note,
-    std::optional<double> manualRemainingDays) {
+LeaveAllowanceSettlement
+HrController::calculateLeaveAllowance(const QString &asOfDate, qint64 employeeId,
+                                      std::optional<qint64> settlementId, const QString &kind,
+                                      const std::optional<QString> &note,
+                                      std::optional<double> manualRemainingDays) {
     const LeaveAllowanceSettlement settlement = store_->calculateLeaveAllowance(
         asOfDate, employeeId, settlementId, kind, note, manualRemainingDays);
     reload();
@@ -54,17 +55,20 @@ void HrController::confirmYearEnd(qint64 settlementId) {
     reload();
 }
 
-void HrController::confirmSeverance(qint64 settlementId, const SignatureSaveRequest &approverSignature) {
+void HrController::confirmSeverance(qint64 settlementId,
+                                    const SignatureSaveRequest &approverSignature) {
     store_->confirmSeverance(settlementId, approverSignature);
     reload();
 }
 
-void HrController::confirmLeaveAllowance(qint64 settlementId, const SignatureSaveRequest &approverSignature) {
+void HrController::confirmLeaveAllowance(qint64 settlementId,
+                                         const SignatureSaveRequest &approverSignature) {
     store_->confirmLeaveAllowance(settlementId, approverSignature);
     reload();
 }
 
-void HrController::confirmYearEnd(qint64 settlementId, const SignatureSaveRequest &approverSignature) {
+void HrController::confirmYearEnd(qint64 settlementId,
+                                  const SignatureSaveRequest &approverSignature) {
     store_->confirmYearEnd(settlementId, approverSignature);
     reload();
 }

@@ -29,9 +29,8 @@ int stateRank(const QString &state) {
 
 bool isBlank(const std::optional<QString> &text) { return !text || text->trimmed().isEmpty(); }
 
-InboxDocument entry(const char *kind, qint64 id, qint64 employeeId, QString title,
-                    QString subtitle, QString dateLabel, QString sortDate, const QString &state,
-                    QString stateLabel) {
+InboxDocument entry(const char *kind, qint64 id, qint64 employeeId, QString title, QString subtitle,
+                    QString dateLabel, QString sortDate, const QString &state, QString stateLabel) {
     InboxDocument doc;
     doc.kind = QString::fromLatin1(kind);
     doc.id = id;
@@ -123,8 +122,8 @@ private:
             if (!isBlank(c.submitTo)) parts << QStringLiteral("→ ") + c.submitTo->trimmed();
             parts.removeAll(QString());
             InboxDocument doc = entry("CERTIFICATE", c.id, employee_, title, parts.join(kSep),
-                                      QStringLiteral("발급 ") + c.issuedDate, c.issuedDate,
-                                      kDone, QStringLiteral("발급 완료"));
+                                      QStringLiteral("발급 ") + c.issuedDate, c.issuedDate, kDone,
+                                      QStringLiteral("발급 완료"));
             doc.certType = c.certType;
             doc.purpose = c.purpose;
             out_.push_back(std::move(doc));
@@ -197,16 +196,15 @@ private:
                 if (p.employeeId != employee_) continue;
                 const bool fixed = p.status == QLatin1String(PayrollStatus::confirmed) ||
                                    p.status == QLatin1String(PayrollStatus::paid);
-                const QString title = QStringLiteral("%1년 %2월 급여명세서")
-                                          .arg(period.year)
-                                          .arg(period.month);
+                const QString title =
+                    QStringLiteral("%1년 %2월 급여명세서").arg(period.year).arg(period.month);
                 const QString subtitle =
                     QStringLiteral("실지급 ") + won(p.netPay) + kSep + periodStatusLabel(p.status);
-                out_.push_back(entry("PAYSLIP", p.id, employee_, title, subtitle,
-                                     QStringLiteral("지급 ") + period.payDate, period.payDate,
-                                     fixed ? kDone : kSigned,
-                                     fixed ? QStringLiteral("명세서 확정")
-                                           : QStringLiteral("작성중")));
+                out_.push_back(
+                    entry("PAYSLIP", p.id, employee_, title, subtitle,
+                          QStringLiteral("지급 ") + period.payDate, period.payDate,
+                          fixed ? kDone : kSigned,
+                          fixed ? QStringLiteral("명세서 확정") : QStringLiteral("작성중")));
             }
         }
     }
@@ -279,8 +277,7 @@ private:
                                      e.employeeName.value_or(QString()) + kSep +
                                          evaluationStatusLabel(e.status),
                                      e.confirmedAt.value_or(QString()),
-                                     e.confirmedAt.value_or(QStringLiteral("0000")), state,
-                                     label));
+                                     e.confirmedAt.value_or(QStringLiteral("0000")), state, label));
             }
         }
     }
@@ -298,8 +295,7 @@ private:
 
 std::vector<InboxDocument> collectInbox(HrStore &store, qint64 employeeId,
                                         std::optional<int> currentYear) {
-    return InboxCollector(store, employeeId,
-                          currentYear.value_or(QDate::currentDate().year()))
+    return InboxCollector(store, employeeId, currentYear.value_or(QDate::currentDate().year()))
         .run();
 }
 

@@ -118,8 +118,8 @@ QString arrowImage(const QColor &colour) {
     if (!folder.isValid()) {
         return {};
     }
-    const QString path = folder.filePath(QStringLiteral("arrow-") + colour.name(QColor::HexRgb).mid(1) +
-                                         QStringLiteral(".png"));
+    const QString path = folder.filePath(
+        QStringLiteral("arrow-") + colour.name(QColor::HexRgb).mid(1) + QStringLiteral(".png"));
     if (QFile::exists(path)) {
         return path;
     }
@@ -181,7 +181,8 @@ QString AppStyleSheet::build(const AppColors &p, double textScale) {
     while ((at = sheet.indexOf(QStringLiteral("{fs:"), at)) >= 0) {
         const qsizetype end = sheet.indexOf(QLatin1Char('}'), at);
         const double base = sheet.mid(at + 4, end - at - 4).toDouble();
-        const QString size = QString::number(std::max(1, qRound(base * scale))) + QStringLiteral("px");
+        const QString size =
+            QString::number(std::max(1, qRound(base * scale))) + QStringLiteral("px");
         sheet.replace(at, end - at + 1, size);
         at += size.size();
     }

@@ -29,8 +29,8 @@ struct AppTextScaleOption {
 struct ScreenTheme {
     AppColors colors;
     QPalette palette;
-    QFont font;            // family chain with Hangul fallbacks, body size scaled
-    QString fontFamily;    // the first family of the chain the system has
+    QFont font;          // family chain with Hangul fallbacks, body size scaled
+    QString fontFamily;  // the first family of the chain the system has
     double textScale = 1.0;
     QString styleSheet;
 };

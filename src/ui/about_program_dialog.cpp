@@ -64,7 +64,8 @@ AboutProgramDialog::AboutProgramDialog(QWidget *parent) : QDialog(parent) {
     const AppColors &colors = AppColors::current();
     const std::vector<AboutRow> rows = {
         {QStringLiteral("프로그램 제목"), ProgramMaker::title(), {}},
-        {QStringLiteral("프로그램 제작사 홈페이지"), ProgramMaker::webAddress(), [] { openAboutProgramHome(); }},
+        {QStringLiteral("프로그램 제작사 홈페이지"), ProgramMaker::webAddress(),
+         [] { openAboutProgramHome(); }},
         {QStringLiteral("프로그램 제작자 성명"), ProgramMaker::authorName(), {}},
         {QStringLiteral("프로그램 제작자 연락처"), ProgramMaker::authorPhone(), {}},
         {QStringLiteral("프로그램 제작회사 연락처"), ProgramMaker::companyPhone(), {}},
@@ -105,7 +106,8 @@ AboutProgramDialog::AboutProgramDialog(QWidget *parent) : QDialog(parent) {
             value->setFont(underlined);
         } else {
             value = coloured(new QLabel(row.value, line), colors.text, QFont::Bold);
-            value->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+            value->setTextInteractionFlags(Qt::TextSelectableByMouse |
+                                           Qt::TextSelectableByKeyboard);
         }
         value->setObjectName(QStringLiteral("aboutValue_") + row.label);
         cells->addWidget(value, 1);

@@ -17,10 +17,11 @@
 
 #include <algorithm>
 
-AppearanceSettingsDialog::AppearanceSettingsDialog(AppearanceController &controller, bool initialThemeSelection,
-                                                   QWidget *parent)
+AppearanceSettingsDialog::AppearanceSettingsDialog(AppearanceController &controller,
+                                                   bool initialThemeSelection, QWidget *parent)
     : QDialog(parent), controller_(controller), initialThemeSelection_(initialThemeSelection) {
-    const QString title = initialThemeSelection_ ? QStringLiteral("초기 화면 설정") : QStringLiteral("화면 스타일");
+    const QString title =
+        initialThemeSelection_ ? QStringLiteral("초기 화면 설정") : QStringLiteral("화면 스타일");
     setWindowTitle(title);
     setModal(true);
     setMaximumSize(kMaxWidth, kMaxHeight);
@@ -82,10 +83,12 @@ void AppearanceSettingsDialog::openModal(QWidget *parent, AppearanceController &
 void AppearanceSettingsDialog::restyle() {
     const AppColors &theme = controller_.themeColors();
     const int size = std::max(1, qRound(20 * controller_.textScale()));
-    title_->setStyleSheet(QStringLiteral("color: %1; font-size: %2px; font-weight: 700;").arg(theme.text.name()).arg(size));
+    title_->setStyleSheet(QStringLiteral("color: %1; font-size: %2px; font-weight: 700;")
+                              .arg(theme.text.name())
+                              .arg(size));
     if (closeButton_) {
-        closeButton_->setIcon(QIcon(ComponentIcons::tinted(ComponentIcons::clear(), 20, theme.textMuted,
-                                                          devicePixelRatioF())));
+        closeButton_->setIcon(QIcon(ComponentIcons::tinted(ComponentIcons::clear(), 20,
+                                                           theme.textMuted, devicePixelRatioF())));
     }
 }
 

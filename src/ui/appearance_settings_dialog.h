@@ -21,7 +21,8 @@ public:
                              QWidget *parent = nullptr);
 
     // Shows the dialog modally and returns when it has closed.
-    static void openModal(QWidget *parent, AppearanceController &controller, bool initialThemeSelection);
+    static void openModal(QWidget *parent, AppearanceController &controller,
+                          bool initialThemeSelection);
 
     bool initialThemeSelection() const { return initialThemeSelection_; }
     AppearanceSettingsPanel *panel() const { return panel_; }

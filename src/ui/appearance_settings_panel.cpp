@@ -20,7 +20,9 @@ namespace {
 // Fixed-size items left to right, wrapping into rows.
 class WrapLayout : public QLayout {
 public:
-    WrapLayout(QWidget *parent, int spacing) : QLayout(parent), gap_(spacing) { setContentsMargins(0, 0, 0, 0); }
+    WrapLayout(QWidget *parent, int spacing) : QLayout(parent), gap_(spacing) {
+        setContentsMargins(0, 0, 0, 0);
+    }
     ~WrapLayout() override {
         while (QLayoutItem *item = takeAt(0)) {
             delete item;
@@ -85,8 +87,10 @@ QLabel *plainLabel(QWidget *parent) {
 
 }  // namespace
 
-AppearanceSettingsPanel::AppearanceSettingsPanel(AppearanceController &controller, bool initialThemeSelection,
-                                                 std::function<void()> onThemePicked, QWidget *parent)
+AppearanceSettingsPanel::AppearanceSettingsPanel(AppearanceController &controller,
+                                                 bool initialThemeSelection,
+                                                 std::function<void()> onThemePicked,
+                                                 QWidget *parent)
     : QWidget(parent), controller_(controller), initialThemeSelection_(initialThemeSelection),
       onThemePicked_(std::move(onThemePicked)) {
     auto *column = new QVBoxLayout(this);
@@ -100,8 +104,10 @@ AppearanceSettingsPanel::AppearanceSettingsPanel(AppearanceController &controlle
     intro_ = plainLabel(this);
     intro_->setWordWrap(true);
     intro_->setText(initialThemeSelection_
-                        ? QStringLiteral("첫 실행입니다. 25가지 스타일 중 하나를 선택하면 바로 저장되고 메인 화면으로 이동합니다.")
-                        : QStringLiteral("화이트, 블랙, 파스텔을 포함한 25가지 스타일 중 원하는 화면 색 구성을 선택할 수 있습니다."));
+                        ? QStringLiteral("첫 실행입니다. 25가지 스타일 중 하나를 선택하면 바로 "
+                                         "저장되고 메인 화면으로 이동합니다.")
+                        : QStringLiteral("화이트, 블랙, 파스텔을 포함한 25가지 스타일 중 원하는 "
+                                         "화면 색 구성을 선택할 수 있습니다."));
     column->addWidget(intro_);
     column->addSpacing(12);
 
@@ -136,9 +142,10 @@ AppearanceSettingsPanel::AppearanceSettingsPanel(AppearanceController &controlle
         column->addSpacing(6);
         settingsNote_ = plainLabel(this);
         settingsNote_->setWordWrap(true);
-        settingsNote_->setText(QStringLiteral(
-            "기본은 현재 앱 기본값으로 유지되며, 사용자가 선택한 경우에만 전체 화면 폰트와 글자 배율이 바뀝니다. "
-            "설치되지 않은 폰트는 시스템 기본 글꼴로 대체될 수 있습니다."));
+        settingsNote_->setText(
+            QStringLiteral("기본은 현재 앱 기본값으로 유지되며, 사용자가 선택한 경우에만 전체 화면 "
+                           "폰트와 글자 배율이 바뀝니다. "
+                           "설치되지 않은 폰트는 시스템 기본 글꼴로 대체될 수 있습니다."));
         column->addWidget(settingsNote_);
         column->addSpacing(12);
 
@@ -184,9 +191,13 @@ void AppearanceSettingsPanel::rebuildFields() {
     fieldsHolder_->addWidget(fields_);
 }
 
-QComboBox *AppearanceSettingsPanel::fontBox() const { return fontField_ ? fontField_->comboBox() : nullptr; }
+QComboBox *AppearanceSettingsPanel::fontBox() const {
+    return fontField_ ? fontField_->comboBox() : nullptr;
+}
 
-QComboBox *AppearanceSettingsPanel::scaleBox() const { return scaleField_ ? scaleField_->comboBox() : nullptr; }
+QComboBox *AppearanceSettingsPanel::scaleBox() const {
+    return scaleField_ ? scaleField_->comboBox() : nullptr;
+}
 
 void AppearanceSettingsPanel::refresh() {
     const AppColors &theme = controller_.themeColors();
@@ -196,7 +207,8 @@ void AppearanceSettingsPanel::refresh() {
 
     heading_->setStyleSheet(QStringLiteral("color: %1; font-size: %2; font-weight: 700;")
                                 .arg(theme.text.name(), px(18, scale)));
-    intro_->setStyleSheet(QStringLiteral("color: %1; font-size: %2;").arg(theme.textFaint.name(), px(12, scale)));
+    intro_->setStyleSheet(
+        QStringLiteral("color: %1; font-size: %2;").arg(theme.textFaint.name(), px(12, scale)));
     presetBadge_->setText(stored.label);
     presetBadge_->setStyleSheet(
         QStringLiteral("background-color: %1; color: %2; border-radius: 10px; padding: 4px 10px; "
@@ -204,9 +216,11 @@ void AppearanceSettingsPanel::refresh() {
             .arg(theme.accentSoft.name(), theme.text.name(), px(12, scale)));
     brightnessBadge_->setText(stored.isDark() ? QStringLiteral("다크") : QStringLiteral("라이트"));
     brightnessBadge_->setStyleSheet(
-        QStringLiteral("background-color: %1; color: %2; border: 1px solid %3; border-radius: 10px; "
-                       "padding: 3px 10px; font-size: %4; font-weight: 600;")
-            .arg(theme.surfaceMuted.name(), theme.textMuted.name(), theme.border.name(), px(12, scale)));
+        QStringLiteral(
+            "background-color: %1; color: %2; border: 1px solid %3; border-radius: 10px; "
+            "padding: 3px 10px; font-size: %4; font-weight: 600;")
+            .arg(theme.surfaceMuted.name(), theme.textMuted.name(), theme.border.name(),
+                 px(12, scale)));
 
     int tallest = 0;
     for (ThemeOptionCard *card : cards_) {
@@ -220,8 +234,9 @@ void AppearanceSettingsPanel::refresh() {
     }
 
     if (!initialThemeSelection_) {
-        settingsHeading_->setStyleSheet(QStringLiteral("color: %1; font-size: %2; font-weight: 700;")
-                                            .arg(theme.text.name(), px(18, scale)));
+        settingsHeading_->setStyleSheet(
+            QStringLiteral("color: %1; font-size: %2; font-weight: 700;")
+                .arg(theme.text.name(), px(18, scale)));
         settingsNote_->setStyleSheet(
             QStringLiteral("color: %1; font-size: %2;").arg(theme.textFaint.name(), px(12, scale)));
         defaultsNote_->setStyleSheet(QStringLiteral("color: %1; font-size: %2; font-weight: 700;")

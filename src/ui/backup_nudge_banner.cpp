@@ -37,19 +37,20 @@ BackupNudgeBanner::BackupNudgeBanner(HrController &hr, QWidget *parent) : QWidge
     row->addLayout(texts, 1);
     settingsButton_ = new QPushButton(QStringLiteral("설정"), this);
     settingsButton_->setProperty("variant", QStringLiteral("text"));
-    connect(settingsButton_, &QPushButton::clicked, this, [this] {
-        guardedCall(this, [this] { hr_.openNav(QStringLiteral("settings")); });
-    });
+    connect(settingsButton_, &QPushButton::clicked, this,
+            [this] { guardedCall(this, [this] { hr_.openNav(QStringLiteral("settings")); }); });
     row->addWidget(settingsButton_, 0, Qt::AlignVCenter);
 
-    connect(&hr_, &HrController::changed, this, [this] { guardedCall(this, [this] { refresh(); }); });
+    connect(&hr_, &HrController::changed, this,
+            [this] { guardedCall(this, [this] { refresh(); }); });
     restyle();
     refresh();
 }
 
 void BackupNudgeBanner::restyle() {
     const AppColors &colors = AppColors::current();
-    icon_->setPixmap(ShellIcons::pixmap(ShellIcon::backup, 24, colors.warning, devicePixelRatioF()));
+    icon_->setPixmap(
+        ShellIcons::pixmap(ShellIcon::backup, 24, colors.warning, devicePixelRatioF()));
     setTextColour(title_, colors.text);
     setTextColour(message_, colors.textMuted);
     setTextColour(settingsButton_, colors.accent);

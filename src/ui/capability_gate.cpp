@@ -25,7 +25,8 @@ bool pass(QWidget *context, HrController &hr, const QString &capability, const Q
         return true;
     }
     if (guard) {
-        MessageBar::show(guard.data(), hr.lockError().value_or(QStringLiteral("비밀번호가 올바르지 않습니다.")));
+        MessageBar::show(guard.data(),
+                         hr.lockError().value_or(QStringLiteral("비밀번호가 올바르지 않습니다.")));
     }
     return false;
 }

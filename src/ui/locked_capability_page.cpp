@@ -20,7 +20,8 @@
 
 namespace {
 
-std::optional<QString> askWithDialog(QWidget *context, const QString &title, const QString &message) {
+std::optional<QString> askWithDialog(QWidget *context, const QString &title,
+                                     const QString &message) {
     QInputDialog dialog(context ? context->window() : nullptr);
     dialog.setWindowTitle(title);
     dialog.setLabelText(message);
@@ -47,7 +48,6 @@ QLabel *centred(const QString &text, const QFont &font, QWidget *parent) {
     return label;
 }
 
-
 }  // namespace
 
 LockedCapabilityPage::LockedCapabilityPage(HrController &hr, QString capability, QString label,
@@ -62,15 +62,18 @@ LockedCapabilityPage::LockedCapabilityPage(HrController &hr, QString capability,
     icon_ = new QLabel(content);
     icon_->setAlignment(Qt::AlignCenter);
     column->addWidget(icon_);
-    title_ = centred(label_ + QStringLiteral(" 화면이 잠겨 있습니다."), UiFonts::mediumTitle(QFont::Bold), content);
+    title_ = centred(label_ + QStringLiteral(" 화면이 잠겨 있습니다."),
+                     UiFonts::mediumTitle(QFont::Bold), content);
     column->addWidget(title_);
-    hint_ = centred(QStringLiteral("비밀번호를 넣으면 이번 실행에서만 열립니다. 앱을 끄면 다시 잠깁니다."),
-                    UiFonts::sized(13), content);
+    hint_ = centred(
+        QStringLiteral("비밀번호를 넣으면 이번 실행에서만 열립니다. 앱을 끄면 다시 잠깁니다."),
+        UiFonts::sized(13), content);
     column->addWidget(hint_);
     column->addSpacing(10);
     unlockButton_ = new QPushButton(QStringLiteral("비밀번호로 열기"), content);
     unlockButton_->setProperty("variant", QStringLiteral("filled"));
-    connect(unlockButton_, &QPushButton::clicked, this, [this] { guardedCall(this, [this] { unlock(); }); });
+    connect(unlockButton_, &QPushButton::clicked, this,
+            [this] { guardedCall(this, [this] { unlock(); }); });
     column->addWidget(unlockButton_, 0, Qt::AlignHCenter);
     outer->addWidget(content, 0, Qt::AlignHCenter);
     outer->addStretch(1);
@@ -79,11 +82,12 @@ LockedCapabilityPage::LockedCapabilityPage(HrController &hr, QString capability,
 
 void LockedCapabilityPage::restyle() {
     const AppColors &colors = AppColors::current();
-    icon_->setPixmap(ShellIcons::pixmap(ShellIcon::lockClosed, 48, colors.textFaint, devicePixelRatioF()));
+    icon_->setPixmap(
+        ShellIcons::pixmap(ShellIcon::lockClosed, 48, colors.textFaint, devicePixelRatioF()));
     setTextColour(title_, colors.text);
     setTextColour(hint_, colors.textFaint);
-    unlockButton_->setIcon(QIcon(ShellIcons::pixmap(ShellIcon::lockOpen, 18, AppTheme::foregroundFor(colors.accent),
-                                                    devicePixelRatioF())));
+    unlockButton_->setIcon(QIcon(ShellIcons::pixmap(
+        ShellIcon::lockOpen, 18, AppTheme::foregroundFor(colors.accent), devicePixelRatioF())));
 }
 
 void LockedCapabilityPage::changeEvent(QEvent *event) {
@@ -97,7 +101,9 @@ void LockedCapabilityPage::setPasswordPrompt(PasswordPrompt prompt) {
     currentPrompt() = prompt ? std::move(prompt) : PasswordPrompt(askWithDialog);
 }
 
-const LockedCapabilityPage::PasswordPrompt &LockedCapabilityPage::passwordPrompt() { return currentPrompt(); }
+const LockedCapabilityPage::PasswordPrompt &LockedCapabilityPage::passwordPrompt() {
+    return currentPrompt();
+}
 
 void LockedCapabilityPage::unlock() {
     // On success the holder has notified; the shell puts the real screen in this page's place.

@@ -35,8 +35,8 @@ void ThemeApplier::apply(const ScreenTheme &theme) {
 
 void ThemeApplier::applyCurrent() {
     // The side rail's drag notifies on every movement; restyle only when the look changes.
-    const QString key = controller_.config().themeId + QLatin1Char('|') + controller_.screenFontId() +
-                        QLatin1Char('|') + controller_.textScaleId();
+    const QString key = controller_.config().themeId + QLatin1Char('|') +
+                        controller_.screenFontId() + QLatin1Char('|') + controller_.textScaleId();
     if (key == appliedKey_) {
         return;
     }

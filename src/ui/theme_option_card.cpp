@@ -17,8 +17,9 @@ constexpr int kRadius = 16;
 constexpr int kAnimationMs = 180;
 
 QColor mix(const QColor &a, const QColor &b, double t) {
-    return QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * t, a.greenF() + (b.greenF() - a.greenF()) * t,
-                            a.blueF() + (b.blueF() - a.blueF()) * t, a.alphaF() + (b.alphaF() - a.alphaF()) * t);
+    return QColor::fromRgbF(
+        a.redF() + (b.redF() - a.redF()) * t, a.greenF() + (b.greenF() - a.greenF()) * t,
+        a.blueF() + (b.blueF() - a.blueF()) * t, a.alphaF() + (b.alphaF() - a.alphaF()) * t);
 }
 
 void drawSun(QPainter &p, const QPointF &centre, double size, const QColor &colour) {
@@ -139,8 +140,10 @@ QSize ThemeOptionCard::sizeHint() const {
     const QFontMetrics body(scaledFont(11, QFont::Normal));
     const QFontMetrics bar(scaledFont(12, QFont::DemiBold));
     const auto lines = wrapWords(body, preset_.description, inner).size();
-    const int descriptionHeight = static_cast<int>(std::max<qsizetype>(1, lines)) * qCeil(body.height() * 1.3);
-    const int height = kPadding + kDot + 12 + title.height() + 4 + descriptionHeight + 12 + bar.height() + 12 + kPadding;
+    const int descriptionHeight =
+        static_cast<int>(std::max<qsizetype>(1, lines)) * qCeil(body.height() * 1.3);
+    const int height = kPadding + kDot + 12 + title.height() + 4 + descriptionHeight + 12 +
+                       bar.height() + 12 + kPadding;
     return {kWidth, height};
 }
 
@@ -152,7 +155,8 @@ void ThemeOptionCard::paintEvent(QPaintEvent *) {
 
     const double borderWidth = 1.0 + progress_;
     const QColor borderColour = mix(c.border, accent_.isValid() ? accent_ : c.accent, progress_);
-    const QRectF body = QRectF(rect()).adjusted(borderWidth / 2, borderWidth / 2, -borderWidth / 2, -borderWidth / 2);
+    const QRectF body = QRectF(rect()).adjusted(borderWidth / 2, borderWidth / 2, -borderWidth / 2,
+                                                -borderWidth / 2);
     QLinearGradient gradient(body.topLeft(), body.bottomRight());
     gradient.setColorAt(0, c.surface);
     gradient.setColorAt(1, c.background);

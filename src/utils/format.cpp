@@ -33,12 +33,13 @@ QString realText(double value) {
 }
 
 QString koreanDate(const QString &text) {
-    static const QRegularExpression pattern(QStringLiteral("^([0-9]{4})-([0-9]{1,2})-([0-9]{1,2})"));
+    static const QRegularExpression pattern(
+        QStringLiteral("^([0-9]{4})-([0-9]{1,2})-([0-9]{1,2})"));
     const auto match = pattern.match(text.trimmed());
     if (!match.hasMatch()) return text;
     const auto pad = [](const QString &part) { return part.rightJustified(2, QLatin1Char('0')); };
-    return match.captured(1) + QStringLiteral("년 ") + pad(match.captured(2)) + QStringLiteral("월 ") +
-           pad(match.captured(3)) + QStringLiteral("일");
+    return match.captured(1) + QStringLiteral("년 ") + pad(match.captured(2)) +
+           QStringLiteral("월 ") + pad(match.captured(3)) + QStringLiteral("일");
 }
 
 QDateTime storedTimestamp(const QString &text) {

@@ -26,6 +26,6 @@ QString signedWon(qint64 amount) {
 
 QString signedPercent(double ratio) {
     const double percent = std::abs(ratio) * 100.0;
-    return (ratio >= 0 ? QStringLiteral("+") : QStringLiteral("-")) + QString::number(percent, 'f', 1) +
-           QStringLiteral("%");
+    return (ratio >= 0 ? QStringLiteral("+") : QStringLiteral("-")) +
+           QString::number(percent, 'f', 1) + QStringLiteral("%");
 }

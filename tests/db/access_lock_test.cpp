@@ -28,9 +28,9 @@ TEST(PasswordHashTest, HashesSaltThenSeparatorThenPasswordAsLowerHex) {
          "59ecd9f6a7ab847d82876775d6aa5a17c43d3d47cfa3eacc6417bd14fa9cb358"},
     };
     for (const Case &c : cases) {
-        EXPECT_EQ(PasswordHash::hashPassword(QString::fromUtf8(c.password),
-                                             QString::fromUtf8(c.salt)),
-                  QString::fromLatin1(c.hex))
+        EXPECT_EQ(
+            PasswordHash::hashPassword(QString::fromUtf8(c.password), QString::fromUtf8(c.salt)),
+            QString::fromLatin1(c.hex))
             << c.salt << " / " << c.password;
     }
 }
@@ -56,8 +56,8 @@ TEST(PasswordSaltTest, SaltsAreThirtyTwoLowerHexDigitsAndDiffer) {
 class AccessLockTest : public OpsStoreTest {};
 
 TEST_F(AccessLockTest, LockIsOnOnlyForTheExactTextOne) {
-    const std::pair<const char *, bool> cases[] = {
-        {"0", false}, {"true", false}, {" 1", false}, {"1 ", false}, {"", false}, {"1", true}};
+    const std::pair<const char *, bool> cases[] = {{"0", false},  {"true", false}, {" 1", false},
+                                                   {"1 ", false}, {"", false},     {"1", true}};
     for (const auto &[value, on] : cases) {
         ops->putSetting(QStringLiteral("access_lock_enabled"), QString::fromLatin1(value));
         EXPECT_EQ(ops->accessLockEnabled(), on) << '"' << value << '"';
@@ -77,9 +77,9 @@ TEST_F(AccessLockTest, LockIsOnOnlyForTheExactTextOne) {
 TEST_F(AccessLockTest, DefaultFlagsApplyUntilARowIsStored) {
     ops->setAccessLockEnabled(true);
     const std::map<QString, bool> defaults = {
-        {"dashboard", false}, {"employees", false}, {"work", false},  {"payroll", true},
-        {"audit", true},      {"master", true},     {"settings", true}, {"leave_approve", true},
-        {"unknown", false}};
+        {"dashboard", false}, {"employees", false},    {"work", false},
+        {"payroll", true},    {"audit", true},         {"master", true},
+        {"settings", true},   {"leave_approve", true}, {"unknown", false}};
     for (const auto &[cap, locked] : defaults) {
         EXPECT_EQ(ops->isCapabilityLocked(cap), locked) << cap.toStdString();
     }
@@ -119,8 +119,8 @@ TEST_F(AccessLockTest, PasswordsShorterThanFourCodeUnitsAreRefused) {
     for (const auto &[password, accepted] : cases) {
         const QString scope = QString::fromUtf8(password);
         if (accepted) {
-            EXPECT_NO_THROW(ops->setAccessPassword(scope, scope, QStringLiteral("CAP"),
-                                                   countingSalt()));
+            EXPECT_NO_THROW(
+                ops->setAccessPassword(scope, scope, QStringLiteral("CAP"), countingSalt()));
             EXPECT_TRUE(ops->hasAccessPassword(QStringLiteral("CAP"), scope));
         } else {
             try {
@@ -163,8 +163,8 @@ TEST_F(AccessLockTest, StoredPasswordIsSaltedHashAndReplacedBySettingAgain) {
 TEST_F(AccessLockTest, SamePasswordUnderTwoScopesGetsTwoHashes) {
     ops->setAccessPassword(QStringLiteral("shared"), QStringLiteral("payroll"),
                            QStringLiteral("CAP"), [] { return PasswordSalt::newSaltHex(); });
-    ops->setAccessPassword(QStringLiteral("shared"), QStringLiteral("audit"),
-                           QStringLiteral("CAP"), [] { return PasswordSalt::newSaltHex(); });
+    ops->setAccessPassword(QStringLiteral("shared"), QStringLiteral("audit"), QStringLiteral("CAP"),
+                           [] { return PasswordSalt::newSaltHex(); });
     const SqlRows rows =
         conn->query(QStringLiteral("SELECT password_hash, password_salt FROM access_passwords"));
     ASSERT_EQ(rows.size(), 2u);
@@ -191,8 +191,8 @@ protected:
         ops->setEmployeeCap(false, QStringLiteral("payroll"), deniedOverride);
         resigned = insertEmployee(QStringLiteral("E4"), dept, manager, QStringLiteral("RESIGNED"));
         ops->setEmployeeCap(true, QStringLiteral("audit"), resigned);
-        inactive = insertEmployee(QStringLiteral("E5"), dept, manager, QStringLiteral("ACTIVE"),
-                                  false);
+        inactive =
+            insertEmployee(QStringLiteral("E5"), dept, manager, QStringLiteral("ACTIVE"), false);
         onLeave = insertEmployee(QStringLiteral("E6"), dept, manager, QStringLiteral("LEAVE"));
 
         const auto set = [this](const char *scopeType, const QString &scopeId, const char *pw) {
@@ -267,38 +267,38 @@ TEST_F(PasswordUnlockTest, EachScopeOpensWhatItMayOpen) {
 TEST_F(PasswordUnlockTest, UnlockIgnoresTheLockSwitchAndFlags) {
     EXPECT_FALSE(ops->accessLockEnabled());
     ops->setCapabilityLocked(QStringLiteral("payroll"), false);
-    EXPECT_TRUE(ops->passwordUnlocksCapability(QStringLiteral("payroll"),
-                                               QStringLiteral("pos-manager")));
+    EXPECT_TRUE(
+        ops->passwordUnlocksCapability(QStringLiteral("payroll"), QStringLiteral("pos-manager")));
 }
 
 TEST_F(PasswordUnlockTest, APasswordSharedByTwoScopesOpensWhatEitherMayOpen) {
     ops->setAccessPassword(QStringLiteral("pos-manager"), QString::number(staff),
                            QStringLiteral("POSITION"), countingSalt());
-    EXPECT_TRUE(ops->passwordUnlocksCapability(QStringLiteral("payroll"),
-                                               QStringLiteral("pos-manager")));
-    EXPECT_TRUE(ops->passwordUnlocksCapability(QStringLiteral("work"),
-                                               QStringLiteral("pos-manager")));
+    EXPECT_TRUE(
+        ops->passwordUnlocksCapability(QStringLiteral("payroll"), QStringLiteral("pos-manager")));
+    EXPECT_TRUE(
+        ops->passwordUnlocksCapability(QStringLiteral("work"), QStringLiteral("pos-manager")));
 }
 
 TEST_F(PasswordUnlockTest, RemovingPermissionsClosesAgain) {
     EXPECT_TRUE(ops->positionCapAllowed(manager, QStringLiteral("payroll")));
     ops->deletePositionCap(manager, QStringLiteral("payroll"));
     EXPECT_FALSE(ops->positionCapAllowed(manager, QStringLiteral("payroll")));
-    EXPECT_FALSE(ops->passwordUnlocksCapability(QStringLiteral("payroll"),
-                                                QStringLiteral("pos-manager")));
-    EXPECT_FALSE(ops->passwordUnlocksCapability(QStringLiteral("payroll"),
-                                                QStringLiteral("emp-follows")));
+    EXPECT_FALSE(
+        ops->passwordUnlocksCapability(QStringLiteral("payroll"), QStringLiteral("pos-manager")));
+    EXPECT_FALSE(
+        ops->passwordUnlocksCapability(QStringLiteral("payroll"), QStringLiteral("emp-follows")));
 
     EXPECT_EQ(ops->employeeCapOverride(deniedOverride, QStringLiteral("payroll")), false);
     ops->setEmployeeCap(true, QStringLiteral("payroll"), deniedOverride);
     EXPECT_EQ(ops->employeeCapOverride(deniedOverride, QStringLiteral("payroll")), true);
-    EXPECT_TRUE(ops->passwordUnlocksCapability(QStringLiteral("payroll"),
-                                               QStringLiteral("emp-denied")));
+    EXPECT_TRUE(
+        ops->passwordUnlocksCapability(QStringLiteral("payroll"), QStringLiteral("emp-denied")));
     ops->deleteEmployeeCap(deniedOverride, QStringLiteral("payroll"));
     EXPECT_EQ(ops->employeeCapOverride(deniedOverride, QStringLiteral("payroll")), std::nullopt);
     // Back to the position, which no longer allows payroll.
-    EXPECT_FALSE(ops->passwordUnlocksCapability(QStringLiteral("payroll"),
-                                                QStringLiteral("emp-denied")));
+    EXPECT_FALSE(
+        ops->passwordUnlocksCapability(QStringLiteral("payroll"), QStringLiteral("emp-denied")));
 }
 
 TEST_F(AccessLockTest, EnableStartsFromDefaultsAndResetClearsEverything) {
@@ -320,8 +320,8 @@ TEST_F(AccessLockTest, EnableStartsFromDefaultsAndResetClearsEverything) {
 
     ops->resetAccessLock();
     EXPECT_FALSE(ops->accessLockEnabled());
-    for (const char *table : {"access_lock_caps", "access_passwords", "access_position_caps",
-                              "access_employee_caps"}) {
+    for (const char *table :
+         {"access_lock_caps", "access_passwords", "access_position_caps", "access_employee_caps"}) {
         EXPECT_EQ(count(QString::fromLatin1(table)), 0) << table;
     }
 

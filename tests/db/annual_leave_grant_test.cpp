@@ -11,7 +11,9 @@
 
 namespace {
 
-QDateTime at(int year, int month, int day) { return QDateTime(QDate(year, month, day), QTime(12, 0)); }
+QDateTime at(int year, int month, int day) {
+    return QDateTime(QDate(year, month, day), QTime(12, 0));
+}
 
 class AnnualLeaveGrantTest : public EmployeeStoreTest {
 protected:
@@ -73,7 +75,8 @@ TEST_F(AnnualLeaveGrantTest, FirstYearCountsOnlyMonthsOfPerfectAttendance) {
     const qint64 absent = add(QStringLiteral("M2"), QStringLiteral("2024-07-01"));
     const qint64 notYet = add(QStringLiteral("M3"), QStringLiteral("2025-03-05"));
     // Spoils the month that ends on the 1 February anniversary.
-    store->work().saveAttendance({.employeeId = absent, .workDate = QStringLiteral("2025-01-15"),
+    store->work().saveAttendance({.employeeId = absent,
+                                  .workDate = QStringLiteral("2025-01-15"),
                                   .status = QStringLiteral("ABSENT")});
 
     EXPECT_EQ(store->applyStatutoryAnnualLeave(2025, at(2025, 3, 1)), 2);
@@ -129,15 +132,15 @@ TEST_F(AnnualLeaveGrantTest, ClosingAndReopeningAMonthWriteTheirAuditRows) {
 }
 
 TEST_F(AnnualLeaveGrantTest, RefusedReopeningWritesNoAuditRow) {
-    const qint64 period =
-        store->ops().payroll().insertPayrollPeriod(2025, 5, QStringLiteral("2025-05-01"),
-                                         QStringLiteral("2025-05-31"),
-                                         QStringLiteral("2025-06-10"), std::nullopt);
+    const qint64 period = store->ops().payroll().insertPayrollPeriod(
+        2025, 5, QStringLiteral("2025-05-01"), QStringLiteral("2025-05-31"),
+        QStringLiteral("2025-06-10"), std::nullopt);
     store->ops().updatePeriodStatus(period, QStringLiteral("CONFIRMED"));
     store->setAttendanceMonthLocked(2025, 5, true);
     EXPECT_THROW(store->setAttendanceMonthLocked(2025, 5, false), StateError);
     EXPECT_TRUE(store->work().isAttendanceMonthLocked(2025, 5));
-    EXPECT_EQ(auditRows(), QStringList{QStringLiteral("ATTENDANCE_LOCK|attendance_month|-|2025-5")});
+    EXPECT_EQ(auditRows(),
+              QStringList{QStringLiteral("ATTENDANCE_LOCK|attendance_month|-|2025-5")});
 }
 
 TEST_F(AnnualLeaveGrantTest, FillingAbsencesWritesAnAuditRowOnlyWhenDaysWereFilled) {

@@ -82,11 +82,11 @@ TEST_F(ApprovalsStoreTest, TheThousandthDocumentOfADayGetsFourDigits) {
 }
 
 TEST_F(ApprovalsStoreTest, NewDocumentIsTrimmedPendingAndListedWithNames) {
-    const qint64 blank = create(moment(2026, 3, 2), QStringLiteral("  휴가 결재  "),
-                                QStringLiteral(" \n\t "));
-    ApprovalDraft trip = draft(QStringLiteral("REFERENCE"), QStringLiteral("URGENT"),
-                               QStringLiteral("출장비"), QStringLiteral("  부산 출장 경비  "),
-                               reference);
+    const qint64 blank =
+        create(moment(2026, 3, 2), QStringLiteral("  휴가 결재  "), QStringLiteral(" \n\t "));
+    ApprovalDraft trip =
+        draft(QStringLiteral("REFERENCE"), QStringLiteral("URGENT"), QStringLiteral("출장비"),
+              QStringLiteral("  부산 출장 경비  "), reference);
     trip.docType = QStringLiteral("CUSTOM_DOC");
     const qint64 full = work->createApproval(trip, moment(2026, 3, 2, 11));
 
@@ -142,7 +142,8 @@ TEST_F(ApprovalsStoreTest, ReviewMovesAnOpenDocumentAndNeverOverwritesAFinalOne)
             work->reviewApproval(id, QString::fromLatin1(status), QStringLiteral("늦은 결정"));
             ADD_FAILURE() << "a final decision was overwritten";
         } catch (const StateError &e) {
-            EXPECT_EQ(e.message(), QStringLiteral("대기 중이거나 진행 중인 결재만 처리할 수 있습니다."));
+            EXPECT_EQ(e.message(),
+                      QStringLiteral("대기 중이거나 진행 중인 결재만 처리할 수 있습니다."));
         }
     }
     back = work->approvals().front();
@@ -162,10 +163,12 @@ TEST_F(ApprovalsStoreTest, ReviewRefusesOtherCodesAndUnknownDocuments) {
 
 TEST_F(ApprovalsStoreTest, TableChecksRefuseUnknownCodesAndPeople) {
     const QDateTime now = moment(2026, 3, 2);
-    EXPECT_THROW(work->createApproval(draft(QStringLiteral("PRIVATE"), QStringLiteral("NORMAL")), now),
-                 SqliteError);
-    EXPECT_THROW(work->createApproval(draft(QStringLiteral("GENERAL"), QStringLiteral("ASAP")), now),
-                 SqliteError);
+    EXPECT_THROW(
+        work->createApproval(draft(QStringLiteral("PRIVATE"), QStringLiteral("NORMAL")), now),
+        SqliteError);
+    EXPECT_THROW(
+        work->createApproval(draft(QStringLiteral("GENERAL"), QStringLiteral("ASAP")), now),
+        SqliteError);
     ApprovalDraft nobody = draft(QStringLiteral("GENERAL"), QStringLiteral("NORMAL"));
     nobody.approverEmployeeId = approver + 70;
     EXPECT_THROW(work->createApproval(nobody, now), SqliteError);

@@ -22,7 +22,8 @@ protected:
     qint64 emp = 0;
 };
 
-// ---- Manual entry --------------------------------------------------------------------------------
+// ---- Manual entry
+// --------------------------------------------------------------------------------
 
 struct ManualCase {
     const char *label;
@@ -54,9 +55,13 @@ TEST_F(AttendanceRepositoryTest, ManualEntryComputesStatusAndMinutesFromTheRule)
     for (const ManualCase &c : cases) {
         SCOPED_TRACE(c.label);
         const QString date = QStringLiteral("2025-03-%1").arg(day++, 2, 10, QLatin1Char('0'));
-        work->saveAttendance({.employeeId = emp, .workDate = date,
-                              .status = QString::fromLatin1(c.status), .note = QStringLiteral("메모"),
-                              .clockIn = c.in, .clockOut = c.out, .compInLieu = true});
+        work->saveAttendance({.employeeId = emp,
+                              .workDate = date,
+                              .status = QString::fromLatin1(c.status),
+                              .note = QStringLiteral("메모"),
+                              .clockIn = c.in,
+                              .clockOut = c.out,
+                              .compInLieu = true});
         const AttendanceRecord r = on(date);
         EXPECT_EQ(r.status, QString::fromLatin1(c.storedStatus));
         EXPECT_EQ(r.workMinutes, c.work);
@@ -73,11 +78,14 @@ TEST_F(AttendanceRepositoryTest, ManualEntryComputesStatusAndMinutesFromTheRule)
 
 TEST_F(AttendanceRepositoryTest, ManualEntryRewritesTheDayAndKeepsItsExpectedTimes) {
     addCompanyRule(QStringLiteral("08:00"), QStringLiteral("17:00"), 60);
-    work->saveAttendance({.employeeId = emp, .workDate = QStringLiteral("2025-03-04"),
-                          .status = QStringLiteral("NORMAL"), .clockIn = QStringLiteral("08:00"),
+    work->saveAttendance({.employeeId = emp,
+                          .workDate = QStringLiteral("2025-03-04"),
+                          .status = QStringLiteral("NORMAL"),
+                          .clockIn = QStringLiteral("08:00"),
                           .clockOut = QStringLiteral("17:00")});
     conn->exec(QStringLiteral("UPDATE work_rules SET start_time = '10:00', end_time = '19:00'"));
-    work->saveAttendance({.employeeId = emp, .workDate = QStringLiteral("2025-03-04"),
+    work->saveAttendance({.employeeId = emp,
+                          .workDate = QStringLiteral("2025-03-04"),
                           .status = QStringLiteral("LEAVE")});
 
     EXPECT_EQ(count(QStringLiteral("attendance_records")), 1);
@@ -95,24 +103,33 @@ TEST_F(AttendanceRepositoryTest, ManualEntryRewritesTheDayAndKeepsItsExpectedTim
 TEST_F(AttendanceRepositoryTest, CompensationInLieuMovesTheCompGrantByTheDifference) {
     const QString day = QStringLiteral("2025-03-04");
     // 120 overtime minutes of a 480-minute day.
-    work->saveAttendance({.employeeId = emp, .workDate = day, .status = QStringLiteral("NORMAL"),
-                          .clockIn = QStringLiteral("09:00"), .clockOut = QStringLiteral("20:00"),
+    work->saveAttendance({.employeeId = emp,
+                          .workDate = day,
+                          .status = QStringLiteral("NORMAL"),
+                          .clockIn = QStringLiteral("09:00"),
+                          .clockOut = QStringLiteral("20:00"),
                           .compInLieu = true});
     EXPECT_DOUBLE_EQ(on(day).compDays, 0.25);
     EXPECT_TRUE(on(day).compInLieu);
     EXPECT_DOUBLE_EQ(balance(emp, 2025, QStringLiteral("COMP"))[0], 0.25);
 
     // Saving the same day again counts only the change.
-    work->saveAttendance({.employeeId = emp, .workDate = day, .status = QStringLiteral("NORMAL"),
-                          .clockIn = QStringLiteral("09:00"), .clockOut = QStringLiteral("22:00"),
+    work->saveAttendance({.employeeId = emp,
+                          .workDate = day,
+                          .status = QStringLiteral("NORMAL"),
+                          .clockIn = QStringLiteral("09:00"),
+                          .clockOut = QStringLiteral("22:00"),
                           .compInLieu = true});
     EXPECT_DOUBLE_EQ(on(day).compDays, 0.5);
     EXPECT_DOUBLE_EQ(balance(emp, 2025, QStringLiteral("COMP"))[0], 0.5);
 
     // Taking it back never lowers the grant below what was used.
     conn->exec(QStringLiteral("UPDATE leave_balances SET used_days = 0.4"));
-    work->saveAttendance({.employeeId = emp, .workDate = day, .status = QStringLiteral("NORMAL"),
-                          .clockIn = QStringLiteral("09:00"), .clockOut = QStringLiteral("22:00"),
+    work->saveAttendance({.employeeId = emp,
+                          .workDate = day,
+                          .status = QStringLiteral("NORMAL"),
+                          .clockIn = QStringLiteral("09:00"),
+                          .clockOut = QStringLiteral("22:00"),
                           .compInLieu = false});
     EXPECT_DOUBLE_EQ(on(day).compDays, 0.0);
     EXPECT_DOUBLE_EQ(balance(emp, 2025, QStringLiteral("COMP"))[0], 0.4);
@@ -126,15 +143,19 @@ TEST_F(AttendanceRepositoryTest, CompensationInLieuMovesTheCompGrantByTheDiffere
 TEST_F(AttendanceRepositoryTest, NoCompensationWithoutAWholeWorkingDayInTheRule) {
     // End not after start plus break: the day has no minutes to divide by.
     addCompanyRule(QStringLiteral("09:00"), QStringLiteral("10:00"), 60);
-    work->saveAttendance({.employeeId = emp, .workDate = QStringLiteral("2025-03-04"),
-                          .status = QStringLiteral("NORMAL"), .clockIn = QStringLiteral("09:00"),
-                          .clockOut = QStringLiteral("20:00"), .compInLieu = true});
+    work->saveAttendance({.employeeId = emp,
+                          .workDate = QStringLiteral("2025-03-04"),
+                          .status = QStringLiteral("NORMAL"),
+                          .clockIn = QStringLiteral("09:00"),
+                          .clockOut = QStringLiteral("20:00"),
+                          .compInLieu = true});
     EXPECT_GT(on(QStringLiteral("2025-03-04")).overtimeMinutes, 0);
     EXPECT_EQ(on(QStringLiteral("2025-03-04")).compDays, 0.0);
     EXPECT_EQ(count(QStringLiteral("leave_balances")), 0);
 }
 
-// ---- Punches -------------------------------------------------------------------------------------
+// ---- Punches
+// -------------------------------------------------------------------------------------
 
 TEST_F(AttendanceRepositoryTest, ClockInAndOutOfAWholeDay) {
     const QString t = QStringLiteral("2025-03-12");
@@ -151,8 +172,9 @@ TEST_F(AttendanceRepositoryTest, ClockInAndOutOfAWholeDay) {
     EXPECT_EQ(out.status, QStringLiteral("LATE"));  // late stays late
     EXPECT_EQ(out.workMinutes, 540);
     EXPECT_EQ(out.overtimeMinutes, 60);
-    EXPECT_EQ(asString(conn->queryOne(QStringLiteral("SELECT source FROM attendance_records"))->at(0)),
-              QStringLiteral("PUNCH"));
+    EXPECT_EQ(
+        asString(conn->queryOne(QStringLiteral("SELECT source FROM attendance_records"))->at(0)),
+        QStringLiteral("PUNCH"));
 }
 
 TEST_F(AttendanceRepositoryTest, PunchesRefusedOutOfOrderOrTwice) {
@@ -179,8 +201,10 @@ TEST_F(AttendanceRepositoryTest, NoClockInOnAHolidayOrAFullLeaveDay) {
     const QString t = QStringLiteral("2025-03-12");
     for (const char *status : {"HOLIDAY", "LEAVE"}) {
         SCOPED_TRACE(status);
-        work->saveAttendance({.employeeId = emp, .workDate = t,
-                              .status = QString::fromLatin1(status), .note = QStringLiteral("휴가")});
+        work->saveAttendance({.employeeId = emp,
+                              .workDate = t,
+                              .status = QString::fromLatin1(status),
+                              .note = QStringLiteral("휴가")});
         EXPECT_EQ(stateErrorOf([&] { work->clockIn(emp, at(t, QStringLiteral("09:00"))); }),
                   QStringLiteral("휴가/휴일에는 출근할 수 없습니다."));
         EXPECT_FALSE(on(t).clockIn);
@@ -189,7 +213,9 @@ TEST_F(AttendanceRepositoryTest, NoClockInOnAHolidayOrAFullLeaveDay) {
 
 TEST_F(AttendanceRepositoryTest, HalfDayLeaveIsWorkedFromTheMiddleOfTheDay) {
     const QString t = QStringLiteral("2025-03-12");
-    work->saveAttendance({.employeeId = emp, .workDate = t, .status = QStringLiteral("LEAVE"),
+    work->saveAttendance({.employeeId = emp,
+                          .workDate = t,
+                          .status = QStringLiteral("LEAVE"),
                           .note = QStringLiteral("반차 AM")});
 
     // Lateness counts from 13:30 plus 5 grace minutes.
@@ -244,7 +270,8 @@ TEST_F(AttendanceRepositoryTest, AnOpenDayShiftOfYesterdayIsNotClosedAcrossAWhol
     EXPECT_FALSE(on(QStringLiteral("2025-03-11")).clockOut);
 }
 
-// ---- Closed months -------------------------------------------------------------------------------
+// ---- Closed months
+// -------------------------------------------------------------------------------
 
 TEST_F(AttendanceRepositoryTest, EveryWriteIntoAClosedMonthIsRefusedAndWritesNothing) {
     const QString t = QStringLiteral("2025-03-12");
@@ -256,10 +283,12 @@ TEST_F(AttendanceRepositoryTest, EveryWriteIntoAClosedMonthIsRefusedAndWritesNot
     const QString before = attendanceDump();
 
     EXPECT_EQ(stateErrorOf([&] {
-                  work->saveAttendance({.employeeId = emp, .workDate = t,
+                  work->saveAttendance({.employeeId = emp,
+                                        .workDate = t,
                                         .status = QStringLiteral("NORMAL"),
                                         .clockIn = QStringLiteral("09:00"),
-                                        .clockOut = QStringLiteral("18:00"), .compInLieu = true});
+                                        .clockOut = QStringLiteral("18:00"),
+                                        .compInLieu = true});
               }),
               kMarchClosed);
     EXPECT_EQ(stateErrorOf([&] { work->clockIn(emp, at(t, QStringLiteral("09:00"))); }),
@@ -272,7 +301,8 @@ TEST_F(AttendanceRepositoryTest, EveryWriteIntoAClosedMonthIsRefusedAndWritesNot
     EXPECT_EQ(count(QStringLiteral("leave_balances")), 0);
 
     // Other months stay open.
-    work->saveAttendance({.employeeId = emp, .workDate = QStringLiteral("2025-04-01"),
+    work->saveAttendance({.employeeId = emp,
+                          .workDate = QStringLiteral("2025-04-01"),
                           .status = QStringLiteral("ABSENT")});
     EXPECT_TRUE(work->attendanceOn(emp, QStringLiteral("2025-04-01")));
 }
@@ -291,18 +321,21 @@ TEST_F(AttendanceRepositoryTest, AShiftOverTheMonthEndIsGuardedByItsOwnMonth) {
 TEST_F(AttendanceRepositoryTest, MonthGuardReadsTheDateText) {
     for (const char *bad : {"2025-3", "abcd-03-01", "2025-xx-01", ""}) {
         SCOPED_TRACE(bad);
-        EXPECT_EQ(stateErrorOf([&] { work->assertAttendanceMonthEditable(QString::fromLatin1(bad)); }),
-                  QStringLiteral("근무일 형식이 올바르지 않습니다."));
+        EXPECT_EQ(
+            stateErrorOf([&] { work->assertAttendanceMonthEditable(QString::fromLatin1(bad)); }),
+            QStringLiteral("근무일 형식이 올바르지 않습니다."));
     }
     // A lock row whose flag is 0 does not close the month.
     conn->exec(QStringLiteral("INSERT INTO attendance_month_locks (year, month, locked) "
                               "VALUES (2025, 3, 0)"));
     EXPECT_FALSE(work->isAttendanceMonthLocked(2025, 3));
-    EXPECT_EQ(stateErrorOf([&] { work->assertAttendanceMonthEditable(QStringLiteral("2025-03-12")); }),
-              QString());
+    EXPECT_EQ(
+        stateErrorOf([&] { work->assertAttendanceMonthEditable(QStringLiteral("2025-03-12")); }),
+        QString());
 }
 
-// ---- Reading -------------------------------------------------------------------------------------
+// ---- Reading
+// -------------------------------------------------------------------------------------
 
 TEST_F(AttendanceRepositoryTest, RangesRunNewestDateFirstThenByEmployeeNumber) {
     // Inserted before E001's row id order would suggest.
@@ -318,16 +351,17 @@ TEST_F(AttendanceRepositoryTest, RangesRunNewestDateFirstThenByEmployeeNumber) {
         seen << r.workDate + u' ' + *r.employeeNo;
     }
     EXPECT_EQ(seen, (QStringList{"2025-03-04 E000", "2025-03-04 E001", "2025-03-03 E001"}));
-    EXPECT_EQ(work->attendanceInRange(QStringLiteral("2025-03-01"), QStringLiteral("2025-03-31"),
-                                      zero)
-                  .size(),
-              2u);
+    EXPECT_EQ(
+        work->attendanceInRange(QStringLiteral("2025-03-01"), QStringLiteral("2025-03-31"), zero)
+            .size(),
+        2u);
     const auto day = work->attendanceForDate(QStringLiteral("2025-03-04"));
     ASSERT_EQ(day.size(), 2u);
     EXPECT_EQ(day[0].employeeNo, QStringLiteral("E000"));
 }
 
-// ---- Work rules ----------------------------------------------------------------------------------
+// ---- Work rules
+// ----------------------------------------------------------------------------------
 
 TEST_F(AttendanceRepositoryTest, WorkRulesKeepOneActiveRulePerScope) {
     EXPECT_EQ(work->workRuleFor(emp).id, 0);
@@ -385,7 +419,8 @@ TEST_F(AttendanceRepositoryTest, WorkRuleNumbersOutOfRangeAreRefused) {
         rule.breakMinutes = c.breakMinutes;
         rule.lateGraceMinutes = c.grace;
         rule.weeklyHours = c.weekly;
-        for (const std::optional<qint64> scope : {std::optional<qint64>(), std::optional<qint64>(emp)}) {
+        for (const std::optional<qint64> scope :
+             {std::optional<qint64>(), std::optional<qint64>(emp)}) {
             rule.employeeId = scope;
             try {
                 work->saveWorkRule(rule);
@@ -409,10 +444,12 @@ TEST_F(AttendanceRepositoryTest, AFailingWriteLeavesNoHalfDoneDayOrRule) {
     // The day and its compensatory grant go together.
     conn->exec(QStringLiteral("CREATE TEMP TRIGGER refuse_grant BEFORE UPDATE ON leave_balances "
                               "BEGIN SELECT RAISE(ABORT, 'disk'); END"));
-    EXPECT_THROW(work->saveAttendance({.employeeId = emp, .workDate = QStringLiteral("2025-03-04"),
+    EXPECT_THROW(work->saveAttendance({.employeeId = emp,
+                                       .workDate = QStringLiteral("2025-03-04"),
                                        .status = QStringLiteral("NORMAL"),
                                        .clockIn = QStringLiteral("09:00"),
-                                       .clockOut = QStringLiteral("20:00"), .compInLieu = true}),
+                                       .clockOut = QStringLiteral("20:00"),
+                                       .compInLieu = true}),
                  SqliteError);
     EXPECT_EQ(count(QStringLiteral("attendance_records")), 0);
     EXPECT_EQ(count(QStringLiteral("leave_balances")), 0);
@@ -429,14 +466,18 @@ TEST_F(AttendanceRepositoryTest, AFailingWriteInsideTheCallersTransactionUndoesO
     conn->exec(QStringLiteral("CREATE TEMP TRIGGER refuse_grant BEFORE UPDATE ON leave_balances "
                               "BEGIN SELECT RAISE(ABORT, 'disk'); END"));
     conn->exec(QStringLiteral("BEGIN"));
-    work->saveAttendance({.employeeId = emp, .workDate = QStringLiteral("2025-03-03"),
-                          .status = QStringLiteral("NORMAL"), .clockIn = QStringLiteral("09:00"),
+    work->saveAttendance({.employeeId = emp,
+                          .workDate = QStringLiteral("2025-03-03"),
+                          .status = QStringLiteral("NORMAL"),
+                          .clockIn = QStringLiteral("09:00"),
                           .clockOut = QStringLiteral("18:00")});
     // The caller goes on after the failure: the failed day must not stay half written.
-    EXPECT_THROW(work->saveAttendance({.employeeId = emp, .workDate = QStringLiteral("2025-03-04"),
+    EXPECT_THROW(work->saveAttendance({.employeeId = emp,
+                                       .workDate = QStringLiteral("2025-03-04"),
                                        .status = QStringLiteral("NORMAL"),
                                        .clockIn = QStringLiteral("09:00"),
-                                       .clockOut = QStringLiteral("20:00"), .compInLieu = true}),
+                                       .clockOut = QStringLiteral("20:00"),
+                                       .compInLieu = true}),
                  SqliteError);
     ASSERT_TRUE(conn->inTransaction());
     conn->exec(QStringLiteral("COMMIT"));

@@ -84,30 +84,34 @@ TEST_F(CatalogueSeedTest, NewDatabaseReceivesEveryCatalogueExactlyOnce) {
     QStringList holidays;
     for (const int year : {2026, 2027}) {
         for (const KoreanHoliday &h : KoreanHolidays::forYear(year)) {
-            holidays << QStringLiteral("t:") + h.date + QLatin1Char('|') + h.name + QStringLiteral("|1");
+            holidays << QStringLiteral("t:") + h.date + QLatin1Char('|') + h.name +
+                            QStringLiteral("|1");
         }
     }
     EXPECT_EQ(column("holidays", "holiday_date || '|' || name || '|' || is_paid"), holidays);
 
     EXPECT_EQ(column("allowance_types", "code"),
-                texts({"BASE", "WH", "OT", "NIGHT", "HOLIDAY", "ANNUAL_LEAVE", "MEAL", "TRANSPORT",
-                       "POSITION"}));
+              texts({"BASE", "WH", "OT", "NIGHT", "HOLIDAY", "ANNUAL_LEAVE", "MEAL", "TRANSPORT",
+                     "POSITION"}));
     EXPECT_EQ(column("allowance_types", "name || is_taxable || is_fixed || is_active"),
               texts({"기본급111", "주휴수당101", "연장수당101", "야간수당101", "휴일수당101",
                      "연차수당101", "식대011", "교통비111", "직책수당111"}));
     EXPECT_EQ(asString(conn->queryOne("SELECT description FROM allowance_types "
-                                      "WHERE code = 'HOLIDAY'")->at(0)),
+                                      "WHERE code = 'HOLIDAY'")
+                           ->at(0)),
               "통상시급 × 1.5 × 휴일근로시간");
 
     EXPECT_EQ(column("deduction_types", "code || is_statutory || is_active"),
               texts({"NP11", "HI11", "LTC11", "EI11", "IT11", "LIT11"}));
     EXPECT_EQ(asString(conn->queryOne("SELECT description FROM deduction_types "
-                                      "WHERE code = 'LTC'")->at(0)),
+                                      "WHERE code = 'LTC'")
+                           ->at(0)),
               "건강보험료 × 0.9448% ÷ 7.19% (반올림하지 않은 전체 자릿수, 2026 고시)");
     EXPECT_EQ(storedSetting("company_name"), "Dorvik");
     EXPECT_EQ(storedSetting("schema_version"), "1");
-    EXPECT_EQ(scalarInt(*conn, "SELECT COUNT(*) FROM app_settings WHERE key IN "
-                               "('company_name', 'schema_version') AND updated_at = ?",
+    EXPECT_EQ(scalarInt(*conn,
+                        "SELECT COUNT(*) FROM app_settings WHERE key IN "
+                        "('company_name', 'schema_version') AND updated_at = ?",
                         {kSeedAt}),
               2);
 
@@ -118,10 +122,11 @@ TEST_F(CatalogueSeedTest, NewDatabaseReceivesEveryCatalogueExactlyOnce) {
     EXPECT_EQ(asInt(rule["late_grace_minutes"]), 5);
     EXPECT_EQ(asDouble(rule["weekly_hours"]), 40.0);
 
-    EXPECT_EQ(column("evaluation_criteria",
-                     "code || '|' || name || '|' || weight || '|' || max_score || '|' || sort_order"),
-              texts({"PERF|업무성과|40|5|1", "COLLAB|협업|20|5|2", "ATTITUDE|성실/태도|20|5|3",
-                     "GROWTH|성장가능성|20|5|4"}));
+    EXPECT_EQ(
+        column("evaluation_criteria",
+               "code || '|' || name || '|' || weight || '|' || max_score || '|' || sort_order"),
+        texts({"PERF|업무성과|40|5|1", "COLLAB|협업|20|5|2", "ATTITUDE|성실/태도|20|5|3",
+               "GROWTH|성장가능성|20|5|4"}));
     EXPECT_EQ(column("employment_types", "code || '|' || sort_order"),
               texts({"REGULAR|10", "CONTRACT|20", "PART_TIME|30", "SHORT_TIME|40", "DAILY|50",
                      "FOREIGN|60", "INTERN|70"}));
@@ -155,12 +160,14 @@ TEST_F(CatalogueSeedTest, EachStartHasTheHolidaysOfItsYearAndTheNext) {
     };
     // A January start, a December start, and the last year of the lunar table, whose next year
     // is left to the operator without failing the start.
-    for (const Case &c : {Case{QDate(2027, 1, 4), 2027}, Case{QDate(2027, 12, 19), 2027}, Case{QDate(2036, 12, 1), 2036}}) {
+    for (const Case &c : {Case{QDate(2027, 1, 4), 2027}, Case{QDate(2027, 12, 19), 2027},
+                          Case{QDate(2036, 12, 1), 2036}}) {
         SCOPED_TRACE(c.today.toString(Qt::ISODate).toStdString());
         SampleSeed::run(*ops, c.today);
         for (int year = c.firstYear; year <= std::min(c.firstYear + 1, 2036); ++year) {
             const QString prefix = QStringLiteral("t:%1-").arg(year);
-            EXPECT_EQ(column("holidays", "holiday_date").filter(prefix).size(), KoreanHolidays::forYear(year).size())
+            EXPECT_EQ(column("holidays", "holiday_date").filter(prefix).size(),
+                      KoreanHolidays::forYear(year).size())
                 << year;
         }
     }
@@ -177,23 +184,23 @@ TEST_F(CatalogueSeedTest, EmptyLeaveCatalogueGetsTheBasicFiveThenTheRestOfTheBui
     conn->exec("DELETE FROM leave_types");
     SampleSeed::run(*ops, kToday);
 
-    EXPECT_EQ(column("leave_types", "code"),
-              texts({"ANNUAL", "SICK", "FAMILY", "UNPAID", "COMP", "MATERNITY", "PARENTAL",
-                     "MENSTRUAL"}));
+    EXPECT_EQ(column("leave_types", "code"), texts({"ANNUAL", "SICK", "FAMILY", "UNPAID", "COMP",
+                                                    "MATERNITY", "PARENTAL", "MENSTRUAL"}));
     EXPECT_EQ(scalarInt(*conn, "SELECT COUNT(*) FROM leave_types WHERE created_at = ?", {kSeedAt}),
               5);
     const auto annual = conn->queryOne("SELECT * FROM leave_types WHERE code = 'ANNUAL'");
     EXPECT_TRUE(asBool((*annual)["deducts_annual"]));
     EXPECT_EQ(asDouble((*annual)["default_days"]), 15.0);
-    EXPECT_FALSE(asBool(conn->queryOne("SELECT is_paid FROM leave_types WHERE code = 'UNPAID'")
-                            ->at(0)));
+    EXPECT_FALSE(
+        asBool(conn->queryOne("SELECT is_paid FROM leave_types WHERE code = 'UNPAID'")->at(0)));
 
     expectSecondRunChangesNothing();
 }
 
 TEST_F(CatalogueSeedTest, TheRoundedLongTermCareDescriptionOfOlderFilesIsReplaced) {
     conn->exec("INSERT INTO deduction_types (code, name, is_statutory, description) VALUES "
-               "('LTC', '장기요양', 1, '건강보험료의 12.95%'), ('NP', '국민연금', 1, '건강보험료의 12.95%')");
+               "('LTC', '장기요양', 1, '건강보험료의 12.95%'), ('NP', '국민연금', 1, '건강보험료의 "
+               "12.95%')");
     SampleSeed::run(*ops);
     EXPECT_EQ(column("deduction_types", "code || ':' || description"),
               texts({"LTC:건강보험료 × 0.9448% ÷ 7.19% (반올림하지 않은 전체 자릿수, 2026 고시)",
@@ -203,14 +210,16 @@ TEST_F(CatalogueSeedTest, TheRoundedLongTermCareDescriptionOfOlderFilesIsReplace
     conn->exec("UPDATE deduction_types SET description = '회사 기준' WHERE code = 'LTC'");
     SampleSeed::run(*ops);
     EXPECT_EQ(asString(conn->queryOne("SELECT description FROM deduction_types "
-                                      "WHERE code = 'LTC'")->at(0)),
+                                      "WHERE code = 'LTC'")
+                           ->at(0)),
               "회사 기준");
 }
 
 TEST_F(CatalogueSeedTest, FilledCataloguesAreLeftAloneAndOnlyMissingCodesAreAdded) {
     conn->exec("INSERT INTO allowance_types (code, name, is_taxable, is_fixed, description) "
                "VALUES ('OT', '연장근로', 1, 0, NULL), ('BONUS', '상여', 1, 0, '분기')");
-    conn->exec("INSERT INTO deduction_types (code, name, is_statutory) VALUES ('UNION', '조합비', 0)");
+    conn->exec(
+        "INSERT INTO deduction_types (code, name, is_statutory) VALUES ('UNION', '조합비', 0)");
     conn->exec("INSERT INTO holidays (holiday_date, name) VALUES ('2031-05-05', '어린이날')");
     conn->exec("INSERT INTO app_settings (key, value, updated_at) "
                "VALUES ('company_name', '한빛상사', '2024-02-02')");
@@ -221,7 +230,8 @@ TEST_F(CatalogueSeedTest, FilledCataloguesAreLeftAloneAndOnlyMissingCodesAreAdde
     EXPECT_EQ(asString(conn->queryOne("SELECT name FROM allowance_types WHERE code = 'OT'")->at(0)),
               "연장수당");
     EXPECT_EQ(asString(conn->queryOne("SELECT description FROM allowance_types "
-                                      "WHERE code = 'HOLIDAY'")->at(0)),
+                                      "WHERE code = 'HOLIDAY'")
+                           ->at(0)),
               "통상시급 × 1.5(8시간) · 2.0(초과) × 휴일근로시간");
     EXPECT_EQ(column("deduction_types", "code"), texts({"UNION"}));
     // The stored year is the operator's; the current and the next year had none and get theirs.
@@ -229,8 +239,10 @@ TEST_F(CatalogueSeedTest, FilledCataloguesAreLeftAloneAndOnlyMissingCodesAreAdde
     ASSERT_FALSE(holidays.isEmpty());
     EXPECT_EQ(holidays.front(), QStringLiteral("t:2031-05-05"));
     EXPECT_EQ(holidays.filter(QStringLiteral("t:2031-")).size(), 1);
-    EXPECT_EQ(holidays.filter(QStringLiteral("t:2026-")).size(), KoreanHolidays::forYear(2026).size());
-    EXPECT_EQ(holidays.filter(QStringLiteral("t:2027-")).size(), KoreanHolidays::forYear(2027).size());
+    EXPECT_EQ(holidays.filter(QStringLiteral("t:2026-")).size(),
+              KoreanHolidays::forYear(2026).size());
+    EXPECT_EQ(holidays.filter(QStringLiteral("t:2027-")).size(),
+              KoreanHolidays::forYear(2027).size());
     EXPECT_EQ(storedSetting("company_name"), "한빛상사");
     EXPECT_EQ(storedSetting("schema_version"), "1");
 
@@ -249,11 +261,12 @@ TEST_F(CatalogueSeedTest, EmptyCareerTableGetsOneCurrentJobRowPerEmployeeOnlyOnc
     SampleSeed::run(*ops, kToday);
 
     // Ordered as the employee list: by status, then employee number.
-    EXPECT_EQ(column("career_history",
-                     "employee_id || '|' || org_name || '|' || department_name || '|' || "
-                     "position_name || '|' || start_date || '|' || note"),
-              (QStringList{QStringLiteral("t:%1|Dorvik|SALES|MGR|2020-03-02|현 직장").arg(active),
-                           QStringLiteral("t:%1|Dorvik|SALES|MGR|2019-04-01|현 직장").arg(resigned)}));
+    EXPECT_EQ(
+        column("career_history",
+               "employee_id || '|' || org_name || '|' || department_name || '|' || "
+               "position_name || '|' || start_date || '|' || note"),
+        (QStringList{QStringLiteral("t:%1|Dorvik|SALES|MGR|2020-03-02|현 직장").arg(active),
+                     QStringLiteral("t:%1|Dorvik|SALES|MGR|2019-04-01|현 직장").arg(resigned)}));
     EXPECT_EQ(column("career_history", "job_description"),
               (QStringList{QStringLiteral("t:영업 관리"), QStringLiteral("NULL")}));
     EXPECT_EQ(column("career_history", "end_date"),

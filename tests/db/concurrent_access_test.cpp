@@ -20,7 +20,8 @@ namespace {
 // A connection that meets another's write lock waits for it to go instead of failing at once:
 // the lock of a short transaction elsewhere no longer fails a save.
 TEST(ConcurrentAccess, WriterWaitsOutAnotherConnectionsShortTransaction) {
-    const QString path = QDir(testsupport::freshDir(QStringLiteral("busy"))).filePath(QStringLiteral("shared.db"));
+    const QString path =
+        QDir(testsupport::freshDir(QStringLiteral("busy"))).filePath(QStringLiteral("shared.db"));
     SqliteConnection holder(path);
     holder.exec(QStringLiteral("PRAGMA journal_mode = WAL"));
     holder.exec(QStringLiteral("CREATE TABLE t (v INTEGER)"));
@@ -53,7 +54,8 @@ TEST_F(VaultLoggingTest, VaultCommitsWhileAReaderHoldsASnapshot) {
               QStringLiteral("wal"));
     store->vault().upsertIdentity(testsupport::koreanIdentity(1, QStringLiteral("900101-1234567")));
 
-    OpenedVault reader = VaultDatabase::openEncrypted(store->vault().path, VaultPassphrase::current());
+    OpenedVault reader =
+        VaultDatabase::openEncrypted(store->vault().path, VaultPassphrase::current());
     reader.db->exec(QStringLiteral("BEGIN"));
     EXPECT_EQ(scalarInt(*reader.db, QStringLiteral("SELECT count(*) FROM pii_identities")), 1);
 

@@ -12,7 +12,8 @@
 namespace {
 
 EmploymentContract contractOf(qint64 employeeId, const QString &no, const QString &start) {
-    EmploymentContract c = testsupport::weekdayContract(employeeId, no, start, QStringLiteral("DRAFT"));
+    EmploymentContract c =
+        testsupport::weekdayContract(employeeId, no, start, QStringLiteral("DRAFT"));
     c.title = QStringLiteral("근로계약서");
     return c;
 }
@@ -23,7 +24,8 @@ class ContractsStoreTest : public PersonnelDocsTest {};
 
 TEST_F(ContractsStoreTest, SavedContractReadsBackWithEveryFieldAndTheEmployee) {
     const qint64 emp = addPerson(QStringLiteral("E002"), QStringLiteral("김하나"));
-    EmploymentContract c = contractOf(emp, QStringLiteral("CT-2026-001"), QStringLiteral("2026-03-02"));
+    EmploymentContract c =
+        contractOf(emp, QStringLiteral("CT-2026-001"), QStringLiteral("2026-03-02"));
     c.contractType = QStringLiteral("FIXED_TERM");
     c.title = QStringLiteral("기간제 근로계약서");
     c.endDate = QStringLiteral("2027-03-01");
@@ -60,9 +62,9 @@ TEST_F(ContractsStoreTest, SavedContractReadsBackWithEveryFieldAndTheEmployee) {
     EXPECT_EQ(back->note, QStringLiteral("1년 계약"));
     EXPECT_EQ(back->employeeName, QStringLiteral("김하나"));
     EXPECT_EQ(back->employeeNo, QStringLiteral("E002"));
-    EXPECT_FALSE(asString(column(QStringLiteral("employment_contracts"),
-                                 QStringLiteral("created_at"), id))
-                     .isEmpty());
+    EXPECT_FALSE(
+        asString(column(QStringLiteral("employment_contracts"), QStringLiteral("created_at"), id))
+            .isEmpty());
 
     EXPECT_FALSE(work->contractById(id + 100).has_value());
 }
@@ -116,8 +118,8 @@ TEST_F(ContractsStoreTest, ListIsLatestStartFirstAndFiltersByEmployee) {
 
     QStringList all;
     for (const auto &c : work->contracts()) all << c.contractNo;
-    EXPECT_EQ(all, QStringList({QStringLiteral("C-A2"), QStringLiteral("C-B1"),
-                                QStringLiteral("C-A1")}));
+    EXPECT_EQ(
+        all, QStringList({QStringLiteral("C-A2"), QStringLiteral("C-B1"), QStringLiteral("C-A1")}));
 
     QStringList ofA;
     for (const auto &c : work->contracts(a)) {
@@ -133,17 +135,18 @@ TEST_F(ContractsStoreTest, DatabaseRefusalsReachTheCallerAndWriteNothing) {
     const qint64 id =
         work->saveContract(contractOf(emp, QStringLiteral("CT-1"), QStringLiteral("2026-01-01")));
 
-    EXPECT_THROW(work->saveContract(contractOf(emp, QStringLiteral("CT-1"),
-                                               QStringLiteral("2026-02-01"))),
-                 SqliteError);
-    EmploymentContract badType = contractOf(emp, QStringLiteral("CT-2"), QStringLiteral("2026-02-01"));
+    EXPECT_THROW(
+        work->saveContract(contractOf(emp, QStringLiteral("CT-1"), QStringLiteral("2026-02-01"))),
+        SqliteError);
+    EmploymentContract badType =
+        contractOf(emp, QStringLiteral("CT-2"), QStringLiteral("2026-02-01"));
     badType.contractType = QStringLiteral("GIG");
     EXPECT_THROW(work->saveContract(badType), SqliteError);
     EmploymentContract badStatus = *work->contractById(id);
     badStatus.status = QStringLiteral("VOID");
     EXPECT_THROW(work->saveContract(badStatus), SqliteError);
-    EXPECT_THROW(work->saveContract(contractOf(emp + 99, QStringLiteral("CT-3"),
-                                               QStringLiteral("2026-03-01"))),
+    EXPECT_THROW(work->saveContract(
+                     contractOf(emp + 99, QStringLiteral("CT-3"), QStringLiteral("2026-03-01"))),
                  SqliteError);
 
     EXPECT_EQ(count(QStringLiteral("employment_contracts")), 1);
@@ -151,13 +154,13 @@ TEST_F(ContractsStoreTest, DatabaseRefusalsReachTheCallerAndWriteNothing) {
 }
 
 TEST(ContractRowReading, NullColumnsTakeTheTableDefaults) {
-    const auto names = std::make_shared<const QStringList>(QStringList{
-        QStringLiteral("id"), QStringLiteral("title"), QStringLiteral("weekly_hours"),
-        QStringLiteral("work_days"), QStringLiteral("work_start_time"),
-        QStringLiteral("work_end_time"), QStringLiteral("end_date"),
-        QStringLiteral("work_location")});
-    const SqlRow nulls(names, {SqlValue(qint64{7}), SqlValue(), SqlValue(), SqlValue(),
-                               SqlValue(), SqlValue(), SqlValue(), SqlValue(QStringLiteral(""))});
+    const auto names = std::make_shared<const QStringList>(
+        QStringList{QStringLiteral("id"), QStringLiteral("title"), QStringLiteral("weekly_hours"),
+                    QStringLiteral("work_days"), QStringLiteral("work_start_time"),
+                    QStringLiteral("work_end_time"), QStringLiteral("end_date"),
+                    QStringLiteral("work_location")});
+    const SqlRow nulls(names, {SqlValue(qint64{7}), SqlValue(), SqlValue(), SqlValue(), SqlValue(),
+                               SqlValue(), SqlValue(), SqlValue(QStringLiteral(""))});
     const EmploymentContract c = PersonnelDocRowMapper::contract(nulls);
     EXPECT_EQ(c.id, 7);
     EXPECT_EQ(c.title, QStringLiteral("근로계약서"));

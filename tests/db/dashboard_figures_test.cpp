@@ -13,9 +13,8 @@ protected:
     void SetUp() override {
         PayrollStoreTest::SetUp();
         dept = addDepartment(QStringLiteral("영업팀"));
-        conn->exec(
-            QStringLiteral("INSERT INTO leave_types (code, name, created_at) "
-                           "VALUES ('T-ANNUAL', '연차휴가', '2024-01-01')"));
+        conn->exec(QStringLiteral("INSERT INTO leave_types (code, name, created_at) "
+                                  "VALUES ('T-ANNUAL', '연차휴가', '2024-01-01')"));
         leaveType = conn->lastInsertId();
     }
 
@@ -95,10 +94,9 @@ TEST_F(DashboardFigures, TheCountsOfASmallCompany) {
     addContract(b, "C-2", "FIXED_TERM", "2025-12-31", "DRAFT");
     addContract(d, "C-3", "FIXED_TERM", "2024-12-31", "EXPIRED");
 
-    conn->exec(
-        QStringLiteral("INSERT INTO evaluation_cycles (year, name, start_date, end_date, "
-                       "status, created_at) VALUES (2025, '상반기', '2025-01-01', "
-                       "'2025-06-30', 'OPEN', '2025-01-01')"));
+    conn->exec(QStringLiteral("INSERT INTO evaluation_cycles (year, name, start_date, end_date, "
+                              "status, created_at) VALUES (2025, '상반기', '2025-01-01', "
+                              "'2025-06-30', 'OPEN', '2025-01-01')"));
     const qint64 cycle = conn->lastInsertId();
     for (const auto &[employee, status] :
          {std::pair{a, "DRAFT"}, std::pair{b, "SUBMITTED"}, std::pair{c, "CONFIRMED"}}) {

@@ -38,8 +38,10 @@ PersonInput personInput(const QString &tag, qint64 baseSalary) {
     in.bank.accountNo = QStringLiteral("123-") + tag;
     in.bank.accountHolder = QStringLiteral("예금주 ") + tag;
     in.salary = testsupport::monthlyTerm(0, QStringLiteral("2020-03-02"), baseSalary);
-    in.allowances = {{QStringLiteral("MEAL"), 200000}, {QStringLiteral("CAR"), 0},
-                     {QStringLiteral(" "), 5000}, {QStringLiteral(" TRANSPORT "), 100000}};
+    in.allowances = {{QStringLiteral("MEAL"), 200000},
+                     {QStringLiteral("CAR"), 0},
+                     {QStringLiteral(" "), 5000},
+                     {QStringLiteral(" TRANSPORT "), 100000}};
     return in;
 }
 
@@ -141,7 +143,8 @@ TEST_F(EmployeeSaveTest, NewEmployeeRoundTripsAcrossBothDatabases) {
     EXPECT_EQ(allowances[0].monthlyAmount, 200000);
     EXPECT_EQ(allowances[1].typeCode, QStringLiteral("TRANSPORT"));
 
-    EXPECT_EQ(count(opsDb(), QStringLiteral("SELECT COUNT(*) FROM pay_profiles WHERE employee_id = ?"),
+    EXPECT_EQ(count(opsDb(),
+                    QStringLiteral("SELECT COUNT(*) FROM pay_profiles WHERE employee_id = ?"),
                     {id}),
               1);
     EXPECT_EQ(count(opsDb(),
@@ -157,8 +160,7 @@ TEST_F(EmployeeSaveTest, NewEmployeeRoundTripsAcrossBothDatabases) {
                                    "AND b.used_days = 0"),
                     {id}),
               1);
-    EXPECT_EQ(auditRows(),
-              QStringList{QStringLiteral("EMPLOYEE_CREATE|employee|%1|E001").arg(id)});
+    EXPECT_EQ(auditRows(), QStringList{QStringLiteral("EMPLOYEE_CREATE|employee|%1|E001").arg(id)});
 }
 
 TEST_F(EmployeeSaveTest, UpdateRewritesBothDatabasesAndOpensNoLeaveBalance) {
@@ -230,10 +232,30 @@ TEST_F(EmployeeSaveTest, OnlyAChangeOfPayStartsANewSalaryTerm) {
         {"note only", [](SalaryTerm &t) { t.note = QStringLiteral("메모"); }, 1},
         {"currency only", [](SalaryTerm &t) { t.currency = QStringLiteral("USD"); }, 1},
         {"start date only", [&](SalaryTerm &t) { t.effectiveFrom = laterStart; }, 1},
-        {"base salary by 1 won", [&](SalaryTerm &t) { t.baseSalary += 1; t.effectiveFrom = laterStart; }, 2},
-        {"annual salary", [&](SalaryTerm &t) { t.annualSalary += 12; t.effectiveFrom = laterStart; }, 2},
-        {"hourly rate", [&](SalaryTerm &t) { t.hourlyRate = 10030; t.effectiveFrom = laterStart; }, 2},
-        {"pay cycle", [&](SalaryTerm &t) { t.payCycle = QStringLiteral("HOURLY"); t.effectiveFrom = laterStart; }, 2},
+        {"base salary by 1 won",
+         [&](SalaryTerm &t) {
+             t.baseSalary += 1;
+             t.effectiveFrom = laterStart;
+         },
+         2},
+        {"annual salary",
+         [&](SalaryTerm &t) {
+             t.annualSalary += 12;
+             t.effectiveFrom = laterStart;
+         },
+         2},
+        {"hourly rate",
+         [&](SalaryTerm &t) {
+             t.hourlyRate = 10030;
+             t.effectiveFrom = laterStart;
+         },
+         2},
+        {"pay cycle",
+         [&](SalaryTerm &t) {
+             t.payCycle = QStringLiteral("HOURLY");
+             t.effectiveFrom = laterStart;
+         },
+         2},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -246,8 +268,7 @@ TEST_F(EmployeeSaveTest, OnlyAChangeOfPayStartsANewSalaryTerm) {
         ASSERT_EQ(history.size(), c.terms);
         if (c.terms == 2) {
             // The earlier open term ends the day before the new one starts.
-            EXPECT_EQ(history[1].effectiveTo,
-                      isoDay(QDate::currentDate().addDays(-11)));
+            EXPECT_EQ(history[1].effectiveTo, isoDay(QDate::currentDate().addDays(-11)));
             EXPECT_FALSE(history[0].effectiveTo.has_value());
         } else {
             EXPECT_EQ(history[0].note, std::nullopt);
@@ -331,7 +352,8 @@ TEST_F(EmployeeSaveTest, VaultFailureOnANewEmployeeLeavesNoOperationsRecord) {
 
     // The store works on after the failure.
     vaultDb().exec(QStringLiteral("DROP TRIGGER refuse_allowance"));
-    const qint64 id = save(employee(QStringLiteral("E002")), personInput(QStringLiteral("0002"), 1));
+    const qint64 id =
+        save(employee(QStringLiteral("E002")), personInput(QStringLiteral("0002"), 1));
     EXPECT_EQ(store->vault().identity(id)->employeeId, id);
 }
 

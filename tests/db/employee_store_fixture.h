@@ -17,7 +17,8 @@ protected:
     void TearDown() override;
 
     // An ACTIVE "REGULAR" employee of the seeded department and position, not yet stored.
-    Employee employee(const QString &employeeNo, const QString &hireDate = QStringLiteral("2020-03-02"),
+    Employee employee(const QString &employeeNo,
+                      const QString &hireDate = QStringLiteral("2020-03-02"),
                       const QString &type = QStringLiteral("REGULAR")) const;
     // Stored in the operations database alone.
     qint64 addEmployee(const Employee &e);

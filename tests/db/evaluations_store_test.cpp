@@ -14,7 +14,8 @@
 class EvaluationsStoreTest : public PersonnelDocsTest {
 protected:
     QString stored(qint64 evaluationId, const char *col) {
-        return asString(column(QStringLiteral("evaluations"), QString::fromUtf8(col), evaluationId));
+        return asString(
+            column(QStringLiteral("evaluations"), QString::fromUtf8(col), evaluationId));
     }
 };
 
@@ -22,8 +23,8 @@ TEST(EvaluationGradingTest, GradeBoundsAreInclusive) {
     const struct {
         double score;
         const char *grade;
-    } cases[] = {{5.0, "S"}, {4.5, "S"},  {4.4999, "A"}, {4.0, "A"}, {3.999, "B"},
-                 {3.0, "B"}, {2.0, "C"},  {1.99, "D"},   {0.0, "D"}, {-1.0, "D"}};
+    } cases[] = {{5.0, "S"}, {4.5, "S"}, {4.4999, "A"}, {4.0, "A"}, {3.999, "B"},
+                 {3.0, "B"}, {2.0, "C"}, {1.99, "D"},   {0.0, "D"}, {-1.0, "D"}};
     for (const auto &c : cases) {
         EXPECT_EQ(EvaluationGrading::grade(c.score), QString::fromLatin1(c.grade)) << c.score;
     }
@@ -54,9 +55,10 @@ TEST_F(EvaluationsStoreTest, WithoutWeightsTheScoreIsZeroAndTheGradeD) {
     const qint64 emp = addPerson(QStringLiteral("E001"), QStringLiteral("가"));
     const qint64 none =
         work->upsertEvaluation(cycle, emp, std::nullopt, {}, QStringLiteral("DRAFT"));
-    EXPECT_DOUBLE_EQ(asDouble(column(QStringLiteral("evaluations"),
-                                     QStringLiteral("overall_score"), none), -1.0),
-                     0.0);
+    EXPECT_DOUBLE_EQ(
+        asDouble(column(QStringLiteral("evaluations"), QStringLiteral("overall_score"), none),
+                 -1.0),
+        0.0);
     EXPECT_EQ(stored(none, "overall_grade"), QStringLiteral("D"));
 
     const qint64 zero = addCriterion(QStringLiteral("Z1"), 0, 1);
@@ -64,9 +66,10 @@ TEST_F(EvaluationsStoreTest, WithoutWeightsTheScoreIsZeroAndTheGradeD) {
     const qint64 other = addPerson(QStringLiteral("E002"), QStringLiteral("나"));
     const qint64 zeroed =
         work->upsertEvaluation(cycle, other, std::nullopt, {{zero, 5.0}}, QStringLiteral("DRAFT"));
-    EXPECT_DOUBLE_EQ(asDouble(column(QStringLiteral("evaluations"),
-                                     QStringLiteral("overall_score"), zeroed), -1.0),
-                     0.0);
+    EXPECT_DOUBLE_EQ(
+        asDouble(column(QStringLiteral("evaluations"), QStringLiteral("overall_score"), zeroed),
+                 -1.0),
+        0.0);
     EXPECT_EQ(stored(zeroed, "overall_grade"), QStringLiteral("D"));
 }
 
@@ -77,9 +80,9 @@ TEST_F(EvaluationsStoreTest, SecondSaveUpdatesTheSameRowAndReplacesItsScores) {
     const qint64 emp = addPerson(QStringLiteral("E002"), QStringLiteral("나"));
     const qint64 boss = addPerson(QStringLiteral("E001"), QStringLiteral("가"));
 
-    const qint64 id = work->upsertEvaluation(cycle, emp, boss, {{perf, 3.0}, {collab, 4.0}},
-                                             QStringLiteral("SUBMITTED"),
-                                             QStringLiteral("첫 평가"));
+    const qint64 id =
+        work->upsertEvaluation(cycle, emp, boss, {{perf, 3.0}, {collab, 4.0}},
+                               QStringLiteral("SUBMITTED"), QStringLiteral("첫 평가"));
     EXPECT_EQ(stored(id, "confirmed_at"), QString());
     conn->exec(QStringLiteral("UPDATE evaluations SET created_at = 'stamp' WHERE id = ?"), {id});
 
@@ -103,8 +106,7 @@ TEST_F(EvaluationsStoreTest, SecondSaveUpdatesTheSameRowAndReplacesItsScores) {
     EXPECT_EQ(stored(id, "created_at"), QStringLiteral("stamp"));
 
     // Leaving "CONFIRMED" clears the confirmation time.
-    work->upsertEvaluation(cycle, emp, boss, {{perf, 5.0}, {collab, 5.0}},
-                           QStringLiteral("DRAFT"));
+    work->upsertEvaluation(cycle, emp, boss, {{perf, 5.0}, {collab, 5.0}}, QStringLiteral("DRAFT"));
     EXPECT_EQ(stored(id, "confirmed_at"), QString());
     EXPECT_EQ(stored(id, "overall_grade"), QStringLiteral("S"));
     EXPECT_EQ(work->scores(id).size(), 2u);
@@ -142,29 +144,35 @@ TEST_F(EvaluationsStoreTest, RefusedScoreLeavesThePreviousEvaluationWhole) {
 }
 
 TEST_F(EvaluationsStoreTest, NegativeWeightsAndScoresOffTheScaleAreRefused) {
-    EXPECT_EQ(stateErrorOf([&] { work->saveEvaluationCriterion(QStringLiteral("NEG"), QStringLiteral("성과"), -10); }),
+    EXPECT_EQ(stateErrorOf([&] {
+                  work->saveEvaluationCriterion(QStringLiteral("NEG"), QStringLiteral("성과"), -10);
+              }),
               QStringLiteral("가중치는 0 이상이어야 합니다."));
     EXPECT_EQ(count(QStringLiteral("evaluation_criteria")), 0);
-    const qint64 zeroWeight = work->saveEvaluationCriterion(QStringLiteral("ZERO"), QStringLiteral("태도"), 0);
+    const qint64 zeroWeight =
+        work->saveEvaluationCriterion(QStringLiteral("ZERO"), QStringLiteral("태도"), 0);
     EXPECT_NE(zeroWeight, 0);
 
     const qint64 perf = addCriterion(QStringLiteral("PERF"), 100, 1);
     const qint64 cycle = addCycle();
     const qint64 emp = addPerson(QStringLiteral("E001"), QStringLiteral("가"));
-    const qint64 id = work->upsertEvaluation(cycle, emp, std::nullopt, {{perf, 4.0}}, QStringLiteral("DRAFT"));
+    const qint64 id =
+        work->upsertEvaluation(cycle, emp, std::nullopt, {{perf, 4.0}}, QStringLiteral("DRAFT"));
 
     const QString offScale = QStringLiteral("PERF 기준 점수는 0에서 5 사이여야 합니다.");
     const struct {
         double score;
         QString refusal;
-    } cases[] = {{-0.5, offScale},
-                 {5.01, offScale},
-                 {std::nan(""), QStringLiteral("점수는 숫자여야 합니다.")},
-                 {std::numeric_limits<double>::infinity(), QStringLiteral("점수는 숫자여야 합니다.")}};
+    } cases[] = {
+        {-0.5, offScale},
+        {5.01, offScale},
+        {std::nan(""), QStringLiteral("점수는 숫자여야 합니다.")},
+        {std::numeric_limits<double>::infinity(), QStringLiteral("점수는 숫자여야 합니다.")}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.score);
         EXPECT_EQ(stateErrorOf([&] {
-                      work->upsertEvaluation(cycle, emp, std::nullopt, {{perf, c.score}}, QStringLiteral("CONFIRMED"));
+                      work->upsertEvaluation(cycle, emp, std::nullopt, {{perf, c.score}},
+                                             QStringLiteral("CONFIRMED"));
                   }),
                   c.refusal);
     }
@@ -173,7 +181,8 @@ TEST_F(EvaluationsStoreTest, NegativeWeightsAndScoresOffTheScaleAreRefused) {
     EXPECT_DOUBLE_EQ(work->scores(id)[0].score, 4.0);
 
     // Both ends of the scale are scores.
-    work->upsertEvaluation(cycle, emp, std::nullopt, {{perf, 0.0}, {zeroWeight, 5.0}}, QStringLiteral("DRAFT"));
+    work->upsertEvaluation(cycle, emp, std::nullopt, {{perf, 0.0}, {zeroWeight, 5.0}},
+                           QStringLiteral("DRAFT"));
     EXPECT_EQ(stored(id, "overall_grade"), QStringLiteral("D"));
 }
 
@@ -214,15 +223,15 @@ TEST_F(EvaluationsStoreTest, CyclesTrimTheNameAndListLatestYearFirst) {
               QStringLiteral("주기 이름을 넣으세요."));
     EXPECT_EQ(count(QStringLiteral("evaluation_cycles")), 0);
 
-    const qint64 a = work->saveEvaluationCycle(std::nullopt, 2025, QStringLiteral(" 하반기 "),
-                                               QStringLiteral("2025-07-01"),
-                                               QStringLiteral("2025-12-31"), QStringLiteral("OPEN"));
-    const qint64 b = work->saveEvaluationCycle(std::nullopt, 2026, QStringLiteral("상반기"),
-                                               QStringLiteral("2026-01-01"),
-                                               QStringLiteral("2026-06-30"), QStringLiteral("OPEN"));
-    const qint64 c = work->saveEvaluationCycle(0, 2026, QStringLiteral("특별"),
-                                               QStringLiteral("2026-03-01"),
-                                               QStringLiteral("2026-03-31"), QStringLiteral("OPEN"));
+    const qint64 a = work->saveEvaluationCycle(
+        std::nullopt, 2025, QStringLiteral(" 하반기 "), QStringLiteral("2025-07-01"),
+        QStringLiteral("2025-12-31"), QStringLiteral("OPEN"));
+    const qint64 b = work->saveEvaluationCycle(
+        std::nullopt, 2026, QStringLiteral("상반기"), QStringLiteral("2026-01-01"),
+        QStringLiteral("2026-06-30"), QStringLiteral("OPEN"));
+    const qint64 c =
+        work->saveEvaluationCycle(0, 2026, QStringLiteral("특별"), QStringLiteral("2026-03-01"),
+                                  QStringLiteral("2026-03-31"), QStringLiteral("OPEN"));
     EXPECT_EQ(work->saveEvaluationCycle(a, 2025, QStringLiteral("하반기 평가 "),
                                         QStringLiteral("2025-07-01"), QStringLiteral("2026-01-15"),
                                         QStringLiteral("CLOSED")),
@@ -254,13 +263,14 @@ TEST_F(EvaluationsStoreTest, CriteriaGetACodeAndOnlyActiveOnesAreListed) {
     const QDateTime at(QDate(2026, 3, 2), QTime(9, 30, 0, 123), Qt::UTC);
     const qint64 generated =
         work->saveEvaluationCriterion(QStringLiteral("  "), QStringLiteral(" 리더십 "), 20, at);
-    EXPECT_EQ(asString(column(QStringLiteral("evaluation_criteria"), QStringLiteral("code"),
-                              generated)),
-              QStringLiteral("C") + QString::number(at.toMSecsSinceEpoch()));
+    EXPECT_EQ(
+        asString(column(QStringLiteral("evaluation_criteria"), QStringLiteral("code"), generated)),
+        QStringLiteral("C") + QString::number(at.toMSecsSinceEpoch()));
     const qint64 given =
         work->saveEvaluationCriterion(QStringLiteral(" PERF "), QStringLiteral("성과"), 40);
-    EXPECT_EQ(asString(column(QStringLiteral("evaluation_criteria"), QStringLiteral("code"), given)),
-              QStringLiteral("PERF"));
+    EXPECT_EQ(
+        asString(column(QStringLiteral("evaluation_criteria"), QStringLiteral("code"), given)),
+        QStringLiteral("PERF"));
     EXPECT_THROW(work->saveEvaluationCriterion(QStringLiteral("PERF"), QStringLiteral("다른"), 5),
                  SqliteError);
 

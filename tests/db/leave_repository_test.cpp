@@ -25,10 +25,10 @@ protected:
     // "date STATUS note" of every attendance row of the employee, by date.
     QStringList marks(qint64 employeeId) {
         QStringList out;
-        for (const SqlRow &row : conn->query(
-                 QStringLiteral("SELECT work_date, status, note FROM attendance_records "
-                                "WHERE employee_id = ? ORDER BY work_date"),
-                 {employeeId})) {
+        for (const SqlRow &row :
+             conn->query(QStringLiteral("SELECT work_date, status, note FROM attendance_records "
+                                        "WHERE employee_id = ? ORDER BY work_date"),
+                         {employeeId})) {
             out << QStringLiteral("%1 %2 %3")
                        .arg(asString(row.at(0)), asString(row.at(1)), asString(row.at(2)))
                        .trimmed();
@@ -39,7 +39,8 @@ protected:
     qint64 emp = 0;
 };
 
-// ---- Requests ------------------------------------------------------------------------------------
+// ---- Requests
+// ------------------------------------------------------------------------------------
 
 TEST_F(LeaveRepositoryTest, BadRequestsAreRefusedBeforeAnythingIsWritten) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
@@ -107,7 +108,8 @@ TEST_F(LeaveRepositoryTest, ApprovalIsBoundByTheRemainingDays) {
         EXPECT_EQ(stateErrorOf([&] { work->reviewLeave(id, QStringLiteral("APPROVED"), 7); }),
                   QString::fromUtf8(c.refusal));
         const bool approved = QString::fromUtf8(c.refusal).isEmpty();
-        EXPECT_EQ(requestStatus(id), approved ? QStringLiteral("APPROVED") : QStringLiteral("PENDING"));
+        EXPECT_EQ(requestStatus(id),
+                  approved ? QStringLiteral("APPROVED") : QStringLiteral("PENDING"));
         EXPECT_DOUBLE_EQ(balance(e, 2025, QStringLiteral("ANNUAL"))[1],
                          approved ? c.used + c.days : c.used);
         EXPECT_EQ(marks(e).size(), approved ? 3 : 0);
@@ -116,8 +118,9 @@ TEST_F(LeaveRepositoryTest, ApprovalIsBoundByTheRemainingDays) {
 
 TEST_F(LeaveRepositoryTest, OnlyCountedTypesNeedABalanceOfTheirOwnType) {
     setBalance(emp, 2025, QStringLiteral("ANNUAL"), 15, 0);
-    conn->exec(QStringLiteral("INSERT INTO leave_types (code, name, is_paid, deducts_annual, "
-                              "is_active, created_at) VALUES ('REFRESH', '리프레시', 1, 1, 1, '')"));
+    conn->exec(
+        QStringLiteral("INSERT INTO leave_types (code, name, is_paid, deducts_annual, "
+                       "is_active, created_at) VALUES ('REFRESH', '리프레시', 1, 1, 1, '')"));
     for (const char *code : {"REFRESH", "COMP"}) {
         SCOPED_TRACE(code);
         const qint64 id = addRequest(emp, QString::fromLatin1(code), QStringLiteral("2025-03-17"),
@@ -169,7 +172,8 @@ TEST_F(LeaveRepositoryTest, ReviewDecisionsAndTheirRefusals) {
               QStringLiteral("승인된 휴가만 취소할 수 있습니다."));
 }
 
-// ---- Marking attendance --------------------------------------------------------------------------
+// ---- Marking attendance
+// --------------------------------------------------------------------------
 
 TEST_F(LeaveRepositoryTest, ApprovalMarksScheduledDaysThatAreNotHolidaysOrWorked) {
     // Mondays to Wednesdays; Tuesday the 18th is a holiday; Wednesday the 19th was worked.
@@ -182,9 +186,9 @@ TEST_F(LeaveRepositoryTest, ApprovalMarksScheduledDaysThatAreNotHolidaysOrWorked
                                  QStringLiteral("2025-03-26"), 4);
     work->reviewLeave(id, QStringLiteral("APPROVED"));
 
-    EXPECT_EQ(marks(emp), (QStringList{"2025-03-17 LEAVE 휴가", "2025-03-19 NORMAL",
-                                       "2025-03-24 LEAVE 휴가", "2025-03-25 LEAVE 휴가",
-                                       "2025-03-26 LEAVE 휴가"}));
+    EXPECT_EQ(marks(emp),
+              (QStringList{"2025-03-17 LEAVE 휴가", "2025-03-19 NORMAL", "2025-03-24 LEAVE 휴가",
+                           "2025-03-25 LEAVE 휴가", "2025-03-26 LEAVE 휴가"}));
     EXPECT_EQ(work->attendanceOn(emp, QStringLiteral("2025-03-19"))->clockOut,
               QStringLiteral("18:00"));
 }
@@ -219,8 +223,10 @@ TEST_F(LeaveRepositoryTest, CancellationGivesDaysBackAndKeepsMarksStillCovered) 
                                    QStringLiteral("2025-03-20"), 2);
     work->reviewLeave(sick, QStringLiteral("APPROVED"));
     // The 18th was worked after all, entered by hand.
-    work->saveAttendance({.employeeId = emp, .workDate = QStringLiteral("2025-03-18"),
-                          .status = QStringLiteral("NORMAL"), .clockIn = QStringLiteral("09:00"),
+    work->saveAttendance({.employeeId = emp,
+                          .workDate = QStringLiteral("2025-03-18"),
+                          .status = QStringLiteral("NORMAL"),
+                          .clockIn = QStringLiteral("09:00"),
                           .clockOut = QStringLiteral("18:00")});
     EXPECT_DOUBLE_EQ(balance(emp, 2025, QStringLiteral("ANNUAL"))[1], 3);
     conn->exec(QStringLiteral("UPDATE leave_balances SET used_days = 1"));
@@ -228,11 +234,12 @@ TEST_F(LeaveRepositoryTest, CancellationGivesDaysBackAndKeepsMarksStillCovered) 
     work->cancelLeave(annual, 5);
 
     // The 17th goes, the worked 18th stays, the 19th is still the sick leave's.
-    EXPECT_EQ(marks(emp), (QStringList{"2025-03-18 NORMAL", "2025-03-19 LEAVE 휴가",
-                                       "2025-03-20 LEAVE 휴가"}));
+    EXPECT_EQ(marks(emp),
+              (QStringList{"2025-03-18 NORMAL", "2025-03-19 LEAVE 휴가", "2025-03-20 LEAVE 휴가"}));
     EXPECT_DOUBLE_EQ(balance(emp, 2025, QStringLiteral("ANNUAL"))[1], 0);  // not below 0
     const auto row = conn->queryOne(
-        QStringLiteral("SELECT status, reviewed_by, review_comment FROM leave_requests WHERE id = ?"),
+        QStringLiteral(
+            "SELECT status, reviewed_by, review_comment FROM leave_requests WHERE id = ?"),
         {annual});
     EXPECT_EQ(asString(row->at(0)), QStringLiteral("CANCELLED"));
     EXPECT_EQ(asInt(row->at(1)), 5);
@@ -266,21 +273,22 @@ TEST_F(LeaveRepositoryTest, ALeaveTouchingAClosedMonthChangesNothingAtAll) {
     EXPECT_EQ(attendanceDump(), before);
 }
 
-// ---- Day counts and perfect attendance -----------------------------------------------------------
+// ---- Day counts and perfect attendance
+// -----------------------------------------------------------
 
 TEST_F(LeaveRepositoryTest, ScheduledDaysCountWorkingDaysOfTheContractOnTheStartDate) {
     addHoliday(QStringLiteral("2025-03-18"));
     // Friday 14th to Tuesday 18th: Friday and Monday; the weekend and the holiday do not count.
-    EXPECT_DOUBLE_EQ(work->scheduledLeaveDays(emp, QStringLiteral("2025-03-14"),
-                                              QStringLiteral("2025-03-18")),
-                     2);
-    EXPECT_DOUBLE_EQ(work->scheduledLeaveDays(emp, QStringLiteral("2025-03-15"),
-                                              QStringLiteral("2025-03-15")),
-                     0);
+    EXPECT_DOUBLE_EQ(
+        work->scheduledLeaveDays(emp, QStringLiteral("2025-03-14"), QStringLiteral("2025-03-18")),
+        2);
+    EXPECT_DOUBLE_EQ(
+        work->scheduledLeaveDays(emp, QStringLiteral("2025-03-15"), QStringLiteral("2025-03-15")),
+        0);
     addContract(emp, QStringLiteral("2025-03-01"), QStringLiteral("6,7"));
-    EXPECT_DOUBLE_EQ(work->scheduledLeaveDays(emp, QStringLiteral("2025-03-14"),
-                                              QStringLiteral("2025-03-18")),
-                     2);
+    EXPECT_DOUBLE_EQ(
+        work->scheduledLeaveDays(emp, QStringLiteral("2025-03-14"), QStringLiteral("2025-03-18")),
+        2);
     EXPECT_EQ(stateErrorOf([&] {
                   work->scheduledLeaveDays(emp, QStringLiteral("2025/03/14"),
                                            QStringLiteral("2025-03-18"));
@@ -296,11 +304,12 @@ TEST_F(LeaveRepositoryTest, ScheduledDaysCountWorkingDaysOfTheContractOnTheStart
 TEST_F(LeaveRepositoryTest, PerfectAttendanceBreaksOnlyOnAbsenceOrApprovedUnpaidLeave) {
     const QDate first(2025, 3, 1);
     const QDate end(2025, 4, 1);
-    addAttendance(emp, QStringLiteral("2025-03-03"), QStringLiteral("LATE"), QStringLiteral("09:30"));
+    addAttendance(emp, QStringLiteral("2025-03-03"), QStringLiteral("LATE"),
+                  QStringLiteral("09:30"));
     addAttendance(emp, QStringLiteral("2025-03-04"), QStringLiteral("EARLY_LEAVE"));
     addAttendance(emp, QStringLiteral("2025-04-01"), QStringLiteral("ABSENT"));  // the end day
-    addRequest(emp, QStringLiteral("SICK"), QStringLiteral("2025-03-05"), QStringLiteral("2025-03-05"),
-               1, QStringLiteral("APPROVED"));
+    addRequest(emp, QStringLiteral("SICK"), QStringLiteral("2025-03-05"),
+               QStringLiteral("2025-03-05"), 1, QStringLiteral("APPROVED"));
     addRequest(emp, QStringLiteral("UNPAID"), QStringLiteral("2025-03-06"),
                QStringLiteral("2025-03-06"), 1, QStringLiteral("PENDING"));
     addRequest(emp, QStringLiteral("UNPAID"), QStringLiteral("2025-04-01"),
@@ -318,7 +327,8 @@ TEST_F(LeaveRepositoryTest, PerfectAttendanceBreaksOnlyOnAbsenceOrApprovedUnpaid
     EXPECT_FALSE(work->monthPerfectAttendance(e3, first, end));
 }
 
-// ---- Balances ------------------------------------------------------------------------------------
+// ---- Balances
+// ------------------------------------------------------------------------------------
 
 TEST_F(LeaveRepositoryTest, AnnualGrantReplacesAndCarryOverIsRepeatable) {
     EXPECT_DOUBLE_EQ(work->grantAnnualLeave(emp, 2025, 15).grantedDays, 15);
@@ -388,7 +398,8 @@ TEST_F(LeaveRepositoryTest, LeaveTypeCatalogueKeepsCodesUniqueInAnyCase) {
     LeaveType t;
     t.code = QStringLiteral(" sick ");
     t.name = QStringLiteral("병가2");
-    EXPECT_EQ(stateErrorOf([&] { ops->saveLeaveType(t); }), QStringLiteral("이미 있는 코드입니다."));
+    EXPECT_EQ(stateErrorOf([&] { ops->saveLeaveType(t); }),
+              QStringLiteral("이미 있는 코드입니다."));
     t.code = QStringLiteral("  ");
     EXPECT_THROW(ops->saveLeaveType(t), FormatError);
 
@@ -423,12 +434,14 @@ TEST_F(LeaveRepositoryTest, BalancesListByEmployeeNumberThenType) {
     for (const LeaveBalance &b : work->leaveBalances(2025)) {
         seen << QStringLiteral("%1 %2").arg(b.employeeId).arg(*b.leaveTypeName);
     }
-    EXPECT_EQ(seen, (QStringList{QStringLiteral("%1 연차").arg(zero), QStringLiteral("%1 연차").arg(emp),
-                                 QStringLiteral("%1 대체휴가").arg(emp)}));
+    EXPECT_EQ(seen,
+              (QStringList{QStringLiteral("%1 연차").arg(zero), QStringLiteral("%1 연차").arg(emp),
+                           QStringLiteral("%1 대체휴가").arg(emp)}));
     EXPECT_EQ(work->leaveBalances(2025, emp).size(), 2u);
 }
 
-// ---- Holidays ------------------------------------------------------------------------------------
+// ---- Holidays
+// ------------------------------------------------------------------------------------
 
 TEST_F(LeaveRepositoryTest, HolidaysKeepOneRowPerDate) {
     addHoliday(QStringLiteral("2025-01-01"), QStringLiteral("창립기념일"));
@@ -436,28 +449,33 @@ TEST_F(LeaveRepositoryTest, HolidaysKeepOneRowPerDate) {
     EXPECT_GT(first, 10);
     EXPECT_EQ(work->insertKoreanHolidays(2025), 0);
     EXPECT_EQ(count(QStringLiteral("holidays")), first + 1);
-    EXPECT_EQ(asString(conn->queryOne(QStringLiteral(
-                           "SELECT name FROM holidays WHERE holiday_date = '2025-01-01'"))
-                           ->at(0)),
-              QStringLiteral("창립기념일"));
+    EXPECT_EQ(
+        asString(conn->queryOne(QStringLiteral(
+                                    "SELECT name FROM holidays WHERE holiday_date = '2025-01-01'"))
+                     ->at(0)),
+        QStringLiteral("창립기념일"));
     EXPECT_EQ(stateErrorOf([&] { work->insertKoreanHolidays(2019); }),
               QStringLiteral("2020–2036년만 일괄 넣을 수 있습니다."));
 
     Holiday h;
     h.holidayDate = QStringLiteral("2025-01-01");
     h.name = QStringLiteral("중복");
-    EXPECT_EQ(stateErrorOf([&] { work->saveHoliday(h); }), QStringLiteral("같은 날짜의 공휴일이 있습니다."));
+    EXPECT_EQ(stateErrorOf([&] { work->saveHoliday(h); }),
+              QStringLiteral("같은 날짜의 공휴일이 있습니다."));
     h.holidayDate = QStringLiteral(" 2025-3-1 ");
-    EXPECT_EQ(stateErrorOf([&] { work->saveHoliday(h); }), QStringLiteral("공휴일 날짜는 YYYY-MM-DD 입니다."));
+    EXPECT_EQ(stateErrorOf([&] { work->saveHoliday(h); }),
+              QStringLiteral("공휴일 날짜는 YYYY-MM-DD 입니다."));
     h.holidayDate = QStringLiteral("2025-07-07");
     h.name = QStringLiteral("  ");
-    EXPECT_EQ(stateErrorOf([&] { work->saveHoliday(h); }), QStringLiteral("공휴일 이름을 넣으세요."));
+    EXPECT_EQ(stateErrorOf([&] { work->saveHoliday(h); }),
+              QStringLiteral("공휴일 이름을 넣으세요."));
 
     h.name = QStringLiteral(" 회사 휴무 ");
     h.isPaid = false;
     const qint64 id = work->saveHoliday(h);
     const auto all = work->holidays();
-    const auto saved = std::find_if(all.begin(), all.end(), [&](const Holiday &x) { return x.id == id; });
+    const auto saved =
+        std::find_if(all.begin(), all.end(), [&](const Holiday &x) { return x.id == id; });
     ASSERT_NE(saved, all.end());
     EXPECT_EQ(saved->name, QStringLiteral("회사 휴무"));
     EXPECT_FALSE(saved->isPaid);
@@ -468,5 +486,6 @@ TEST_F(LeaveRepositoryTest, HolidaysKeepOneRowPerDate) {
               QSet<QString>{QStringLiteral("2025-07-07")});
     EXPECT_EQ(work->holidayDates(QString(), QString()).size(), first + 2);
     work->deleteHoliday(id);
-    EXPECT_TRUE(work->holidayDates(QStringLiteral("2025-07-01"), QStringLiteral("2025-07-31")).isEmpty());
+    EXPECT_TRUE(
+        work->holidayDates(QStringLiteral("2025-07-01"), QStringLiteral("2025-07-31")).isEmpty());
 }

@@ -15,7 +15,8 @@ QStringList gapList(const QList<AttendanceGap> &gaps) {
 // "name date" for each listed day of February 2025 (a month that lies wholly before today).
 QStringList febDays(const QString &name, std::initializer_list<int> days) {
     QStringList out;
-    for (int d : days) out << QStringLiteral("%1 2025-02-%2").arg(name).arg(d, 2, 10, QLatin1Char('0'));
+    for (int d : days)
+        out << QStringLiteral("%1 2025-02-%2").arg(name).arg(d, 2, 10, QLatin1Char('0'));
     return out;
 }
 
@@ -33,10 +34,10 @@ TEST_F(MonthClosingTest, GapsListMissingAndOpenDaysAndCountLateAndAbsent) {
     addAttendance(a, QStringLiteral("2025-02-07"), QStringLiteral("LATE"));    // no clock-in
     addAttendance(a, QStringLiteral("2025-02-10"), QStringLiteral("LEAVE"));
     addHoliday(QStringLiteral("2025-02-11"));
-    addRequest(a, QStringLiteral("SICK"), QStringLiteral("2025-02-12"), QStringLiteral("2025-02-13"),
-               2, QStringLiteral("APPROVED"));
-    addRequest(a, QStringLiteral("SICK"), QStringLiteral("2025-02-14"), QStringLiteral("2025-02-14"),
-               1, QStringLiteral("PENDING"));
+    addRequest(a, QStringLiteral("SICK"), QStringLiteral("2025-02-12"),
+               QStringLiteral("2025-02-13"), 2, QStringLiteral("APPROVED"));
+    addRequest(a, QStringLiteral("SICK"), QStringLiteral("2025-02-14"),
+               QStringLiteral("2025-02-14"), 1, QStringLiteral("PENDING"));
     const qint64 b = addEmployee(QStringLiteral("E002"), QStringLiteral("2025-02-15"));
     addEmployee(QStringLiteral("E003"), QStringLiteral("2019-05-01"), QStringLiteral("2025-02-10"));
     addEmployee(QStringLiteral("E004"), QStringLiteral("2025-03-01"));
@@ -52,9 +53,9 @@ TEST_F(MonthClosingTest, GapsListMissingAndOpenDaysAndCountLateAndAbsent) {
     EXPECT_EQ(gaps.openClock[0].employeeId, a);
 
     const QStringList expected =
-        febDays(QStringLiteral("사원E001"), {6, 7, 14, 17, 18, 19, 20, 21, 24, 25, 26, 27, 28})
-        + febDays(QStringLiteral("사원E002"), {17, 18, 19, 20, 21, 24, 25, 26, 27, 28})
-        + febDays(QStringLiteral("사원E003"), {3, 4, 5, 6, 7, 10});
+        febDays(QStringLiteral("사원E001"), {6, 7, 14, 17, 18, 19, 20, 21, 24, 25, 26, 27, 28}) +
+        febDays(QStringLiteral("사원E002"), {17, 18, 19, 20, 21, 24, 25, 26, 27, 28}) +
+        febDays(QStringLiteral("사원E003"), {3, 4, 5, 6, 7, 10});
     EXPECT_EQ(gapList(gaps.missing), expected);
     EXPECT_EQ(gaps.missing[0].kind, AttendanceGapKind::missing);
     EXPECT_TRUE(gaps.blocksLock());
@@ -100,9 +101,10 @@ TEST_F(MonthClosingTest, DaysAfterTodayAreNeitherMissingNorFilled) {
 
 TEST_F(MonthClosingTest, FillSavesMissingDaysAsAbsentAndLeavesOpenClocks) {
     const qint64 a = addEmployee(QStringLiteral("E001"), QStringLiteral("2025-02-24"));
-    addAttendance(a, QStringLiteral("2025-02-24"), QStringLiteral("NORMAL"), QStringLiteral("09:00"),
-                  QStringLiteral("18:00"));
-    addAttendance(a, QStringLiteral("2025-02-25"), QStringLiteral("NORMAL"), QStringLiteral("09:00"));
+    addAttendance(a, QStringLiteral("2025-02-24"), QStringLiteral("NORMAL"),
+                  QStringLiteral("09:00"), QStringLiteral("18:00"));
+    addAttendance(a, QStringLiteral("2025-02-25"), QStringLiteral("NORMAL"),
+                  QStringLiteral("09:00"));
 
     EXPECT_EQ(work->fillMissingAttendanceAsAbsent(2025, 2, today()), 3);
     const SqlRows rows = conn->query(QStringLiteral(
@@ -138,9 +140,10 @@ TEST_F(MonthClosingTest, ClosingAndReopeningFollowThePayMonth) {
     conn->exec(QStringLiteral("UPDATE attendance_month_locks SET closed_at = 'old', locked = 0"));
     work->setAttendanceMonthLocked(2025, 2, true);
     EXPECT_TRUE(work->isAttendanceMonthLocked(2025, 2));
-    EXPECT_NE(asString(conn->queryOne(QStringLiteral("SELECT closed_at FROM attendance_month_locks"))
-                           ->at(0)),
-              QStringLiteral("old"));
+    EXPECT_NE(
+        asString(
+            conn->queryOne(QStringLiteral("SELECT closed_at FROM attendance_month_locks"))->at(0)),
+        QStringLiteral("old"));
     EXPECT_EQ(count(QStringLiteral("attendance_month_locks")), 1);
 
     for (const char *status : {"CONFIRMED", "PAID", "LOCKED"}) {
@@ -171,8 +174,10 @@ TEST_F(MonthClosingTest, MonthOutsideTheYearIsRefused) {
     for (int month : {0, 13}) {
         SCOPED_TRACE(month);
         const QString message = QStringLiteral("월이 올바르지 않습니다.");
-        EXPECT_EQ(stateErrorOf([&] { work->setAttendanceMonthLocked(2025, month, true); }), message);
-        EXPECT_EQ(stateErrorOf([&] { work->setAttendanceMonthLocked(2025, month, false); }), message);
+        EXPECT_EQ(stateErrorOf([&] { work->setAttendanceMonthLocked(2025, month, true); }),
+                  message);
+        EXPECT_EQ(stateErrorOf([&] { work->setAttendanceMonthLocked(2025, month, false); }),
+                  message);
         EXPECT_EQ(stateErrorOf([&] { work->attendanceMonthGaps(2025, month, today()); }), message);
         EXPECT_EQ(stateErrorOf([&] { work->fillMissingAttendanceAsAbsent(2025, month, today()); }),
                   message);
@@ -181,22 +186,24 @@ TEST_F(MonthClosingTest, MonthOutsideTheYearIsRefused) {
 
 TEST_F(MonthClosingTest, AnUnreadableApprovedLeaveFailsTheCheck) {
     const qint64 a = addEmployee(QStringLiteral("E001"));
-    addRequest(a, QStringLiteral("SICK"), QStringLiteral("2025-02-1x"), QStringLiteral("2025-02-20"),
-               1, QStringLiteral("APPROVED"));
+    addRequest(a, QStringLiteral("SICK"), QStringLiteral("2025-02-1x"),
+               QStringLiteral("2025-02-20"), 1, QStringLiteral("APPROVED"));
     EXPECT_THROW(work->attendanceMonthGaps(2025, 2, today()), FormatError);
 }
 
 TEST_F(MonthClosingTest, AFailingWriteLeavesNoHalfDoneFillOrReopening) {
     addEmployee(QStringLiteral("E001"), QStringLiteral("2025-02-24"));
-    conn->exec(QStringLiteral("CREATE TEMP TRIGGER refuse_day BEFORE INSERT ON attendance_records "
-                              "WHEN NEW.work_date = '2025-02-27' BEGIN SELECT RAISE(ABORT, 'disk'); END"));
+    conn->exec(
+        QStringLiteral("CREATE TEMP TRIGGER refuse_day BEFORE INSERT ON attendance_records "
+                       "WHEN NEW.work_date = '2025-02-27' BEGIN SELECT RAISE(ABORT, 'disk'); END"));
     EXPECT_THROW(work->fillMissingAttendanceAsAbsent(2025, 2, today()), SqliteError);
     EXPECT_EQ(count(QStringLiteral("attendance_records")), 0);
 
     lockMonth(2025, 2);
     addPayPeriod(2025, 2, QStringLiteral("CALCULATED"));
-    conn->exec(QStringLiteral("CREATE TEMP TRIGGER keep_lock BEFORE DELETE ON attendance_month_locks "
-                              "BEGIN SELECT RAISE(ABORT, 'disk'); END"));
+    conn->exec(
+        QStringLiteral("CREATE TEMP TRIGGER keep_lock BEFORE DELETE ON attendance_month_locks "
+                       "BEGIN SELECT RAISE(ABORT, 'disk'); END"));
     EXPECT_THROW(work->setAttendanceMonthLocked(2025, 2, false), SqliteError);
     EXPECT_TRUE(work->isAttendanceMonthLocked(2025, 2));
     EXPECT_EQ(payPeriodStatus(2025, 2), QStringLiteral("CALCULATED"));

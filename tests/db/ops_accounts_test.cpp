@@ -71,7 +71,8 @@ TEST_F(OpsAccountsTest, NamedActorIsCreatedOnceWithAnUnusablePassword) {
     const QRegularExpression mail(QStringLiteral("^actor\\.[0-9]{16,}@") +
                                   QRegularExpression::escape(QLatin1String(accountMailDomain)) +
                                   QLatin1Char('$'));
-    EXPECT_TRUE(mail.match(asString(row["email"])).hasMatch()) << asString(row["email"]).toStdString();
+    EXPECT_TRUE(mail.match(asString(row["email"])).hasMatch())
+        << asString(row["email"]).toStdString();
     // The hash is of a second salt nobody keeps, under the stored one.
     EXPECT_EQ(asString(row["password_salt"]), QStringLiteral("salt-1"));
     EXPECT_EQ(asString(row["password_hash"]),
@@ -174,8 +175,7 @@ TEST_F(OpsAccountsTest, DeviceSignerIsCreatedOnlyOnAnEmptyTable) {
     const qint64 id = ops->ensureDeviceSignerId(countingSalt());
     const SqlRow row = account(id);
     EXPECT_EQ(asString(row["username"]), QStringLiteral("device"));
-    EXPECT_EQ(asString(row["email"]),
-              QStringLiteral("device@") + QLatin1String(accountMailDomain));
+    EXPECT_EQ(asString(row["email"]), QStringLiteral("device@") + QLatin1String(accountMailDomain));
     EXPECT_EQ(asString(row["role"]), QStringLiteral("ADMIN"));
     EXPECT_EQ(asString(row["password_hash"]),
               PasswordHash::hashPassword(QStringLiteral("salt-2"), QStringLiteral("salt-1")));

@@ -38,8 +38,8 @@ TEST_F(OpsAuditTest, WrittenRowsReadBackWithTheActorJoined) {
     writeAs(hong, "EMPLOYEE_UPDATE", "employee", 12, QStringLiteral("부서 변경"));
     writeAs(std::nullopt, "HOLIDAY_SEED", "holiday", std::nullopt, std::nullopt);
 
-    const auto raw = conn->queryOne(
-        QStringLiteral("SELECT * FROM audit_logs WHERE action = 'HOLIDAY_SEED'"));
+    const auto raw =
+        conn->queryOne(QStringLiteral("SELECT * FROM audit_logs WHERE action = 'HOLIDAY_SEED'"));
     EXPECT_TRUE((*raw)["actor_user_id"].isNull());
     EXPECT_TRUE((*raw)["entity_id"].isNull());
     EXPECT_TRUE((*raw)["detail"].isNull());
@@ -59,9 +59,9 @@ TEST_F(OpsAuditTest, WrittenRowsReadBackWithTheActorJoined) {
     EXPECT_EQ(logs[1].actorUsername, QStringLiteral("Hong"));
     EXPECT_EQ(logs[1].actorEmail, QStringLiteral("hong@example.invalid"));
     EXPECT_EQ(logs[1].actorRole, QStringLiteral("HR"));
-    EXPECT_EQ(logs[1].createdAt, asString((*conn->queryOne(QStringLiteral(
-                                      "SELECT created_at FROM audit_logs WHERE entity_id = 12")))
-                                                 ["created_at"]));
+    EXPECT_EQ(logs[1].createdAt,
+              asString((*conn->queryOne(QStringLiteral(
+                  "SELECT created_at FROM audit_logs WHERE entity_id = 12")))["created_at"]));
 }
 
 TEST_F(OpsAuditTest, RowOfADeletedAccountIsStillListedWithoutActor) {
@@ -87,8 +87,12 @@ TEST_F(OpsAuditTest, FiltersByEntityAndSearchesDetailActionAndActor) {
         QStringList expected;
     };
     const Case cases[] = {
-        {std::nullopt, "", {"EMPLOYEE_UPDATE", "LEAVE_REQUEST", "PAYROLL_CONFIRM", "EMPLOYEE_CREATE"}},
-        {QString(), "   ", {"EMPLOYEE_UPDATE", "LEAVE_REQUEST", "PAYROLL_CONFIRM", "EMPLOYEE_CREATE"}},
+        {std::nullopt,
+         "",
+         {"EMPLOYEE_UPDATE", "LEAVE_REQUEST", "PAYROLL_CONFIRM", "EMPLOYEE_CREATE"}},
+        {QString(),
+         "   ",
+         {"EMPLOYEE_UPDATE", "LEAVE_REQUEST", "PAYROLL_CONFIRM", "EMPLOYEE_CREATE"}},
         {QStringLiteral("employee"), "", {"EMPLOYEE_UPDATE", "EMPLOYEE_CREATE"}},
         {QStringLiteral("Employee"), "", {}},
         // Detail, action, the actor's mail and user name are searched, trimmed.

@@ -164,17 +164,18 @@ TEST_F(FreshFile, HoldsEveryTableAndIndexInCreationOrder) {
 
 TEST_F(FreshFile, DefaultSettingsAndBuiltInLeaveTypes) {
     QStringList settings;
-    for (const SqlRow &r :
-         conn.query(QStringLiteral("SELECT key, value, updated_at FROM app_settings ORDER BY key"))) {
+    for (const SqlRow &r : conn.query(
+             QStringLiteral("SELECT key, value, updated_at FROM app_settings ORDER BY key"))) {
         settings << asString(r["key"]) + '=' + asString(r["value"]);
         EXPECT_EQ(asString(r["updated_at"]).size(), 23);
     }
-    EXPECT_EQ(settings, QStringList({"access_lock_enabled=0", "pay_day=10", "pay_in_next_month=1"}));
+    EXPECT_EQ(settings,
+              QStringList({"access_lock_enabled=0", "pay_day=10", "pay_in_next_month=1"}));
 
     QStringList types;
-    for (const SqlRow &r : conn.query(QStringLiteral(
-             "SELECT code, name, is_paid, deducts_annual, default_days, is_active, "
-             "typeof(default_days) AS t FROM leave_types ORDER BY id"))) {
+    for (const SqlRow &r : conn.query(
+             QStringLiteral("SELECT code, name, is_paid, deducts_annual, default_days, is_active, "
+                            "typeof(default_days) AS t FROM leave_types ORDER BY id"))) {
         types << QStringLiteral("%1 %2 %3 %4 %5 %6 %7")
                      .arg(asString(r["code"]), asString(r["name"]), asString(r["is_paid"]),
                           asString(r["deducts_annual"]), asString(r["default_days"]),
@@ -232,8 +233,8 @@ TEST_F(FreshFile, ConstraintsRefuseWhatTheSchemaForbids) {
         "INSERT INTO electronic_signatures (document_type, document_id, signer_role, signer_name, "
         "image_png, content_hash, signed_at) VALUES ('PAYSLIP', 1, 'EMPLOYEE', '갑', X'00', 'h', "
         "'t');"));
-    EXPECT_EQ(scalarInt(conn, QStringLiteral("SELECT document_key = '' FROM electronic_signatures")),
-              1);
+    EXPECT_EQ(
+        scalarInt(conn, QStringLiteral("SELECT document_key = '' FROM electronic_signatures")), 1);
 
     const char *refused[] = {
         "INSERT INTO payroll_periods (year, month, period_start, period_end, pay_date, status, "

@@ -37,8 +37,8 @@ QMap<QString, QStringList> sortedColumns(SqliteConnection &db) {
 // Row id → row, for every table of the file.
 QMap<QString, QMap<qint64, SqlRow>> rowsById(SqliteConnection &db) {
     QMap<QString, QMap<qint64, SqlRow>> out;
-    for (const SqlRow &t : db.query(QStringLiteral(
-             "SELECT name FROM sqlite_master WHERE type = 'table' AND name <> 'sqlite_sequence'"))) {
+    for (const SqlRow &t : db.query(QStringLiteral("SELECT name FROM sqlite_master WHERE type = "
+                                                   "'table' AND name <> 'sqlite_sequence'"))) {
         const QString table = asString(t["name"]);
         auto &rows = out[table];
         for (const SqlRow &row :
@@ -93,8 +93,8 @@ TEST_P(LadderFromVersion, ReachesTheCurrentSchemaKeepingEveryRowAndId) {
     // Every row keeps its id and every value it had; only settings and leave types gain rows.
     const auto after = rowsById(conn);
     for (auto t = before.cbegin(); t != before.cend(); ++t) {
-        const bool grows = t.key() == QLatin1String("app_settings") ||
-                           t.key() == QLatin1String("leave_types");
+        const bool grows =
+            t.key() == QLatin1String("app_settings") || t.key() == QLatin1String("leave_types");
         const auto rowsNow = after.value(t.key());
         if (!grows) {
             EXPECT_EQ(rowsNow.size(), t->size()) << t.key().toStdString();
@@ -103,7 +103,8 @@ TEST_P(LadderFromVersion, ReachesTheCurrentSchemaKeepingEveryRowAndId) {
             ASSERT_TRUE(rowsNow.contains(r.key())) << t.key().toStdString() << r.key();
             const SqlRow now = rowsNow.value(r.key());
             for (const QString &column : r->names()) {
-                if (t.key() == QLatin1String("pay_profiles") && column == QLatin1String("dependents"))
+                if (t.key() == QLatin1String("pay_profiles") &&
+                    column == QLatin1String("dependents"))
                     continue;
                 EXPECT_EQ(schemaprobe::typed(now[column]), schemaprobe::typed((*r)[column]))
                     << t.key().toStdString() << '#' << r.key() << '.' << column.toStdString();
@@ -195,9 +196,9 @@ TEST(LadderSteps, DependentsLoseTheEmployeeOnlyWhenDeductSelfWasMissing) {
             conn.exec(QStringLiteral("DROP TABLE pay_profiles"));
             for (const QString &sql : OpsSchema::stepGroup(4)) conn.exec(sql);
         }
-        conn.execScript(QStringLiteral(
-            "INSERT INTO pay_profiles (employee_id, dependents, updated_at) VALUES "
-            "(1, 3, 't'), (2, 1, 't'), (3, 0, 't');"));
+        conn.execScript(
+            QStringLiteral("INSERT INTO pay_profiles (employee_id, dependents, updated_at) VALUES "
+                           "(1, 3, 't'), (2, 1, 't'), (3, 0, 't');"));
         migrate(conn);
         EXPECT_EQ(text(conn, "SELECT group_concat(dependents || ':' || deduct_self) FROM (SELECT "
                              "* FROM pay_profiles ORDER BY employee_id)"),
@@ -311,7 +312,8 @@ class FailingStep : public ::testing::TestWithParam<BrokenStep> {};
 
 TEST_P(FailingStep, LeavesThePreviousVersionWholeAndTheNextOpenResumes) {
     const BrokenStep &c = GetParam();
-    const QString path = QDir(testsupport::freshDir(QStringLiteral("broken"))).filePath("hr_ops.db");
+    const QString path =
+        QDir(testsupport::freshDir(QStringLiteral("broken"))).filePath("hr_ops.db");
     {
         SqliteConnection conn(path);
         legacyops::writeSchema(conn, c.step - 1);

@@ -18,14 +18,15 @@ TEST_F(OpsSettingsTest, PutSettingInsertsThenReplacesValueAndTime) {
               QStringLiteral("never"));
 
     ops->putSetting(QStringLiteral("last_backup_at"), QStringLiteral("first"));
-    conn->exec(QStringLiteral(
-        "UPDATE app_settings SET updated_at = 'old' WHERE key = 'last_backup_at'"));
+    conn->exec(
+        QStringLiteral("UPDATE app_settings SET updated_at = 'old' WHERE key = 'last_backup_at'"));
     ops->putSetting(QStringLiteral("last_backup_at"), QStringLiteral("second"));
 
     EXPECT_EQ(ops->settingValue(QStringLiteral("last_backup_at"), QStringLiteral("never")),
               QStringLiteral("second"));
-    const auto row = conn->queryOne(QStringLiteral(
-        "SELECT COUNT(*) AS n, MAX(updated_at) AS at FROM app_settings WHERE key = 'last_backup_at'"));
+    const auto row =
+        conn->queryOne(QStringLiteral("SELECT COUNT(*) AS n, MAX(updated_at) AS at FROM "
+                                      "app_settings WHERE key = 'last_backup_at'"));
     EXPECT_EQ(asInt((*row)["n"]), 1);
     EXPECT_NE(asString((*row)["at"]), QStringLiteral("old"));
     // An empty stored value is a value, not a missing key.
@@ -40,8 +41,8 @@ TEST_F(OpsSettingsTest, FreshFileHasTheDefaultPaySchedule) {
 
 TEST_F(OpsSettingsTest, PayDayIsReadLeniently) {
     const std::pair<const char *, int> cases[] = {
-        {"0", 1},  {"45", 31}, {" 15 ", 15}, {"+7", 7},  {"-3", 1}, {"+-3", 10}, {"+ 3", 10},
-        {"abc", 10}, {"", 10},  {"12a", 10},  {"3.5", 10}, {"99999999999", 31}};
+        {"0", 1},    {"45", 31},  {" 15 ", 15}, {"+7", 7},   {"-3", 1},   {"+-3", 10},
+        {"+ 3", 10}, {"abc", 10}, {"", 10},     {"12a", 10}, {"3.5", 10}, {"99999999999", 31}};
     for (const auto &[text, day] : cases) {
         ops->putSetting(QStringLiteral("pay_day"), QString::fromLatin1(text));
         EXPECT_EQ(ops->paySchedule().payDay, day) << '"' << text << '"';
@@ -87,8 +88,8 @@ TEST_F(OpsSettingsTest, DisabledFeatureGroupsRoundTripSorted) {
         EXPECT_EQ(ops->disabledFeatureGroups(), groups) << '"' << text << '"';
     }
 
-    ops->setDisabledFeatureGroups({QStringLiteral("payroll"), QStringLiteral("leave"),
-                                   QStringLiteral("audit")});
+    ops->setDisabledFeatureGroups(
+        {QStringLiteral("payroll"), QStringLiteral("leave"), QStringLiteral("audit")});
     EXPECT_EQ(storedSetting("disabled_features"), QStringLiteral("audit,leave,payroll"));
     ops->setDisabledFeatureGroups({});
     EXPECT_EQ(storedSetting("disabled_features"), QString());

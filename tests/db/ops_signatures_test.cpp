@@ -10,10 +10,9 @@ class OpsSignaturesTest : public OpsStoreTest {
 protected:
     qint64 sign(const char *type, qint64 docId, const char *role, const QByteArray &png,
                 const char *key = "", const char *hash = "hash") {
-        return ops->upsertElectronicSignature(QString::fromLatin1(type), docId,
-                                              QString::fromLatin1(key), QString::fromLatin1(role),
-                                              QStringLiteral("서명자"), std::nullopt, png,
-                                              QString::fromLatin1(hash));
+        return ops->upsertElectronicSignature(
+            QString::fromLatin1(type), docId, QString::fromLatin1(key), QString::fromLatin1(role),
+            QStringLiteral("서명자"), std::nullopt, png, QString::fromLatin1(hash));
     }
     SqlRow rawRow(qint64 id) {
         return *conn->queryOne(QStringLiteral("SELECT * FROM electronic_signatures WHERE id = ?"),
@@ -58,12 +57,14 @@ TEST_F(OpsSignaturesTest, TheDocumentKeySeparatesSignaturesButNotMarks) {
     EXPECT_NE(employment, career);
 
     EXPECT_EQ(ops->signatureOf(QStringLiteral("CERTIFICATE"), 9, QStringLiteral("ISSUER"),
-                               QStringLiteral("CAREER"))->imagePng,
+                               QStringLiteral("CAREER"))
+                  ->imagePng,
               QByteArray("b"));
-    EXPECT_FALSE(ops->signatureOf(QStringLiteral("CERTIFICATE"), 9, QStringLiteral("ISSUER"))
-                     .has_value());
+    EXPECT_FALSE(
+        ops->signatureOf(QStringLiteral("CERTIFICATE"), 9, QStringLiteral("ISSUER")).has_value());
     EXPECT_FALSE(ops->signatureOf(QStringLiteral("CERTIFICATE"), 9, QStringLiteral("ISSUER"),
-                                  QStringLiteral("RESIGNATION")).has_value());
+                                  QStringLiteral("RESIGNATION"))
+                     .has_value());
 
     sign("PAYROLL_PERIOD", 3, "APPROVER", QByteArray("c"));
     EXPECT_EQ(ops->signatures().signatureMarks(),

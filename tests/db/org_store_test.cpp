@@ -68,22 +68,23 @@ TEST_F(EmployeeListTest, QueryAndStatusFilter) {
     };
     const std::vector<Case> cases = {
         {"   ", "ALL", {"E002", "E004", "E001", "E003"}},
-        {"KIM", "ALL", {"E002", "E001"}},           // ASCII letters in any case
-        {"  kim ", "ACTIVE", {"E002"}},             // both conditions hold
-        {"e00", "RESIGNED", {"E003"}},              // employee numbers
-        {"개발", "ALL", {"E001"}},                  // job titles
-        {"영", "ALL", {"E004"}},                    // names and job titles alike
+        {"KIM", "ALL", {"E002", "E001"}},  // ASCII letters in any case
+        {"  kim ", "ACTIVE", {"E002"}},    // both conditions hold
+        {"e00", "RESIGNED", {"E003"}},     // employee numbers
+        {"개발", "ALL", {"E001"}},         // job titles
+        {"영", "ALL", {"E004"}},           // names and job titles alike
         {"", "LEAVE", {"E001"}},
-        {"", "active", {}},                         // the status is matched exactly
+        {"", "active", {}},                                 // the status is matched exactly
         {"E00_", "ALL", {"E002", "E004", "E001", "E003"}},  // typed wildcards act as such
         {"nobody", "ALL", {}},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(QStringLiteral("%1 / %2").arg(QString::fromUtf8(c.query),
-                                                   QString::fromUtf8(c.status)).toStdString());
-        EXPECT_EQ(numbersOf(ops->employees(QString::fromUtf8(c.query),
-                                           QString::fromUtf8(c.status))),
-                  c.expected);
+        SCOPED_TRACE(QStringLiteral("%1 / %2")
+                         .arg(QString::fromUtf8(c.query), QString::fromUtf8(c.status))
+                         .toStdString());
+        EXPECT_EQ(
+            numbersOf(ops->employees(QString::fromUtf8(c.query), QString::fromUtf8(c.status))),
+            c.expected);
     }
 }
 
@@ -290,9 +291,15 @@ TEST_F(OrgStoreTest, DepartmentSaveInsertsUpdatesAndIgnoresUnknownIds) {
 
 TEST_F(OrgStoreTest, ADepartmentCannotBecomeItsOwnAncestor) {
     // HQ (the fixture's) > DEV > WEB
-    Department dev{.code = QStringLiteral("DEV"), .name = QStringLiteral("개발팀"), .parentId = deptId, .isActive = true};
+    Department dev{.code = QStringLiteral("DEV"),
+                   .name = QStringLiteral("개발팀"),
+                   .parentId = deptId,
+                   .isActive = true};
     dev.id = org->saveDepartment(dev);
-    Department web{.code = QStringLiteral("WEB"), .name = QStringLiteral("웹팀"), .parentId = dev.id, .isActive = true};
+    Department web{.code = QStringLiteral("WEB"),
+                   .name = QStringLiteral("웹팀"),
+                   .parentId = dev.id,
+                   .isActive = true};
     web.id = org->saveDepartment(web);
     auto parentOf = [this](qint64 id) {
         for (const Department &d : ops->departments(false)) {
@@ -300,7 +307,8 @@ TEST_F(OrgStoreTest, ADepartmentCannotBecomeItsOwnAncestor) {
         }
         return std::optional<qint64>();
     };
-    const QString refusal = QStringLiteral("상위부서로 자기 자신이나 그 하위부서를 고를 수 없습니다.");
+    const QString refusal =
+        QStringLiteral("상위부서로 자기 자신이나 그 하위부서를 고를 수 없습니다.");
     for (const qint64 badParent : {dev.id, web.id}) {
         Department moved = dev;
         moved.parentId = badParent;
@@ -312,12 +320,17 @@ TEST_F(OrgStoreTest, ADepartmentCannotBecomeItsOwnAncestor) {
         }
         EXPECT_EQ(parentOf(dev.id), deptId);
     }
-    Department top{.id = deptId, .code = QStringLiteral("HQ"), .name = QStringLiteral("본사"), .parentId = web.id, .isActive = true};
+    Department top{.id = deptId,
+                   .code = QStringLiteral("HQ"),
+                   .name = QStringLiteral("본사"),
+                   .parentId = web.id,
+                   .isActive = true};
     EXPECT_THROW(org->saveDepartment(top), StateError);
     EXPECT_FALSE(parentOf(deptId).has_value());
 
     // Moving under a sibling branch or to the top stays allowed.
-    Department sales{.code = QStringLiteral("SALES"), .name = QStringLiteral("영업팀"), .isActive = true};
+    Department sales{
+        .code = QStringLiteral("SALES"), .name = QStringLiteral("영업팀"), .isActive = true};
     sales.id = org->saveDepartment(sales);
     web.parentId = sales.id;
     org->saveDepartment(web);
@@ -531,9 +544,9 @@ TEST_F(OrgStoreTest, CertificatesAreNumberedPerDay) {
     company.issuerDept = QStringLiteral("총무팀");
     company.issuerName = QStringLiteral("발급자");
 
-    const qint64 first = org->issueCertificate(me, QStringLiteral("EMPLOYMENT"),
-                                               QStringLiteral(" 은행 제출용 "),
-                                               QStringLiteral("   "), company);
+    const qint64 first =
+        org->issueCertificate(me, QStringLiteral("EMPLOYMENT"), QStringLiteral(" 은행 제출용 "),
+                              QStringLiteral("   "), company);
     const qint64 second = org->issueCertificate(me, QStringLiteral("RESIGNATION"), QString(),
                                                 QStringLiteral("  국민은행 "), company);
 
@@ -566,14 +579,14 @@ TEST_F(OrgStoreTest, CertificateCounterKeepsThreeDigitsAtLeast) {
                                   "issued_date, created_at) VALUES (?, 'CAREER', ?, 'now')"),
                    {me, WorkTime::today()});
     }
-    const qint64 id = org->issueCertificate(me, QStringLiteral("CAREER"), QString(), QString(),
-                                            org->company());
+    const qint64 id =
+        org->issueCertificate(me, QStringLiteral("CAREER"), QString(), QString(), org->company());
     EXPECT_TRUE(org->certificates().front().docNo->endsWith(QStringLiteral("-012")));
     EXPECT_EQ(org->certificates().front().id, id);
 
-    EXPECT_THROW(org->issueCertificate(me, QStringLiteral("PAYSLIP"), QString(), QString(),
-                                       org->company()),
-                 SqliteError);
+    EXPECT_THROW(
+        org->issueCertificate(me, QStringLiteral("PAYSLIP"), QString(), QString(), org->company()),
+        SqliteError);
     EXPECT_EQ(count(QStringLiteral("certificates")), 12);
 }
 

@@ -81,9 +81,16 @@ TEST_F(PayProfileTest, SavedProfileSurvivesEnsureAndTypeChanges) {
     p.deductLtc = false;
     p.deductEi = false;
     p.taxType = QStringLiteral("BUSINESS");
-    p.taxFacts = {.deductSelf = false, .hasSpouse = true, .dependents = 3, .childCount = 2,
-                  .disabledSelf = true, .disabledDependents = 1, .elderlyDependents = 2,
-                  .isSingleParent = true, .isFemaleHouseholder = true, .taxWithhold80 = true};
+    p.taxFacts = {.deductSelf = false,
+                  .hasSpouse = true,
+                  .dependents = 3,
+                  .childCount = 2,
+                  .disabledSelf = true,
+                  .disabledDependents = 1,
+                  .elderlyDependents = 2,
+                  .isSingleParent = true,
+                  .isFemaleHouseholder = true,
+                  .taxWithhold80 = true};
     ops->upsertPayProfile(p);
 
     Employee e = *ops->employeeById(id);
@@ -168,10 +175,10 @@ TEST_F(PayProfileTest, DatabaseRefusesUnknownTaxTypesAndEmployees) {
 
 TEST(PayRowMapper, ProfileColumnsWithoutNumbersFallBack) {
     const QStringList names = {"employee_id", "weekly_hours", "weekly_days", "deduct_np",
-                               "tax_type", "deduct_self", "dependents", "child_count"};
-    const PayProfile empty = PayRowMapper::payProfile(
-        rowOf(names, {7, SqlValue(), QStringLiteral("x"), SqlValue(), SqlValue(), SqlValue(),
-                      SqlValue(), SqlValue()}));
+                               "tax_type",    "deduct_self",  "dependents",  "child_count"};
+    const PayProfile empty =
+        PayRowMapper::payProfile(rowOf(names, {7, SqlValue(), QStringLiteral("x"), SqlValue(),
+                                               SqlValue(), SqlValue(), SqlValue(), SqlValue()}));
     EXPECT_EQ(empty.employeeId, 7);
     EXPECT_DOUBLE_EQ(empty.weeklyHours, 40.0);
     EXPECT_DOUBLE_EQ(empty.weeklyDays, 5.0);
@@ -181,8 +188,8 @@ TEST(PayRowMapper, ProfileColumnsWithoutNumbersFallBack) {
     EXPECT_EQ(empty.taxFacts.dependents, 0);
     EXPECT_FALSE(empty.employeeNo.has_value());
 
-    const PayProfile numbers = PayRowMapper::payProfile(
-        rowOf(names, {7, 12, 3.5, 2, QStringLiteral("NONE"), 0, 2.9, 1}));
+    const PayProfile numbers =
+        PayRowMapper::payProfile(rowOf(names, {7, 12, 3.5, 2, QStringLiteral("NONE"), 0, 2.9, 1}));
     EXPECT_DOUBLE_EQ(numbers.weeklyHours, 12.0);
     EXPECT_DOUBLE_EQ(numbers.weeklyDays, 3.5);
     EXPECT_FALSE(numbers.deductNp);  // only 1 is true

@@ -6,8 +6,10 @@
 
 void PayrollMonthTest::SetUp() {
     openStore(testsupport::freshDir(QStringLiteral("payrollmonth")));
-    departmentId_ = testsupport::insertDepartment(db(), QStringLiteral("T-PAY"), QStringLiteral("급여팀"));
-    positionId_ = testsupport::insertPosition(db(), QStringLiteral("T-STAFF"), QStringLiteral("사원"));
+    departmentId_ =
+        testsupport::insertDepartment(db(), QStringLiteral("T-PAY"), QStringLiteral("급여팀"));
+    positionId_ =
+        testsupport::insertPosition(db(), QStringLiteral("T-STAFF"), QStringLiteral("사원"));
 }
 
 qint64 PayrollMonthTest::addEmployee(const QString &employeeNo, const QString &name,
@@ -24,7 +26,8 @@ qint64 PayrollMonthTest::addEmployee(const QString &employeeNo, const QString &n
 }
 
 void PayrollMonthTest::giveSalary(qint64 employeeId, qint64 baseSalary, qint64 hourlyRate) {
-    SalaryTerm term = testsupport::monthlyTerm(employeeId, QStringLiteral("2020-01-01"), baseSalary);
+    SalaryTerm term =
+        testsupport::monthlyTerm(employeeId, QStringLiteral("2020-01-01"), baseSalary);
     if (baseSalary <= 0) term.payCycle = QStringLiteral("HOURLY");
     term.hourlyRate = hourlyRate;
     store->vault().replaceCurrentSalary(term);

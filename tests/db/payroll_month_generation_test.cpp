@@ -62,8 +62,10 @@ protected:
 TEST_F(PayrollGenerationTest, FailurePartWayLeavesThePreviousCalculation) {
     const qint64 periodId = store->generatePayroll(2025, 3).id;
     const qint64 payrollId = payrollIdOf(periodId, first);
-    store->addPayrollAdjustment({.payrollId = payrollId, .kind = QStringLiteral("DEDUCTION"),
-                                 .name = QStringLiteral("가불금"), .amount = 50000});
+    store->addPayrollAdjustment({.payrollId = payrollId,
+                                 .kind = QStringLiteral("DEDUCTION"),
+                                 .name = QStringLiteral("가불금"),
+                                 .amount = 50000});
     db().exec(QStringLiteral("INSERT INTO leave_allowance_settlements (employee_id, year, kind, "
                              "as_of_date, status, payroll_id) VALUES (?, 2024, 'YEAR_END', "
                              "'2024-12-31', 'CONFIRMED', ?)"),
@@ -105,7 +107,8 @@ TEST_F(PayrollGenerationTest, InsideACallersTransactionTheGenerationIsOneStep) {
 
 // What the people of the month are, and what of a previous calculation displaces what.
 TEST_F(PayrollGenerationTest, ManualLinesDisplaceCalculatedLinesOfTheirKindAndCode) {
-    const qint64 onLeave = addPaidEmployee(QStringLiteral("E004"), QStringLiteral("최라온"), 2000000);
+    const qint64 onLeave =
+        addPaidEmployee(QStringLiteral("E004"), QStringLiteral("최라온"), 2000000);
     db().exec(QStringLiteral("UPDATE employees SET employment_status = 'LEAVE' WHERE id = ?"),
               {onLeave});
     const qint64 periodId = store->generatePayroll(2025, 3).id;
@@ -114,9 +117,8 @@ TEST_F(PayrollGenerationTest, ManualLinesDisplaceCalculatedLinesOfTheirKindAndCo
     // Hand-made: a meal of 250,000 (displaces the calculated meal), an earning of a code
     // without an allowance type (taxable), a deduction (outside the insurable base).
     const qint64 payrollId = payrollIdOf(periodId, first);
-    store->savePayrollItemAmount(lineId(payrollId, QStringLiteral("ALLOWANCE"),
-                                        QStringLiteral("MEAL")),
-                                 250000);
+    store->savePayrollItemAmount(
+        lineId(payrollId, QStringLiteral("ALLOWANCE"), QStringLiteral("MEAL")), 250000);
     ops().payroll().insertPayrollItem(payrollId, QStringLiteral("ALLOWANCE"),
                                       QStringLiteral("BONUS_X"), QStringLiteral("특별상여"), 200000,
                                       true);

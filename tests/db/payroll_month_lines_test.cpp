@@ -82,7 +82,7 @@ TEST_F(PayrollLinesTest, ChangingALineRecomputesTheTwelveStatutoryLines) {
 
 TEST_F(PayrollLinesTest, DeletingStatutoryLinesTakesManualOnesToo) {
     ops().payroll().insertPayrollItem(payrollId, QStringLiteral("DEDUCTION"), QStringLiteral("IT"),
-                            QStringLiteral("소득세"), 999, true);
+                                      QStringLiteral("소득세"), 999, true);
     store->dbDeleteStatutory(payrollId);
     EXPECT_EQ(statutory(payrollId).lines, 0);
     EXPECT_EQ(amounts(payrollId, QStringLiteral("ALLOWANCE")).value(QStringLiteral("BASE")),
@@ -98,7 +98,8 @@ TEST_F(PayrollLinesTest, RefreshIsRefusedForMissingOrReadOnlyPayrolls) {
     EXPECT_REFUSED(store->refreshStatutory(payrollId), StateError,
                    "확정된 급여월은 읽기 전용입니다.");
     db().exec(QStringLiteral("UPDATE payrolls SET status = 'CONFIRMED' WHERE id = ?"), {payrollId});
-    EXPECT_REFUSED(store->refreshStatutory(payrollId), StateError, "확정된 급여는 읽기 전용입니다.");
+    EXPECT_REFUSED(store->refreshStatutory(payrollId), StateError,
+                   "확정된 급여는 읽기 전용입니다.");
 }
 
 // A refresh that fails while writing its lines leaves the payroll with the lines it had.
@@ -114,8 +115,10 @@ TEST_F(PayrollLinesTest, FailedRefreshKeepsTheOldStatutoryLines) {
 
 TEST_F(PayrollLinesTest, AdjustmentsComeAndGoWithTheirStatutoryLines) {
     const Statutory untouched = statutory(payrollId);
-    store->addPayrollAdjustment({.payrollId = payrollId, .kind = QStringLiteral("DEDUCTION"),
-                                 .name = QStringLiteral("  "), .amount = 30000});
+    store->addPayrollAdjustment({.payrollId = payrollId,
+                                 .kind = QStringLiteral("DEDUCTION"),
+                                 .name = QStringLiteral("  "),
+                                 .amount = 30000});
     const std::vector<PayrollItem> manual = manualLines(payrollId);
     ASSERT_EQ(manual.size(), 1u);
     EXPECT_EQ(manual[0].typeCode, QStringLiteral("ADJ"));
@@ -143,7 +146,7 @@ TEST_F(PayrollLinesTest, RecalculatingOneEmployeeKeepsManualLines) {
     const qint64 meal = lineId(payrollId, QStringLiteral("ALLOWANCE"), QStringLiteral("MEAL"));
     store->savePayrollItemAmount(meal, 150000);
     ops().payroll().insertPayrollItem(payrollId, QStringLiteral("DEDUCTION"), QStringLiteral("OT"),
-                            QStringLiteral("연장 반납"), 5000, true);
+                                      QStringLiteral("연장 반납"), 5000, true);
     for (int day = 3; day <= 7; ++day) {
         addAttendance(employee, QStringLiteral("2025-03-0%1").arg(day), 540, 60);
     }
@@ -168,13 +171,14 @@ TEST_F(PayrollLinesTest, RecalculatingOneEmployeeKeepsManualLines) {
 TEST_F(PayrollLinesTest, RecalculationNeedsAWageContract) {
     store->vault().db().exec(
         QStringLiteral("UPDATE pii_salary_terms SET effective_from = '2025-04-01'"));
-    EXPECT_REFUSED(store->recalculateEmployeePayroll(payrollId), StateError, "임금 계약이 없습니다.");
+    EXPECT_REFUSED(store->recalculateEmployeePayroll(payrollId), StateError,
+                   "임금 계약이 없습니다.");
 }
 
 TEST_F(PayrollLinesTest, PipelineOfTheMonthInProgress) {
-    const qint64 resigned = addEmployee(QStringLiteral("E009"), QStringLiteral("한결"),
-                                        QStringLiteral("2025-01-02"), QStringLiteral("2025-03-05"),
-                                        QStringLiteral("RESIGNED"));
+    const qint64 resigned =
+        addEmployee(QStringLiteral("E009"), QStringLiteral("한결"), QStringLiteral("2025-01-02"),
+                    QStringLiteral("2025-03-05"), QStringLiteral("RESIGNED"));
     const qint64 later = addEmployee(QStringLiteral("E010"), QStringLiteral("정마루"));
     db().exec(QStringLiteral("UPDATE employees SET probation_end_date = '2025-03-21' WHERE id = ?"),
               {resigned});

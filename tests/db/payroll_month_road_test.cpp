@@ -27,10 +27,10 @@ std::vector<Issue> issuesOf(const std::vector<PayrollReadinessIssue> &issues) {
 TEST_F(PayrollMonthTest, WholeMonthFromGenerationToPayment) {
     const qint64 a = addPaidEmployee(QStringLiteral("E001"), QStringLiteral("김가람"), 3000000);
     const qint64 b = addPaidEmployee(QStringLiteral("E002"), QStringLiteral("이나래"), 2500000);
-    const qint64 c = addEmployee(QStringLiteral("E003"), QStringLiteral("박다온"),
-                                 QStringLiteral("2025-03-01"));
-    const qint64 d = addEmployee(QStringLiteral("E004"), QStringLiteral("최라온"),
-                                 QStringLiteral("2025-03-03"));
+    const qint64 c =
+        addEmployee(QStringLiteral("E003"), QStringLiteral("박다온"), QStringLiteral("2025-03-01"));
+    const qint64 d =
+        addEmployee(QStringLiteral("E004"), QStringLiteral("최라온"), QStringLiteral("2025-03-03"));
     const qint64 f = addPaidEmployee(QStringLiteral("E006"), QStringLiteral("한결"), 2000000);
     db().exec(QStringLiteral("UPDATE employees SET resign_date = '2025-02-20', "
                              "employment_status = 'RESIGNED' WHERE id = ?"),
@@ -57,8 +57,9 @@ TEST_F(PayrollMonthTest, WholeMonthFromGenerationToPayment) {
     EXPECT_REFUSED(store->generatePayroll(2025, 3), StateError,
                    "2025년 3월 근태를 먼저 마감하세요.");
     closeMonth(2025, 3);
-    EXPECT_REFUSED(store->generatePayroll(2025, 3), StateError,
-                   "기본급·시급이 없는 사원이 있어 계산할 수 없습니다. 박다온 (E003), 최라온 (E004)");
+    EXPECT_REFUSED(
+        store->generatePayroll(2025, 3), StateError,
+        "기본급·시급이 없는 사원이 있어 계산할 수 없습니다. 박다온 (E003), 최라온 (E004)");
     EXPECT_FALSE(ops().payrollPeriodByYearMonth(2025, 3).has_value());
 
     giveSalary(c, 2400000);
@@ -79,8 +80,10 @@ TEST_F(PayrollMonthTest, WholeMonthFromGenerationToPayment) {
     EXPECT_EQ(amounts(aMarch, QStringLiteral("ALLOWANCE")).value(QStringLiteral("BASE")), 3000000);
 
     // A hand-made earning; the statutory lines follow it.
-    store->addPayrollAdjustment({.payrollId = aMarch, .kind = QStringLiteral("ALLOWANCE"),
-                                 .name = QStringLiteral(" 성과급 "), .amount = 100000});
+    store->addPayrollAdjustment({.payrollId = aMarch,
+                                 .kind = QStringLiteral("ALLOWANCE"),
+                                 .name = QStringLiteral(" 성과급 "),
+                                 .amount = 100000});
     EXPECT_REFUSED(store->addPayrollAdjustment(
                        {.payrollId = aMarch, .kind = QStringLiteral("EMPLOYER"), .amount = 1}),
                    FormatError, "지급 또는 공제만 추가할 수 있습니다.");
@@ -218,8 +221,9 @@ TEST_F(PayrollMonthTest, WholeMonthFromGenerationToPayment) {
     EXPECT_EQ(march.status, QStringLiteral("PAID"));
     EXPECT_EQ(march.closedAt, confirmedAt);
     EXPECT_EQ(ops().payrollById(aAgain)->status, QStringLiteral("CONFIRMED"));
-    EXPECT_REFUSED(store->unconfirmPayroll(march.id, QStringLiteral("4321"), QStringLiteral("정정")),
-                   StateError, "지급완료된 급여월은 확정 해제할 수 없습니다.");
+    EXPECT_REFUSED(
+        store->unconfirmPayroll(march.id, QStringLiteral("4321"), QStringLiteral("정정")),
+        StateError, "지급완료된 급여월은 확정 해제할 수 없습니다.");
     EXPECT_REFUSED(store->markPayrollPaid(march.id), StateError,
                    "확정된 급여월만 지급완료로 바꿀 수 있습니다.");
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM audit_logs WHERE entity_id = ? AND "

@@ -18,18 +18,26 @@ protected:
     }
 
     SignatureSaveRequest signature(const char *role) const {
-        return {march, QString(), QStringLiteral("PAYROLL_PERIOD"), QByteArray("\x89PNG-drawn"), QStringLiteral("서명자"),
+        return {march,
+                QString(),
+                QStringLiteral("PAYROLL_PERIOD"),
+                QByteArray("\x89PNG-drawn"),
+                QStringLiteral("서명자"),
                 QString::fromLatin1(role)};
     }
     qint64 signatures(const QString &role) {
-        return count(QStringLiteral("SELECT COUNT(*) FROM electronic_signatures WHERE signer_role = ?"), {role});
+        return count(
+            QStringLiteral("SELECT COUNT(*) FROM electronic_signatures WHERE signer_role = ?"),
+            {role});
     }
     qint64 audits(const QString &action) {
         return count(QStringLiteral("SELECT COUNT(*) FROM audit_logs WHERE action = ?"), {action});
     }
     void addDeduction(qint64 employeeId, qint64 amount) {
-        store->addPayrollAdjustment({.payrollId = payrollIdOf(march, employeeId), .kind = QStringLiteral("DEDUCTION"),
-                                     .name = QStringLiteral("가불"), .amount = amount});
+        store->addPayrollAdjustment({.payrollId = payrollIdOf(march, employeeId),
+                                     .kind = QStringLiteral("DEDUCTION"),
+                                     .name = QStringLiteral("가불"),
+                                     .amount = amount});
     }
 
     qint64 kim = 0;
@@ -42,7 +50,8 @@ TEST_F(PayrollSigningTest, TheApproversSignatureIsStoredWithTheConfirmation) {
     EXPECT_EQ(signatures(QStringLiteral("APPROVER")), 0);
     store->confirmPayroll(march, signature("APPROVER"));
     EXPECT_EQ(ops().payrollPeriodById(march)->status, QStringLiteral("CONFIRMED"));
-    const auto stored = ops().signatureOf(QStringLiteral("PAYROLL_PERIOD"), march, QStringLiteral("APPROVER"));
+    const auto stored =
+        ops().signatureOf(QStringLiteral("PAYROLL_PERIOD"), march, QStringLiteral("APPROVER"));
     ASSERT_TRUE(stored.has_value());
     EXPECT_EQ(stored->imagePng, QByteArray("\x89PNG-drawn"));
     EXPECT_EQ(audits(QString::fromLatin1(AuditAction::payrollConfirm)), 1);
@@ -59,20 +68,25 @@ TEST_F(PayrollSigningTest, ARefusedConfirmationKeepsNoSignature) {
     };
     const std::vector<Refusal> refusals = {
         {"attendance open",
-         [&] { db().exec(QStringLiteral("DELETE FROM attendance_month_locks WHERE year = 2025 AND month = 3")); },
+         [&] {
+             db().exec(QStringLiteral(
+                 "DELETE FROM attendance_month_locks WHERE year = 2025 AND month = 3"));
+         },
          "2025년 3월 근태를 다시 마감한 뒤 확정하세요."},
         {"net pay below zero",
          [&] {
              closeMonth(2025, 3);
              addDeduction(lee, ops().payrollById(payrollIdOf(march, lee))->netPay + 1);
          },
-         "계좌·기본급이 없는 사원이 있어 확정할 수 없습니다. 이나래: 실지급액이 0원보다 적어 이체할 수 없습니다."},
+         "계좌·기본급이 없는 사원이 있어 확정할 수 없습니다. 이나래: 실지급액이 0원보다 적어 "
+         "이체할 수 없습니다."},
     };
     for (const Refusal &refusal : refusals) {
         SCOPED_TRACE(refusal.why);
         refusal.arrange();
         EXPECT_REFUSED(store->checkPayrollConfirmable(march), StateError, refusal.sentence);
-        EXPECT_REFUSED(store->confirmPayroll(march, signature("APPROVER")), StateError, refusal.sentence);
+        EXPECT_REFUSED(store->confirmPayroll(march, signature("APPROVER")), StateError,
+                       refusal.sentence);
         EXPECT_EQ(ops().payrollPeriodById(march)->status, QStringLiteral("CALCULATED"));
         EXPECT_EQ(signatures(QStringLiteral("APPROVER")), 0);
         EXPECT_EQ(audits(QString::fromLatin1(AuditAction::eSign)), 0);
@@ -89,28 +103,33 @@ TEST_F(PayrollSigningTest, NetPayBelowZeroBlocksAndZeroStaysAWarning) {
     }
     EXPECT_EQ(found, (std::vector<std::tuple<QString, QString, bool>>{
                          {QStringLiteral("김가람"), QStringLiteral("실지급액이 0원입니다."), false},
-                         {QStringLiteral("이나래"), QStringLiteral("실지급액이 0원보다 적어 이체할 수 없습니다."), true}}));
+                         {QStringLiteral("이나래"),
+                          QStringLiteral("실지급액이 0원보다 적어 이체할 수 없습니다."), true}}));
 }
 
 TEST_F(PayrollSigningTest, ReopeningStoresItsSignatureOnlyWhenTheMonthReopens) {
     store->confirmPayroll(march, signature("APPROVER"));
     ops().enableAccessLock(QStringLiteral("4321"), [] { return PasswordSalt::newSaltHex(); });
 
-    EXPECT_REFUSED(store->checkPayrollUnconfirmable(march, QStringLiteral("1111"), QStringLiteral("정정")), StateError,
-                   "관리 비밀번호가 올바르지 않습니다.");
-    EXPECT_REFUSED(store->unconfirmPayroll(march, QStringLiteral("1111"), QStringLiteral("정정"), signature("UNCONFIRM")),
+    EXPECT_REFUSED(
+        store->checkPayrollUnconfirmable(march, QStringLiteral("1111"), QStringLiteral("정정")),
+        StateError, "관리 비밀번호가 올바르지 않습니다.");
+    EXPECT_REFUSED(store->unconfirmPayroll(march, QStringLiteral("1111"), QStringLiteral("정정"),
+                                           signature("UNCONFIRM")),
                    StateError, "관리 비밀번호가 올바르지 않습니다.");
     EXPECT_EQ(ops().payrollPeriodById(march)->status, QStringLiteral("CONFIRMED"));
     EXPECT_EQ(signatures(QStringLiteral("UNCONFIRM")), 0);
     EXPECT_EQ(signatures(QStringLiteral("APPROVER")), 1);
 
-    store->unconfirmPayroll(march, QStringLiteral("4321"), QStringLiteral(" 정정 "), signature("UNCONFIRM"));
+    store->unconfirmPayroll(march, QStringLiteral("4321"), QStringLiteral(" 정정 "),
+                            signature("UNCONFIRM"));
     EXPECT_EQ(ops().payrollPeriodById(march)->status, QStringLiteral("CALCULATED"));
     EXPECT_EQ(signatures(QStringLiteral("UNCONFIRM")), 1);
     EXPECT_EQ(signatures(QStringLiteral("APPROVER")), 0);
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM audit_logs WHERE action = ? AND detail = ?"),
-                    {QString::fromLatin1(AuditAction::payrollUnconfirm), QStringLiteral("정정")}),
-              1);
+    EXPECT_EQ(
+        count(QStringLiteral("SELECT COUNT(*) FROM audit_logs WHERE action = ? AND detail = ?"),
+              {QString::fromLatin1(AuditAction::payrollUnconfirm), QStringLiteral("정정")}),
+        1);
 }
 
 TEST_F(PayrollSigningTest, OnePayslipIsTheEmployeesOfThatMonth) {

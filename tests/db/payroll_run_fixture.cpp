@@ -12,8 +12,10 @@ void PayrollRunTest::SetUp() {
     vault = std::make_unique<VaultDatabase>(*vaultConn, vaultPath);
     vault->migrate();
 
-    departmentId_ = testsupport::insertDepartment(*conn, QStringLiteral("OPS"), QStringLiteral("운영팀"));
-    positionId_ = testsupport::insertPosition(*conn, QStringLiteral("STAFF"), QStringLiteral("사원"));
+    departmentId_ =
+        testsupport::insertDepartment(*conn, QStringLiteral("OPS"), QStringLiteral("운영팀"));
+    positionId_ =
+        testsupport::insertPosition(*conn, QStringLiteral("STAFF"), QStringLiteral("사원"));
     const QString leaveType = QStringLiteral(
         "INSERT INTO leave_types (code, name, is_paid, deducts_annual, is_active, created_at) "
         "VALUES (?, ?, ?, 0, 1, '2024-01-01')");
@@ -60,8 +62,8 @@ void PayrollRunTest::addAttendance(qint64 employeeId, const QString &date, const
                                    double workMinutes, int overtimeMinutes, int nightMinutes,
                                    bool compInLieu) {
     const SqlValue work = workMinutes == static_cast<qint64>(workMinutes)
-                            ? SqlValue(static_cast<qint64>(workMinutes))
-                            : SqlValue(workMinutes);
+                              ? SqlValue(static_cast<qint64>(workMinutes))
+                              : SqlValue(workMinutes);
     conn->exec(QStringLiteral("INSERT INTO attendance_records (employee_id, work_date, "
                               "work_minutes, overtime_minutes, night_minutes, status, "
                               "comp_in_lieu) VALUES (?, ?, ?, ?, ?, ?, ?)"),
@@ -74,8 +76,7 @@ void PayrollRunTest::addLeave(qint64 employeeId, bool paid, const QString &start
     conn->exec(QStringLiteral("INSERT INTO leave_requests (employee_id, leave_type_id, "
                               "start_date, end_date, days, half_day, status, requested_at) "
                               "VALUES (?, ?, ?, ?, ?, ?, ?, '2025-01-01')"),
-               {employeeId, paid ? paidTypeId_ : unpaidTypeId_, start, end, days, halfDay,
-                status});
+               {employeeId, paid ? paidTypeId_ : unpaidTypeId_, start, end, days, halfDay, status});
 }
 
 void PayrollRunTest::setProfile(qint64 employeeId, double weeklyHours, double weeklyDays) {

@@ -120,13 +120,12 @@ TEST_F(PayrollRunMonthTest, WithoutAnEmploymentWindowOnlyZeroLines) {
     const Employee gone = addEmployee("E2", "2019-01-01", QStringLiteral("2025-02-27"));
     addAttendance(gone.id, "2025-03-04", "NORMAL", 480, 60);
     const QList<FixedAllowanceInput> fixed{{"POS", "직책수당", 100000, true}};
-    const QStringList expected{"BASE", "OT",  "NIGHT", "HOLIDAY", "NP",    "HI",
-                               "LTC",  "EI",  "IT",    "LIT",     "NP_ER", "HI_ER",
+    const QStringList expected{"BASE",   "OT",    "NIGHT",   "HOLIDAY", "NP",    "HI",
+                               "LTC",    "EI",    "IT",      "LIT",     "NP_ER", "HI_ER",
                                "LTC_ER", "EI_ER", "EI_STAB", "WC"};
 
     for (const Employee &e : {later, gone}) {
-        EXPECT_EQ(PayrollRun::employeeMonthInput(e, *ops, march(), monthly(3000000)),
-                  std::nullopt);
+        EXPECT_EQ(PayrollRun::employeeMonthInput(e, *ops, march(), monthly(3000000)), std::nullopt);
         for (const SalaryTerm &salary : {monthly(3000000), hourly(12000)}) {
             SCOPED_TRACE(e.employeeNo.toStdString() + " " + salary.payCycle.toStdString());
             const PayrollCalcResult result =
@@ -255,9 +254,13 @@ protected:
 TEST_F(PayrollRunVaultTest, FixedAllowancesComeThroughProratedWithTheirTaxFlag) {
     const Employee e = addEmployee("E1", "2025-03-22");  // 10 of 31 days
     addTerm(e.id, "2025-03-22", std::nullopt, 3100000);
-    for (const auto &[code, amount] : std::initializer_list<std::pair<const char *, qint64>>{
-             {"POS", 100000}, {"CAR", 200000}, {"OLD", 50000}, {"BONUS", 30000},
-             {"ZERO", 0}, {"GONE", 10000}}) {
+    for (const auto &[code, amount] :
+         std::initializer_list<std::pair<const char *, qint64>>{{"POS", 100000},
+                                                                {"CAR", 200000},
+                                                                {"OLD", 50000},
+                                                                {"BONUS", 30000},
+                                                                {"ZERO", 0},
+                                                                {"GONE", 10000}}) {
         addAmount(e.id, code, amount);
     }
 

@@ -68,8 +68,7 @@ TEST_F(PayrollSettingsTest, MissingRowIsCreatedWithTheBuiltInRates) {
     EXPECT_EQ(asInt((*row)["show_female_householder"]), 0);
     for (const char *flag : {"show_deduct_self", "show_has_spouse", "show_dependents",
                              "show_disabled_self", "show_disabled_dependents",
-                             "show_elderly_dependents", "show_single_parent",
-                             "show_child_count"}) {
+                             "show_elderly_dependents", "show_single_parent", "show_child_count"}) {
         EXPECT_EQ(asInt((*row)[flag]), 1) << flag;
     }
     EXPECT_FALSE(asString((*row)["updated_at"]).isEmpty());
@@ -84,9 +83,9 @@ TEST_F(PayrollSettingsTest, SaveWritesEveryFieldToItsColumn) {
     EXPECT_EQ(count(QStringLiteral("payroll_settings")), 1);
     EXPECT_EQ(ops->payrollRates(), changed);
 
-    const auto row = conn->queryOne(QStringLiteral(
-        "SELECT pension_employer_rate, child_credit_2, show_female_householder, "
-        "show_child_count FROM payroll_settings WHERE id = 1"));
+    const auto row = conn->queryOne(
+        QStringLiteral("SELECT pension_employer_rate, child_credit_2, show_female_householder, "
+                       "show_child_count FROM payroll_settings WHERE id = 1"));
     EXPECT_DOUBLE_EQ(asDouble((*row)["pension_employer_rate"]), 0.052);
     EXPECT_EQ(asInt((*row)["child_credit_2"]), 350013);
     EXPECT_EQ(asInt((*row)["show_female_householder"]), 1);
@@ -108,9 +107,9 @@ TEST_F(PayrollSettingsTest, ColumnsWithoutNumbersReadTheirFallbacks) {
     EXPECT_EQ(read.pensionMin, 12);  // a real is truncated
     EXPECT_EQ(read.childCredit1, defaults.childCredit1);
     EXPECT_DOUBLE_EQ(read.accidentRate, 1.0);  // an integer serves as a real
-    EXPECT_TRUE(read.showDeductSelf);           // fallback on
-    EXPECT_FALSE(read.showFemaleHouseholder);   // fallback off
-    EXPECT_FALSE(read.showHasSpouse);           // a number other than 1
+    EXPECT_TRUE(read.showDeductSelf);          // fallback on
+    EXPECT_FALSE(read.showFemaleHouseholder);  // fallback off
+    EXPECT_FALSE(read.showHasSpouse);          // a number other than 1
     EXPECT_TRUE(read.showDependents);
     EXPECT_EQ(read.pensionMax, 6000002);  // untouched columns keep their values
 }

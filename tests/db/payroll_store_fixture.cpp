@@ -4,7 +4,8 @@
 
 void PayrollStoreTest::SetUp() {
     openOpsFile(QStringLiteral("payrollstore"));
-    positionId = testsupport::insertPosition(*conn, QStringLiteral("T-POS"), QStringLiteral("사원"));
+    positionId =
+        testsupport::insertPosition(*conn, QStringLiteral("T-POS"), QStringLiteral("사원"));
 }
 
 qint64 PayrollStoreTest::addDepartment(const QString &name) {
@@ -20,8 +21,8 @@ qint64 PayrollStoreTest::addEmployee(const QString &employeeNo, const QString &n
                 .departmentId = departmentId,
                 .positionId = positionId,
                 .hireDate = hireDate,
-                .probationEndDate = probationEnd.isEmpty() ? std::nullopt
-                                                           : std::optional<QString>(probationEnd),
+                .probationEndDate =
+                    probationEnd.isEmpty() ? std::nullopt : std::optional<QString>(probationEnd),
                 .status = status});
 }
 

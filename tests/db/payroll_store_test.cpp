@@ -81,9 +81,9 @@ TEST_F(PayrollStore, ANewPayMonthIsCalculatedAndNotClosed) {
                               {id}))["created_at"])
                      .isEmpty());
 
-    const qint64 bare = ops->payroll().insertPayrollPeriod(2025, 5, QStringLiteral("2025-05-01"),
-                                                 QStringLiteral("2025-05-31"),
-                                                 QStringLiteral("2025-06-10"), std::nullopt);
+    const qint64 bare = ops->payroll().insertPayrollPeriod(
+        2025, 5, QStringLiteral("2025-05-01"), QStringLiteral("2025-05-31"),
+        QStringLiteral("2025-06-10"), std::nullopt);
     EXPECT_FALSE(ops->payrollPeriodById(bare)->note.has_value());
 }
 
@@ -92,7 +92,7 @@ TEST_F(PayrollStore, TheDatabaseRefusalsOfPayMonthsAndLinesPassOnUnchanged) {
     const qint64 payroll = addPayroll(march, kim);
     auto insertMonth = [&](int year, int month) {
         ops->payroll().insertPayrollPeriod(year, month, QStringLiteral("a"), QStringLiteral("b"),
-                                 QStringLiteral("c"), std::nullopt);
+                                           QStringLiteral("c"), std::nullopt);
     };
     EXPECT_THROW(insertMonth(2025, 3), SqliteError);   // one row per year and month
     EXPECT_THROW(insertMonth(2025, 13), SqliteError);  // month outside 1 to 12
@@ -323,7 +323,7 @@ TEST_F(PayrollStore, DeletingAMonthsPayrollsTakesTheirLinesAndKeepsTheMonth) {
 TEST_F(PayrollStore, LinesListByKindThenInsertionOrder) {
     const qint64 payroll = addPayroll(addPeriod(2025, 3), kim);
     ops->payroll().insertPayrollItem(payroll, kEmployer, QStringLiteral("NP_ER"),
-                           QStringLiteral("국민연금(회사)"), 10);
+                                     QStringLiteral("국민연금(회사)"), 10);
     ops->payroll().insertPayrollItem(payroll, kDeduction, QStringLiteral("NP"),
                                      QStringLiteral("국민연금"), 20);
     ops->payroll().insertPayrollItem(payroll, kAllowance, QStringLiteral("BASE"),

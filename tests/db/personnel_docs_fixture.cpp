@@ -27,9 +27,8 @@ qint64 PersonnelDocsTest::addCycle(qint64 year) {
 
 SqlValue PersonnelDocsTest::column(const QString &table, const QString &column, qint64 id) {
     // Only fixed table and column names of the schema are passed in.
-    const auto row = conn->queryOne(
-        QStringLiteral("SELECT ") + column + QStringLiteral(" FROM ") + table +
-            QStringLiteral(" WHERE id = ?"),
-        {id});
+    const auto row = conn->queryOne(QStringLiteral("SELECT ") + column + QStringLiteral(" FROM ") +
+                                        table + QStringLiteral(" WHERE id = ?"),
+                                    {id});
     return row ? row->at(0) : SqlValue();
 }

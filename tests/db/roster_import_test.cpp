@@ -34,16 +34,16 @@ protected:
 };
 
 TEST_F(RosterImportTest, ImportsOnlyTheFullDataLinesOfPastedText) {
-    const QString text = QStringLiteral(
-        "사번\t이름\t부서\t직위\t고용형태\t입사일\t직무\r\n"
-        "E101\t김하나\tHQ\tSTAFF\tREGULAR\t2025-03-02\t대리\r\n"
-        "\r\n"
-        "   \r\n"
-        "E102, 이둘 ,HQ,STAFF,,2025-04-01\r\n"
-        "E103\t박셋\tHQ\tSTAFF\tPART_TIME\t2024-01-10\t\textra\tmore\r\n"
-        "E104\t다섯칸\tHQ\tSTAFF\tREGULAR\r\n"
-        "employee_no,name,dept,pos,type,hire\n"
-        "EMPLOYEE_NO,name,dept,pos,type,hire");
+    const QString text =
+        QStringLiteral("사번\t이름\t부서\t직위\t고용형태\t입사일\t직무\r\n"
+                       "E101\t김하나\tHQ\tSTAFF\tREGULAR\t2025-03-02\t대리\r\n"
+                       "\r\n"
+                       "   \r\n"
+                       "E102, 이둘 ,HQ,STAFF,,2025-04-01\r\n"
+                       "E103\t박셋\tHQ\tSTAFF\tPART_TIME\t2024-01-10\t\textra\tmore\r\n"
+                       "E104\t다섯칸\tHQ\tSTAFF\tREGULAR\r\n"
+                       "employee_no,name,dept,pos,type,hire\n"
+                       "EMPLOYEE_NO,name,dept,pos,type,hire");
     EXPECT_EQ(store->importRoster(text), 3);
     EXPECT_EQ(employeeNumbers(), (QStringList{"E101", "E102", "E103"}));
 
@@ -99,8 +99,10 @@ TEST_F(RosterImportTest, ABadLineStopsTheImportAtItsLineAndNamesIt) {
         QString line;
         QString message;
     } cases[] = {
-        {QStringLiteral(" ,갑,HQ,STAFF,REGULAR,2025-01-02"), QStringLiteral("2번째 줄의 사번이 비어 있습니다.")},
-        {QStringLiteral("B2,  ,HQ,STAFF,REGULAR,2025-01-02"), QStringLiteral("2번째 줄의 이름이 비어 있습니다.")},
+        {QStringLiteral(" ,갑,HQ,STAFF,REGULAR,2025-01-02"),
+         QStringLiteral("2번째 줄의 사번이 비어 있습니다.")},
+        {QStringLiteral("B2,  ,HQ,STAFF,REGULAR,2025-01-02"),
+         QStringLiteral("2번째 줄의 이름이 비어 있습니다.")},
         {QStringLiteral("B3,병,HQ,STAFF,REGULAR,미정"),
          QStringLiteral("2번째 줄의 입사일이 YYYY-MM-DD 형식의 날짜가 아닙니다: \"미정\".")},
         {QStringLiteral("B4,정,HQ,STAFF,REGULAR,2025-1-02"),
@@ -112,7 +114,8 @@ TEST_F(RosterImportTest, ABadLineStopsTheImportAtItsLineAndNamesIt) {
     for (const auto &c : cases) {
         const QString first = QStringLiteral("K%1,앞줄,HQ,STAFF,REGULAR,2025-01-02").arg(++kept);
         try {
-            store->importRoster(first + QStringLiteral("\n") + c.line + QStringLiteral("\nZ9,뒷줄,HQ,STAFF,,2025-01-02"));
+            store->importRoster(first + QStringLiteral("\n") + c.line +
+                                QStringLiteral("\nZ9,뒷줄,HQ,STAFF,,2025-01-02"));
             ADD_FAILURE() << c.line.toStdString();
         } catch (const FormatError &e) {
             EXPECT_EQ(e.message(), c.message);
@@ -120,7 +123,10 @@ TEST_F(RosterImportTest, ABadLineStopsTheImportAtItsLineAndNamesIt) {
     }
     // The lines before stay, the bad line and those after it are not stored, no audit row.
     EXPECT_EQ(employeeNumbers(), (QStringList{"K1", "K2", "K3", "K4", "K5"}));
-    EXPECT_EQ(count(opsDb(), QStringLiteral("SELECT COUNT(*) FROM audit_logs WHERE action = 'EMPLOYEE_IMPORT'")), 0);
+    EXPECT_EQ(
+        count(opsDb(),
+              QStringLiteral("SELECT COUNT(*) FROM audit_logs WHERE action = 'EMPLOYEE_IMPORT'")),
+        0);
 }
 
 TEST_F(RosterImportTest, ALeadingByteOrderMarkDoesNotHideTheHeadingLine) {
@@ -133,8 +139,8 @@ TEST_F(RosterImportTest, ALeadingByteOrderMarkDoesNotHideTheHeadingLine) {
 
 TEST_F(RosterImportTest, PastedTextIsStoredAsDataNeverAsSql) {
     const QString name = QStringLiteral("x'); DROP TABLE employees; --");
-    EXPECT_EQ(store->importRoster(QStringLiteral("Q1\t") + name
-                                  + QStringLiteral("\tHQ\tSTAFF\tREGULAR\t2025-01-01\t\"o'k\"")),
+    EXPECT_EQ(store->importRoster(QStringLiteral("Q1\t") + name +
+                                  QStringLiteral("\tHQ\tSTAFF\tREGULAR\t2025-01-01\t\"o'k\"")),
               1);
     const Employee e = *byNumber(QStringLiteral("Q1"));
     EXPECT_EQ(e.name, name);
@@ -158,9 +164,9 @@ TEST_F(RosterImportTest, UnknownCodeStopsAtItsLineKeepingTheLinesBefore) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.line);
         const QString first = QStringLiteral("K%1").arg(++round);
-        const QString text = first + QStringLiteral("\t갑\tHQ\tSTAFF\tREGULAR\t2025-01-01\n\n")
-                             + QString::fromUtf8(c.line)
-                             + QStringLiteral("\nE3\t병\tHQ\tSTAFF\tREGULAR\t2025-01-01");
+        const QString text = first + QStringLiteral("\t갑\tHQ\tSTAFF\tREGULAR\t2025-01-01\n\n") +
+                             QString::fromUtf8(c.line) +
+                             QStringLiteral("\nE3\t병\tHQ\tSTAFF\tREGULAR\t2025-01-01");
         try {
             store->importRoster(text);
             FAIL() << "no error";

@@ -55,8 +55,10 @@ protected:
 };
 
 TEST_F(RosterRowsTest, FiltersByStatusDepartmentPositionAndType) {
-    add(QStringLiteral("E04"), QStringLiteral("RESIGNED"), QStringLiteral("REGULAR"), deptId, posId);
-    add(QStringLiteral("E03"), QStringLiteral("ACTIVE"), QStringLiteral("PART_TIME"), salesId, posId);
+    add(QStringLiteral("E04"), QStringLiteral("RESIGNED"), QStringLiteral("REGULAR"), deptId,
+        posId);
+    add(QStringLiteral("E03"), QStringLiteral("ACTIVE"), QStringLiteral("PART_TIME"), salesId,
+        posId);
     add(QStringLiteral("E02"), QStringLiteral("LEAVE"), QStringLiteral("REGULAR"), salesId, leadId);
     add(QStringLiteral("E01"), QStringLiteral("ACTIVE"), QStringLiteral("REGULAR"), deptId, leadId);
 
@@ -110,7 +112,8 @@ TEST_F(RosterRowsTest, TypeNamesIncludeInactiveTypesAndNotUnknownCodes) {
     retired.isActive = false;
     store->org().saveEmploymentType(retired);
     add(QStringLiteral("E01"), QStringLiteral("ACTIVE"), QStringLiteral("REGULAR"), deptId, posId);
-    add(QStringLiteral("E02"), QStringLiteral("ACTIVE"), QStringLiteral("RETIRED_TYPE"), deptId, posId);
+    add(QStringLiteral("E02"), QStringLiteral("ACTIVE"), QStringLiteral("RETIRED_TYPE"), deptId,
+        posId);
     add(QStringLiteral("E03"), QStringLiteral("ACTIVE"), QStringLiteral("ODD"), deptId, posId);
 
     const std::vector<RosterRow> rows = store->rosterRows(false);
@@ -153,15 +156,13 @@ TEST_F(InsuranceRosterTest, HiresAndResignationsOfTheRangeByDateThenNumber) {
     add(QStringLiteral("E002"), QStringLiteral("2025-03-01"), std::nullopt);
     add(QStringLiteral("E006"), QStringLiteral("2025-02-28"), QStringLiteral("2025-04-01"));
 
-    EXPECT_EQ(lines(store->insuranceRoster(QStringLiteral("2025-03-01"),
-                                           QStringLiteral("2025-03-31"))),
-              (QStringList{"2025-03-01 취득 E002", "2025-03-10 취득 E001",
-                           "2025-03-10 취득 E005", "2025-03-15 취득 E004",
-                           "2025-03-15 상실 E004", "2025-03-20 상실 E005",
-                           "2025-03-31 상실 E003"}));
-    EXPECT_TRUE(store->insuranceRoster(QStringLiteral("2025-05-01"),
-                                       QStringLiteral("2025-05-31"))
-                    .empty());
+    EXPECT_EQ(
+        lines(store->insuranceRoster(QStringLiteral("2025-03-01"), QStringLiteral("2025-03-31"))),
+        (QStringList{"2025-03-01 취득 E002", "2025-03-10 취득 E001", "2025-03-10 취득 E005",
+                     "2025-03-15 취득 E004", "2025-03-15 상실 E004", "2025-03-20 상실 E005",
+                     "2025-03-31 상실 E003"}));
+    EXPECT_TRUE(
+        store->insuranceRoster(QStringLiteral("2025-05-01"), QStringLiteral("2025-05-31")).empty());
 }
 
 TEST_F(InsuranceRosterTest, RowsCarryTheDepartmentAndThePayProfile) {

@@ -8,8 +8,8 @@ namespace {
 
 QStringList tableNames(SqliteConnection &db) {
     QStringList names;
-    for (const SqlRow &row : db.query(QStringLiteral(
-             "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name")))
+    for (const SqlRow &row : db.query(
+             QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name")))
         names << asString(row["name"]);
     return names;
 }
@@ -49,8 +49,7 @@ QMap<QString, QStringList> foreignKeys(SqliteConnection &db) {
     QMap<QString, QStringList> out;
     for (const QString &table : tableNames(db)) {
         QStringList refs;
-        for (const SqlRow &r :
-             db.query(QStringLiteral("PRAGMA foreign_key_list(%1)").arg(table))) {
+        for (const SqlRow &r : db.query(QStringLiteral("PRAGMA foreign_key_list(%1)").arg(table))) {
             refs << QStringLiteral("%1→%2.%3 %4")
                         .arg(asString(r["from"]), asString(r["table"]), asString(r["to"]),
                              asString(r["on_delete"]));

@@ -30,7 +30,9 @@ QStringList contents(SqliteConnection &db);
 }  // namespace schemaprobe
 
 // Readable failure output for texts and text lists.
-inline void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString &text, std::ostream *os) {
+    *os << '"' << text.toStdString() << '"';
+}
 inline void PrintTo(const QStringList &list, std::ostream *os) {
     *os << '[' << list.join(QStringLiteral(" | ")).toStdString() << ']';
 }

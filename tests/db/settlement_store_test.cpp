@@ -317,20 +317,20 @@ TEST_F(SettlementStore, AYearEndSettlementStoresEveryAmountInItsOwnColumn) {
     y.payroll.payrollMonths = 12;
     y.payroll.usedDraftPayrolls = true;
     // A distinct value per amount, so two swapped columns would show.
-    qint64 *amounts[] = {&y.payroll.grossPay,           &y.payroll.meal,
-                         &y.tax.mealTaxFree,            &y.payroll.nationalPension,
-                         &y.payroll.health,             &y.payroll.longTermCare,
-                         &y.payroll.employment,         &y.payroll.withheldIncomeTax,
-                         &y.payroll.withheldLocalTax,   &y.extras.otherEarned,
-                         &y.extras.creditCard,          &y.extras.debitCard,
-                         &y.extras.cashReceipt,         &y.extras.medical,
-                         &y.extras.education,           &y.extras.donation,
-                         &y.extras.housingLoan,         &y.extras.pensionSavings,
-                         &y.tax.earnedDeduction,        &y.tax.incomeDeduction,
-                         &y.tax.earnedIncome,           &y.tax.taxBase,
-                         &y.tax.calculatedTax,          &y.tax.taxCredit,
-                         &y.tax.determinedTax,          &y.tax.determinedLocalTax,
-                         &y.tax.incomeTaxDiff,          &y.tax.localTaxDiff};
+    qint64 *amounts[] = {&y.payroll.grossPay,         &y.payroll.meal,
+                         &y.tax.mealTaxFree,          &y.payroll.nationalPension,
+                         &y.payroll.health,           &y.payroll.longTermCare,
+                         &y.payroll.employment,       &y.payroll.withheldIncomeTax,
+                         &y.payroll.withheldLocalTax, &y.extras.otherEarned,
+                         &y.extras.creditCard,        &y.extras.debitCard,
+                         &y.extras.cashReceipt,       &y.extras.medical,
+                         &y.extras.education,         &y.extras.donation,
+                         &y.extras.housingLoan,       &y.extras.pensionSavings,
+                         &y.tax.earnedDeduction,      &y.tax.incomeDeduction,
+                         &y.tax.earnedIncome,         &y.tax.taxBase,
+                         &y.tax.calculatedTax,        &y.tax.taxCredit,
+                         &y.tax.determinedTax,        &y.tax.determinedLocalTax,
+                         &y.tax.incomeTaxDiff,        &y.tax.localTaxDiff};
     ASSERT_EQ(std::size(amounts), 28u);
     for (size_t i = 0; i < std::size(amounts); ++i) *amounts[i] = 1'000 * (qint64(i) + 1) + 7;
     y.tax.incomeTaxDiff = -250'000;  // a refund
@@ -356,20 +356,21 @@ TEST_F(SettlementStore, AYearEndSettlementStoresEveryAmountInItsOwnColumn) {
     EXPECT_EQ(read->status, QStringLiteral("CALCULATED"));
     EXPECT_EQ(read->payroll.payrollMonths, 12);
     EXPECT_TRUE(read->payroll.usedDraftPayrolls);
-    const qint64 *readAmounts[] = {&read->payroll.grossPay,           &read->payroll.meal,
-                                   &read->tax.mealTaxFree,            &read->payroll.nationalPension,
-                                   &read->payroll.health,             &read->payroll.longTermCare,
-                                   &read->payroll.employment,         &read->payroll.withheldIncomeTax,
-                                   &read->payroll.withheldLocalTax,   &read->extras.otherEarned,
-                                   &read->extras.creditCard,          &read->extras.debitCard,
-                                   &read->extras.cashReceipt,         &read->extras.medical,
-                                   &read->extras.education,           &read->extras.donation,
-                                   &read->extras.housingLoan,         &read->extras.pensionSavings,
-                                   &read->tax.earnedDeduction,        &read->tax.incomeDeduction,
-                                   &read->tax.earnedIncome,           &read->tax.taxBase,
-                                   &read->tax.calculatedTax,          &read->tax.taxCredit,
-                                   &read->tax.determinedTax,          &read->tax.determinedLocalTax,
-                                   &read->tax.incomeTaxDiff,          &read->tax.localTaxDiff};
+    const qint64 *readAmounts[] = {
+        &read->payroll.grossPay,         &read->payroll.meal,
+        &read->tax.mealTaxFree,          &read->payroll.nationalPension,
+        &read->payroll.health,           &read->payroll.longTermCare,
+        &read->payroll.employment,       &read->payroll.withheldIncomeTax,
+        &read->payroll.withheldLocalTax, &read->extras.otherEarned,
+        &read->extras.creditCard,        &read->extras.debitCard,
+        &read->extras.cashReceipt,       &read->extras.medical,
+        &read->extras.education,         &read->extras.donation,
+        &read->extras.housingLoan,       &read->extras.pensionSavings,
+        &read->tax.earnedDeduction,      &read->tax.incomeDeduction,
+        &read->tax.earnedIncome,         &read->tax.taxBase,
+        &read->tax.calculatedTax,        &read->tax.taxCredit,
+        &read->tax.determinedTax,        &read->tax.determinedLocalTax,
+        &read->tax.incomeTaxDiff,        &read->tax.localTaxDiff};
     for (size_t i = 0; i < std::size(amounts); ++i) {
         EXPECT_EQ(*readAmounts[i], *amounts[i]) << "amount #" << i;
     }

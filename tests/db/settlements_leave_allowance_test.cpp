@@ -94,8 +94,9 @@ TEST_F(LeaveAllowanceStoreTest, WithoutBalanceOrWageTheAllowanceIsZero) {
 }
 
 TEST_F(LeaveAllowanceStoreTest, ReadsTheYearFromTheFirstFourCharactersOfTheAsOfDate) {
-    EXPECT_EQ(store->calculateLeaveAllowance(QStringLiteral("2025"), employee, std::nullopt,
-                                             LeaveAllowanceKind::yearEnd, std::nullopt)
+    EXPECT_EQ(store
+                  ->calculateLeaveAllowance(QStringLiteral("2025"), employee, std::nullopt,
+                                            LeaveAllowanceKind::yearEnd, std::nullopt)
                   .year,
               2025);
     EXPECT_EQ(refusal([&] { store->previewLeaveAllowance(QStringLiteral("202"), employee); }),
@@ -122,9 +123,9 @@ TEST_F(LeaveAllowanceStoreTest, AnHourlyPartTimersAllowanceFollowsTheRateAndTheP
     ops().upsertPayProfile(profile);
     setAnnualLeave(partTimer, 2025, 9, 2.5, 0, 0);
 
-    const LeaveAllowanceSettlement s = store->calculateLeaveAllowance(
-        QStringLiteral("2025-12-31"), partTimer, std::nullopt, LeaveAllowanceKind::yearEnd,
-        std::nullopt);
+    const LeaveAllowanceSettlement s =
+        store->calculateLeaveAllowance(QStringLiteral("2025-12-31"), partTimer, std::nullopt,
+                                       LeaveAllowanceKind::yearEnd, std::nullopt);
     EXPECT_EQ(s.dailyWage, 48'144);  // 10,030 x 24 / 5 hours (it was 0)
     EXPECT_EQ(s.amount, 312'936);    // x 6.5 days
     store->confirmLeaveAllowance(s.id);
@@ -135,9 +136,9 @@ TEST_F(LeaveAllowanceStoreTest, AnHourlyPartTimersAllowanceFollowsTheRateAndTheP
 TEST_F(LeaveAllowanceStoreTest, AnAllowanceOfNothingForRemainingDaysIsNotConfirmed) {
     const qint64 unpaid = addEmployee(QStringLiteral("E003"), QStringLiteral("박철수"));
     setAnnualLeave(unpaid, 2025, 15, 3, 0, 0);
-    const LeaveAllowanceSettlement s = store->calculateLeaveAllowance(
-        QStringLiteral("2025-12-31"), unpaid, std::nullopt, LeaveAllowanceKind::yearEnd,
-        std::nullopt);
+    const LeaveAllowanceSettlement s =
+        store->calculateLeaveAllowance(QStringLiteral("2025-12-31"), unpaid, std::nullopt,
+                                       LeaveAllowanceKind::yearEnd, std::nullopt);
     ASSERT_DOUBLE_EQ(s.remainingDays, 12);
     ASSERT_EQ(s.amount, 0);
     EXPECT_EQ(refusal([&] { store->confirmLeaveAllowance(s.id); }),
@@ -149,8 +150,7 @@ TEST_F(LeaveAllowanceStoreTest, AnAllowanceOfNothingForRemainingDaysIsNotConfirm
 
     // Nothing left to pay is no refusal: zero days for zero won.
     const LeaveAllowanceSettlement none = store->calculateLeaveAllowance(
-        QStringLiteral("2025-12-31"), unpaid, s.id, LeaveAllowanceKind::yearEnd, std::nullopt,
-        0.0);
+        QStringLiteral("2025-12-31"), unpaid, s.id, LeaveAllowanceKind::yearEnd, std::nullopt, 0.0);
     store->confirmLeaveAllowance(none.id);
     EXPECT_EQ(ops().leaveAllowanceById(none.id)->status, QStringLiteral("CONFIRMED"));
     EXPECT_DOUBLE_EQ(annualUsedDays(unpaid, 2025), 3);
@@ -315,7 +315,8 @@ TEST_F(LeaveAllowanceStoreTest, AFailedPostingLeavesThePayrollAndTheSettlementAs
     const qint64 payroll = decemberPayroll();
     const LeaveAllowanceSettlement s = confirmed();
     const QStringList payrollBefore = payrollContents(payroll);
-    const QStringList settlementBefore = tableContents(QStringLiteral("leave_allowance_settlements"));
+    const QStringList settlementBefore =
+        tableContents(QStringLiteral("leave_allowance_settlements"));
     const qint64 auditBefore = count(QStringLiteral("audit_logs"));
 
     // The line and the statutory refresh are written before the settlement's posting mark.

@@ -97,8 +97,8 @@ TEST_F(SeveranceStoreTest, MonthsWithoutAConfirmedPayrollFallBackToTheBaseSalary
 // Without a confirmed month an hourly worker's wage is the rate times the monthly contractual
 // hours of the pay profile, not the base salary of 0.
 TEST_F(SeveranceStoreTest, AnHourlyWorkerWithoutConfirmedMonths) {
-    const qint64 hourly = addEmployee(QStringLiteral("E002"), QStringLiteral("김영희"),
-                                      QStringLiteral("2024-01-02"));
+    const qint64 hourly =
+        addEmployee(QStringLiteral("E002"), QStringLiteral("김영희"), QStringLiteral("2024-01-02"));
     SalaryTerm term = testsupport::monthlyTerm(hourly, QStringLiteral("2024-01-02"), 0);
     term.payCycle = QStringLiteral("HOURLY");
     term.hourlyRate = 10'030;
@@ -112,9 +112,9 @@ TEST_F(SeveranceStoreTest, AnHourlyWorkerWithoutConfirmedMonths) {
 
 TEST_F(SeveranceStoreTest, AConfirmedInterimSettlementStartsTheNextServicePeriod) {
     lockedAutumn();
-    const SeveranceSettlement interim = store->calculateSeverance(
-        QStringLiteral("2022-12-31"), employee, std::nullopt, QStringLiteral("INTERIM"),
-        std::nullopt);
+    const SeveranceSettlement interim =
+        store->calculateSeverance(QStringLiteral("2022-12-31"), employee, std::nullopt,
+                                  QStringLiteral("INTERIM"), std::nullopt);
     // Only a confirmed interim settlement counts.
     EXPECT_EQ(calculate().serviceDays, 1827);
     store->confirmSeverance(interim.id);
@@ -124,9 +124,9 @@ TEST_F(SeveranceStoreTest, AConfirmedInterimSettlementStartsTheNextServicePeriod
 TEST_F(SeveranceStoreTest, RecalculationsRewriteTheNamedRowAndAddOtherwise) {
     lockedAutumn();
     const SeveranceSettlement first = calculate();
-    const SeveranceSettlement again = store->calculateSeverance(
-        QStringLiteral("2024-12-31"), employee, first.id, QStringLiteral("FINAL"), std::nullopt,
-        12'000'000);
+    const SeveranceSettlement again =
+        store->calculateSeverance(QStringLiteral("2024-12-31"), employee, first.id,
+                                  QStringLiteral("FINAL"), std::nullopt, 12'000'000);
     EXPECT_EQ(again.id, first.id);
     EXPECT_EQ(again.wage3mTotal, 12'000'000);
     EXPECT_TRUE(again.wage3mManual);
@@ -159,7 +159,8 @@ TEST_F(SeveranceStoreTest, ConfirmingIsFinalAndASecondConfirmationChangesNothing
     EXPECT_EQ(tableContents(QStringLiteral("severance_settlements")), stored);
     EXPECT_EQ(auditRows(QStringLiteral("SEVERANCE_CONFIRM")).size(), 1u);
 
-    EXPECT_EQ(refusal([&] { calculate(s.id); }), QStringLiteral("확정된 퇴직금은 읽기 전용입니다."));
+    EXPECT_EQ(refusal([&] { calculate(s.id); }),
+              QStringLiteral("확정된 퇴직금은 읽기 전용입니다."));
     EXPECT_EQ(tableContents(QStringLiteral("severance_settlements")), stored);
 }
 
@@ -167,7 +168,8 @@ TEST_F(SeveranceStoreTest, RefusalsAndMalformedDatesWriteNothing) {
     EXPECT_EQ(refusal([&] { store->confirmSeverance(42); }),
               QStringLiteral("퇴직금 대상을 찾을 수 없습니다."));
     const QString missing = QStringLiteral("사원을 찾을 수 없습니다.");
-    EXPECT_EQ(refusal([&] { store->previewSeverance(QStringLiteral("2024-12-31"), 999); }), missing);
+    EXPECT_EQ(refusal([&] { store->previewSeverance(QStringLiteral("2024-12-31"), 999); }),
+              missing);
     EXPECT_EQ(refusal([&] {
                   store->calculateSeverance(QStringLiteral("2024-12-31"), 999, std::nullopt,
                                             QStringLiteral("FINAL"), std::nullopt);

@@ -24,8 +24,8 @@ void SettlementsStoreTest::setBaseSalary(qint64 employeeId, qint64 baseSalary,
     store->vault().replaceCurrentSalary(testsupport::monthlyTerm(employeeId, from, baseSalary));
 }
 
-void SettlementsStoreTest::setAnnualLeave(qint64 employeeId, int year, double granted,
-                                          double used, double carried, double expired) {
+void SettlementsStoreTest::setAnnualLeave(qint64 employeeId, int year, double granted, double used,
+                                          double carried, double expired) {
     db().exec(QStringLiteral("INSERT INTO leave_balances (employee_id, year, leave_type_id, "
                              "granted_days, used_days, carried_days, expired_days) "
                              "VALUES (?, ?, ?, ?, ?, ?, ?)"),
@@ -43,8 +43,7 @@ qint64 SettlementsStoreTest::addPeriod(int year, int month, const QString &statu
 
 qint64 SettlementsStoreTest::addPayroll(qint64 periodId, qint64 employeeId, qint64 grossPay) {
     const QString monthStatus = asString(
-        db().queryOne(QStringLiteral("SELECT status FROM payroll_periods WHERE id = ?"),
-                      {periodId})
+        db().queryOne(QStringLiteral("SELECT status FROM payroll_periods WHERE id = ?"), {periodId})
             ->at(0));
     db().exec(QStringLiteral("INSERT INTO payrolls (payroll_period_id, employee_id, gross_pay, "
                              "total_deduction, net_pay, status) VALUES (?, ?, ?, 0, ?, ?)"),
@@ -64,8 +63,8 @@ qint64 SettlementsStoreTest::addLine(qint64 payrollId, const QString &kind, cons
 QStringList SettlementsStoreTest::tableContents(const QString &table) {
     QStringList rows;
     // Only fixed table names of the schema are passed in.
-    for (const SqlRow &row : db().query(QStringLiteral("SELECT * FROM ") + table +
-                                        QStringLiteral(" ORDER BY id"))) {
+    for (const SqlRow &row :
+         db().query(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" ORDER BY id"))) {
         QStringList cells;
         for (int i = 0; i < row.size(); ++i) cells << asString(row.at(i), QStringLiteral("NULL"));
         rows << cells.join(QLatin1Char('|'));
@@ -102,7 +101,9 @@ SqlRows SettlementsStoreTest::auditRows(const QString &action) {
                       {action});
 }
 
-qint64 SettlementsStoreTest::count(const QString &table) { return testsupport::rowCount(db(), table); }
+qint64 SettlementsStoreTest::count(const QString &table) {
+    return testsupport::rowCount(db(), table);
+}
 
 void SettlementsStoreTest::failWrites(const QString &triggerName, const QString &when) {
     db().execScript(QStringLiteral("CREATE TEMP TRIGGER %1 %2 BEGIN "

@@ -19,8 +19,8 @@ protected:
     // income tax and 160,000 local tax withheld (December carries the odd won).
     void storedYear2025() {
         for (int month = 1; month <= 12; ++month) {
-            const qint64 payroll =
-                addPayroll(addPeriod(2025, month, QStringLiteral("CONFIRMED")), employee, 3'000'000);
+            const qint64 payroll = addPayroll(addPeriod(2025, month, QStringLiteral("CONFIRMED")),
+                                              employee, 3'000'000);
             const bool december = month == 12;
             addLine(payroll, PayLineKind::allowance, PayLineCode::base, 2'800'000);
             addLine(payroll, PayLineKind::allowance, PayLineCode::meal, 200'000);
@@ -122,8 +122,10 @@ TEST_F(YearEndStoreTest, AConfirmedSettlementIsReadOnlyAndConfirmingTwiceChanges
     EXPECT_EQ(refusal([&] { store->saveYearEndExtras(employee, YearEndExtras{1}, 2025); }),
               QStringLiteral("확정된 연말정산은 읽기 전용입니다."));
     // More payroll afterwards does not reach the confirmed settlement.
-    addLine(ops().payroll().payrollForEmployeeInPeriod(employee,
-                                             ops().payrollPeriodByYearMonth(2025, 12)->id)->id,
+    addLine(ops()
+                .payroll()
+                .payrollForEmployeeInPeriod(employee, ops().payrollPeriodByYearMonth(2025, 12)->id)
+                ->id,
             PayLineKind::deduction, PayLineCode::it, 50'000);
     EXPECT_EQ(store->refreshYearEnd(2025), 0);
     EXPECT_EQ(tableContents(QStringLiteral("year_end_settlements")), stored);
@@ -173,8 +175,7 @@ TEST_F(YearEndStoreTest, AFailedRefreshStoresNoSettlement) {
 
     const qint64 settled = store->saveYearEndExtras(employee, YearEndExtras{}, 2025).id;
     const QStringList stored = tableContents(QStringLiteral("year_end_settlements"));
-    failWrites(QStringLiteral("no_confirm"),
-               QStringLiteral("BEFORE INSERT ON audit_logs"));
+    failWrites(QStringLiteral("no_confirm"), QStringLiteral("BEFORE INSERT ON audit_logs"));
     EXPECT_ANY_THROW(store->confirmYearEnd(settled));
     stopFailing(QStringLiteral("no_confirm"));
     EXPECT_EQ(tableContents(QStringLiteral("year_end_settlements")), stored);

@@ -47,9 +47,8 @@ struct VaultTest : ::testing::Test {
         for (const SqlRow &row :
              db.query("SELECT effective_from, effective_to, base_salary FROM pii_salary_terms "
                       "ORDER BY id")) {
-            rows << asString(row["effective_from"]) + "|" +
-                        asString(row["effective_to"], "open") + "|" +
-                        asString(row["base_salary"]);
+            rows << asString(row["effective_from"]) + "|" + asString(row["effective_to"], "open") +
+                        "|" + asString(row["base_salary"]);
         }
         return rows;
     }
@@ -66,8 +65,8 @@ struct VaultTest : ::testing::Test {
     }
 };
 
-const QStringList kSchema2 = {"idx_bank_employee",  "idx_salary_employee", "pii_bank_accounts",
-                              "pii_contacts",       "pii_fixed_allowances", "pii_identities",
+const QStringList kSchema2 = {"idx_bank_employee", "idx_salary_employee",  "pii_bank_accounts",
+                              "pii_contacts",      "pii_fixed_allowances", "pii_identities",
                               "pii_salary_terms"};
 
 }  // namespace
@@ -214,8 +213,7 @@ TEST_F(VaultTest, PrimaryBankPrefersTheFlagThenTheLowestIdAndIsRewrittenInPlace)
     EXPECT_EQ(bank->accountNo, "1002-123-456789");
     EXPECT_EQ(bank->accountHolder, "홍길동");
     EXPECT_EQ(scalarInt(db, "SELECT COUNT(*) FROM pii_bank_accounts"), 4);
-    EXPECT_EQ(asString(db.queryOne("SELECT account_no FROM pii_bank_accounts WHERE id = 3")
-                           ->at(0)),
+    EXPECT_EQ(asString(db.queryOne("SELECT account_no FROM pii_bank_accounts WHERE id = 3")->at(0)),
               "primary-b");
 
     update.employeeId = 7;
@@ -229,15 +227,16 @@ TEST_F(VaultTest, PrimaryBankPrefersTheFlagThenTheLowestIdAndIsRewrittenInPlace)
 TEST_F(VaultTest, NewSalaryTermClosesTheEarlierOpenTerm) {
     vault.replaceCurrentSalary(term("2025-01-01", 3000000));
     vault.replaceCurrentSalary(term("2026-03-01", 3300000, "인상"));
-    EXPECT_EQ(salaryRows(), (QStringList{"2025-01-01|2026-02-28|3000000", "2026-03-01|open|3300000"}));
+    EXPECT_EQ(salaryRows(),
+              (QStringList{"2025-01-01|2026-02-28|3000000", "2026-03-01|open|3300000"}));
 
     struct Case {
         const char *asOf;
         std::optional<qint64> base;
     };
-    for (const Case &c : {Case{"2024-12-31", std::nullopt}, Case{"2025-01-01", 3000000},
-                          Case{"2026-02-28", 3000000}, Case{"2026-03-01", 3300000},
-                          Case{"2099-01-01", 3300000}}) {
+    for (const Case &c :
+         {Case{"2024-12-31", std::nullopt}, Case{"2025-01-01", 3000000},
+          Case{"2026-02-28", 3000000}, Case{"2026-03-01", 3300000}, Case{"2099-01-01", 3300000}}) {
         SCOPED_TRACE(c.asOf);
         const std::optional<SalaryTerm> current = vault.currentSalary(5, QString(c.asOf));
         EXPECT_EQ(current ? std::optional<qint64>(current->baseSalary) : std::nullopt, c.base);
@@ -249,7 +248,8 @@ TEST_F(VaultTest, NewSalaryTermClosesTheEarlierOpenTerm) {
 
     // A term starting the same day as the open term replaces it: never two open terms.
     vault.replaceCurrentSalary(term("2026-03-01", 3400000));
-    EXPECT_EQ(salaryRows(), (QStringList{"2025-01-01|2026-02-28|3000000", "2026-03-01|open|3400000"}));
+    EXPECT_EQ(salaryRows(),
+              (QStringList{"2025-01-01|2026-02-28|3000000", "2026-03-01|open|3400000"}));
     EXPECT_EQ(vault.currentSalary(5, QString("2026-03-01"))->baseSalary, 3400000);
 }
 
@@ -268,7 +268,8 @@ TEST_F(VaultTest, AnEmptyEndIsAnOpenEndLikeNull) {
 
     // The next term closes it as it would a NULL end.
     vault.replaceCurrentSalary(term("2026-03-01", 3300000));
-    EXPECT_EQ(salaryRows(), (QStringList{"2025-01-01|2026-02-28|3000000", "2026-03-01|open|3300000"}));
+    EXPECT_EQ(salaryRows(),
+              (QStringList{"2025-01-01|2026-02-28|3000000", "2026-03-01|open|3300000"}));
     EXPECT_EQ(vault.currentSalary(5, QString("2026-02-28"))->baseSalary, 3000000);
     EXPECT_EQ(vault.currentSalary(5, QString("2026-03-01"))->baseSalary, 3300000);
 }

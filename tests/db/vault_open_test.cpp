@@ -81,8 +81,8 @@ bool opensWithRawKey(const QString &path, const QString &hex) {
 // Sets or clears an environment variable for one test and puts the old value back.
 class EnvGuard {
 public:
-    explicit EnvGuard(const char *name) : name_(name), had_(qEnvironmentVariableIsSet(name)),
-                                          old_(qgetenv(name)) {}
+    explicit EnvGuard(const char *name)
+        : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name)) {}
     ~EnvGuard() {
         if (had_) {
             qputenv(name_, old_);
@@ -131,12 +131,13 @@ TEST(VaultOpen, NewVaultIsEncryptedAndHoldsNoPersonalDataInTheClear) {
     }
     ASSERT_GT(bytes.size(), 1024);
     EXPECT_NE(bytes.left(16), QByteArray("SQLite format 3\0", 16));
-    for (const QString &secret : {QStringLiteral("851231-2918374"), QStringLiteral("M48213957"),
-                                  QStringLiteral("탁윤슬아"), QStringLiteral("Zyxwvut-ro"),
-                                  QStringLiteral("110-493-827165"), QStringLiteral("pii_identities")}) {
+    for (const QString &secret :
+         {QStringLiteral("851231-2918374"), QStringLiteral("M48213957"), QStringLiteral("탁윤슬아"),
+          QStringLiteral("Zyxwvut-ro"), QStringLiteral("110-493-827165"),
+          QStringLiteral("pii_identities")}) {
         EXPECT_FALSE(bytes.contains(secret.toUtf8())) << secret.toStdString();
-        EXPECT_FALSE(bytes.contains(QByteArray(reinterpret_cast<const char *>(secret.utf16()),
-                                               secret.size() * 2)))
+        EXPECT_FALSE(bytes.contains(
+            QByteArray(reinterpret_cast<const char *>(secret.utf16()), secret.size() * 2)))
             << secret.toStdString();
     }
 

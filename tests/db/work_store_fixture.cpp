@@ -6,8 +6,10 @@
 void WorkStoreTest::SetUp() {
     openOpsFile(QStringLiteral("workstore"));
     work = std::make_unique<WorkRepository>(*conn);
-    departmentId = testsupport::insertDepartment(*conn, QStringLiteral("DEV"), QStringLiteral("개발팀"));
-    positionId = testsupport::insertPosition(*conn, QStringLiteral("STAFF"), QStringLiteral("사원"));
+    departmentId =
+        testsupport::insertDepartment(*conn, QStringLiteral("DEV"), QStringLiteral("개발팀"));
+    positionId =
+        testsupport::insertPosition(*conn, QStringLiteral("STAFF"), QStringLiteral("사원"));
 }
 
 QDateTime WorkStoreTest::at(const QString &date, const QString &hm) {
@@ -36,8 +38,9 @@ void WorkStoreTest::addContract(qint64 employeeId, const QString &startDate,
 }
 
 void WorkStoreTest::addHoliday(const QString &date, const QString &name) {
-    conn->exec(QStringLiteral("INSERT INTO holidays (holiday_date, name, is_paid) VALUES (?, ?, 1)"),
-               {date, name});
+    conn->exec(
+        QStringLiteral("INSERT INTO holidays (holiday_date, name, is_paid) VALUES (?, ?, 1)"),
+        {date, name});
 }
 
 void WorkStoreTest::addCompanyRule(const QString &start, const QString &end, int breakMinutes,
@@ -52,8 +55,8 @@ qint64 WorkStoreTest::leaveTypeId(const QString &code) {
     return scalarInt(*conn, QStringLiteral("SELECT id FROM leave_types WHERE code = ?"), {code});
 }
 
-void WorkStoreTest::setBalance(qint64 employeeId, int year, const QString &typeCode,
-                               double granted, double used, double carried, double expired) {
+void WorkStoreTest::setBalance(qint64 employeeId, int year, const QString &typeCode, double granted,
+                               double used, double carried, double expired) {
     conn->exec(QStringLiteral("INSERT INTO leave_balances (employee_id, year, leave_type_id, "
                               "granted_days, used_days, carried_days, expired_days) "
                               "VALUES (?, ?, ?, ?, ?, ?, ?) ON CONFLICT (employee_id, year, "
@@ -63,15 +66,13 @@ void WorkStoreTest::setBalance(qint64 employeeId, int year, const QString &typeC
                {employeeId, year, leaveTypeId(typeCode), granted, used, carried, expired});
 }
 
-std::array<double, 4> WorkStoreTest::balance(qint64 employeeId, int year,
-                                             const QString &typeCode) {
+std::array<double, 4> WorkStoreTest::balance(qint64 employeeId, int year, const QString &typeCode) {
     const auto row = conn->queryOne(
         QStringLiteral("SELECT granted_days, used_days, carried_days, expired_days FROM "
                        "leave_balances WHERE employee_id = ? AND year = ? AND leave_type_id = ?"),
         {employeeId, year, leaveTypeId(typeCode)});
     if (!row) return {-1, -1, -1, -1};
-    return {asDouble(row->at(0)), asDouble(row->at(1)), asDouble(row->at(2)),
-            asDouble(row->at(3))};
+    return {asDouble(row->at(0)), asDouble(row->at(1)), asDouble(row->at(2)), asDouble(row->at(3))};
 }
 
 qint64 WorkStoreTest::addRequest(qint64 employeeId, const QString &typeCode, const QString &start,
@@ -113,8 +114,8 @@ QString WorkStoreTest::payPeriodStatus(int year, int month) {
 }
 
 QString WorkStoreTest::requestStatus(qint64 requestId) {
-    const auto row =
-        conn->queryOne(QStringLiteral("SELECT status FROM leave_requests WHERE id = ?"), {requestId});
+    const auto row = conn->queryOne(
+        QStringLiteral("SELECT status FROM leave_requests WHERE id = ?"), {requestId});
     return row ? asString(row->at(0)) : QString();
 }
 
@@ -122,9 +123,10 @@ qint64 WorkStoreTest::count(const QString &table) { return testsupport::rowCount
 
 QString WorkStoreTest::attendanceDump() {
     QString dump;
-    for (const SqlRow &row : conn->query(QStringLiteral(
-             "SELECT * FROM attendance_records ORDER BY employee_id, work_date"))) {
-        for (int i = 0; i < row.size(); ++i) dump += asString(row.at(i), QStringLiteral("∅")) + u'|';
+    for (const SqlRow &row : conn->query(
+             QStringLiteral("SELECT * FROM attendance_records ORDER BY employee_id, work_date"))) {
+        for (int i = 0; i < row.size(); ++i)
+            dump += asString(row.at(i), QStringLiteral("∅")) + u'|';
         dump += u'\n';
     }
     return dump;

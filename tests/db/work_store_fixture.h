@@ -23,7 +23,8 @@ protected:
     static QDate today() { return QDate(2025, 3, 12); }
     static QDateTime at(const QString &date, const QString &hm);
 
-    qint64 addEmployee(const QString &employeeNo, const QString &hireDate = QStringLiteral("2020-01-02"),
+    qint64 addEmployee(const QString &employeeNo,
+                       const QString &hireDate = QStringLiteral("2020-01-02"),
                        const std::optional<QString> &resignDate = std::nullopt);
     void addContract(qint64 employeeId, const QString &startDate, const QString &workDays,
                      const std::optional<QString> &endDate = std::nullopt);
@@ -35,7 +36,8 @@ protected:
     // granted, used, carried, expired; all -1 when there is no row.
     std::array<double, 4> balance(qint64 employeeId, int year, const QString &typeCode);
     qint64 addRequest(qint64 employeeId, const QString &typeCode, const QString &start,
-                      const QString &end, double days, const QString &status = QStringLiteral("PENDING"),
+                      const QString &end, double days,
+                      const QString &status = QStringLiteral("PENDING"),
                       const QString &halfDay = QStringLiteral("FULL"));
     void addAttendance(qint64 employeeId, const QString &date, const QString &status,
                        const std::optional<QString> &clockIn = std::nullopt,

@@ -46,33 +46,46 @@ TEST(AuditLabelsTest, EveryLabelledActionHasItsKoreanLabel) {
         {"USER_CREATE", "계정 추가"},
     };
     for (const auto &c : cases) {
-        EXPECT_EQ(auditActionLabel(QString::fromUtf8(c.code)), QString::fromUtf8(c.label)) << c.code;
+        EXPECT_EQ(auditActionLabel(QString::fromUtf8(c.code)), QString::fromUtf8(c.label))
+            << c.code;
     }
 }
 
 TEST(AuditLabelsTest, EveryLabelledEntityHasItsKoreanLabel) {
     const LabelCase cases[] = {
-        {"app_user", "계정"},          {"payroll_period", "급여월"}, {"payroll", "급여명세"},
-        {"payroll_item", "급여항목"},  {"employee", "사원"},        {"leave_balance", "연차 잔여"},
-        {"leave_request", "휴가 신청"}, {"holiday", "공휴일"},       {"attendance", "근태"},
-        {"year_end", "연말정산"},      {"severance", "퇴직금"},     {"leave_allowance", "연차수당"},
-        {"e_sign", "전자서명"},        {"database", "저장소"},
+        {"app_user", "계정"},           {"payroll_period", "급여월"},
+        {"payroll", "급여명세"},        {"payroll_item", "급여항목"},
+        {"employee", "사원"},           {"leave_balance", "연차 잔여"},
+        {"leave_request", "휴가 신청"}, {"holiday", "공휴일"},
+        {"attendance", "근태"},         {"year_end", "연말정산"},
+        {"severance", "퇴직금"},        {"leave_allowance", "연차수당"},
+        {"e_sign", "전자서명"},         {"database", "저장소"},
     };
     for (const auto &c : cases) {
-        EXPECT_EQ(auditEntityLabel(QString::fromUtf8(c.code)), QString::fromUtf8(c.label)) << c.code;
+        EXPECT_EQ(auditEntityLabel(QString::fromUtf8(c.code)), QString::fromUtf8(c.label))
+            << c.code;
     }
 }
 
 // Codes without a label, unknown codes and near misses come back exactly as given.
 TEST(AuditLabelsTest, OtherCodesComeBackUnchanged) {
-    const char *actions[] = {"ATTENDANCE_SAVE", "REQUEST_APPROVAL", "CAREER_DELETE", "seed",
-                             "Seed", " SEED", "SEED ", "PAYROLL", "", "급여 계산"};
+    const char *actions[] = {"ATTENDANCE_SAVE",
+                             "REQUEST_APPROVAL",
+                             "CAREER_DELETE",
+                             "seed",
+                             "Seed",
+                             " SEED",
+                             "SEED ",
+                             "PAYROLL",
+                             "",
+                             "급여 계산"};
     for (const char *code : actions) {
         const QString text = QString::fromUtf8(code);
         EXPECT_EQ(auditActionLabel(text), text) << '"' << code << '"';
     }
-    const char *entities[] = {"career_history", "approval", "attendance_month", "certificate",
-                              "Employee", "EMPLOYEE", " database", "payroll_", ""};
+    const char *entities[] = {"career_history", "approval", "attendance_month",
+                              "certificate",    "Employee", "EMPLOYEE",
+                              " database",      "payroll_", ""};
     for (const char *code : entities) {
         const QString text = QString::fromUtf8(code);
         EXPECT_EQ(auditEntityLabel(text), text) << '"' << code << '"';

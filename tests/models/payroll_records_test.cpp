@@ -32,8 +32,13 @@ TEST(AllowanceTypeTest, ExtraSumsUpTaxableFixedAndInactiveFlags) {
         {true, false, false, "과세" + sep + "미사용"},
     };
     for (const auto &c : cases) {
-        const AllowanceType type{.id = 1, .code = "POSITION", .name = "직책수당", .isTaxable = c.taxable,
-                                 .isFixed = c.fixed, .description = std::nullopt, .isActive = c.active};
+        const AllowanceType type{.id = 1,
+                                 .code = "POSITION",
+                                 .name = "직책수당",
+                                 .isTaxable = c.taxable,
+                                 .isFixed = c.fixed,
+                                 .description = std::nullopt,
+                                 .isActive = c.active};
         EXPECT_EQ(type.extra(), c.extra);
     }
 }
@@ -50,8 +55,12 @@ TEST(DeductionTypeTest, ExtraSumsUpStatutoryAndInactiveFlags) {
         {false, false, "약정" + sep + "미사용"},
     };
     for (const auto &c : cases) {
-        const DeductionType type{.id = 1, .code = "UNION", .name = "조합비", .isStatutory = c.statutory,
-                                 .description = std::nullopt, .isActive = c.active};
+        const DeductionType type{.id = 1,
+                                 .code = "UNION",
+                                 .name = "조합비",
+                                 .isStatutory = c.statutory,
+                                 .description = std::nullopt,
+                                 .isActive = c.active};
         EXPECT_EQ(type.extra(), c.extra);
     }
 }
@@ -61,7 +70,8 @@ TEST(PayrollLockTest, PayMonthsAndPayrollsLockOnTheirOwnStatus) {
         const char *status;
         bool locked;
     } cases[] = {
-        {"CALCULATED", false}, {"DRAFT", false}, {"CONFIRMED", true}, {"LOCKED", true}, {"paid", false},
+        {"CALCULATED", false}, {"DRAFT", false}, {"CONFIRMED", true},
+        {"LOCKED", true},      {"paid", false},
     };
     for (const auto &c : cases) {
         PayrollPeriod period;
@@ -78,8 +88,8 @@ TEST(SettlementLockTest, OnlyConfirmedLocksASettlement) {
         const char *status;
         bool locked;
     } cases[] = {
-        {"DRAFT", false}, {"CALCULATED", false}, {"CONFIRMED", true}, {"PAID", false}, {"LOCKED", false},
-        {"Confirmed", false},
+        {"DRAFT", false}, {"CALCULATED", false}, {"CONFIRMED", true},
+        {"PAID", false},  {"LOCKED", false},     {"Confirmed", false},
     };
     for (const auto &c : cases) {
         LeaveAllowanceSettlement leave;
@@ -98,14 +108,10 @@ TEST(PayrollPipelineTest, StepFlagsFollowThePayMonthStatus) {
         bool confirmed;
         bool paid;
     } cases[] = {
-        {std::nullopt, false, false, false},
-        {"OPEN", false, false, false},
-        {"CALCULATED", true, false, false},
-        {"CONFIRMED", true, true, false},
-        {"PAID", true, true, true},
-        {"LOCKED", true, true, true},
-        {"calculated", false, false, false},
-        {"", false, false, false},
+        {std::nullopt, false, false, false}, {"OPEN", false, false, false},
+        {"CALCULATED", true, false, false},  {"CONFIRMED", true, true, false},
+        {"PAID", true, true, true},          {"LOCKED", true, true, true},
+        {"calculated", false, false, false}, {"", false, false, false},
     };
     for (const auto &c : cases) {
         PayrollPipeline pipeline;
@@ -127,9 +133,16 @@ PayProfile sampleProfile() {
     p.deductLtc = true;
     p.deductEi = true;
     p.taxType = "EARNED";
-    p.taxFacts = {.deductSelf = true, .hasSpouse = false, .dependents = 1, .childCount = 2,
-                  .disabledSelf = false, .disabledDependents = 3, .elderlyDependents = 4,
-                  .isSingleParent = false, .isFemaleHouseholder = false, .taxWithhold80 = false};
+    p.taxFacts = {.deductSelf = true,
+                  .hasSpouse = false,
+                  .dependents = 1,
+                  .childCount = 2,
+                  .disabledSelf = false,
+                  .disabledDependents = 3,
+                  .elderlyDependents = 4,
+                  .isSingleParent = false,
+                  .isFemaleHouseholder = false,
+                  .taxWithhold80 = false};
     p.employeeNo = "E005";
     p.employeeName = "이서연";
     p.departmentName = "개발팀";
@@ -138,9 +151,16 @@ PayProfile sampleProfile() {
 }
 
 FamilyTaxFacts otherFacts() {
-    return {.deductSelf = false, .hasSpouse = true, .dependents = 9, .childCount = 0,
-            .disabledSelf = true, .disabledDependents = 7, .elderlyDependents = 8,
-            .isSingleParent = true, .isFemaleHouseholder = true, .taxWithhold80 = true};
+    return {.deductSelf = false,
+            .hasSpouse = true,
+            .dependents = 9,
+            .childCount = 0,
+            .disabledSelf = true,
+            .disabledDependents = 7,
+            .elderlyDependents = 8,
+            .isSingleParent = true,
+            .isFemaleHouseholder = true,
+            .taxWithhold80 = true};
 }
 
 void expectSameProfile(const PayProfile &a, const PayProfile &b) {
@@ -189,8 +209,8 @@ TEST(PayProfileTest, CopyWithReplacesExactlyTheSettingsGiven) {
 
 TEST(PayProfileTest, CopyWithTakesSeveralSettingsAtOnce) {
     const PayProfile base = sampleProfile();
-    const PayProfile copy = base.copyWith({.deductNp = false, .taxType = QStringLiteral("OTHER"),
-                                           .taxFacts = otherFacts()});
+    const PayProfile copy = base.copyWith(
+        {.deductNp = false, .taxType = QStringLiteral("OTHER"), .taxFacts = otherFacts()});
     PayProfile expected = base;
     expected.deductNp = false;
     expected.taxType = "OTHER";
@@ -198,7 +218,8 @@ TEST(PayProfileTest, CopyWithTakesSeveralSettingsAtOnce) {
     expectSameProfile(copy, expected);
 }
 
-PayrollChangeRow changeRow(PayrollChangeKind kind, std::optional<qint64> previous, std::optional<qint64> current) {
+PayrollChangeRow changeRow(PayrollChangeKind kind, std::optional<qint64> previous,
+                           std::optional<qint64> current) {
     PayrollChangeRow row;
     row.employeeName = "사원";
     row.employeeNo = "E001";
@@ -214,12 +235,9 @@ TEST(PayrollChangeRowTest, NetRatioIsTheRelativeChangeAgainstThePreviousNet) {
         std::optional<qint64> current;
         std::optional<double> ratio;
     } cases[] = {
-        {100, 110, 0.1},
-        {100, 90, -0.1},
-        {200, 200, 0.0},
-        {2000000, std::nullopt, -1.0},
-        {0, 50000, std::nullopt},
-        {std::nullopt, 50000, std::nullopt},
+        {100, 110, 0.1},          {100, 90, -0.1},
+        {200, 200, 0.0},          {2000000, std::nullopt, -1.0},
+        {0, 50000, std::nullopt}, {std::nullopt, 50000, std::nullopt},
         {-100, 100, -2.0},
     };
     for (const auto &c : cases) {

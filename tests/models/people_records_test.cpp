@@ -39,7 +39,8 @@ TEST(AppUserTest, InternalAccountsAreTheBuiltInAdministratorAndTheDeviceSigner) 
         {"", "", false},
     };
     for (const auto &c : cases) {
-        const AppUser user{.id = 7, .username = c.username, .email = c.email, .role = "HR", .isActive = true};
+        const AppUser user{
+            .id = 7, .username = c.username, .email = c.email, .role = "HR", .isActive = true};
         EXPECT_EQ(user.isInternalAccount(), c.internal)
             << c.username.toStdString() << " / " << c.email.toStdString();
     }
@@ -54,7 +55,8 @@ struct ActorCase {
 TEST(AuditLogTest, ActorLabelPrefersTheUserNameThenTheMail) {
     const ActorCase cases[] = {
         {QStringLiteral(" 김민수 "), QStringLiteral("kim@example.com"), QStringLiteral("김민수")},
-        {QStringLiteral("  "), QStringLiteral(" kim@example.com "), QStringLiteral("kim@example.com")},
+        {QStringLiteral("  "), QStringLiteral(" kim@example.com "),
+         QStringLiteral("kim@example.com")},
         {QString(), QStringLiteral("kim@example.com"), QStringLiteral("kim@example.com")},
         {std::nullopt, QStringLiteral("kim@example.com"), QStringLiteral("kim@example.com")},
         {QStringLiteral(" "), QStringLiteral("\t"), QStringLiteral("(시스템)")},
@@ -84,8 +86,13 @@ TEST(LeaveTypeTest, ExtraSumsUpPaidDeductingAndInactiveFlags) {
         {false, true, false, "무급" + sep + "연차차감" + sep + "미사용"},
     };
     for (const auto &c : cases) {
-        const LeaveType type{.id = 1, .code = "ANNUAL", .name = "연차", .isPaid = c.paid,
-                             .deductsAnnual = c.deducts, .defaultDays = 15.0, .isActive = c.active};
+        const LeaveType type{.id = 1,
+                             .code = "ANNUAL",
+                             .name = "연차",
+                             .isPaid = c.paid,
+                             .deductsAnnual = c.deducts,
+                             .defaultDays = 15.0,
+                             .isActive = c.active};
         EXPECT_EQ(type.extra(), c.extra);
     }
 }

@@ -9,12 +9,13 @@ TEST(PayrollPeriodLockTest, OnlyConfirmedPaidAndLockedAreReadOnly) {
         const char *status;
         bool locked;
     } cases[] = {
-        {"OPEN", false},    {"CALCULATED", false}, {"DRAFT", false},       {"CONFIRMED", true},
-        {"PAID", true},     {"LOCKED", true},      {"confirmed", false},   {"Locked", false},
-        {"PAID ", false},   {" LOCKED", false},    {"", false},            {"CONFIRMED_X", false},
+        {"OPEN", false},  {"CALCULATED", false}, {"DRAFT", false},     {"CONFIRMED", true},
+        {"PAID", true},   {"LOCKED", true},      {"confirmed", false}, {"Locked", false},
+        {"PAID ", false}, {" LOCKED", false},    {"", false},          {"CONFIRMED_X", false},
     };
     for (const auto &c : cases) {
-        EXPECT_EQ(isPayrollPeriodLocked(QString::fromUtf8(c.status)), c.locked) << '"' << c.status << '"';
+        EXPECT_EQ(isPayrollPeriodLocked(QString::fromUtf8(c.status)), c.locked)
+            << '"' << c.status << '"';
     }
 }
 

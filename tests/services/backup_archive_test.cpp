@@ -89,8 +89,8 @@ TEST(BackupArchive, WritesTheEntriesInOrderWithDeflate) {
     bundle.manifest.includesKey = true;
     bundle.keyHex = QString(64, u'A');
     const auto listed = ziptest::listZip(BackupArchive::encode(bundle));
-    const std::vector<QString> expected = {"manifest.json", "hr_ops.db", "pii_vault.db", "vault_key.hex",
-                                           "app_settings.json"};
+    const std::vector<QString> expected = {"manifest.json", "hr_ops.db", "pii_vault.db",
+                                           "vault_key.hex", "app_settings.json"};
     ASSERT_EQ(listed.size(), expected.size());
     for (size_t i = 0; i < listed.size(); ++i) {
         EXPECT_EQ(listed[i].name, expected[i]);
@@ -118,7 +118,8 @@ TEST(BackupArchive, WritesOptionalEntriesOnlyWhenTheyCarrySomething) {
 }
 
 TEST(BackupArchive, RefusesToWriteAnAnnouncedKeyThatIsMissing) {
-    for (const std::optional<QString> &key : {std::optional<QString>(), std::optional<QString>(QString())}) {
+    for (const std::optional<QString> &key :
+         {std::optional<QString>(), std::optional<QString>(QString())}) {
         BackupBundle bundle = sampleBundle();
         bundle.manifest.includesKey = true;
         bundle.keyHex = key;
@@ -139,26 +140,38 @@ TEST(BackupArchive, RefusesArchivesThatAreNotCompleteBackups) {
     };
     const QString notOurs = QStringLiteral("pelmora 백업 파일이 아닙니다.");
     const Case cases[] = {
-        {"another program's zip", {{"readme.txt", "hello"}}, QStringLiteral("백업에 manifest.json 이(가) 없습니다.")},
+        {"another program's zip",
+         {{"readme.txt", "hello"}},
+         QStringLiteral("백업에 manifest.json 이(가) 없습니다.")},
         {"app in capitals", entriesWithManifest(R"({"app": "Pelmora"})"), notOurs},
         {"no app", entriesWithManifest(R"({"createdAt": "2025-07-31T18:05:09.000"})"), notOurs},
         {"app as a list", entriesWithManifest(R"({"app": ["pelmora"]})"), notOurs},
-        {"wrong app checked before the databases", {{"manifest.json", R"({"app": "other"})"}}, notOurs},
+        {"wrong app checked before the databases",
+         {{"manifest.json", R"({"app": "other"})"}},
+         notOurs},
         {"manifest not an object", entriesWithManifest(R"(["pelmora"])"),
          QStringLiteral("백업의 manifest.json 형식이 올바르지 않습니다.")},
         {"manifest not JSON", entriesWithManifest("app=pelmora"),
          QStringLiteral("백업의 manifest.json 이(가) 올바른 JSON이 아닙니다.")},
-        {"manifest not UTF-8", entriesWithManifest("{\"app\": \"pelmora\", \"createdAt\": \"\xC0\xAF\"}"),
+        {"manifest not UTF-8",
+         entriesWithManifest("{\"app\": \"pelmora\", \"createdAt\": \"\xC0\xAF\"}"),
          QStringLiteral("백업의 manifest.json 을(를) UTF-8 글자로 읽을 수 없습니다.")},
-        {"version as a string", entriesWithManifest(R"({"app": "pelmora", "opsSchemaVersion": "21"})"),
-         QStringLiteral("백업 정보(manifest.json)의 opsSchemaVersion 값이 올바른 숫자가 아닙니다.")},
-        {"version beyond any whole number", entriesWithManifest(R"({"app": "pelmora", "vaultSchemaVersion": 1e300})"),
-         QStringLiteral("백업 정보(manifest.json)의 vaultSchemaVersion 값이 올바른 숫자가 아닙니다.")},
-        {"no databases", {{"manifest.json", kManifest}}, QStringLiteral("백업에 hr_ops.db 이(가) 없습니다.")},
-        {"no vault", {{"manifest.json", kManifest}, {"hr_ops.db", kOps}},
+        {"version as a string",
+         entriesWithManifest(R"({"app": "pelmora", "opsSchemaVersion": "21"})"),
+         QStringLiteral(
+             "백업 정보(manifest.json)의 opsSchemaVersion 값이 올바른 숫자가 아닙니다.")},
+        {"version beyond any whole number",
+         entriesWithManifest(R"({"app": "pelmora", "vaultSchemaVersion": 1e300})"),
+         QStringLiteral(
+             "백업 정보(manifest.json)의 vaultSchemaVersion 값이 올바른 숫자가 아닙니다.")},
+        {"no databases",
+         {{"manifest.json", kManifest}},
+         QStringLiteral("백업에 hr_ops.db 이(가) 없습니다.")},
+        {"no vault",
+         {{"manifest.json", kManifest}, {"hr_ops.db", kOps}},
          QStringLiteral("백업에 pii_vault.db 이(가) 없습니다.")},
-        {"a name that only ends like an entry", {{"manifest.json", kManifest}, {"old_hr_ops.db", kOps},
-                                                 {"pii_vault.db", kVault}},
+        {"a name that only ends like an entry",
+         {{"manifest.json", kManifest}, {"old_hr_ops.db", kOps}, {"pii_vault.db", kVault}},
          QStringLiteral("백업에 hr_ops.db 이(가) 없습니다.")},
     };
     for (const Case &c : cases) {
@@ -175,16 +188,21 @@ TEST(BackupArchive, ReadsTheManifestLeniently) {
     };
     const Case cases[] = {
         {"as written", kManifest, {"2025-07-31T18:05:09.000", 21, 2, false}},
-        {"fractional versions are cut", R"({"app": "pelmora", "opsSchemaVersion": 21.7, "vaultSchemaVersion": -2.5})",
+        {"fractional versions are cut",
+         R"({"app": "pelmora", "opsSchemaVersion": 21.7, "vaultSchemaVersion": -2.5})",
          {"", 21, -2, false}},
         {"no versions, null time", R"({"app": "pelmora", "createdAt": null})", {"", 0, 0, false}},
-        {"a time that is not text is kept in its JSON form", R"({"app": "pelmora", "createdAt": 20250731})",
+        {"a time that is not text is kept in its JSON form",
+         R"({"app": "pelmora", "createdAt": 20250731})",
          {"20250731", 0, 0, false}},
-        {"the key flag in the file does not count", R"({"app": "pelmora", "includesKey": true})", {"", 0, 0, false}},
+        {"the key flag in the file does not count",
+         R"({"app": "pelmora", "includesKey": true})",
+         {"", 0, 0, false}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(BackupArchive::decode(ziptest::makeZip(entriesWithManifest(c.manifest))).manifest, c.expected);
+        EXPECT_EQ(BackupArchive::decode(ziptest::makeZip(entriesWithManifest(c.manifest))).manifest,
+                  c.expected);
     }
 }
 
@@ -212,12 +230,9 @@ TEST(BackupArchive, TakesTheKeyFromWhatTheArchiveCarries) {
 
 TEST(BackupArchive, FindsEntriesByBaseNameTakingTheFirstInArchiveOrder) {
     const std::vector<Entry> entries = {
-        {"backup/manifest.json", kManifest},
-        {"backup\\inner\\hr_ops.db", "ops in a folder"},
-        {"hr_ops.db", "ops at the top"},
-        {"../../pii_vault.db", kVault},
-        {"backup/app_settings.json/", ""},
-        {"notes.txt", "ignored"},
+        {"backup/manifest.json", kManifest}, {"backup\\inner\\hr_ops.db", "ops in a folder"},
+        {"hr_ops.db", "ops at the top"},     {"../../pii_vault.db", kVault},
+        {"backup/app_settings.json/", ""},   {"notes.txt", "ignored"},
     };
     const BackupBundle bundle = BackupArchive::decode(ziptest::makeZip(entries));
     EXPECT_EQ(bundle.manifest.opsSchemaVersion, 21);
@@ -227,14 +242,16 @@ TEST(BackupArchive, FindsEntriesByBaseNameTakingTheFirstInArchiveOrder) {
     ASSERT_TRUE(bundle.settingsBytes.has_value());
     EXPECT_TRUE(bundle.settingsBytes->isEmpty());
 
-    EXPECT_FALSE(BackupArchive::decode(ziptest::makeZip(entriesWithManifest(kManifest))).settingsBytes.has_value());
+    EXPECT_FALSE(BackupArchive::decode(ziptest::makeZip(entriesWithManifest(kManifest)))
+                     .settingsBytes.has_value());
 }
 
 TEST(BackupArchive, RefusesDamagedInput) {
     EXPECT_EQ(decodeFailure("this is no zip at all, just some text of a reasonable length"),
               QStringLiteral("백업 파일이 손상되었거나 ZIP 파일이 아닙니다."));
     const QByteArray good = BackupArchive::encode(sampleBundle());
-    EXPECT_EQ(decodeFailure(good.left(good.size() / 2)), QStringLiteral("백업 파일이 손상되었거나 ZIP 파일이 아닙니다."));
+    EXPECT_EQ(decodeFailure(good.left(good.size() / 2)),
+              QStringLiteral("백업 파일이 손상되었거나 ZIP 파일이 아닙니다."));
 
     // A stored entry whose bytes changed no longer matches its checksum.
     std::vector<Entry> entries = entriesWithManifest(kManifest);
@@ -243,12 +260,14 @@ TEST(BackupArchive, RefusesDamagedInput) {
     const qsizetype at = zip.indexOf(QByteArray(4096, 'v'));
     ASSERT_GE(at, 0);
     zip[at + 100] = 'w';
-    EXPECT_EQ(decodeFailure(zip), QStringLiteral("백업의 pii_vault.db 항목이 손상되어 읽을 수 없습니다."));
+    EXPECT_EQ(decodeFailure(zip),
+              QStringLiteral("백업의 pii_vault.db 항목이 손상되어 읽을 수 없습니다."));
 
     // An entry that inflates to more than it declares.
     zip = ziptest::makeZip(entriesWithManifest(kManifest));
     ziptest::setDeclaredSize(zip, "hr_ops.db", quint32(kOps.size() - 1));
-    EXPECT_EQ(decodeFailure(zip), QStringLiteral("백업의 hr_ops.db 항목이 손상되어 읽을 수 없습니다."));
+    EXPECT_EQ(decodeFailure(zip),
+              QStringLiteral("백업의 hr_ops.db 항목이 손상되어 읽을 수 없습니다."));
 }
 
 TEST(BackupArchive, RefusesEntriesDeclaredLargerThanTheLimitsBeforeReadingThem) {
@@ -257,8 +276,10 @@ TEST(BackupArchive, RefusesEntriesDeclaredLargerThanTheLimitsBeforeReadingThem) 
     EXPECT_EQ(decodeFailure(zip), QStringLiteral("백업의 hr_ops.db 항목이 너무 큽니다."));
 
     // The manifest, a small text, has a far smaller limit: a compressed bomb is refused.
-    std::vector<Entry> entries = entriesWithManifest(kManifest + QByteArray(BackupArchive::kMaxTextBytes, ' '));
-    EXPECT_EQ(decodeFailure(ziptest::makeZip(entries)), QStringLiteral("백업의 manifest.json 항목이 너무 큽니다."));
+    std::vector<Entry> entries =
+        entriesWithManifest(kManifest + QByteArray(BackupArchive::kMaxTextBytes, ' '));
+    EXPECT_EQ(decodeFailure(ziptest::makeZip(entries)),
+              QStringLiteral("백업의 manifest.json 항목이 너무 큽니다."));
 }
 
 TEST(BackupArchive, WritesArchivesThatAnotherZipReaderAccepts) {
@@ -266,18 +287,22 @@ TEST(BackupArchive, WritesArchivesThatAnotherZipReaderAccepts) {
     if (python.isEmpty()) {
         GTEST_SKIP() << "python3 is not installed";
     }
-    const QString path = testsupport::freshDir(QStringLiteral("zip")) + QStringLiteral("/backup.zip");
+    const QString path =
+        testsupport::freshDir(QStringLiteral("zip")) + QStringLiteral("/backup.zip");
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(BackupArchive::encode(sampleBundle()));
     file.close();
     QProcess process;
-    process.start(python, {QStringLiteral("-c"),
-                           QStringLiteral("import sys, zipfile\n"
-                                          "z = zipfile.ZipFile(sys.argv[1])\n"
-                                          "assert z.testzip() is None\n"
-                                          "print(' '.join('%s:%d' % (i.filename, i.compress_type) for i in z.infolist()))\n"),
-                           path});
+    process.start(
+        python,
+        {QStringLiteral("-c"),
+         QStringLiteral(
+             "import sys, zipfile\n"
+             "z = zipfile.ZipFile(sys.argv[1])\n"
+             "assert z.testzip() is None\n"
+             "print(' '.join('%s:%d' % (i.filename, i.compress_type) for i in z.infolist()))\n"),
+         path});
     ASSERT_TRUE(process.waitForFinished(30000));
     EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
     EXPECT_EQ(process.readAllStandardOutput().trimmed(),

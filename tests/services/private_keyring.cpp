@@ -35,7 +35,8 @@ GDBusConnection *connectTo(const QString &address) {
 }
 
 // Swallows every call that comes in, so the caller waits for a reply that never comes.
-GDBusMessage *dropIncomingCalls(GDBusConnection *, GDBusMessage *message, gboolean incoming, gpointer) {
+GDBusMessage *dropIncomingCalls(GDBusConnection *, GDBusMessage *message, gboolean incoming,
+                                gpointer) {
     if (incoming && g_dbus_message_get_message_type(message) == G_DBUS_MESSAGE_TYPE_METHOD_CALL) {
         g_object_unref(message);
         return nullptr;
@@ -45,9 +46,7 @@ GDBusMessage *dropIncomingCalls(GDBusConnection *, GDBusMessage *message, gboole
 
 }  // namespace
 
-PrivateKeyring::~PrivateKeyring() {
-    stop();
-}
+PrivateKeyring::~PrivateKeyring() { stop(); }
 
 QString PrivateKeyring::startBus() {
     const QString program = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
@@ -61,21 +60,22 @@ QString PrivateKeyring::startBus() {
     if (!file.open(QIODevice::WriteOnly)) {
         return QStringLiteral("cannot write the bus configuration");
     }
-    file.write(QStringLiteral(
-                   "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
-                   " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
-                   "<busconfig>\n"
-                   "  <type>session</type>\n"
-                   "  <listen>unix:dir=%1</listen>\n"
-                   "  <auth>EXTERNAL</auth>\n"
-                   "  <policy context=\"default\">\n"
-                   "    <allow send_destination=\"*\" eavesdrop=\"true\"/>\n"
-                   "    <allow eavesdrop=\"true\"/>\n"
-                   "    <allow own=\"*\"/>\n"
-                   "  </policy>\n"
-                   "</busconfig>\n")
-                   .arg(dir)
-                   .toUtf8());
+    file.write(
+        QStringLiteral(
+            "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
+            " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
+            "<busconfig>\n"
+            "  <type>session</type>\n"
+            "  <listen>unix:dir=%1</listen>\n"
+            "  <auth>EXTERNAL</auth>\n"
+            "  <policy context=\"default\">\n"
+            "    <allow send_destination=\"*\" eavesdrop=\"true\"/>\n"
+            "    <allow eavesdrop=\"true\"/>\n"
+            "    <allow own=\"*\"/>\n"
+            "  </policy>\n"
+            "</busconfig>\n")
+            .arg(dir)
+            .toUtf8());
     file.close();
 
     bus_ = std::make_unique<QProcess>();
@@ -91,7 +91,8 @@ QString PrivateKeyring::startBus() {
     }
     address_ = QString::fromUtf8(bus_->readLine()).trimmed();
     if (address_.isEmpty()) {
-        return QStringLiteral("dbus-daemon printed no address: ") + QString::fromUtf8(bus_->readAllStandardError());
+        return QStringLiteral("dbus-daemon printed no address: ") +
+               QString::fromUtf8(bus_->readAllStandardError());
     }
     return QString();
 }
@@ -106,7 +107,8 @@ QString PrivateKeyring::start() {
     }
     const QString home = testsupport::freshDir(QStringLiteral("keyring-home"));
     const QString runtime = testsupport::freshDir(QStringLiteral("keyring-run"));
-    QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(runtime,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("HOME"), home);
     env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/data"));
@@ -150,9 +152,9 @@ QString PrivateKeyring::startSilentService() {
         return QStringLiteral("cannot connect to the private bus");
     }
     GVariant *reply = g_dbus_connection_call_sync(
-        silent_, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "RequestName",
-        g_variant_new("(su)", "org.freedesktop.secrets", 0u), G_VARIANT_TYPE("(u)"), G_DBUS_CALL_FLAGS_NONE, 5000,
-        nullptr, nullptr);
+        silent_, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+        "RequestName", g_variant_new("(su)", "org.freedesktop.secrets", 0u), G_VARIANT_TYPE("(u)"),
+        G_DBUS_CALL_FLAGS_NONE, 5000, nullptr, nullptr);
     if (reply == nullptr) {
         return QStringLiteral("cannot claim the Secret Service's name");
     }
@@ -178,9 +180,9 @@ bool PrivateKeyring::secretServiceOnBus() const {
     }
     GError *error = nullptr;
     GVariant *reply = g_dbus_connection_call_sync(
-        connection, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "NameHasOwner",
-        g_variant_new("(s)", "org.freedesktop.secrets"), G_VARIANT_TYPE("(b)"), G_DBUS_CALL_FLAGS_NONE, 2000,
-        nullptr, &error);
+        connection, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+        "NameHasOwner", g_variant_new("(s)", "org.freedesktop.secrets"), G_VARIANT_TYPE("(b)"),
+        G_DBUS_CALL_FLAGS_NONE, 2000, nullptr, &error);
     gboolean owned = FALSE;
     if (reply != nullptr) {
         g_variant_get(reply, "(b)", &owned);
@@ -193,7 +195,8 @@ bool PrivateKeyring::secretServiceOnBus() const {
 }
 
 SessionBusAddress::SessionBusAddress(const QString &address)
-    : saved_(qgetenv("DBUS_SESSION_BUS_ADDRESS")), had_(qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS")) {
+    : saved_(qgetenv("DBUS_SESSION_BUS_ADDRESS")),
+      had_(qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS")) {
     qputenv("DBUS_SESSION_BUS_ADDRESS", address.toUtf8());
 }
 

@@ -18,13 +18,17 @@ void expectUnreachable(SecretServiceStore &store) {
         store.write(kEntry, QStringLiteral("value"));
         ADD_FAILURE() << "write did not fail";
     } catch (const FileSystemError &e) {
-        EXPECT_TRUE(e.message().startsWith(QStringLiteral("보호 저장소에 항목을 저장하지 못했습니다."))) << e.what();
+        EXPECT_TRUE(
+            e.message().startsWith(QStringLiteral("보호 저장소에 항목을 저장하지 못했습니다.")))
+            << e.what();
     }
     try {
         store.remove(kEntry);
         ADD_FAILURE() << "remove did not fail";
     } catch (const FileSystemError &e) {
-        EXPECT_TRUE(e.message().startsWith(QStringLiteral("보호 저장소에서 항목을 지우지 못했습니다."))) << e.what();
+        EXPECT_TRUE(
+            e.message().startsWith(QStringLiteral("보호 저장소에서 항목을 지우지 못했습니다.")))
+            << e.what();
     }
 }
 
@@ -92,7 +96,7 @@ TEST(SecretServiceStore, GivesUpOnAServiceThatNeverAnswers) {
         store.write(kEntry, QStringLiteral("value"));
         ADD_FAILURE() << "write did not fail";
     } catch (const FileSystemError &e) {
-        EXPECT_EQ(e.message(),
-                  QStringLiteral("보호 저장소에 항목을 저장하지 못했습니다. (보호 저장소가 제때 답하지 않았습니다.)"));
+        EXPECT_EQ(e.message(), QStringLiteral("보호 저장소에 항목을 저장하지 못했습니다. (보호 "
+                                              "저장소가 제때 답하지 않았습니다.)"));
     }
 }

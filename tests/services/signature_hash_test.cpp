@@ -43,19 +43,24 @@ TEST(SignatureHashTest, EveryDocumentFieldChangesTheHash) {
     const QString base = SignatureHash::of(7, QString(), QStringLiteral("CONTRACT"), kPng,
                                            QStringLiteral("EMPLOYEE"));
     const QString others[] = {
-        SignatureHash::of(8, QString(), QStringLiteral("CONTRACT"), kPng, QStringLiteral("EMPLOYEE")),
+        SignatureHash::of(8, QString(), QStringLiteral("CONTRACT"), kPng,
+                          QStringLiteral("EMPLOYEE")),
         SignatureHash::of(7, QStringLiteral("CAREER"), QStringLiteral("CONTRACT"), kPng,
                           QStringLiteral("EMPLOYEE")),
-        SignatureHash::of(7, QString(), QStringLiteral("PAYSLIP"), kPng, QStringLiteral("EMPLOYEE")),
-        SignatureHash::of(7, QString(), QStringLiteral("CONTRACT"), kPng, QStringLiteral("COMPANY")),
+        SignatureHash::of(7, QString(), QStringLiteral("PAYSLIP"), kPng,
+                          QStringLiteral("EMPLOYEE")),
+        SignatureHash::of(7, QString(), QStringLiteral("CONTRACT"), kPng,
+                          QStringLiteral("COMPANY")),
         SignatureHash::of(7, QString(), QStringLiteral("CONTRACT"), kPng + "x",
                           QStringLiteral("EMPLOYEE")),
         // The separators keep "1|2" and "12|" apart.
-        SignatureHash::of(71, QString(), QStringLiteral("CONTRACT"), kPng, QStringLiteral("EMPLOYEE")),
+        SignatureHash::of(71, QString(), QStringLiteral("CONTRACT"), kPng,
+                          QStringLiteral("EMPLOYEE")),
     };
     for (const QString &other : others) EXPECT_NE(other, base);
-    EXPECT_NE(SignatureHash::of(1, QStringLiteral("2"), QStringLiteral("T"), kPng, QStringLiteral("R")),
-              SignatureHash::of(12, QString(), QStringLiteral("T"), kPng, QStringLiteral("R")));
+    EXPECT_NE(
+        SignatureHash::of(1, QStringLiteral("2"), QStringLiteral("T"), kPng, QStringLiteral("R")),
+        SignatureHash::of(12, QString(), QStringLiteral("T"), kPng, QStringLiteral("R")));
 }
 
 }  // namespace

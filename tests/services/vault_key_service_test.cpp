@@ -43,7 +43,8 @@ TEST_F(VaultKeyServiceTest, WritesTheKeyInNormalFormUnderItsEntry) {
 
 TEST_F(VaultKeyServiceTest, AMalformedKeyStoresNothing) {
     keys.writeHexKey(kLower);
-    for (const QString &bad : {kLower + QStringLiteral("a"), kLower.left(63), QString(64, u'g'), QString()}) {
+    for (const QString &bad :
+         {kLower + QStringLiteral("a"), kLower.left(63), QString(64, u'g'), QString()}) {
         try {
             keys.writeHexKey(bad);
             ADD_FAILURE() << "accepted " << bad.toStdString();

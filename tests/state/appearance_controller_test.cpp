@@ -15,7 +15,8 @@ namespace {
 
 class AppearanceControllerTest : public ::testing::Test {
 protected:
-    QString path = QDir(testsupport::freshDir(QStringLiteral("holder"))).filePath(QStringLiteral("app_settings.json"));
+    QString path = QDir(testsupport::freshDir(QStringLiteral("holder")))
+                       .filePath(QStringLiteral("app_settings.json"));
     AppearanceController holder{AppearanceConfigService(path)};
     QSignalSpy spy{&holder, &AppearanceController::changed};
 
@@ -43,10 +44,12 @@ TEST_F(AppearanceControllerTest, StartsWithTheBuiltInRecordUntilLoaded) {
 }
 
 TEST_F(AppearanceControllerTest, FailedLoadLeavesLoadingSet) {
-    QFile blocker(QDir(testsupport::freshDir(QStringLiteral("blocked"))).filePath(QStringLiteral("pelmora")));
+    QFile blocker(
+        QDir(testsupport::freshDir(QStringLiteral("blocked"))).filePath(QStringLiteral("pelmora")));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    AppearanceController blocked(AppearanceConfigService(blocker.fileName() + QStringLiteral("/app_settings.json")));
+    AppearanceController blocked(
+        AppearanceConfigService(blocker.fileName() + QStringLiteral("/app_settings.json")));
     EXPECT_THROW(blocked.load(), FileSystemError);
     EXPECT_TRUE(blocked.loading());
 }

@@ -11,7 +11,9 @@ const QDateTime kNow(QDate(2026, 7, 31), QTime(18, 5, 0));
 
 class BackupReminderTest : public ControllerTest {
 protected:
-    void storeLast(const QString &text) { ops().putSetting(QStringLiteral("last_backup_at"), text); }
+    void storeLast(const QString &text) {
+        ops().putSetting(QStringLiteral("last_backup_at"), text);
+    }
     static QString iso(const QDateTime &at) { return at.toString(Qt::ISODateWithMs); }
 };
 
@@ -20,7 +22,8 @@ protected:
 TEST_F(BackupReminderTest, NeverBackedUpIsDue) {
     EXPECT_FALSE(BackupReminder::lastBackupAt(ops()));
     EXPECT_TRUE(BackupReminder::isDue(ops(), kNow));
-    EXPECT_EQ(BackupReminder::message(ops(), kNow), "아직 백업한 적이 없습니다. 설정에서 백업하세요.");
+    EXPECT_EQ(BackupReminder::message(ops(), kNow),
+              "아직 백업한 적이 없습니다. 설정에서 백업하세요.");
 }
 
 TEST_F(BackupReminderTest, UnreadableOrBlankSettingCountsAsNoBackup) {

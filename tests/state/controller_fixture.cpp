@@ -7,8 +7,7 @@
 
 void ControllerTest::SetUp() {
     documentsDir = testsupport::freshDir(QStringLiteral("documents"));
-    controller =
-        std::make_unique<HrController>(std::make_unique<HrStore>(keyring, documentsDir));
+    controller = std::make_unique<HrController>(std::make_unique<HrStore>(keyring, documentsDir));
     controller->bootstrap();
     ASSERT_FALSE(controller->error().has_value()) << controller->error()->toStdString();
     spy = std::make_unique<QSignalSpy>(controller.get(), &HrController::changed);

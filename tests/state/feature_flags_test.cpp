@@ -62,11 +62,11 @@ TEST(FeatureFlags, InboxKindsFollowTheirGroupsAndPayslipsAlwaysShow) {
         const char *group;  // the group that hides it, or none
     };
     const std::vector<Case> cases{
-        {"CONTRACT", "contract"},       {"CERTIFICATE", "certificate"},
-        {"APPROVAL", "approval"},       {"LEAVE", "leave"},
-        {"SEVERANCE", "settlement"},    {"LEAVE_ALLOWANCE", "settlement"},
-        {"YEAR_END", "settlement"},     {"EVALUATION", "evaluation"},
-        {"PAYSLIP", nullptr},           {"contract", nullptr},  // kinds compare exactly
+        {"CONTRACT", "contract"},    {"CERTIFICATE", "certificate"},
+        {"APPROVAL", "approval"},    {"LEAVE", "leave"},
+        {"SEVERANCE", "settlement"}, {"LEAVE_ALLOWANCE", "settlement"},
+        {"YEAR_END", "settlement"},  {"EVALUATION", "evaluation"},
+        {"PAYSLIP", nullptr},        {"contract", nullptr},  // kinds compare exactly
     };
     for (const Case &c : cases) {
         const QString kind = QString::fromLatin1(c.kind);

@@ -73,7 +73,8 @@ TEST_F(AuditedChangesTest, ApprovalRequestAndReview) {
 }
 
 TEST_F(AuditedChangesTest, AttendanceEntryAndPunches) {
-    controller->saveAttendance({.employeeId = employee, .workDate = QStringLiteral("2025-03-03"),
+    controller->saveAttendance({.employeeId = employee,
+                                .workDate = QStringLiteral("2025-03-03"),
                                 .status = QStringLiteral("NORMAL"),
                                 .clockIn = QStringLiteral("09:00"),
                                 .clockOut = QStringLiteral("18:00")});
@@ -101,8 +102,9 @@ TEST_F(AuditedChangesTest, LeaveRequestReviewAndCancellation) {
 
     controller->reviewLeave(request, QStringLiteral("APPROVED"), QStringLiteral("좋습니다"));
     expectOneRow("LEAVE_REVIEW", "leave_request", request, QStringLiteral("APPROVED"));
-    EXPECT_EQ(scalarInt(ops().db(), QStringLiteral("SELECT reviewed_by FROM leave_requests "
-                                                   "WHERE id = ?"),
+    EXPECT_EQ(scalarInt(ops().db(),
+                        QStringLiteral("SELECT reviewed_by FROM leave_requests "
+                                       "WHERE id = ?"),
                         {request}),
               actor);
 
@@ -151,9 +153,8 @@ TEST_F(AuditedChangesTest, CareerSaveAndDelete) {
 }
 
 TEST_F(AuditedChangesTest, CertificateDetailAddsOnlyARealSubmitTo) {
-    const qint64 first = controller->issueCertificate(QStringLiteral("EMPLOYMENT"), employee,
-                                                      QStringLiteral("은행 제출"),
-                                                      QStringLiteral("   "));
+    const qint64 first = controller->issueCertificate(
+        QStringLiteral("EMPLOYMENT"), employee, QStringLiteral("은행 제출"), QStringLiteral("   "));
     expectOneRow("ISSUE_CERTIFICATE", "certificate", first, QStringLiteral("은행 제출"));
 
     const qint64 second = controller->issueCertificate(
@@ -164,8 +165,7 @@ TEST_F(AuditedChangesTest, CertificateDetailAddsOnlyARealSubmitTo) {
 }
 
 TEST_F(AuditedChangesTest, RefusedChangeLeavesNoRowAndNoNotification) {
-    EXPECT_THROW(controller->requestLeave(employee, annualLeaveType(),
-                                          QStringLiteral("2025-03-10"),
+    EXPECT_THROW(controller->requestLeave(employee, annualLeaveType(), QStringLiteral("2025-03-10"),
                                           QStringLiteral("2025-03-09"), 1.0,
                                           QStringLiteral("FULL")),
                  StateError);

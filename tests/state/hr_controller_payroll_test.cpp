@@ -52,8 +52,10 @@ TEST_F(PayrollMonthTest, MonthGoesFromGenerationToPaymentThroughTheHolder) {
     EXPECT_EQ(spy->count(), 1);
 
     const qint64 netBefore = controller->payrollPeriods().front().netTotal;
-    controller->addPayrollAdjustment({.payrollId = payrollId, .kind = QStringLiteral("ALLOWANCE"),
-                                      .name = QStringLiteral("격려금"), .amount = 50000});
+    controller->addPayrollAdjustment({.payrollId = payrollId,
+                                      .kind = QStringLiteral("ALLOWANCE"),
+                                      .name = QStringLiteral("격려금"),
+                                      .amount = 50000});
     EXPECT_EQ(spy->count(), 2);
     EXPECT_GT(controller->payrollPeriods().front().netTotal, netBefore);
     qint64 adjustment = 0;
@@ -92,17 +94,17 @@ TEST_F(PayrollMonthTest, SettlementsAreWorkedOutAndConfirmedThroughTheHolder) {
     controller->confirmPayroll(period.id);
     spy->clear();
 
-    const SeveranceSettlement severance = controller->calculateSeverance(
-        QStringLiteral("2025-03-31"), employee, std::nullopt, QStringLiteral("INTERIM"),
-        QStringLiteral("주택 구입"));
+    const SeveranceSettlement severance =
+        controller->calculateSeverance(QStringLiteral("2025-03-31"), employee, std::nullopt,
+                                       QStringLiteral("INTERIM"), QStringLiteral("주택 구입"));
     EXPECT_EQ(spy->count(), 1);
     EXPECT_EQ(ops().severanceById(severance.id)->status, "CALCULATED");
     controller->confirmSeverance(severance.id);
     EXPECT_EQ(ops().severanceById(severance.id)->status, "CONFIRMED");
 
-    const LeaveAllowanceSettlement allowance = controller->calculateLeaveAllowance(
-        QStringLiteral("2025-03-31"), employee, std::nullopt, QStringLiteral("YEAR_END"),
-        std::nullopt, 2.0);
+    const LeaveAllowanceSettlement allowance =
+        controller->calculateLeaveAllowance(QStringLiteral("2025-03-31"), employee, std::nullopt,
+                                            QStringLiteral("YEAR_END"), std::nullopt, 2.0);
     EXPECT_EQ(allowance.remainingDays, 2.0);
     controller->confirmLeaveAllowance(allowance.id);
     EXPECT_EQ(ops().leaveAllowanceById(allowance.id)->status, "CONFIRMED");

@@ -26,9 +26,15 @@ protected:
         p.deductLtc = false;
         p.deductEi = false;
         p.taxType = QStringLiteral("BUSINESS");
-        p.taxFacts = {.deductSelf = true, .hasSpouse = true, .dependents = dependents,
-                      .childCount = 1, .disabledSelf = true, .disabledDependents = 1,
-                      .elderlyDependents = 1, .isSingleParent = true, .isFemaleHouseholder = true,
+        p.taxFacts = {.deductSelf = true,
+                      .hasSpouse = true,
+                      .dependents = dependents,
+                      .childCount = 1,
+                      .disabledSelf = true,
+                      .disabledDependents = 1,
+                      .elderlyDependents = 1,
+                      .isSingleParent = true,
+                      .isFemaleHouseholder = true,
                       .taxWithhold80 = true};
         return p;
     }
@@ -41,8 +47,8 @@ protected:
 }  // namespace
 
 TEST_F(PeopleChangesTest, SaveEmployeeTakesOnlyTheFamilyAndTaxFactsOfTheForm) {
-    const qint64 id = save(employeeRecord(QStringLiteral("E001"), QStringLiteral("김하나")),
-                           formProfile(2));
+    const qint64 id =
+        save(employeeRecord(QStringLiteral("E001"), QStringLiteral("김하나")), formProfile(2));
     EXPECT_EQ(spy->count(), 1);
     ASSERT_EQ(controller->employees().size(), 1u);
     EXPECT_EQ(controller->employees().front().id, id);
@@ -79,9 +85,9 @@ TEST_F(PeopleChangesTest, RefusedSaveChangesNoProfileAndDoesNotNotify) {
 }
 
 TEST_F(PeopleChangesTest, RosterImportAndLeaveGrantsReload) {
-    EXPECT_EQ(controller->importRoster(
-                  QStringLiteral("E100, 박사원, HQ, STAFF, REGULAR, 2024-03-04\n")),
-              1);
+    EXPECT_EQ(
+        controller->importRoster(QStringLiteral("E100, 박사원, HQ, STAFF, REGULAR, 2024-03-04\n")),
+        1);
     EXPECT_EQ(spy->count(), 1);
     ASSERT_EQ(controller->employees().size(), 1u);
     const qint64 id = controller->employees().front().id;
@@ -108,8 +114,9 @@ TEST_F(PeopleChangesTest, AttendanceMonthClosingAndFill) {
     const int filled = controller->fillMissingAttendanceAsAbsent(2025, 3, after);
     EXPECT_GT(filled, 0);
     EXPECT_EQ(spy->count(), 1);
-    EXPECT_EQ(store().work().attendanceInRange(QStringLiteral("2025-03-01"),
-                                               QStringLiteral("2025-03-31"), id)
+    EXPECT_EQ(store()
+                  .work()
+                  .attendanceInRange(QStringLiteral("2025-03-01"), QStringLiteral("2025-03-31"), id)
                   .size(),
               static_cast<std::size_t>(filled));
     EXPECT_EQ(filled, gaps.missing.size());

@@ -81,8 +81,8 @@ TEST_F(ControllerTest, ReloadRefreshesEveryCachedListWithOneNotification) {
     addEmployee(QStringLiteral("E001"), QStringLiteral("김하나"));
     addDepartment(QStringLiteral("NEW"), QStringLiteral("신설부"));
     ops().payroll().insertPayrollPeriod(2025, 3, QStringLiteral("2025-03-01"),
-                              QStringLiteral("2025-03-31"), QStringLiteral("2025-04-10"),
-                              std::nullopt);
+                                        QStringLiteral("2025-03-31"), QStringLiteral("2025-04-10"),
+                                        std::nullopt);
     EXPECT_TRUE(controller->employees().empty());
 
     controller->reload();
@@ -260,8 +260,9 @@ TEST_F(ControllerTest, SavedSignatureBelongsToTheLowestAccount) {
 // whatever the files hold stays and becomes the choice.
 TEST_F(ControllerTest, SampleDataPreferenceIsTheSavedChoiceElseWhatTheFilesHold) {
     const auto freshAppearance = [] {
-        auto holder = std::make_unique<AppearanceController>(AppearanceConfigService(
-            QDir(testsupport::freshDir(QStringLiteral("look"))).filePath(QStringLiteral("app_settings.json"))));
+        auto holder = std::make_unique<AppearanceController>(
+            AppearanceConfigService(QDir(testsupport::freshDir(QStringLiteral("look")))
+                                        .filePath(QStringLiteral("app_settings.json"))));
         holder->load();
         return holder;
     };

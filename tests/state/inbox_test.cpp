@@ -42,9 +42,9 @@ TEST(InboxOrder, WaitingFirstThenLatestDateFirst) {
         doc("ACTION", "2025-02-01", "action-feb"),
     };
     sortInbox(entries);
-    EXPECT_EQ(titles(entries), (QStringList{"action-feb", "action-2025", "signed-timestamp",
-                                            "signed-date", "signed-undated", "unknown-state",
-                                            "done-july", "done-march"}));
+    EXPECT_EQ(titles(entries),
+              (QStringList{"action-feb", "action-2025", "signed-timestamp", "signed-date",
+                           "signed-undated", "unknown-state", "done-july", "done-march"}));
     EXPECT_FALSE(inboxEntryBefore(doc("DONE", "2026-01-01"), doc("DONE", "2026-01-01")));
 }
 
@@ -184,9 +184,9 @@ TEST_F(InboxTest, ContractStateFollowsSignaturesUnlessEnded) {
 
 TEST_F(InboxTest, CertificatesShowTheirDocumentPurposeAndRecipient) {
     OrgRepository &org = store().org();
-    const qint64 bank = org.issueCertificate(me, QStringLiteral("EMPLOYMENT"),
-                                             QStringLiteral("은행 제출"),
-                                             QStringLiteral("  국민은행 "), org.company());
+    const qint64 bank =
+        org.issueCertificate(me, QStringLiteral("EMPLOYMENT"), QStringLiteral("은행 제출"),
+                             QStringLiteral("  국민은행 "), org.company());
     const qint64 career = org.issueCertificate(me, QStringLiteral("CAREER"), QString(),
                                                QStringLiteral("   "), org.company());
     const qint64 leaving = org.issueCertificate(me, QStringLiteral("RESIGNATION"),
@@ -261,9 +261,9 @@ TEST_F(InboxTest, LeaveRequestsAndTheirLabels) {
     const qint64 pending = work.insertLeaveRequest(me, annual, QStringLiteral("2025-03-10"),
                                                    QStringLiteral("2025-03-11"), 2.0,
                                                    QStringLiteral("FULL"), QStringLiteral("여행"));
-    const qint64 half = work.insertLeaveRequest(me, annual, QStringLiteral("2025-03-20"),
-                                                QStringLiteral("2025-03-20"), 0.5,
-                                                QStringLiteral("AM"));
+    const qint64 half =
+        work.insertLeaveRequest(me, annual, QStringLiteral("2025-03-20"),
+                                QStringLiteral("2025-03-20"), 0.5, QStringLiteral("AM"));
     work.reviewLeave(half, QStringLiteral("REJECTED"));
     work.insertLeaveRequest(boss, annual, QStringLiteral("2025-03-10"),
                             QStringLiteral("2025-03-10"), 1.0, QStringLiteral("FULL"));
@@ -288,11 +288,11 @@ TEST_F(InboxTest, LeaveRequestsAndTheirLabels) {
 }
 
 TEST_F(InboxTest, PayslipsSettlementsAndEvaluations) {
-    const qint64 draftSlip = payroll(2025, 3, QStringLiteral("2025-04-10"), me,
-                                     QStringLiteral("DRAFT"), 2500000);
+    const qint64 draftSlip =
+        payroll(2025, 3, QStringLiteral("2025-04-10"), me, QStringLiteral("DRAFT"), 2500000);
     payroll(2025, 3, QStringLiteral("2025-04-10"), boss, QStringLiteral("DRAFT"), 4000000);
-    const qint64 fixedSlip = payroll(2025, 8, QStringLiteral("2025-09-10"), me,
-                                     QStringLiteral("CONFIRMED"), 2400000);
+    const qint64 fixedSlip =
+        payroll(2025, 8, QStringLiteral("2025-09-10"), me, QStringLiteral("CONFIRMED"), 2400000);
     payroll(2024, 12, QStringLiteral("2025-01-10"), boss, QStringLiteral("CONFIRMED"), 4000000);
 
     SeveranceSettlement severance;
@@ -324,11 +324,11 @@ TEST_F(InboxTest, PayslipsSettlementsAndEvaluations) {
     yearEnd(2024, boss, QStringLiteral("CONFIRMED"), 2);
 
     WorkRepository &work = store().work();
-    const qint64 cycle = work.saveEvaluationCycle(std::nullopt, 2025, QStringLiteral("상반기"),
-                                                  QStringLiteral("2025-01-01"),
-                                                  QStringLiteral("2025-06-30"),
-                                                  QStringLiteral("OPEN"));
-    const qint64 toEvaluate = work.upsertEvaluation(cycle, boss, me, {}, QStringLiteral("SUBMITTED"));
+    const qint64 cycle = work.saveEvaluationCycle(
+        std::nullopt, 2025, QStringLiteral("상반기"), QStringLiteral("2025-01-01"),
+        QStringLiteral("2025-06-30"), QStringLiteral("OPEN"));
+    const qint64 toEvaluate =
+        work.upsertEvaluation(cycle, boss, me, {}, QStringLiteral("SUBMITTED"));
     const qint64 mine = work.upsertEvaluation(cycle, me, boss, {}, QStringLiteral("DRAFT"));
 
     const std::vector<InboxDocument> entries = inbox();
@@ -354,15 +354,16 @@ TEST_F(InboxTest, PayslipsSettlementsAndEvaluations) {
          "2025-06-30", "SIGNED", "정산 진행"},
         {"LEAVE_ALLOWANCE", allowanceId, "2024년 연차수당", "잔여 3.5일  ·  350,000원",
          "2024-12-31", "2024-12-31", "DONE", "정산 완료"},
-        {"YEAR_END", currentYearEnd, "2030년 연말정산", "결정세액 120,000원", "2030",
-         "2030-12-31", "SIGNED", "정산 진행"},
+        {"YEAR_END", currentYearEnd, "2030년 연말정산", "결정세액 120,000원", "2030", "2030-12-31",
+         "SIGNED", "정산 진행"},
         {"YEAR_END", pastYearEnd, "2024년 연말정산", "결정세액 98,760원", "2024", "2024-12-31",
          "DONE", "정산 완료"},
         {"EVALUATION", toEvaluate, "인사평가",
          QStringLiteral("김부장  ·  ") + evaluationStatusLabel("SUBMITTED"), "", "0000", "ACTION",
          "평가 대기"},
-        {"EVALUATION", mine, "인사평가", QStringLiteral("나직원  ·  ") + evaluationStatusLabel("DRAFT"),
-         "", "0000", "SIGNED", evaluationStatusLabel("DRAFT")},
+        {"EVALUATION", mine, "인사평가",
+         QStringLiteral("나직원  ·  ") + evaluationStatusLabel("DRAFT"), "", "0000", "SIGNED",
+         evaluationStatusLabel("DRAFT")},
     };
     for (const Shown &want : shown) {
         SCOPED_TRACE(want.title.toStdString());

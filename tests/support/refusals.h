@@ -22,12 +22,12 @@ QString refusalOf(Call &&call, const QString &whenNone) {
 }  // namespace testsupport
 
 // An error of this type with exactly this sentence.
-#define EXPECT_REFUSED(statement, ErrorType, sentence)                                   \
-    do {                                                                                 \
-        try {                                                                            \
-            statement;                                                                   \
-            ADD_FAILURE() << "not refused: " #statement;                                 \
-        } catch (const ErrorType &e) {                                                   \
-            EXPECT_EQ(e.message().toStdString(), QString(sentence).toStdString());       \
-        }                                                                                \
+#define EXPECT_REFUSED(statement, ErrorType, sentence)                                             \
+    do {                                                                                           \
+        try {                                                                                      \
+            statement;                                                                             \
+            ADD_FAILURE() << "not refused: " #statement;                                           \
+        } catch (const ErrorType &e) {                                                             \
+            EXPECT_EQ(e.message().toStdString(), QString(sentence).toStdString());                 \
+        }                                                                                          \
     } while (false)

@@ -21,9 +21,10 @@ qint64 StateHolders::insertEmployee(const QString &number, const QString &name,
 
 void StateHolders::addPayMonth(qint64 year, qint64 month, const QString &status) {
     const QString start = QStringLiteral("%1-%2-01").arg(year).arg(month, 2, 10, QLatin1Char('0'));
-    ops().db().exec(QStringLiteral("INSERT INTO payroll_periods (year, month, period_start, period_end, "
-                                   "pay_date, status, created_at) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                    {year, month, start, start, start, status, nowIso()});
+    ops().db().exec(
+        QStringLiteral("INSERT INTO payroll_periods (year, month, period_start, period_end, "
+                       "pay_date, status, created_at) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+        {year, month, start, start, start, status, nowIso()});
 }
 
 }  // namespace testsupport

@@ -33,8 +33,8 @@ struct StateHolders {
 
     MemoryProtectedStore keyring;
     QString documents = freshDir(QStringLiteral("docs"));
-    AppearanceController appearance{
-        AppearanceConfigService(QDir(documents).filePath(QStringLiteral("pelmora/app_settings.json")))};
+    AppearanceController appearance{AppearanceConfigService(
+        QDir(documents).filePath(QStringLiteral("pelmora/app_settings.json")))};
     HrController hr{std::make_unique<HrStore>(keyring, documents)};
 };
 

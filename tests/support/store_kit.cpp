@@ -53,9 +53,9 @@ qint64 rowCount(SqliteConnection &db, const QString &table) {
 
 TableRows tableRows(SqliteConnection &db) {
     TableRows tables;
-    for (const SqlRow &t : db.query(QStringLiteral(
-             "SELECT name FROM sqlite_master WHERE type = 'table' "
-             "AND name <> 'sqlite_sequence' ORDER BY name"))) {
+    for (const SqlRow &t :
+         db.query(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
+                                 "AND name <> 'sqlite_sequence' ORDER BY name"))) {
         const QString table = asString(t["name"]);
         QStringList &rows = tables[table];
         for (const SqlRow &row :
@@ -63,9 +63,11 @@ TableRows tableRows(SqliteConnection &db) {
             QStringList cells;
             for (int i = 0; i < row.size(); ++i) {
                 const SqlValue &v = row.at(i);
-                cells << (v.isNull()   ? QStringLiteral("NULL")
-                          : v.isBlob() ? QStringLiteral("b:") + QString::fromLatin1(v.toBlob().toHex())
-                                       : QStringLiteral("%1:%2").arg(v.isText() ? 't' : 'n').arg(asString(v)));
+                cells
+                    << (v.isNull() ? QStringLiteral("NULL")
+                        : v.isBlob()
+                            ? QStringLiteral("b:") + QString::fromLatin1(v.toBlob().toHex())
+                            : QStringLiteral("%1:%2").arg(v.isText() ? 't' : 'n').arg(asString(v)));
             }
             rows << cells.join(QLatin1Char('|'));
         }

@@ -8,8 +8,9 @@ namespace testsupport {
 QString tempHome() { return qEnvironmentVariable("HOME"); }
 
 QString freshDir(const QString &prefix) {
-    const QString path = QDir(tempHome()).filePath(
-        prefix + QLatin1Char('-') + QUuid::createUuid().toString(QUuid::WithoutBraces));
+    const QString path = QDir(tempHome())
+                             .filePath(prefix + QLatin1Char('-') +
+                                       QUuid::createUuid().toString(QUuid::WithoutBraces));
     QDir().mkpath(path);
     return path;
 }

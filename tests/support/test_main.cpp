@@ -26,8 +26,8 @@ int main(int argc, char **argv) {
     qputenv("XDG_CACHE_HOME", (root + "/cache").toLocal8Bit());
     qputenv("XDG_STATE_HOME", (root + "/state").toLocal8Bit());
     qputenv("XDG_DOCUMENTS_DIR", (root + "/Documents").toLocal8Bit());
-    QFile::setPermissions(root + "/runtime", QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                 QFileDevice::ExeOwner);
+    QFile::setPermissions(root + "/runtime",
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     qputenv("XDG_RUNTIME_DIR", (root + "/runtime").toLocal8Bit());
     qunsetenv("PELMORA_VAULT_PASSPHRASE");
 

@@ -20,12 +20,15 @@ QByteArray makeZip(const std::vector<Entry> &entries) {
     }
     zip_source_keep(buffer);
     for (const Entry &entry : entries) {
-        zip_source_t *source = zip_source_buffer(archive, entry.bytes.constData(), entry.bytes.size(), 0);
-        const zip_int64_t index = zip_file_add(archive, entry.name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8);
+        zip_source_t *source =
+            zip_source_buffer(archive, entry.bytes.constData(), entry.bytes.size(), 0);
+        const zip_int64_t index =
+            zip_file_add(archive, entry.name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8);
         if (index < 0) {
             throw std::runtime_error("cannot add a zip entry");
         }
-        zip_set_file_compression(archive, zip_uint64_t(index), entry.stored ? ZIP_CM_STORE : ZIP_CM_DEFLATE, 0);
+        zip_set_file_compression(archive, zip_uint64_t(index),
+                                 entry.stored ? ZIP_CM_STORE : ZIP_CM_DEFLATE, 0);
     }
     if (zip_close(archive) < 0) {
         throw std::runtime_error("cannot write a zip");
@@ -53,7 +56,8 @@ std::vector<Listed> listZip(const QByteArray &zip) {
     for (zip_int64_t i = 0; i < zip_get_num_entries(archive, 0); ++i) {
         zip_stat_t stat;
         zip_stat_index(archive, zip_uint64_t(i), 0, &stat);
-        Listed entry{QString::fromUtf8(stat.name), int(stat.comp_method), QByteArray(qsizetype(stat.size), '\0')};
+        Listed entry{QString::fromUtf8(stat.name), int(stat.comp_method),
+                     QByteArray(qsizetype(stat.size), '\0')};
         zip_file_t *file = zip_fopen_index(archive, zip_uint64_t(i), 0);
         zip_fread(file, entry.bytes.data(), stat.size);
         zip_fclose(file);
@@ -160,8 +164,10 @@ QByteArray makeZipByHand(const std::vector<Entry> &entries, const std::vector<Ze
     };
     QByteArray zip;
     std::vector<Written> written;
-    auto add = [&](const QString &name, int method, quint32 crc, const QByteArray &data, quint64 size) {
-        const Written entry{name.toUtf8(), method, crc, quint32(data.size()), quint32(size), quint32(zip.size())};
+    auto add = [&](const QString &name, int method, quint32 crc, const QByteArray &data,
+                   quint64 size) {
+        const Written entry{name.toUtf8(),        method,        crc,
+                            quint32(data.size()), quint32(size), quint32(zip.size())};
         put32(zip, 0x04034b50);
         put16(zip, 20);
         put16(zip, 0x0800);  // UTF-8 name
@@ -177,8 +183,10 @@ QByteArray makeZipByHand(const std::vector<Entry> &entries, const std::vector<Ze
         zip.append(data);
         written.push_back(entry);
     };
-    for (const Entry &entry : entries) add(entry.name, 0, crc32Of(entry.bytes), entry.bytes, quint64(entry.bytes.size()));
-    for (const Zeros &run : zeros) add(run.name, 8, crc32Of({}, run.size), deflateZeros(run.size), quint64(run.size));
+    for (const Entry &entry : entries)
+        add(entry.name, 0, crc32Of(entry.bytes), entry.bytes, quint64(entry.bytes.size()));
+    for (const Zeros &run : zeros)
+        add(run.name, 8, crc32Of({}, run.size), deflateZeros(run.size), quint64(run.size));
 
     const quint32 directory = quint32(zip.size());
     for (const Written &entry : written) {
@@ -218,13 +226,16 @@ void setDeclaredSize(QByteArray &zip, const QByteArray &name, quint32 size) {
         QByteArray signature;
         int nameLengthAt, nameAt, sizeAt;
     };
-    const Header headers[] = {{QByteArray("PK\x03\x04", 4), 26, 30, 22}, {QByteArray("PK\x01\x02", 4), 28, 46, 24}};
+    const Header headers[] = {{QByteArray("PK\x03\x04", 4), 26, 30, 22},
+                              {QByteArray("PK\x01\x02", 4), 28, 46, 24}};
     for (const Header &header : headers) {
-        for (qsizetype at = zip.indexOf(header.signature); at >= 0; at = zip.indexOf(header.signature, at + 1)) {
+        for (qsizetype at = zip.indexOf(header.signature); at >= 0;
+             at = zip.indexOf(header.signature, at + 1)) {
             const auto *base = reinterpret_cast<const uchar *>(zip.constData() + at);
             const quint16 length = qFromLittleEndian<quint16>(base + header.nameLengthAt);
             if (zip.mid(at + header.nameAt, length) == name) {
-                qToLittleEndian<quint32>(size, reinterpret_cast<uchar *>(zip.data() + at + header.sizeAt));
+                qToLittleEndian<quint32>(
+                    size, reinterpret_cast<uchar *>(zip.data() + at + header.sizeAt));
             }
         }
     }

@@ -29,9 +29,9 @@ TEST(AppColorsTest, PresetListIsCompleteOrderedAndOpaque) {
         EXPECT_EQ(p.id, p.id.trimmed().toLower());
         EXPECT_FALSE(p.id.contains(QLatin1Char(' '))) << p.id.toStdString();
         ids.insert(p.id);
-        for (const QColor &c : {p.background, p.surface, p.surfaceMuted, p.border, p.borderStrong,
-                                p.accent, p.accentSoft, p.success, p.warning, p.danger, p.text,
-                                p.textMuted, p.textFaint}) {
+        for (const QColor &c :
+             {p.background, p.surface, p.surfaceMuted, p.border, p.borderStrong, p.accent,
+              p.accentSoft, p.success, p.warning, p.danger, p.text, p.textMuted, p.textFaint}) {
             EXPECT_TRUE(c.isValid());
             EXPECT_EQ(c.alpha(), 255) << p.id.toStdString();
         }
@@ -136,15 +136,17 @@ TEST(AppThemeTest, ScreenFontIdsNormaliseAndResolveFamilies) {
     };
     const Case cases[] = {
         {std::nullopt, QStringLiteral("default"), QStringLiteral("Segoe UI"), std::nullopt},
-        {QStringLiteral("Default "), QStringLiteral("default"), QStringLiteral("Segoe UI"), std::nullopt},
-        {QStringLiteral("MALGUN-GOTHIC"), QStringLiteral("malgun-gothic"), QStringLiteral("Malgun Gothic"),
-         QStringLiteral("malgun-gothic")},
+        {QStringLiteral("Default "), QStringLiteral("default"), QStringLiteral("Segoe UI"),
+         std::nullopt},
+        {QStringLiteral("MALGUN-GOTHIC"), QStringLiteral("malgun-gothic"),
+         QStringLiteral("Malgun Gothic"), QStringLiteral("malgun-gothic")},
         // A family name is not an id.
-        {QStringLiteral("Malgun Gothic"), QStringLiteral("default"), QStringLiteral("Segoe UI"), std::nullopt},
+        {QStringLiteral("Malgun Gothic"), QStringLiteral("default"), QStringLiteral("Segoe UI"),
+         std::nullopt},
         {QStringLiteral("nanum-square-round"), QStringLiteral("nanum-square-round"),
          QStringLiteral("NanumSquareRound"), QStringLiteral("nanum-square-round")},
-        {QStringLiteral(" nanum-gothic"), QStringLiteral("nanum-gothic"), QStringLiteral("NanumGothic"),
-         QStringLiteral("nanum-gothic")},
+        {QStringLiteral(" nanum-gothic"), QStringLiteral("nanum-gothic"),
+         QStringLiteral("NanumGothic"), QStringLiteral("nanum-gothic")},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.id.value_or(QStringLiteral("<none>")).toStdString());
@@ -158,8 +160,9 @@ TEST(AppThemeTest, OptionListsInDisplayOrder) {
     QStringList fonts;
     for (const auto &o : AppTheme::screenFontOptions()) fonts << o.label;
     EXPECT_EQ(fonts.join(QLatin1Char('|')),
-              QStringLiteral("기본|맑은 고딕|Bahnschrift|Noto Sans KR|Noto Serif KR|나눔고딕|나눔바른고딕|"
-                             "나눔명조|나눔스퀘어|나눔스퀘어라운드"));
+              QStringLiteral(
+                  "기본|맑은 고딕|Bahnschrift|Noto Sans KR|Noto Serif KR|나눔고딕|나눔바른고딕|"
+                  "나눔명조|나눔스퀘어|나눔스퀘어라운드"));
     QStringList scales;
     for (const auto &o : AppTheme::textScaleOptions()) scales << o.label;
     EXPECT_EQ(scales.join(QLatin1Char('|')),
@@ -174,8 +177,7 @@ TEST(AppThemeTest, ForegroundForFollowsLuminance) {
         QColor expected;
     };
     const Case cases[] = {
-        {QColor(0xFF, 0xFF, 0xFF), dark},
-        {QColor(0, 0, 0), white},
+        {QColor(0xFF, 0xFF, 0xFF), dark},  {QColor(0, 0, 0), white},
         {QColor(0x58, 0xA6, 0xFF), dark},   // accent of black
         {QColor(0xE7, 0xBE, 0x4F), dark},   // accent of pastelyellow
         {QColor(0x1D, 0x4E, 0xD8), white},  // accent of white
@@ -188,8 +190,8 @@ TEST(AppThemeTest, ForegroundForFollowsLuminance) {
 }
 
 QString filledButtonRule(const QString &sheet) {
-    const QRegularExpression re(
-        QStringLiteral(R"(QPushButton\[variant="filled"\], QPushButton\[variant="raised"\] \{([^}]*)\})"));
+    const QRegularExpression re(QStringLiteral(
+        R"(QPushButton\[variant="filled"\], QPushButton\[variant="raised"\] \{([^}]*)\})"));
     return re.match(sheet).captured(1);
 }
 
@@ -204,7 +206,8 @@ TEST(AppThemeTest, BuiltThemeCarriesPresetColoursEverywhere) {
                   AppTheme::foregroundFor(preset.accent));
         EXPECT_EQ(theme.palette.color(QPalette::Active, QPalette::Text), preset.text);
         // Every placeholder was filled.
-        EXPECT_FALSE(theme.styleSheet.contains(QRegularExpression(QStringLiteral(R"(\{[A-Za-z]+(:[0-9.]+)?\})"))));
+        EXPECT_FALSE(theme.styleSheet.contains(
+            QRegularExpression(QStringLiteral(R"(\{[A-Za-z]+(:[0-9.]+)?\})"))));
         const QString filled = filledButtonRule(theme.styleSheet);
         EXPECT_TRUE(filled.contains(QStringLiteral("background-color: ") + preset.accent.name()));
         EXPECT_TRUE(filled.contains(QStringLiteral("color: ") +
@@ -214,10 +217,12 @@ TEST(AppThemeTest, BuiltThemeCarriesPresetColoursEverywhere) {
 
 TEST(AppThemeTest, FilledButtonsTakeWhiteOnDarkAccentAndInkOnLightAccent) {
     const QString onWhite = filledButtonRule(
-        AppTheme::buildTheme(AppTheme::presetById(QStringLiteral("white")), std::nullopt).styleSheet);
+        AppTheme::buildTheme(AppTheme::presetById(QStringLiteral("white")), std::nullopt)
+            .styleSheet);
     EXPECT_TRUE(onWhite.contains(QStringLiteral(" color: #ffffff"))) << onWhite.toStdString();
     const QString onBlack = filledButtonRule(
-        AppTheme::buildTheme(AppTheme::presetById(QStringLiteral("black")), std::nullopt).styleSheet);
+        AppTheme::buildTheme(AppTheme::presetById(QStringLiteral("black")), std::nullopt)
+            .styleSheet);
     EXPECT_TRUE(onBlack.contains(QStringLiteral(" color: #0f172a"))) << onBlack.toStdString();
 }
 
@@ -227,10 +232,12 @@ TEST(AppThemeTest, TextScaleScalesFontsButNotPaddings) {
     const ScreenTheme large = AppTheme::buildTheme(preset, std::nullopt, 1.5);
     EXPECT_EQ(normal.font.pixelSize(), 14);
     EXPECT_EQ(large.font.pixelSize(), 21);
-    EXPECT_TRUE(normal.styleSheet.contains(QStringLiteral("QLabel[textRole=\"topBarTitle\"] { color: ") +
-                                           preset.text.name() + QStringLiteral("; font-size: 20px;")));
-    EXPECT_TRUE(large.styleSheet.contains(QStringLiteral("QLabel[textRole=\"topBarTitle\"] { color: ") +
-                                          preset.text.name() + QStringLiteral("; font-size: 30px;")));
+    EXPECT_TRUE(
+        normal.styleSheet.contains(QStringLiteral("QLabel[textRole=\"topBarTitle\"] { color: ") +
+                                   preset.text.name() + QStringLiteral("; font-size: 20px;")));
+    EXPECT_TRUE(
+        large.styleSheet.contains(QStringLiteral("QLabel[textRole=\"topBarTitle\"] { color: ") +
+                                  preset.text.name() + QStringLiteral("; font-size: 30px;")));
     EXPECT_TRUE(large.styleSheet.contains(QStringLiteral("padding: 13px 16px")));
 }
 

@@ -67,8 +67,8 @@ QStringList labelTexts(const QWidget &widget) {
 
 TEST(StatCardTest, ReactsToClicksOnlyWithAnAction) {
     int taps = 0;
-    StatCard tappable(QStringLiteral("재직"), QStringLiteral("12명"), standardIcon(QStyle::SP_DirIcon),
-                      std::nullopt, [&taps] { ++taps; });
+    StatCard tappable(QStringLiteral("재직"), QStringLiteral("12명"),
+                      standardIcon(QStyle::SP_DirIcon), std::nullopt, [&taps] { ++taps; });
     tappable.resize(300, 80);
     QTest::mouseClick(&tappable, Qt::LeftButton);
     QTest::keyClick(&tappable, Qt::Key_Space);
@@ -92,10 +92,10 @@ TEST(StatCardTest, ReactsToClicksOnlyWithAnAction) {
 TEST(StatCardTest, AFailingActionEndsUpOnTheMessageBar) {
     QWidget window;
     window.resize(800, 600);
-    auto *card = new StatCard(QStringLiteral("미확정"), QStringLiteral("1건"),
-                              standardIcon(QStyle::SP_DirIcon), std::nullopt,
-                              [] { throw StateError(QStringLiteral("급여월을 찾을 수 없습니다.")); },
-                              &window);
+    auto *card = new StatCard(
+        QStringLiteral("미확정"), QStringLiteral("1건"), standardIcon(QStyle::SP_DirIcon),
+        std::nullopt, [] { throw StateError(QStringLiteral("급여월을 찾을 수 없습니다.")); },
+        &window);
     card->resize(300, 80);
     QTest::mouseClick(card, Qt::LeftButton);
     EXPECT_EQ(MessageBar::of(&window)->text(),
@@ -152,8 +152,8 @@ TEST(ThemeSwitchTest, ComponentsTakeTheColoursOfTheNewPreset) {
     column->addWidget(date);
     auto *title = new SectionTitle(QStringLiteral("사원"));
     column->addWidget(title);
-    auto *card = new StatCard(QStringLiteral("재직"), QStringLiteral("12명"), standardIcon(QStyle::SP_DirIcon),
-                              std::nullopt, [] {});
+    auto *card = new StatCard(QStringLiteral("재직"), QStringLiteral("12명"),
+                              standardIcon(QStyle::SP_DirIcon), std::nullopt, [] {});
     column->addWidget(card);
     auto *vault = new VaultBanner;
     column->addWidget(vault);
@@ -162,11 +162,12 @@ TEST(ThemeSwitchTest, ComponentsTakeTheColoursOfTheNewPreset) {
     QApplication::processEvents();
 
     const AppColors before = AppColors::current();
-    ThemeApplier::apply(AppTheme::buildTheme(AppTheme::presetById(QStringLiteral("black")), std::nullopt));
+    ThemeApplier::apply(
+        AppTheme::buildTheme(AppTheme::presetById(QStringLiteral("black")), std::nullopt));
     QApplication::processEvents();
     const AppColors &colors = AppColors::current();
-    for (const auto role : {&AppColors::text, &AppColors::textMuted, &AppColors::textFaint, &AppColors::accent,
-                            &AppColors::danger, &AppColors::warning}) {
+    for (const auto role : {&AppColors::text, &AppColors::textMuted, &AppColors::textFaint,
+                            &AppColors::accent, &AppColors::danger, &AppColors::warning}) {
         ASSERT_NE(before.*role, colors.*role);
     }
 
@@ -213,7 +214,8 @@ TEST(LabeledDropdownTest, ShowsTheCurrentValueAndReportsTheChosenOne) {
 }
 
 TEST(EmptyStateTest, ShowsOnlyWhatItIsGiven) {
-    EmptyState bare(standardIcon(QStyle::SP_MessageBoxWarning), QStringLiteral("DB를 열 수 없습니다."));
+    EmptyState bare(standardIcon(QStyle::SP_MessageBoxWarning),
+                    QStringLiteral("DB를 열 수 없습니다."));
     EXPECT_EQ(labelTexts(bare), QStringList{QStringLiteral("DB를 열 수 없습니다.")});
     EXPECT_TRUE(bare.findChildren<QPushButton *>().isEmpty());
 
@@ -247,7 +249,8 @@ TEST(EmptyStateTest, CentresItsContentInAWideSpace) {
     // A caller that centres the state itself still gets the content across its whole width.
     QWidget host;
     auto *column = new QVBoxLayout(&host);
-    auto *centred = new EmptyState(standardIcon(QStyle::SP_DirIcon), QStringLiteral("사원이 없습니다."));
+    auto *centred =
+        new EmptyState(standardIcon(QStyle::SP_DirIcon), QStringLiteral("사원이 없습니다."));
     column->addWidget(centred, 1, Qt::AlignHCenter);
     host.resize(1200, 600);
     host.show();
@@ -292,25 +295,30 @@ QImage renderSheet(const QString &fileName) {
     auto *inputs = new QWidget;
     auto *inputRow = new QHBoxLayout(inputs);
     inputRow->setContentsMargins(0, 0, 0, 0);
-    inputRow->addWidget(new LabeledDropdown<int>(
-        QStringLiteral("고용형태"), 1, {{1, QStringLiteral("정규")}, {2, QStringLiteral("계약")}}, {}));
-    inputRow->addWidget(new DateField(QStringLiteral("입사일"), QStringLiteral("2026-03-05"), {}, true));
+    inputRow->addWidget(
+        new LabeledDropdown<int>(QStringLiteral("고용형태"), 1,
+                                 {{1, QStringLiteral("정규")}, {2, QStringLiteral("계약")}}, {}));
+    inputRow->addWidget(
+        new DateField(QStringLiteral("입사일"), QStringLiteral("2026-03-05"), {}, true));
     inputRow->addWidget(new TimeField(QStringLiteral("출근 시각"), QStringLiteral("09:00"), true));
     auto *required = new DateField(QStringLiteral("퇴사일"), QString(), {}, false, true);
     required->validate();
     inputRow->addWidget(required);
     column->addWidget(inputs);
 
-    auto *list = new HeaderListView(
-        {new SectionTitle(QStringLiteral("사원 목록"))}, 4,
-        [](int i) {
-            const QString names[] = {QStringLiteral("김민수"), QStringLiteral("이서연"),
-                                     QStringLiteral("박지훈"), QStringLiteral("최유진")};
-            return ListRow{names[i], QStringLiteral("인사팀 · 대리"), won(3200000 + i * 150000),
-                           QApplication::style()->standardIcon(QStyle::SP_FileIcon), {}, [] {}};
-        });
+    auto *list = new HeaderListView({new SectionTitle(QStringLiteral("사원 목록"))}, 4, [](int i) {
+        const QString names[] = {QStringLiteral("김민수"), QStringLiteral("이서연"),
+                                 QStringLiteral("박지훈"), QStringLiteral("최유진")};
+        return ListRow{names[i],
+                       QStringLiteral("인사팀 · 대리"),
+                       won(3200000 + i * 150000),
+                       QApplication::style()->standardIcon(QStyle::SP_FileIcon),
+                       {},
+                       [] {}};
+    });
     list->setMinimumHeight(300);
-    auto *empty = new EmptyState(standardIcon(QStyle::SP_DirOpenIcon), QStringLiteral("휴가 신청이 없습니다."),
+    auto *empty = new EmptyState(standardIcon(QStyle::SP_DirOpenIcon),
+                                 QStringLiteral("휴가 신청이 없습니다."),
                                  QStringLiteral("새 신청이 들어오면 여기에 보입니다."),
                                  new QPushButton(QStringLiteral("휴가 신청")), true);
     column->addWidget(new AdaptiveTwoPane(list, empty, 700, 3, 2));
@@ -355,9 +363,10 @@ TEST(ComponentSheetTest, RendersEveryComponentInALightAndADarkPreset) {
 
 TEST(ComponentSheetTest, RendersTheSignatureDialogWhiteInADarkPreset) {
     ScopedTheme theme(QStringLiteral("black"));
-    SignatureCaptureDialog dialog(QStringLiteral("급여월 확정 전자서명"),
-                                  QStringLiteral("확정하면 이 달 급여는 읽기 전용이 됩니다. 서명하면 확정합니다."),
-                                  QByteArray("saved"));
+    SignatureCaptureDialog dialog(
+        QStringLiteral("급여월 확정 전자서명"),
+        QStringLiteral("확정하면 이 달 급여는 읽기 전용이 됩니다. 서명하면 확정합니다."),
+        QByteArray("saved"));
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     dialog.controller()->beginStroke(QPointF(60, 120));

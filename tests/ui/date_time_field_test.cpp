@@ -31,7 +31,7 @@ TEST(DateFieldTest, ParseReadsIsoDatesAndRefusesTheRest) {
         {"2024-02-29", QDate(2024, 2, 29)},
         {"", QDate()},
         {"   ", QDate()},
-        {"2025-02-29", QDate()},   // no such day
+        {"2025-02-29", QDate()},  // no such day
         {"2026-13-01", QDate()},
         {"2026-3-5", QDate()},
         {"2026/03/05", QDate()},
@@ -54,12 +54,15 @@ TEST(DateFieldTest, ParseReadsIsoDatesAndRefusesTheRest) {
 TEST(DateFieldTest, CalendarOpensInsideTheSelectableRange) {
     const QDate today(2026, 6, 15);
     EXPECT_EQ(DateField::lastSelectableDate(today), QDate(2038, 12, 31));
-    EXPECT_EQ(DateField::initialPickerDate(QStringLiteral("2024-02-10"), today), QDate(2024, 2, 10));
+    EXPECT_EQ(DateField::initialPickerDate(QStringLiteral("2024-02-10"), today),
+              QDate(2024, 2, 10));
     EXPECT_EQ(DateField::initialPickerDate(QString(), today), today);
     EXPECT_EQ(DateField::initialPickerDate(QStringLiteral("엉터리"), today), today);
     EXPECT_EQ(DateField::initialPickerDate(QStringLiteral("1985-07-01"), today), QDate(1990, 1, 1));
-    EXPECT_EQ(DateField::initialPickerDate(QStringLiteral("2039-01-01"), today), QDate(2038, 12, 31));
-    EXPECT_EQ(DateField::initialPickerDate(QStringLiteral("2038-12-31"), today), QDate(2038, 12, 31));
+    EXPECT_EQ(DateField::initialPickerDate(QStringLiteral("2039-01-01"), today),
+              QDate(2038, 12, 31));
+    EXPECT_EQ(DateField::initialPickerDate(QStringLiteral("2038-12-31"), today),
+              QDate(2038, 12, 31));
 }
 
 TEST(DateFieldTest, RequiredFieldRefusesBlankText) {
@@ -91,8 +94,9 @@ QAction *actionWithTip(PickerField &field, const QString &tip) {
 
 TEST(DateFieldTest, ClearButtonFollowsTheTextAndReportsTheEmptyText) {
     QStringList changes;
-    DateField field(QStringLiteral("퇴사일"), QString(),
-                    [&changes](const QString &text) { changes.append(text); }, true);
+    DateField field(
+        QStringLiteral("퇴사일"), QString(),
+        [&changes](const QString &text) { changes.append(text); }, true);
     QAction *clear = actionWithTip(field, QStringLiteral("지우기"));
     ASSERT_NE(clear, nullptr);
     ASSERT_NE(actionWithTip(field, QStringLiteral("달력")), nullptr);
@@ -152,20 +156,13 @@ TEST(TimeFieldTest, ParseTakesHourAndMinuteInRange) {
         const char *text;
         QTime time;
     } cases[] = {
-        {"09:30", QTime(9, 30)},
-        {"9:5", QTime(9, 5)},
-        {" 18:00 ", QTime(18, 0)},
-        {"00:00", QTime(0, 0)},
-        {"23:59", QTime(23, 59)},
-        {"12:30:45", QTime(12, 30)},  // further parts are ignored
-        {"24:00", QTime()},
-        {"12:60", QTime()},
-        {"0930", QTime()},
-        {"ab:cd", QTime()},
-        {"-1:30", QTime()},
-        {"12:", QTime()},
-        {":30", QTime()},
-        {"", QTime()},
+        {"09:30", QTime(9, 30)},   {"9:5", QTime(9, 5)},
+        {" 18:00 ", QTime(18, 0)}, {"00:00", QTime(0, 0)},
+        {"23:59", QTime(23, 59)},  {"12:30:45", QTime(12, 30)},  // further parts are ignored
+        {"24:00", QTime()},        {"12:60", QTime()},
+        {"0930", QTime()},         {"ab:cd", QTime()},
+        {"-1:30", QTime()},        {"12:", QTime()},
+        {":30", QTime()},          {"", QTime()},
     };
     for (const auto &c : cases) {
         const std::optional<QTime> parsed = TimeField::parse(QString::fromUtf8(c.text));

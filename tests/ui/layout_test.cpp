@@ -18,10 +18,10 @@ TEST(AppLayoutTest, WidthClassesChangeAtTheirLowerBounds) {
         double width;
         AppLayoutSize size;
     } cases[] = {
-        {0, AppLayoutSize::compact},      {719.9, AppLayoutSize::compact},
-        {720, AppLayoutSize::medium},     {1119, AppLayoutSize::medium},
-        {1119.5, AppLayoutSize::medium},  {1120, AppLayoutSize::expanded},
-        {1599, AppLayoutSize::expanded},  {1600, AppLayoutSize::large},
+        {0, AppLayoutSize::compact},     {719.9, AppLayoutSize::compact},
+        {720, AppLayoutSize::medium},    {1119, AppLayoutSize::medium},
+        {1119.5, AppLayoutSize::medium}, {1120, AppLayoutSize::expanded},
+        {1599, AppLayoutSize::expanded}, {1600, AppLayoutSize::large},
         {3840, AppLayoutSize::large},
     };
     for (const auto &c : cases) {
@@ -47,18 +47,18 @@ TEST(ResponsiveTileGridTest, ColumnsAndTileWidth) {
         double tileWidth;
         int rows;
     } cases[] = {
-        {1000, 8, 240, 12, 5, 4, 241, 2},   // (1000+12)/(240+12) = 4.01
+        {1000, 8, 240, 12, 5, 4, 241, 2},         // (1000+12)/(240+12) = 4.01
         {1000, 3, 240, 12, 5, 3, 325.333333, 1},  // no more columns than children
-        {200, 6, 240, 12, 5, 1, 200, 6},    // narrower than a tile: one column at full width
+        {200, 6, 240, 12, 5, 1, 200, 6},          // narrower than a tile: one column at full width
         {1600, 2, 240, 12, 5, 2, 794, 1},
         {2000, 9, 240, 12, 5, 5, 390.4, 2},  // capped by maxColumns
-        {491, 4, 240, 12, 5, 1, 491, 4},    // one short of two columns
-        {492, 4, 240, 12, 5, 2, 240, 2},    // exactly two columns
-        {1000, 7, 240, 12, 0, 1, 1000, 7},  // a nonsensical cap still leaves one column
+        {491, 4, 240, 12, 5, 1, 491, 4},     // one short of two columns
+        {492, 4, 240, 12, 5, 2, 240, 2},     // exactly two columns
+        {1000, 7, 240, 12, 0, 1, 1000, 7},   // a nonsensical cap still leaves one column
     };
     for (const auto &c : cases) {
-        const auto m = ResponsiveTileGrid::metrics(c.width, c.children, c.minTile, c.spacing,
-                                                   c.maxColumns);
+        const auto m =
+            ResponsiveTileGrid::metrics(c.width, c.children, c.minTile, c.spacing, c.maxColumns);
         EXPECT_EQ(m.columns, c.columns) << c.width << " " << c.children;
         EXPECT_NEAR(m.tileWidth, c.tileWidth, 1e-4) << c.width << " " << c.children;
         EXPECT_EQ(m.rows, c.rows) << c.width << " " << c.children;
@@ -85,9 +85,9 @@ QWidget *tileOfHeight(int height) {
 
 TEST(ResponsiveTileGridTest, RowsStretchToTheirTallestTileAndKeepTileWidth) {
     // 5 tiles in 3 columns: the short last row keeps the same tile width.
-    ResponsiveTileGrid grid({tileOfHeight(40), tileOfHeight(90), tileOfHeight(60), tileOfHeight(30),
-                             tileOfHeight(50)},
-                            240, 12, 20, 3);
+    ResponsiveTileGrid grid(
+        {tileOfHeight(40), tileOfHeight(90), tileOfHeight(60), tileOfHeight(30), tileOfHeight(50)},
+        240, 12, 20, 3);
     grid.resize(780, grid.heightForWidth(780));
     grid.show();
     const auto &tiles = grid.tiles();

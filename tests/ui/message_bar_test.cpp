@@ -38,7 +38,8 @@ TEST(MessageBarTest, ADialogsMessageGoesToTheWindowBelowIt) {
     MessageBar::show(inside, QStringLiteral("키를 저장했습니다. /tmp/a.key.json"));
     EXPECT_EQ(MessageBar::of(inside)->parentWidget(), &window);
     delete dialog;
-    EXPECT_EQ(MessageBar::of(&window)->text(), QStringLiteral("키를 저장했습니다. /tmp/a.key.json"));
+    EXPECT_EQ(MessageBar::of(&window)->text(),
+              QStringLiteral("키를 저장했습니다. /tmp/a.key.json"));
 }
 
 TEST(MessageBarTest, ShowsMarkupAsPlainText) {
@@ -54,7 +55,8 @@ TEST(MessageBarTest, AFailingHandlerIsReportedNotFatal) {
     QWidget window;
     window.resize(900, 600);
     auto *screen = new QWidget(&window);
-    guardedCall(screen, [] { throw StateError(QStringLiteral("확정된 급여월은 읽기 전용입니다.")); });
+    guardedCall(screen,
+                [] { throw StateError(QStringLiteral("확정된 급여월은 읽기 전용입니다.")); });
     EXPECT_EQ(MessageBar::of(&window)->text(),
               QStringLiteral("처리에 실패했습니다. (확정된 급여월은 읽기 전용입니다.)"));
     EXPECT_EQ(MessageBar::of(&window)->tone(), MessageBar::Tone::Danger);
@@ -83,12 +85,15 @@ TEST(MessageBarTest, EachTonePaintsTheBarInItsColourWithReadableText) {
         window.show();
         MessageBar *bar = MessageBar::of(&window);
         for (const Case &c : cases) {
-            MessageBar::show(&window, QStringLiteral("저장했습니다. /tmp/급여대장_202603.xlsx"), c.tone, c.shownMs);
+            MessageBar::show(&window, QStringLiteral("저장했습니다. /tmp/급여대장_202603.xlsx"),
+                             c.tone, c.shownMs);
             EXPECT_EQ(bar->tone(), c.tone);
             EXPECT_EQ(bar->shownMs(), c.shownMs);
             const QImage picture = bar->grab().toImage();
-            picture.save(QDir(testsupport::outputDir())
-                             .filePath(QStringLiteral("message-bar-%1-%2.png").arg(presetId).arg(int(c.tone))));
+            picture.save(
+                QDir(testsupport::outputDir())
+                    .filePath(
+                        QStringLiteral("message-bar-%1-%2.png").arg(presetId).arg(int(c.tone))));
             // Inside the rounded corner, left of the text.
             EXPECT_EQ(picture.pixelColor(6, picture.height() / 2).rgb(), (colors.*c.fill).rgb())
                 << int(c.tone);

@@ -18,7 +18,9 @@
 namespace {
 
 TEST(QuestionDialogTest, TheTickBoxGatesTheYesButtonAndANoticeHasOneButton) {
-    QuestionRequest request{QStringLiteral("실지급 0원"), QStringLiteral("본문"), {QStringLiteral("· 김민준  실지급액이 0원입니다.")},
+    QuestionRequest request{QStringLiteral("실지급 0원"),
+                            QStringLiteral("본문"),
+                            {QStringLiteral("· 김민준  실지급액이 0원입니다.")},
                             QStringLiteral("계속")};
     request.tickLabel = QStringLiteral("실지급 0원도 확정합니다");
     QuestionDialog gated(request);
@@ -46,11 +48,14 @@ TEST(DialogPromptsTest, ATextDialogAnswersWhatWasTypedOnlyWhenConfirmed) {
     request.label = QStringLiteral("금액(원)");
     request.initial = QStringLiteral("3000000");
     whenModalShown([](QWidget *dialog) {
-        dialog->findChild<QLineEdit *>(QStringLiteral("textField"))->setText(QStringLiteral("3,100,000"));
+        dialog->findChild<QLineEdit *>(QStringLiteral("textField"))
+            ->setText(QStringLiteral("3,100,000"));
         dialog->findChild<QPushButton *>(QStringLiteral("confirmButton"))->click();
     });
     EXPECT_EQ(prompts.askText(&screen, request), QStringLiteral("3,100,000"));
-    whenModalShown([](QWidget *dialog) { dialog->findChild<QPushButton *>(QStringLiteral("cancelButton"))->click(); });
+    whenModalShown([](QWidget *dialog) {
+        dialog->findChild<QPushButton *>(QStringLiteral("cancelButton"))->click();
+    });
     EXPECT_EQ(prompts.askText(&screen, request), std::nullopt);
 }
 
@@ -59,7 +64,8 @@ TEST(ScriptedPromptsTest, AnEmptyQueueAnswersAsACancelWould) {
     EXPECT_FALSE(prompts.ask(nullptr, {QStringLiteral("지급완료")}));
     EXPECT_EQ(prompts.askText(nullptr, {QStringLiteral("확정 해제")}), std::nullopt);
     EXPECT_EQ(prompts.askPassword(nullptr, QStringLiteral("확정 해제"), QString()), std::nullopt);
-    EXPECT_EQ(prompts.askSignature(nullptr, QStringLiteral("서명"), QString(), std::nullopt), std::nullopt);
+    EXPECT_EQ(prompts.askSignature(nullptr, QStringLiteral("서명"), QString(), std::nullopt),
+              std::nullopt);
     EXPECT_EQ(prompts.saveFile(nullptr, {QStringLiteral("저장")}), std::nullopt);
     EXPECT_EQ(prompts.log, QStringList({"지급완료", "확정 해제", "확정 해제", "서명", "저장"}));
     EXPECT_TRUE(QImage::fromData(ScriptedPrompts::drawnSignature(), "PNG").width() == 520);
@@ -67,7 +73,8 @@ TEST(ScriptedPromptsTest, AnEmptyQueueAnswersAsACancelWould) {
 
 TEST(ChoicePickerTest, ShowsTheHintWhileTheChosenIdIsNotListedAndReportsPicks) {
     ChoicePicker picker(QStringLiteral("사원"));
-    picker.setChoices({{7, QStringLiteral("김민준  (E001)")}, {9, QStringLiteral("이서연  (E002)")}}, 42);
+    picker.setChoices(
+        {{7, QStringLiteral("김민준  (E001)")}, {9, QStringLiteral("이서연  (E002)")}}, 42);
     EXPECT_EQ(picker.currentIndex(), -1);
     EXPECT_EQ(picker.value(), std::nullopt);
     QSignalSpy picked(&picker, &ChoicePicker::picked);
@@ -100,7 +107,8 @@ protected:
 
 TEST_F(SaveActionTest, CancelBuildsNothingAndASaveReportsThePathOrTheFailureInTheScreensWords) {
     screen.show();
-    const SaveAction action{QStringLiteral("pdf"), QStringLiteral("PDF"), QStringLiteral("급여명세서_202503_전체.pdf"),
+    const SaveAction action{QStringLiteral("pdf"), QStringLiteral("PDF"),
+                            QStringLiteral("급여명세서_202503_전체.pdf"),
                             QStringLiteral("처리에 실패했습니다. (")};
     int builds = 0;
     const auto build = [&] {
@@ -113,10 +121,12 @@ TEST_F(SaveActionTest, CancelBuildsNothingAndASaveReportsThePathOrTheFailureInTh
 
     prompts->files.saveAnswers.push_back(QDir(folder).filePath(QStringLiteral("월말")));
     EXPECT_EQ(action.run(&screen, build), QDir(folder).filePath(QStringLiteral("월말.pdf")));
-    EXPECT_EQ(shown(), QStringLiteral("저장했습니다. ") + QDir(folder).filePath(QStringLiteral("월말.pdf")));
+    EXPECT_EQ(shown(),
+              QStringLiteral("저장했습니다. ") + QDir(folder).filePath(QStringLiteral("월말.pdf")));
 
     prompts->files.saveAnswers.push_back(QDir(folder).filePath(QStringLiteral("실패.pdf")));
-    EXPECT_EQ(action.run(&screen, []() -> QByteArray { throw std::runtime_error("no font"); }), std::nullopt);
+    EXPECT_EQ(action.run(&screen, []() -> QByteArray { throw std::runtime_error("no font"); }),
+              std::nullopt);
     EXPECT_EQ(shown(), "처리에 실패했습니다. (no font)");
     EXPECT_FALSE(QFile::exists(QDir(folder).filePath(QStringLiteral("실패.pdf"))));
 }

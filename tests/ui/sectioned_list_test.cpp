@@ -18,12 +18,12 @@ TEST(SectionedRowsTest, CountsItemsBuiltRowsAndEmptyRows) {
         int rows;
     } cases[] = {
         {{}, 0},
-        {{{2, 0, true}}, 3},          // the empty row stands in for the missing rows
-        {{{2, 0, false}}, 2},         // no empty row: only the items
-        {{{0, 5, true}}, 5},          // rows present: the empty row is not shown
+        {{{2, 0, true}}, 3},   // the empty row stands in for the missing rows
+        {{{2, 0, false}}, 2},  // no empty row: only the items
+        {{{0, 5, true}}, 5},   // rows present: the empty row is not shown
         {{{2, 0, true}, {1, 3, false}}, 7},
         {{{0, 0, false}, {0, 0, true}}, 1},
-        {{{1, -4, false}}, 1},        // a negative count builds nothing
+        {{{1, -4, false}}, 1},  // a negative count builds nothing
     };
     for (const auto &c : cases) {
         EXPECT_EQ(SectionedRows::rowCount(c.shapes), c.rows);
@@ -33,7 +33,7 @@ TEST(SectionedRowsTest, CountsItemsBuiltRowsAndEmptyRows) {
 TEST(SectionedRowsTest, LocatesEveryRowAcrossSections) {
     const QList<SectionedRows::Shape> shapes{{2, 0, true}, {1, 3, false}};
     const QList<Slot> expected{
-        {0, Kind::Item, 0}, {0, Kind::Item, 1}, {0, Kind::Empty, 0}, {1, Kind::Item, 0},
+        {0, Kind::Item, 0},  {0, Kind::Item, 1},  {0, Kind::Empty, 0}, {1, Kind::Item, 0},
         {1, Kind::Built, 0}, {1, Kind::Built, 1}, {1, Kind::Built, 2},
     };
     for (int row = 0; row < expected.size(); ++row) {
@@ -77,12 +77,13 @@ TEST(SectionedListViewTest, ClickOnABuiltRowRunsItsAction) {
     int tapped = -1;
     auto *empty = new QLabel(QStringLiteral("없음"));
     const QPointer<QLabel> emptyGuard(empty);
-    HeaderListView view({new QLabel(QStringLiteral("요약"))}, 3,
-                        [&tapped](int i) {
-                            return ListRow{QStringLiteral("행 %1").arg(i), QString(), QString(), {}, {},
-                                           [&tapped, i] { tapped = i; }};
-                        },
-                        empty);
+    HeaderListView view(
+        {new QLabel(QStringLiteral("요약"))}, 3,
+        [&tapped](int i) {
+            return ListRow{QStringLiteral("행 %1").arg(i), QString(), QString(), {}, {},
+                           [&tapped, i] { tapped = i; }};
+        },
+        empty);
     view.resize(400, 400);
     view.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));

@@ -52,8 +52,9 @@ int inkCount(const QImage &image) {
 void drag(QWidget *pad, const QList<QPoint> &path) {
     QTest::mousePress(pad, Qt::LeftButton, {}, path.first());
     for (qsizetype i = 1; i < path.size(); ++i) {
-        QMouseEvent move(QEvent::MouseMove, QPointF(path.at(i)), pad->mapToGlobal(QPointF(path.at(i))),
-                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, QPointF(path.at(i)),
+                         pad->mapToGlobal(QPointF(path.at(i))), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
         QApplication::sendEvent(pad, &move);
     }
     QTest::mouseRelease(pad, Qt::LeftButton, {}, path.last());
@@ -89,8 +90,8 @@ TEST_F(SignatureDialogTest, ADragIsInkedAlongItsPathOnA520By180WhitePicture) {
         EXPECT_TRUE(isWhite(picture.pixel(corner))) << corner.x() << "," << corner.y();
     }
     // On the vertices and halfway along each segment.
-    for (QPoint p : {QPoint(40, 90), QPoint(80, 75), QPoint(120, 60), QPoint(160, 90), QPoint(200, 120),
-                     QPoint(250, 105), QPoint(300, 90)}) {
+    for (QPoint p : {QPoint(40, 90), QPoint(80, 75), QPoint(120, 60), QPoint(160, 90),
+                     QPoint(200, 120), QPoint(250, 105), QPoint(300, 90)}) {
         EXPECT_TRUE(inkNear(picture, p)) << p.x() << "," << p.y();
     }
     EXPECT_FALSE(inkNear(picture, QPoint(400, 40), 10));
@@ -225,7 +226,8 @@ TEST(SignatureCaptureTest, PromptSavesTheDrawingForTheDocument) {
     });
     const bool stored = promptAndSaveSignature(
         &screen, [&saved](const SignatureSaveRequest &r) { saved.append(r); }, 42,
-        QStringLiteral("CERTIFICATE"), QStringLiteral("ISSUER"), QStringLiteral("증명서 발급 전자서명"),
+        QStringLiteral("CERTIFICATE"), QStringLiteral("ISSUER"),
+        QStringLiteral("증명서 발급 전자서명"),
         {.documentKey = QStringLiteral("CERT-20260305-001")});
     EXPECT_TRUE(stored);
     ASSERT_EQ(saved.size(), 1);
@@ -244,8 +246,8 @@ TEST(SignatureCaptureTest, CancelStoresNothing) {
         qobject_cast<SignatureCaptureDialog *>(modal)->cancelButton()->click();
     });
     EXPECT_FALSE(promptAndSaveSignature(
-        &screen, [&saves](const SignatureSaveRequest &) { ++saves; }, 1,
-        QStringLiteral("PAYSLIP"), QStringLiteral("EMPLOYEE"), QStringLiteral("급여명세서 수령 확인"),
+        &screen, [&saves](const SignatureSaveRequest &) { ++saves; }, 1, QStringLiteral("PAYSLIP"),
+        QStringLiteral("EMPLOYEE"), QStringLiteral("급여명세서 수령 확인"),
         {.signerName = QStringLiteral("김민수")}));
     EXPECT_EQ(saves, 0);
 }
@@ -261,7 +263,8 @@ TEST(SignatureCaptureTest, AScreenClosedDuringTheDialogStoresNothing) {
     });
     EXPECT_FALSE(promptAndSaveSignature(
         screen, [&saves](const SignatureSaveRequest &) { ++saves; }, 1,
-        QStringLiteral("EVALUATION"), QStringLiteral("EVALUATOR"), QStringLiteral("평가 확정 전자서명")));
+        QStringLiteral("EVALUATION"), QStringLiteral("EVALUATOR"),
+        QStringLiteral("평가 확정 전자서명")));
     EXPECT_EQ(saves, 0);
 }
 
@@ -287,7 +290,8 @@ TEST(SignatureImageTest, FitsThePictureToTheHeightAtTheLeft) {
     // A narrow box scales by width and centres the picture vertically.
     EXPECT_EQ(SignatureImage::placement(QSizeF(520, 180), QSizeF(104, 72)), QRectF(0, 18, 104, 36));
 
-    SignatureImage image(encodeSignaturePng({SignatureStroke{QPointF(10, 10), QPointF(500, 170)}}), 72);
+    SignatureImage image(encodeSignaturePng({SignatureStroke{QPointF(10, 10), QPointF(500, 170)}}),
+                         72);
     EXPECT_TRUE(image.hasImage());
     EXPECT_EQ(image.sizeHint(), QSize(208, 72));
     SignatureImage broken(QByteArray("not a png"), 56);

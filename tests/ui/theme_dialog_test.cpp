@@ -42,7 +42,8 @@ protected:
         return n;
     }
 
-    QString path = QDir(testsupport::freshDir(QStringLiteral("dialog"))).filePath(QStringLiteral("app_settings.json"));
+    QString path = QDir(testsupport::freshDir(QStringLiteral("dialog")))
+                       .filePath(QStringLiteral("app_settings.json"));
     AppearanceController holder{AppearanceConfigService(path)};
 };
 
@@ -115,10 +116,12 @@ TEST_F(ThemeDialogTest, SettingsModeShowsTheStoredChoiceAndSavesEachChange) {
     EXPECT_EQ(selectedCount(dialog), 1);
     EXPECT_TRUE(card(dialog, QStringLiteral("lilac"))->isSelected());
     EXPECT_EQ(badge->text(), QStringLiteral("라일락"));
-    EXPECT_EQ(dialog.findChild<QLabel *>(QStringLiteral("brightnessBadge"))->text(), QStringLiteral("라이트"));
+    EXPECT_EQ(dialog.findChild<QLabel *>(QStringLiteral("brightnessBadge"))->text(),
+              QStringLiteral("라이트"));
 
     // The fields are made anew after each change: look them up each time.
-    const auto choose = [&dialog](QComboBox *(AppearanceSettingsPanel::*box)() const, const QString &label) {
+    const auto choose = [&dialog](QComboBox *(AppearanceSettingsPanel::*box)() const,
+                                  const QString &label) {
         QComboBox *combo = (dialog.panel()->*box)();
         const int index = combo->findText(label);
         ASSERT_GE(index, 0) << label.toStdString();

@@ -69,8 +69,10 @@ struct ComponentSheet {
         column->addWidget(filledEdit);
 
         auto *table = new QTableWidget(3, 3);
-        table->setHorizontalHeaderLabels({QStringLiteral("사번"), QStringLiteral("이름"), QStringLiteral("지급액")});
-        const char *rows[3][3] = {{"E001", "김민준", "3,200,000"}, {"E002", "이서연", "2,850,000"},
+        table->setHorizontalHeaderLabels(
+            {QStringLiteral("사번"), QStringLiteral("이름"), QStringLiteral("지급액")});
+        const char *rows[3][3] = {{"E001", "김민준", "3,200,000"},
+                                  {"E002", "이서연", "2,850,000"},
                                   {"E003", "박지호", "4,100,000"}};
         for (int r = 0; r < 3; ++r) {
             for (int c = 0; c < 3; ++c) {
@@ -99,7 +101,8 @@ int differingPixels(const QImage &image, const QColor &background) {
         for (int x = 0; x < image.width(); ++x) {
             const QColor c = image.pixelColor(x, y);
             if (std::abs(c.red() - background.red()) + std::abs(c.green() - background.green()) +
-                    std::abs(c.blue() - background.blue()) > 60) {
+                    std::abs(c.blue() - background.blue()) >
+                60) {
                 ++count;
             }
         }

@@ -12,7 +12,8 @@ struct MoneyCase {
 class MoneyTextTest : public ::testing::TestWithParam<MoneyCase> {};
 
 TEST_P(MoneyTextTest, ReadsWhatAnAmountFieldHolds) {
-    EXPECT_EQ(parseWonText(QString::fromUtf8(GetParam().typed)), GetParam().read) << GetParam().typed;
+    EXPECT_EQ(parseWonText(QString::fromUtf8(GetParam().typed)), GetParam().read)
+        << GetParam().typed;
 }
 
 INSTANTIATE_TEST_SUITE_P(

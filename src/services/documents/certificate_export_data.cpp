@@ -13,8 +13,9 @@ bool hasText(const std::optional<QString> &text) { return text && !text->isEmpty
 QString careerLine(const CareerEntry &career) {
     QString line = career.startDate + QStringLiteral(" ~ ") +
                    (hasText(career.endDate) ? *career.endDate : kPresent) + QStringLiteral("  ") +
-                   career.orgName + QStringLiteral(" / ") + career.departmentName.value_or(QString()) +
-                   QStringLiteral(" / ") + career.positionName.value_or(QString());
+                   career.orgName + QStringLiteral(" / ") +
+                   career.departmentName.value_or(QString()) + QStringLiteral(" / ") +
+                   career.positionName.value_or(QString());
     if (hasText(career.jobDescription)) line += QLatin1Char('\n') + *career.jobDescription;
     return line;
 }
@@ -39,8 +40,8 @@ CertificateExportData CertificateExportData::fromSources(const CertificateSource
     const Employee &e = s.employee;
     // An employment certificate of someone still employed runs to the present; every other
     // certificate ends at the resignation date when there is one.
-    const bool stillEmployed =
-        s.typeCode == QLatin1String("EMPLOYMENT") && e.employmentStatus != QLatin1String("RESIGNED");
+    const bool stillEmployed = s.typeCode == QLatin1String("EMPLOYMENT") &&
+                               e.employmentStatus != QLatin1String("RESIGNED");
     const QString serviceEnd = (!stillEmployed && hasText(e.resignDate)) ? *e.resignDate : kPresent;
 
     data.rows = {
@@ -66,6 +67,7 @@ CertificateExportData CertificateExportData::fromSources(const CertificateSource
 }
 
 QString CertificateExportData::suggestedBaseName() const {
-    return PayslipExport::sanitizeFileName(title + QLatin1Char('_') + employee.employeeNo + QLatin1Char('_') +
-                                           employee.name + QLatin1Char('_') + issueDate);
+    return PayslipExport::sanitizeFileName(title + QLatin1Char('_') + employee.employeeNo +
+                                           QLatin1Char('_') + employee.name + QLatin1Char('_') +
+                                           issueDate);
 }

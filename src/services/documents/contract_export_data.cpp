@@ -37,11 +37,13 @@ QList<DocumentKv> partyRowsOf(const ContractSources &s) {
         row(QStringLiteral("직위"), e.positionName.value_or(QStringLiteral("-"))),
         row(QStringLiteral("고용형태"), typeLabel(e.employmentType)),
     };
-    if (s.identity && hasText(s.identity->birthDate)) rows.append(row(QStringLiteral("생년월일"), *s.identity->birthDate));
+    if (s.identity && hasText(s.identity->birthDate))
+        rows.append(row(QStringLiteral("생년월일"), *s.identity->birthDate));
     if (s.identity && hasText(s.identity->nationalId)) {
         rows.append(row(QStringLiteral("주민등록번호"), *s.identity->nationalId));
     }
-    if (s.contact && hasText(s.contact->mobile)) rows.append(row(QStringLiteral("연락처"), *s.contact->mobile));
+    if (s.contact && hasText(s.contact->mobile))
+        rows.append(row(QStringLiteral("연락처"), *s.contact->mobile));
     if (const QString address = workerAddress(s.contact); !address.isEmpty()) {
         rows.append(row(QStringLiteral("주소"), address));
     }
@@ -50,9 +52,11 @@ QList<DocumentKv> partyRowsOf(const ContractSources &s) {
 
 QString wageTextOf(const std::optional<SalaryTerm> &term) {
     if (!term) return kSeparateContract;
-    const QString cycle = QStringLiteral("  (지급주기: ") + ContractExportData::payCycleLabel(term->payCycle) +
+    const QString cycle = QStringLiteral("  (지급주기: ") +
+                          ContractExportData::payCycleLabel(term->payCycle) +
                           QStringLiteral("). 지급일은 회사 급여일에 따른다.");
-    if (term->hourlyRate > 0 && (term->payCycle == QLatin1String("HOURLY") || term->baseSalary <= 0)) {
+    if (term->hourlyRate > 0 &&
+        (term->payCycle == QLatin1String("HOURLY") || term->baseSalary <= 0)) {
         return QStringLiteral("시급 ") + won(term->hourlyRate) + cycle;
     }
     QStringList parts;
@@ -65,26 +69,35 @@ QString wageTextOf(const std::optional<SalaryTerm> &term) {
 QList<DocumentKv> articlesOf(const ContractSources &s, const QString &wageText) {
     const EmploymentContract &c = s.contract;
     QList<DocumentKv> articles;
-    articles.append(row(QStringLiteral("제1조 (계약기간)"),
-                        hasText(c.endDate) ? c.startDate + QStringLiteral("부터 ") + *c.endDate + QStringLiteral("까지")
-                                           : c.startDate + QStringLiteral("부터 기간의 정함이 없는 근로계약")));
+    articles.append(
+        row(QStringLiteral("제1조 (계약기간)"),
+            hasText(c.endDate)
+                ? c.startDate + QStringLiteral("부터 ") + *c.endDate + QStringLiteral("까지")
+                : c.startDate + QStringLiteral("부터 기간의 정함이 없는 근로계약")));
     if (hasText(c.probationEndDate)) {
-        articles.append(row(QStringLiteral("제1조의2 (수습)"),
-                            QStringLiteral("수습기간은 ") + *c.probationEndDate + QStringLiteral("까지로 한다.")));
+        articles.append(row(QStringLiteral("제1조의2 (수습)"), QStringLiteral("수습기간은 ") +
+                                                                   *c.probationEndDate +
+                                                                   QStringLiteral("까지로 한다.")));
     }
-    articles.append(row(QStringLiteral("제2조 (근무장소)"), hasText(c.workLocation) ? *c.workLocation : s.company.address));
+    articles.append(row(QStringLiteral("제2조 (근무장소)"),
+                        hasText(c.workLocation) ? *c.workLocation : s.company.address));
     // A job description stored empty on purpose is not replaced by the job title.
     const std::optional<QString> duties = c.jobDescription ? c.jobDescription : s.employee.jobTitle;
-    articles.append(row(QStringLiteral("제3조 (담당업무)"), hasText(duties) ? *duties : QStringLiteral("사용자가 지정하는 업무")));
-    articles.append(row(QStringLiteral("제4조 (소정근로시간)"),
-                        QStringLiteral("근무요일 ") + workDaysLabel(c.workDays) + QStringLiteral("  ·  ") +
-                            c.workStartTime + QStringLiteral("–") + c.workEndTime + QStringLiteral("  ·  주 ") +
-                            decimalText(c.weeklyHours) + QStringLiteral("시간. 휴게시간은 근로기준법에 따른다.")));
+    articles.append(row(QStringLiteral("제3조 (담당업무)"),
+                        hasText(duties) ? *duties : QStringLiteral("사용자가 지정하는 업무")));
+    articles.append(row(
+        QStringLiteral("제4조 (소정근로시간)"),
+        QStringLiteral("근무요일 ") + workDaysLabel(c.workDays) + QStringLiteral("  ·  ") +
+            c.workStartTime + QStringLiteral("–") + c.workEndTime + QStringLiteral("  ·  주 ") +
+            decimalText(c.weeklyHours) + QStringLiteral("시간. 휴게시간은 근로기준법에 따른다.")));
     articles.append(row(QStringLiteral("제5조 (휴일)"),
-                        QStringLiteral("주휴일은 일요일로 하고, 관공서 공휴일은 유급휴일로 한다. 세부 내용은 취업규칙에 따른다.")));
+                        QStringLiteral("주휴일은 일요일로 하고, 관공서 공휴일은 유급휴일로 한다. "
+                                       "세부 내용은 취업규칙에 따른다.")));
     articles.append(row(QStringLiteral("제6조 (임금)"), wageText));
-    articles.append(row(QStringLiteral("제7조 (기타)"),
-                        QStringLiteral("이 계약서에 정하지 않은 사항은 근로기준법, 취업규칙 및 관련 법령에 따른다.")));
+    articles.append(
+        row(QStringLiteral("제7조 (기타)"),
+            QStringLiteral(
+                "이 계약서에 정하지 않은 사항은 근로기준법, 취업규칙 및 관련 법령에 따른다.")));
     return articles;
 }
 
@@ -130,33 +143,40 @@ std::optional<ElectronicSignature> ContractExportData::signOf(const QString &rol
 QList<DocumentKv> ContractExportData::signatureRows() const {
     const auto companySign = signOf(SignerRole::company);
     const auto workerSign = signOf(SignerRole::employee);
-    const QString employer = QStringLiteral("회사명: ") + company.name + QStringLiteral(" / 대표자: ");
+    const QString employer =
+        QStringLiteral("회사명: ") + company.name + QStringLiteral(" / 대표자: ");
     const QString worker = QStringLiteral("성명: ") + employee.name;
 
     DocumentKv employerRow{QStringLiteral("사용자(갑)"), QString(), std::nullopt};
     if (companySign) {
-        employerRow.value = employer + (company.representative.isEmpty() ? companySign->signerName : company.representative) +
-                            QStringLiteral(" (전자서명 ") + signedDay(*companySign) + QLatin1Char(')');
+        employerRow.value =
+            employer +
+            (company.representative.isEmpty() ? companySign->signerName : company.representative) +
+            QStringLiteral(" (전자서명 ") + signedDay(*companySign) + QLatin1Char(')');
         employerRow.image = companySign->imagePng;
     } else {
-        employerRow.value = employer + (company.representative.isEmpty() ? QStringLiteral("________") : company.representative) +
+        employerRow.value = employer +
+                            (company.representative.isEmpty() ? QStringLiteral("________")
+                                                              : company.representative) +
                             QStringLiteral(" (서명 또는 인)");
     }
 
     DocumentKv workerRow{QStringLiteral("근로자(을)"), QString(), std::nullopt};
     if (workerSign) {
-        workerRow.value = worker + QStringLiteral(" · ") + workerSign->signerName + QStringLiteral(" (전자서명 ") +
-                          signedDay(*workerSign) + QLatin1Char(')');
+        workerRow.value = worker + QStringLiteral(" · ") + workerSign->signerName +
+                          QStringLiteral(" (전자서명 ") + signedDay(*workerSign) + QLatin1Char(')');
         workerRow.image = workerSign->imagePng;
     } else {
         workerRow.value = worker + QStringLiteral(" (서명 또는 인)");
     }
 
-    const QString contractDay = hasText(contract.signedDate) ? *contract.signedDate : contract.startDate;
+    const QString contractDay =
+        hasText(contract.signedDate) ? *contract.signedDate : contract.startDate;
     return {employerRow, workerRow, row(QStringLiteral("계약일"), koreanDate(contractDay))};
 }
 
 QString ContractExportData::suggestedBaseName() const {
-    return PayslipExport::sanitizeFileName(title + QLatin1Char('_') + contract.contractNo + QLatin1Char('_') +
-                                           employee.employeeNo + QLatin1Char('_') + employee.name);
+    return PayslipExport::sanitizeFileName(title + QLatin1Char('_') + contract.contractNo +
+                                           QLatin1Char('_') + employee.employeeNo +
+                                           QLatin1Char('_') + employee.name);
 }

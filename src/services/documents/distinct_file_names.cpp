@@ -7,7 +7,8 @@ QString DistinctFileNames::take(const QString &name) {
     if (taken_.contains(candidate.toCaseFolded())) {
         const auto [stem, extension] = filenamebytes::splitExtension(name);
         for (int n = 2; taken_.contains(candidate.toCaseFolded()); ++n) {
-            candidate = filenamebytes::fitted(stem, QLatin1Char('_') + QString::number(n), extension);
+            candidate =
+                filenamebytes::fitted(stem, QLatin1Char('_') + QString::number(n), extension);
         }
     }
     taken_.insert(candidate.toCaseFolded());

@@ -24,13 +24,16 @@ struct SignRowLayout {
     QImage image;
 };
 
-SignRowLayout layoutOf(const PdfCanvas &canvas, const DocumentKv &row, const QList<double> &widths) {
+SignRowLayout layoutOf(const PdfCanvas &canvas, const DocumentKv &row,
+                       const QList<double> &widths) {
     const PdfTextStyle label{10, true};
     SignRowLayout layout{0, canvas.textHeight(row.label, label, widths[0] - 16), 0, {}};
     if (row.image) layout.image = QImage::fromData(*row.image, "PNG");
     if (!layout.image.isNull()) {
-        layout.valueHeight = canvas.textHeight(row.value, {9}, widths[1] - 16) + 4 + kSignImageHeight;
-        layout.height = std::max(layout.valueHeight + 12, layout.labelHeight + 2 * signPadding(row));
+        layout.valueHeight =
+            canvas.textHeight(row.value, {9}, widths[1] - 16) + 4 + kSignImageHeight;
+        layout.height =
+            std::max(layout.valueHeight + 12, layout.labelHeight + 2 * signPadding(row));
     } else {
         layout.valueHeight = canvas.textHeight(row.value, {10}, widths[1] - 16);
         layout.height = std::max(layout.labelHeight, layout.valueHeight) + 2 * signPadding(row);
@@ -41,7 +44,9 @@ SignRowLayout layoutOf(const PdfCanvas &canvas, const DocumentKv &row, const QLi
 PdfTable kvTable(const QList<DocumentKv> &rows) {
     QList<PdfTableRow> table;
     for (const DocumentKv &row : rows) {
-        table.append({{PdfCell{row.label, {9, true, DocumentPdfParts::kGrey}}, PdfCell{row.value, {9}}}, std::nullopt});
+        table.append(
+            {{PdfCell{row.label, {9, true, DocumentPdfParts::kGrey}}, PdfCell{row.value, {9}}},
+             std::nullopt});
     }
     return PdfTable(table, 0.4, kKvRule, QMarginsF(6, 5, 6, 5));
 }
@@ -74,25 +79,31 @@ void DocumentPdfParts::drawSignTable(PdfCanvas &canvas, double y, const QList<Do
     canvas.fillRect(QRectF(0, y, width, head), kSignInk);
     const PdfTextStyle headStyle{9, true, Qt::white};
     canvas.drawText(QRectF(8, y + 6, widths[0] - 16, head - 12), QStringLiteral("구분"), headStyle);
-    canvas.drawText(QRectF(widths[0] + 8, y + 6, widths[1] - 16, head - 12), QStringLiteral("서명란"), headStyle);
+    canvas.drawText(QRectF(widths[0] + 8, y + 6, widths[1] - 16, head - 12),
+                    QStringLiteral("서명란"), headStyle);
     y += head;
     QList<double> lines{y};
     for (const DocumentKv &row : rows) {
         const SignRowLayout layout = layoutOf(canvas, row, widths);
         canvas.fillRect(QRectF(0, y, widths[0], layout.height), kSignLabelFill);
-        canvas.drawText(QRectF(8, y + (layout.height - layout.labelHeight) / 2, widths[0] - 16, layout.labelHeight),
+        canvas.drawText(QRectF(8, y + (layout.height - layout.labelHeight) / 2, widths[0] - 16,
+                               layout.labelHeight),
                         row.label, {10, true});
         const double valueLeft = widths[0] + 8;
         const double valueTop = y + (layout.height - layout.valueHeight) / 2;
         if (!layout.image.isNull()) {
             const double textHeight = canvas.textHeight(row.value, {9}, widths[1] - 16);
-            canvas.drawText(QRectF(valueLeft, valueTop, widths[1] - 16, textHeight), row.value, {9});
-            const double imageWidth = std::min(widths[1] - 16, kSignImageHeight * layout.image.width() /
-                                                                    std::max(1, layout.image.height()));
-            canvas.drawImageFit(QRectF(valueLeft, valueTop + textHeight + 4, imageWidth, kSignImageHeight),
-                                layout.image);
+            canvas.drawText(QRectF(valueLeft, valueTop, widths[1] - 16, textHeight), row.value,
+                            {9});
+            const double imageWidth =
+                std::min(widths[1] - 16, kSignImageHeight * layout.image.width() /
+                                             std::max(1, layout.image.height()));
+            canvas.drawImageFit(
+                QRectF(valueLeft, valueTop + textHeight + 4, imageWidth, kSignImageHeight),
+                layout.image);
         } else {
-            canvas.drawText(QRectF(valueLeft, valueTop, widths[1] - 16, layout.valueHeight), row.value, {10});
+            canvas.drawText(QRectF(valueLeft, valueTop, widths[1] - 16, layout.valueHeight),
+                            row.value, {10});
         }
         y += layout.height;
         lines.append(y);
@@ -102,12 +113,14 @@ void DocumentPdfParts::drawSignTable(PdfCanvas &canvas, double y, const QList<Do
     for (double x : {0.0, widths[0], width}) canvas.drawLine({x, top}, {x, y}, kSignLine, kSignInk);
 }
 
-double DocumentPdfParts::text(PdfCanvas &canvas, double y, const QString &text, const PdfTextStyle &style) {
+double DocumentPdfParts::text(PdfCanvas &canvas, double y, const QString &text,
+                              const PdfTextStyle &style) {
     const double height = textHeight(canvas, text, style);
     canvas.drawText(QRectF(0, y, canvas.width(), height), text, style);
     return height;
 }
 
-double DocumentPdfParts::textHeight(const PdfCanvas &canvas, const QString &text, const PdfTextStyle &style) {
+double DocumentPdfParts::textHeight(const PdfCanvas &canvas, const QString &text,
+                                    const PdfTextStyle &style) {
     return canvas.textHeight(text, style, canvas.width());
 }

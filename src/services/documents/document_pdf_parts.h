@@ -26,5 +26,6 @@ public:
 
     // A text across the width at `y`; gives its height.
     static double text(PdfCanvas &canvas, double y, const QString &text, const PdfTextStyle &style);
-    static double textHeight(const PdfCanvas &canvas, const QString &text, const PdfTextStyle &style);
+    static double textHeight(const PdfCanvas &canvas, const QString &text,
+                             const PdfTextStyle &style);
 };

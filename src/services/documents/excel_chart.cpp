@@ -30,14 +30,15 @@ struct Plot {
     double yOf(double value) const { return bottom - value / axisMax * (bottom - top); }
 };
 
-void text(QPainter &painter, double x, double y, double boxWidth, const QString &content, int size, bool bold,
-          const QColor &colour, Qt::Alignment align = Qt::AlignLeft) {
+void text(QPainter &painter, double x, double y, double boxWidth, const QString &content, int size,
+          bool bold, const QColor &colour, Qt::Alignment align = Qt::AlignLeft) {
     QFont font(QStringLiteral("Malgun Gothic"));
     font.setPixelSize(size);
     font.setWeight(bold ? QFont::Bold : QFont::Medium);
     painter.setFont(font);
     painter.setPen(colour);
-    painter.drawText(QRectF(x, y, boxWidth, 10000), static_cast<int>(align) | Qt::AlignTop | Qt::TextWordWrap, content);
+    painter.drawText(QRectF(x, y, boxWidth, 10000),
+                     static_cast<int>(align) | Qt::AlignTop | Qt::TextWordWrap, content);
 }
 
 double largestValue(const ExcelChartPlan &plan) {
@@ -77,8 +78,8 @@ Plot drawFrame(QPainter &painter, const ExcelChartColours &colours, const ExcelC
         const double y = plot.bottom - (plot.bottom - plot.top) * i / 4;
         painter.setPen(QPen(colours.grid, 1));
         painter.drawLine(QPointF(plot.left, y), QPointF(plot.right, y));
-        text(painter, plot.left - 102, y - 8, 92, ExcelChart::compactLabel(plot.axisMax * i / 4), 12, false,
-             colours.label, Qt::AlignRight);
+        text(painter, plot.left - 102, y - 8, 92, ExcelChart::compactLabel(plot.axisMax * i / 4),
+             12, false, colours.label, Qt::AlignRight);
     }
     return plot;
 }
@@ -97,7 +98,8 @@ QByteArray render(const ExcelChartColours &colours, const ExcelChartPlan &plan, 
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG") || png.isEmpty()) throw StateError(QStringLiteral("그래프 PNG를 만들지 못했습니다."));
+    if (!image.save(&buffer, "PNG") || png.isEmpty())
+        throw StateError(QStringLiteral("그래프 PNG를 만들지 못했습니다."));
     return png;
 }
 
@@ -117,7 +119,9 @@ double rowPixels(const ExcelSheet &sheet, int row) {
 }
 
 // The PNG's density as the writer reads it (its pixels per metre), 96 when it has none.
-double dpiOf(const QImage &image) { return image.dotsPerMeterX() > 0 ? image.dotsPerMeterX() * 0.0254 : 96.0; }
+double dpiOf(const QImage &image) {
+    return image.dotsPerMeterX() > 0 ? image.dotsPerMeterX() * 0.0254 : 96.0;
+}
 
 }  // namespace
 
@@ -128,7 +132,8 @@ double ExcelChart::niceMaximum(double largest) {
     for (double step : {1.0, 1.2, 1.6, 2.0, 2.4, 3.0, 4.0, 5.0, 6.0, 8.0, 10.0}) {
         const double candidate = step * base;
         const double quarter = candidate / 4;
-        if (x <= candidate + 0.000001 && (std::abs(quarter - std::round(quarter)) <= 0.000001 || quarter >= 1000)) {
+        if (x <= candidate + 0.000001 &&
+            (std::abs(quarter - std::round(quarter)) <= 0.000001 || quarter >= 1000)) {
             return candidate;
         }
     }
@@ -138,7 +143,8 @@ double ExcelChart::niceMaximum(double largest) {
 QString ExcelChart::compactLabel(double n) {
     const double a = std::abs(n);
     if (a >= 100'000'000) return QString::number(n / 100'000'000, 'f', 1) + QStringLiteral("억");
-    if (a >= 10'000) return QString::number(n / 10'000, 'f', a < 1'000'000 ? 1 : 0) + QStringLiteral("만");
+    if (a >= 10'000)
+        return QString::number(n / 10'000, 'f', a < 1'000'000 ? 1 : 0) + QStringLiteral("만");
     if (a < 1000 && n != std::floor(n)) return QString::number(n, 'f', 1);
     return QString::number(n, 'f', 0);
 }
@@ -147,13 +153,17 @@ QByteArray ExcelChart::renderLine(const ExcelChartColours &colours, const ExcelC
     return render(colours, plan, [&](QPainter &painter, const Plot &plot) {
         const qsizetype n = plan.categories.size();
         const double width = plot.right - kLeft;
-        const auto xOf = [&](qsizetype j) { return n > 1 ? kLeft + double(j) / double(n - 1) * width : kLeft + width / 2; };
+        const auto xOf = [&](qsizetype j) {
+            return n > 1 ? kLeft + double(j) / double(n - 1) * width : kLeft + width / 2;
+        };
         for (const ExcelChartSeries &series : plan.series) {
             QPainterPath path;
             for (qsizetype j = 0; j < n; ++j) {
                 const QPointF point(xOf(j), plot.yOf(valueAt(series, j)));
-                if (j == 0) path.moveTo(point);
-                else path.lineTo(point);
+                if (j == 0)
+                    path.moveTo(point);
+                else
+                    path.lineTo(point);
             }
             painter.setBrush(Qt::NoBrush);
             painter.setPen(QPen(series.color, 2.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -168,7 +178,8 @@ QByteArray ExcelChart::renderLine(const ExcelChartColours &colours, const ExcelC
             }
         }
         for (qsizetype j = 0; j < n; ++j) {
-            text(painter, xOf(j) - 28, plot.bottom + 12, 56, plan.categories[j], 10, false, colours.label, Qt::AlignHCenter);
+            text(painter, xOf(j) - 28, plot.bottom + 12, 56, plan.categories[j], 10, false,
+                 colours.label, Qt::AlignHCenter);
         }
     });
 }
@@ -186,25 +197,30 @@ QByteArray ExcelChart::renderBar(const ExcelChartColours &colours, const ExcelCh
                 const double left = group + double(j) * step;
                 const double top = plot.yOf(valueAt(plan.series[j], i));
                 painter.setBrush(plan.series[j].color);
-                painter.drawRoundedRect(QRectF(QPointF(left, top), QPointF(left + 0.9 * step, plot.bottom)), 5, 5);
+                painter.drawRoundedRect(
+                    QRectF(QPointF(left, top), QPointF(left + 0.9 * step, plot.bottom)), 5, 5);
             }
-            text(painter, x0, plot.bottom + 10, slot, plan.categories[i], 11, false, colours.label, Qt::AlignHCenter);
+            text(painter, x0, plot.bottom + 10, slot, plan.categories[i], 11, false, colours.label,
+                 Qt::AlignHCenter);
         }
     });
 }
 
-QByteArray ExcelChart::bytesWithCharts(ExcelWorkbook &workbook, const QList<ExcelEmbeddedChart> &charts) {
+QByteArray ExcelChart::bytesWithCharts(ExcelWorkbook &workbook,
+                                       const QList<ExcelEmbeddedChart> &charts) {
     // The anchor cells are measured at the sizes the encoding gives them; sizing ignores pictures,
     // so sizing again inside ExcelPaint::bytes keeps these sizes.
     ExcelPaint::autofitAll(workbook);
     for (const ExcelEmbeddedChart &chart : charts) {
-        const auto sheet = std::find_if(workbook.sheets.begin(), workbook.sheets.end(),
-                                        [&chart](const ExcelSheet &s) { return s.name() == chart.sheetName; });
+        const auto sheet =
+            std::find_if(workbook.sheets.begin(), workbook.sheets.end(),
+                         [&chart](const ExcelSheet &s) { return s.name() == chart.sheetName; });
         if (sheet == workbook.sheets.end()) continue;
         const QImage image = QImage::fromData(chart.png, "PNG");
         if (image.isNull()) throw StateError(QStringLiteral("그래프 PNG를 만들지 못했습니다."));
         double width = 0;
-        for (int column = chart.fromColumn; column < chart.toColumn; ++column) width += columnPixels(*sheet, column);
+        for (int column = chart.fromColumn; column < chart.toColumn; ++column)
+            width += columnPixels(*sheet, column);
         double height = 0;
         for (int row = chart.fromRow; row < chart.toRow; ++row) height += rowPixels(*sheet, row);
         // The writer shows the picture at pixels x scale x 96 / dpi and ends it in the cell where

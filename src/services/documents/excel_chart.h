@@ -18,7 +18,8 @@ public:
 
     // The workbook sized, its pictures placed and encoded; a chart for a sheet the workbook does
     // not have is skipped. Errors as ExcelPaint::bytes.
-    static QByteArray bytesWithCharts(ExcelWorkbook &workbook, const QList<ExcelEmbeddedChart> &charts);
+    static QByteArray bytesWithCharts(ExcelWorkbook &workbook,
+                                      const QList<ExcelEmbeddedChart> &charts);
 
     // The axis top for the largest value: 8 % headroom rounded up to a step whose quarter is whole.
     static double niceMaximum(double largest);

@@ -140,10 +140,13 @@ ExcelCellStyle ExcelPaint::style(ExcelRole role, bool striped) {
     return s;
 }
 
-void ExcelPaint::put(ExcelSheet &sheet, int column, int row, const ExcelValue &value, ExcelRole role, bool striped) {
+void ExcelPaint::put(ExcelSheet &sheet, int column, int row, const ExcelValue &value,
+                     ExcelRole role, bool striped) {
     ExcelRole effective = role;
-    if (role == ExcelRole::text && std::holds_alternative<qint64>(value)) effective = ExcelRole::money;
-    if (role == ExcelRole::text && std::holds_alternative<double>(value)) effective = ExcelRole::days;
+    if (role == ExcelRole::text && std::holds_alternative<qint64>(value))
+        effective = ExcelRole::money;
+    if (role == ExcelRole::text && std::holds_alternative<double>(value))
+        effective = ExcelRole::days;
     ExcelCellStyle s = style(effective, striped);
     const bool text = std::holds_alternative<QString>(value);
     if (role == ExcelRole::total && text) {
@@ -166,7 +169,9 @@ void banner(ExcelSheet &sheet, int row, const QString &text, int span, ExcelRole
 
 }  // namespace
 
-void ExcelPaint::title(ExcelSheet &sheet, const QString &text, int span) { banner(sheet, 0, text, span, ExcelRole::title); }
+void ExcelPaint::title(ExcelSheet &sheet, const QString &text, int span) {
+    banner(sheet, 0, text, span, ExcelRole::title);
+}
 
 void ExcelPaint::note(ExcelSheet &sheet, int row, const QString &text, int span) {
     banner(sheet, row, text, span, ExcelRole::note);
@@ -177,7 +182,8 @@ void ExcelPaint::section(ExcelSheet &sheet, int row, const QString &text, int sp
 }
 
 void ExcelPaint::headers(ExcelSheet &sheet, int row, const QStringList &labels) {
-    for (int column = 0; column < labels.size(); ++column) put(sheet, column, row, labels[column], ExcelRole::header);
+    for (int column = 0; column < labels.size(); ++column)
+        put(sheet, column, row, labels[column], ExcelRole::header);
 }
 
 void ExcelPaint::kpi(ExcelSheet &sheet, int column, const QString &label, const QString &value) {

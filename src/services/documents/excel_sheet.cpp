@@ -14,7 +14,8 @@ const ExcelCell *ExcelSheet::cell(int column, int row) const {
 void ExcelSheet::merge(int firstColumn, int firstRow, int lastColumn, int lastRow) {
     for (auto it = cells_.begin(); it != cells_.end();) {
         const auto [row, column] = it->first;
-        const bool inside = row >= firstRow && row <= lastRow && column >= firstColumn && column <= lastColumn;
+        const bool inside =
+            row >= firstRow && row <= lastRow && column >= firstColumn && column <= lastColumn;
         const bool first = row == firstRow && column == firstColumn;
         it = inside && !first ? cells_.erase(it) : std::next(it);
     }

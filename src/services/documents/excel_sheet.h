@@ -72,7 +72,9 @@ public:
 
     void setCell(int column, int row, ExcelValue value, ExcelCellStyle style);
     const ExcelCell *cell(int column, int row) const;
-    const std::map<std::pair<int, int>, ExcelCell> &cells() const { return cells_; }  // keyed (row, column)
+    const std::map<std::pair<int, int>, ExcelCell> &cells() const {
+        return cells_;
+    }  // keyed (row, column)
 
     // Merging keeps the value in the first cell only: the range's other cells are emptied.
     void merge(int firstColumn, int firstRow, int lastColumn, int lastRow);

@@ -10,7 +10,8 @@ qsizetype utf8Size(const QString &text) { return text.toUtf8().size(); }
 
 std::pair<QString, QString> splitExtension(const QString &name) {
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-    if (dot <= 0 || name.size() - dot - 1 < 1 || name.size() - dot - 1 > 10) return {name, QString()};
+    if (dot <= 0 || name.size() - dot - 1 < 1 || name.size() - dot - 1 > 10)
+        return {name, QString()};
     return {name.left(dot), name.mid(dot)};
 }
 

@@ -15,15 +15,18 @@ QList<DocumentKv> HrDocumentExport::companyPartyRows(const CompanyProfile &compa
     QStringList trade;
     if (!company.businessType.isEmpty()) trade << company.businessType;
     if (!company.businessItem.isEmpty()) trade << company.businessItem;
-    if (!trade.isEmpty()) rows.append({QStringLiteral("업태/종목"), trade.join(QStringLiteral(" / ")), std::nullopt});
+    if (!trade.isEmpty())
+        rows.append({QStringLiteral("업태/종목"), trade.join(QStringLiteral(" / ")), std::nullopt});
     rows.append({QStringLiteral("소재지"), company.address, std::nullopt});
     rows.append({QStringLiteral("전화번호"), company.phone, std::nullopt});
     return rows;
 }
 
 QString HrDocumentExport::printBytes(const QString &name, const QByteArray &bytes) {
-    const QString fileName = name.endsWith(QLatin1String(".pdf")) ? name : name + QStringLiteral(".pdf");
-    const QString file = PrivatePrintFolder::forThisRun().write(PayslipExport::sanitizeFileName(fileName), bytes);
+    const QString fileName =
+        name.endsWith(QLatin1String(".pdf")) ? name : name + QStringLiteral(".pdf");
+    const QString file =
+        PrivatePrintFolder::forThisRun().write(PayslipExport::sanitizeFileName(fileName), bytes);
     PayslipExport::sendToPrinter(file);
     return file;
 }

@@ -28,7 +28,8 @@ public:
 
     // ---- Certificates and contracts (hr_document_export_pdf.cpp, hr_document_export_excel.cpp)
 
-    // Sheet "증명서": title, the employee rows, career lines, the company block and the closing note.
+    // Sheet "증명서": title, the employee rows, career lines, the company block and the closing
+    // note.
     static QByteArray buildCertificateExcel(const CertificateExportData &data);
     // An A4 page with the closing text, seal and issuer signature at its foot; when the text
     // leaves no room for them they stand at the foot of a page of their own.
@@ -39,7 +40,8 @@ public:
     // a second page when the text leaves no room for it, never drawn over the text.
     static QByteArray buildContractPdf(const ContractExportData &data);
     // The register "근로계약대장" of the contracts in the order given, 16 columns.
-    static QByteArray buildContractListExcel(const QString &companyName, const QList<ContractExportData> &contracts);
+    static QByteArray buildContractListExcel(const QString &companyName,
+                                             const QList<ContractExportData> &contracts);
     // Each contract from a new page; StateError for an empty list, before any font load.
     static QByteArray buildContractPdfMany(const QList<ContractExportData> &contracts);
 
@@ -52,5 +54,6 @@ public:
                                          const Employee &employee, const SalaryTerm &previousTerm);
     // "근로자 명부" on A4 landscape pages, the head row, seal and "n / N" on every page; birth date
     // and mobile number only with `personalColumns`.
-    static QByteArray buildRosterPdf(const CompanyProfile &company, bool personalColumns, const QList<RosterRow> &rows);
+    static QByteArray buildRosterPdf(const CompanyProfile &company, bool personalColumns,
+                                     const QList<RosterRow> &rows);
 };

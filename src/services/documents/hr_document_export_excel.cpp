@@ -12,10 +12,12 @@ void labelRow(ExcelSheet &sheet, int row, const QString &label, const QString &v
 }
 
 const QStringList kRegisterHeaders{
-    QStringLiteral("계약번호"), QStringLiteral("성명"),     QStringLiteral("사번"),     QStringLiteral("유형"),
-    QStringLiteral("시작일"),   QStringLiteral("종료일"),   QStringLiteral("수습만료"), QStringLiteral("주시간"),
-    QStringLiteral("근무요일"), QStringLiteral("출근"),     QStringLiteral("퇴근"),     QStringLiteral("근무지"),
-    QStringLiteral("담당업무"), QStringLiteral("서명일"),   QStringLiteral("상태"),     QStringLiteral("임금"),
+    QStringLiteral("계약번호"), QStringLiteral("성명"),   QStringLiteral("사번"),
+    QStringLiteral("유형"),     QStringLiteral("시작일"), QStringLiteral("종료일"),
+    QStringLiteral("수습만료"), QStringLiteral("주시간"), QStringLiteral("근무요일"),
+    QStringLiteral("출근"),     QStringLiteral("퇴근"),   QStringLiteral("근무지"),
+    QStringLiteral("담당업무"), QStringLiteral("서명일"), QStringLiteral("상태"),
+    QStringLiteral("임금"),
 };
 
 }  // namespace
@@ -30,10 +32,12 @@ QByteArray HrDocumentExport::buildCertificateExcel(const CertificateExportData &
     if (!d.careerLines.isEmpty()) {
         ++row;
         ExcelPaint::put(sheet, 0, row++, QStringLiteral("경력사항"), ExcelRole::header);
-        for (const QString &line : d.careerLines) ExcelPaint::put(sheet, 0, row++, line, ExcelRole::text);
+        for (const QString &line : d.careerLines)
+            ExcelPaint::put(sheet, 0, row++, line, ExcelRole::text);
     }
     ++row;
-    labelRow(sheet, row++, QStringLiteral("상호"), d.company.name + QStringLiteral(" | ") + d.company.nameEn);
+    labelRow(sheet, row++, QStringLiteral("상호"),
+             d.company.name + QStringLiteral(" | ") + d.company.nameEn);
     labelRow(sheet, row++, QStringLiteral("사업자등록번호"), d.company.businessNo);
     labelRow(sheet, row++, QStringLiteral("소재지"), d.company.address);
     labelRow(sheet, row++, QStringLiteral("발급용도"), d.purpose);
@@ -47,7 +51,10 @@ QByteArray HrDocumentExport::buildContractExcel(const ContractExportData &d) {
     ExcelWorkbook workbook = ExcelPaint::sheetNamed(QStringLiteral("근로계약서"));
     ExcelSheet &sheet = workbook.sheets.front();
     ExcelPaint::title(sheet, d.company.name + QStringLiteral("  ") + d.title, 2);
-    ExcelPaint::note(sheet, 1, QStringLiteral("사업자번호 ") + d.company.businessNo + QStringLiteral("  ·  ") + d.company.phone, 2);
+    ExcelPaint::note(sheet, 1,
+                     QStringLiteral("사업자번호 ") + d.company.businessNo +
+                         QStringLiteral("  ·  ") + d.company.phone,
+                     2);
     ExcelPaint::put(sheet, 0, 2, d.company.address, ExcelRole::text);
     int row = 4;
     for (const DocumentKv &kv : d.partyRows) labelRow(sheet, row++, kv.label, kv.value);
@@ -65,7 +72,8 @@ QByteArray HrDocumentExport::buildContractListExcel(const QString &companyName,
                                                     const QList<ContractExportData> &contracts) {
     ExcelWorkbook workbook = ExcelPaint::sheetNamed(QStringLiteral("근로계약대장"));
     ExcelSheet &sheet = workbook.sheets.front();
-    ExcelPaint::title(sheet, companyName + QStringLiteral("  근로계약대장"), static_cast<int>(kRegisterHeaders.size()));
+    ExcelPaint::title(sheet, companyName + QStringLiteral("  근로계약대장"),
+                      static_cast<int>(kRegisterHeaders.size()));
     ExcelPaint::headers(sheet, 2, kRegisterHeaders);
     int row = 3;
     for (const ContractExportData &d : contracts) {

@@ -16,9 +16,13 @@ using Parts = DocumentPdfParts;
 
 const PdfTextStyle kHeading{11, true};
 
-PdfTextStyle centred(double size, bool bold, QColor color = Qt::black) { return {size, bold, color, Qt::AlignHCenter}; }
+PdfTextStyle centred(double size, bool bold, QColor color = Qt::black) {
+    return {size, bold, color, Qt::AlignHCenter};
+}
 
-QString letterhead(const CompanyProfile &company) { return company.nameEn + QLatin1Char('\n') + company.name; }
+QString letterhead(const CompanyProfile &company) {
+    return company.nameEn + QLatin1Char('\n') + company.name;
+}
 
 // A bold heading, 6 points and a label/value table; gives the height used.
 double section(PdfCanvas &canvas, double y, const QString &heading, const QList<DocumentKv> &rows) {
@@ -31,18 +35,22 @@ double section(PdfCanvas &canvas, double y, const QString &heading, const QList<
 constexpr double kSeal = 56;
 
 QImage sealOf(const CompanyProfile &company) {
-    return company.sealPng && !company.sealPng->isEmpty() ? QImage::fromData(*company.sealPng, "PNG") : QImage();
+    return company.sealPng && !company.sealPng->isEmpty()
+               ? QImage::fromData(*company.sealPng, "PNG")
+               : QImage();
 }
 
 QString closingText(const CertificateExportData &d) {
     QString text = QStringLiteral("위와 같이 증명합니다.\n") + d.company.name;
-    if (!d.company.representative.isEmpty()) text += QStringLiteral("  대표 ") + d.company.representative;
+    if (!d.company.representative.isEmpty())
+        text += QStringLiteral("  대표 ") + d.company.representative;
     return text;
 }
 
 double closingHeight(const PdfCanvas &canvas, const CertificateExportData &d) {
     const bool seal = !sealOf(d.company).isNull();
-    const double height = canvas.textHeight(closingText(d), centred(12, true), canvas.width() - (seal ? kSeal : 0));
+    const double height =
+        canvas.textHeight(closingText(d), centred(12, true), canvas.width() - (seal ? kSeal : 0));
     return std::max(height, seal ? kSeal : 0.0);
 }
 
@@ -62,17 +70,20 @@ const PdfTextStyle kSignerStyle{8, false, DocumentPdfParts::kGrey, Qt::AlignRigh
 
 double signatureHeight(const PdfCanvas &canvas, const ElectronicSignature &signature) {
     return 8 + kSignatureHeight +
-           Parts::textHeight(canvas, signature.signerName + QStringLiteral("  전자서명"), kSignerStyle);
+           Parts::textHeight(canvas, signature.signerName + QStringLiteral("  전자서명"),
+                             kSignerStyle);
 }
 
 void drawSignature(PdfCanvas &canvas, double y, const ElectronicSignature &signature) {
     const QImage image = QImage::fromData(signature.imagePng, "PNG");
     y += 8;
     if (!image.isNull()) {
-        const double width = std::min(canvas.width(), kSignatureHeight * image.width() / std::max(1, image.height()));
+        const double width = std::min(canvas.width(), kSignatureHeight * image.width() /
+                                                          std::max(1, image.height()));
         canvas.drawImageFit(QRectF(canvas.width() - width, y, width, kSignatureHeight), image);
     }
-    Parts::text(canvas, y + kSignatureHeight, signature.signerName + QStringLiteral("  전자서명"), kSignerStyle);
+    Parts::text(canvas, y + kSignatureHeight, signature.signerName + QStringLiteral("  전자서명"),
+                kSignerStyle);
 }
 
 // One record on one page: the content from the top and the foot block (closing, seal, signatures)
@@ -102,18 +113,21 @@ double certificateContent(PdfCanvas &canvas, const CertificateExportData &d) {
         for (const QString &line : d.careerLines) y += Parts::text(canvas, y, line, {10}) + 6;
     }
     y += 14;
-    y += section(canvas, y, QStringLiteral("기업정보"), HrDocumentExport::companyPartyRows(d.company));
+    y += section(canvas, y, QStringLiteral("기업정보"),
+                 HrDocumentExport::companyPartyRows(d.company));
     y += 14;
     y += section(canvas, y, QStringLiteral("발급정보"),
-            {{QStringLiteral("발급부서"), d.company.issuerDept, std::nullopt},
-             {QStringLiteral("담당자"), d.company.issuerName, std::nullopt},
-             {QStringLiteral("발급용도"), d.purpose, std::nullopt},
-             {QStringLiteral("발급일"), d.issueDate, std::nullopt}});
+                 {{QStringLiteral("발급부서"), d.company.issuerDept, std::nullopt},
+                  {QStringLiteral("담당자"), d.company.issuerName, std::nullopt},
+                  {QStringLiteral("발급용도"), d.purpose, std::nullopt},
+                  {QStringLiteral("발급일"), d.issueDate, std::nullopt}});
     return y;
 }
 
 void certificateBody(PdfCanvas &canvas, const CertificateExportData &d) {
-    const auto signature = [&] { return d.signature ? signatureHeight(canvas, *d.signature) : 0.0; };
+    const auto signature = [&] {
+        return d.signature ? signatureHeight(canvas, *d.signature) : 0.0;
+    };
     onePage(
         canvas, [&] { return certificateContent(canvas, d); },
         [&] { return closingHeight(canvas, d) + signature(); },
@@ -129,7 +143,8 @@ double contractContent(PdfCanvas &canvas, const ContractExportData &d) {
     double y = 0;
     y += Parts::text(canvas, y, letterhead(d.company), {10, true, Qt::black, Qt::AlignRight}) + 10;
     y += Parts::text(canvas, y, d.title, centred(20, true)) + 6;
-    y += Parts::text(canvas, y, QStringLiteral("사용자(갑)와 근로자(을)는 다음과 같이 근로계약을 체결한다."),
+    y += Parts::text(canvas, y,
+                     QStringLiteral("사용자(갑)와 근로자(을)는 다음과 같이 근로계약을 체결한다."),
                      centred(10, false, DocumentPdfParts::kGrey)) +
          14;
     y += Parts::text(canvas, y, QStringLiteral("사용자 (갑)"), kHeading);
@@ -146,14 +161,19 @@ double contractContent(PdfCanvas &canvas, const ContractExportData &d) {
 void contractBody(PdfCanvas &canvas, const ContractExportData &d) {
     const QList<DocumentKv> signRows = d.signatureRows();
     onePage(
-        canvas, [&] { return contractContent(canvas, d); }, [&] { return Parts::signTableHeight(canvas, signRows); },
-        [&] { Parts::drawSignTable(canvas, canvas.height() - Parts::signTableHeight(canvas, signRows), signRows); });
+        canvas, [&] { return contractContent(canvas, d); },
+        [&] { return Parts::signTableHeight(canvas, signRows); },
+        [&] {
+            Parts::drawSignTable(canvas, canvas.height() - Parts::signTableHeight(canvas, signRows),
+                                 signRows);
+        });
 }
 
 const QMarginsF kContractMargins(40, 36, 40, 36);
 
 QByteArray renderContracts(const QList<ContractExportData> &contracts, const PayslipFonts &fonts) {
-    PdfDocument document(fonts, QStringLiteral("근로계약서"), QPageLayout::Portrait, kContractMargins);
+    PdfDocument document(fonts, QStringLiteral("근로계약서"), QPageLayout::Portrait,
+                         kContractMargins);
     for (qsizetype i = 0; i < contracts.size(); ++i) {
         if (i > 0) document.newPage();
         contractBody(document.canvas(), contracts[i]);
@@ -164,7 +184,8 @@ QByteArray renderContracts(const QList<ContractExportData> &contracts, const Pay
 }  // namespace
 
 QByteArray HrDocumentExport::buildCertificatePdf(const CertificateExportData &data) {
-    PdfDocument document(PayslipExport::loadFonts(), data.title, QPageLayout::Portrait, QMarginsF(40, 40, 40, 40));
+    PdfDocument document(PayslipExport::loadFonts(), data.title, QPageLayout::Portrait,
+                         QMarginsF(40, 40, 40, 40));
     certificateBody(document.canvas(), data);
     return document.finish();
 }

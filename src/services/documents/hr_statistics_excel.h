@@ -12,6 +12,6 @@ class HrStatisticsExcel {
 public:
     HrStatisticsExcel() = delete;
 
-    static QByteArray build(const AppColors &colours, const QString &companyName, const HrStatsSnapshot &snapshot,
-                            bool isSample);
+    static QByteArray build(const AppColors &colours, const QString &companyName,
+                            const HrStatsSnapshot &snapshot, bool isSample);
 };

@@ -285,25 +285,34 @@ const char *const kScript = R"JS(
 QString buildHrStatisticsHtml(const HrStatsReportData &data, const QDateTime &generated) {
     const HrStatsPalette &p = data.palette;
     const QString vars =
-        QStringLiteral(":root{--bg:%1;--surface:%2;--surface-2:%3;--border:%4;--primary:%5;--primary-dim:%6;--success:%7;"
-                       "--warn:%8;--danger:%9;--text:%10;--text-2:%11;--muted:%12;--shadow:%13;--mark-text:%14}")
-            .arg(escaped(p.background), escaped(p.surface), escaped(p.surfaceElevated), escaped(p.border),
-                 escaped(p.primary), escaped(p.primaryDim), escaped(p.success), escaped(p.warning), escaped(p.danger))
+        QStringLiteral(":root{--bg:%1;--surface:%2;--surface-2:%3;--border:%4;--primary:%5;--"
+                       "primary-dim:%6;--success:%7;"
+                       "--warn:%8;--danger:%9;--text:%10;--text-2:%11;--muted:%12;--shadow:%13;--"
+                       "mark-text:%14}")
+            .arg(escaped(p.background), escaped(p.surface), escaped(p.surfaceElevated),
+                 escaped(p.border), escaped(p.primary), escaped(p.primaryDim), escaped(p.success),
+                 escaped(p.warning), escaped(p.danger))
             .arg(escaped(p.text), escaped(p.textSecondary), escaped(p.textMuted),
-                 p.isDark ? QStringLiteral("rgba(20, 28, 48, 0.42)") : QStringLiteral("rgba(80, 92, 130, 0.14)"),
+                 p.isDark ? QStringLiteral("rgba(20, 28, 48, 0.42)")
+                          : QStringLiteral("rgba(80, 92, 130, 0.14)"),
                  p.isDark ? escaped(p.surface) : QStringLiteral("#FFFFFF"));
-    const QString subline = QStringLiteral("생성 ") + generated.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) +
-                            QStringLiteral(" · 통계종류: 인사급여통계 (HR-PAYROLL-STATISTICS) · 테마 ") + p.themeLabel;
+    const QString subline =
+        QStringLiteral("생성 ") + generated.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) +
+        QStringLiteral(" · 통계종류: 인사급여통계 (HR-PAYROLL-STATISTICS) · 테마 ") + p.themeLabel;
     QString body = QString::fromUtf8(kBody);
     body.replace(QStringLiteral("<div class=\"sub\" id=\"subline\"></div>"),
-                 QStringLiteral("<div class=\"sub\" id=\"subline\">") + escaped(subline) + QStringLiteral("</div>"));
+                 QStringLiteral("<div class=\"sub\" id=\"subline\">") + escaped(subline) +
+                     QStringLiteral("</div>"));
     // Without sample data the switch stays in the page, hidden.
-    if (!data.allowSampleData) body.replace(QStringLiteral("<div class=\"modes\" id=\"modes\">"),
-                                            QStringLiteral("<div class=\"modes\" id=\"modes\" hidden>"));
-    return QStringLiteral("<!DOCTYPE html>\n<html lang=\"ko\">\n<head>\n<meta charset=\"utf-8\">\n"
-                          "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
-                          "<title>PELMORA · 인사·급여 통계</title>\n<style>") +
+    if (!data.allowSampleData)
+        body.replace(QStringLiteral("<div class=\"modes\" id=\"modes\">"),
+                     QStringLiteral("<div class=\"modes\" id=\"modes\" hidden>"));
+    return QStringLiteral(
+               "<!DOCTYPE html>\n<html lang=\"ko\">\n<head>\n<meta charset=\"utf-8\">\n"
+               "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+               "<title>PELMORA · 인사·급여 통계</title>\n<style>") +
            vars + QString::fromUtf8(kStyle) + QStringLiteral("</style>\n</head>\n<body>") + body +
-           QStringLiteral("<script>\nconst DATA = ") + QString::fromUtf8(HrStatsJson::reportData(data)) +
-           QStringLiteral(";\n") + QString::fromUtf8(kScript) + QStringLiteral("</script>\n</body>\n</html>\n");
+           QStringLiteral("<script>\nconst DATA = ") +
+           QString::fromUtf8(HrStatsJson::reportData(data)) + QStringLiteral(";\n") +
+           QString::fromUtf8(kScript) + QStringLiteral("</script>\n</body>\n</html>\n");
 }

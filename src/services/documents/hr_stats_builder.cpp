@@ -48,16 +48,18 @@ QList<HrNamedValue> HrStatsBuilder::countNames(const QStringList &names) {
             ++buckets[*found].count;
         }
     }
-    std::stable_sort(buckets.begin(), buckets.end(),
-                     [](const HrNamedValue &a, const HrNamedValue &b) { return a.count > b.count; });
+    std::stable_sort(
+        buckets.begin(), buckets.end(),
+        [](const HrNamedValue &a, const HrNamedValue &b) { return a.count > b.count; });
     return buckets;
 }
 
 HrStatsSnapshot HrStatsBuilder::realSnapshot(const HrStatsSources &s) {
     HrStatsSnapshot snapshot;
     for (const LaborCostPeriod &m : s.laborMonths) {
-        snapshot.months.append({QStringLiteral("%1-%2").arg(m.year).arg(m.month, 2, 10, QLatin1Char('0')), m.grossPay,
-                                m.netPay, m.totalDeduction, m.fourInsurance, m.employeeCount});
+        snapshot.months.append(
+            {QStringLiteral("%1-%2").arg(m.year).arg(m.month, 2, 10, QLatin1Char('0')), m.grossPay,
+             m.netPay, m.totalDeduction, m.fourInsurance, m.employeeCount});
     }
     QStringList departments;
     QStringList types;
@@ -84,7 +86,9 @@ HrStatsSnapshot HrStatsBuilder::realSnapshot(const HrStatsSources &s) {
             pay[*found].amount += p.grossPay;
         }
     }
-    std::stable_sort(pay.begin(), pay.end(), [](const HrNamedValue &a, const HrNamedValue &b) { return a.amount > b.amount; });
+    std::stable_sort(pay.begin(), pay.end(), [](const HrNamedValue &a, const HrNamedValue &b) {
+        return a.amount > b.amount;
+    });
     snapshot.departmentPay = pay;
 
     HrStatsKpis &k = snapshot.kpis;
@@ -112,18 +116,20 @@ HrStatsSnapshot HrStatsBuilder::sampleSnapshot(const QDate &today) {
     for (int i = 0; i < 12; ++i) {
         const QDate month = first.addMonths(-(11 - i));
         const double r = uniform(generator);
-        const qint64 gross = 1000 * roundHalfAway(4.28e7 * std::pow(1.068, i) *
-                                                  (1 + 0.04 * std::sin(1.12 * i) + 0.012 * r) / 1000);
+        const qint64 gross =
+            1000 * roundHalfAway(4.28e7 * std::pow(1.068, i) *
+                                 (1 + 0.04 * std::sin(1.12 * i) + 0.012 * r) / 1000);
         const qint64 deduction = roundHalfAway(gross * 0.168);
-        snapshot.months.append({month.toString(QStringLiteral("yyyy-MM")), gross, gross - deduction, deduction,
-                                roundHalfAway(gross * 0.092), 18 + 2 * i});
+        snapshot.months.append({month.toString(QStringLiteral("yyyy-MM")), gross, gross - deduction,
+                                deduction, roundHalfAway(gross * 0.092), 18 + 2 * i});
     }
     const HrMonthPoint &last = snapshot.months.last();
     snapshot.kpis = {96, 4, last.net, last.gross, last.insurance, 5, 100, 12};
-    for (const SampleBucket &b : {SampleBucket{"기획팀", 8, 28'400'000}, SampleBucket{"인사팀", 11, 36'200'000},
-                                  SampleBucket{"재무팀", 14, 44'800'000}, SampleBucket{"영업팀", 18, 61'500'000},
-                                  SampleBucket{"개발팀", 23, 89'600'000}, SampleBucket{"생산팀", 29, 72'400'000},
-                                  SampleBucket{"품질팀", 34, 51'200'000}, SampleBucket{"고객지원팀", 41, 46'800'000}}) {
+    for (const SampleBucket &b :
+         {SampleBucket{"기획팀", 8, 28'400'000}, SampleBucket{"인사팀", 11, 36'200'000},
+          SampleBucket{"재무팀", 14, 44'800'000}, SampleBucket{"영업팀", 18, 61'500'000},
+          SampleBucket{"개발팀", 23, 89'600'000}, SampleBucket{"생산팀", 29, 72'400'000},
+          SampleBucket{"품질팀", 34, 51'200'000}, SampleBucket{"고객지원팀", 41, 46'800'000}}) {
         snapshot.departments.append({QString::fromUtf8(b.name), b.count, 0});
         snapshot.departmentPay.append({QString::fromUtf8(b.name), b.count, b.amount});
     }
@@ -131,23 +137,27 @@ HrStatsSnapshot HrStatsBuilder::sampleSnapshot(const QDate &today) {
                                   SampleBucket{"아르바이트", 12, 0}, SampleBucket{"인턴", 8, 0}}) {
         snapshot.types.append({QString::fromUtf8(b.name), b.count, 0});
     }
-    for (const SampleBucket &b : {SampleBucket{"정상", 186, 0}, SampleBucket{"지각", 14, 0}, SampleBucket{"휴가", 11, 0},
-                                  SampleBucket{"조퇴", 6, 0}, SampleBucket{"결근", 3, 0}}) {
+    for (const SampleBucket &b :
+         {SampleBucket{"정상", 186, 0}, SampleBucket{"지각", 14, 0}, SampleBucket{"휴가", 11, 0},
+          SampleBucket{"조퇴", 6, 0}, SampleBucket{"결근", 3, 0}}) {
         snapshot.attendance.append({QString::fromUtf8(b.name), b.count, 0});
     }
     return snapshot;
 }
 
 bool HrStatsBuilder::showsSample(bool allowSampleData, const HrStatsSnapshot &real) {
-    return allowSampleData &&
-           (real.kpis.employeeCount < kMinimumRealDataPoints || real.kpis.monthCount < kMinimumRealDataPoints);
+    return allowSampleData && (real.kpis.employeeCount < kMinimumRealDataPoints ||
+                               real.kpis.monthCount < kMinimumRealDataPoints);
 }
 
 QString HrStatsBuilder::hexFromColor(const QColor &colour) {
     const auto channel = [](double v) {
-        return QStringLiteral("%1").arg(std::clamp(static_cast<int>(std::round(v * 255)), 0, 255), 2, 16, QLatin1Char('0'));
+        return QStringLiteral("%1").arg(std::clamp(static_cast<int>(std::round(v * 255)), 0, 255),
+                                        2, 16, QLatin1Char('0'));
     };
-    return (QLatin1Char('#') + channel(colour.redF()) + channel(colour.greenF()) + channel(colour.blueF())).toUpper();
+    return (QLatin1Char('#') + channel(colour.redF()) + channel(colour.greenF()) +
+            channel(colour.blueF()))
+        .toUpper();
 }
 
 QString HrStatsBuilder::pageBackgroundHex(const AppColors &c) {
@@ -163,8 +173,19 @@ QString HrStatsBuilder::pageBackgroundHex(const AppColors &c) {
 }
 
 HrStatsPalette HrStatsBuilder::palette(const AppColors &c) {
-    return {pageBackgroundHex(c), hexFromColor(c.surface), hexFromColor(c.surfaceMuted), hexFromColor(c.border),
-            hexFromColor(c.accent), hexFromColor(c.accentSoft), hexFromColor(c.success), hexFromColor(c.warning),
-            hexFromColor(c.danger), hexFromColor(c.text), hexFromColor(c.textMuted), hexFromColor(c.textFaint),
-            c.isDark(), c.id, c.label};
+    return {pageBackgroundHex(c),
+            hexFromColor(c.surface),
+            hexFromColor(c.surfaceMuted),
+            hexFromColor(c.border),
+            hexFromColor(c.accent),
+            hexFromColor(c.accentSoft),
+            hexFromColor(c.success),
+            hexFromColor(c.warning),
+            hexFromColor(c.danger),
+            hexFromColor(c.text),
+            hexFromColor(c.textMuted),
+            hexFromColor(c.textFaint),
+            c.isDark(),
+            c.id,
+            c.label};
 }

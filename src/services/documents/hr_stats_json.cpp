@@ -12,7 +12,8 @@ std::string utf8(const QString &text) { return text.toStdString(); }
 
 Json namedValues(const QList<HrNamedValue> &values) {
     Json list = Json::array();
-    for (const HrNamedValue &v : values) list.push_back(Json{{"name", utf8(v.name)}, {"count", v.count}, {"amount", v.amount}});
+    for (const HrNamedValue &v : values)
+        list.push_back(Json{{"name", utf8(v.name)}, {"count", v.count}, {"amount", v.amount}});
     return list;
 }
 
@@ -20,12 +21,20 @@ Json snapshotJson(const HrStatsSnapshot &s) {
     const HrStatsKpis &k = s.kpis;
     Json months = Json::array();
     for (const HrMonthPoint &m : s.months) {
-        months.push_back(Json{{"month", utf8(m.month)}, {"gross", m.gross}, {"net", m.net}, {"deduction", m.deduction},
-                              {"insurance", m.insurance}, {"headcount", m.headcount}});
+        months.push_back(Json{{"month", utf8(m.month)},
+                              {"gross", m.gross},
+                              {"net", m.net},
+                              {"deduction", m.deduction},
+                              {"insurance", m.insurance},
+                              {"headcount", m.headcount}});
     }
-    return Json{{"kpis", Json{{"active", k.active}, {"resigned", k.resigned}, {"lastNet", k.lastNet},
-                              {"lastGross", k.lastGross}, {"lastInsurance", k.lastInsurance},
-                              {"pendingLeaves", k.pendingLeaves}, {"employeeCount", k.employeeCount},
+    return Json{{"kpis", Json{{"active", k.active},
+                              {"resigned", k.resigned},
+                              {"lastNet", k.lastNet},
+                              {"lastGross", k.lastGross},
+                              {"lastInsurance", k.lastInsurance},
+                              {"pendingLeaves", k.pendingLeaves},
+                              {"employeeCount", k.employeeCount},
                               {"monthCount", k.monthCount}}},
                 {"months", months},
                 {"departments", namedValues(s.departments)},
@@ -35,13 +44,20 @@ Json snapshotJson(const HrStatsSnapshot &s) {
 }
 
 Json paletteJson(const HrStatsPalette &p) {
-    return Json{{"background", utf8(p.background)}, {"surface", utf8(p.surface)},
-                {"surfaceElevated", utf8(p.surfaceElevated)}, {"border", utf8(p.border)},
-                {"primary", utf8(p.primary)}, {"primaryDim", utf8(p.primaryDim)},
-                {"success", utf8(p.success)}, {"warning", utf8(p.warning)},
-                {"danger", utf8(p.danger)}, {"text", utf8(p.text)},
-                {"textSecondary", utf8(p.textSecondary)}, {"textMuted", utf8(p.textMuted)},
-                {"isDark", p.isDark}, {"themeId", utf8(p.themeId)},
+    return Json{{"background", utf8(p.background)},
+                {"surface", utf8(p.surface)},
+                {"surfaceElevated", utf8(p.surfaceElevated)},
+                {"border", utf8(p.border)},
+                {"primary", utf8(p.primary)},
+                {"primaryDim", utf8(p.primaryDim)},
+                {"success", utf8(p.success)},
+                {"warning", utf8(p.warning)},
+                {"danger", utf8(p.danger)},
+                {"text", utf8(p.text)},
+                {"textSecondary", utf8(p.textSecondary)},
+                {"textMuted", utf8(p.textMuted)},
+                {"isDark", p.isDark},
+                {"themeId", utf8(p.themeId)},
                 {"themeLabel", utf8(p.themeLabel)}};
 }
 

@@ -11,5 +11,6 @@ class LeaveAllowanceExport {
 public:
     LeaveAllowanceExport() = delete;
 
-    static QByteArray buildExcel(const QString &companyName, const QList<LeaveAllowanceSettlement> &settlements);
+    static QByteArray buildExcel(const QString &companyName,
+                                 const QList<LeaveAllowanceSettlement> &settlements);
 };

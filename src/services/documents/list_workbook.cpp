@@ -2,7 +2,8 @@
 
 #include "services/documents/excel_paint.h"
 
-int ListWorkbook::fill(ExcelSheet &sheet, const ListSheetLayout &layout, const QList<ListRow> &rows) {
+int ListWorkbook::fill(ExcelSheet &sheet, const ListSheetLayout &layout,
+                       const QList<ListRow> &rows) {
     const int span = static_cast<int>(layout.headers.size());
     ExcelPaint::title(sheet, layout.title, span);
     if (layout.note) ExcelPaint::note(sheet, 1, *layout.note, span);

@@ -26,9 +26,11 @@ public:
     // Sheets "인건비" with its total row and "월별합계" with the line chart of gross and net pay
     // under the table (none without month totals).
     static QByteArray laborCostExcel(const QString &companyName, int year, int month,
-                                     const QList<LaborCostEmployeeRow> &rows, const QList<LaborCostPeriod> &months,
+                                     const QList<LaborCostEmployeeRow> &rows,
+                                     const QList<LaborCostPeriod> &months,
                                      const ExcelChartColours &colours, const QColor &grossColour,
                                      const QColor &netColour);
     // Sheet "근로자명부": 10 columns, 13 with personal data.
-    static QByteArray rosterExcel(const CompanyProfile &company, bool personalData, const QList<RosterRow> &rows);
+    static QByteArray rosterExcel(const CompanyProfile &company, bool personalData,
+                                  const QList<RosterRow> &rows);
 };

@@ -46,7 +46,8 @@ QString PayslipExport::sanitizeFileName(const QString &name) {
 
 void PayslipExport::openFile(const QString &path) {
     if (!PlatformServices::opener().open(QFileInfo(path).absoluteFilePath())) {
-        throw FileSystemError(QStringLiteral("파일(") + path + QStringLiteral(")을 열 프로그램을 시작할 수 없습니다."));
+        throw FileSystemError(QStringLiteral("파일(") + path +
+                              QStringLiteral(")을 열 프로그램을 시작할 수 없습니다."));
     }
 }
 

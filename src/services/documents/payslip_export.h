@@ -63,10 +63,12 @@ public:
     // ---- Payslip record (payslip_export_data.cpp) -------------------------------------------
 
     // "PS-202501-E001-00042": year and month, employee number, payroll id zero-filled to five.
-    static QString slipNo(const Employee &employee, const Payroll &payroll, const PayrollPeriod &period);
+    static QString slipNo(const Employee &employee, const Payroll &payroll,
+                          const PayrollPeriod &period);
     // The earnings lines: the meal allowance split at the tax-free cap, the other allowances,
     // then the overtime, night and holiday premiums that are missing, at 0.
-    static QList<PayslipLine> allowanceLines(const QList<PayrollItem> &items, const PayrollRates &rates);
+    static QList<PayslipLine> allowanceLines(const QList<PayrollItem> &items,
+                                             const PayrollRates &rates);
 
     // ---- PDF (payslip_export_pdf.cpp) -------------------------------------------------------
 
@@ -81,5 +83,6 @@ public:
     static QByteArray buildExcel(const PayslipExportData &data);
     // The payroll ledger "급여대장" of one pay month: a row per payroll and a total row.
     static QByteArray buildLedgerExcel(const QString &companyName, const QString &payDate,
-                                       const QString &periodLabel, const QList<LaborCostEmployeeRow> &rows);
+                                       const QString &periodLabel,
+                                       const QList<LaborCostEmployeeRow> &rows);
 };

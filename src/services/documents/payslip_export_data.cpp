@@ -29,15 +29,18 @@ QString insurancesDeducted(const PayProfile &profile) {
 QString persons(qint64 count) { return QString::number(count) + QStringLiteral("명"); }
 
 // The family facts of the withholding formula, each only when the company uses it.
-void appendProfileFacts(QList<PayslipKv> &facts, const PayProfile &profile, const PayrollRates &rates) {
+void appendProfileFacts(QList<PayslipKv> &facts, const PayProfile &profile,
+                        const PayrollRates &rates) {
     const FamilyTaxFacts &family = profile.taxFacts;
     facts.append({QStringLiteral("4대보험"), insurancesDeducted(profile)});
     facts.append({QStringLiteral("소득세"), incomeTaxTypeLabel(profile.taxType)});
     if (family.taxWithhold80) facts.append({QStringLiteral("원천징수"), QStringLiteral("80%")});
     if (rates.showDeductSelf) {
-        facts.append({QStringLiteral("본인 기본공제"), family.deductSelf ? kApplied : QStringLiteral("미적용")});
+        facts.append({QStringLiteral("본인 기본공제"),
+                      family.deductSelf ? kApplied : QStringLiteral("미적용")});
     }
-    if (rates.showHasSpouse && family.hasSpouse) facts.append({QStringLiteral("배우자 공제"), kApplied});
+    if (rates.showHasSpouse && family.hasSpouse)
+        facts.append({QStringLiteral("배우자 공제"), kApplied});
     if (rates.showDependents && family.dependents > 0) {
         facts.append({QStringLiteral("부양가족"), persons(family.dependents)});
     }
@@ -49,11 +52,13 @@ void appendProfileFacts(QList<PayslipKv> &facts, const PayProfile &profile, cons
     if (rates.showDisabledDependents && family.disabledDependents > 0) {
         disabled << QStringLiteral("가족 ") + persons(family.disabledDependents);
     }
-    if (!disabled.isEmpty()) facts.append({QStringLiteral("장애인"), disabled.join(QStringLiteral(" · "))});
+    if (!disabled.isEmpty())
+        facts.append({QStringLiteral("장애인"), disabled.join(QStringLiteral(" · "))});
     if (rates.showElderlyDependents && family.elderlyDependents > 0) {
         facts.append({QStringLiteral("경로우대"), persons(family.elderlyDependents)});
     }
-    if (rates.showSingleParent && family.isSingleParent) facts.append({QStringLiteral("한부모"), kApplied});
+    if (rates.showSingleParent && family.isSingleParent)
+        facts.append({QStringLiteral("한부모"), kApplied});
     if (rates.showFemaleHouseholder && family.isFemaleHouseholder) {
         facts.append({QStringLiteral("부녀자"), kApplied});
     }
@@ -62,7 +67,8 @@ void appendProfileFacts(QList<PayslipKv> &facts, const PayProfile &profile, cons
 QList<PayslipKv> factsOf(const PayslipSources &s, const QString &slipNo) {
     QList<PayslipKv> facts{
         {QStringLiteral("고유번호"), slipNo},
-        {QStringLiteral("산정기간"), s.period.periodStart + QStringLiteral(" ~ ") + s.period.periodEnd},
+        {QStringLiteral("산정기간"),
+         s.period.periodStart + QStringLiteral(" ~ ") + s.period.periodEnd},
         {QStringLiteral("성명"), s.employee.name},
         {QStringLiteral("사번"), s.employee.employeeNo},
         {QStringLiteral("부서"), s.employee.departmentName.value_or(QStringLiteral("-"))},
@@ -72,7 +78,8 @@ QList<PayslipKv> factsOf(const PayslipSources &s, const QString &slipNo) {
     };
     if (s.payProfile) appendProfileFacts(facts, *s.payProfile, s.rates);
     if (s.bankAccount && !s.bankAccount->accountNo.isEmpty()) {
-        facts.append({QStringLiteral("지급계좌"), s.bankAccount->bankName + QLatin1Char(' ') + s.bankAccount->accountNo});
+        facts.append({QStringLiteral("지급계좌"),
+                      s.bankAccount->bankName + QLatin1Char(' ') + s.bankAccount->accountNo});
     }
     return facts;
 }
@@ -80,12 +87,14 @@ QList<PayslipKv> factsOf(const PayslipSources &s, const QString &slipNo) {
 QList<PayslipLine> linesOfKind(const QList<PayrollItem> &items, const QString &kind) {
     QList<PayslipLine> lines;
     for (const PayrollItem &item : items) {
-        if (item.itemKind == kind) lines.append({item.typeName, item.amount, QString(), item.typeCode});
+        if (item.itemKind == kind)
+            lines.append({item.typeName, item.amount, QString(), item.typeCode});
     }
     return lines;
 }
 
-qint64 sumOf(const QList<PayslipLine> &lines, const std::optional<QString> &taxClass = std::nullopt) {
+qint64 sumOf(const QList<PayslipLine> &lines,
+             const std::optional<QString> &taxClass = std::nullopt) {
     qint64 total = 0;
     for (const PayslipLine &line : lines) {
         if (!taxClass || line.taxClass == *taxClass) total += line.amount;
@@ -95,14 +104,17 @@ qint64 sumOf(const QList<PayslipLine> &lines, const std::optional<QString> &taxC
 
 }  // namespace
 
-QString PayslipExport::slipNo(const Employee &employee, const Payroll &payroll, const PayrollPeriod &period) {
+QString PayslipExport::slipNo(const Employee &employee, const Payroll &payroll,
+                              const PayrollPeriod &period) {
     // Joined, not through arg(): an employee number may itself hold a "%1".
     return QStringLiteral("PS-") + QString::number(period.year) +
            QString::number(period.month).rightJustified(2, QLatin1Char('0')) + QLatin1Char('-') +
-           employee.employeeNo + QLatin1Char('-') + QString::number(payroll.id).rightJustified(5, QLatin1Char('0'));
+           employee.employeeNo + QLatin1Char('-') +
+           QString::number(payroll.id).rightJustified(5, QLatin1Char('0'));
 }
 
-QList<PayslipLine> PayslipExport::allowanceLines(const QList<PayrollItem> &items, const PayrollRates &rates) {
+QList<PayslipLine> PayslipExport::allowanceLines(const QList<PayrollItem> &items,
+                                                 const PayrollRates &rates) {
     QList<PayslipLine> lines;
     for (const PayrollItem &item : items) {
         if (item.itemKind != QLatin1String(PayLineKind::allowance)) continue;
@@ -113,16 +125,20 @@ QList<PayslipLine> PayslipExport::allowanceLines(const QList<PayrollItem> &items
         const qint64 taxFree = std::min(rates.mealTaxFreeCap, item.amount);
         const qint64 rest = item.amount - taxFree;
         // A meal allowance within the cap, even of 0, still shows as one tax-free line.
-        if (taxFree > 0 || rest < 1) lines.append({QStringLiteral("식대"), taxFree, kTaxFree, QStringLiteral("MEAL")});
-        if (rest >= 1) lines.append({QStringLiteral("식대"), rest, kTaxable, QStringLiteral("MEAL_TAX")});
+        if (taxFree > 0 || rest < 1)
+            lines.append({QStringLiteral("식대"), taxFree, kTaxFree, QStringLiteral("MEAL")});
+        if (rest >= 1)
+            lines.append({QStringLiteral("식대"), rest, kTaxable, QStringLiteral("MEAL_TAX")});
     }
     // The three premiums always appear, at 0 in a month without them.
     const std::pair<const char *, const char *> premiums[] = {
         {"OT", "연장수당"}, {"NIGHT", "야간수당"}, {"HOLIDAY", "휴일수당"}};
     for (const auto &[code, label] : premiums) {
-        const bool present = std::any_of(lines.cbegin(), lines.cend(),
-                                         [&](const PayslipLine &line) { return line.code == QLatin1String(code); });
-        if (!present) lines.append({QString::fromUtf8(label), 0, kTaxable, QString::fromLatin1(code)});
+        const bool present =
+            std::any_of(lines.cbegin(), lines.cend(),
+                        [&](const PayslipLine &line) { return line.code == QLatin1String(code); });
+        if (!present)
+            lines.append({QString::fromUtf8(label), 0, kTaxable, QString::fromLatin1(code)});
     }
     return lines;
 }

@@ -9,8 +9,8 @@ namespace {
 constexpr int kColumns = 5;  // A to E
 
 QString closingNote(const PayslipExportData &d) {
-    return QStringLiteral("고유번호 ") + d.slipNo + QStringLiteral("  ·  본 명세서는 ") + d.companyName +
-           QStringLiteral(" 인사시스템에서 작성되었습니다.");
+    return QStringLiteral("고유번호 ") + d.slipNo + QStringLiteral("  ·  본 명세서는 ") +
+           d.companyName + QStringLiteral(" 인사시스템에서 작성되었습니다.");
 }
 
 }  // namespace
@@ -23,8 +23,8 @@ QByteArray PayslipExport::buildExcel(const PayslipExportData &d) {
     ExcelPaint::title(sheet, d.companyName + QStringLiteral("  급여명세서"), kColumns);
     ExcelPaint::put(sheet, 0, 1, QStringLiteral("고유번호 ") + d.slipNo, R::label);
     ExcelPaint::note(sheet, 2,
-                     QStringLiteral("산정기간 ") + d.periodStart + QStringLiteral(" ~ ") + d.periodEnd +
-                         QStringLiteral("  ·  지급일 ") + d.payDate,
+                     QStringLiteral("산정기간 ") + d.periodStart + QStringLiteral(" ~ ") +
+                         d.periodEnd + QStringLiteral("  ·  지급일 ") + d.payDate,
                      kColumns);
     ExcelPaint::put(sheet, 0, 3, QStringLiteral("사업자번호 ") + d.businessNo);
     ExcelPaint::put(sheet, 2, 3, d.phone);
@@ -74,7 +74,8 @@ QByteArray PayslipExport::buildExcel(const PayslipExportData &d) {
 
     int last = totals + 3;
     if (!d.employerLines.isEmpty()) {
-        ExcelPaint::headers(sheet, totals + 5, {QStringLiteral("회사부담(산재 포함)"), QStringLiteral("금액")});
+        ExcelPaint::headers(sheet, totals + 5,
+                            {QStringLiteral("회사부담(산재 포함)"), QStringLiteral("금액")});
         int r = totals + 6;
         for (const PayslipLine &line : d.employerLines) {
             ExcelPaint::put(sheet, 0, r, line.label);

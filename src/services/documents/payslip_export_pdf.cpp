@@ -52,7 +52,8 @@ PdfTable factsTable(const QList<PayslipKv> &facts) {
 
 // The listed total is the record's own (gross pay, total deduction, employer total), never a
 // sum of the lines shown.
-PdfTable moneyTable(const QString &title, const QList<PayslipLine> &lines, qint64 total, bool showTax) {
+PdfTable moneyTable(const QString &title, const QList<PayslipLine> &lines, qint64 total,
+                    bool showTax) {
     QList<PdfTableRow> rows;
     PdfTableRow header{{factCell(title, true)}, kHeaderFill};
     if (showTax) header.cells << factCell(QStringLiteral("구분"), true);
@@ -78,7 +79,8 @@ PdfTable moneyTable(const QString &title, const QList<PayslipLine> &lines, qint6
 }
 
 QList<double> moneyColumns(bool showTax, double width) {
-    return PdfTable::proportional(showTax ? QList<double>{2, 0.8, 1.2} : QList<double>{2, 1.2}, width);
+    return PdfTable::proportional(showTax ? QList<double>{2, 0.8, 1.2} : QList<double>{2, 1.2},
+                                  width);
 }
 
 // A line of text across the width; gives the height used.
@@ -92,24 +94,28 @@ double textBlock(PdfCanvas &canvas, double y, const QString &text, const PdfText
 double drawHead(PdfCanvas &canvas, const PayslipExportData &d) {
     const QString dot = QStringLiteral("  ·  ");
     double y = 0;
-    y += textBlock(canvas, y, d.companyName + QStringLiteral("  급여명세서"), centred(18, true)) + 6;
+    y +=
+        textBlock(canvas, y, d.companyName + QStringLiteral("  급여명세서"), centred(18, true)) + 6;
     y += textBlock(canvas, y, QStringLiteral("고유번호  ") + d.slipNo, centred(10, true)) + 4;
     y += textBlock(canvas, y,
-                   QStringLiteral("산정기간  ") + d.periodStart + QStringLiteral(" ~ ") + d.periodEnd +
-                       QStringLiteral("  ·  지급일 ") + d.payDate,
+                   QStringLiteral("산정기간  ") + d.periodStart + QStringLiteral(" ~ ") +
+                       d.periodEnd + QStringLiteral("  ·  지급일 ") + d.payDate,
                    centred(11));
     y += 4;
-    y += textBlock(canvas, y, QStringLiteral("사업자번호 ") + d.businessNo + dot + d.phone, centred(9, false, kGrey));
+    y += textBlock(canvas, y, QStringLiteral("사업자번호 ") + d.businessNo + dot + d.phone,
+                   centred(9, false, kGrey));
     y += textBlock(canvas, y, d.address, centred(9, false, kGrey)) + 14;
     return y;
 }
 
 double drawFoot(PdfCanvas &canvas, const PayslipExportData &d) {
     const PdfTextStyle footerStyle{8, false, kFooterGrey, Qt::AlignRight};
-    const QString footer = QStringLiteral("고유번호 ") + d.slipNo + QStringLiteral("  ·  본 명세서는 ") + d.companyName +
+    const QString footer = QStringLiteral("고유번호 ") + d.slipNo +
+                           QStringLiteral("  ·  본 명세서는 ") + d.companyName +
                            QStringLiteral(" 인사시스템에서 작성되었습니다.");
     const double height = canvas.textHeight(footer, footerStyle, canvas.width());
-    canvas.drawText(QRectF(0, canvas.height() - height, canvas.width(), height), footer, footerStyle);
+    canvas.drawText(QRectF(0, canvas.height() - height, canvas.width(), height), footer,
+                    footerStyle);
     return height;
 }
 
@@ -122,15 +128,17 @@ void drawNetBox(PdfCanvas &canvas, double y, double boxHeight, const PayslipExpo
     const double labelHeight = canvas.textHeight(QStringLiteral("실지급액"), netLabel, innerWidth);
     const double amountHeight = canvas.textHeight(netText, netAmount, innerWidth);
     canvas.drawBox(QRectF(0, y, width, boxHeight), 6, kNetFill, kNetBorder, 1);
-    canvas.drawText(QRectF(12, y + (boxHeight - labelHeight) / 2, innerWidth, labelHeight), QStringLiteral("실지급액"),
-                    netLabel);
-    canvas.drawText(QRectF(12, y + (boxHeight - amountHeight) / 2, innerWidth, amountHeight), netText, netAmount);
+    canvas.drawText(QRectF(12, y + (boxHeight - labelHeight) / 2, innerWidth, labelHeight),
+                    QStringLiteral("실지급액"), netLabel);
+    canvas.drawText(QRectF(12, y + (boxHeight - amountHeight) / 2, innerWidth, amountHeight),
+                    netText, netAmount);
 }
 
 double netBoxHeight(PdfCanvas &canvas, const PayslipExportData &d) {
     const double innerWidth = canvas.width() - 24;
     return std::max(canvas.textHeight(QStringLiteral("실지급액"), {13, true}, innerWidth),
-                    canvas.textHeight(won(d.netPay), {14, true, Qt::black, Qt::AlignRight}, innerWidth)) +
+                    canvas.textHeight(won(d.netPay), {14, true, Qt::black, Qt::AlignRight},
+                                      innerWidth)) +
            20;
 }
 
@@ -141,7 +149,9 @@ void drawReceipt(PdfPageFlow &flow, const ElectronicSignature &signature) {
     const QImage image = QImage::fromData(signature.imagePng, "PNG");
     constexpr double imageHeight = 36;
     const double imageWidth =
-        image.isNull() ? 0 : std::min(width / 2, imageHeight * image.width() / std::max(1, image.height()));
+        image.isNull()
+            ? 0
+            : std::min(width / 2, imageHeight * image.width() / std::max(1, image.height()));
     const PdfTextStyle receiptStyle{9, false, Qt::black, Qt::AlignLeft};
     const QString receipt = QStringLiteral("수령 확인  ") + signature.signerName;
     const double textWidth = width - imageWidth;
@@ -168,24 +178,27 @@ void drawPayslip(PdfDocument &document, const PayslipExportData &d, bool first) 
 
     const double half = (width - 12) / 2;
     const PdfTable earnings = moneyTable(QStringLiteral("지급내역"), d.earnings, d.grossPay, true);
-    const PdfTable deductions = moneyTable(QStringLiteral("공제내역"), d.deductions, d.totalDeduction, false);
-    flow.tables({{&earnings, 0, moneyColumns(true, half), 1}, {&deductions, half + 12, moneyColumns(false, half), 1}});
+    const PdfTable deductions =
+        moneyTable(QStringLiteral("공제내역"), d.deductions, d.totalDeduction, false);
+    flow.tables({{&earnings, 0, moneyColumns(true, half), 1},
+                 {&deductions, half + 12, moneyColumns(false, half), 1}});
 
     if (!d.employerLines.isEmpty()) {
         flow.gap(12);
-        const PdfTable employer =
-            moneyTable(QStringLiteral("회사부담(산재 포함)"), d.employerLines, d.employerTotal, false);
+        const PdfTable employer = moneyTable(QStringLiteral("회사부담(산재 포함)"), d.employerLines,
+                                             d.employerTotal, false);
         flow.tables({{&employer, 0, moneyColumns(false, width), 1}});
     }
 
     flow.gap(8);
-    const QString taxLine =
-        QStringLiteral("과세 ") + won(d.taxableTotal) + QStringLiteral("  ·  비과세 ") + won(d.nonTaxableTotal);
+    const QString taxLine = QStringLiteral("과세 ") + won(d.taxableTotal) +
+                            QStringLiteral("  ·  비과세 ") + won(d.nonTaxableTotal);
     const PdfTextStyle taxStyle{9, false, kGrey};
     flow.block(canvas.textHeight(taxLine, taxStyle, width),
                [&](PdfCanvas &c, double y) { textBlock(c, y, taxLine, taxStyle); });
     flow.gap(12);
-    flow.block(netBoxHeight(canvas, d), [&](PdfCanvas &c, double y) { drawNetBox(c, y, netBoxHeight(c, d), d); });
+    flow.block(netBoxHeight(canvas, d),
+               [&](PdfCanvas &c, double y) { drawNetBox(c, y, netBoxHeight(c, d), d); });
 
     if (d.signature) drawReceipt(flow, *d.signature);
 }
@@ -198,7 +211,9 @@ QByteArray renderPayslips(const QList<PayslipExportData> &payslips, const Paysli
 
 }  // namespace
 
-QByteArray PayslipExport::buildPdf(const PayslipExportData &data) { return renderPayslips({data}, loadFonts()); }
+QByteArray PayslipExport::buildPdf(const PayslipExportData &data) {
+    return renderPayslips({data}, loadFonts());
+}
 
 QByteArray PayslipExport::buildPdfMany(const QList<PayslipExportData> &payslips) {
     if (payslips.isEmpty()) throw StateError(QStringLiteral("출력할 명세서가 없습니다."));

@@ -5,23 +5,27 @@
 namespace {
 
 const QStringList kHeaders{
-    QStringLiteral("사번"),       QStringLiteral("성명"),       QStringLiteral("부서"),       QStringLiteral("근무일"),
-    QStringLiteral("지급합계"),   QStringLiteral("공제합계"),   QStringLiteral("실지급액"),   QStringLiteral("국민연금"),
-    QStringLiteral("건강보험"),   QStringLiteral("장기요양"),   QStringLiteral("고용보험"),   QStringLiteral("소득세"),
-    QStringLiteral("지방소득세"), QStringLiteral("국민(회사)"), QStringLiteral("건강(회사)"), QStringLiteral("요양(회사)"),
-    QStringLiteral("고용(회사)"), QStringLiteral("고용안정"),   QStringLiteral("산재"),       QStringLiteral("회사부담합"),
-    QStringLiteral("인건비"),
+    QStringLiteral("사번"),       QStringLiteral("성명"),       QStringLiteral("부서"),
+    QStringLiteral("근무일"),     QStringLiteral("지급합계"),   QStringLiteral("공제합계"),
+    QStringLiteral("실지급액"),   QStringLiteral("국민연금"),   QStringLiteral("건강보험"),
+    QStringLiteral("장기요양"),   QStringLiteral("고용보험"),   QStringLiteral("소득세"),
+    QStringLiteral("지방소득세"), QStringLiteral("국민(회사)"), QStringLiteral("건강(회사)"),
+    QStringLiteral("요양(회사)"), QStringLiteral("고용(회사)"), QStringLiteral("고용안정"),
+    QStringLiteral("산재"),       QStringLiteral("회사부담합"), QStringLiteral("인건비"),
 };
 
 // The columns of the figures the total row sums.
 enum Column { kGross = 4, kDeduction = 5, kNet = 6, kEmployerTotal = 19, kLaborCost = 20 };
 
-qint64 employerTotalOf(const LaborCostEmployeeRow &r) { return r.npEr + r.hiEr + r.ltcEr + r.eiEr + r.eiStab + r.wc; }
+qint64 employerTotalOf(const LaborCostEmployeeRow &r) {
+    return r.npEr + r.hiEr + r.ltcEr + r.eiEr + r.eiStab + r.wc;
+}
 
 }  // namespace
 
 QByteArray PayslipExport::buildLedgerExcel(const QString &companyName, const QString &payDate,
-                                           const QString &periodLabel, const QList<LaborCostEmployeeRow> &rows) {
+                                           const QString &periodLabel,
+                                           const QList<LaborCostEmployeeRow> &rows) {
     ExcelWorkbook workbook = ExcelPaint::sheetNamed(QStringLiteral("급여대장"));
     ExcelSheet &sheet = workbook.sheets.front();
     const int span = static_cast<int>(kHeaders.size());
@@ -29,8 +33,8 @@ QByteArray PayslipExport::buildLedgerExcel(const QString &companyName, const QSt
     ExcelPaint::title(sheet, companyName + QStringLiteral("  급여대장"), span);
     ExcelPaint::note(sheet, 1, periodLabel + QStringLiteral("  ·  지급일 ") + payDate, span);
     ExcelPaint::section(sheet, 2,
-                        QStringLiteral("근로자 부담 · 회사 부담 · 인건비 합계  ") + QString::number(rows.size()) +
-                            QStringLiteral("명"),
+                        QStringLiteral("근로자 부담 · 회사 부담 · 인건비 합계  ") +
+                            QString::number(rows.size()) + QStringLiteral("명"),
                         span);
     ExcelPaint::headers(sheet, 3, kHeaders);
 
@@ -39,9 +43,13 @@ QByteArray PayslipExport::buildLedgerExcel(const QString &companyName, const QSt
     for (const LaborCostEmployeeRow &r : rows) {
         const qint64 employerTotal = employerTotalOf(r);
         const QList<ExcelValue> values{
-            r.employeeNo, r.employeeName, r.departmentName.value_or(QString()), r.workDays,
-            r.grossPay,   r.totalDeduction, r.netPay, r.np, r.hi, r.ltc, r.ei, r.it, r.lit,
-            r.npEr,       r.hiEr, r.ltcEr, r.eiEr, r.eiStab, r.wc, employerTotal, r.grossPay + employerTotal,
+            r.employeeNo, r.employeeName, r.departmentName.value_or(QString()),
+            r.workDays,   r.grossPay,     r.totalDeduction,
+            r.netPay,     r.np,           r.hi,
+            r.ltc,        r.ei,           r.it,
+            r.lit,        r.npEr,         r.hiEr,
+            r.ltcEr,      r.eiEr,         r.eiStab,
+            r.wc,         employerTotal,  r.grossPay + employerTotal,
         };
         // Every second data row is striped: the sheet's odd rows.
         const bool striped = row % 2 == 1;

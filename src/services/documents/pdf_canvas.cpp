@@ -27,7 +27,9 @@ void PdfCanvas::setScale(double factor) {
     painter_.setWorldTransform(QTransform::fromScale(scale_, scale_));
 }
 
-QFont PdfCanvas::fontFor(const PdfTextStyle &style) const { return fonts_.sized(style.size, style.bold); }
+QFont PdfCanvas::fontFor(const PdfTextStyle &style) const {
+    return fonts_.sized(style.size, style.bold);
+}
 
 QRectF PdfCanvas::toDevice(const QRectF &rect) const {
     return {rect.x() * k_, rect.y() * k_, rect.width() * k_, rect.height() * k_};
@@ -44,7 +46,8 @@ double PdfCanvas::textWidth(const QString &text, const PdfTextStyle &style) cons
 
 double PdfCanvas::textHeight(const QString &text, const PdfTextStyle &style, double width) const {
     const QFontMetricsF metrics(fontFor(style), painter_.device());
-    const QRectF bounds = metrics.boundingRect(QRectF(0, 0, width * k_, 1e7), textFlags(style), text);
+    const QRectF bounds =
+        metrics.boundingRect(QRectF(0, 0, width * k_, 1e7), textFlags(style), text);
     return std::max(bounds.height(), metrics.height()) / k_;
 }
 
@@ -59,7 +62,8 @@ void PdfCanvas::fillRect(const QRectF &rect, const QColor &color) {
     if (drawing_) painter_.fillRect(toDevice(rect), color);
 }
 
-void PdfCanvas::drawLine(const QPointF &from, const QPointF &to, double lineWidth, const QColor &color) {
+void PdfCanvas::drawLine(const QPointF &from, const QPointF &to, double lineWidth,
+                         const QColor &color) {
     if (!drawing_) return;
     painter_.setPen(QPen(color, lineWidth * k_, Qt::SolidLine, Qt::SquareCap));
     painter_.drawLine(from * k_, to * k_);
@@ -83,8 +87,8 @@ void PdfCanvas::drawImageFit(const QRectF &rect, const QImage &image) {
     if (!drawing_ || image.isNull() || image.width() <= 0 || image.height() <= 0) return;
     const double scale = std::min(rect.width() / image.width(), rect.height() / image.height());
     const QSizeF size(image.width() * scale, image.height() * scale);
-    const QRectF target(rect.center().x() - size.width() / 2, rect.center().y() - size.height() / 2, size.width(),
-                        size.height());
+    const QRectF target(rect.center().x() - size.width() / 2, rect.center().y() - size.height() / 2,
+                        size.width(), size.height());
     painter_.save();
     painter_.setRenderHint(QPainter::LosslessImageRendering);
     painter_.drawImage(toDevice(target), image);

@@ -43,7 +43,8 @@ public:
 
     void fillRect(const QRectF &rect, const QColor &color);
     void drawLine(const QPointF &from, const QPointF &to, double lineWidth, const QColor &color);
-    void drawBox(const QRectF &rect, double radius, const QColor &fill, const QColor &border, double borderWidth);
+    void drawBox(const QRectF &rect, double radius, const QColor &fill, const QColor &border,
+                 double borderWidth);
     // The image scaled to fit inside the rectangle, keeping its proportions, centred. PNGs are
     // embedded losslessly so signatures and seals keep their edges.
     void drawImageFit(const QRectF &rect, const QImage &image);

@@ -22,8 +22,8 @@ public:
 
     PdfDocument(const PayslipFonts &fonts, const QString &title);
     // A4 pages of the given orientation and margins in points.
-    PdfDocument(const PayslipFonts &fonts, const QString &title, QPageLayout::Orientation orientation,
-                const QMarginsF &margins);
+    PdfDocument(const PayslipFonts &fonts, const QString &title,
+                QPageLayout::Orientation orientation, const QMarginsF &margins);
     ~PdfDocument();
     PdfDocument(const PdfDocument &) = delete;
     PdfDocument &operator=(const PdfDocument &) = delete;

@@ -55,7 +55,8 @@ void PdfPageFlow::tables(const QList<Column> &columns) {
             QList<qsizetype> rows;
             const bool done = next[i] >= column.table->rowCount();
             if (firstPart || !done) {
-                for (qsizetype h = 0; h < column.headerRows && h < column.table->rowCount(); ++h) rows.append(h);
+                for (qsizetype h = 0; h < column.headerRows && h < column.table->rowCount(); ++h)
+                    rows.append(h);
             }
             double height = 0;
             for (qsizetype row : rows) height += column.table->rowHeight(c, row, column.widths);
@@ -84,7 +85,8 @@ void PdfPageFlow::tables(const QList<Column> &columns) {
         double used = 0;
         for (qsizetype i = 0; i < columns.size(); ++i) {
             const Column &column = columns[i];
-            used = std::max(used, column.table->drawRows(c, {column.x, y_}, column.widths, parts[i]));
+            used =
+                std::max(used, column.table->drawRows(c, {column.x, y_}, column.widths, parts[i]));
         }
         y_ += used;
         firstPart = false;

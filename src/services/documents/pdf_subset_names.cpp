@@ -14,13 +14,15 @@ struct Insertion {
 };
 
 bool isDelimiter(char c) {
-    return c == ' ' || c == '\n' || c == '\r' || c == '\t' || c == '/' || c == '>' || c == '<' || c == '[' || c == ']';
+    return c == ' ' || c == '\n' || c == '\r' || c == '\t' || c == '/' || c == '>' || c == '<' ||
+           c == '[' || c == ']';
 }
 
 // The subset names of the font descriptors: base name -> tag ("QPAAAA+").
 std::map<QByteArray, QByteArray> subsetTags(const QByteArray &pdf) {
     std::map<QByteArray, QByteArray> tags;
-    static const QRegularExpression fontName(QStringLiteral(R"(/FontName /([A-Z]{6}\+)([^\s/<>\[\]()]+))"));
+    static const QRegularExpression fontName(
+        QStringLiteral(R"(/FontName /([A-Z]{6}\+)([^\s/<>\[\]()]+))"));
     const QString latin = QString::fromLatin1(pdf);
     for (auto match = fontName.globalMatch(latin); match.hasNext();) {
         const auto m = match.next();
@@ -36,7 +38,10 @@ QByteArray PdfSubsetNames::tagged(const QByteArray &pdf) {
     if (tags.empty()) return pdf;
 
     const qsizetype startXrefKey = pdf.lastIndexOf("startxref");
-    const qsizetype xrefAt = startXrefKey < 0 ? -1 : pdf.mid(startXrefKey + 9, 32).trimmed().split('\n').value(0).trimmed().toLongLong();
+    const qsizetype xrefAt =
+        startXrefKey < 0
+            ? -1
+            : pdf.mid(startXrefKey + 9, 32).trimmed().split('\n').value(0).trimmed().toLongLong();
     if (xrefAt <= 0 || xrefAt >= pdf.size() || !pdf.mid(xrefAt).startsWith("xref")) return pdf;
 
     QList<Insertion> insertions;
@@ -76,7 +81,8 @@ QByteArray PdfSubsetNames::tagged(const QByteArray &pdf) {
     for (const QByteArray &line : lines) {
         if (line.size() >= 18 && line.at(10) == ' ' && line.at(16) == ' ' && line.endsWith(" n ")) {
             const qsizetype offset = line.left(10).toLongLong();
-            table += QByteArray::number(offset + shiftAt(offset)).rightJustified(10, '0') + line.mid(10);
+            table +=
+                QByteArray::number(offset + shiftAt(offset)).rightJustified(10, '0') + line.mid(10);
         } else {
             table += line;
         }

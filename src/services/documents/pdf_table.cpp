@@ -12,7 +12,8 @@ QList<double> PdfTable::intrinsicWidths(const PdfCanvas &canvas) const {
         if (widths.size() < row.cells.size()) widths.resize(row.cells.size(), 0.0);
         for (qsizetype column = 0; column < row.cells.size(); ++column) {
             const PdfCell &cell = row.cells[column];
-            const double needed = canvas.textWidth(cell.text, cell.style) + padding_.left() + padding_.right();
+            const double needed =
+                canvas.textWidth(cell.text, cell.style) + padding_.left() + padding_.right();
             widths[column] = std::max(widths[column], needed);
         }
     }
@@ -22,15 +23,18 @@ QList<double> PdfTable::intrinsicWidths(const PdfCanvas &canvas) const {
 QList<double> PdfTable::proportional(const QList<double> &weights, double total) {
     const double sum = std::accumulate(weights.cbegin(), weights.cend(), 0.0);
     QList<double> widths;
-    for (double weight : weights) widths.append(sum > 0 ? total * weight / sum : total / weights.size());
+    for (double weight : weights)
+        widths.append(sum > 0 ? total * weight / sum : total / weights.size());
     return widths;
 }
 
-double PdfTable::heightOf(const PdfCanvas &canvas, const PdfTableRow &row, const QList<double> &widths) const {
+double PdfTable::heightOf(const PdfCanvas &canvas, const PdfTableRow &row,
+                          const QList<double> &widths) const {
     double tallest = 0.0;
     for (qsizetype column = 0; column < row.cells.size() && column < widths.size(); ++column) {
         const double inner = std::max(1.0, widths[column] - padding_.left() - padding_.right());
-        tallest = std::max(tallest, canvas.textHeight(row.cells[column].text, row.cells[column].style, inner));
+        tallest = std::max(
+            tallest, canvas.textHeight(row.cells[column].text, row.cells[column].style, inner));
     }
     return tallest + padding_.top() + padding_.bottom();
 }
@@ -41,11 +45,13 @@ double PdfTable::height(const PdfCanvas &canvas, const QList<double> &widths) co
     return total;
 }
 
-double PdfTable::rowHeight(const PdfCanvas &canvas, qsizetype row, const QList<double> &widths) const {
+double PdfTable::rowHeight(const PdfCanvas &canvas, qsizetype row,
+                           const QList<double> &widths) const {
     return heightOf(canvas, rows_[row], widths);
 }
 
-double PdfTable::draw(PdfCanvas &canvas, const QPointF &topLeft, const QList<double> &widths) const {
+double PdfTable::draw(PdfCanvas &canvas, const QPointF &topLeft,
+                      const QList<double> &widths) const {
     QList<qsizetype> all(rows_.size());
     std::iota(all.begin(), all.end(), qsizetype{0});
     return drawRows(canvas, topLeft, widths, all);
@@ -77,7 +83,8 @@ double PdfTable::drawRows(PdfCanvas &canvas, const QPointF &topLeft, const QList
     }
     // Rules last, so fills never cover them.
     for (double edge : rowEdges) {
-        canvas.drawLine({topLeft.x(), edge}, {topLeft.x() + tableWidth, edge}, lineWidth_, lineColor_);
+        canvas.drawLine({topLeft.x(), edge}, {topLeft.x() + tableWidth, edge}, lineWidth_,
+                        lineColor_);
     }
     double x = topLeft.x();
     for (qsizetype column = 0; column <= widths.size(); ++column) {

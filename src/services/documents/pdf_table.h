@@ -42,7 +42,8 @@ public:
     static QList<double> proportional(const QList<double> &weights, double total);
 
 private:
-    double heightOf(const PdfCanvas &canvas, const PdfTableRow &row, const QList<double> &widths) const;
+    double heightOf(const PdfCanvas &canvas, const PdfTableRow &row,
+                    const QList<double> &widths) const;
 
     QList<PdfTableRow> rows_;
     double lineWidth_;

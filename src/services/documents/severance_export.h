@@ -11,5 +11,6 @@ class SeveranceExport {
 public:
     SeveranceExport() = delete;
 
-    static QByteArray buildExcel(const QString &companyName, const QList<SeveranceSettlement> &settlements);
+    static QByteArray buildExcel(const QString &companyName,
+                                 const QList<SeveranceSettlement> &settlements);
 };

@@ -13,10 +13,12 @@ public:
     TaxRosterExport() = delete;
 
     // Sheet "취득상실" of the hires and resignations between the two dates.
-    static QByteArray insuranceExcel(const QString &companyName, const QString &periodStart, const QString &periodEnd,
+    static QByteArray insuranceExcel(const QString &companyName, const QString &periodStart,
+                                     const QString &periodEnd,
                                      const QList<InsuranceRosterRow> &rows);
     // Sheet "원천징수부"; `status` is the month's stored status code or the caller's text for a
     // month without payrolls.
-    static QByteArray withholdingExcel(const QString &companyName, int year, int month, const QString &status,
+    static QByteArray withholdingExcel(const QString &companyName, int year, int month,
+                                       const QString &status,
                                        const QList<LaborCostEmployeeRow> &rows);
 };

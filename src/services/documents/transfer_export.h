@@ -13,6 +13,6 @@ public:
 
     // Sheet "이체목록"; `monthLabel` is "YYYY.MM". The pay date comes before the month label,
     // the one order of every caller.
-    static QByteArray buildExcel(const QString &companyName, const QString &payDate, const QString &monthLabel,
-                                 const QList<TransferRow> &rows);
+    static QByteArray buildExcel(const QString &companyName, const QString &payDate,
+                                 const QString &monthLabel, const QList<TransferRow> &rows);
 };

@@ -22,23 +22,28 @@ constexpr double kDefaultTextSize = 12;
 
 PdfCell cell(const QString &text, bool header = false) { return {text, {9, header, Qt::black}}; }
 
-PdfTableRow kvRow(const QString &label1, const QString &value1, const QString &label2, const QString &value2) {
+PdfTableRow kvRow(const QString &label1, const QString &value1, const QString &label2,
+                  const QString &value2) {
     return {{cell(label1, true), cell(value1), cell(label2, true), cell(value2)}, std::nullopt};
 }
 
 PdfTable keyTable(const PayslipExportData &r) {
-    return PdfTable({kvRow(QStringLiteral("소득자"), r.employeeName, QStringLiteral("사번"), r.employeeNo),
-                     kvRow(QStringLiteral("지급합계"), won(r.grossPay), QStringLiteral("공제합계"), won(r.totalDeduction)),
-                     kvRow(QStringLiteral("과세"), won(r.taxableTotal), QStringLiteral("비과세"), won(r.nonTaxableTotal)),
-                     kvRow(QStringLiteral("실지급액"), won(r.netPay), QStringLiteral("고유번호"), r.slipNo)},
-                    kLine, kRule, kCellPadding);
+    return PdfTable(
+        {kvRow(QStringLiteral("소득자"), r.employeeName, QStringLiteral("사번"), r.employeeNo),
+         kvRow(QStringLiteral("지급합계"), won(r.grossPay), QStringLiteral("공제합계"),
+               won(r.totalDeduction)),
+         kvRow(QStringLiteral("과세"), won(r.taxableTotal), QStringLiteral("비과세"),
+               won(r.nonTaxableTotal)),
+         kvRow(QStringLiteral("실지급액"), won(r.netPay), QStringLiteral("고유번호"), r.slipNo)},
+        kLine, kRule, kCellPadding);
 }
 
 PdfTable sectionTable(const QList<PayslipLine> &lines) {
     QList<PdfTableRow> rows;
     for (const PayslipLine &line : lines) {
-        const QString label =
-            line.taxClass.isEmpty() ? line.label : line.label + QStringLiteral(" (") + line.taxClass + QLatin1Char(')');
+        const QString label = line.taxClass.isEmpty() ? line.label
+                                                      : line.label + QStringLiteral(" (") +
+                                                            line.taxClass + QLatin1Char(')');
         rows.append({{cell(label), cell(won(line.amount))}, std::nullopt});
     }
     return PdfTable(rows, kLine, kRule, kCellPadding);
@@ -55,29 +60,37 @@ double drawHead(PdfCanvas &canvas, const PayslipExportData &r, const QString &ti
         return PdfTextStyle{size, bold, colour, Qt::AlignHCenter};
     };
     double y = 0;
-    y += centredLine(canvas, y, r.companyName + QStringLiteral("  ") + title, centred(18, true)) + 8;
-    y += centredLine(canvas, y, QStringLiteral("사내 산정 간이 양식입니다. 국세청 제출용·법정 원천징수영수증이 아닙니다."),
-                     centred(9, false, kGrey)) +
-         10;
+    y +=
+        centredLine(canvas, y, r.companyName + QStringLiteral("  ") + title, centred(18, true)) + 8;
+    y +=
+        centredLine(canvas, y,
+                    QStringLiteral(
+                        "사내 산정 간이 양식입니다. 국세청 제출용·법정 원천징수영수증이 아닙니다."),
+                    centred(9, false, kGrey)) +
+        10;
     y += centredLine(canvas, y,
-                     QStringLiteral("귀속 ") + r.periodLabel + QStringLiteral("  ·  산정 ") + r.periodStart +
-                         QStringLiteral(" ~ ") + r.periodEnd + QStringLiteral("  ·  지급 ") + r.payDate,
+                     QStringLiteral("귀속 ") + r.periodLabel + QStringLiteral("  ·  산정 ") +
+                         r.periodStart + QStringLiteral(" ~ ") + r.periodEnd +
+                         QStringLiteral("  ·  지급 ") + r.payDate,
                      centred(11));
-    y += centredLine(canvas, y, QStringLiteral("사업자번호 ") + r.businessNo + QStringLiteral("  ·  ") + r.phone,
-                     centred(9, false, kGrey));
+    y += centredLine(
+        canvas, y, QStringLiteral("사업자번호 ") + r.businessNo + QStringLiteral("  ·  ") + r.phone,
+        centred(9, false, kGrey));
     y += centredLine(canvas, y, r.address, centred(9, false, kGrey)) + 14;
     return y;
 }
 
 double drawFoot(PdfCanvas &canvas) {
     const PdfTextStyle style{8, false, kFooterGrey, Qt::AlignLeft};
-    const QString footer = QStringLiteral("이 문서는 사내 급여 계산 결과를 정리한 간이 영수증입니다.");
+    const QString footer =
+        QStringLiteral("이 문서는 사내 급여 계산 결과를 정리한 간이 영수증입니다.");
     const double height = canvas.textHeight(footer, style, canvas.width());
     canvas.drawText(QRectF(0, canvas.height() - height, canvas.width(), height), footer, style);
     return height;
 }
 
-void drawReceipt(PdfDocument &document, const PayslipExportData &r, const QString &title, bool first) {
+void drawReceipt(PdfDocument &document, const PayslipExportData &r, const QString &title,
+                 bool first) {
     PdfPageFlow flow(
         document, [&](PdfCanvas &canvas) { return drawHead(canvas, r, title); }, drawFoot, first);
     PdfCanvas &canvas = flow.canvas();
@@ -92,8 +105,8 @@ void drawReceipt(PdfDocument &document, const PayslipExportData &r, const QStrin
     const PdfTextStyle sectionTitle{kDefaultTextSize, true, Qt::black, Qt::AlignLeft};
     const QString left = QStringLiteral("지급");
     const QString right = QStringLiteral("원천징수·공제");
-    const double titleHeight =
-        std::max(canvas.textHeight(left, sectionTitle, half), canvas.textHeight(right, sectionTitle, half));
+    const double titleHeight = std::max(canvas.textHeight(left, sectionTitle, half),
+                                        canvas.textHeight(right, sectionTitle, half));
     flow.block(titleHeight + 6, [&](PdfCanvas &c, double y) {
         c.drawText(QRectF(0, y, half, titleHeight), left, sectionTitle);
         c.drawText(QRectF(half + 12, y, half, titleHeight), right, sectionTitle);
@@ -122,7 +135,8 @@ QList<PayslipLine> WithholdingReceipt::sumLines(const QList<PayslipLine> &lines)
     return sums;
 }
 
-QList<PayslipExportData> WithholdingReceipt::mergeYear(const QList<PayslipExportData> &payslips, int year) {
+QList<PayslipExportData> WithholdingReceipt::mergeYear(const QList<PayslipExportData> &payslips,
+                                                       int year) {
     QList<QList<const PayslipExportData *>> groups;
     QHash<QString, qsizetype> groupOf;
     for (const PayslipExportData &payslip : payslips) {
@@ -176,7 +190,8 @@ QList<PayslipExportData> WithholdingReceipt::mergeYear(const QList<PayslipExport
     return merged;
 }
 
-QByteArray WithholdingReceipt::buildPdfMany(const QList<PayslipExportData> &records, const QString &title) {
+QByteArray WithholdingReceipt::buildPdfMany(const QList<PayslipExportData> &records,
+                                            const QString &title) {
     if (records.isEmpty()) throw StateError(QStringLiteral("출력할 원천징수 내역이 없습니다."));
     PdfDocument document(PayslipExport::loadFonts(), title);
     for (qsizetype i = 0; i < records.size(); ++i) drawReceipt(document, records[i], title, i == 0);

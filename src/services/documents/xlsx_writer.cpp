@@ -23,9 +23,12 @@ lxw_color_t colourOf(const QColor &colour) {
 
 uint8_t lineOf(ExcelBorder::Line line) {
     switch (line) {
-    case ExcelBorder::Line::thin: return LXW_BORDER_THIN;
-    case ExcelBorder::Line::medium: return LXW_BORDER_MEDIUM;
-    case ExcelBorder::Line::none: break;
+    case ExcelBorder::Line::thin:
+        return LXW_BORDER_THIN;
+    case ExcelBorder::Line::medium:
+        return LXW_BORDER_MEDIUM;
+    case ExcelBorder::Line::none:
+        break;
     }
     return LXW_BORDER_NONE;
 }
@@ -59,7 +62,8 @@ public:
         format_set_align(f, alignOf(style.horizontal));
         format_set_align(f, LXW_ALIGN_VERTICAL_CENTER);
         if (style.wrap) format_set_text_wrap(f);
-        if (style.numberFormat != 0) format_set_num_format_index(f, static_cast<uint8_t>(style.numberFormat));
+        if (style.numberFormat != 0)
+            format_set_num_format_index(f, static_cast<uint8_t>(style.numberFormat));
         const auto side = [f](const ExcelBorder &border, auto setLine, auto setColour) {
             if (border.line == ExcelBorder::Line::none) return;
             setLine(f, lineOf(border.line));
@@ -78,7 +82,8 @@ private:
     std::vector<std::pair<ExcelCellStyle, lxw_format *>> made_;
 };
 
-bool writeCell(lxw_worksheet *ws, int row, int column, const ExcelValue &value, lxw_format *format) {
+bool writeCell(lxw_worksheet *ws, int row, int column, const ExcelValue &value,
+               lxw_format *format) {
     lxw_error error = LXW_NO_ERROR;
     if (const auto *text = std::get_if<QString>(&value)) {
         const QByteArray utf8 = text->toUtf8();
@@ -101,18 +106,22 @@ void writeSheet(lxw_workbook *book, Formats &formats, const ExcelSheet &sheet) {
     const QByteArray name = sheet.name().toUtf8();
     lxw_worksheet *ws = workbook_add_worksheet(book, name.constData());
     if (!ws) throw encodingFailed();
-    for (const auto &[column, width] : sheet.columnWidths()) worksheet_set_column(ws, column, column, width, nullptr);
-    for (const auto &[row, height] : sheet.rowHeights()) worksheet_set_row(ws, row, height, nullptr);
+    for (const auto &[column, width] : sheet.columnWidths())
+        worksheet_set_column(ws, column, column, width, nullptr);
+    for (const auto &[row, height] : sheet.rowHeights())
+        worksheet_set_row(ws, row, height, nullptr);
     for (const ExcelMerge &m : sheet.merges()) {
         const ExcelCell *first = sheet.cell(m.firstColumn, m.firstRow);
         lxw_format *format = first ? formats.of(first->style) : nullptr;
-        if (worksheet_merge_range(ws, m.firstRow, m.firstColumn, m.lastRow, m.lastColumn, "", format) != LXW_NO_ERROR) {
+        if (worksheet_merge_range(ws, m.firstRow, m.firstColumn, m.lastRow, m.lastColumn, "",
+                                  format) != LXW_NO_ERROR) {
             throw encodingFailed();
         }
     }
     // After the merges, so a merged range's first cell gets its own value back.
     for (const auto &[key, cell] : sheet.cells()) {
-        if (!writeCell(ws, key.first, key.second, cell.value, formats.of(cell.style))) throw encodingFailed();
+        if (!writeCell(ws, key.first, key.second, cell.value, formats.of(cell.style)))
+            throw encodingFailed();
     }
     for (const ExcelPicture &picture : sheet.pictures()) {
         lxw_image_options options{};
@@ -122,7 +131,8 @@ void writeSheet(lxw_workbook *book, Formats &formats, const ExcelSheet &sheet) {
         options.y_scale = picture.yScale;
         const auto *data = reinterpret_cast<const unsigned char *>(picture.png.constData());
         if (worksheet_insert_image_buffer_opt(ws, picture.row, picture.column, data,
-                                              static_cast<size_t>(picture.png.size()), &options) != LXW_NO_ERROR) {
+                                              static_cast<size_t>(picture.png.size()),
+                                              &options) != LXW_NO_ERROR) {
             throw encodingFailed();
         }
     }
@@ -139,8 +149,8 @@ QByteArray XlsxWriter::encode(const ExcelWorkbook &workbook) {
     // QTemporaryDir makes the folder with mkdtemp: new, and 0700.
     QTemporaryDir scratch(QDir(QDir::tempPath()).filePath(QStringLiteral("pelmora-xlsx-XXXXXX")));
     if (!scratch.isValid()) {
-        throw FileSystemError(QStringLiteral("엑셀 작업 폴더를 만들 수 없습니다. (") + scratch.errorString() +
-                              QLatin1Char(')'));
+        throw FileSystemError(QStringLiteral("엑셀 작업 폴더를 만들 수 없습니다. (") +
+                              scratch.errorString() + QLatin1Char(')'));
     }
     const QByteArray folder = QFile::encodeName(scratch.path());
     const QString path = scratch.filePath(QStringLiteral("workbook.xlsx"));

@@ -11,5 +11,6 @@ class YearEndExport {
 public:
     YearEndExport() = delete;
 
-    static QByteArray buildExcel(const QString &companyName, int year, const QList<YearEndSettlement> &settlements);
+    static QByteArray buildExcel(const QString &companyName, int year,
+                                 const QList<YearEndSettlement> &settlements);
 };

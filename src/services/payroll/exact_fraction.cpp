@@ -165,14 +165,14 @@ ExactFraction ExactFraction::operator*(const ExactFraction &other) const {
     if (exact_ && other.exact_) {
         __int128 n = 0;
         __int128 d = 0;
-        if (!__builtin_mul_overflow(num_, other.num_, &n)
-            && !__builtin_mul_overflow(den_, other.den_, &d)) {
+        if (!__builtin_mul_overflow(num_, other.num_, &n) &&
+            !__builtin_mul_overflow(den_, other.den_, &d)) {
             return make(n, d);
         }
         const __int128 g1 = gcd128(num_, other.den_);
         const __int128 g2 = gcd128(other.num_, den_);
-        if (!__builtin_mul_overflow(num_ / g1, other.num_ / g2, &n)
-            && !__builtin_mul_overflow(den_ / g2, other.den_ / g1, &d)) {
+        if (!__builtin_mul_overflow(num_ / g1, other.num_ / g2, &n) &&
+            !__builtin_mul_overflow(den_ / g2, other.den_ / g1, &d)) {
             return make(n, d);
         }
     }
@@ -215,8 +215,9 @@ qint64 ExactFraction::cutBelow(qint64 unit) const {
         const __int128 q = quotient(num_, den_);  // C++ division truncates toward zero
         constexpr __int128 lo = std::numeric_limits<qint64>::min();
         constexpr __int128 hi = std::numeric_limits<qint64>::max();
-        whole = q < lo ? std::numeric_limits<qint64>::min()
-                       : q > hi ? std::numeric_limits<qint64>::max() : static_cast<qint64>(q);
+        whole = q < lo   ? std::numeric_limits<qint64>::min()
+                : q > hi ? std::numeric_limits<qint64>::max()
+                         : static_cast<qint64>(q);
     }
     return unit > 1 ? whole - whole % unit : whole;
 }

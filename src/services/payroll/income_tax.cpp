@@ -40,22 +40,24 @@ qint64 IncomeTax::simplifiedWithholdingTax(qint64 base, const PayrollCalcInput &
     // With the deduct-self fact hidden the employee is always counted.
     const qint64 self = (!rates.showDeductSelf || facts.deductSelf) ? 1 : 0;
     const qint64 spouse = (rates.showHasSpouse && facts.hasSpouse) ? 1 : 0;
-    const qint64 dependants = (rates.showDependents && facts.dependents >= 1) ? facts.dependents : 0;
+    const qint64 dependants =
+        (rates.showDependents && facts.dependents >= 1) ? facts.dependents : 0;
     const qint64 persons = self + spouse + dependants;
 
-    const qint64 disabled = ((rates.showDisabledSelf && facts.disabledSelf) ? 1 : 0)
-        + ((rates.showDisabledDependents && facts.disabledDependents >= 1) ? facts.disabledDependents
-                                                                           : 0);
+    const qint64 disabled =
+        ((rates.showDisabledSelf && facts.disabledSelf) ? 1 : 0) +
+        ((rates.showDisabledDependents && facts.disabledDependents >= 1) ? facts.disabledDependents
+                                                                         : 0);
     const qint64 elderly = (rates.showElderlyDependents && facts.elderlyDependents > 0)
-        ? facts.elderlyDependents * rates.elderlyDeduction
-        : 0;
+                               ? facts.elderlyDependents * rates.elderlyDeduction
+                               : 0;
 
     const qint64 household =
         householdDeduction(salary, facts.isSingleParent, facts.isFemaleHouseholder, rates);
 
-    const qint64 taxBase = std::max<qint64>(0, salary - deduction - persons * rates.personalDeduction
-                                                   - disabled * rates.disabledDeduction - elderly
-                                                   - household);
+    const qint64 taxBase =
+        std::max<qint64>(0, salary - deduction - persons * rates.personalDeduction -
+                                disabled * rates.disabledDeduction - elderly - household);
     const qint64 computed = basicTax(taxBase);
     const qint64 credit = earnedIncomeTaxCredit(computed, salary);
     const qint64 children = childCredit(rates.showChildCount ? facts.childCount : 0, rates);
@@ -76,8 +78,8 @@ qint64 IncomeTax::householdDeduction(qint64 salary, bool singleParent, bool fema
     if (rates.showSingleParent && singleParent) {
         return rates.singleParentDeduction;
     }
-    if (rates.showFemaleHouseholder && femaleHouseholder
-        && salary <= rates.femaleHouseholderIncomeCap) {
+    if (rates.showFemaleHouseholder && femaleHouseholder &&
+        salary <= rates.femaleHouseholderIncomeCap) {
         return rates.femaleHouseholderDeduction;
     }
     return 0;
@@ -106,12 +108,8 @@ qint64 IncomeTax::basicTax(qint64 taxBase) {
         qint64 progressiveDeduction;
     };
     static constexpr Band bands[] = {
-        {14000000, 60, 0},
-        {50000000, 150, 1260000},
-        {88000000, 240, 5760000},
-        {150000000, 350, 15440000},
-        {300000000, 380, 19940000},
-        {500000000, 400, 25940000},
+        {14000000, 60, 0},           {50000000, 150, 1260000},   {88000000, 240, 5760000},
+        {150000000, 350, 15440000},  {300000000, 380, 19940000}, {500000000, 400, 25940000},
         {1000000000, 420, 35940000},
     };
     for (const Band &band : bands) {

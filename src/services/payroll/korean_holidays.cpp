@@ -21,14 +21,14 @@ struct LunarDates {
 };
 
 constexpr LunarDates kLunar[] = {
-    {2020, {1, 25}, {10, 1}, {4, 30}},  {2021, {2, 12}, {9, 21}, {5, 19}},
-    {2022, {2, 1}, {9, 10}, {5, 8}},    {2023, {1, 22}, {9, 29}, {5, 27}},
-    {2024, {2, 10}, {9, 17}, {5, 15}},  {2025, {1, 29}, {10, 6}, {5, 5}},
-    {2026, {2, 17}, {9, 25}, {5, 24}},  {2027, {2, 7}, {9, 15}, {5, 13}},
-    {2028, {1, 27}, {10, 3}, {5, 2}},   {2029, {2, 13}, {9, 22}, {5, 20}},
-    {2030, {2, 3}, {9, 12}, {5, 9}},    {2031, {1, 23}, {10, 1}, {5, 28}},
-    {2032, {2, 11}, {9, 19}, {5, 16}},  {2033, {1, 31}, {9, 8}, {5, 6}},
-    {2034, {2, 19}, {9, 27}, {5, 25}},  {2035, {2, 8}, {9, 16}, {5, 15}},
+    {2020, {1, 25}, {10, 1}, {4, 30}}, {2021, {2, 12}, {9, 21}, {5, 19}},
+    {2022, {2, 1}, {9, 10}, {5, 8}},   {2023, {1, 22}, {9, 29}, {5, 27}},
+    {2024, {2, 10}, {9, 17}, {5, 15}}, {2025, {1, 29}, {10, 6}, {5, 5}},
+    {2026, {2, 17}, {9, 25}, {5, 24}}, {2027, {2, 7}, {9, 15}, {5, 13}},
+    {2028, {1, 27}, {10, 3}, {5, 2}},  {2029, {2, 13}, {9, 22}, {5, 20}},
+    {2030, {2, 3}, {9, 12}, {5, 9}},   {2031, {1, 23}, {10, 1}, {5, 28}},
+    {2032, {2, 11}, {9, 19}, {5, 16}}, {2033, {1, 31}, {9, 8}, {5, 6}},
+    {2034, {2, 19}, {9, 27}, {5, 25}}, {2035, {2, 8}, {9, 16}, {5, 15}},
     {2036, {1, 28}, {10, 4}, {5, 3}},
 };
 
@@ -64,9 +64,8 @@ QList<Draft> candidates(int year, const LunarDates &lunar) {
     QList<Draft> drafts{
         {QDate(year, 1, 1), QStringLiteral("신정"), Group::None, 0},
         {QDate(year, 3, 1), QStringLiteral("삼일절"), Group::None, 2021},
-        {QDate(year, 5, 1),
-         from2026 ? QStringLiteral("노동절") : QStringLiteral("근로자의 날"), Group::None,
-         from2026 ? kFrom2026 : 0},
+        {QDate(year, 5, 1), from2026 ? QStringLiteral("노동절") : QStringLiteral("근로자의 날"),
+         Group::None, from2026 ? kFrom2026 : 0},
         {QDate(year, 5, 5), QStringLiteral("어린이날"), Group::None, 2014},
         {QDate(year, 6, 6), QStringLiteral("현충일"), Group::None, 0},
         {QDate(year, 8, 15), QStringLiteral("광복절"), Group::None, 2021},
@@ -79,8 +78,8 @@ QList<Draft> candidates(int year, const LunarDates &lunar) {
         {chuseok.addDays(-1), QStringLiteral("추석 연휴"), Group::Chuseok, 0},
         {chuseok, QStringLiteral("추석"), Group::Chuseok, 0},
         {chuseok.addDays(1), QStringLiteral("추석 연휴"), Group::Chuseok, 0},
-        {QDate(year, lunar.buddha[0], lunar.buddha[1]), QStringLiteral("부처님오신날"),
-         Group::None, 2023},
+        {QDate(year, lunar.buddha[0], lunar.buddha[1]), QStringLiteral("부처님오신날"), Group::None,
+         2023},
     };
     if (from2026) {
         drafts.append({QDate(year, 7, 17), QStringLiteral("제헌절"), Group::None, kFrom2026});
@@ -88,9 +87,7 @@ QList<Draft> candidates(int year, const LunarDates &lunar) {
     return drafts;
 }
 
-bool isWeekend(const QDate &date) {
-    return date.dayOfWeek() >= 6;
-}
+bool isWeekend(const QDate &date) { return date.dayOfWeek() >= 6; }
 
 class HolidayMap {
 public:
@@ -175,8 +172,8 @@ QList<KoreanHoliday> KoreanHolidays::forYear(int year) {
     // Fixed holidays earn one for a Saturday, a Sunday or a date shared with another holiday.
     QSet<QDate> examined;
     for (const Draft &draft : drafts) {
-        if (draft.group != Group::None || draft.substituteSince == 0
-            || year < draft.substituteSince) {
+        if (draft.group != Group::None || draft.substituteSince == 0 ||
+            year < draft.substituteSince) {
             continue;
         }
         if (examined.contains(draft.date)) {
@@ -191,13 +188,10 @@ QList<KoreanHoliday> KoreanHolidays::forYear(int year) {
             clash = clash || (&other != &draft && other.date == draft.date);
         }
         if (clash) {
-            map.placeSubstituteAfter(draft.date,
-                                     QStringLiteral("대체공휴일(%1)").arg(draft.name));
+            map.placeSubstituteAfter(draft.date, QStringLiteral("대체공휴일(%1)").arg(draft.name));
         }
     }
     return map.holidays();
 }
 
-QDate KoreanHolidays::parseYmd(const QString &text) {
-    return PayPeriodDays::parseYmd(text);
-}
+QDate KoreanHolidays::parseYmd(const QString &text) { return PayPeriodDays::parseYmd(text); }

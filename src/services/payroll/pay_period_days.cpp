@@ -42,9 +42,9 @@ QString PayPeriodDays::ymd(const QDate &date) {
         .arg(date.day(), 2, 10, QLatin1Char('0'));
 }
 
-std::optional<PayPeriodDays::Window> PayPeriodDays::employmentWindow(
-    const QString &hireDate, const QDate &periodStart, const QDate &periodEnd,
-    const std::optional<QString> &resignDate) {
+std::optional<PayPeriodDays::Window>
+PayPeriodDays::employmentWindow(const QString &hireDate, const QDate &periodStart,
+                                const QDate &periodEnd, const std::optional<QString> &resignDate) {
     const QDate start = std::max(parseYmd(hireDate), periodStart);
     QDate end = periodEnd;
     if (resignDate && !resignDate->trimmed().isEmpty()) {
@@ -131,9 +131,7 @@ double PayPeriodDays::workDays(double scheduled, double unpaidLeave, double abse
     return std::max(0.0, scheduled - unpaidLeave - absent);
 }
 
-QDate PayPeriodDays::weekMonday(const QDate &date) {
-    return date.addDays(1 - date.dayOfWeek());
-}
+QDate PayPeriodDays::weekMonday(const QDate &date) { return date.addDays(1 - date.dayOfWeek()); }
 
 int PayPeriodDays::perfectWeeks(const QSet<QString> &attended, const QDate &windowStart,
                                 const QDate &windowEnd, const QSet<QString> &holidays,

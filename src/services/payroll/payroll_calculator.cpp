@@ -109,7 +109,8 @@ PayrollCalcResult PayrollCalculator::calculate(const PayrollCalcInput &input,
         }
         const qint64 amount = _prorate(fixed.monthlyAmount, input);
         if (amount != 0) {
-            lines.append(PayrollLineDraft{kAllowance, fixed.code, fixed.name, amount, fixed.taxable});
+            lines.append(
+                PayrollLineDraft{kAllowance, fixed.code, fixed.name, amount, fixed.taxable});
         }
     }
 
@@ -117,16 +118,17 @@ PayrollCalcResult PayrollCalculator::calculate(const PayrollCalcInput &input,
     const qint64 night = (wage * ExactFraction(input.nightMinutes, 2 * 60)).rounded();
     lines.append(line(kOvertime, overtime));
     lines.append(line(kNight, night));
-    lines.append(line(kHoliday, _holidayPay(input.holidayWorkMinutes,
-                                            input.holidayWorkMinutesByDay, wage)));
+    lines.append(
+        line(kHoliday, _holidayPay(input.holidayWorkMinutes, input.holidayWorkMinutesByDay, wage)));
 
     lines.append(statutoryFromAllowances(lines, input, rates));
     return result;
 }
 
-QList<PayrollLineDraft> PayrollCalculator::statutoryFromAllowances(
-    const QList<PayrollLineDraft> &lines, const PayrollCalcInput &input,
-    const PayrollRates &rates) {
+QList<PayrollLineDraft>
+PayrollCalculator::statutoryFromAllowances(const QList<PayrollLineDraft> &lines,
+                                           const PayrollCalcInput &input,
+                                           const PayrollRates &rates) {
     qint64 meal = 0;
     qint64 taxable = 0;
     for (const PayrollLineDraft &l : lines) {
@@ -164,18 +166,9 @@ QList<PayrollLineDraft> PayrollCalculator::statutoryFromAllowances(
     const qint64 wc = base > 0 ? timesRate(base, rates.accidentRate) : 0;
 
     return {
-        line(kNp, np),
-        line(kHi, hi),
-        line(kLtc, ltcAmount),
-        line(kEi, ei),
-        line(kIt, it),
-        line(kLit, lit),
-        line(kNpEr, npEr),
-        line(kHiEr, hiEr),
-        line(kLtcEr, ltcEr),
-        line(kEiEr, eiEr),
-        line(kEiStab, eiStab),
-        line(kWc, wc),
+        line(kNp, np),       line(kHi, hi),     line(kLtc, ltcAmount), line(kEi, ei),
+        line(kIt, it),       line(kLit, lit),   line(kNpEr, npEr),     line(kHiEr, hiEr),
+        line(kLtcEr, ltcEr), line(kEiEr, eiEr), line(kEiStab, eiStab), line(kWc, wc),
     };
 }
 
@@ -203,10 +196,9 @@ qint64 PayrollCalculator::_prorate(qint64 amount, const PayrollCalcInput &input)
         }
     }
     if (!input.isHourly() && input.scheduledDays > 0 && input.workDays < input.scheduledDays) {
-        value = input.workDays <= 0
-            ? ExactFraction()
-            : value * (ExactFraction::fromReal(input.workDays)
-                       / ExactFraction::fromReal(input.scheduledDays));
+        value = input.workDays <= 0 ? ExactFraction()
+                                    : value * (ExactFraction::fromReal(input.workDays) /
+                                               ExactFraction::fromReal(input.scheduledDays));
     }
     return value.rounded();
 }
@@ -216,7 +208,8 @@ qint64 PayrollCalculator::_basePay(const PayrollCalcInput &input, const ExactFra
         return _prorate(input.baseSalary, input);
     }
     if (input.workMinutes > 0) {
-        const qint64 paidMinutes = std::max<qint64>(0, qint64(input.workMinutes) - input.overtimeMinutes);
+        const qint64 paidMinutes =
+            std::max<qint64>(0, qint64(input.workMinutes) - input.overtimeMinutes);
         return (wage * ExactFraction(paidMinutes, 60)).rounded();
     }
     if (input.weeklyDays <= 0) {
@@ -231,13 +224,14 @@ qint64 PayrollCalculator::_weeklyHoliday(const PayrollCalcInput &input, const Ex
     // A monthly salary already pays the weekly holiday, part-time as well as full-time: its hourly
     // wage is taken over the contractual hours with the holiday hours in them, so a line of its
     // own would pay those hours twice. Only pay by the hour earns the line.
-    if (!wage.isPositive() || input.weeklyHours < 15 || input.weeklyDays <= 0 || !input.isHourly()) {
+    if (!wage.isPositive() || input.weeklyHours < 15 || input.weeklyDays <= 0 ||
+        !input.isHourly()) {
         return 0;
     }
     const ExactFraction weeklyDays = ExactFraction::fromReal(input.weeklyDays);
     const ExactFraction weeks = input.perfectWeeks
-        ? ExactFraction(*input.perfectWeeks)
-        : ExactFraction::fromReal(input.workDays) / weeklyDays;
+                                    ? ExactFraction(*input.perfectWeeks)
+                                    : ExactFraction::fromReal(input.workDays) / weeklyDays;
     if (!weeks.isPositive()) {
         return 0;
     }

@@ -27,8 +27,7 @@ public:
                                                            const PayrollRates &rates);
 
     // Holiday-work pay; an empty per-day list treats the total as one day.
-    static qint64 holidayPayOf(int totalMinutes, const QList<int> &minutesByDay,
-                               double hourlyWage);
+    static qint64 holidayPayOf(int totalMinutes, const QList<int> &minutesByDay, double hourlyWage);
 
 private:
     static ExactFraction _hourlyWage(const PayrollCalcInput &input);

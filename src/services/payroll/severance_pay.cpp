@@ -63,10 +63,10 @@ SeveranceCalcResult SeverancePay::calculate(const SeveranceCalcInput &input) {
         const QDate last = first.addDays(first.daysInMonth() - 1);
         const qint64 inside = inclusiveDays(std::max(first, wageStart), std::min(last, asOf));
         if (inside == 0) continue;  // before the service began
-        const auto found = std::find_if(
-            input.monthWages.cbegin(), input.monthWages.cend(), [&](const SeveranceMonthWage &w) {
-                return w.year == year && w.month == month && w.locked;
-            });
+        const auto found = std::find_if(input.monthWages.cbegin(), input.monthWages.cend(),
+                                        [&](const SeveranceMonthWage &w) {
+                                            return w.year == year && w.month == month && w.locked;
+                                        });
         SeveranceMonthWage wage{year, month, 0, found != input.monthWages.cend()};
         if (wage.locked) {
             // The month's pay covers its employed days up to the last day; the period takes
@@ -86,8 +86,8 @@ SeveranceCalcResult SeverancePay::calculate(const SeveranceCalcInput &input) {
     result.usedFallbackWages = fallback && !result.wage3mManual;
 
     result.avgWageDaily = result.wagePeriodDays > 0
-        ? ExactFraction(result.wage3mTotal, result.wagePeriodDays).rounded()
-        : 0;
+                              ? ExactFraction(result.wage3mTotal, result.wagePeriodDays).rounded()
+                              : 0;
     // The average wage is never below the ordinary wage of a day.
     result.ordinaryWageDaily =
         OrdinaryWage::daily(input.monthlyBaseSalary, input.hourlyRate, input.weeklyHours);
@@ -95,9 +95,10 @@ SeveranceCalcResult SeverancePay::calculate(const SeveranceCalcInput &input) {
 
     result.serviceYears = static_cast<double>(result.serviceDays) / 365.0;
     result.underOneYear = result.serviceYears < 1.0;
-    result.amount = result.serviceDays > 0
-        ? (ExactFraction(result.usedWageDaily * 30) * ExactFraction(result.serviceDays, 365))
-              .rounded()
-        : 0;
+    result.amount =
+        result.serviceDays > 0
+            ? (ExactFraction(result.usedWageDaily * 30) * ExactFraction(result.serviceDays, 365))
+                  .rounded()
+            : 0;
     return result;
 }

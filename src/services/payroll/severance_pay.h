@@ -21,7 +21,8 @@ public:
     static SeveranceCalcResult calculate(const SeveranceCalcInput &input);
     static qint64 inclusiveDays(const QDate &from, const QDate &to);
     // The hire date, or the day after the last interim settlement when that is later.
-    static QDate serviceStart(const QString &hireDate, const std::optional<QString> &lastInterimAsOf);
+    static QDate serviceStart(const QString &hireDate,
+                              const std::optional<QString> &lastInterimAsOf);
     // The first day of the three calendar months before the day after the last working day
     // (a last day of 05-20 takes 02-21 to 05-20).
     static QDate wagePeriodStart(const QDate &lastDay);

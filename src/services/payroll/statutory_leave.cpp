@@ -7,9 +7,7 @@ QDate StatutoryLeave::addMonths(const QDate &date, int months) {
     return QDate(first.year(), first.month(), std::min(date.day(), first.daysInMonth()));
 }
 
-QDate StatutoryLeave::addYears(const QDate &date, int years) {
-    return addMonths(date, years * 12);
-}
+QDate StatutoryLeave::addYears(const QDate &date, int years) { return addMonths(date, years * 12); }
 
 int StatutoryLeave::completedYears(const QDate &hire, const QDate &date) {
     int years = 0;

@@ -20,9 +20,7 @@ QString WorkTime::today(const std::optional<QDate> &date) {
     return PayPeriodDays::ymd(date.value_or(QDate::currentDate()));
 }
 
-QString WorkTime::nowHm() {
-    return QTime::currentTime().toString(QStringLiteral("HH:mm"));
-}
+QString WorkTime::nowHm() { return QTime::currentTime().toString(QStringLiteral("HH:mm")); }
 
 int WorkTime::toMinutes(const QString &hm) {
     const QStringList parts = hm.split(QLatin1Char(':'));

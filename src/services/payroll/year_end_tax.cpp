@@ -25,17 +25,18 @@ YearEndTaxResult YearEndTax::calculate(const YearEndExtras &extras, const PayPro
     r.earnedIncome = std::max<qint64>(0, salary - r.earnedDeduction);
     // The employee's pension contributions are deducted in full, and so are the health,
     // long-term care and employment premiums (special income deduction), not taken as a credit.
-    r.incomeDeduction = personalDeduction(salary, profile, rates) + snap.nationalPension
-        + snap.health + snap.longTermCare + snap.employment
-        + housingDeduction(extras.housingLoan) + cardDeduction(salary, extras);
+    r.incomeDeduction = personalDeduction(salary, profile, rates) + snap.nationalPension +
+                        snap.health + snap.longTermCare + snap.employment +
+                        housingDeduction(extras.housingLoan) + cardDeduction(salary, extras);
     r.taxBase = std::max<qint64>(0, r.earnedIncome - r.incomeDeduction);
     r.calculatedTax = IncomeTax::basicTax(r.taxBase);
 
     // Unlike the monthly withholding, the child credit is counted whatever the switch says.
-    r.taxCredit = IncomeTax::earnedIncomeTaxCredit(r.calculatedTax, salary)
-        + IncomeTax::childCredit(std::max(0, profile.taxFacts.childCount), rates)
-        + medicalCredit(salary, extras.medical) + educationCredit(extras.education)
-        + donationCredit(extras.donation) + pensionSavingsCredit(salary, extras.pensionSavings);
+    r.taxCredit = IncomeTax::earnedIncomeTaxCredit(r.calculatedTax, salary) +
+                  IncomeTax::childCredit(std::max(0, profile.taxFacts.childCount), rates) +
+                  medicalCredit(salary, extras.medical) + educationCredit(extras.education) +
+                  donationCredit(extras.donation) +
+                  pensionSavingsCredit(salary, extras.pensionSavings);
 
     const qint64 determined = std::max<qint64>(0, r.calculatedTax - r.taxCredit);
     r.determinedTax = determined - determined % 10;
@@ -53,18 +54,17 @@ qint64 YearEndTax::personalDeduction(qint64 salary, const PayProfile &profile,
     const qint64 spouse = (rates.showHasSpouse && facts.hasSpouse) ? 1 : 0;
     const qint64 dependants =
         (rates.showDependents && facts.dependents >= 1) ? facts.dependents : 0;
-    const qint64 disabled = ((rates.showDisabledSelf && facts.disabledSelf) ? 1 : 0)
-        + ((rates.showDisabledDependents && facts.disabledDependents >= 1)
-               ? facts.disabledDependents
-               : 0);
-    const qint64 elderly = (rates.showElderlyDependents && facts.elderlyDependents > 0)
-        ? facts.elderlyDependents
-        : 0;
+    const qint64 disabled =
+        ((rates.showDisabledSelf && facts.disabledSelf) ? 1 : 0) +
+        ((rates.showDisabledDependents && facts.disabledDependents >= 1) ? facts.disabledDependents
+                                                                         : 0);
+    const qint64 elderly =
+        (rates.showElderlyDependents && facts.elderlyDependents > 0) ? facts.elderlyDependents : 0;
 
-    return (dependants + self + spouse) * rates.personalDeduction
-        + disabled * rates.disabledDeduction + elderly * rates.elderlyDeduction
-        + IncomeTax::householdDeduction(salary, facts.isSingleParent,
-                                        facts.isFemaleHouseholder, rates);
+    return (dependants + self + spouse) * rates.personalDeduction +
+           disabled * rates.disabledDeduction + elderly * rates.elderlyDeduction +
+           IncomeTax::householdDeduction(salary, facts.isSingleParent, facts.isFemaleHouseholder,
+                                         rates);
 }
 
 qint64 YearEndTax::housingDeduction(qint64 housingLoan) {

@@ -21,11 +21,12 @@ int LpSystemPrinter::print(const QString &file) {
     lp.setProcessChannelMode(QProcess::MergedChannels);
     lp.start(QStringLiteral("lp"), argumentsFor(file));
     if (!lp.waitForStarted()) {
-        throw FileSystemError(QStringLiteral("인쇄 프로그램(lp)을 시작할 수 없습니다. (") + lp.errorString() +
-                              QLatin1Char(')'));
+        throw FileSystemError(QStringLiteral("인쇄 프로그램(lp)을 시작할 수 없습니다. (") +
+                              lp.errorString() + QLatin1Char(')'));
     }
     if (!lp.waitForFinished(kLpTimeoutMs)) {
-        // A scheduler that never answers counts as a refused job: the caller opens the file instead.
+        // A scheduler that never answers counts as a refused job: the caller opens the file
+        // instead.
         lp.kill();
         lp.waitForFinished();
         return -1;

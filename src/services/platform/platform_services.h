@@ -8,7 +8,8 @@
 #include <memory>
 
 // Where screens and export helpers find the platform. The folders, the opener and the printer
-// default to the real desktop ones; the file dialogs need widgets, so the screens' layer installs them at start.
+// default to the real desktop ones; the file dialogs need widgets, so the screens' layer installs
+// them at start.
 class PlatformServices {
 public:
     PlatformServices() = delete;

@@ -20,14 +20,15 @@ namespace {
 QString systemReason() { return QString::fromLocal8Bit(std::strerror(errno)); }
 
 FileSystemError cannotWrite(const QString &path, const QString &reason) {
-    return FileSystemError(QStringLiteral("인쇄용 파일(") + path + QStringLiteral(")을 만들 수 없습니다. (") + reason +
-                           QLatin1Char(')'));
+    return FileSystemError(QStringLiteral("인쇄용 파일(") + path +
+                           QStringLiteral(")을 만들 수 없습니다. (") + reason + QLatin1Char(')'));
 }
 
 bool writeAll(int fd, const QByteArray &bytes) {
     qsizetype done = 0;
     while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
+        const ssize_t n =
+            ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return false;
         done += n;
@@ -47,7 +48,8 @@ QString PrivatePrintFolder::runtimeParent() {
     const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
     struct stat info {};
     if (runtime.isEmpty() || ::lstat(runtime.constData(), &info) != 0) return QString();
-    if (!S_ISDIR(info.st_mode) || info.st_uid != ::getuid() || (info.st_mode & 077) != 0) return QString();
+    if (!S_ISDIR(info.st_mode) || info.st_uid != ::getuid() || (info.st_mode & 077) != 0)
+        return QString();
     return QFile::decodeName(runtime);
 }
 
@@ -61,16 +63,18 @@ PrivatePrintFolder &PrivatePrintFolder::forThisRun() {
 
 void PrivatePrintFolder::ensureFolder() {
     if (!path_.isEmpty() && QFileInfo(path_).isDir()) return;
-    if (!QDir().mkpath(parent_)) throw cannotWrite(parent_, QStringLiteral("폴더를 만들 수 없습니다"));
+    if (!QDir().mkpath(parent_))
+        throw cannotWrite(parent_, QStringLiteral("폴더를 만들 수 없습니다"));
     // mkdtemp makes a new folder with mode 0700 and never reuses one that exists.
-    QByteArray pattern = QFile::encodeName(QDir(parent_).filePath(QStringLiteral("pelmora-print-XXXXXX")));
+    QByteArray pattern =
+        QFile::encodeName(QDir(parent_).filePath(QStringLiteral("pelmora-print-XXXXXX")));
     if (::mkdtemp(pattern.data()) == nullptr) throw cannotWrite(parent_, systemReason());
     path_ = QFile::decodeName(pattern);
 }
 
 QString PrivatePrintFolder::write(const QString &fileName, const QByteArray &bytes) {
-    if (fileName.isEmpty() || fileName.contains(QLatin1Char('/')) || fileName == QLatin1String(".") ||
-        fileName == QLatin1String("..")) {
+    if (fileName.isEmpty() || fileName.contains(QLatin1Char('/')) ||
+        fileName == QLatin1String(".") || fileName == QLatin1String("..")) {
         throw cannotWrite(fileName, QStringLiteral("파일 이름이 올바르지 않습니다"));
     }
     ensureFolder();

@@ -99,7 +99,8 @@ public:
         }
         // A session bus that goes away must not end the program.
         g_dbus_connection_set_exit_on_close(connection_, FALSE);
-        secret_service_get(SECRET_SERVICE_OPEN_SESSION, cancellable(), &ServiceCall::onReady, state_);
+        secret_service_get(SECRET_SERVICE_OPEN_SESSION, cancellable(), &ServiceCall::onReady,
+                           state_);
         result = wait();
         if (result == nullptr) {
             return false;

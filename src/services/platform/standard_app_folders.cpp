@@ -13,6 +13,4 @@ QString StandardAppFolders::tempDir() {
     return QStandardPaths::writableLocation(QStandardPaths::TempLocation);
 }
 
-QString StandardAppFolders::programDir() {
-    return QCoreApplication::applicationDirPath();
-}
+QString StandardAppFolders::programDir() { return QCoreApplication::applicationDirPath(); }

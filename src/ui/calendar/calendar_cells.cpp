@@ -13,9 +13,7 @@ int CalendarCells::weekCount(const QDate &month) {
     return (leadingCells(month) + month.daysInMonth() + 6) / 7;
 }
 
-double CalendarCells::cellHeight(double cellWidth) {
-    return std::max(cellWidth, kMinCellHeight);
-}
+double CalendarCells::cellHeight(double cellWidth) { return std::max(cellWidth, kMinCellHeight); }
 
 double CalendarCells::numberSize(double cellWidth) {
     return std::clamp(cellWidth * 0.15, 12.0, 15.0);
@@ -31,7 +29,8 @@ int CalendarCells::chipSlots(double chipAreaHeight, double chipTextSize) {
     return std::clamp(static_cast<int>(std::floor(chipAreaHeight / per)), 0, 3);
 }
 
-std::vector<CalendarChip> CalendarCells::chips(const std::vector<CalendarEvent> &dayEvents, int slots) {
+std::vector<CalendarChip> CalendarCells::chips(const std::vector<CalendarEvent> &dayEvents,
+                                               int slots) {
     std::vector<CalendarChip> out;
     if (slots <= 0 || dayEvents.empty()) return out;
     const int count = static_cast<int>(dayEvents.size());
@@ -39,7 +38,8 @@ std::vector<CalendarChip> CalendarCells::chips(const std::vector<CalendarEvent> 
     for (int i = 0; i < shown; ++i) {
         out.push_back({calendarChipLabel(dayEvents[i]), dayEvents[i].kind, false});
     }
-    if (count > slots) out.push_back({QStringLiteral("+%1").arg(count - shown), std::nullopt, true});
+    if (count > slots)
+        out.push_back({QStringLiteral("+%1").arg(count - shown), std::nullopt, true});
     return out;
 }
 
@@ -51,16 +51,16 @@ QString calendarChipLabel(const CalendarEvent &event) {
         return title;
     };
     switch (event.kind) {
-        case CalendarEventKind::payday:
-            return QStringLiteral("급여");
-        case CalendarEventKind::periodEnd:
-            return QStringLiteral("마감");
-        case CalendarEventKind::contractEnd:
-            return replacedOnce(QStringLiteral(" 계약 만료"), QStringLiteral(" 만료"));
-        case CalendarEventKind::probationEnd:
-            return replacedOnce(QStringLiteral(" 수습 종료"), QStringLiteral(" 수습"));
-        default:
-            return event.title;
+    case CalendarEventKind::payday:
+        return QStringLiteral("급여");
+    case CalendarEventKind::periodEnd:
+        return QStringLiteral("마감");
+    case CalendarEventKind::contractEnd:
+        return replacedOnce(QStringLiteral(" 계약 만료"), QStringLiteral(" 만료"));
+    case CalendarEventKind::probationEnd:
+        return replacedOnce(QStringLiteral(" 수습 종료"), QStringLiteral(" 수습"));
+    default:
+        return event.title;
     }
 }
 
@@ -70,15 +70,15 @@ QString calendarEventNote(const CalendarEvent &event) {
     QString statusText;
     if (!status.isEmpty()) {
         switch (event.kind) {
-            case CalendarEventKind::payday:
-            case CalendarEventKind::periodEnd:
-                statusText = periodStatusLabel(status);
-                break;
-            case CalendarEventKind::contractEnd:
-                statusText = contractTypeLabel(status);
-                break;
-            default:
-                statusText = status;
+        case CalendarEventKind::payday:
+        case CalendarEventKind::periodEnd:
+            statusText = periodStatusLabel(status);
+            break;
+        case CalendarEventKind::contractEnd:
+            statusText = contractTypeLabel(status);
+            break;
+        default:
+            statusText = status;
         }
     }
     if (detail.isEmpty()) return statusText;

@@ -34,7 +34,8 @@ public:
     static double chipTextSize(double cellWidth);
     // How many chips fit in the chip area, 0 to 3.
     static int chipSlots(double chipAreaHeight, double chipTextSize);
-    // The chips of a day's events in their order, the last slot turned into "+N" when they do not fit.
+    // The chips of a day's events in their order, the last slot turned into "+N" when they do not
+    // fit.
     static std::vector<CalendarChip> chips(const std::vector<CalendarEvent> &dayEvents, int slots);
 };
 

@@ -24,7 +24,8 @@ CalendarEventList::CalendarEventList(const QString &title, std::vector<CalendarE
     column->setSpacing(10);
     column->addWidget(plainLabel(title_, UiFonts::body(QFont::Bold), colors.text, this));
     if (events_.empty()) {
-        column->addWidget(new EmptyState(ComponentIcons::calendar(), emptyText, std::nullopt, nullptr, true, this));
+        column->addWidget(new EmptyState(ComponentIcons::calendar(), emptyText, std::nullopt,
+                                         nullptr, true, this));
         return;
     }
     for (const CalendarEvent &event : events_) {
@@ -34,13 +35,15 @@ CalendarEventList::CalendarEventList(const QString &title, std::vector<CalendarE
         auto *icon = new QLabel(this);
         icon->setFixedSize(32, 32);
         icon->setAlignment(Qt::AlignCenter);
-        icon->setPixmap(ComponentIcons::tinted(CalendarEventStyle::icon(event.kind), 18, tone, devicePixelRatioF()));
+        icon->setPixmap(ComponentIcons::tinted(CalendarEventStyle::icon(event.kind), 18, tone,
+                                               devicePixelRatioF()));
         icon->setStyleSheet(QStringLiteral("QLabel { background: %1; border-radius: 9px; }")
                                 .arg(withOpacity(tone, 0.14).name(QColor::HexArgb)));
         row->addWidget(icon, 0, Qt::AlignTop);
         auto *texts = new QVBoxLayout;
         texts->setSpacing(2);
-        texts->addWidget(plainLabel(event.title, UiFonts::sized(13.5, QFont::DemiBold), colors.text, this));
+        texts->addWidget(
+            plainLabel(event.title, UiFonts::sized(13.5, QFont::DemiBold), colors.text, this));
         const QString line = note(event, showDate);
         if (!line.isEmpty()) {
             texts->addWidget(plainLabel(line, UiFonts::sized(12), colors.textMuted, this));

@@ -13,8 +13,8 @@ class CalendarEventList : public QFrame {
     Q_OBJECT
 
 public:
-    CalendarEventList(const QString &title, std::vector<CalendarEvent> events, const QString &emptyText,
-                      bool showDate, QWidget *parent = nullptr);
+    CalendarEventList(const QString &title, std::vector<CalendarEvent> events,
+                      const QString &emptyText, bool showDate, QWidget *parent = nullptr);
 
     QString title() const { return title_; }
     const std::vector<CalendarEvent> &events() const { return events_; }

@@ -19,8 +19,8 @@ CalendarLegend::CalendarLegend(QWidget *parent) : QWidget(parent) {
         dot->setStyleSheet(QStringLiteral("QLabel { background: %1; border-radius: 4px; }")
                                .arg(CalendarEventStyle::color(kind).name(QColor::HexArgb)));
         row->addWidget(dot, 0, Qt::AlignVCenter);
-        QLabel *label =
-            plainLabel(CalendarEventStyle::label(kind), UiFonts::sized(11.5), AppColors::current().textMuted, this);
+        QLabel *label = plainLabel(CalendarEventStyle::label(kind), UiFonts::sized(11.5),
+                                   AppColors::current().textMuted, this);
         label->setWordWrap(false);
         label->setObjectName(QStringLiteral("legendLabel"));
         row->addWidget(label);
@@ -31,6 +31,7 @@ CalendarLegend::CalendarLegend(QWidget *parent) : QWidget(parent) {
 
 QStringList CalendarLegend::labels() const {
     QStringList out;
-    for (const QLabel *label : findChildren<QLabel *>(QStringLiteral("legendLabel"))) out << label->text();
+    for (const QLabel *label : findChildren<QLabel *>(QStringLiteral("legendLabel")))
+        out << label->text();
     return out;
 }

@@ -34,11 +34,10 @@ double chipArea(double cellWidth) {
 }  // namespace
 
 CalendarMonthGrid::CalendarMonthGrid(const std::vector<CalendarEvent> &events, const QDate &month,
-                                     const QDate &selectedDate, std::function<void(const QDate &)> onDaySelected,
+                                     const QDate &selectedDate,
+                                     std::function<void(const QDate &)> onDaySelected,
                                      QWidget *parent)
-    : QWidget(parent),
-      month_(QDate(month.year(), month.month(), 1)),
-      selected_(selectedDate),
+    : QWidget(parent), month_(QDate(month.year(), month.month(), 1)), selected_(selectedDate),
       onDaySelected_(std::move(onDaySelected)) {
     const QString prefix = month_.toString(QStringLiteral("yyyy-MM-"));
     for (const CalendarEvent &event : events) {
@@ -65,12 +64,15 @@ int CalendarMonthGrid::slotsAt(double width) const {
 }
 
 int CalendarMonthGrid::heightForWidth(int width) const {
-    return kHeadHeight + static_cast<int>(std::ceil(weekCount() * CalendarCells::cellHeight(width / 7.0))) + 1;
+    return kHeadHeight +
+           static_cast<int>(std::ceil(weekCount() * CalendarCells::cellHeight(width / 7.0))) + 1;
 }
 
 QSize CalendarMonthGrid::sizeHint() const { return {7 * 80, heightForWidth(7 * 80)}; }
 
-QSize CalendarMonthGrid::minimumSizeHint() const { return {7 * kMinCell, heightForWidth(7 * kMinCell)}; }
+QSize CalendarMonthGrid::minimumSizeHint() const {
+    return {7 * kMinCell, heightForWidth(7 * kMinCell)};
+}
 
 QRect CalendarMonthGrid::dayRect(const QDate &day) const {
     if (!day.isValid() || day.year() != month_.year() || day.month() != month_.month()) {
@@ -137,10 +139,11 @@ void CalendarMonthGrid::paintEvent(QPaintEvent *) {
         const bool marked = selected || key == todayKey;
         const int weekday = date.dayOfWeek();
         const auto events = eventsByDay_.find(day);
-        const bool holiday = events != eventsByDay_.end() &&
-                             std::any_of(events->second.begin(), events->second.end(), [](const CalendarEvent &e) {
-                                 return e.kind == CalendarEventKind::holiday;
-                             });
+        const bool holiday =
+            events != eventsByDay_.end() &&
+            std::any_of(events->second.begin(), events->second.end(), [](const CalendarEvent &e) {
+                return e.kind == CalendarEventKind::holiday;
+            });
         if (selected) {
             painter.fillRect(box, withOpacity(colors.accent, 0.16));
         } else if (weekday == 7) {
@@ -157,7 +160,9 @@ void CalendarMonthGrid::paintEvent(QPaintEvent *) {
             painter.drawEllipse(numberBox);
             painter.setPen(AppTheme::foregroundFor(colors.accent));
         } else {
-            painter.setPen(holiday || weekday == 7 ? colors.danger : weekday == 6 ? colors.accent : colors.text);
+            painter.setPen(holiday || weekday == 7 ? colors.danger
+                           : weekday == 6          ? colors.accent
+                                                   : colors.text);
         }
         painter.setFont(UiFonts::sized(numberSize, marked ? QFont::ExtraBold : QFont::Medium));
         painter.drawText(numberBox, Qt::AlignCenter, QString::number(day));
@@ -168,7 +173,8 @@ void CalendarMonthGrid::paintEvent(QPaintEvent *) {
         for (const CalendarChip &chip : chipsOf(date)) {
             y += kChipGap;
             const QRectF chipBox(box.left() + kPadX, y, box.width() - 2 * kPadX, chipSize + 8);
-            const QColor tone = chip.kind ? CalendarEventStyle::color(*chip.kind) : colors.textFaint;
+            const QColor tone =
+                chip.kind ? CalendarEventStyle::color(*chip.kind) : colors.textFaint;
             QPainterPath pill;
             pill.addRoundedRect(chipBox, 5, 5);
             painter.fillPath(pill, withOpacity(tone, chip.isMore ? 0.08 : 0.16));
@@ -181,7 +187,8 @@ void CalendarMonthGrid::paintEvent(QPaintEvent *) {
 
     // The inner lines over the tints, then the outer border.
     painter.setPen(QPen(colors.borderStrong, 0.7));
-    for (int c = 1; c < 7; ++c) painter.drawLine(QPointF(cell * c, gridRect.top()), QPointF(cell * c, gridRect.bottom()));
+    for (int c = 1; c < 7; ++c)
+        painter.drawLine(QPointF(cell * c, gridRect.top()), QPointF(cell * c, gridRect.bottom()));
     for (int r = 1; r < weekCount(); ++r) {
         const double y = kHeadHeight + height * r;
         painter.drawLine(QPointF(0, y), QPointF(width(), y));
@@ -201,7 +208,8 @@ void CalendarMonthGrid::resizeEvent(QResizeEvent *event) {
 }
 
 void CalendarMonthGrid::mouseReleaseEvent(QMouseEvent *event) {
-    const QDate day = event->button() == Qt::LeftButton ? dayAt(event->position().toPoint()) : QDate();
+    const QDate day =
+        event->button() == Qt::LeftButton ? dayAt(event->position().toPoint()) : QDate();
     if (day.isValid() && onDaySelected_) {
         onDaySelected_(day);
         return;

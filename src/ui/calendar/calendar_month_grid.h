@@ -17,8 +17,9 @@ class CalendarMonthGrid : public QWidget {
     Q_OBJECT
 
 public:
-    CalendarMonthGrid(const std::vector<CalendarEvent> &events, const QDate &month, const QDate &selectedDate,
-                      std::function<void(const QDate &)> onDaySelected, QWidget *parent = nullptr);
+    CalendarMonthGrid(const std::vector<CalendarEvent> &events, const QDate &month,
+                      const QDate &selectedDate, std::function<void(const QDate &)> onDaySelected,
+                      QWidget *parent = nullptr);
 
     // Where the day is drawn; empty for a day outside the month.
     QRect dayRect(const QDate &day) const;

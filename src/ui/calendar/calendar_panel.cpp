@@ -12,7 +12,8 @@
 #include <QVBoxLayout>
 
 CalendarPanel::CalendarPanel(const std::vector<CalendarEvent> &events, const QDate &month,
-                             std::function<void(const QDate &)> onMonthChanged, const QDate &selectedDate,
+                             std::function<void(const QDate &)> onMonthChanged,
+                             const QDate &selectedDate,
                              std::function<void(const QDate &)> onDaySelected, QWidget *parent)
     : QFrame(parent) {
     const AppColors &colors = AppColors::current();

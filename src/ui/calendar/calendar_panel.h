@@ -13,8 +13,8 @@ class CalendarMonthGrid;
 class QPushButton;
 
 // A month of the calendar in a card: the year and month with "이전 달", "오늘" and "다음 달" above
-// the month grid and the legend under it. The owner keeps the month and the selected day and makes the panel anew
-// when either changes.
+// the month grid and the legend under it. The owner keeps the month and the selected day and makes
+// the panel anew when either changes.
 class CalendarPanel : public QFrame {
     Q_OBJECT
 

@@ -18,8 +18,8 @@ BusyGuard::~BusyGuard() {
     if (changed_) changed_();
 }
 
-std::function<void(const std::function<void()> &)> BusyGuard::around(QObject *screen, bool &flag,
-                                                                     std::function<void()> changed) {
+std::function<void(const std::function<void()> &)>
+BusyGuard::around(QObject *screen, bool &flag, std::function<void()> changed) {
     return [screen, &flag, changed = std::move(changed)](const std::function<void()> &work) {
         const QPointer<QObject> alive(screen);
         BusyGuard busy(flag, [alive, changed] {

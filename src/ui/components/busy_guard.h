@@ -20,7 +20,7 @@ public:
     // Runs work under a guard of the screen's flag; `changed` runs only while the screen lives,
     // and a screen gone meanwhile is not touched again. For a save's build and write.
     static std::function<void(const std::function<void()> &)> around(QObject *screen, bool &flag,
-                                                                      std::function<void()> changed);
+                                                                     std::function<void()> changed);
 
 private:
     bool *flag_;

@@ -13,4 +13,5 @@ void paintCardSurface(QPainter &painter, const QRectF &card, qreal radius, bool 
 
 // The status chip in its tone and the chevron after it, at the card's right end, centred
 // vertically. Returns the chip's box: what lies left of it is the room for the texts.
-QRectF paintChipAndChevron(QPainter &painter, const QRectF &card, const QString &chip, const QColor &tone);
+QRectF paintChipAndChevron(QPainter &painter, const QRectF &card, const QString &chip,
+                           const QColor &tone);

@@ -5,7 +5,8 @@
 
 #include <QWheelEvent>
 
-ChoicePicker::ChoicePicker(QString hint, QWidget *parent) : QComboBox(parent), hint_(std::move(hint)) {
+ChoicePicker::ChoicePicker(QString hint, QWidget *parent)
+    : QComboBox(parent), hint_(std::move(hint)) {
     setPlaceholderText(hint_);
     setSizeAdjustPolicy(QComboBox::AdjustToContents);
     setFocusPolicy(Qt::StrongFocus);
@@ -68,8 +69,9 @@ QList<ChoicePicker::Choice> ChoicePicker::months() {
 QList<ChoicePicker::Choice> ChoicePicker::payMonths(const std::vector<PayrollPeriod> &periods) {
     QList<Choice> choices;
     for (const PayrollPeriod &period : periods) {
-        choices.append({period.id, yearMonth(static_cast<int>(period.year), static_cast<int>(period.month)) +
-                                       QStringLiteral("  ") + periodStatusLabel(period.status)});
+        choices.append(
+            {period.id, yearMonth(static_cast<int>(period.year), static_cast<int>(period.month)) +
+                            QStringLiteral("  ") + periodStatusLabel(period.status)});
     }
     return choices;
 }
@@ -77,7 +79,8 @@ QList<ChoicePicker::Choice> ChoicePicker::payMonths(const std::vector<PayrollPer
 QList<ChoicePicker::Choice> ChoicePicker::employees(const std::vector<Employee> &employees) {
     QList<Choice> choices;
     for (const Employee &employee : employees) {
-        choices.append({employee.id, employee.name + QStringLiteral("  (") + employee.employeeNo + QStringLiteral(")")});
+        choices.append({employee.id, employee.name + QStringLiteral("  (") + employee.employeeNo +
+                                         QStringLiteral(")")});
     }
     return choices;
 }

@@ -9,9 +9,9 @@
 DateField::DateField(const QString &label, const QString &text,
                      std::function<void(const QString &)> onChanged, bool allowClear, bool required,
                      QWidget *parent)
-    : PickerField(label, text, allowClear, ComponentIcons::calendar(), QStringLiteral("달력"), parent),
-      onChanged_(std::move(onChanged)),
-      required_(required) {}
+    : PickerField(label, text, allowClear, ComponentIcons::calendar(), QStringLiteral("달력"),
+                  parent),
+      onChanged_(std::move(onChanged)), required_(required) {}
 
 void DateField::clear() {
     PickerField::clear();
@@ -62,14 +62,17 @@ std::optional<QDate> DateField::parse(const QString &text) {
         return std::nullopt;
     }
     // ISO-8601 dates, extended or basic, optionally followed by a time of day and a zone.
-    static const QRegularExpression iso(QStringLiteral(
-        "^(\\d{4})(-?)(\\d\\d)\\2(\\d\\d)"
-        "(?:[T ](\\d\\d)(?::?(\\d\\d)(?::?(\\d\\d)(?:[.,]\\d+)?)?)?\\s?(?:Z|z|[+-]\\d\\d(?::?\\d\\d)?)?)?$"));
+    static const QRegularExpression iso(
+        QStringLiteral("^(\\d{4})(-?)(\\d\\d)\\2(\\d\\d)"
+                       "(?:[T "
+                       "](\\d\\d)(?::?(\\d\\d)(?::?(\\d\\d)(?:[.,]\\d+)?)?)?\\s?(?:Z|z|[+-]\\d\\d(?"
+                       "::?\\d\\d)?)?)?$"));
     const QRegularExpressionMatch match = iso.match(trimmed);
     if (!match.hasMatch()) {
         return std::nullopt;
     }
-    const QDate date(match.captured(1).toInt(), match.captured(3).toInt(), match.captured(4).toInt());
+    const QDate date(match.captured(1).toInt(), match.captured(3).toInt(),
+                     match.captured(4).toInt());
     if (!date.isValid()) {
         return std::nullopt;
     }

@@ -83,8 +83,8 @@ EmptyState::EmptyState(const QIcon &icon, const QString &title, std::optional<QS
         action->setParent(content);
         column->addWidget(action, 0, Qt::AlignHCenter);
     }
-    // An alignment would hold the content to its size hint; between equal stretches it takes all the
-    // width it may have, up to its cap, and sits in the middle.
+    // An alignment would hold the content to its size hint; between equal stretches it takes all
+    // the width it may have, up to its cap, and sits in the middle.
     content->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     auto *row = new QHBoxLayout;
     row->addStretch(1);

@@ -15,8 +15,9 @@ public:
     static constexpr int kMaxWidth = 420;
 
     // The widget takes the action button as its child.
-    EmptyState(const QIcon &icon, const QString &title, std::optional<QString> message = std::nullopt,
-               QWidget *action = nullptr, bool compact = false, QWidget *parent = nullptr);
+    EmptyState(const QIcon &icon, const QString &title,
+               std::optional<QString> message = std::nullopt, QWidget *action = nullptr,
+               bool compact = false, QWidget *parent = nullptr);
 
     QString title() const { return title_; }
     std::optional<QString> message() const { return message_; }

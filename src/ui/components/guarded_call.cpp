@@ -15,9 +15,12 @@ void guardedCall(QWidget *context, const std::function<void()> &handler) {
     try {
         handler();
     } catch (const std::exception &e) {
-        MessageBar::show(guard.data(), QStringLiteral("처리에 실패했습니다. (") + errorText(e) + QStringLiteral(")"),
+        MessageBar::show(guard.data(),
+                         QStringLiteral("처리에 실패했습니다. (") + errorText(e) +
+                             QStringLiteral(")"),
                          MessageBar::Tone::Danger);
     } catch (...) {
-        MessageBar::show(guard.data(), QStringLiteral("처리에 실패했습니다."), MessageBar::Tone::Danger);
+        MessageBar::show(guard.data(), QStringLiteral("처리에 실패했습니다."),
+                         MessageBar::Tone::Danger);
     }
 }

@@ -5,7 +5,8 @@
 
 class QLabel;
 
-// The frame every input of a form sits in: its label above, the control, and a validation message below.
+// The frame every input of a form sits in: its label above, the control, and a validation message
+// below.
 class InputFrame : public QWidget {
     Q_OBJECT
 

@@ -29,10 +29,14 @@ constexpr int kMaxWidth = 640;
 
 const char *toneName(MessageBar::Tone tone) {
     switch (tone) {
-    case MessageBar::Tone::Success: return "success";
-    case MessageBar::Tone::Warning: return "warning";
-    case MessageBar::Tone::Danger: return "danger";
-    case MessageBar::Tone::Plain: break;
+    case MessageBar::Tone::Success:
+        return "success";
+    case MessageBar::Tone::Warning:
+        return "warning";
+    case MessageBar::Tone::Danger:
+        return "danger";
+    case MessageBar::Tone::Plain:
+        break;
     }
     return "plain";
 }
@@ -99,8 +103,9 @@ void MessageBar::showMessage(const QString &text, Tone tone, int shownMs) {
     }
     label_->setText(text);
     QPalette palette = label_->palette();
-    palette.setColor(QPalette::WindowText,
-                     tone == Tone::Plain ? AppColors::current().text : AppTheme::foregroundFor(fillColor()));
+    palette.setColor(QPalette::WindowText, tone == Tone::Plain
+                                               ? AppColors::current().text
+                                               : AppTheme::foregroundFor(fillColor()));
     label_->setPalette(palette);
     place();
     raise();
@@ -112,10 +117,14 @@ void MessageBar::showMessage(const QString &text, Tone tone, int shownMs) {
 QColor MessageBar::fillColor() const {
     const AppColors &colors = AppColors::current();
     switch (tone_) {
-    case Tone::Success: return colors.success;
-    case Tone::Warning: return colors.warning;
-    case Tone::Danger: return colors.danger;
-    case Tone::Plain: break;
+    case Tone::Success:
+        return colors.success;
+    case Tone::Warning:
+        return colors.warning;
+    case Tone::Danger:
+        return colors.danger;
+    case Tone::Plain:
+        break;
     }
     return colors.surfaceMuted;
 }

@@ -7,8 +7,8 @@
 
 class QLabel;
 
-// The floating bar at the foot of the main window that reports what an action did. It belongs to the
-// window, so a message raised by a screen stays up after that screen has gone.
+// The floating bar at the foot of the main window that reports what an action did. It belongs to
+// the window, so a message raised by a screen stays up after that screen has gone.
 class MessageBar : public QFrame {
     Q_OBJECT
 
@@ -22,8 +22,10 @@ public:
     static MessageBar *install(QWidget *mainWindow);
     // The bar of the main window, or of the outermost window above the context, made when missing.
     static MessageBar *of(QWidget *context);
-    // Shows the text (plain) on the bar that of(context) gives; the main window's bar when context is null.
-    static void show(QWidget *context, const QString &text, Tone tone = Tone::Plain, int shownMs = kShownMs);
+    // Shows the text (plain) on the bar that of(context) gives; the main window's bar when context
+    // is null.
+    static void show(QWidget *context, const QString &text, Tone tone = Tone::Plain,
+                     int shownMs = kShownMs);
     static void show(const QString &text) { show(nullptr, text); }
     using QFrame::show;
 

@@ -39,7 +39,8 @@ PickerField::PickerField(const QString &label, const QString &text, bool allowCl
         clearAction_->setIcon(inTextColour(ComponentIcons::clear()));
         pickerAction->setIcon(inTextColour(pickerIcon));
     });
-    connect(clearAction_, &QAction::triggered, this, [this] { guardedCall(this, [this] { clear(); }); });
+    connect(clearAction_, &QAction::triggered, this,
+            [this] { guardedCall(this, [this] { clear(); }); });
     connect(pickerAction, &QAction::triggered, this,
             [this] { guardedCall(this, [this] { openPicker(); }); });
     connect(edit, &QLineEdit::textChanged, this, [this](const QString &value) {

@@ -10,8 +10,9 @@
 class QAction;
 class QLineEdit;
 
-// A read-only text field whose value comes from a picker: a tap on the field or on its picker button
-// opens the picker; with allowClear a clear button "지우기" stands beside it while there is text.
+// A read-only text field whose value comes from a picker: a tap on the field or on its picker
+// button opens the picker; with allowClear a clear button "지우기" stands beside it while there is
+// text.
 class PickerField : public InputFrame {
     Q_OBJECT
 

@@ -27,7 +27,8 @@ QuestionDialog::QuestionDialog(const QuestionRequest &request, QWidget *parent) 
     }
 }
 
-QVBoxLayout *QuestionDialog::frame(QDialog *dialog, const QString &title, const QString &text, int width) {
+QVBoxLayout *QuestionDialog::frame(QDialog *dialog, const QString &title, const QString &text,
+                                   int width) {
     dialog->setWindowTitle(title);
     dialog->setModal(true);
     dialog->setFixedWidth(width);
@@ -48,7 +49,8 @@ QVBoxLayout *QuestionDialog::frame(QDialog *dialog, const QString &title, const 
     return column;
 }
 
-QHBoxLayout *QuestionDialog::buttonRow(QDialog *dialog, const QString &noLabel, const QString &yesLabel) {
+QHBoxLayout *QuestionDialog::buttonRow(QDialog *dialog, const QString &noLabel,
+                                       const QString &yesLabel) {
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
     if (!noLabel.isEmpty()) {
@@ -68,8 +70,8 @@ QHBoxLayout *QuestionDialog::buttonRow(QDialog *dialog, const QString &noLabel, 
     return buttons;
 }
 
-QPushButton *QuestionDialog::addButtons(QDialog *dialog, QVBoxLayout *column, const QString &noLabel,
-                                        const QString &yesLabel) {
+QPushButton *QuestionDialog::addButtons(QDialog *dialog, QVBoxLayout *column,
+                                        const QString &noLabel, const QString &yesLabel) {
     QHBoxLayout *buttons = buttonRow(dialog, noLabel, yesLabel);
     column->addSpacing(4);
     column->addLayout(buttons);

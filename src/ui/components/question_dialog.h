@@ -22,7 +22,8 @@ public:
     QCheckBox *tickBox() const { return tick_; }   // null without a tick box
 
     // The dialog's frame: heading and text, then whatever the caller adds, then the buttons.
-    static QVBoxLayout *frame(QDialog *dialog, const QString &title, const QString &text, int width);
+    static QVBoxLayout *frame(QDialog *dialog, const QString &title, const QString &text,
+                              int width);
     // "취소" (left out when the no label is empty) and the default yes button, at the right.
     static QHBoxLayout *buttonRow(QDialog *dialog, const QString &noLabel, const QString &yesLabel);
     // The buttons at the foot, right-aligned: the no button (none for an empty label), which

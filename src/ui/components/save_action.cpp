@@ -8,9 +8,9 @@
 #include <QPointer>
 #include <QWidget>
 
-std::optional<QString> SaveAction::run(
-    QWidget *screen, const std::function<QByteArray()> &build,
-    const std::function<void(const std::function<void()> &)> &whileBuilding) const {
+std::optional<QString>
+SaveAction::run(QWidget *screen, const std::function<QByteArray()> &build,
+                const std::function<void(const std::function<void()> &)> &whileBuilding) const {
     const QPointer<QWidget> alive(screen);
     const std::optional<QString> chosen = ScreenPrompts::current().saveFile(
         screen, {QStringLiteral("다른 이름으로 저장"), suggestedName, typeLabel, {extension}});
@@ -36,7 +36,9 @@ std::optional<QString> SaveAction::run(
     if (written) {
         MessageBar::show(screen, successLead + *written, successTone);
     } else if (!failure.isNull()) {
-        MessageBar::show(screen, failureAlone ? failure : failureLead + failure + QStringLiteral(")"), failureTone);
+        MessageBar::show(screen,
+                         failureAlone ? failure : failureLead + failure + QStringLiteral(")"),
+                         failureTone);
     }
     return written;
 }

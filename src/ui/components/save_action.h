@@ -14,8 +14,8 @@ class QWidget;
 // still there) build the bytes, write them and report "저장했습니다. " and the path, or the
 // failure wrapped in the screen's own words.
 struct SaveAction {
-    QString extension;    // "pdf", "xlsx"
-    QString typeLabel;    // "PDF", "Excel"
+    QString extension;  // "pdf", "xlsx"
+    QString typeLabel;  // "PDF", "Excel"
     QString suggestedName;
     QString failureLead = QStringLiteral("저장에 실패했습니다. (");
     // The failure's text alone, without the lead and its closing bracket.
@@ -27,6 +27,7 @@ struct SaveAction {
 
     // The written path; none when the dialog was cancelled, the screen went away or it failed.
     // `whileBuilding` wraps the build and write (a busy guard); the dialog comes before it.
-    std::optional<QString> run(QWidget *screen, const std::function<QByteArray()> &build,
-                               const std::function<void(const std::function<void()> &)> &whileBuilding = {}) const;
+    std::optional<QString>
+    run(QWidget *screen, const std::function<QByteArray()> &build,
+        const std::function<void(const std::function<void()> &)> &whileBuilding = {}) const;
 };

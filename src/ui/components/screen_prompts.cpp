@@ -35,7 +35,9 @@ ScreenPrompts &ScreenPrompts::current() {
     return installed() ? *installed() : static_cast<ScreenPrompts &>(real);
 }
 
-void ScreenPrompts::install(std::shared_ptr<ScreenPrompts> prompts) { installed() = std::move(prompts); }
+void ScreenPrompts::install(std::shared_ptr<ScreenPrompts> prompts) {
+    installed() = std::move(prompts);
+}
 
 std::optional<QString> DialogPrompts::saveFile(QWidget *, const SaveFileRequest &request) {
     return PlatformServices::fileDialogs().saveFile(request);

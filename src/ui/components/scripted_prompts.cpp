@@ -67,7 +67,8 @@ std::optional<int> ScriptedPrompts::askChoice(QWidget *, const ChoiceRequest &re
     return next(choices);
 }
 
-std::optional<QString> ScriptedPrompts::askPassword(QWidget *, const QString &title, const QString &) {
+std::optional<QString> ScriptedPrompts::askPassword(QWidget *, const QString &title,
+                                                    const QString &) {
     log << title;
     passwordTitles << title;
     return next(passwords);

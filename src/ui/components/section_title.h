@@ -11,7 +11,8 @@ class SectionTitle : public QWidget {
 
 public:
     // The widget takes the action button as its child.
-    explicit SectionTitle(const QString &title, QWidget *action = nullptr, QWidget *parent = nullptr);
+    explicit SectionTitle(const QString &title, QWidget *action = nullptr,
+                          QWidget *parent = nullptr);
 
     QString title() const;
 

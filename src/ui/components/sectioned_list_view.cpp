@@ -28,7 +28,8 @@ SectionedListView::SectionedListView(QList<ListSection> sections, QMargins paddi
         const ListRow *row = model_->builtRow(index.row());
         if (row && row->onTrailingTap) {
             // Generous by a few pixels: the text is small for a pointer to hit.
-            const QRect target = ListRowDelegate::trailingRect(*row, visualRect(index)).adjusted(-8, 0, 8, 0);
+            const QRect target =
+                ListRowDelegate::trailingRect(*row, visualRect(index)).adjusted(-8, 0, 8, 0);
             if (target.contains(viewport()->mapFromGlobal(QCursor::pos()))) {
                 const std::function<void()> tap = row->onTrailingTap;
                 guardedCall(this, tap);

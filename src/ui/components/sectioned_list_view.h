@@ -8,7 +8,8 @@
 
 class SectionedListModel;
 
-// One scrolling list over several sections whose long parts are built only as they scroll into view.
+// One scrolling list over several sections whose long parts are built only as they scroll into
+// view.
 class SectionedListView : public QListView {
     Q_OBJECT
 
@@ -16,7 +17,8 @@ public:
     explicit SectionedListView(QList<ListSection> sections = {}, QMargins padding = {},
                                QWidget *parent = nullptr);
 
-    // Replaces every section; the widgets of the old ones are deleted, those of the new ones adopted.
+    // Replaces every section; the widgets of the old ones are deleted, those of the new ones
+    // adopted.
     void setSections(QList<ListSection> sections);
     SectionedListModel *listModel() const { return model_; }
 

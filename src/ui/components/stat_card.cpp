@@ -24,20 +24,18 @@ constexpr int kCardRadius = 14;
 // The tinted square that carries the card's icon.
 void paintIconTile(QLabel *tile, const QIcon &icon, const QColor &color) {
     tile->setPixmap(ComponentIcons::tinted(icon, 22, color, tile->devicePixelRatioF()));
-    tile->setStyleSheet(QStringLiteral("QLabel { background: %1; border: 1px solid %2; border-radius: 12px; }")
-                            .arg(withOpacity(color, 0.12).name(QColor::HexArgb),
-                                 withOpacity(color, 0.24).name(QColor::HexArgb)));
+    tile->setStyleSheet(
+        QStringLiteral("QLabel { background: %1; border: 1px solid %2; border-radius: 12px; }")
+            .arg(withOpacity(color, 0.12).name(QColor::HexArgb),
+                 withOpacity(color, 0.24).name(QColor::HexArgb)));
 }
 
 }  // namespace
 
 StatCard::StatCard(const QString &label, const QString &value, const QIcon &icon,
                    std::optional<QColor> color, std::function<void()> onTap, QWidget *parent)
-    : QWidget(parent),
-      color_(std::move(color)),
-      onTap_(std::move(onTap)),
-      label_(new QLabel(label, this)),
-      value_(new QLabel(value, this)) {
+    : QWidget(parent), color_(std::move(color)), onTap_(std::move(onTap)),
+      label_(new QLabel(label, this)), value_(new QLabel(value, this)) {
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(16, 16, 16, 16);
     row->setSpacing(14);
@@ -73,8 +71,8 @@ StatCard::StatCard(const QString &label, const QString &value, const QIcon &icon
         setTextColour(label_, colors.textMuted);
         setTextColour(value_, colors.text);
         if (chevron) {
-            chevron->setPixmap(ComponentIcons::tinted(ComponentIcons::chevronRight(), 18, colors.textFaint,
-                                                      devicePixelRatioF()));
+            chevron->setPixmap(ComponentIcons::tinted(ComponentIcons::chevronRight(), 18,
+                                                      colors.textFaint, devicePixelRatioF()));
         }
     });
 }
@@ -106,7 +104,8 @@ void StatCard::paintEvent(QPaintEvent *) {
 }
 
 void StatCard::mouseReleaseEvent(QMouseEvent *event) {
-    if (onTap_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+    if (onTap_ && event->button() == Qt::LeftButton &&
+        rect().contains(event->position().toPoint())) {
         activate();
         return;
     }

@@ -35,7 +35,8 @@ QSize StatusChip::sizeHint() const {
     return {metrics.horizontalAdvance(label_) + 2 * kPadX, metrics.height() + 2 * kPadY};
 }
 
-void StatusChip::paintPill(QPainter &painter, const QRectF &box, const QString &label, const QColor &tone) {
+void StatusChip::paintPill(QPainter &painter, const QRectF &box, const QString &label,
+                           const QColor &tone) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF edge = box.adjusted(0.5, 0.5, -0.5, -0.5);

@@ -20,7 +20,8 @@ public:
     QColor color() const;
 
     // The pill as the chip draws it, for views that paint chips in their rows.
-    static void paintPill(QPainter &painter, const QRectF &box, const QString &label, const QColor &tone);
+    static void paintPill(QPainter &painter, const QRectF &box, const QString &label,
+                          const QColor &tone);
     static QSizeF pillSize(const QString &label);
 
     QSize sizeHint() const override;

@@ -6,7 +6,8 @@
 #include <QTimeEdit>
 
 TimeField::TimeField(const QString &label, const QString &text, bool allowClear, QWidget *parent)
-    : PickerField(label, text, allowClear, ComponentIcons::clock(), QStringLiteral("시각"), parent) {}
+    : PickerField(label, text, allowClear, ComponentIcons::clock(), QStringLiteral("시각"),
+                  parent) {}
 
 void TimeField::pick(const QTime &time) { setText(format(time)); }
 

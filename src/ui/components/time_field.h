@@ -6,13 +6,14 @@
 
 #include <optional>
 
-// A clock time ("HH:mm") picked from a clock; there is no change callback, the screen reads the text.
+// A clock time ("HH:mm") picked from a clock; there is no change callback, the screen reads the
+// text.
 class TimeField : public PickerField {
     Q_OBJECT
 
 public:
-    explicit TimeField(const QString &label, const QString &text = QString(), bool allowClear = false,
-                       QWidget *parent = nullptr);
+    explicit TimeField(const QString &label, const QString &text = QString(),
+                       bool allowClear = false, QWidget *parent = nullptr);
 
     void openPicker() override;
     void pick(const QTime &time);

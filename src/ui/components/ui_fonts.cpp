@@ -21,7 +21,8 @@ QFont UiFonts::sized(double pixels, int weight) {
 void UiFonts::followApplicationFont(const QFont &before, const QFont &after) {
     const double beforeBody = QFontInfo(before).pixelSize();
     const double afterBody = QFontInfo(after).pixelSize();
-    if (beforeBody <= 0 || afterBody <= 0 || (beforeBody == afterBody && before.family() == after.family())) {
+    if (beforeBody <= 0 || afterBody <= 0 ||
+        (beforeBody == afterBody && before.family() == after.family())) {
         return;
     }
     static const char *const kDesign = "uiDesignPixels";

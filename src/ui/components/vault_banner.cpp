@@ -12,8 +12,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
-const QString VaultBanner::kText =
-    QStringLiteral("주민번호·연락처·계좌·급여 금액은 기본으로 가려 둡니다. 표시를 눌러야 보입니다.");
+const QString VaultBanner::kText = QStringLiteral(
+    "주민번호·연락처·계좌·급여 금액은 기본으로 가려 둡니다. 표시를 눌러야 보입니다.");
 
 VaultBanner::VaultBanner(QWidget *parent) : QWidget(parent) {
     auto *row = new QHBoxLayout(this);
@@ -34,7 +34,8 @@ VaultBanner::VaultBanner(QWidget *parent) : QWidget(parent) {
 
     ThemeFollower::attach(this, [this, tile, text] {
         const AppColors &colors = AppColors::current();
-        tile->setPixmap(ComponentIcons::tinted(ComponentIcons::lock(), 18, colors.warning, devicePixelRatioF()));
+        tile->setPixmap(ComponentIcons::tinted(ComponentIcons::lock(), 18, colors.warning,
+                                               devicePixelRatioF()));
         tile->setStyleSheet(QStringLiteral("QLabel { background: %1; border-radius: 8px; }")
                                 .arg(withOpacity(colors.warning, 0.16).name(QColor::HexArgb)));
         setTextColour(text, colors.text);

@@ -12,7 +12,8 @@
 namespace {
 
 bool isValueControl(const QWidget *widget) {
-    return (qobject_cast<const QComboBox *>(widget) || qobject_cast<const QAbstractSpinBox *>(widget) ||
+    return (qobject_cast<const QComboBox *>(widget) ||
+            qobject_cast<const QAbstractSpinBox *>(widget) ||
             qobject_cast<const QAbstractSlider *>(widget)) &&
            !qobject_cast<const QScrollBar *>(widget);
 }
@@ -58,7 +59,8 @@ bool WheelGuard::eventFilter(QObject *watched, QEvent *event) {
     if (event->type() == QEvent::Polish) {
         // A wheel would otherwise hand them the focus first and then change them.
         auto *widget = qobject_cast<QWidget *>(watched);
-        if (widget != nullptr && valueControl(widget) == widget && widget->focusPolicy() == Qt::WheelFocus) {
+        if (widget != nullptr && valueControl(widget) == widget &&
+            widget->focusPolicy() == Qt::WheelFocus) {
             widget->setFocusPolicy(Qt::StrongFocus);
         }
         return false;
@@ -67,7 +69,8 @@ bool WheelGuard::eventFilter(QObject *watched, QEvent *event) {
         return false;
     }
     QWidget *control = valueControl(watched);
-    if (control == nullptr || control->hasFocus() || control->isAncestorOf(QApplication::focusWidget())) {
+    if (control == nullptr || control->hasFocus() ||
+        control->isAncestorOf(QApplication::focusWidget())) {
         return false;
     }
     QAbstractScrollArea *page = scrollingPageOf(control);

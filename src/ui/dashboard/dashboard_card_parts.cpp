@@ -17,10 +17,12 @@ namespace {
 constexpr int kButtonIcon = 18;
 constexpr int kHeaderIcon = 22;
 
-QPushButton *makeButton(const QString &text, QWidget *parent, const QIcon &icon, const QColor &iconColor) {
+QPushButton *makeButton(const QString &text, QWidget *parent, const QIcon &icon,
+                        const QColor &iconColor) {
     auto *button = new QPushButton(text, parent);
     if (!icon.isNull()) {
-        button->setIcon(QIcon(ComponentIcons::tinted(icon, kButtonIcon, iconColor, parent->devicePixelRatioF())));
+        button->setIcon(QIcon(
+            ComponentIcons::tinted(icon, kButtonIcon, iconColor, parent->devicePixelRatioF())));
         button->setIconSize(QSize(kButtonIcon, kButtonIcon));
     }
     button->setCursor(Qt::PointingHandCursor);
@@ -60,9 +62,10 @@ QPushButton *DashboardCardParts::tonal(const QString &text, QWidget *parent, con
     QPushButton *button = makeButton(text, parent, icon, colors.accent);
     // The application sheet has no tonal variant; only the colours differ from its buttons.
     button->setStyleSheet(
-        QStringLiteral("QPushButton { background-color: %1; color: %2; border: none; font-weight: 700; }"
-                       "QPushButton:hover { background-color: %3; }"
-                       "QPushButton:pressed { background-color: %4; }")
+        QStringLiteral(
+            "QPushButton { background-color: %1; color: %2; border: none; font-weight: 700; }"
+            "QPushButton:hover { background-color: %3; }"
+            "QPushButton:pressed { background-color: %4; }")
             .arg(withOpacity(colors.accent, 0.16).name(QColor::HexArgb), colors.text.name(),
                  withOpacity(colors.accent, 0.24).name(QColor::HexArgb),
                  withOpacity(colors.accent, 0.32).name(QColor::HexArgb)));

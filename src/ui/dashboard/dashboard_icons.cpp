@@ -50,8 +50,10 @@ void draw(QPainter &p, DashboardIcon which) {
         hull.cubicTo(7.5, 10, 8, 5.5, 12, 2.5);
         p.drawPath(hull);
         p.drawEllipse(QPointF(12, 9), 1.6, 1.6);
-        p.drawPolyline(QPolygonF({QPointF(8.5, 12), QPointF(5.5, 15), QPointF(5.5, 18), QPointF(8.5, 16)}));
-        p.drawPolyline(QPolygonF({QPointF(15.5, 12), QPointF(18.5, 15), QPointF(18.5, 18), QPointF(15.5, 16)}));
+        p.drawPolyline(
+            QPolygonF({QPointF(8.5, 12), QPointF(5.5, 15), QPointF(5.5, 18), QPointF(8.5, 16)}));
+        p.drawPolyline(QPolygonF(
+            {QPointF(15.5, 12), QPointF(18.5, 15), QPointF(18.5, 18), QPointF(15.5, 16)}));
         p.drawLine(QPointF(10.5, 19), QPointF(10.5, 21.5));
         p.drawLine(QPointF(13.5, 19), QPointF(13.5, 21.5));
         break;
@@ -97,10 +99,10 @@ void draw(QPainter &p, DashboardIcon which) {
     case DashboardIcon::hourglass:
         p.drawLine(QPointF(6, 3.5), QPointF(18, 3.5));
         p.drawLine(QPointF(6, 20.5), QPointF(18, 20.5));
-        p.drawPolyline(QPolygonF({QPointF(7.5, 3.5), QPointF(7.5, 7), QPointF(12, 12), QPointF(7.5, 17),
-                                  QPointF(7.5, 20.5)}));
-        p.drawPolyline(QPolygonF({QPointF(16.5, 3.5), QPointF(16.5, 7), QPointF(12, 12), QPointF(16.5, 17),
-                                  QPointF(16.5, 20.5)}));
+        p.drawPolyline(QPolygonF({QPointF(7.5, 3.5), QPointF(7.5, 7), QPointF(12, 12),
+                                  QPointF(7.5, 17), QPointF(7.5, 20.5)}));
+        p.drawPolyline(QPolygonF({QPointF(16.5, 3.5), QPointF(16.5, 7), QPointF(12, 12),
+                                  QPointF(16.5, 17), QPointF(16.5, 20.5)}));
         break;
     case DashboardIcon::leave: {
         QPainterPath canopy;
@@ -114,7 +116,8 @@ void draw(QPainter &p, DashboardIcon which) {
         break;
     }
     case DashboardIcon::login:
-        p.drawPolyline(QPolygonF({QPointF(13, 3.5), QPointF(19.5, 3.5), QPointF(19.5, 20.5), QPointF(13, 20.5)}));
+        p.drawPolyline(QPolygonF(
+            {QPointF(13, 3.5), QPointF(19.5, 3.5), QPointF(19.5, 20.5), QPointF(13, 20.5)}));
         p.drawLine(QPointF(3.5, 12), QPointF(14, 12));
         p.drawPolyline(QPolygonF({QPointF(10, 8), QPointF(14, 12), QPointF(10, 16)}));
         break;
@@ -125,8 +128,9 @@ void draw(QPainter &p, DashboardIcon which) {
         p.drawLine(QPointF(21, 6), QPointF(17.5, 3));
         break;
     case DashboardIcon::document:
-        p.drawPolyline(QPolygonF({QPointF(14, 3), QPointF(5.5, 3), QPointF(5.5, 21), QPointF(18.5, 21),
-                                  QPointF(18.5, 7.5), QPointF(14, 3), QPointF(14, 7.5), QPointF(18.5, 7.5)}));
+        p.drawPolyline(
+            QPolygonF({QPointF(14, 3), QPointF(5.5, 3), QPointF(5.5, 21), QPointF(18.5, 21),
+                       QPointF(18.5, 7.5), QPointF(14, 3), QPointF(14, 7.5), QPointF(18.5, 7.5)}));
         p.drawLine(QPointF(8.5, 12), QPointF(15.5, 12));
         p.drawLine(QPointF(8.5, 16), QPointF(15.5, 16));
         break;
@@ -142,8 +146,8 @@ void draw(QPainter &p, DashboardIcon which) {
     }
     case DashboardIcon::flag:
         p.drawLine(QPointF(5.5, 21), QPointF(5.5, 3.5));
-        p.drawPolygon(QPolygonF({QPointF(5.5, 4), QPointF(18.5, 4), QPointF(15.5, 8.5), QPointF(18.5, 13),
-                                 QPointF(5.5, 13)}));
+        p.drawPolygon(QPolygonF({QPointF(5.5, 4), QPointF(18.5, 4), QPointF(15.5, 8.5),
+                                 QPointF(18.5, 13), QPointF(5.5, 13)}));
         break;
     case DashboardIcon::calendar:
         p.drawRoundedRect(QRectF(3.5, 5, 17, 15.5), 2.5, 2.5);

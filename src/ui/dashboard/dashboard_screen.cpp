@@ -50,11 +50,8 @@ QDate firstOfMonth(const QDate &date) { return QDate(date.year(), date.month(), 
 }  // namespace
 
 DashboardScreen::DashboardScreen(const ShellContext &context, QWidget *parent)
-    : QWidget(parent),
-      context_(context),
-      hr_(context.hr),
-      month_(firstOfMonth(QDate::currentDate())),
-      selectedDate_(QDate::currentDate()) {
+    : QWidget(parent), context_(context), hr_(context.hr),
+      month_(firstOfMonth(QDate::currentDate())), selectedDate_(QDate::currentDate()) {
     setObjectName(QStringLiteral("dashboardScreen"));
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -74,13 +71,15 @@ DashboardScreen::DashboardScreen(const ShellContext &context, QWidget *parent)
     scroll_->setWidget(new ReadableWidth(column_));
     outer->addWidget(scroll_);
 
-    connect(&hr_, &HrController::changed, this, [this] { guardedCall(this, [this] { refresh(); }); });
+    connect(&hr_, &HrController::changed, this,
+            [this] { guardedCall(this, [this] { refresh(); }); });
     compact_ = compactNow();
     // The sections are built in the preset's colours; a theme switch builds them again.
     ThemeFollower::attach(this, [this] { guardedCall(this, [this] { refresh(); }); });
 }
 
-std::vector<CalendarEvent> DashboardScreen::upcomingHighlights(const std::vector<CalendarEvent> &events) {
+std::vector<CalendarEvent>
+DashboardScreen::upcomingHighlights(const std::vector<CalendarEvent> &events) {
     std::vector<CalendarEvent> picked;
     QSet<QPair<int, QString>> seen;
     for (const CalendarEvent &event : events) {
@@ -97,7 +96,9 @@ std::vector<CalendarEvent> DashboardScreen::upcomingHighlights(const std::vector
     return picked;
 }
 
-bool DashboardScreen::compactNow() const { return AppLayout::sizeOf(this) == AppLayoutSize::compact; }
+bool DashboardScreen::compactNow() const {
+    return AppLayout::sizeOf(this) == AppLayoutSize::compact;
+}
 
 void DashboardScreen::resizeEvent(QResizeEvent *event) {
     QWidget::resizeEvent(event);
@@ -140,7 +141,8 @@ void DashboardScreen::refresh() {
     addSection(buildHeader(hr_.store().org().company().name));
     // Employees on leave count in neither figure, so a company of them alone is still greeted.
     if (snapshot->activeCount == 0 && snapshot->resignedCount == 0) {
-        addSection(new FirstRunGuideCard(hr_, [this] { openEmployeeForm(); }, column_));
+        addSection(new FirstRunGuideCard(
+            hr_, [this] { openEmployeeForm(); }, column_));
     }
     addSection(new PipelineCard(hr_, hr_.payrollPipeline(), column_));
     addSection(buildFigures());
@@ -171,7 +173,8 @@ QWidget *DashboardScreen::buildHeader(const QString &companyName) {
     titleBlock->setSpacing(4);
     auto *titleRow = new QHBoxLayout;
     titleRow->setSpacing(10);
-    QLabel *title = plainLabel(QStringLiteral("현황"), UiFonts::sized(26, QFont::Bold), colors.text, header);
+    QLabel *title =
+        plainLabel(QStringLiteral("현황"), UiFonts::sized(26, QFont::Bold), colors.text, header);
     title->setWordWrap(false);
     titleRow->addWidget(title, 0, Qt::AlignVCenter);
     if (!companyName.isEmpty()) {
@@ -179,13 +182,14 @@ QWidget *DashboardScreen::buildHeader(const QString &companyName) {
     }
     titleRow->addStretch(1);
     titleBlock->addLayout(titleRow);
-    titleBlock->addWidget(
-        plainLabel(QStringLiteral("사원·근태·급여를 이 PC에서 관리합니다"), UiFonts::sized(13), colors.textMuted, header));
+    titleBlock->addWidget(plainLabel(QStringLiteral("사원·근태·급여를 이 PC에서 관리합니다"),
+                                     UiFonts::sized(13), colors.textMuted, header));
 
     auto *buttons = new FlowLayout(nullptr, 8, 8);
     auto *addEmployee = new QPushButton(QStringLiteral("사원 등록"), header);
     addEmployee->setProperty("variant", QStringLiteral("filled"));
-    connect(addEmployee, &QPushButton::clicked, this, [this] { guardedCall(this, [this] { openEmployeeForm(); }); });
+    connect(addEmployee, &QPushButton::clicked, this,
+            [this] { guardedCall(this, [this] { openEmployeeForm(); }); });
     buttons->addWidget(addEmployee);
     auto *clock = new QPushButton(QStringLiteral("출퇴근"), header);
     connect(clock, &QPushButton::clicked, this, [this] { go(QStringLiteral("work"), 0); });
@@ -217,7 +221,8 @@ QWidget *DashboardScreen::buildHeader(const QString &companyName) {
 
 QWidget *DashboardScreen::buildFigures() {
     QList<QWidget *> cards;
-    for (const DashboardFigures::Figure &figure : DashboardFigures::of(*hr_.dashboard(), AppColors::current())) {
+    for (const DashboardFigures::Figure &figure :
+         DashboardFigures::of(*hr_.dashboard(), AppColors::current())) {
         const QString section = figure.section;
         const int tab = figure.tab;
         const QString status = figure.employeeStatus.value_or(QString());
@@ -231,8 +236,8 @@ QWidget *DashboardScreen::buildFigures() {
                 hr_.openNav(section, tab);
             });
         };
-        cards.append(new StatCard(figure.label, figure.value, DashboardIcons::icon(figure.icon), figure.color,
-                                  onTap));
+        cards.append(new StatCard(figure.label, figure.value, DashboardIcons::icon(figure.icon),
+                                  figure.color, onTap));
     }
     auto *grid = new ResponsiveTileGrid(cards, compact_ ? 200 : 240, 12, 12, 5, column_);
     grid->setObjectName(QStringLiteral("dashboardFigures"));
@@ -245,8 +250,10 @@ QWidget *DashboardScreen::buildCalendar() {
     const std::vector<CalendarEvent> monthEvents = ops.calendarEvents(ymd(month_), ymd(last));
 
     auto *panel = new CalendarPanel(
-        monthEvents, month_, [this](const QDate &month) { guardedCall(this, [this, month] { changeMonth(month); }); },
-        selectedDate_, [this](const QDate &day) { guardedCall(this, [this, day] { selectDay(day); }); });
+        monthEvents, month_,
+        [this](const QDate &month) { guardedCall(this, [this, month] { changeMonth(month); }); },
+        selectedDate_,
+        [this](const QDate &day) { guardedCall(this, [this, day] { selectDay(day); }); });
 
     // Filtered from the shown month: a day of another month lists nothing until it is shown.
     std::vector<CalendarEvent> dayEvents;
@@ -261,8 +268,8 @@ QWidget *DashboardScreen::buildCalendar() {
     listColumn->setContentsMargins(0, 0, 0, 0);
     listColumn->setSpacing(16);
     auto *dayList = new CalendarEventList(
-        QStringLiteral("%1월 %2일 일정").arg(selectedDate_.month()).arg(selectedDate_.day()), std::move(dayEvents),
-        QStringLiteral("이 날에는 일정이 없습니다."), false, lists);
+        QStringLiteral("%1월 %2일 일정").arg(selectedDate_.month()).arg(selectedDate_.day()),
+        std::move(dayEvents), QStringLiteral("이 날에는 일정이 없습니다."), false, lists);
     dayList->setObjectName(QStringLiteral("dayEvents"));
     listColumn->addWidget(dayList);
 

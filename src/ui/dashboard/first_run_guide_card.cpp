@@ -13,28 +13,34 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-FirstRunGuideCard::FirstRunGuideCard(HrController &hr, std::function<void()> openEmployeeForm, QWidget *parent)
+FirstRunGuideCard::FirstRunGuideCard(HrController &hr, std::function<void()> openEmployeeForm,
+                                     QWidget *parent)
     : QFrame(parent), hr_(hr), openEmployeeForm_(std::move(openEmployeeForm)) {
     const AppColors &colors = AppColors::current();
-    QVBoxLayout *column = DashboardCardParts::dressCard(this, QStringLiteral("firstRunGuideCard"), 10);
-    column->addLayout(DashboardCardParts::header(this, DashboardIcon::rocket, QStringLiteral("우리 회사 실무 시작하기")));
-    column->addWidget(plainLabel(
-        QStringLiteral("현재 등록된 사원이 없습니다. 아래 순서대로 우리 회사 기준을 먼저 넣으면 급여 계산·명세서·계약서가 "
-                       "바로 이어집니다."),
-        UiFonts::sized(13), colors.textMuted, this));
+    QVBoxLayout *column =
+        DashboardCardParts::dressCard(this, QStringLiteral("firstRunGuideCard"), 10);
+    column->addLayout(DashboardCardParts::header(this, DashboardIcon::rocket,
+                                                 QStringLiteral("우리 회사 실무 시작하기")));
+    column->addWidget(plainLabel(QStringLiteral("현재 등록된 사원이 없습니다. 아래 순서대로 우리 "
+                                                "회사 기준을 먼저 넣으면 급여 계산·명세서·계약서가 "
+                                                "바로 이어집니다."),
+                                 UiFonts::sized(13), colors.textMuted, this));
 
     auto *buttons = new FlowLayout(nullptr, 8, 8);
-    QPushButton *company = DashboardCardParts::tonal(QStringLiteral("1. 회사정보·직인·공휴일 설정"), this,
-                                                   DashboardIcons::icon(DashboardIcon::building));
+    QPushButton *company =
+        DashboardCardParts::tonal(QStringLiteral("1. 회사정보·직인·공휴일 설정"), this,
+                                  DashboardIcons::icon(DashboardIcon::building));
     connect(company, &QPushButton::clicked, this,
             [this] { guardedCall(this, [this] { hr_.openNav(QStringLiteral("master"), 0); }); });
     buttons->addWidget(company);
-    QPushButton *employee = DashboardCardParts::tonal(QStringLiteral("2. 첫 사원 등록"), this,
-                                                    DashboardIcons::icon(DashboardIcon::personAdd));
-    connect(employee, &QPushButton::clicked, this, [this] { guardedCall(this, openEmployeeForm_); });
+    QPushButton *employee = DashboardCardParts::tonal(
+        QStringLiteral("2. 첫 사원 등록"), this, DashboardIcons::icon(DashboardIcon::personAdd));
+    connect(employee, &QPushButton::clicked, this,
+            [this] { guardedCall(this, openEmployeeForm_); });
     buttons->addWidget(employee);
-    QPushButton *sample = DashboardCardParts::outlined(QStringLiteral("연습용 가상 데이터 다시 켜기"), this,
-                                                     DashboardIcons::icon(DashboardIcon::flask));
+    QPushButton *sample =
+        DashboardCardParts::outlined(QStringLiteral("연습용 가상 데이터 다시 켜기"), this,
+                                     DashboardIcons::icon(DashboardIcon::flask));
     connect(sample, &QPushButton::clicked, this,
             [this] { guardedCall(this, [this] { hr_.openNav(QStringLiteral("settings")); }); });
     buttons->addWidget(sample);

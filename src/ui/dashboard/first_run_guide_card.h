@@ -13,7 +13,8 @@ class FirstRunGuideCard : public QFrame {
 
 public:
     // `openEmployeeForm` opens the form for a new employee as a page of its own.
-    FirstRunGuideCard(HrController &hr, std::function<void()> openEmployeeForm, QWidget *parent = nullptr);
+    FirstRunGuideCard(HrController &hr, std::function<void()> openEmployeeForm,
+                      QWidget *parent = nullptr);
 
 private:
     HrController &hr_;

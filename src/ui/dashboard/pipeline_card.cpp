@@ -22,11 +22,13 @@ PipelineCard::PipelineCard(HrController &hr, const PayrollPipeline &pipeline, QW
     QVBoxLayout *column = DashboardCardParts::dressCard(this, QStringLiteral("pipelineCard"), 12);
     QLabel *title = nullptr;
     QHBoxLayout *header = DashboardCardParts::header(
-        this, DashboardIcon::chart, QStringLiteral("%1년 %2월 급여 진행").arg(pipeline.year).arg(pipeline.month), &title);
+        this, DashboardIcon::chart,
+        QStringLiteral("%1년 %2월 급여 진행").arg(pipeline.year).arg(pipeline.month), &title);
     title->setObjectName(QStringLiteral("pipelineTitle"));
-    header->addWidget(new StatusChip(QStringLiteral("다음 단계: ") + PipelineProgress::nextStep(pipeline),
-                                     pipeline.paid() ? colors.success : colors.accent, this),
-                      0, Qt::AlignVCenter);
+    header->addWidget(
+        new StatusChip(QStringLiteral("다음 단계: ") + PipelineProgress::nextStep(pipeline),
+                       pipeline.paid() ? colors.success : colors.accent, this),
+        0, Qt::AlignVCenter);
     column->addLayout(header);
 
     auto *steps = new FlowLayout(nullptr, 8, 8);
@@ -39,11 +41,11 @@ PipelineCard::PipelineCard(HrController &hr, const PayrollPipeline &pipeline, QW
     column->addLayout(steps);
 
     QLabel *status = plainLabel(PipelineProgress::statusLine(pipeline), UiFonts::sized(13),
-                                          colors.textMuted, this);
+                                colors.textMuted, this);
     status->setObjectName(QStringLiteral("pipelineStatus"));
     column->addWidget(status);
     QLabel *gaps = plainLabel(PipelineProgress::gapsLine(pipeline), UiFonts::sized(12.5),
-                                        colors.textFaint, this);
+                              colors.textFaint, this);
     gaps->setObjectName(QStringLiteral("pipelineGaps"));
     column->addWidget(gaps);
 

@@ -28,7 +28,7 @@ std::vector<PipelineProgress::Step> PipelineProgress::steps(const PayrollPipelin
     std::vector<Step> steps;
     for (int i = 0; i < 4; ++i) {
         const bool previousDone = i == 0 || done[i - 1];
-        const StepState state = done[i] ? StepState::done
+        const StepState state = done[i]        ? StepState::done
                                 : previousDone ? StepState::current
                                                : StepState::waiting;
         steps.push_back({labels[i], state, i == 0 ? kAttendance : kRegister});
@@ -64,7 +64,8 @@ QString PipelineProgress::statusLine(const PayrollPipeline &pipeline) {
     return QStringLiteral("지금 할 일: ") + nextStep(pipeline) + QStringLiteral("  ·  근태 ") +
            (pipeline.attendanceLocked ? QStringLiteral("마감") : QStringLiteral("미마감")) +
            QStringLiteral("  ·  급여 ") +
-           (pipeline.periodStatus ? periodStatusLabel(*pipeline.periodStatus) : QStringLiteral("없음"));
+           (pipeline.periodStatus ? periodStatusLabel(*pipeline.periodStatus)
+                                  : QStringLiteral("없음"));
 }
 
 QString PipelineProgress::gapsLine(const PayrollPipeline &pipeline) {

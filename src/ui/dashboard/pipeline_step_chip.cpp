@@ -70,7 +70,8 @@ void PipelineStepChip::paintEvent(QPaintEvent *) {
     }
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF box = QRectF(rect()).adjusted(edgeWidth / 2, edgeWidth / 2, -edgeWidth / 2, -edgeWidth / 2);
+    const QRectF box =
+        QRectF(rect()).adjusted(edgeWidth / 2, edgeWidth / 2, -edgeWidth / 2, -edgeWidth / 2);
     QPainterPath shape;
     shape.addRoundedRect(box, 10, 10);
     painter.fillPath(shape, fill);
@@ -78,8 +79,9 @@ void PipelineStepChip::paintEvent(QPaintEvent *) {
     painter.drawPath(shape);
 
     const int iconTop = (height() - kIcon) / 2;
-    painter.drawPixmap(QRect(kPadX, iconTop, kIcon, kIcon),
-                       ComponentIcons::tinted(DashboardIcons::icon(mark), kIcon, iconColor, devicePixelRatioF()));
+    painter.drawPixmap(
+        QRect(kPadX, iconTop, kIcon, kIcon),
+        ComponentIcons::tinted(DashboardIcons::icon(mark), kIcon, iconColor, devicePixelRatioF()));
     painter.setFont(labelFont());
     painter.setPen(labelColor);
     const QRect textBox(kPadX + kIcon + kGap, 0, width() - kPadX * 2 - kIcon - kGap, height());

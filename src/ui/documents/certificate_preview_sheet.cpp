@@ -36,8 +36,10 @@ protected:
 }  // namespace
 
 QList<DocumentKv> CertificatePreviewSheet::companyRows(const CompanyProfile &company) {
-    QList<DocumentKv> rows{{QStringLiteral("상호"), company.name + QStringLiteral("  |  ") + company.nameEn, std::nullopt}};
-    if (!company.representative.isEmpty()) rows.append({QStringLiteral("대표자"), company.representative, std::nullopt});
+    QList<DocumentKv> rows{{QStringLiteral("상호"),
+                            company.name + QStringLiteral("  |  ") + company.nameEn, std::nullopt}};
+    if (!company.representative.isEmpty())
+        rows.append({QStringLiteral("대표자"), company.representative, std::nullopt});
     rows.append({QStringLiteral("사업자등록번호"), company.businessNo, std::nullopt});
     rows.append({QStringLiteral("소재지"), company.address, std::nullopt});
     rows.append({QStringLiteral("전화번호"), company.phone, std::nullopt});
@@ -58,20 +60,23 @@ CertificatePreviewSheet::CertificatePreviewSheet(const CertificateExportData &d,
     c->addWidget(new DocumentSectionLabel(QStringLiteral("기업정보"), this));
     c->addWidget(new DocumentKvTable(companyRows(d.company), this));
     c->addWidget(new DocumentSectionLabel(QStringLiteral("발급정보"), this));
-    c->addWidget(new DocumentKvTable({{QStringLiteral("발급부서"), d.company.issuerDept, std::nullopt},
-                                      {QStringLiteral("담당자"), d.company.issuerName, std::nullopt},
-                                      {QStringLiteral("발급용도"), d.purpose, std::nullopt},
-                                      {QStringLiteral("발급일"), d.issueDate, std::nullopt}},
-                                     this));
+    c->addWidget(
+        new DocumentKvTable({{QStringLiteral("발급부서"), d.company.issuerDept, std::nullopt},
+                             {QStringLiteral("담당자"), d.company.issuerName, std::nullopt},
+                             {QStringLiteral("발급용도"), d.purpose, std::nullopt},
+                             {QStringLiteral("발급일"), d.issueDate, std::nullopt}},
+                            this));
     c->addSpacing(18);
-    c->addWidget(PaperText::label(QStringLiteral("위와 같이 증명합니다."), 15, 700, PaperColours::ink, this, Qt::AlignHCenter));
-    DocumentSignaturesContent signatures{QStringLiteral("발급기관"),
-                                         d.company.name,
-                                         QStringLiteral("담당"),
-                                         d.company.issuerName,
-                                         d.issueDate,
-                                         d.company.name,
-                                         d.signature ? std::optional<QByteArray>(d.signature->imagePng) : std::nullopt,
-                                         d.company.sealPng};
+    c->addWidget(PaperText::label(QStringLiteral("위와 같이 증명합니다."), 15, 700,
+                                  PaperColours::ink, this, Qt::AlignHCenter));
+    DocumentSignaturesContent signatures{
+        QStringLiteral("발급기관"),
+        d.company.name,
+        QStringLiteral("담당"),
+        d.company.issuerName,
+        d.issueDate,
+        d.company.name,
+        d.signature ? std::optional<QByteArray>(d.signature->imagePng) : std::nullopt,
+        d.company.sealPng};
     c->addWidget(new DocumentSignatures(signatures, this));
 }

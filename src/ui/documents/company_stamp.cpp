@@ -7,15 +7,20 @@
 #include <QPainter>
 #include <QPainterPath>
 
-CompanyStamp::CompanyStamp(const QString &name, int size, const std::optional<QByteArray> &sealPng, QWidget *parent)
+CompanyStamp::CompanyStamp(const QString &name, int size, const std::optional<QByteArray> &sealPng,
+                           QWidget *parent)
     : QWidget(parent), name_(name) {
     setFixedSize(size, size);
     if (sealPng && !sealPng->isEmpty()) seal_ = QImage::fromData(*sealPng, "PNG");
 }
 
-QStringList CompanyStamp::sealCharacters(const QString &name) { return PaperText::perceivedCharacters(name, 4); }
+QStringList CompanyStamp::sealCharacters(const QString &name) {
+    return PaperText::perceivedCharacters(name, 4);
+}
 
-double CompanyStamp::sealFontSize(const QString &name) { return sealCharacters(name).size() < 4 ? 13 : 11; }
+double CompanyStamp::sealFontSize(const QString &name) {
+    return sealCharacters(name).size() < 4 ? 13 : 11;
+}
 
 void CompanyStamp::setOpacity(double opacity) {
     opacity_ = opacity;

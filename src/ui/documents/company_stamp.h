@@ -14,7 +14,8 @@ class CompanyStamp : public QWidget {
     Q_OBJECT
 
 public:
-    CompanyStamp(const QString &name, int size, const std::optional<QByteArray> &sealPng, QWidget *parent = nullptr);
+    CompanyStamp(const QString &name, int size, const std::optional<QByteArray> &sealPng,
+                 QWidget *parent = nullptr);
 
     bool showsSealImage() const { return !seal_.isNull(); }
     // The characters of the drawn seal and their size: 13 below four characters, else 11.

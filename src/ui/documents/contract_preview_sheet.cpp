@@ -18,16 +18,20 @@ QList<DocumentKv> ContractPreviewSheet::workerRows(const ContractExportData &dat
     return rows;
 }
 
-ContractPreviewSheet::ContractPreviewSheet(const ContractExportData &d, QWidget *parent) : DocumentPaper(parent) {
+ContractPreviewSheet::ContractPreviewSheet(const ContractExportData &d, QWidget *parent)
+    : DocumentPaper(parent) {
     QVBoxLayout *c = column();
     c->addWidget(new DocumentLetterhead(d.company, this));
-    c->addWidget(new DocumentTitleBlock(d.title, QStringLiteral("사용자(갑)와 근로자(을)는 다음과 같이 근로계약을 체결한다."), this));
+    c->addWidget(new DocumentTitleBlock(
+        d.title, QStringLiteral("사용자(갑)와 근로자(을)는 다음과 같이 근로계약을 체결한다."),
+        this));
     c->addWidget(new DocumentSectionLabel(QStringLiteral("사용자 (갑)"), this));
     c->addWidget(new DocumentKvTable(HrDocumentExport::companyPartyRows(d.company), this));
     c->addWidget(new DocumentSectionLabel(QStringLiteral("근로자 (을)"), this));
     c->addWidget(new DocumentKvTable(workerRows(d), this));
     c->addWidget(new DocumentSectionLabel(QStringLiteral("계약 내용"), this));
-    for (const DocumentKv &article : d.articles) c->addWidget(new DocumentArticle(article.label, article.value, this));
+    for (const DocumentKv &article : d.articles)
+        c->addWidget(new DocumentArticle(article.label, article.value, this));
     c->addWidget(new DocumentSectionLabel(QStringLiteral("서명"), this));
     c->addWidget(new DocumentSignTable(d.signatureRows(), this));
 }

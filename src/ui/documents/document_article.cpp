@@ -6,7 +6,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-DocumentArticle::DocumentArticle(const QString &heading, const QString &body, QWidget *parent) : QWidget(parent) {
+DocumentArticle::DocumentArticle(const QString &heading, const QString &body, QWidget *parent)
+    : QWidget(parent) {
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(4);

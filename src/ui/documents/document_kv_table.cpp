@@ -11,7 +11,8 @@
 
 using namespace PaperTable;
 
-DocumentKvTable::DocumentKvTable(QList<DocumentKv> rows, QWidget *parent) : QWidget(parent), rows_(std::move(rows)) {
+DocumentKvTable::DocumentKvTable(QList<DocumentKv> rows, QWidget *parent)
+    : QWidget(parent), rows_(std::move(rows)) {
     QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);

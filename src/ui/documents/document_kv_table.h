@@ -17,7 +17,9 @@ public:
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
     QSize sizeHint() const override { return {500, heightForWidth(500)}; }
-    QSize minimumSizeHint() const override { return {200, heightForWidth(width() > 0 ? width() : 500)}; }
+    QSize minimumSizeHint() const override {
+        return {200, heightForWidth(width() > 0 ? width() : 500)};
+    }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

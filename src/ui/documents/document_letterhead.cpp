@@ -25,7 +25,8 @@ QWidget *bar(int width, int height, const QColor &colour, QWidget *parent) {
 
 QString DocumentLetterhead::detailsLine(const CompanyProfile &company) {
     QStringList parts;
-    if (!company.representative.isEmpty()) parts << QStringLiteral("대표 ") + company.representative;
+    if (!company.representative.isEmpty())
+        parts << QStringLiteral("대표 ") + company.representative;
     QStringList trade;
     if (!company.businessType.isEmpty()) trade << company.businessType;
     if (!company.businessItem.isEmpty()) trade << company.businessItem;
@@ -33,7 +34,8 @@ QString DocumentLetterhead::detailsLine(const CompanyProfile &company) {
     return parts.join(QStringLiteral("  ·  "));
 }
 
-DocumentLetterhead::DocumentLetterhead(const CompanyProfile &company, QWidget *parent) : QWidget(parent) {
+DocumentLetterhead::DocumentLetterhead(const CompanyProfile &company, QWidget *parent)
+    : QWidget(parent) {
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(6);
@@ -45,12 +47,14 @@ DocumentLetterhead::DocumentLetterhead(const CompanyProfile &company, QWidget *p
     english->setWordWrap(false);
     line->addWidget(english);
     line->addStretch(1);
-    QLabel *name = PaperText::label(company.name, 13, 800, PaperColours::navy, this, Qt::AlignRight);
+    QLabel *name =
+        PaperText::label(company.name, 13, 800, PaperColours::navy, this, Qt::AlignRight);
     name->setWordWrap(false);
     line->addWidget(name);
     column->addLayout(line);
     if (const QString details = detailsLine(company); !details.isEmpty()) {
-        QLabel *detailsLabel = PaperText::label(details, 11, QFont::Normal, PaperColours::muted, this, Qt::AlignRight);
+        QLabel *detailsLabel =
+            PaperText::label(details, 11, QFont::Normal, PaperColours::muted, this, Qt::AlignRight);
         detailsLabel->setObjectName(QStringLiteral("letterheadDetails"));
         column->addWidget(detailsLabel);
     }

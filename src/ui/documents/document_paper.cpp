@@ -32,7 +32,8 @@ void DocumentPaper::paintEvent(QPaintEvent *) {
     for (const auto &[spread, alpha] : {std::pair{8.0, 14}, std::pair{3.0, 26}}) {
         painter.setPen(Qt::NoPen);
         painter.setBrush(QColor(0, 0, 0, alpha));
-        painter.drawRoundedRect(sheet.adjusted(-spread / 2, -spread / 4, spread / 2, spread), 4 + spread, 4 + spread);
+        painter.drawRoundedRect(sheet.adjusted(-spread / 2, -spread / 4, spread / 2, spread),
+                                4 + spread, 4 + spread);
     }
     painter.setBrush(PaperColours::paper);
     painter.drawRoundedRect(sheet, 4, 4);

@@ -31,7 +31,8 @@ DocumentSignTable::DocumentSignTable(QList<DocumentKv> rows, QWidget *parent) : 
 }
 
 int DocumentSignTable::picturesShown() const {
-    return static_cast<int>(std::count_if(rows_.begin(), rows_.end(), [](const Row &r) { return !r.image.isNull(); }));
+    return static_cast<int>(
+        std::count_if(rows_.begin(), rows_.end(), [](const Row &r) { return !r.image.isNull(); }));
 }
 
 double DocumentSignTable::headHeight() const { return QFontMetricsF(labelFont()).height() + 16; }
@@ -44,7 +45,9 @@ double DocumentSignTable::rowHeight(const Row &row, double width) const {
     const double valuePad = date ? 10 : 12;
     double value = textHeight(row.kv.value, valueFont(), width - kLabelWidth - 2 * kPadding);
     if (!row.image.isNull()) value += 6 + kImageHeight;
-    return std::max(textHeight(row.kv.label, labelFont(), kLabelWidth - 2 * kPadding) + 2 * labelPad, value + 2 * valuePad);
+    return std::max(textHeight(row.kv.label, labelFont(), kLabelWidth - 2 * kPadding) +
+                        2 * labelPad,
+                    value + 2 * valuePad);
 }
 
 int DocumentSignTable::heightForWidth(int width) const {
@@ -62,7 +65,8 @@ void DocumentSignTable::drawHead(QPainter &painter, const QRectF &cell, const QS
     painter.fillRect(cell, PaperColours::navy);
     painter.setFont(labelFont());
     painter.setPen(Qt::white);
-    painter.drawText(cell.adjusted(kPadding, 0, -kPadding, 0), Qt::AlignLeft | Qt::AlignVCenter, text);
+    painter.drawText(cell.adjusted(kPadding, 0, -kPadding, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                     text);
 }
 
 void DocumentSignTable::paintEvent(QPaintEvent *) {
@@ -71,7 +75,8 @@ void DocumentSignTable::paintEvent(QPaintEvent *) {
     const double w = width() - 1;
     const double head = headHeight();
     drawHead(painter, QRectF(0.5, 0.5, kLabelWidth, head), QStringLiteral("구분"));
-    drawHead(painter, QRectF(kLabelWidth + 0.5, 0.5, w - kLabelWidth, head), QStringLiteral("서명란"));
+    drawHead(painter, QRectF(kLabelWidth + 0.5, 0.5, w - kLabelWidth, head),
+             QStringLiteral("서명란"));
     double y = 0.5 + head;
     const QPen grid(PaperColours::navy, 0.9);
     for (const Row &row : rows_) {
@@ -83,11 +88,13 @@ void DocumentSignTable::paintEvent(QPaintEvent *) {
         const double top = y + (h - contentH) / 2;
         painter.setFont(valueFont());
         painter.setPen(PaperColours::ink);
-        painter.drawText(QRectF(kLabelWidth + kPadding, top, valueWidth, textH), Qt::AlignLeft | Qt::TextWordWrap,
-                         row.kv.value);
+        painter.drawText(QRectF(kLabelWidth + kPadding, top, valueWidth, textH),
+                         Qt::AlignLeft | Qt::TextWordWrap, row.kv.value);
         if (!row.image.isNull()) {
             const QRectF box(kLabelWidth + kPadding, top + textH + 6, valueWidth, kImageHeight);
-            painter.drawImage(SignatureImage::placement(row.image.size(), box.size()).translated(box.topLeft()), row.image);
+            painter.drawImage(
+                SignatureImage::placement(row.image.size(), box.size()).translated(box.topLeft()),
+                row.image);
         }
         y += h;
     }

@@ -19,7 +19,9 @@ public:
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
     QSize sizeHint() const override { return {500, heightForWidth(500)}; }
-    QSize minimumSizeHint() const override { return {200, heightForWidth(width() > 0 ? width() : 500)}; }
+    QSize minimumSizeHint() const override {
+        return {200, heightForWidth(width() > 0 ? width() : 500)};
+    }
     // The rows that show a signature picture.
     int picturesShown() const;
 

@@ -36,18 +36,21 @@ QWidget *DocumentSignatures::signBlock(const QString &caption, const QString &na
     p.setColor(QPalette::Window, PaperColours::ink);
     line->setPalette(p);
     column->addWidget(line);
-    QLabel *under = PaperText::label(withImage ? QStringLiteral("전자서명") : QStringLiteral("(인)"), 11, QFont::Normal,
-                                     PaperColours::muted, block);
+    QLabel *under =
+        PaperText::label(withImage ? QStringLiteral("전자서명") : QStringLiteral("(인)"), 11,
+                         QFont::Normal, PaperColours::muted, block);
     under->setObjectName(QStringLiteral("signUnderline"));
     column->addWidget(under);
     return block;
 }
 
-DocumentSignatures::DocumentSignatures(const DocumentSignaturesContent &c, QWidget *parent) : QWidget(parent) {
+DocumentSignatures::DocumentSignatures(const DocumentSignaturesContent &c, QWidget *parent)
+    : QWidget(parent) {
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 10);
     column->setSpacing(10);
-    column->addWidget(PaperText::label(c.dateText, 13.5, 700, PaperColours::muted, this, Qt::AlignRight));
+    column->addWidget(
+        PaperText::label(c.dateText, 13.5, 700, PaperColours::muted, this, Qt::AlignRight));
     auto *row = new QHBoxLayout;
     row->setSpacing(24);
     row->addWidget(signBlock(c.issuerCaption, c.issuerName, std::nullopt), 1, Qt::AlignBottom);

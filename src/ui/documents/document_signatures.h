@@ -26,7 +26,8 @@ class DocumentSignatures : public QWidget {
     Q_OBJECT
 
 public:
-    explicit DocumentSignatures(const DocumentSignaturesContent &content, QWidget *parent = nullptr);
+    explicit DocumentSignatures(const DocumentSignaturesContent &content,
+                                QWidget *parent = nullptr);
 
     CompanyStamp *stamp() const { return stamp_; }
 
@@ -34,7 +35,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    QWidget *signBlock(const QString &caption, const QString &name, const std::optional<QByteArray> &image);
+    QWidget *signBlock(const QString &caption, const QString &name,
+                       const std::optional<QByteArray> &image);
 
     QWidget *personBlock_ = nullptr;
     CompanyStamp *stamp_ = nullptr;

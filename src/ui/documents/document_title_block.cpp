@@ -17,7 +17,8 @@ QFont subtitleFont() { return PaperText::font(12.5); }
 
 }  // namespace
 
-DocumentTitleBlock::DocumentTitleBlock(const QString &title, const std::optional<QString> &subtitle, QWidget *parent)
+DocumentTitleBlock::DocumentTitleBlock(const QString &title, const std::optional<QString> &subtitle,
+                                       QWidget *parent)
     : QWidget(parent), title_(title), subtitle_(subtitle) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
@@ -50,7 +51,9 @@ int DocumentTitleBlock::titleHeight() const {
 
 QSize DocumentTitleBlock::sizeHint() const {
     int height = titleHeight() + kOrnament;
-    if (subtitle_) height += kSubtitleGap + static_cast<int>(std::ceil(QFontMetricsF(subtitleFont()).height() * 2));
+    if (subtitle_)
+        height +=
+            kSubtitleGap + static_cast<int>(std::ceil(QFontMetricsF(subtitleFont()).height() * 2));
     return {400, height};
 }
 
@@ -63,7 +66,8 @@ void DocumentTitleBlock::paintEvent(QPaintEvent *) {
     painter.setFont(font);
     painter.setPen(PaperColours::navy);
     const int titleBottom = titleHeight();
-    painter.drawText(QRectF(0, 0, width(), titleBottom), Qt::AlignCenter | Qt::TextSingleLine, title_);
+    painter.drawText(QRectF(0, 0, width(), titleBottom), Qt::AlignCenter | Qt::TextSingleLine,
+                     title_);
 
     const double mid = width() / 2.0;
     const double y = titleBottom + kOrnament / 2.0;

@@ -12,7 +12,8 @@ class DocumentTitleBlock : public QWidget {
     Q_OBJECT
 
 public:
-    DocumentTitleBlock(const QString &title, const std::optional<QString> &subtitle, QWidget *parent = nullptr);
+    DocumentTitleBlock(const QString &title, const std::optional<QString> &subtitle,
+                       QWidget *parent = nullptr);
 
     // Size 28 with spacing 8 up to seven characters, else 24 with spacing 4; smaller when even
     // that is wider than `width`.

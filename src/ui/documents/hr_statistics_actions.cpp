@@ -33,10 +33,13 @@ class BusyDialog {
 public:
     BusyDialog(QWidget *context, const QString &text) {
         const AppColors &colours = AppColors::current();
-        dialog_ = new QDialog(context ? context->window() : nullptr, Qt::Dialog | Qt::FramelessWindowHint);
+        dialog_ = new QDialog(context ? context->window() : nullptr,
+                              Qt::Dialog | Qt::FramelessWindowHint);
         dialog_->setModal(true);
         dialog_->setObjectName(QStringLiteral("statisticsBusy"));
-        dialog_->setStyleSheet(QStringLiteral("QDialog#statisticsBusy{background:%1;border-radius:14px;}").arg(colours.surface.name()));
+        dialog_->setStyleSheet(
+            QStringLiteral("QDialog#statisticsBusy{background:%1;border-radius:14px;}")
+                .arg(colours.surface.name()));
         auto *row = new QHBoxLayout(dialog_);
         row->setContentsMargins(22, 18, 22, 18);
         row->setSpacing(14);
@@ -64,19 +67,25 @@ void generateAndOpenHrStatistics(QWidget *context, const ShellContext &shell) {
         {
             BusyDialog busy(context, QStringLiteral("인사·급여 통계 그래프를 만드는 중..."));
             HrStore &store = shell.hr.store();
-            report = HrStatisticsReportService::generate(shell.appearance.config().showSampleData, AppColors::current(),
-                                                         store.ops(), store.work());
+            report = HrStatisticsReportService::generate(shell.appearance.config().showSampleData,
+                                                         AppColors::current(), store.ops(),
+                                                         store.work());
             PayslipExport::openFile(report.file);
         }
         if (!guard) return;
-        MessageBar::show(context, report.isSample
-                                      ? QStringLiteral("입력 하신 데이터가 10개 미만이라 임시로 가상데이터로 표시합니다. 저장 위치: ") +
-                                            report.file
-                                      : QStringLiteral("인사·급여 통계를 저장했습니다. 저장 위치: ") + report.file,
-                         report.isSample ? MessageBar::Tone::Warning : MessageBar::Tone::Success, 6000);
+        MessageBar::show(
+            context,
+            report.isSample
+                ? QStringLiteral("입력 하신 데이터가 10개 미만이라 임시로 가상데이터로 표시합니다. "
+                                 "저장 위치: ") +
+                      report.file
+                : QStringLiteral("인사·급여 통계를 저장했습니다. 저장 위치: ") + report.file,
+            report.isSample ? MessageBar::Tone::Warning : MessageBar::Tone::Success, 6000);
     } catch (const std::exception &error) {
         if (guard) {
-            MessageBar::show(context, QStringLiteral("통계 그래프 생성에 실패했습니다. (") + errorText(error) + QLatin1Char(')'),
+            MessageBar::show(context,
+                             QStringLiteral("통계 그래프 생성에 실패했습니다. (") +
+                                 errorText(error) + QLatin1Char(')'),
                              MessageBar::Tone::Danger);
         }
     }
@@ -88,7 +97,8 @@ void exportHrStatisticsExcel(QWidget *context, const ShellContext &shell) {
         const QDateTime now = QDateTime::currentDateTime();
         const auto path = PayslipExport::pickSavePath(
             QStringLiteral("xlsx"), QStringLiteral("Excel"),
-            QStringLiteral("인사급여통계_") + now.toString(QStringLiteral("yyyyMM")) + QStringLiteral(".xlsx"));
+            QStringLiteral("인사급여통계_") + now.toString(QStringLiteral("yyyyMM")) +
+                QStringLiteral(".xlsx"));
         if (!path || !guard) return;
         const AppColors &colours = AppColors::current();
         ExcelPaint::bindScreen(colours, shell.appearance.config().screenFontId);
@@ -97,19 +107,26 @@ void exportHrStatisticsExcel(QWidget *context, const ShellContext &shell) {
         {
             BusyDialog busy(context, QStringLiteral("통계 엑셀·그래프를 만드는 중..."));
             HrStore &store = shell.hr.store();
-            HrStatsSnapshot snapshot = HrStatisticsReportService::buildRealSnapshot(now, store.ops(), store.work());
-            isSample = HrStatsBuilder::showsSample(shell.appearance.config().showSampleData, snapshot);
+            HrStatsSnapshot snapshot =
+                HrStatisticsReportService::buildRealSnapshot(now, store.ops(), store.work());
+            isSample =
+                HrStatsBuilder::showsSample(shell.appearance.config().showSampleData, snapshot);
             if (isSample) snapshot = HrStatsBuilder::sampleSnapshot(now.date());
             written = PayslipExport::writeBytes(
-                *path, HrStatisticsExcel::build(colours, store.org().company().name, snapshot, isSample));
+                *path,
+                HrStatisticsExcel::build(colours, store.org().company().name, snapshot, isSample));
         }
         if (!guard) return;
-        MessageBar::show(context, isSample ? QStringLiteral("가상 표본으로 통계 엑셀을 저장했습니다. ") + written
-                                           : QStringLiteral("통계 엑셀(그래프 포함)을 저장했습니다. ") + written,
+        MessageBar::show(context,
+                         isSample
+                             ? QStringLiteral("가상 표본으로 통계 엑셀을 저장했습니다. ") + written
+                             : QStringLiteral("통계 엑셀(그래프 포함)을 저장했습니다. ") + written,
                          isSample ? MessageBar::Tone::Warning : MessageBar::Tone::Success);
     } catch (const std::exception &error) {
         if (guard) {
-            MessageBar::show(context, QStringLiteral("통계 엑셀 저장에 실패했습니다. (") + errorText(error) + QLatin1Char(')'),
+            MessageBar::show(context,
+                             QStringLiteral("통계 엑셀 저장에 실패했습니다. (") + errorText(error) +
+                                 QLatin1Char(')'),
                              MessageBar::Tone::Danger);
         }
     }

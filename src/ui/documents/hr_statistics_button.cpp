@@ -19,10 +19,14 @@ HrStatisticsButton::HrStatisticsButton(const ShellContext &context, QWidget *par
     row->addWidget(report_);
     row->addWidget(workbook_);
     // The actions catch and report everything themselves.
-    connect(report_, &QPushButton::clicked, this, [this] { generateAndOpenHrStatistics(this, context_); });
-    connect(workbook_, &QPushButton::clicked, this, [this] { exportHrStatisticsExcel(this, context_); });
+    connect(report_, &QPushButton::clicked, this,
+            [this] { generateAndOpenHrStatistics(this, context_); });
+    connect(workbook_, &QPushButton::clicked, this,
+            [this] { exportHrStatisticsExcel(this, context_); });
     connect(&context_.hr, &HrController::changed, this, &HrStatisticsButton::follow);
     follow();
 }
 
-void HrStatisticsButton::follow() { setVisible(context_.hr.isFeatureEnabled(QStringLiteral("stats"))); }
+void HrStatisticsButton::follow() {
+    setVisible(context_.hr.isFeatureEnabled(QStringLiteral("stats")));
+}

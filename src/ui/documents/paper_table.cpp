@@ -16,7 +16,8 @@ QFont valueFont() { return PaperText::font(13.5, 600); }
 
 double textHeight(const QString &text, const QFont &font, double width) {
     const QFontMetricsF metrics(font);
-    const QRectF bounds = metrics.boundingRect(QRectF(0, 0, std::max(1.0, width), 1e6), Qt::TextWordWrap, text);
+    const QRectF bounds =
+        metrics.boundingRect(QRectF(0, 0, std::max(1.0, width), 1e6), Qt::TextWordWrap, text);
     return std::max(bounds.height(), metrics.height());
 }
 
@@ -24,7 +25,8 @@ void drawLabelCell(QPainter &painter, const QRectF &cell, const QString &label) 
     painter.fillRect(cell, PaperColours::labelFill);
     painter.setFont(labelFont());
     painter.setPen(PaperColours::navy);
-    painter.drawText(cell.adjusted(kPadding, 0, -kPadding, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, label);
+    painter.drawText(cell.adjusted(kPadding, 0, -kPadding, 0),
+                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, label);
 }
 
 }  // namespace PaperTable

@@ -20,7 +20,8 @@ QFont font(double pixels, int weight, double letterSpacing) {
     return f;
 }
 
-QLabel *label(const QString &text, double pixels, int weight, const QColor &colour, QWidget *parent, Qt::Alignment align) {
+QLabel *label(const QString &text, double pixels, int weight, const QColor &colour, QWidget *parent,
+              Qt::Alignment align) {
     QLabel *l = plainLabel(text, font(pixels, weight), colour, parent);
     l->setAlignment(align | Qt::AlignVCenter);
     return l;

@@ -7,12 +7,8 @@
 
 AdaptiveTwoPane::AdaptiveTwoPane(QWidget *primary, QWidget *secondary, double breakpoint,
                                  int primaryFlex, int secondaryFlex, QWidget *parent)
-    : QWidget(parent),
-      primary_(primary),
-      secondary_(secondary),
-      breakpoint_(breakpoint),
-      primaryFlex_(std::max(1, primaryFlex)),
-      secondaryFlex_(std::max(1, secondaryFlex)),
+    : QWidget(parent), primary_(primary), secondary_(secondary), breakpoint_(breakpoint),
+      primaryFlex_(std::max(1, primaryFlex)), secondaryFlex_(std::max(1, secondaryFlex)),
       layout_(new QBoxLayout(QBoxLayout::TopToBottom, this)),
       primaryPolicy_(primary->sizePolicy().horizontalPolicy()),
       secondaryPolicy_(secondary->sizePolicy().horizontalPolicy()) {

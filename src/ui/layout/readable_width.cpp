@@ -29,7 +29,8 @@ QRect ReadableWidth::childRect(const QSize &available, int childHeight, bool fil
 
 int ReadableWidth::childHeightAt(int width) const {
     const int inner = std::min(width, kMaxWidth);
-    return child_->hasHeightForWidth() ? child_->heightForWidth(inner) : child_->sizeHint().height();
+    return child_->hasHeightForWidth() ? child_->heightForWidth(inner)
+                                       : child_->sizeHint().height();
 }
 
 bool ReadableWidth::hasHeightForWidth() const { return child_->hasHeightForWidth(); }

@@ -8,20 +8,18 @@
 namespace {
 
 int tileHeight(const QWidget *tile, int width) {
-    const int wanted = tile->hasHeightForWidth() ? tile->heightForWidth(width) : tile->sizeHint().height();
+    const int wanted =
+        tile->hasHeightForWidth() ? tile->heightForWidth(width) : tile->sizeHint().height();
     return std::max({wanted, tile->minimumSizeHint().height(), tile->minimumHeight()});
 }
 
 }  // namespace
 
-ResponsiveTileGrid::ResponsiveTileGrid(QList<QWidget *> children, double minTileWidth, double spacing,
-                                       double runSpacing, int maxColumns, QWidget *parent)
-    : QWidget(parent),
-      tiles_(std::move(children)),
-      minTileWidth_(minTileWidth),
-      spacing_(spacing),
-      runSpacing_(runSpacing),
-      maxColumns_(maxColumns) {
+ResponsiveTileGrid::ResponsiveTileGrid(QList<QWidget *> children, double minTileWidth,
+                                       double spacing, double runSpacing, int maxColumns,
+                                       QWidget *parent)
+    : QWidget(parent), tiles_(std::move(children)), minTileWidth_(minTileWidth), spacing_(spacing),
+      runSpacing_(runSpacing), maxColumns_(maxColumns) {
     for (QWidget *tile : std::as_const(tiles_)) {
         tile->setParent(this);
     }
@@ -81,12 +79,14 @@ QSize ResponsiveTileGrid::sizeHint() const {
         return {0, 0};
     }
     const int columns = std::min<int>(std::max(1, maxColumns_), static_cast<int>(tiles_.size()));
-    const int width = static_cast<int>(std::lround(minTileWidth_ * columns + spacing_ * (columns - 1)));
+    const int width =
+        static_cast<int>(std::lround(minTileWidth_ * columns + spacing_ * (columns - 1)));
     return {width, heightForWidth(width)};
 }
 
 QSize ResponsiveTileGrid::minimumSizeHint() const {
-    return tiles_.isEmpty() ? QSize(0, 0) : QSize(0, heightForWidth(static_cast<int>(minTileWidth_)));
+    return tiles_.isEmpty() ? QSize(0, 0)
+                            : QSize(0, heightForWidth(static_cast<int>(minTileWidth_)));
 }
 
 void ResponsiveTileGrid::arrange() {

@@ -40,9 +40,7 @@ QLabel *sealLabel(const QByteArray &png, QWidget *parent) {
     return label;
 }
 
-QString orNone(const QString &text) {
-    return text.isEmpty() ? QStringLiteral("(없음)") : text;
-}
+QString orNone(const QString &text) { return text.isEmpty() ? QStringLiteral("(없음)") : text; }
 
 // The dialog's own copy of the seal: shown, replaced from a file, or cleared.
 class SealEditor : public QWidget {
@@ -74,10 +72,10 @@ public:
 private:
     void pickFile() {
         const std::optional<QString> path = ScreenPrompts::current().openFile(
-            this, OpenFileRequest{
-                      QStringLiteral("직인 이미지"),
-                      QStringLiteral("이미지"),
-                      {QStringLiteral("png"), QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("gif")}});
+            this, OpenFileRequest{QStringLiteral("직인 이미지"),
+                                  QStringLiteral("이미지"),
+                                  {QStringLiteral("png"), QStringLiteral("jpg"),
+                                   QStringLiteral("jpeg"), QStringLiteral("gif")}});
         if (!path) return;
         QFile file(*path);
         if (!file.open(QIODevice::ReadOnly)) return;
@@ -121,12 +119,8 @@ QString CompanyTab::line(const QString &label, const QString &value) {
     return label + QStringLiteral("  ·  ") + value;
 }
 
-QStringList CompanyTab::lines() const {
-    return lines_;
-}
-QString CompanyTab::payDaySentence() const {
-    return payDaySentence_;
-}
+QStringList CompanyTab::lines() const { return lines_; }
+QString CompanyTab::payDaySentence() const { return payDaySentence_; }
 
 void CompanyTab::refresh() {
     const CompanyProfile c = hr().store().org().company();
@@ -152,14 +146,16 @@ void CompanyTab::refresh() {
     column->setSpacing(8);
     const AppColors &colors = AppColors::current();
     column->addWidget(new SectionTitle(QStringLiteral("회사정보")));
-    column->addWidget(plainLabel(QStringLiteral("근로자 명부와 재직/경력/퇴직증명서 발급에 사용합니다."),
-                                 UiFonts::smallBody(), colors.textMuted, content_));
+    column->addWidget(
+        plainLabel(QStringLiteral("근로자 명부와 재직/경력/퇴직증명서 발급에 사용합니다."),
+                   UiFonts::smallBody(), colors.textMuted, content_));
     for (const QString &text : std::as_const(lines_)) {
         column->addWidget(plainLabel(text, UiFonts::body(), colors.text, content_));
     }
     sealImage_ = nullptr;
     if (c.sealPng) {
-        column->addWidget(plainLabel(QStringLiteral("직인"), UiFonts::smallBody(), colors.textMuted, content_));
+        column->addWidget(
+            plainLabel(QStringLiteral("직인"), UiFonts::smallBody(), colors.textMuted, content_));
         sealImage_ = sealLabel(*c.sealPng, content_);
         sealImage_->setObjectName(QStringLiteral("sealImage"));
         column->addWidget(sealImage_);
@@ -178,8 +174,10 @@ void CompanyTab::refresh() {
         button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         column->addWidget(button);
     }
-    connect(editCompanyButton, &QPushButton::clicked, this, [this] { run([this] { editCompany(); }); });
-    connect(editPayDayButton, &QPushButton::clicked, this, [this] { run([this] { editPayDay(); }); });
+    connect(editCompanyButton, &QPushButton::clicked, this,
+            [this] { run([this] { editCompany(); }); });
+    connect(editPayDayButton, &QPushButton::clicked, this,
+            [this] { run([this] { editPayDay(); }); });
     column->addStretch(1);
     body_->addWidget(content_);
 }
@@ -223,7 +221,8 @@ void CompanyTab::editPayDay() {
     const PaySchedule stored = hr().store().ops().paySchedule();
     MasterFormDialog dialog(QStringLiteral("급여 지급일"), 420, window());
     dialog.addText(QStringLiteral("지급일 (1–31, 31=말일)"), QString::number(stored.payDay));
-    dialog.addChoice(QStringLiteral("지급 월"), {{0, QStringLiteral("당월")}, {1, QStringLiteral("익월")}},
+    dialog.addChoice(QStringLiteral("지급 월"),
+                     {{0, QStringLiteral("당월")}, {1, QStringLiteral("익월")}},
                      stored.nextMonth ? 1 : 0);
     dialog.finish();
     QPointer<CompanyTab> self(this);
@@ -232,6 +231,7 @@ void CompanyTab::editPayDay() {
     // The store limits the day to 1..31; a number past any int is brought near first.
     const int bounded = static_cast<int>(std::clamp<qint64>(day, -1, 32));
     saveShowingError(this, [&] {
-        hr().savePaySchedule(PaySchedule{bounded, dialog.choice(QStringLiteral("지급 월"))->value().value_or(1) == 1});
+        hr().savePaySchedule(PaySchedule{
+            bounded, dialog.choice(QStringLiteral("지급 월"))->value().value_or(1) == 1});
     });
 }

@@ -22,7 +22,8 @@ MasterCardTab::Content DepartmentTab::read() {
     content.headers = heading(QStringLiteral("부서"));
     for (const Department &d : departments_) {
         content.rows << card(d.code + QStringLiteral("  ") + d.name,
-                             d.isActive ? QStringLiteral("사용") : QStringLiteral("미사용"), [this, d] { edit(d); });
+                             d.isActive ? QStringLiteral("사용") : QStringLiteral("미사용"),
+                             [this, d] { edit(d); });
     }
     return content;
 }
@@ -51,10 +52,12 @@ void DepartmentTab::edit(const std::optional<Department> &department) {
     for (const Department &d : departments_) {
         if (!excluded.contains(d.id)) parents << ChoicePicker::Choice{d.id, d.name};
     }
-    MasterFormDialog dialog(department ? QStringLiteral("부서 수정") : QStringLiteral("부서 추가"), 420, window());
+    MasterFormDialog dialog(department ? QStringLiteral("부서 수정") : QStringLiteral("부서 추가"),
+                            420, window());
     dialog.addText(QStringLiteral("부서코드"), start.code);
     dialog.addText(QStringLiteral("부서명"), start.name);
-    const qint64 parent = start.parentId && !excluded.contains(*start.parentId) ? *start.parentId : 0;
+    const qint64 parent =
+        start.parentId && !excluded.contains(*start.parentId) ? *start.parentId : 0;
     dialog.addChoice(QStringLiteral("상위부서"), parents, parent);
     dialog.addText(QStringLiteral("정렬"), QString::number(start.sortOrder));
     dialog.addSwitch(QStringLiteral("사용"), start.isActive);

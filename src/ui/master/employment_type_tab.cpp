@@ -19,9 +19,9 @@ EmploymentTypeTab::EmploymentTypeTab(HrController &hr, QWidget *parent)
 
 MasterCardTab::Content EmploymentTypeTab::read() {
     Content content;
-    content.headers =
-        heading(QStringLiteral("고용형태"),
-                QStringLiteral("표준 / 아르바이트 / 단시간 / 일용 / 외국인 근로계약서 구분에 사용합니다."));
+    content.headers = heading(
+        QStringLiteral("고용형태"),
+        QStringLiteral("표준 / 아르바이트 / 단시간 / 일용 / 외국인 근로계약서 구분에 사용합니다."));
     for (const EmploymentType &t : hr().store().org().employmentTypes(false)) {
         content.rows << card(t.name + QStringLiteral("  (") + t.code + QStringLiteral(")"),
                              t.description.value_or(QString()), [this, t] { edit(t); });
@@ -34,7 +34,8 @@ void EmploymentTypeTab::edit(const std::optional<EmploymentType> &type) {
     fresh.sortOrder = 80;
     fresh.isActive = true;
     const EmploymentType start = type.value_or(fresh);
-    MasterFormDialog dialog(type ? QStringLiteral("고용형태 수정") : QStringLiteral("고용형태 추가"), 420, window());
+    MasterFormDialog dialog(
+        type ? QStringLiteral("고용형태 수정") : QStringLiteral("고용형태 추가"), 420, window());
     dialog.addText(QStringLiteral("코드 (영문)"), start.code);
     dialog.addText(QStringLiteral("이름"), start.name);
     dialog.addText(QStringLiteral("설명/계약서 종류"), start.description.value_or(QString()));

@@ -29,8 +29,8 @@ MasterCardTab::MasterCardTab(HrController &hr, const QString &addLabel, QWidget 
 void MasterCardTab::refresh() {
     Content content = read();
     const auto section = [](QList<QWidget *> headers, const QList<ListRow> &rows, QWidget *empty) {
-        return ListSection{std::move(headers), static_cast<int>(rows.size()), [rows](int i) { return rows.at(i); },
-                           empty};
+        return ListSection{std::move(headers), static_cast<int>(rows.size()),
+                           [rows](int i) { return rows.at(i); }, empty};
     };
     rows_ = content.rows;
     QList<ListSection> sections{section(content.headers, content.rows, content.empty)};
@@ -51,11 +51,13 @@ void MasterCardTab::placeAdd() {
     if (!add_) return;
     add_->adjustSize();
     const QSize size = add_->sizeHint().expandedTo(QSize(120, 44));
-    add_->setGeometry(width() - size.width() - 24, height() - size.height() - 20, size.width(), size.height());
+    add_->setGeometry(width() - size.width() - 24, height() - size.height() - 20, size.width(),
+                      size.height());
     add_->raise();
 }
 
-ListRow MasterCardTab::card(const QString &title, const QString &subtitle, std::function<void()> onTap) {
+ListRow MasterCardTab::card(const QString &title, const QString &subtitle,
+                            std::function<void()> onTap) {
     ListRow row;
     row.title = title;
     row.subtitle = subtitle;

@@ -27,7 +27,8 @@ QLineEdit *MasterFormDialog::addText(const QString &label, const QString &initia
     return edit;
 }
 
-ChoicePicker *MasterFormDialog::addChoice(const QString &label, const QList<ChoicePicker::Choice> &choices,
+ChoicePicker *MasterFormDialog::addChoice(const QString &label,
+                                          const QList<ChoicePicker::Choice> &choices,
                                           std::optional<qint64> chosen) {
     auto *picker = new ChoicePicker();
     picker->setObjectName(label);

@@ -21,8 +21,8 @@ double columnWidth(const OrgUnit &unit) {
     return std::max(OrgChartScene::kMinColumn, OrgChartScene::subtreeWidth(unit));
 }
 
-QGraphicsSimpleTextItem *centredText(QGraphicsScene &scene, const QString &text, const QFont &font, const QColor &color,
-                                     double centreX, double top) {
+QGraphicsSimpleTextItem *centredText(QGraphicsScene &scene, const QString &text, const QFont &font,
+                                     const QColor &color, double centreX, double top) {
     auto *item = scene.addSimpleText(text, font);
     item->setBrush(color);
     item->setPos(centreX - item->boundingRect().width() / 2, top);
@@ -35,7 +35,8 @@ OrgChartScene::OrgChartScene(const OrgUnit &root, QObject *parent) : QGraphicsSc
     const double width = subtreeWidth(root);
     place(root, kMargin, width, kMargin);
     const QRectF drawn = itemsBoundingRect();
-    chart_ = QRectF(0, 0, std::max(drawn.right(), kMargin + width) + kMargin, drawn.bottom() + kMargin);
+    chart_ =
+        QRectF(0, 0, std::max(drawn.right(), kMargin + width) + kMargin, drawn.bottom() + kMargin);
 }
 
 double OrgChartScene::subtreeWidth(const OrgUnit &unit) {
@@ -48,7 +49,8 @@ double OrgChartScene::boxHeight(const OrgUnit &unit) {
     const double nameLine = QFontMetricsF(UiFonts::sized(kNamePx, QFont::Bold)).height();
     double height = kPad + nameLine + kPad;
     if (!unit.people.empty()) {
-        const int lines = static_cast<int>(OrgTree::peopleLabel(unit.people).count(QLatin1Char('\n'))) + 1;
+        const int lines =
+            static_cast<int>(OrgTree::peopleLabel(unit.people).count(QLatin1Char('\n'))) + 1;
         height += 2 + lines * QFontMetricsF(UiFonts::sized(kPeoplePx)).height();
     }
     return height;

@@ -40,7 +40,8 @@ constexpr int kIndent = 20;
 class IndentDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
-    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override {
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override {
         QStyleOptionViewItem indented = option;
         indented.rect.adjust(index.data(kDepthRole).toInt() * kIndent, 0, 0, 0);
         QStyledItemDelegate::paint(painter, indented, index);
@@ -114,17 +115,15 @@ bool OrgChartView::viewportEvent(QEvent *event) {
 }
 
 OrgChartTab::OrgChartTab(HrController &hr, QWidget *parent)
-    : RefreshingPage(hr, parent),
-      view_(new OrgChartView(this)),
-      list_(new QListView(this)),
-      listModel_(new QStandardItemModel(this)),
-      pages_(new QStackedWidget(this)) {
+    : RefreshingPage(hr, parent), view_(new OrgChartView(this)), list_(new QListView(this)),
+      listModel_(new QStandardItemModel(this)), pages_(new QStackedWidget(this)) {
     setObjectName(QStringLiteral("orgChartTab"));
     const AppColors &colors = AppColors::current();
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(20, 12, 20, 12);
     auto *bar = new QHBoxLayout;
-    auto *title = plainLabel(QStringLiteral("조직도"), UiFonts::mediumTitle(QFont::Bold), colors.text, this);
+    auto *title =
+        plainLabel(QStringLiteral("조직도"), UiFonts::mediumTitle(QFont::Bold), colors.text, this);
     title->setWordWrap(false);
     bar->addWidget(title);
     bar->addSpacing(12);
@@ -132,7 +131,8 @@ OrgChartTab::OrgChartTab(HrController &hr, QWidget *parent)
     zoomButton_ = toolButton(QString(), QStringLiteral("배율"), this);
     auto *menu = new QMenu(zoomButton_);
     for (const double z : {0.5, 0.75, 1.0, 1.25, 1.5}) {
-        menu->addAction(QStringLiteral("%1%").arg(std::lround(z * 100)), this, [this, z] { setZoom(z); });
+        menu->addAction(QStringLiteral("%1%").arg(std::lround(z * 100)), this,
+                        [this, z] { setZoom(z); });
     }
     zoomButton_->setMenu(menu);
     QPushButton *plus = toolButton(QStringLiteral("+"), QStringLiteral("확대"), this);
@@ -152,8 +152,8 @@ OrgChartTab::OrgChartTab(HrController &hr, QWidget *parent)
     bar->addStretch(1);
     bar->addWidget(add);
     column->addLayout(bar);
-    column->addWidget(plainLabel(QStringLiteral("부서의 상위부서와 재직 사원으로 그립니다."), UiFonts::smallBody(),
-                                 colors.textMuted, this));
+    column->addWidget(plainLabel(QStringLiteral("부서의 상위부서와 재직 사원으로 그립니다."),
+                                 UiFonts::smallBody(), colors.textMuted, this));
     list_->setModel(listModel_);
     list_->setItemDelegate(new IndentDelegate(list_));
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -180,9 +180,7 @@ QString OrgChartTab::zoomText() const {
     return QStringLiteral("%1%").arg(std::lround(zoom_ * 100));
 }
 
-void OrgChartTab::showZoom() {
-    zoomButton_->setText(zoomText());
-}
+void OrgChartTab::showZoom() { zoomButton_->setText(zoomText()); }
 
 void OrgChartTab::setZoom(double value) {
     zoom_ = value;
@@ -192,12 +190,8 @@ void OrgChartTab::setZoom(double value) {
     showZoom();
 }
 
-void OrgChartTab::zoomIn() {
-    setZoom(std::clamp(zoom_ + 0.25, kMinZoom, kMaxZoom));
-}
-void OrgChartTab::zoomOut() {
-    setZoom(std::clamp(zoom_ - 0.25, kMinZoom, kMaxZoom));
-}
+void OrgChartTab::zoomIn() { setZoom(std::clamp(zoom_ + 0.25, kMinZoom, kMaxZoom)); }
+void OrgChartTab::zoomOut() { setZoom(std::clamp(zoom_ - 0.25, kMinZoom, kMaxZoom)); }
 
 void OrgChartTab::setListMode(bool on) {
     listMode_ = on;
@@ -207,7 +201,8 @@ void OrgChartTab::setListMode(bool on) {
 }
 
 void OrgChartTab::refresh() {
-    tree_ = OrgTree::build(hr().departments(), hr().store().ops().employees(QString(), EmploymentStatus::active),
+    tree_ = OrgTree::build(hr().departments(),
+                           hr().store().ops().employees(QString(), EmploymentStatus::active),
                            hr().store().org().company().name);
     auto *scene = new OrgChartScene(tree_, this);
     view_->showScene(scene);

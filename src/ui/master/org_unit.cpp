@@ -10,20 +10,23 @@ namespace {
 
 constexpr int kNamesShown = 3;
 
-OrgUnit unitOf(const Department &department, const std::map<qint64, std::vector<const Department *>> &childrenOf,
+OrgUnit unitOf(const Department &department,
+               const std::map<qint64, std::vector<const Department *>> &childrenOf,
                const std::map<qint64, std::vector<Employee>> &peopleOf) {
     OrgUnit unit{department.name, {}, {}};
-    if (const auto people = peopleOf.find(department.id); people != peopleOf.end()) unit.people = people->second;
+    if (const auto people = peopleOf.find(department.id); people != peopleOf.end())
+        unit.people = people->second;
     if (const auto children = childrenOf.find(department.id); children != childrenOf.end()) {
-        for (const Department *child : children->second) unit.children.push_back(unitOf(*child, childrenOf, peopleOf));
+        for (const Department *child : children->second)
+            unit.children.push_back(unitOf(*child, childrenOf, peopleOf));
     }
     return unit;
 }
 
 }  // namespace
 
-OrgUnit OrgTree::build(const std::vector<Department> &departments, const std::vector<Employee> &activeEmployees,
-                       const QString &companyName) {
+OrgUnit OrgTree::build(const std::vector<Department> &departments,
+                       const std::vector<Employee> &activeEmployees, const QString &companyName) {
     std::vector<const Department *> active;
     for (const Department &d : departments) {
         if (d.isActive) active.push_back(&d);
@@ -70,6 +73,7 @@ std::vector<std::pair<int, QString>> OrgTree::lines(const OrgUnit &unit, int dep
 QString OrgTree::peopleLabel(const std::vector<Employee> &people) {
     QStringList lines;
     for (std::size_t i = 0; i < people.size() && i < kNamesShown; ++i) lines << people[i].name;
-    if (people.size() > kNamesShown) lines << QStringLiteral("외 %1명").arg(people.size() - kNamesShown);
+    if (people.size() > kNamesShown)
+        lines << QStringLiteral("외 %1명").arg(people.size() - kNamesShown);
     return lines.join(QLatin1Char('\n'));
 }

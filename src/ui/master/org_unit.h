@@ -23,8 +23,8 @@ public:
 
     // Active departments under their active parents, the rest directly under the company;
     // a department is reached only through its parents, so a loop of parents is left out.
-    static OrgUnit build(const std::vector<Department> &departments, const std::vector<Employee> &activeEmployees,
-                         const QString &companyName);
+    static OrgUnit build(const std::vector<Department> &departments,
+                         const std::vector<Employee> &activeEmployees, const QString &companyName);
     // The unit's line and then its subtree's, each with its depth (pre-order).
     static std::vector<std::pair<int, QString>> lines(const OrgUnit &unit, int depth = 0);
     // Up to three names, one per line; with more, three and "외 N명".

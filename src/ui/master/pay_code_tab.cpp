@@ -56,8 +56,9 @@ PayCodeTab::PayCodeTab(HrController &hr, QWidget *parent) : MasterCardTab(hr, QS
 }
 
 const QSet<QString> &PayCodeTab::lockedAllowanceCodes() {
-    static const QSet<QString> codes{PayLineCode::base,  PayLineCode::wh,      PayLineCode::ot,
-                                     PayLineCode::night, PayLineCode::holiday, PayLineCode::annualLeave};
+    static const QSet<QString> codes{PayLineCode::base,    PayLineCode::wh,
+                                     PayLineCode::ot,      PayLineCode::night,
+                                     PayLineCode::holiday, PayLineCode::annualLeave};
     return codes;
 }
 
@@ -84,10 +85,13 @@ QString PayCodeTab::decimalText(double value) {
 MasterCardTab::Content PayCodeTab::read() {
     OpsDatabase &ops = hr().store().ops();
     Content content;
-    const auto title = [](const QString &code, const QString &name) { return code + QStringLiteral("  ") + name; };
+    const auto title = [](const QString &code, const QString &name) {
+        return code + QStringLiteral("  ") + name;
+    };
 
-    content.headers << heading(QStringLiteral("수당 종류"),
-                               QStringLiteral("급여 계산에 쓰는 수당입니다. 항목을 눌러 수정합니다."));
+    content.headers << heading(
+        QStringLiteral("수당 종류"),
+        QStringLiteral("급여 계산에 쓰는 수당입니다. 항목을 눌러 수정합니다."));
     content.headers << outlinedAdd(QStringLiteral("수당 추가"), this,
                                    [this] { run([this] { editAllowance(std::nullopt); }); });
     QList<ListRow> allowances;
@@ -105,13 +109,15 @@ MasterCardTab::Content PayCodeTab::read() {
     content.rows = allowances;
     content.sections = {
         {heading(QStringLiteral("공제 종류")) +
-             QList<QWidget *>{outlinedAdd(QStringLiteral("공제 추가"), this,
-                                          [this] { run([this] { editDeduction(std::nullopt); }); })},
+             QList<QWidget *>{
+                 outlinedAdd(QStringLiteral("공제 추가"), this,
+                             [this] { run([this] { editDeduction(std::nullopt); }); })},
          deductions},
         {heading(QStringLiteral("휴가 종류"),
-                 QStringLiteral("휴가 신청 화면에 나옵니다. 연차 차감을 켜면 승인 시 연차 잔여에서 뺍니다.")) +
-             QList<QWidget *>{
-                 outlinedAdd(QStringLiteral("휴가 추가"), this, [this] { run([this] { editLeave(std::nullopt); }); })},
+                 QStringLiteral(
+                     "휴가 신청 화면에 나옵니다. 연차 차감을 켜면 승인 시 연차 잔여에서 뺍니다.")) +
+             QList<QWidget *>{outlinedAdd(QStringLiteral("휴가 추가"), this,
+                                          [this] { run([this] { editLeave(std::nullopt); }); })},
          leaves}};
     return content;
 }
@@ -122,8 +128,10 @@ void PayCodeTab::editAllowance(const std::optional<AllowanceType> &row) {
     fresh.isActive = true;
     const AllowanceType start = row.value_or(fresh);
     const bool locked = row && lockedAllowanceCodes().contains(start.code);
-    MasterFormDialog dialog(row ? QStringLiteral("수당 수정") : QStringLiteral("수당 추가"), 420, window());
-    addCodeField(dialog, start.code, locked, QStringLiteral("급여 계산에 쓰는 코드는 바꿀 수 없습니다."));
+    MasterFormDialog dialog(row ? QStringLiteral("수당 수정") : QStringLiteral("수당 추가"), 420,
+                            window());
+    addCodeField(dialog, start.code, locked,
+                 QStringLiteral("급여 계산에 쓰는 코드는 바꿀 수 없습니다."));
     dialog.addText(kName, start.name);
     dialog.addText(kDescription, start.description.value_or(QString()));
     dialog.addSwitch(QStringLiteral("과세"), start.isTaxable);
@@ -149,8 +157,10 @@ void PayCodeTab::editDeduction(const std::optional<DeductionType> &row) {
     fresh.isActive = true;
     const DeductionType start = row.value_or(fresh);
     const bool locked = row && lockedDeductionCodes().contains(start.code);
-    MasterFormDialog dialog(row ? QStringLiteral("공제 수정") : QStringLiteral("공제 추가"), 420, window());
-    addCodeField(dialog, start.code, locked, QStringLiteral("4대보험·원천세 코드는 바꿀 수 없습니다."));
+    MasterFormDialog dialog(row ? QStringLiteral("공제 수정") : QStringLiteral("공제 추가"), 420,
+                            window());
+    addCodeField(dialog, start.code, locked,
+                 QStringLiteral("4대보험·원천세 코드는 바꿀 수 없습니다."));
     dialog.addText(kName, start.name);
     dialog.addText(kDescription, start.description.value_or(QString()));
     dialog.addSwitch(QStringLiteral("법정 공제"), start.isStatutory);
@@ -175,7 +185,8 @@ void PayCodeTab::editLeave(const std::optional<LeaveType> &row) {
     fresh.isActive = true;
     const LeaveType start = row.value_or(fresh);
     const bool locked = row && lockedLeaveCodes().contains(start.code);
-    MasterFormDialog dialog(row ? QStringLiteral("휴가 수정") : QStringLiteral("휴가 추가"), 420, window());
+    MasterFormDialog dialog(row ? QStringLiteral("휴가 수정") : QStringLiteral("휴가 추가"), 420,
+                            window());
     addCodeField(dialog, start.code, locked, QStringLiteral("연차 코드는 바꿀 수 없습니다."));
     dialog.addText(kName, start.name);
     dialog.addText(kDays, start.defaultDays ? decimalText(*start.defaultDays) : QString());

@@ -10,7 +10,8 @@
 #include <QCheckBox>
 #include <QPointer>
 
-PositionTab::PositionTab(HrController &hr, QWidget *parent) : MasterCardTab(hr, QStringLiteral("직위 추가"), parent) {
+PositionTab::PositionTab(HrController &hr, QWidget *parent)
+    : MasterCardTab(hr, QStringLiteral("직위 추가"), parent) {
     setObjectName(QStringLiteral("positionTab"));
     refreshNow();
 }
@@ -19,11 +20,12 @@ MasterCardTab::Content PositionTab::read() {
     Content content;
     content.headers = heading(QStringLiteral("직위"));
     for (const Position &p : hr().store().ops().positions(false)) {
-        content.rows << card(p.code + QStringLiteral("  ") + p.name,
-                             QStringLiteral("직급 %1  ·  %2")
-                                 .arg(p.gradeLevel)
-                                 .arg(p.isActive ? QStringLiteral("사용") : QStringLiteral("미사용")),
-                             [this, p] { edit(p); });
+        content.rows << card(
+            p.code + QStringLiteral("  ") + p.name,
+            QStringLiteral("직급 %1  ·  %2")
+                .arg(p.gradeLevel)
+                .arg(p.isActive ? QStringLiteral("사용") : QStringLiteral("미사용")),
+            [this, p] { edit(p); });
     }
     return content;
 }
@@ -33,7 +35,8 @@ void PositionTab::edit(const std::optional<Position> &position) {
     fresh.gradeLevel = 60;
     fresh.isActive = true;
     const Position start = position.value_or(fresh);
-    MasterFormDialog dialog(position ? QStringLiteral("직위 수정") : QStringLiteral("직위 추가"), 420, window());
+    MasterFormDialog dialog(position ? QStringLiteral("직위 수정") : QStringLiteral("직위 추가"),
+                            420, window());
     dialog.addText(QStringLiteral("직위코드"), start.code);
     dialog.addText(QStringLiteral("직위명"), start.name);
     dialog.addText(QStringLiteral("직급(작을수록 상위)"), QString::number(start.gradeLevel));

@@ -31,7 +31,8 @@ const QString kGrace = QStringLiteral("지각 유예(분)");
 const QString kWeekly = QStringLiteral("주 소정시간");
 
 std::vector<Employee> activeByNumber(std::vector<Employee> employees) {
-    std::erase_if(employees, [](const Employee &e) { return e.employmentStatus != EmploymentStatus::active; });
+    std::erase_if(employees,
+                  [](const Employee &e) { return e.employmentStatus != EmploymentStatus::active; });
     std::sort(employees.begin(), employees.end(),
               [](const Employee &a, const Employee &b) { return a.employeeNo < b.employeeNo; });
     return employees;
@@ -44,17 +45,16 @@ WorkRuleTab::WorkRuleTab(HrController &hr, QWidget *parent) : MasterCardTab(hr, 
     refreshNow();
 }
 
-QString WorkRuleTab::hoursText(double hours) {
-    return PayCodeTab::decimalText(hours);
-}
+QString WorkRuleTab::hoursText(double hours) { return PayCodeTab::decimalText(hours); }
 
 MasterCardTab::Content WorkRuleTab::read() {
     WorkRepository &work = hr().store().work();
     const WorkRule company = work.companyWorkRule();
     const std::vector<Employee> everyone = hr().store().ops().employees();
     Content content;
-    content.headers = heading(QStringLiteral("회사 기본 근무시간"),
-                              QStringLiteral("출퇴근 지각·연장 계산의 기본값입니다. 사원별 예외는 아래에 둡니다."));
+    content.headers = heading(
+        QStringLiteral("회사 기본 근무시간"),
+        QStringLiteral("출퇴근 지각·연장 계산의 기본값입니다. 사원별 예외는 아래에 둡니다."));
     content.rows << card(company.startTime + QStringLiteral(" – ") + company.endTime,
                          QStringLiteral("휴게 %1분 · 지각 유예 %2분 · 주 %3시간")
                              .arg(company.breakMinutes)
@@ -69,28 +69,33 @@ MasterCardTab::Content WorkRuleTab::read() {
     Section exceptions;
     exceptions.headers << new SectionTitle(QStringLiteral("사원별 근무시간"), add);
     for (const WorkRule &rule : work.employeeWorkRules()) {
-        const auto found = std::find_if(everyone.begin(), everyone.end(),
-                                        [&](const Employee &e) { return rule.employeeId && e.id == *rule.employeeId; });
-        const QString title = found != everyone.end() ? found->name + QStringLiteral("  ·  ") + found->employeeNo
-                                                      : QStringLiteral("사원 %1").arg(rule.employeeId.value_or(0));
+        const auto found = std::find_if(everyone.begin(), everyone.end(), [&](const Employee &e) {
+            return rule.employeeId && e.id == *rule.employeeId;
+        });
+        const QString title = found != everyone.end()
+                                  ? found->name + QStringLiteral("  ·  ") + found->employeeNo
+                                  : QStringLiteral("사원 %1").arg(rule.employeeId.value_or(0));
         const qint64 id = rule.id;
-        exceptions.rows << withDelete(card(title,
-                                           QStringLiteral("%1 – %2  ·  휴게 %3분 · 유예 %4분")
-                                               .arg(rule.startTime, rule.endTime)
-                                               .arg(rule.breakMinutes)
-                                               .arg(rule.lateGraceMinutes),
-                                           [this, rule] { edit(rule); }),
-                                      [this, id] { saveShowingError(this, [&] { hr().deleteEmployeeWorkRule(id); }); });
+        exceptions.rows << withDelete(
+            card(title,
+                 QStringLiteral("%1 – %2  ·  휴게 %3분 · 유예 %4분")
+                     .arg(rule.startTime, rule.endTime)
+                     .arg(rule.breakMinutes)
+                     .arg(rule.lateGraceMinutes),
+                 [this, rule] { edit(rule); }),
+            [this, id] { saveShowingError(this, [&] { hr().deleteEmployeeWorkRule(id); }); });
     }
     exceptions.empty =
-        new EmptyState(ComponentIcons::clock(), QStringLiteral("사원별 예외가 없습니다."), std::nullopt, nullptr, true);
+        new EmptyState(ComponentIcons::clock(), QStringLiteral("사원별 예외가 없습니다."),
+                       std::nullopt, nullptr, true);
     content.sections << exceptions;
     return content;
 }
 
 void WorkRuleTab::addException() {
     if (activeByNumber(hr().store().ops().employees()).empty()) {
-        MessageBar::show(this, QStringLiteral("재직 사원이 있어야 근무시간 예외를 넣을 수 있습니다."));
+        MessageBar::show(this,
+                         QStringLiteral("재직 사원이 있어야 근무시간 예외를 넣을 수 있습니다."));
         return;
     }
     edit(WorkRepository::builtInWorkRule(), true);
@@ -98,19 +103,22 @@ void WorkRuleTab::addException() {
 
 void WorkRuleTab::edit(const WorkRule &rule, bool pickEmployee) {
     const bool exception = pickEmployee || rule.employeeId.has_value();
-    MasterFormDialog dialog(exception ? QStringLiteral("사원 근무시간") : QStringLiteral("회사 근무시간"), 420,
-                            window());
+    MasterFormDialog dialog(exception ? QStringLiteral("사원 근무시간")
+                                      : QStringLiteral("회사 근무시간"),
+                            420, window());
     if (exception) {
         const std::vector<Employee> active = activeByNumber(hr().store().ops().employees());
         if (!active.empty()) {
             QList<ChoicePicker::Choice> choices;
             for (const Employee &e : active) {
-                choices << ChoicePicker::Choice{e.id,
-                                                e.name + QStringLiteral(" (") + e.employeeNo + QStringLiteral(")")};
+                choices << ChoicePicker::Choice{e.id, e.name + QStringLiteral(" (") + e.employeeNo +
+                                                          QStringLiteral(")")};
             }
-            // A rule of someone no longer active shows the hint and keeps its employee unless another is chosen.
+            // A rule of someone no longer active shows the hint and keeps its employee unless
+            // another is chosen.
             dialog.addChoice(kEmployee, choices,
-                             rule.employeeId ? rule.employeeId : std::optional<qint64>(active.front().id));
+                             rule.employeeId ? rule.employeeId
+                                             : std::optional<qint64>(active.front().id));
             if (!rule.employeeId) dialog.choice(kEmployee)->pick(active.front().id);
         }
     }

@@ -9,7 +9,8 @@
 #include <QVBoxLayout>
 
 PayAdjustmentDialog::PayAdjustmentDialog(QWidget *parent) : QDialog(parent) {
-    QVBoxLayout *column = QuestionDialog::frame(this, QStringLiteral("급여 라인 조정"), QString(), 400);
+    QVBoxLayout *column =
+        QuestionDialog::frame(this, QStringLiteral("급여 라인 조정"), QString(), 400);
     auto *form = new QFormLayout;
     kind_ = new QComboBox(this);
     kind_->setObjectName(QStringLiteral("kindBox"));

@@ -99,7 +99,8 @@ PayCardDialog::PayCardDialog(HrController &hr, qint64 payrollId, bool locked, QW
     table_->setFocusPolicy(Qt::NoFocus);
     table_->setFrameShape(QFrame::NoFrame);
     table_->horizontalHeader()->setSectionResizeMode(PayLineModel::label, QHeaderView::Stretch);
-    table_->horizontalHeader()->setSectionResizeMode(PayLineModel::amount, QHeaderView::ResizeToContents);
+    table_->horizontalHeader()->setSectionResizeMode(PayLineModel::amount,
+                                                     QHeaderView::ResizeToContents);
     table_->horizontalHeader()->setSectionResizeMode(PayLineModel::remove, QHeaderView::Fixed);
     table_->horizontalHeader()->resizeSection(PayLineModel::remove, 36);
     table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -115,7 +116,8 @@ PayCardDialog::PayCardDialog(HrController &hr, qint64 payrollId, bool locked, QW
     auto *divider = new QFrame(body_);
     divider->setFrameShape(QFrame::HLine);
     bodyColumn->addWidget(divider);
-    const QString totalNames[] = {QStringLiteral("지급총액"), QStringLiteral("공제총액"), QStringLiteral("실지급액")};
+    const QString totalNames[] = {QStringLiteral("지급총액"), QStringLiteral("공제총액"),
+                                  QStringLiteral("실지급액")};
     for (int i = 0; i < 3; ++i) {
         auto *row = new QHBoxLayout;
         row->addWidget(textLabel(totalNames[i], UiFonts::body(QFont::Black), body_), 1);
@@ -132,7 +134,8 @@ PayCardDialog::PayCardDialog(HrController &hr, qint64 payrollId, bool locked, QW
         add_ = new QPushButton(QStringLiteral("조정 추가"), body_);
         add_->setObjectName(QStringLiteral("addAdjustmentButton"));
         add_->setProperty("variant", QStringLiteral("outlined"));
-        connect(recalculate_, &QPushButton::clicked, this, [this] { run([this] { recalculate(); }); });
+        connect(recalculate_, &QPushButton::clicked, this,
+                [this] { run([this] { recalculate(); }); });
         connect(add_, &QPushButton::clicked, this, [this] { run([this] { addAdjustment(); }); });
         buttons->addWidget(recalculate_);
         buttons->addWidget(add_);
@@ -147,7 +150,8 @@ PayCardDialog::PayCardDialog(HrController &hr, qint64 payrollId, bool locked, QW
 
     connect(&hr_, &HrController::changed, this, [this] { run([this] { refresh(); }); });
     refresh();
-    title->setText((payroll_ ? payroll_->employeeName.value_or(QString()) : QString()) + QStringLiteral(" 급여 명세"));
+    title->setText((payroll_ ? payroll_->employeeName.value_or(QString()) : QString()) +
+                   QStringLiteral(" 급여 명세"));
     setWindowTitle(title->text());
 }
 
@@ -173,11 +177,15 @@ void PayCardDialog::refresh() {
         return;
     }
     const Payroll &p = *payroll_;
-    heading_->setText(p.employeeName.value_or(QString()) + QStringLiteral("  ·  ") + p.employeeNo.value_or(QString()));
-    subline_->setText(p.departmentName.value_or(QString()) + QStringLiteral("  ·  실지급 ") + won(p.netPay));
-    days_->setText(QStringLiteral("근무 ") + realText(p.workDays) + QStringLiteral("일 (근태·소정일 기준) / 유급휴가 ") +
-                   realText(p.paidLeaveDays) + QStringLiteral("일 / 무급 ") + realText(p.unpaidLeaveDays) +
-                   QStringLiteral("일 / 연장 ") + QString::number(p.overtimeMinutes) + QStringLiteral("분"));
+    heading_->setText(p.employeeName.value_or(QString()) + QStringLiteral("  ·  ") +
+                      p.employeeNo.value_or(QString()));
+    subline_->setText(p.departmentName.value_or(QString()) + QStringLiteral("  ·  실지급 ") +
+                      won(p.netPay));
+    days_->setText(QStringLiteral("근무 ") + realText(p.workDays) +
+                   QStringLiteral("일 (근태·소정일 기준) / 유급휴가 ") + realText(p.paidLeaveDays) +
+                   QStringLiteral("일 / 무급 ") + realText(p.unpaidLeaveDays) +
+                   QStringLiteral("일 / 연장 ") + QString::number(p.overtimeMinutes) +
+                   QStringLiteral("분"));
     lines_->setLines(hr_.payrollItems(payrollId_), locked_ || p.isLocked());
     table_->setFixedHeight(table_->verticalHeader()->length() + 2);
     totals_[0]->setText(won(p.grossPay));
@@ -185,7 +193,9 @@ void PayCardDialog::refresh() {
     totals_[2]->setText(won(p.netPay));
 }
 
-QString PayCardDialog::totalText(int which) const { return which >= 0 && which < 3 ? totals_[which]->text() : QString(); }
+QString PayCardDialog::totalText(int which) const {
+    return which >= 0 && which < 3 ? totals_[which]->text() : QString();
+}
 
 void PayCardDialog::setExpanded(bool expanded) {
     if (expand_->isChecked() != expanded) {
@@ -225,7 +235,8 @@ void PayCardDialog::addAdjustment() {
     if (!ScreenPrompts::current().exec(dialog) || !alive) return;
     const std::optional<qint64> amount = parseWonText(dialog.amountText());
     if (!amount) return;
-    hr_.addPayrollAdjustment({.payrollId = payrollId_, .kind = dialog.kind(), .name = dialog.name(), .amount = *amount});
+    hr_.addPayrollAdjustment(
+        {.payrollId = payrollId_, .kind = dialog.kind(), .name = dialog.name(), .amount = *amount});
 }
 
 void PayCardDialog::recalculate() { hr_.recalculatePayrollLine(payrollId_); }

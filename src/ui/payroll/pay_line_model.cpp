@@ -15,8 +15,9 @@ bool PayLineModel::isStatutory(const QString &code) {
 void PayLineModel::setLines(const std::vector<PayrollItem> &items, bool locked) {
     beginResetModel();
     rows_.clear();
-    const std::pair<const char *, const char *> groups[] = {
-        {PayLineKind::allowance, "지급"}, {PayLineKind::deduction, "공제"}, {PayLineKind::employer, "회사부담"}};
+    const std::pair<const char *, const char *> groups[] = {{PayLineKind::allowance, "지급"},
+                                                            {PayLineKind::deduction, "공제"},
+                                                            {PayLineKind::employer, "회사부담"}};
     for (const auto &[kind, heading] : groups) {
         Row head;
         head.heading = QString::fromUtf8(heading);
@@ -35,13 +36,18 @@ void PayLineModel::setLines(const std::vector<PayrollItem> &items, bool locked) 
 }
 
 const PayrollItem *PayLineModel::line(int row) const {
-    if (row < 0 || row >= rowCount() || !rows_[static_cast<std::size_t>(row)].heading.isEmpty()) return nullptr;
+    if (row < 0 || row >= rowCount() || !rows_[static_cast<std::size_t>(row)].heading.isEmpty())
+        return nullptr;
     return &rows_[static_cast<std::size_t>(row)].item;
 }
 
-bool PayLineModel::isEditable(int row) const { return line(row) && rows_[static_cast<std::size_t>(row)].editable; }
+bool PayLineModel::isEditable(int row) const {
+    return line(row) && rows_[static_cast<std::size_t>(row)].editable;
+}
 
-bool PayLineModel::isDeletable(int row) const { return line(row) && rows_[static_cast<std::size_t>(row)].deletable; }
+bool PayLineModel::isDeletable(int row) const {
+    return line(row) && rows_[static_cast<std::size_t>(row)].deletable;
+}
 
 int PayLineModel::rowOf(const QString &kind, const QString &code) const {
     for (int row = 0; row < rowCount(); ++row) {
@@ -51,9 +57,13 @@ int PayLineModel::rowOf(const QString &kind, const QString &code) const {
     return -1;
 }
 
-int PayLineModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : static_cast<int>(rows_.size()); }
+int PayLineModel::rowCount(const QModelIndex &parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+}
 
-int PayLineModel::columnCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : columnCount_; }
+int PayLineModel::columnCount(const QModelIndex &parent) const {
+    return parent.isValid() ? 0 : columnCount_;
+}
 
 QVariant PayLineModel::data(const QModelIndex &index, int role) const {
     if (!index.isValid() || index.row() >= rowCount()) return {};
@@ -62,7 +72,8 @@ QVariant PayLineModel::data(const QModelIndex &index, int role) const {
     switch (role) {
     case Qt::DisplayRole:
         if (heading) return index.column() == label ? row.heading : QVariant();
-        if (index.column() == label) return row.item.typeName + (row.item.isManual ? QStringLiteral(" (수동)") : QString());
+        if (index.column() == label)
+            return row.item.typeName + (row.item.isManual ? QStringLiteral(" (수동)") : QString());
         if (index.column() == amount) return won(row.item.amount);
         return row.deletable ? QStringLiteral("✕") : QVariant();
     case Qt::ToolTipRole:
@@ -83,7 +94,8 @@ QVariant PayLineModel::data(const QModelIndex &index, int role) const {
         return {};
     case Qt::TextAlignmentRole:
         if (index.column() == label) return QVariant::fromValue(Qt::AlignVCenter | Qt::AlignLeft);
-        return QVariant::fromValue(Qt::AlignVCenter | (index.column() == amount ? Qt::AlignRight : Qt::AlignHCenter));
+        return QVariant::fromValue(Qt::AlignVCenter |
+                                   (index.column() == amount ? Qt::AlignRight : Qt::AlignHCenter));
     case editableRole:
         return row.editable;
     case deletableRole:

@@ -22,8 +22,8 @@ QStringList findingLines(const std::vector<PayrollReadinessIssue> &issues) {
 }
 
 SignatureSaveRequest periodSignature(qint64 periodId, const QByteArray &png, const char *role) {
-    return {periodId, QString(), QString::fromLatin1(SignatureDocumentType::payrollPeriod), png, kDefaultSignerName,
-            QString::fromLatin1(role)};
+    return {periodId, QString(),          QString::fromLatin1(SignatureDocumentType::payrollPeriod),
+            png,      kDefaultSignerName, QString::fromLatin1(role)};
 }
 
 // The store's sentence on the bar, while the screen is there.
@@ -44,15 +44,17 @@ void PayrollClosing::confirm(QWidget *context, HrController &hr, qint64 periodId
         }
         if (!blocking.empty()) {
             QuestionRequest notice{QStringLiteral("확정할 수 없습니다"),
-                                   QStringLiteral("계좌 또는 기본급이 없는 사원이 있습니다."), findingLines(blocking)};
+                                   QStringLiteral("계좌 또는 기본급이 없는 사원이 있습니다."),
+                                   findingLines(blocking)};
             notice.noLabel.clear();
             prompts.ask(context, notice);
             return;
         }
         if (!warnings.empty()) {
-            QuestionRequest question{QStringLiteral("실지급 0원"),
-                                     QStringLiteral("실지급액이 0원인 사원이 있습니다. 계속하려면 아래를 선택하세요."),
-                                     findingLines(warnings), QStringLiteral("계속")};
+            QuestionRequest question{
+                QStringLiteral("실지급 0원"),
+                QStringLiteral("실지급액이 0원인 사원이 있습니다. 계속하려면 아래를 선택하세요."),
+                findingLines(warnings), QStringLiteral("계속")};
             question.tickLabel = QStringLiteral("실지급 0원도 확정합니다");
             if (!prompts.ask(context, question) || !screen) return;
         }
@@ -64,10 +66,13 @@ void PayrollClosing::confirm(QWidget *context, HrController &hr, qint64 periodId
         hr.checkPayrollConfirmable(periodId);
         const std::optional<QByteArray> png = prompts.askSignature(
             context, QStringLiteral("급여월 확정 전자서명"),
-            QStringLiteral("확정하면 이 달 급여는 읽기 전용이 됩니다. 서명하면 확정합니다."), hr.savedSignaturePng());
+            QStringLiteral("확정하면 이 달 급여는 읽기 전용이 됩니다. 서명하면 확정합니다."),
+            hr.savedSignaturePng());
         if (!png || !screen) return;
         hr.confirmPayroll(periodId, periodSignature(periodId, *png, SignerRole::approver));
-        if (screen) MessageBar::show(context, QStringLiteral("급여월을 확정했습니다. 이제 읽기 전용입니다."));
+        if (screen)
+            MessageBar::show(context,
+                             QStringLiteral("급여월을 확정했습니다. 이제 읽기 전용입니다."));
     } catch (const std::exception &e) {
         report(screen, e);
     }
@@ -76,9 +81,11 @@ void PayrollClosing::confirm(QWidget *context, HrController &hr, qint64 periodId
 void PayrollClosing::markPaid(QWidget *context, HrController &hr, qint64 periodId) {
     const QPointer<QWidget> screen(context);
     try {
-        const QuestionRequest question{QStringLiteral("지급완료"),
-                                       QStringLiteral("이체 후 지급완료로 표시합니다. 금액은 바꿀 수 없습니다."), {},
-                                       QStringLiteral("지급완료")};
+        const QuestionRequest question{
+            QStringLiteral("지급완료"),
+            QStringLiteral("이체 후 지급완료로 표시합니다. 금액은 바꿀 수 없습니다."),
+            {},
+            QStringLiteral("지급완료")};
         if (!ScreenPrompts::current().ask(context, question) || !screen) return;
         hr.markPayrollPaid(periodId);
         if (screen) MessageBar::show(context, QStringLiteral("지급완료로 표시했습니다."));
@@ -93,7 +100,8 @@ void PayrollClosing::unconfirm(QWidget *context, HrController &hr, qint64 period
     try {
         TextRequest request;
         request.title = QStringLiteral("확정 해제");
-        request.text = QStringLiteral("계산된 상태로 되돌립니다. 지급완료는 해제할 수 없습니다. 확정 서명은 지워집니다.");
+        request.text = QStringLiteral(
+            "계산된 상태로 되돌립니다. 지급완료는 해제할 수 없습니다. 확정 서명은 지워집니다.");
         request.label = QStringLiteral("사유");
         request.lines = 3;
         request.yesLabel = QStringLiteral("해제");
@@ -108,16 +116,21 @@ void PayrollClosing::unconfirm(QWidget *context, HrController &hr, qint64 period
         }
         std::optional<QString> password;
         if (hr.accessLockEnabled()) {
-            password = prompts.askPassword(context, QStringLiteral("확정 해제"), QStringLiteral("관리 비밀번호를 넣으세요."));
+            password = prompts.askPassword(context, QStringLiteral("확정 해제"),
+                                           QStringLiteral("관리 비밀번호를 넣으세요."));
             if (!password || !screen) return;
         }
         // A wrong password or a paid month is refused here, before anyone signs.
         hr.checkPayrollUnconfirmable(periodId, password, reason);
-        const std::optional<QByteArray> png = prompts.askSignature(
-            context, QStringLiteral("확정 해제 서명"), QStringLiteral("확정 해제에 서명합니다."), hr.savedSignaturePng());
+        const std::optional<QByteArray> png =
+            prompts.askSignature(context, QStringLiteral("확정 해제 서명"),
+                                 QStringLiteral("확정 해제에 서명합니다."), hr.savedSignaturePng());
         if (!png || !screen) return;
-        hr.unconfirmPayroll(periodId, password, reason, periodSignature(periodId, *png, SignerRole::unconfirm));
-        if (screen) MessageBar::show(context, QStringLiteral("확정을 해제했습니다. 다시 계산·확정할 수 있습니다."));
+        hr.unconfirmPayroll(periodId, password, reason,
+                            periodSignature(periodId, *png, SignerRole::unconfirm));
+        if (screen)
+            MessageBar::show(context,
+                             QStringLiteral("확정을 해제했습니다. 다시 계산·확정할 수 있습니다."));
     } catch (const std::exception &e) {
         report(screen, e);
     }

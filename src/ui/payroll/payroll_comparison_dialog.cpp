@@ -19,15 +19,18 @@
 
 #include <cmath>
 
-PayrollComparisonDialog::PayrollComparisonDialog(PayrollComparison comparison, bool review, QWidget *parent)
+PayrollComparisonDialog::PayrollComparisonDialog(PayrollComparison comparison, bool review,
+                                                 QWidget *parent)
     : QDialog(parent), comparison_(std::move(comparison)) {
     const QString title =
-        yearMonth(static_cast<int>(comparison_.year), static_cast<int>(comparison_.month)) + QStringLiteral(" 전월 대비 변동");
+        yearMonth(static_cast<int>(comparison_.year), static_cast<int>(comparison_.month)) +
+        QStringLiteral(" 전월 대비 변동");
     QVBoxLayout *column = QuestionDialog::frame(this, title, QString(), 668);
-    const QString previous =
-        yearMonth(static_cast<int>(comparison_.previousYear), static_cast<int>(comparison_.previousMonth));
+    const QString previous = yearMonth(static_cast<int>(comparison_.previousYear),
+                                       static_cast<int>(comparison_.previousMonth));
     if (!comparison_.hasPrevious) {
-        auto *none = new QLabel(previous + QStringLiteral(" 급여대장이 없어 비교할 수 없습니다."), this);
+        auto *none =
+            new QLabel(previous + QStringLiteral(" 급여대장이 없어 비교할 수 없습니다."), this);
         none->setObjectName(QStringLiteral("noPrevious"));
         none->setTextFormat(Qt::PlainText);
         none->setWordWrap(true);
@@ -44,17 +47,21 @@ PayrollComparisonDialog::PayrollComparisonDialog(PayrollComparison comparison, b
         chip(QStringLiteral("제외 %1명").arg(comparison_.removed().size()), colors.danger);
         chip(QStringLiteral("확인 필요 %1건").arg(comparison_.notable().size()), colors.warning);
         chip(QStringLiteral("실지급 합계 ") + signedWon(comparison_.totalDiff()),
-             comparison_.currentTotal() >= comparison_.previousTotal() ? colors.accent : colors.danger);
+             comparison_.currentTotal() >= comparison_.previousTotal() ? colors.accent
+                                                                       : colors.danger);
         column->addWidget(chipHost);
-        auto *totals = new QLabel(previous + QLatin1Char(' ') + won(comparison_.previousTotal()) + QStringLiteral("  →  ") +
-                                      yearMonth(static_cast<int>(comparison_.year), static_cast<int>(comparison_.month)) +
-                                      QLatin1Char(' ') + won(comparison_.currentTotal()),
-                                  this);
+        auto *totals = new QLabel(
+            previous + QLatin1Char(' ') + won(comparison_.previousTotal()) +
+                QStringLiteral("  →  ") +
+                yearMonth(static_cast<int>(comparison_.year), static_cast<int>(comparison_.month)) +
+                QLatin1Char(' ') + won(comparison_.currentTotal()),
+            this);
         totals->setTextFormat(Qt::PlainText);
         totals->setProperty("textRole", QStringLiteral("muted"));
         column->addWidget(totals);
-        notableOnly_ = new QCheckBox(
-            QStringLiteral("변동 %1% 이상과 인원 변경만 보기").arg(std::lround(comparison_.notableRatio * 100)), this);
+        notableOnly_ = new QCheckBox(QStringLiteral("변동 %1% 이상과 인원 변경만 보기")
+                                         .arg(std::lround(comparison_.notableRatio * 100)),
+                                     this);
         notableOnly_->setObjectName(QStringLiteral("notableOnly"));
         notableOnly_->setChecked(true);
         connect(notableOnly_, &QCheckBox::toggled, this, [this] { showRows(); });
@@ -66,8 +73,8 @@ PayrollComparisonDialog::PayrollComparisonDialog(PayrollComparison comparison, b
         table_ = new QTableView(this);
         table_->setObjectName(QStringLiteral("changeTable"));
         table_->setModel(model_);
-        table_->setItemDelegateForColumn(PayrollChangeModel::kind,
-                                         new StatusCellDelegate(PayrollChangeModel::toneRole, table_));
+        table_->setItemDelegateForColumn(
+            PayrollChangeModel::kind, new StatusCellDelegate(PayrollChangeModel::toneRole, table_));
         table_->verticalHeader()->hide();
         table_->setShowGrid(false);
         table_->setSelectionMode(QAbstractItemView::NoSelection);

@@ -34,4 +34,5 @@ private:
 };
 
 // Opens the dialog modally through the screen prompts; true only when it closed with yes.
-bool showPayrollComparison(QWidget *context, const PayrollComparison &comparison, bool review = false);
+bool showPayrollComparison(QWidget *context, const PayrollComparison &comparison,
+                           bool review = false);

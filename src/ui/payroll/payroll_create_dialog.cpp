@@ -7,7 +7,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-PayrollCreateDialog::PayrollCreateDialog(std::vector<PayrollPeriod> periods, const QDate &today, QWidget *parent)
+PayrollCreateDialog::PayrollCreateDialog(std::vector<PayrollPeriod> periods, const QDate &today,
+                                         QWidget *parent)
     : QDialog(parent), periods_(std::move(periods)), year_(today.year()), month_(today.month()) {
     QVBoxLayout *column = QuestionDialog::frame(this, QStringLiteral("급여 계산"), QString(), 420);
     auto *fields = new QGridLayout;
@@ -29,11 +30,15 @@ PayrollCreateDialog::PayrollCreateDialog(std::vector<PayrollPeriod> periods, con
     fields->setColumnStretch(0, 1);
     fields->setColumnStretch(1, 1);
     column->addLayout(fields);
-    auto *hint = new QLabel(QStringLiteral("근무 → 근태에서 해당 월을 마감한 뒤에만 계산합니다."), this);
+    auto *hint =
+        new QLabel(QStringLiteral("근무 → 근태에서 해당 월을 마감한 뒤에만 계산합니다."), this);
     hint->setTextFormat(Qt::PlainText);
     hint->setWordWrap(true);
     column->addWidget(hint);
-    note_ = new QLabel(QStringLiteral("이미 계산된 월입니다. 자동 항목은 다시 계산하고, 수동 조정·연차수당 라인은 남깁니다."), this);
+    note_ = new QLabel(
+        QStringLiteral(
+            "이미 계산된 월입니다. 자동 항목은 다시 계산하고, 수동 조정·연차수당 라인은 남깁니다."),
+        this);
     note_->setObjectName(QStringLiteral("recalculationNote"));
     note_->setTextFormat(Qt::PlainText);
     note_->setWordWrap(true);

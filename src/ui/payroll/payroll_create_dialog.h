@@ -16,7 +16,8 @@ class PayrollCreateDialog : public QDialog {
     Q_OBJECT
 
 public:
-    PayrollCreateDialog(std::vector<PayrollPeriod> periods, const QDate &today, QWidget *parent = nullptr);
+    PayrollCreateDialog(std::vector<PayrollPeriod> periods, const QDate &today,
+                        QWidget *parent = nullptr);
 
     int year() const { return year_; }
     int month() const { return month_; }

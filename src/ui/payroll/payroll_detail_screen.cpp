@@ -44,7 +44,8 @@ QFrame *card(QWidget *parent, const QString &name) {
 }
 
 // A row of texts that wraps, 24 apart and rows 8 apart, filled from `texts` on every drawing.
-void fillTexts(QFrame *frame, QList<QLabel *> &labels, const QStringList &texts, const QList<bool> &heavy = {}) {
+void fillTexts(QFrame *frame, QList<QLabel *> &labels, const QStringList &texts,
+               const QList<bool> &heavy = {}) {
     auto *flow = static_cast<FlowLayout *>(frame->layout());
     while (labels.size() < texts.size()) {
         auto *label = new QLabel(frame);
@@ -56,13 +57,15 @@ void fillTexts(QFrame *frame, QList<QLabel *> &labels, const QStringList &texts,
         labels[i]->setVisible(i < texts.size());
         if (i >= texts.size()) continue;
         labels[i]->setText(texts[i]);
-        labels[i]->setFont(UiFonts::body(i < heavy.size() && heavy[i] ? QFont::Bold : QFont::Normal));
+        labels[i]->setFont(
+            UiFonts::body(i < heavy.size() && heavy[i] ? QFont::Bold : QFont::Normal));
     }
 }
 
 }  // namespace
 
-PayrollDetailScreen::PayrollDetailScreen(const ShellContext &context, qint64 periodId, QWidget *parent)
+PayrollDetailScreen::PayrollDetailScreen(const ShellContext &context, qint64 periodId,
+                                         QWidget *parent)
     : RefreshingPage(context.hr, parent), context_(context), periodId_(periodId) {
     setObjectName(QStringLiteral("payrollDetailPage"));
     setProperty("periodId", periodId);
@@ -90,19 +93,23 @@ PayrollDetailScreen::PayrollDetailScreen(const ShellContext &context, qint64 per
         });
     });
     bar->addWidget(audit_);
-    addAction(QStringLiteral("전월 대비"), [this] { PayrollClosing::showComparison(this, hr(), periodId_); });
+    addAction(QStringLiteral("전월 대비"),
+              [this] { PayrollClosing::showComparison(this, hr(), periodId_); });
     addAction(QStringLiteral("명세서 PDF"), [this] { exportPayslips(); });
     addAction(QStringLiteral("원천징수 PDF"), [this] { exportWithholding(); });
     addAction(QStringLiteral("대장 엑셀"), [this] { exportLedger(); });
     addAction(QStringLiteral("이체 엑셀"), [this] { exportTransfer(); });
-    addAction(QStringLiteral("확정 해제"), [this] { PayrollClosing::unconfirm(this, hr(), periodId_); });
-    addAction(QStringLiteral("지급완료"), [this] { PayrollClosing::markPaid(this, hr(), periodId_); });
+    addAction(QStringLiteral("확정 해제"),
+              [this] { PayrollClosing::unconfirm(this, hr(), periodId_); });
+    addAction(QStringLiteral("지급완료"),
+              [this] { PayrollClosing::markPaid(this, hr(), periodId_); });
     addAction(QStringLiteral("확정"), [this] { PayrollClosing::confirm(this, hr(), periodId_); });
     for (const QString &label : actionOrder_) bar->addWidget(actions_.value(label));
     outer->addLayout(bar);
 
-    missing_ = new EmptyState(ShellIcons::icon(ShellIcon::searchOff), QStringLiteral("급여월을 찾을 수 없습니다."),
-                              std::nullopt, nullptr, false, this);
+    missing_ = new EmptyState(ShellIcons::icon(ShellIcon::searchOff),
+                              QStringLiteral("급여월을 찾을 수 없습니다."), std::nullopt, nullptr,
+                              false, this);
     outer->addWidget(missing_, 1, Qt::AlignHCenter);
 
     content_ = new QWidget(this);
@@ -134,8 +141,9 @@ PayrollDetailScreen::PayrollDetailScreen(const ShellContext &context, qint64 per
     table_ = new QTableView(content_);
     table_->setObjectName(QStringLiteral("payrollTable"));
     table_->setModel(model_);
-    table_->setItemDelegateForColumn(PayrollTableModel::status,
-                                     new StatusCellDelegate(PayrollTableModel::statusColorRole, table_));
+    table_->setItemDelegateForColumn(
+        PayrollTableModel::status,
+        new StatusCellDelegate(PayrollTableModel::statusColorRole, table_));
     table_->verticalHeader()->hide();
     table_->verticalHeader()->setDefaultSectionSize(34);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -153,17 +161,20 @@ PayrollDetailScreen::PayrollDetailScreen(const ShellContext &context, qint64 per
         run([this, row = index.row()] { openPayroll(row); });
     });
     column->addWidget(table_, 1);
-    noPayrolls_ = new EmptyState(ShellIcons::icon(ShellIcon::banknotes), QStringLiteral("이 달 급여 명세가 없습니다."),
-                                 std::nullopt, nullptr, true, content_);
+    noPayrolls_ = new EmptyState(ShellIcons::icon(ShellIcon::banknotes),
+                                 QStringLiteral("이 달 급여 명세가 없습니다."), std::nullopt,
+                                 nullptr, true, content_);
     column->addWidget(noPayrolls_, 1, Qt::AlignHCenter | Qt::AlignTop);
     outer->addWidget(content_, 1);
 
     refreshNow();
 }
 
-QPushButton *PayrollDetailScreen::addAction(const QString &label, const std::function<void()> &handler) {
+QPushButton *PayrollDetailScreen::addAction(const QString &label,
+                                            const std::function<void()> &handler) {
     auto *button = new QPushButton(label, this);
-    button->setProperty("variant", label == QLatin1String("확정") ? QStringLiteral("filled") : QStringLiteral("text"));
+    button->setProperty("variant", label == QLatin1String("확정") ? QStringLiteral("filled")
+                                                                  : QStringLiteral("text"));
     connect(button, &QPushButton::clicked, this, [this, handler] { run(handler); });
     actions_.insert(label, button);
     actionOrder_ << label;
@@ -185,14 +196,15 @@ void PayrollDetailScreen::refresh() {
     const bool paid = p.status == QLatin1String(PayrollPeriodStatus::paid);
     const bool confirmed = p.status == QLatin1String(PayrollPeriodStatus::confirmed);
     title_->setText(yearMonth(static_cast<int>(p.year), static_cast<int>(p.month)) +
-                    (paid ? QStringLiteral(" 급여대장 · 지급완료")
-                          : locked ? QStringLiteral(" 급여대장 · 읽기 전용") : QStringLiteral(" 급여대장")));
+                    (paid     ? QStringLiteral(" 급여대장 · 지급완료")
+                     : locked ? QStringLiteral(" 급여대장 · 읽기 전용")
+                              : QStringLiteral(" 급여대장")));
     actions_.value(QStringLiteral("이체 엑셀"))->setVisible(locked);
     actions_.value(QStringLiteral("확정 해제"))->setVisible(confirmed);
     actions_.value(QStringLiteral("지급완료"))->setVisible(confirmed);
     actions_.value(QStringLiteral("확정"))->setVisible(!locked);
-    for (const QString &always : {QStringLiteral("전월 대비"), QStringLiteral("명세서 PDF"), QStringLiteral("원천징수 PDF"),
-                                  QStringLiteral("대장 엑셀")}) {
+    for (const QString &always : {QStringLiteral("전월 대비"), QStringLiteral("명세서 PDF"),
+                                  QStringLiteral("원천징수 PDF"), QStringLiteral("대장 엑셀")}) {
         actions_.value(always)->setVisible(true);
     }
 
@@ -202,24 +214,30 @@ void PayrollDetailScreen::refresh() {
         signature_ = nullptr;
     }
     if (locked) {
-        const std::optional<ElectronicSignature> approver = hr().signatureOf(
-            QString::fromLatin1(SignatureDocumentType::payrollPeriod), periodId_, QString::fromLatin1(SignerRole::approver));
+        const std::optional<ElectronicSignature> approver =
+            hr().signatureOf(QString::fromLatin1(SignatureDocumentType::payrollPeriod), periodId_,
+                             QString::fromLatin1(SignerRole::approver));
         if (approver) {
-            readOnlyLabel_->setText((paid ? QStringLiteral("지급완료된 급여월입니다. ") : QStringLiteral("확정된 급여월입니다. ")) +
-                                    approver->signerName + QStringLiteral(" 전자서명 ") + approver->signedAt.left(10));
+            readOnlyLabel_->setText((paid ? QStringLiteral("지급완료된 급여월입니다. ")
+                                          : QStringLiteral("확정된 급여월입니다. ")) +
+                                    approver->signerName + QStringLiteral(" 전자서명 ") +
+                                    approver->signedAt.left(10));
             signature_ = new SignatureImage(approver->imagePng, 40, signatureSlot_);
             signatureSlot_->layout()->addWidget(signature_);
         } else {
             readOnlyLabel_->setText(
-                paid ? QStringLiteral("지급완료된 급여월입니다. 금액·라인은 바꿀 수 없고, 명세서·대장·이체·원천징수 내보내기만 가능합니다.")
-                     : QStringLiteral("확정된 급여월입니다. 금액·라인은 바꿀 수 없고, 명세서·대장·이체 내보내기만 가능합니다."));
+                paid ? QStringLiteral("지급완료된 급여월입니다. 금액·라인은 바꿀 수 없고, "
+                                      "명세서·대장·이체·원천징수 내보내기만 가능합니다.")
+                     : QStringLiteral("확정된 급여월입니다. 금액·라인은 바꿀 수 없고, "
+                                      "명세서·대장·이체 내보내기만 가능합니다."));
         }
     }
 
     std::vector<Payroll> payrolls = hr().payrollsOf(periodId_);
     fillTexts(summary_, summaryLabels_,
               {QStringLiteral("기간 ") + p.periodStart + QStringLiteral(" ~ ") + p.periodEnd,
-               QStringLiteral("지급일 ") + p.payDate, QStringLiteral("인원 %1명").arg(p.employeeCount),
+               QStringLiteral("지급일 ") + p.payDate,
+               QStringLiteral("인원 %1명").arg(p.employeeCount),
                QStringLiteral("실지급 합계 ") + won(p.netTotal)});
     delete statusChip_;
     statusChip_ = new StatusChip(periodStatusLabel(p.status), std::nullopt, summary_);
@@ -228,10 +246,12 @@ void PayrollDetailScreen::refresh() {
     if (!payrolls.empty()) {
         const InsuranceTotals totals = InsuranceTotals::of(hr().payrollItemsOfMonth(periodId_));
         fillTexts(insurance_, insuranceLabels_,
-                  {QStringLiteral("근로자 국민연금 ") + won(totals.pension), QStringLiteral("근로자 건강보험 ") + won(totals.health),
+                  {QStringLiteral("근로자 국민연금 ") + won(totals.pension),
+                   QStringLiteral("근로자 건강보험 ") + won(totals.health),
                    QStringLiteral("근로자 장기요양 ") + won(totals.longTermCare),
                    QStringLiteral("근로자 고용보험 ") + won(totals.employment),
-                   QStringLiteral("근로자 4대보험 ") + won(totals.employeeFour()), QStringLiteral("산재(회사) ") + won(totals.accident),
+                   QStringLiteral("근로자 4대보험 ") + won(totals.employeeFour()),
+                   QStringLiteral("산재(회사) ") + won(totals.accident),
                    QStringLiteral("회사부담 합계 ") + won(totals.employerTotal)},
                   {false, false, false, false, true, false, true});
     }
@@ -250,9 +270,13 @@ QStringList PayrollDetailScreen::actionLabels() const {
     return shown;
 }
 
-QPushButton *PayrollDetailScreen::action(const QString &label) const { return actions_.value(label); }
+QPushButton *PayrollDetailScreen::action(const QString &label) const {
+    return actions_.value(label);
+}
 
-QString PayrollDetailScreen::readOnlyText() const { return readOnly_->isHidden() ? QString() : readOnlyLabel_->text(); }
+QString PayrollDetailScreen::readOnlyText() const {
+    return readOnly_->isHidden() ? QString() : readOnlyLabel_->text();
+}
 
 QString PayrollDetailScreen::summaryText() const {
     QStringList texts;
@@ -288,10 +312,14 @@ void PayrollDetailScreen::exportTransfer() {
     PayrollMonthExports::transfer(this, context_, periodId_, model_->payrolls(), exportOptions());
 }
 
-void PayrollDetailScreen::exportLedger() { PayrollMonthExports::ledger(this, context_, periodId_, exportOptions()); }
+void PayrollDetailScreen::exportLedger() {
+    PayrollMonthExports::ledger(this, context_, periodId_, exportOptions());
+}
 
 void PayrollDetailScreen::exportWithholding() {
     PayrollMonthExports::withholding(this, context_, periodId_, exportOptions());
 }
 
-void PayrollDetailScreen::exportPayslips() { PayrollMonthExports::payslips(this, context_, periodId_, exportOptions()); }
+void PayrollDetailScreen::exportPayslips() {
+    PayrollMonthExports::payslips(this, context_, periodId_, exportOptions());
+}

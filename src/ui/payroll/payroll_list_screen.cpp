@@ -36,9 +36,11 @@ PayrollListScreen::PayrollListScreen(const ShellContext &context, QWidget *paren
     list_->setUniformItemSizes(true);
     list_->setStyleSheet(QStringLiteral("QListView { background: transparent; border: none; }"));
     column->addWidget(list_, 1);
-    empty_ = new EmptyState(ShellIcons::icon(ShellIcon::banknotes), QStringLiteral("계산된 급여월이 없습니다."),
-                            QStringLiteral("근무 → 근태에서 해당 월을 마감한 뒤, 오른쪽 아래 「급여 계산」으로 넣습니다."),
-                            nullptr, false, this);
+    empty_ = new EmptyState(
+        ShellIcons::icon(ShellIcon::banknotes), QStringLiteral("계산된 급여월이 없습니다."),
+        QStringLiteral(
+            "근무 → 근태에서 해당 월을 마감한 뒤, 오른쪽 아래 「급여 계산」으로 넣습니다."),
+        nullptr, false, this);
     column->addWidget(empty_, 1, Qt::AlignHCenter);
 
     create_ = new QPushButton(QStringLiteral("급여 계산"), this);
@@ -47,9 +49,8 @@ PayrollListScreen::PayrollListScreen(const ShellContext &context, QWidget *paren
     create_->setMinimumHeight(44);
     create_->setCursor(Qt::PointingHandCursor);
     connect(create_, &QPushButton::clicked, this, [this] { run([this] { createMonth(); }); });
-    connect(list_, &QListView::clicked, this, [this](const QModelIndex &index) {
-        run([this, index] { openMonth(index.row()); });
-    });
+    connect(list_, &QListView::clicked, this,
+            [this](const QModelIndex &index) { run([this, index] { openMonth(index.row()); }); });
     refreshNow();
 }
 
@@ -83,7 +84,9 @@ void PayrollListScreen::createMonth() {
             return;
         }
     }
-    MessageBar::show(this, period ? QStringLiteral("%1명 급여를 계산했습니다.").arg(period->employeeCount) : failure);
+    MessageBar::show(this,
+                     period ? QStringLiteral("%1명 급여를 계산했습니다.").arg(period->employeeCount)
+                            : failure);
 }
 
 void PayrollListScreen::openMonth(int row) {
@@ -101,6 +104,7 @@ void PayrollListScreen::resizeEvent(QResizeEvent *event) {
 void PayrollListScreen::placeButton() {
     create_->adjustSize();
     const QSize size(qMax(create_->sizeHint().width() + 24, 132), 44);
-    create_->setGeometry(width() - size.width() - 24, height() - size.height() - 24, size.width(), size.height());
+    create_->setGeometry(width() - size.width() - 24, height() - size.height() - 24, size.width(),
+                         size.height());
     create_->raise();
 }

@@ -27,11 +27,12 @@ void PayrollMonthCardDelegate::paint(QPainter *painter, const QStyleOptionViewIt
     painter->drawPath(badgePath);
     painter->setFont(UiFonts::sized(13.5, QFont::Black));
     painter->setPen(tone);
-    painter->drawText(badge, Qt::AlignCenter, index.data(PayrollMonthListModel::badgeRole).toString());
+    painter->drawText(badge, Qt::AlignCenter,
+                      index.data(PayrollMonthListModel::badgeRole).toString());
 
     // The chip and chevron at the right.
-    const QRectF chipBox =
-        paintChipAndChevron(*painter, card, index.data(PayrollMonthListModel::chipRole).toString(), tone);
+    const QRectF chipBox = paintChipAndChevron(
+        *painter, card, index.data(PayrollMonthListModel::chipRole).toString(), tone);
 
     // The texts between.
     const qreal left = badge.right() + 14;
@@ -39,18 +40,25 @@ void PayrollMonthCardDelegate::paint(QPainter *painter, const QStyleOptionViewIt
     painter->setFont(UiFonts::sized(15, QFont::ExtraBold));
     painter->setPen(colors.text);
     const QFontMetricsF titleMetrics(painter->font());
-    const QString title = titleMetrics.elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight, width);
-    painter->drawText(QRectF(left, card.top() + 14, width, 22), Qt::AlignLeft | Qt::AlignVCenter, title);
+    const QString title =
+        titleMetrics.elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight, width);
+    painter->drawText(QRectF(left, card.top() + 14, width, 22), Qt::AlignLeft | Qt::AlignVCenter,
+                      title);
     painter->setFont(UiFonts::smallBody());
     painter->setPen(colors.textMuted);
     const QFontMetricsF lineMetrics(painter->font());
-    painter->drawText(QRectF(left, card.top() + 38, width, 18), Qt::AlignLeft | Qt::AlignVCenter,
-                      lineMetrics.elidedText(index.data(PayrollMonthListModel::summaryRole).toString(), Qt::ElideRight, width));
-    painter->drawText(QRectF(left, card.top() + 56, width, 18), Qt::AlignLeft | Qt::AlignVCenter,
-                      lineMetrics.elidedText(index.data(PayrollMonthListModel::datesRole).toString(), Qt::ElideRight, width));
+    painter->drawText(
+        QRectF(left, card.top() + 38, width, 18), Qt::AlignLeft | Qt::AlignVCenter,
+        lineMetrics.elidedText(index.data(PayrollMonthListModel::summaryRole).toString(),
+                               Qt::ElideRight, width));
+    painter->drawText(
+        QRectF(left, card.top() + 56, width, 18), Qt::AlignLeft | Qt::AlignVCenter,
+        lineMetrics.elidedText(index.data(PayrollMonthListModel::datesRole).toString(),
+                               Qt::ElideRight, width));
     painter->restore();
 }
 
-QSize PayrollMonthCardDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const {
+QSize PayrollMonthCardDelegate::sizeHint(const QStyleOptionViewItem &option,
+                                         const QModelIndex &) const {
     return {option.rect.width(), kCardHeight + kGap};
 }

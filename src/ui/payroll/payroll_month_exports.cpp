@@ -27,7 +27,9 @@ PayrollPeriod periodOf(HrController &hr, qint64 periodId) {
     return std::move(*period);
 }
 
-Month monthOf(const PayrollPeriod &period) { return {static_cast<int>(period.year), static_cast<int>(period.month)}; }
+Month monthOf(const PayrollPeriod &period) {
+    return {static_cast<int>(period.year), static_cast<int>(period.month)};
+}
 
 SaveAction saveAction(const QString &extension, const QString &typeLabel, const QString &name,
                       const MonthExportOptions &options) {
@@ -56,7 +58,8 @@ QString PayrollMonthExports::payslipsName(int year, int month) {
     return QStringLiteral("급여명세서_") + compact(year, month) + QStringLiteral("_전체.pdf");
 }
 
-QList<TransferRow> PayrollMonthExports::transferRows(HrController &hr, const std::vector<Payroll> &payrolls) {
+QList<TransferRow> PayrollMonthExports::transferRows(HrController &hr,
+                                                     const std::vector<Payroll> &payrolls) {
     QList<TransferRow> rows;
     rows.reserve(static_cast<qsizetype>(payrolls.size()));
     for (const Payroll &payroll : payrolls) {
@@ -84,44 +87,57 @@ void PayrollMonthExports::transfer(QWidget *screen, const ShellContext &context,
     HrController &hr = context.hr;
     const PayrollPeriod period = periodOf(hr, periodId);
     const Month m = monthOf(period);
-    saveAction(QStringLiteral("xlsx"), QStringLiteral("Excel"), transferName(m.year, m.month), options).run(
-        screen,
-        [&] {
-            bindWorkbookStyle(context);
-            return TransferExport::buildExcel(hr.company().name, period.payDate, yearMonth(m.year, m.month),
-                                              transferRows(hr, payrolls));
-        },
-        options.whileBuilding);
+    saveAction(QStringLiteral("xlsx"), QStringLiteral("Excel"), transferName(m.year, m.month),
+               options)
+        .run(
+            screen,
+            [&] {
+                bindWorkbookStyle(context);
+                return TransferExport::buildExcel(hr.company().name, period.payDate,
+                                                  yearMonth(m.year, m.month),
+                                                  transferRows(hr, payrolls));
+            },
+            options.whileBuilding);
 }
 
-void PayrollMonthExports::ledger(QWidget *screen, const ShellContext &context, qint64 periodId, const Options &options) {
+void PayrollMonthExports::ledger(QWidget *screen, const ShellContext &context, qint64 periodId,
+                                 const Options &options) {
     HrController &hr = context.hr;
     const PayrollPeriod period = periodOf(hr, periodId);
     const Month m = monthOf(period);
-    saveAction(QStringLiteral("xlsx"), QStringLiteral("Excel"), ledgerName(m.year, m.month), options).run(
-        screen,
-        [&] {
-            const QString company = hr.company().name;
-            bindWorkbookStyle(context);
-            const std::vector<LaborCostEmployeeRow> rows = hr.laborCostEmployees(m.year, m.month);
-            return PayslipExport::buildLedgerExcel(company, period.payDate, yearMonth(m.year, m.month),
-                                                   QList<LaborCostEmployeeRow>(rows.begin(), rows.end()));
-        },
-        options.whileBuilding);
+    saveAction(QStringLiteral("xlsx"), QStringLiteral("Excel"), ledgerName(m.year, m.month),
+               options)
+        .run(
+            screen,
+            [&] {
+                const QString company = hr.company().name;
+                bindWorkbookStyle(context);
+                const std::vector<LaborCostEmployeeRow> rows =
+                    hr.laborCostEmployees(m.year, m.month);
+                return PayslipExport::buildLedgerExcel(
+                    company, period.payDate, yearMonth(m.year, m.month),
+                    QList<LaborCostEmployeeRow>(rows.begin(), rows.end()));
+            },
+            options.whileBuilding);
 }
 
 void PayrollMonthExports::withholding(QWidget *screen, const ShellContext &context, qint64 periodId,
                                       const Options &options) {
     HrController &hr = context.hr;
     const Month m = monthOf(periodOf(hr, periodId));
-    saveAction(QStringLiteral("pdf"), QStringLiteral("PDF"), withholdingName(m.year, m.month), options).run(
-        screen, [&] { return WithholdingReceipt::buildPdfMany(hr.payslipsOfMonth(periodId)); }, options.whileBuilding);
+    saveAction(QStringLiteral("pdf"), QStringLiteral("PDF"), withholdingName(m.year, m.month),
+               options)
+        .run(
+            screen, [&] { return WithholdingReceipt::buildPdfMany(hr.payslipsOfMonth(periodId)); },
+            options.whileBuilding);
 }
 
 void PayrollMonthExports::payslips(QWidget *screen, const ShellContext &context, qint64 periodId,
                                    const Options &options) {
     HrController &hr = context.hr;
     const Month m = monthOf(periodOf(hr, periodId));
-    saveAction(QStringLiteral("pdf"), QStringLiteral("PDF"), payslipsName(m.year, m.month), options).run(
-        screen, [&] { return PayslipExport::buildPdfMany(hr.payslipsOfMonth(periodId)); }, options.whileBuilding);
+    saveAction(QStringLiteral("pdf"), QStringLiteral("PDF"), payslipsName(m.year, m.month), options)
+        .run(
+            screen, [&] { return PayslipExport::buildPdfMany(hr.payslipsOfMonth(periodId)); },
+            options.whileBuilding);
 }

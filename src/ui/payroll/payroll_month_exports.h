@@ -33,9 +33,12 @@ public:
 
     static void transfer(QWidget *screen, const ShellContext &context, qint64 periodId,
                          const std::vector<Payroll> &payrolls, const Options &options = {});
-    static void ledger(QWidget *screen, const ShellContext &context, qint64 periodId, const Options &options = {});
-    static void withholding(QWidget *screen, const ShellContext &context, qint64 periodId, const Options &options = {});
-    static void payslips(QWidget *screen, const ShellContext &context, qint64 periodId, const Options &options = {});
+    static void ledger(QWidget *screen, const ShellContext &context, qint64 periodId,
+                       const Options &options = {});
+    static void withholding(QWidget *screen, const ShellContext &context, qint64 periodId,
+                            const Options &options = {});
+    static void payslips(QWidget *screen, const ShellContext &context, qint64 periodId,
+                         const Options &options = {});
     // Binds the workbook styling to the screen's colours and font, right before a workbook.
     static void bindWorkbookStyle(const ShellContext &context);
 

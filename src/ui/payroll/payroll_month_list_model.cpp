@@ -23,12 +23,13 @@ QColor PayrollMonthListModel::statusColor(const QString &status) {
 
 QString PayrollMonthListModel::title(const PayrollPeriod &period) {
     const QString note = period.note.value_or(QString()).trimmed();
-    return yearMonth(static_cast<int>(period.year), static_cast<int>(period.month)) + QStringLiteral("  ·  ") +
-           (note.isEmpty() ? QStringLiteral("정기급여") : note);
+    return yearMonth(static_cast<int>(period.year), static_cast<int>(period.month)) +
+           QStringLiteral("  ·  ") + (note.isEmpty() ? QStringLiteral("정기급여") : note);
 }
 
 QString PayrollMonthListModel::chip(const PayrollPeriod &period) {
-    return periodStatusLabel(period.status) + (period.isLocked() ? QStringLiteral(" · 읽기 전용") : QString());
+    return periodStatusLabel(period.status) +
+           (period.isLocked() ? QStringLiteral(" · 읽기 전용") : QString());
 }
 
 QVariant PayrollMonthListModel::data(const QModelIndex &index, int role) const {

@@ -15,17 +15,19 @@ class PayrollMonthListModel : public QAbstractListModel {
 public:
     enum Role {
         periodIdRole = Qt::UserRole + 1,
-        badgeRole,     // "3월"
-        summaryRole,   // "대상 3명  ·  실지급 합계 1,000원"
-        datesRole,     // "기간 … ~ …  ·  지급일 …"
-        chipRole,      // "확정 · 읽기 전용"
+        badgeRole,    // "3월"
+        summaryRole,  // "대상 3명  ·  실지급 합계 1,000원"
+        datesRole,    // "기간 … ~ …  ·  지급일 …"
+        chipRole,     // "확정 · 읽기 전용"
         statusColorRole,
     };
 
     using QAbstractListModel::QAbstractListModel;
 
     void setPeriods(std::vector<PayrollPeriod> periods);
-    const PayrollPeriod &period(int row) const { return periods_.at(static_cast<std::size_t>(row)); }
+    const PayrollPeriod &period(int row) const {
+        return periods_.at(static_cast<std::size_t>(row));
+    }
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;

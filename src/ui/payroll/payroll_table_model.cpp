@@ -32,21 +32,31 @@ int PayrollTableModel::rowCount(const QModelIndex &parent) const {
     return parent.isValid() ? 0 : static_cast<int>(payrolls_.size());
 }
 
-int PayrollTableModel::columnCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : columnCount_; }
+int PayrollTableModel::columnCount(const QModelIndex &parent) const {
+    return parent.isValid() ? 0 : columnCount_;
+}
 
 QVariant PayrollTableModel::data(const QModelIndex &index, int role) const {
     if (!index.isValid() || index.row() >= rowCount()) return {};
     const Payroll &p = payroll(index.row());
     if (role == Qt::DisplayRole) {
         switch (index.column()) {
-        case name: return p.employeeName.value_or(QString());
-        case number: return p.employeeNo.value_or(QString());
-        case department: return p.departmentName.value_or(QString());
-        case gross: return won(p.grossPay);
-        case deduction: return won(p.totalDeduction);
-        case net: return won(p.netPay);
-        case status: return payrollStatusLabel(p.status);
-        default: return {};
+        case name:
+            return p.employeeName.value_or(QString());
+        case number:
+            return p.employeeNo.value_or(QString());
+        case department:
+            return p.departmentName.value_or(QString());
+        case gross:
+            return won(p.grossPay);
+        case deduction:
+            return won(p.totalDeduction);
+        case net:
+            return won(p.netPay);
+        case status:
+            return payrollStatusLabel(p.status);
+        default:
+            return {};
         }
     }
     if (role == Qt::TextAlignmentRole) {
@@ -67,6 +77,7 @@ QVariant PayrollTableModel::headerData(int section, Qt::Orientation orientation,
         return QVariant::fromValue(Qt::AlignVCenter | (numeric ? Qt::AlignRight : Qt::AlignLeft));
     }
     if (role != Qt::DisplayRole) return {};
-    static const char *const titles[] = {"성명", "사번", "부서", "지급합", "공제합", "실지급", "상태"};
+    static const char *const titles[] = {"성명",   "사번",   "부서", "지급합",
+                                         "공제합", "실지급", "상태"};
     return section >= 0 && section < columnCount_ ? QString::fromUtf8(titles[section]) : QVariant();
 }

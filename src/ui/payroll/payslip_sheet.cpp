@@ -15,7 +15,9 @@
 namespace {
 
 qreal textHeight(const QString &text, const QFont &font, qreal width, int flags) {
-    return QFontMetricsF(font).boundingRect(QRectF(0, 0, width, 10000), flags | Qt::TextWordWrap, text).height();
+    return QFontMetricsF(font)
+        .boundingRect(QRectF(0, 0, width, 10000), flags | Qt::TextWordWrap, text)
+        .height();
 }
 
 }  // namespace
@@ -34,7 +36,8 @@ std::vector<PayslipSheet::Piece> PayslipSheet::layout(int outerWidth, qreal *hei
     const qreal left = kPadding;
     const qreal width = std::max<qreal>(outerWidth - 2 * kPadding, 200);
     qreal y = kPadding;
-    const auto put = [&](const QString &content, const QFont &font, const QRectF &rect, int flags, bool muted = false) {
+    const auto put = [&](const QString &content, const QFont &font, const QRectF &rect, int flags,
+                         bool muted = false) {
         pieces.push_back({Piece::text, rect, content, font, flags | Qt::TextWordWrap, muted});
     };
     const auto line = [&](const QString &content, const QFont &font, int align, qreal gapBefore) {
@@ -48,19 +51,21 @@ std::vector<PayslipSheet::Piece> PayslipSheet::layout(int outerWidth, qreal *hei
         y += space;
     };
     // One money row; returns its height.
-    const auto moneyRow = [&](qreal x, qreal w, qreal top, const QString &label, qint64 amount, bool bold) {
+    const auto moneyRow = [&](qreal x, qreal w, qreal top, const QString &label, qint64 amount,
+                              bool bold) {
         const QFont font = UiFonts::body(bold ? QFont::Black : QFont::Medium);
         const QString amountText = won(amount);
         const qreal amountWidth = QFontMetricsF(font).horizontalAdvance(amountText) + 2;
         const qreal h = std::max(textHeight(label, font, w - amountWidth - 8, Qt::AlignLeft),
                                  QFontMetricsF(font).height());
         put(label, font, QRectF(x, top + 3, w - amountWidth - 8, h), Qt::AlignLeft | Qt::AlignTop);
-        put(amountText, font, QRectF(x + w - amountWidth, top + 3, amountWidth, h), Qt::AlignRight | Qt::AlignTop);
+        put(amountText, font, QRectF(x + w - amountWidth, top + 3, amountWidth, h),
+            Qt::AlignRight | Qt::AlignTop);
         return h + 6;
     };
     // A titled group; returns its height.
-    const auto block = [&](qreal x, qreal w, qreal top, const QString &title, const QList<PayslipLine> &lines,
-                           qint64 total, bool showTax) {
+    const auto block = [&](qreal x, qreal w, qreal top, const QString &title,
+                           const QList<PayslipLine> &lines, qint64 total, bool showTax) {
         qreal at = top;
         const QFont titleFont = UiFonts::body(QFont::Black);
         const qreal th = QFontMetricsF(titleFont).height();
@@ -68,7 +73,8 @@ std::vector<PayslipSheet::Piece> PayslipSheet::layout(int outerWidth, qreal *hei
         at += th + 8;
         for (const PayslipLine &money : lines) {
             QString label = money.label;
-            if (showTax && !money.taxClass.isEmpty()) label += QStringLiteral("  (") + money.taxClass + QStringLiteral(")");
+            if (showTax && !money.taxClass.isEmpty())
+                label += QStringLiteral("  (") + money.taxClass + QStringLiteral(")");
             at += moneyRow(x, w, at, label, money.amount, false);
         }
         pieces.push_back({Piece::divider, QRectF(x, at + 4, w, 1), {}, {}, 0});
@@ -77,10 +83,12 @@ std::vector<PayslipSheet::Piece> PayslipSheet::layout(int outerWidth, qreal *hei
         return at - top;
     };
 
-    line(payslip_.companyName + QStringLiteral("  급여명세서"), UiFonts::sized(22, QFont::Black), Qt::AlignHCenter, 0);
-    line(QStringLiteral("고유번호  ") + payslip_.slipNo, UiFonts::body(QFont::Bold), Qt::AlignHCenter, 4);
-    line(QStringLiteral("산정기간  ") + payslip_.periodStart + QStringLiteral(" ~ ") + payslip_.periodEnd +
-             QStringLiteral("  ·  지급일 ") + payslip_.payDate,
+    line(payslip_.companyName + QStringLiteral("  급여명세서"), UiFonts::sized(22, QFont::Black),
+         Qt::AlignHCenter, 0);
+    line(QStringLiteral("고유번호  ") + payslip_.slipNo, UiFonts::body(QFont::Bold),
+         Qt::AlignHCenter, 4);
+    line(QStringLiteral("산정기간  ") + payslip_.periodStart + QStringLiteral(" ~ ") +
+             payslip_.periodEnd + QStringLiteral("  ·  지급일 ") + payslip_.payDate,
          UiFonts::body(), Qt::AlignHCenter, 4);
     divider(28, left, width);
 
@@ -97,8 +105,10 @@ std::vector<PayslipSheet::Piece> PayslipSheet::layout(int outerWidth, qreal *hei
                 const qreal x = left + c * (tile + 24);
                 const qreal lh = textHeight(fact.label, labelFont, 88, Qt::AlignLeft);
                 const qreal vh = textHeight(fact.value, valueFont, tile - 88, Qt::AlignLeft);
-                put(fact.label, labelFont, QRectF(x, y, 88, lh), Qt::AlignLeft | Qt::AlignTop, true);
-                put(fact.value, valueFont, QRectF(x + 88, y, tile - 88, vh), Qt::AlignLeft | Qt::AlignTop);
+                put(fact.label, labelFont, QRectF(x, y, 88, lh), Qt::AlignLeft | Qt::AlignTop,
+                    true);
+                put(fact.value, valueFont, QRectF(x + 88, y, tile - 88, vh),
+                    Qt::AlignLeft | Qt::AlignTop);
                 rowHeight = std::max({rowHeight, lh, vh});
             }
             y += rowHeight + 8;
@@ -109,18 +119,22 @@ std::vector<PayslipSheet::Piece> PayslipSheet::layout(int outerWidth, qreal *hei
     y += 16;
     if (sideBySide(outerWidth)) {
         const qreal pane = (width - 24) / 2;
-        const qreal a = block(left, pane, y, QStringLiteral("지급내역"), payslip_.earnings, payslip_.grossPay, true);
-        const qreal b = block(left + pane + 24, pane, y, QStringLiteral("공제내역"), payslip_.deductions,
-                              payslip_.totalDeduction, false);
+        const qreal a = block(left, pane, y, QStringLiteral("지급내역"), payslip_.earnings,
+                              payslip_.grossPay, true);
+        const qreal b = block(left + pane + 24, pane, y, QStringLiteral("공제내역"),
+                              payslip_.deductions, payslip_.totalDeduction, false);
         y += std::max(a, b);
     } else {
-        y += block(left, width, y, QStringLiteral("지급내역"), payslip_.earnings, payslip_.grossPay, true);
+        y += block(left, width, y, QStringLiteral("지급내역"), payslip_.earnings, payslip_.grossPay,
+                   true);
         y += 16;
-        y += block(left, width, y, QStringLiteral("공제내역"), payslip_.deductions, payslip_.totalDeduction, false);
+        y += block(left, width, y, QStringLiteral("공제내역"), payslip_.deductions,
+                   payslip_.totalDeduction, false);
     }
     if (!payslip_.employerLines.isEmpty()) {
         y += 16;
-        y += block(left, width, y, QStringLiteral("회사부담(산재 포함)"), payslip_.employerLines, payslip_.employerTotal, false);
+        y += block(left, width, y, QStringLiteral("회사부담(산재 포함)"), payslip_.employerLines,
+                   payslip_.employerTotal, false);
     }
     divider(28, left, width);
     y += moneyRow(left, width, y, QStringLiteral("과세합계"), payslip_.taxableTotal, false);
@@ -130,14 +144,17 @@ std::vector<PayslipSheet::Piece> PayslipSheet::layout(int outerWidth, qreal *hei
     y += 8;
     const std::size_t boxAt = pieces.size();
     pieces.push_back({Piece::box, {}, {}, {}, 0});
-    const qreal netHeight = moneyRow(left + 12, width - 24, y + 10 - 3, QStringLiteral("실지급액"), payslip_.netPay, true) - 6;
+    const qreal netHeight = moneyRow(left + 12, width - 24, y + 10 - 3, QStringLiteral("실지급액"),
+                                     payslip_.netPay, true) -
+                            6;
     pieces[boxAt].rect = QRectF(left, y, width, netHeight + 20);
     y += netHeight + 20;
-    line(QStringLiteral("고유번호 ") + payslip_.slipNo + QStringLiteral("  ·  본 명세서는 ") + payslip_.companyName +
-             QStringLiteral(" 인사시스템에서 작성되었습니다."),
+    line(QStringLiteral("고유번호 ") + payslip_.slipNo + QStringLiteral("  ·  본 명세서는 ") +
+             payslip_.companyName + QStringLiteral(" 인사시스템에서 작성되었습니다."),
          UiFonts::smallBody(), Qt::AlignRight, 12);
     if (payslip_.signature) {
-        line(QStringLiteral("수령 확인  ·  ") + payslip_.signature->signerName, UiFonts::body(QFont::Bold), Qt::AlignLeft, 16);
+        line(QStringLiteral("수령 확인  ·  ") + payslip_.signature->signerName,
+             UiFonts::body(QFont::Bold), Qt::AlignLeft, 16);
         y += 6;
         pieces.push_back({Piece::signature, QRectF(left, y, width, 56), {}, {}, 0});
         y += 56;
@@ -191,8 +208,10 @@ void PayslipSheet::paintEvent(QPaintEvent *) {
         }
         case Piece::signature:
             if (!signature_.isNull()) {
-                const QRectF at = SignatureImage::placement(QSizeF(signature_.size()), piece.rect.size());
-                painter.drawPixmap(at.translated(piece.rect.topLeft()), signature_, QRectF(signature_.rect()));
+                const QRectF at =
+                    SignatureImage::placement(QSizeF(signature_.size()), piece.rect.size());
+                painter.drawPixmap(at.translated(piece.rect.topLeft()), signature_,
+                                   QRectF(signature_.rect()));
             }
             break;
         }

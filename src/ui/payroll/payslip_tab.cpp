@@ -52,7 +52,10 @@ PayslipTab::PayslipTab(const ShellContext &context, QWidget *parent)
     auto *heading = new QLabel(QStringLiteral("급여명세서"), page);
     heading->setFont(UiFonts::sized(20, QFont::Bold));
     column->addWidget(heading);
-    auto *intro = new QLabel(QStringLiteral("사원과 급여월을 선택하면 지급·공제·4대보험·실지급액을 명세로 볼 수 있습니다."), page);
+    auto *intro = new QLabel(
+        QStringLiteral(
+            "사원과 급여월을 선택하면 지급·공제·4대보험·실지급액을 명세로 볼 수 있습니다."),
+        page);
     intro->setTextFormat(Qt::PlainText);
     intro->setWordWrap(true);
     column->addWidget(intro);
@@ -76,13 +79,19 @@ PayslipTab::PayslipTab(const ShellContext &context, QWidget *parent)
         employeeId_ = id;
         refreshNow();
     });
-    for (QPushButton *button : {addButton(QStringLiteral("월 전체 명세서 PDF"), QStringLiteral("outlined"), &PayslipTab::saveMonthPdf),
-                                addButton(QStringLiteral("월 전체 대장 엑셀"), QStringLiteral("outlined"), &PayslipTab::saveMonthLedger),
-                                addButton(QStringLiteral("폴더에 일괄 저장"), QStringLiteral("tonal"), &PayslipTab::saveFolder),
-                                addButton(QStringLiteral("인쇄"), QStringLiteral("filled"), &PayslipTab::print),
-                                addButton(QStringLiteral("PDF 저장"), QStringLiteral("outlined"), &PayslipTab::savePdf),
-                                addButton(QStringLiteral("엑셀 저장"), QStringLiteral("outlined"), &PayslipTab::saveExcel),
-                                addButton(QStringLiteral("수령 서명"), QStringLiteral("tonal"), &PayslipTab::signReceipt)}) {
+    for (QPushButton *button :
+         {addButton(QStringLiteral("월 전체 명세서 PDF"), QStringLiteral("outlined"),
+                    &PayslipTab::saveMonthPdf),
+          addButton(QStringLiteral("월 전체 대장 엑셀"), QStringLiteral("outlined"),
+                    &PayslipTab::saveMonthLedger),
+          addButton(QStringLiteral("폴더에 일괄 저장"), QStringLiteral("tonal"),
+                    &PayslipTab::saveFolder),
+          addButton(QStringLiteral("인쇄"), QStringLiteral("filled"), &PayslipTab::print),
+          addButton(QStringLiteral("PDF 저장"), QStringLiteral("outlined"), &PayslipTab::savePdf),
+          addButton(QStringLiteral("엑셀 저장"), QStringLiteral("outlined"),
+                    &PayslipTab::saveExcel),
+          addButton(QStringLiteral("수령 서명"), QStringLiteral("tonal"),
+                    &PayslipTab::signReceipt)}) {
         flow->addWidget(button);
     }
     column->addWidget(controls);
@@ -91,7 +100,10 @@ PayslipTab::PayslipTab(const ShellContext &context, QWidget *parent)
     auto *sheetColumn = new QVBoxLayout(sheetHost_);
     sheetColumn->setContentsMargins(0, 0, 0, 0);
     column->addWidget(sheetHost_);
-    noPayslip_ = new QLabel(QStringLiteral("선택한 급여월에 해당 사원의 급여 자료가 없습니다. 급여대장에서 먼저 계산하세요."), page);
+    noPayslip_ = new QLabel(
+        QStringLiteral(
+            "선택한 급여월에 해당 사원의 급여 자료가 없습니다. 급여대장에서 먼저 계산하세요."),
+        page);
     noPayslip_->setObjectName(QStringLiteral("noPayslipCard"));
     noPayslip_->setTextFormat(Qt::PlainText);
     noPayslip_->setWordWrap(true);
@@ -104,10 +116,12 @@ PayslipTab::PayslipTab(const ShellContext &context, QWidget *parent)
     refreshNow();
 }
 
-QPushButton *PayslipTab::addButton(const QString &label, const QString &variant, void (PayslipTab::*action)()) {
+QPushButton *PayslipTab::addButton(const QString &label, const QString &variant,
+                                   void (PayslipTab::*action)()) {
     auto *button = new QPushButton(label);
     button->setProperty("variant", variant);
-    connect(button, &QPushButton::clicked, this, [this, action] { run([this, action] { (this->*action)(); }); });
+    connect(button, &QPushButton::clicked, this,
+            [this, action] { run([this, action] { (this->*action)(); }); });
     buttons_.insert(label, button);
     order_ << label;
     return button;
@@ -148,10 +162,13 @@ void PayslipTab::refresh() {
             }
         }
     }
-    for (const QString &label : {QStringLiteral("월 전체 명세서 PDF"), QStringLiteral("월 전체 대장 엑셀"), QStringLiteral("폴더에 일괄 저장")}) {
+    for (const QString &label :
+         {QStringLiteral("월 전체 명세서 PDF"), QStringLiteral("월 전체 대장 엑셀"),
+          QStringLiteral("폴더에 일괄 저장")}) {
         buttons_.value(label)->setVisible(monthHasPayrolls);
     }
-    for (const QString &label : {QStringLiteral("인쇄"), QStringLiteral("PDF 저장"), QStringLiteral("엑셀 저장"), QStringLiteral("수령 서명")}) {
+    for (const QString &label : {QStringLiteral("인쇄"), QStringLiteral("PDF 저장"),
+                                 QStringLiteral("엑셀 저장"), QStringLiteral("수령 서명")}) {
         buttons_.value(label)->setVisible(payslip_.has_value());
     }
     delete sheet_;
@@ -186,9 +203,12 @@ void PayslipTab::guarded(const std::function<void()> &body, const QString &succe
     });
     try {
         body();
-        if (alive && !successText.isEmpty()) MessageBar::show(this, successText, MessageBar::Tone::Success);
+        if (alive && !successText.isEmpty())
+            MessageBar::show(this, successText, MessageBar::Tone::Success);
     } catch (const std::exception &e) {
-        if (alive) MessageBar::show(this, kFailureLead + errorText(e) + QStringLiteral(")"), MessageBar::Tone::Danger);
+        if (alive)
+            MessageBar::show(this, kFailureLead + errorText(e) + QStringLiteral(")"),
+                             MessageBar::Tone::Danger);
     }
     if (!alive) busy.release();
 }
@@ -199,7 +219,8 @@ std::function<void(const std::function<void()> &)> PayslipTab::whileBusy() {
 
 MonthExportOptions PayslipTab::guardedExport() { return {guardedReport(), whileBusy()}; }
 
-SaveAction PayslipTab::guardedSave(const QString &extension, const QString &typeLabel, const QString &baseName) {
+SaveAction PayslipTab::guardedSave(const QString &extension, const QString &typeLabel,
+                                   const QString &baseName) {
     SaveAction save = guardedReport();
     save.extension = extension;
     save.typeLabel = typeLabel;
@@ -225,15 +246,16 @@ void PayslipTab::saveFolder() {
     }
     const QPointer<PayslipTab> alive(this);
     const qint64 periodId = period_->id;
-    const std::optional<QString> folder = ScreenPrompts::current().pickFolder(this, QStringLiteral("저장할 폴더 선택"));
+    const std::optional<QString> folder =
+        ScreenPrompts::current().pickFolder(this, QStringLiteral("저장할 폴더 선택"));
     if (!folder || !alive) return;
     std::optional<PayslipBatchResult> result;
     guarded([&] { result = hr().savePayslipsToFolder(*folder, periodId); });
     if (!alive || !result) return;
     QString text = QString::number(result->savedCount) + QStringLiteral("명 저장.");
     if (!result->failures.isEmpty()) {
-        text += QStringLiteral(" 실패 ") + QString::number(result->failures.size()) + QStringLiteral("명. ") +
-                result->failures.front();
+        text += QStringLiteral(" 실패 ") + QString::number(result->failures.size()) +
+                QStringLiteral("명. ") + result->failures.front();
     }
     MessageBar::show(this, text);
 }
@@ -241,20 +263,24 @@ void PayslipTab::saveFolder() {
 void PayslipTab::print() {
     if (!payslip_) return;
     const PayslipExportData payslip = *payslip_;
-    guarded([payslip] { PayslipExport::printPdf(payslip); }, QStringLiteral("인쇄 대화상자를 열었습니다."));
+    guarded([payslip] { PayslipExport::printPdf(payslip); },
+            QStringLiteral("인쇄 대화상자를 열었습니다."));
 }
 
 void PayslipTab::savePdf() {
     if (busy_ || !payslip_) return;
     const PayslipExportData payslip = *payslip_;
-    SaveAction save = guardedSave(QStringLiteral("pdf"), QStringLiteral("PDF"), payslip.suggestedBaseName());
-    save.run(this, [payslip] { return PayslipExport::buildPdf(payslip); }, whileBusy());
+    SaveAction save =
+        guardedSave(QStringLiteral("pdf"), QStringLiteral("PDF"), payslip.suggestedBaseName());
+    save.run(
+        this, [payslip] { return PayslipExport::buildPdf(payslip); }, whileBusy());
 }
 
 void PayslipTab::saveExcel() {
     if (busy_ || !payslip_) return;
     const PayslipExportData payslip = *payslip_;
-    SaveAction save = guardedSave(QStringLiteral("xlsx"), QStringLiteral("Excel"), payslip.suggestedBaseName());
+    SaveAction save =
+        guardedSave(QStringLiteral("xlsx"), QStringLiteral("Excel"), payslip.suggestedBaseName());
     save.run(
         this,
         [this, payslip] {
@@ -271,8 +297,11 @@ void PayslipTab::signReceipt() {
     const QString signer = payslip_->employeeName;
     const std::optional<QByteArray> png = ScreenPrompts::current().askSignature(
         this, QStringLiteral("급여명세서 수령 확인"),
-        QStringLiteral("마우스나 펜으로 서명란에 서명하세요. 서명하면 시각·서명자가 기록에 남습니다."), std::nullopt);
+        QStringLiteral(
+            "마우스나 펜으로 서명란에 서명하세요. 서명하면 시각·서명자가 기록에 남습니다."),
+        std::nullopt);
     if (!png || !alive) return;
-    hr().saveElectronicSignature(payrollId, QString(), QString::fromLatin1(SignatureDocumentType::payslip), *png, signer,
+    hr().saveElectronicSignature(payrollId, QString(),
+                                 QString::fromLatin1(SignatureDocumentType::payslip), *png, signer,
                                  QString::fromLatin1(SignerRole::employee));
 }

@@ -48,14 +48,16 @@ protected:
     void refresh() override;
 
 private:
-    QPushButton *addButton(const QString &label, const QString &variant, void (PayslipTab::*action)());
+    QPushButton *addButton(const QString &label, const QString &variant,
+                           void (PayslipTab::*action)());
     // The guarded run: nothing while busy; failures as "처리에 실패했습니다. (…)".
     void guarded(const std::function<void()> &body, const QString &successText = QString());
     void setControlsEnabled();
     // Runs a save's build and write with the tab busy.
     std::function<void(const std::function<void()> &)> whileBusy();
     MonthExportOptions guardedExport();
-    SaveAction guardedSave(const QString &extension, const QString &typeLabel, const QString &baseName);
+    SaveAction guardedSave(const QString &extension, const QString &typeLabel,
+                           const QString &baseName);
 
     ShellContext context_;
     std::optional<qint64> periodId_;

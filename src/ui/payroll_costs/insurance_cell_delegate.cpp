@@ -56,7 +56,8 @@ QWidget *InsuranceCellDelegate::createEditor(QWidget *parent, const QStyleOption
         edit->setFrame(false);
         edit->setAlignment(Qt::AlignCenter);
         // Typing is filtered as it happens; what still does not parse is the model's to refuse.
-        const QString pattern = editorOf(index) == Editor::decimal ? QStringLiteral("[0-9.]*") : QStringLiteral("[0-9]*");
+        const QString pattern = editorOf(index) == Editor::decimal ? QStringLiteral("[0-9.]*")
+                                                                   : QStringLiteral("[0-9]*");
         edit->setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), edit));
         return edit;
     }
@@ -71,7 +72,8 @@ QWidget *InsuranceCellDelegate::createEditor(QWidget *parent, const QStyleOption
         });
         return box;
     }
-    case Editor::none: break;
+    case Editor::none:
+        break;
     }
     return QStyledItemDelegate::createEditor(parent, option, index);
 }
@@ -89,7 +91,8 @@ void InsuranceCellDelegate::setEditorData(QWidget *editor, const QModelIndex &in
     QStyledItemDelegate::setEditorData(editor, index);
 }
 
-void InsuranceCellDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const {
+void InsuranceCellDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
+                                         const QModelIndex &index) const {
     if (auto *edit = qobject_cast<QLineEdit *>(editor)) {
         // Unchanged text saves nothing, so leaving a field without typing writes no audit row.
         if (edit->text() == index.data(Qt::EditRole).toString()) return;

@@ -24,7 +24,8 @@ constexpr std::array<Entry, 4> kTaxType{{{"공제", TaxType::earned},
                                          {"사업소득", TaxType::business}}};
 
 bool isDeductionChoice(Column c) {
-    return c == Column::deductNp || c == Column::deductHi || c == Column::deductLtc || c == Column::deductEi;
+    return c == Column::deductNp || c == Column::deductHi || c == Column::deductLtc ||
+           c == Column::deductEi;
 }
 
 template <std::size_t N>
@@ -43,28 +44,44 @@ QStringList choicesOf(Column c) {
 bool *flagOf(PayProfile &p, Column c) {
     FamilyTaxFacts &f = p.taxFacts;
     switch (c) {
-    case Column::deductNp: return &p.deductNp;
-    case Column::deductHi: return &p.deductHi;
-    case Column::deductLtc: return &p.deductLtc;
-    case Column::deductEi: return &p.deductEi;
-    case Column::withhold80: return &f.taxWithhold80;
-    case Column::deductSelf: return &f.deductSelf;
-    case Column::hasSpouse: return &f.hasSpouse;
-    case Column::disabledSelf: return &f.disabledSelf;
-    case Column::singleParent: return &f.isSingleParent;
-    case Column::femaleHouseholder: return &f.isFemaleHouseholder;
-    default: return nullptr;
+    case Column::deductNp:
+        return &p.deductNp;
+    case Column::deductHi:
+        return &p.deductHi;
+    case Column::deductLtc:
+        return &p.deductLtc;
+    case Column::deductEi:
+        return &p.deductEi;
+    case Column::withhold80:
+        return &f.taxWithhold80;
+    case Column::deductSelf:
+        return &f.deductSelf;
+    case Column::hasSpouse:
+        return &f.hasSpouse;
+    case Column::disabledSelf:
+        return &f.disabledSelf;
+    case Column::singleParent:
+        return &f.isSingleParent;
+    case Column::femaleHouseholder:
+        return &f.isFemaleHouseholder;
+    default:
+        return nullptr;
     }
 }
 
 int *countOf(PayProfile &p, Column c) {
     FamilyTaxFacts &f = p.taxFacts;
     switch (c) {
-    case Column::dependents: return &f.dependents;
-    case Column::childCount: return &f.childCount;
-    case Column::disabledDependents: return &f.disabledDependents;
-    case Column::elderlyDependents: return &f.elderlyDependents;
-    default: return nullptr;
+    case Column::dependents:
+        return &f.dependents;
+    case Column::childCount:
+        return &f.childCount;
+    case Column::disabledDependents:
+        return &f.disabledDependents;
+    case Column::elderlyDependents:
+        return &f.elderlyDependents;
+    default:
+        return nullptr;
     }
 }
 
@@ -113,19 +130,21 @@ InsuranceGridModel::InsuranceGridModel(Save save, Refuse refuse, QObject *parent
     : QAbstractTableModel(parent), save_(std::move(save)), refuse_(std::move(refuse)) {}
 
 QList<Column> InsuranceGridModel::columnsFor(const PayrollRates &r) {
-    QList<Column> columns{Column::name,     Column::birthDate, Column::wage,      Column::weeklyHours,
-                          Column::weeklyDays, Column::deductNp, Column::deductHi, Column::deductLtc,
-                          Column::deductEi, Column::taxType,   Column::withhold80};
+    QList<Column> columns{Column::name,        Column::birthDate,  Column::wage,
+                          Column::weeklyHours, Column::weeklyDays, Column::deductNp,
+                          Column::deductHi,    Column::deductLtc,  Column::deductEi,
+                          Column::taxType,     Column::withhold80};
     // "자녀" follows "부양가족" here whatever order the switches have elsewhere.
-    const std::array<std::pair<bool, Column>, 9> optional{{{r.showDeductSelf, Column::deductSelf},
-                                                           {r.showHasSpouse, Column::hasSpouse},
-                                                           {r.showDependents, Column::dependents},
-                                                           {r.showChildCount, Column::childCount},
-                                                           {r.showDisabledSelf, Column::disabledSelf},
-                                                           {r.showDisabledDependents, Column::disabledDependents},
-                                                           {r.showElderlyDependents, Column::elderlyDependents},
-                                                           {r.showSingleParent, Column::singleParent},
-                                                           {r.showFemaleHouseholder, Column::femaleHouseholder}}};
+    const std::array<std::pair<bool, Column>, 9> optional{
+        {{r.showDeductSelf, Column::deductSelf},
+         {r.showHasSpouse, Column::hasSpouse},
+         {r.showDependents, Column::dependents},
+         {r.showChildCount, Column::childCount},
+         {r.showDisabledSelf, Column::disabledSelf},
+         {r.showDisabledDependents, Column::disabledDependents},
+         {r.showElderlyDependents, Column::elderlyDependents},
+         {r.showSingleParent, Column::singleParent},
+         {r.showFemaleHouseholder, Column::femaleHouseholder}}};
     for (const auto &[shown, column] : optional) {
         if (shown) columns << column;
     }
@@ -134,26 +153,46 @@ QList<Column> InsuranceGridModel::columnsFor(const PayrollRates &r) {
 
 QString InsuranceGridModel::title(Column c) {
     switch (c) {
-    case Column::name: return QStringLiteral("성명");
-    case Column::birthDate: return QStringLiteral("생년월일");
-    case Column::wage: return QStringLiteral("시급");
-    case Column::weeklyHours: return QStringLiteral("소정 근로시간(주)");
-    case Column::weeklyDays: return QStringLiteral("소정 근로일수(주)");
-    case Column::deductNp: return QStringLiteral("국민연금");
-    case Column::deductHi: return QStringLiteral("건강보험");
-    case Column::deductLtc: return QStringLiteral("장기요양");
-    case Column::deductEi: return QStringLiteral("고용보험");
-    case Column::taxType: return QStringLiteral("소득세");
-    case Column::withhold80: return QStringLiteral("원천 80%");
-    case Column::deductSelf: return QStringLiteral("본인");
-    case Column::hasSpouse: return QStringLiteral("배우자");
-    case Column::dependents: return QStringLiteral("부양가족");
-    case Column::childCount: return QStringLiteral("자녀");
-    case Column::disabledSelf: return QStringLiteral("본인장애");
-    case Column::disabledDependents: return QStringLiteral("장애가족");
-    case Column::elderlyDependents: return QStringLiteral("경로우대");
-    case Column::singleParent: return QStringLiteral("한부모");
-    case Column::femaleHouseholder: return QStringLiteral("부녀자");
+    case Column::name:
+        return QStringLiteral("성명");
+    case Column::birthDate:
+        return QStringLiteral("생년월일");
+    case Column::wage:
+        return QStringLiteral("시급");
+    case Column::weeklyHours:
+        return QStringLiteral("소정 근로시간(주)");
+    case Column::weeklyDays:
+        return QStringLiteral("소정 근로일수(주)");
+    case Column::deductNp:
+        return QStringLiteral("국민연금");
+    case Column::deductHi:
+        return QStringLiteral("건강보험");
+    case Column::deductLtc:
+        return QStringLiteral("장기요양");
+    case Column::deductEi:
+        return QStringLiteral("고용보험");
+    case Column::taxType:
+        return QStringLiteral("소득세");
+    case Column::withhold80:
+        return QStringLiteral("원천 80%");
+    case Column::deductSelf:
+        return QStringLiteral("본인");
+    case Column::hasSpouse:
+        return QStringLiteral("배우자");
+    case Column::dependents:
+        return QStringLiteral("부양가족");
+    case Column::childCount:
+        return QStringLiteral("자녀");
+    case Column::disabledSelf:
+        return QStringLiteral("본인장애");
+    case Column::disabledDependents:
+        return QStringLiteral("장애가족");
+    case Column::elderlyDependents:
+        return QStringLiteral("경로우대");
+    case Column::singleParent:
+        return QStringLiteral("한부모");
+    case Column::femaleHouseholder:
+        return QStringLiteral("부녀자");
     }
     return {};
 }
@@ -162,14 +201,18 @@ InsuranceGridModel::Editor InsuranceGridModel::editorOf(Column c) {
     switch (c) {
     case Column::name:
     case Column::birthDate:
-    case Column::wage: return Editor::none;
+    case Column::wage:
+        return Editor::none;
     case Column::weeklyHours:
-    case Column::weeklyDays: return Editor::decimal;
+    case Column::weeklyDays:
+        return Editor::decimal;
     case Column::dependents:
     case Column::childCount:
     case Column::disabledDependents:
-    case Column::elderlyDependents: return Editor::whole;
-    default: return Editor::choice;
+    case Column::elderlyDependents:
+        return Editor::whole;
+    default:
+        return Editor::choice;
     }
 }
 
@@ -213,7 +256,8 @@ QVariant InsuranceGridModel::data(const QModelIndex &index, int role) const {
     const Column c = columns_[index.column()];
     PayProfile profile = row.profile;
     if (role == EditorRole) return static_cast<int>(editorOf(c));
-    if (role == ChoicesRole) return editorOf(c) == Editor::choice ? QVariant(choicesOf(c)) : QVariant();
+    if (role == ChoicesRole)
+        return editorOf(c) == Editor::choice ? QVariant(choicesOf(c)) : QVariant();
     if (role == SubTextRole && c == Column::name) {
         return row.profile.employeeNo.value_or(QString()) + QStringLiteral("  ·  ") +
                row.profile.departmentName.value_or(QString());
@@ -224,7 +268,8 @@ QVariant InsuranceGridModel::data(const QModelIndex &index, int role) const {
         return bold;
     }
     if (role == Qt::TextAlignmentRole) {
-        return c == Column::name ? QVariant(Qt::AlignLeft | Qt::AlignVCenter) : QVariant(Qt::AlignCenter);
+        return c == Column::name ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
+                                 : QVariant(Qt::AlignCenter);
     }
     if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
     switch (editorOf(c)) {
@@ -243,14 +288,16 @@ QVariant InsuranceGridModel::data(const QModelIndex &index, int role) const {
         return role == Qt::EditRole ? text : text + QStringLiteral(" ") + suffixOf(c);
     }
     case Editor::choice:
-        if (role == Qt::EditRole) return static_cast<int>(choicesOf(c).indexOf(choiceText(row.profile, c)));
+        if (role == Qt::EditRole)
+            return static_cast<int>(choicesOf(c).indexOf(choiceText(row.profile, c)));
         return choiceText(row.profile, c);
     }
     return {};
 }
 
 QVariant InsuranceGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= columnCount()) {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
+        section >= columnCount()) {
         return QAbstractTableModel::headerData(section, orientation, role);
     }
     return title(columns_[section]);
@@ -270,7 +317,8 @@ bool InsuranceGridModel::setData(const QModelIndex &index, const QVariant &value
     PayProfile next = stored;
     QString shown;
     switch (editorOf(c)) {
-    case Editor::none: return false;
+    case Editor::none:
+        return false;
     case Editor::decimal: {
         const std::optional<double> number = readDecimal(value.toString());
         if (!number) {

@@ -26,9 +26,26 @@ class InsuranceGridModel : public QAbstractTableModel {
 
 public:
     enum class Column {
-        name, birthDate, wage, weeklyHours, weeklyDays, deductNp, deductHi, deductLtc, deductEi, taxType,
-        withhold80, deductSelf, hasSpouse, dependents, childCount, disabledSelf, disabledDependents,
-        elderlyDependents, singleParent, femaleHouseholder
+        name,
+        birthDate,
+        wage,
+        weeklyHours,
+        weeklyDays,
+        deductNp,
+        deductHi,
+        deductLtc,
+        deductEi,
+        taxType,
+        withhold80,
+        deductSelf,
+        hasSpouse,
+        dependents,
+        childCount,
+        disabledSelf,
+        disabledDependents,
+        elderlyDependents,
+        singleParent,
+        femaleHouseholder
     };
     enum class Editor { none, decimal, whole, choice };
     // The secondary line of the name cell.

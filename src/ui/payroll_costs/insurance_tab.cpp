@@ -31,41 +31,56 @@ QString wageText(const std::optional<SalaryTerm> &term) {
 
 int widthOf(Column c) {
     switch (c) {
-    case Column::name: return 180;
-    case Column::birthDate: return 112;
-    case Column::wage: return 110;
-    case Column::weeklyHours: return 118;
-    case Column::weeklyDays: return 96;
+    case Column::name:
+        return 180;
+    case Column::birthDate:
+        return 112;
+    case Column::wage:
+        return 110;
+    case Column::weeklyHours:
+        return 118;
+    case Column::weeklyDays:
+        return 96;
     case Column::dependents:
     case Column::childCount:
     case Column::disabledDependents:
-    case Column::elderlyDependents: return 84;
-    case Column::taxType: return 104;
-    default: return 92;
+    case Column::elderlyDependents:
+        return 84;
+    case Column::taxType:
+        return 104;
+    default:
+        return 92;
     }
 }
 
 }  // namespace
 
-InsuranceTab::InsuranceTab(const ShellContext &context, QWidget *parent) : RefreshingPage(context.hr, parent) {
+InsuranceTab::InsuranceTab(const ShellContext &context, QWidget *parent)
+    : RefreshingPage(context.hr, parent) {
     setObjectName(QStringLiteral("insuranceTab"));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(4, 12, 4, 8);
     column->setSpacing(8);
-    addTabHeading(column, this, QStringLiteral("4대보험 공제 여부 설정 및 사원정보 관리"),
-                  QStringLiteral("사원별 소정근로·4대보험 공제·소득세 유형과 본인·배우자·부양가족 등 감세 요건을 지정하면 급여 계산에 반영됩니다. 표시할 항목과 요율·공제액은 설정에서 바꿉니다. 시급과 생년월일은 사원 정보에 입력한 값을 사용합니다."));
+    addTabHeading(
+        column, this, QStringLiteral("4대보험 공제 여부 설정 및 사원정보 관리"),
+        QStringLiteral("사원별 소정근로·4대보험 공제·소득세 유형과 본인·배우자·부양가족 등 감세 "
+                       "요건을 지정하면 급여 계산에 반영됩니다. 표시할 항목과 요율·공제액은 "
+                       "설정에서 바꿉니다. 시급과 생년월일은 사원 정보에 입력한 값을 사용합니다."));
 
     const QPointer<InsuranceTab> self(this);
     model_ = new InsuranceGridModel(
         [self](const PayProfile &profile, const QString &detail) {
             if (!self) return;
             // The failure stays on this screen; the stored profile is unchanged.
-            guardedCall(self, [self, profile, detail] { self->hr().updatePayProfile(profile, detail); });
+            guardedCall(self,
+                        [self, profile, detail] { self->hr().updatePayProfile(profile, detail); });
         },
         [self](const QString &title) {
             if (!self) return;
-            MessageBar::show(self, QStringLiteral("「") + title +
-                                       QStringLiteral("」에 넣은 값을 숫자로 읽을 수 없어 저장된 값을 그대로 둡니다."));
+            MessageBar::show(
+                self, QStringLiteral("「") + title +
+                          QStringLiteral(
+                              "」에 넣은 값을 숫자로 읽을 수 없어 저장된 값을 그대로 둡니다."));
         },
         this);
     grid_ = new QTableView(this);
@@ -110,8 +125,9 @@ void InsuranceTab::refresh() {
     for (PayProfile &profile : ops.payProfiles()) {
         const std::optional<PiiIdentity> identity = vault.identity(profile.employeeId);
         InsuranceGridRow row;
-        row.birthDate = identity && identity->birthDate && !identity->birthDate->isEmpty() ? *identity->birthDate
-                                                                                            : QStringLiteral("-");
+        row.birthDate = identity && identity->birthDate && !identity->birthDate->isEmpty()
+                            ? *identity->birthDate
+                            : QStringLiteral("-");
         row.wage = wageText(vault.currentSalary(profile.employeeId));
         row.profile = std::move(profile);
         rows.push_back(std::move(row));

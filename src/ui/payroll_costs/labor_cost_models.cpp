@@ -7,24 +7,30 @@
 
 namespace {
 
-const QStringList kMonthColumns = {"월",      "인원",     "지급합계", "국민연금", "건강보험", "장기요양",
-                                   "고용보험", "근로자4대", "회사부담", "산재",    "공제합계", "실지급액"};
-const QStringList kEmployeeColumns = {"성명",     "근무일",   "기본급",   "주휴수당", "연장",     "야간",
-                                      "지급합계", "국민연금", "건강보험", "장기요양", "고용보험", "소득세",
-                                      "지방소득세", "회사부담", "산재",   "인건비",   "공제합계", "실지급액"};
+const QStringList kMonthColumns = {"월",       "인원",     "지급합계", "국민연금",
+                                   "건강보험", "장기요양", "고용보험", "근로자4대",
+                                   "회사부담", "산재",     "공제합계", "실지급액"};
+const QStringList kEmployeeColumns = {"성명",     "근무일",   "기본급",     "주휴수당", "연장",
+                                      "야간",     "지급합계", "국민연금",   "건강보험", "장기요양",
+                                      "고용보험", "소득세",   "지방소득세", "회사부담", "산재",
+                                      "인건비",   "공제합계", "실지급액"};
 
 QVariant header(const QStringList &columns, int section, Qt::Orientation orientation, int role) {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= columns.size()) return {};
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
+        section >= columns.size())
+        return {};
     return columns[section];
 }
 
 QVariant alignment(int column) {
-    return column == 0 ? QVariant(Qt::AlignLeft | Qt::AlignVCenter) : QVariant(Qt::AlignRight | Qt::AlignVCenter);
+    return column == 0 ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
+                       : QVariant(Qt::AlignRight | Qt::AlignVCenter);
 }
 
 }  // namespace
 
-void LaborCostMonthModel::setRows(const QList<LaborCostPeriod> &months, int selectedMonth, const QColor &accent) {
+void LaborCostMonthModel::setRows(const QList<LaborCostPeriod> &months, int selectedMonth,
+                                  const QColor &accent) {
     beginResetModel();
     months_ = months;
     selected_ = selectedMonth;
@@ -58,19 +64,32 @@ QVariant LaborCostMonthModel::data(const QModelIndex &index, int role) const {
     }
     if (role != Qt::DisplayRole) return {};
     switch (index.column()) {
-    case 0: return QString::number(m.month) + QStringLiteral("월");
-    case 1: return QString::number(m.employeeCount);
-    case 2: return won(m.grossPay);
-    case 3: return won(m.np);
-    case 4: return won(m.hi);
-    case 5: return won(m.ltc);
-    case 6: return won(m.ei);
-    case 7: return won(m.fourInsurance);
-    case 8: return won(m.employerInsurance);
-    case 9: return won(m.wc);
-    case 10: return won(m.totalDeduction);
-    case 11: return won(m.netPay);
-    default: return {};
+    case 0:
+        return QString::number(m.month) + QStringLiteral("월");
+    case 1:
+        return QString::number(m.employeeCount);
+    case 2:
+        return won(m.grossPay);
+    case 3:
+        return won(m.np);
+    case 4:
+        return won(m.hi);
+    case 5:
+        return won(m.ltc);
+    case 6:
+        return won(m.ei);
+    case 7:
+        return won(m.fourInsurance);
+    case 8:
+        return won(m.employerInsurance);
+    case 9:
+        return won(m.wc);
+    case 10:
+        return won(m.totalDeduction);
+    case 11:
+        return won(m.netPay);
+    default:
+        return {};
     }
 }
 
@@ -141,28 +160,48 @@ QVariant LaborCostEmployeeModel::data(const QModelIndex &index, int role) const 
     }
     if (role != Qt::DisplayRole) return {};
     switch (column) {
-    case 0: return r.employeeName;
-    case 1: return realText(r.workDays);
-    case 2: return won(r.basePay);
-    case 3: return won(r.weeklyHoliday);
-    case 4: return won(r.overtime);
-    case 5: return won(r.night);
-    case 6: return won(r.grossPay);
-    case 7: return won(r.np);
-    case 8: return won(r.hi);
-    case 9: return won(r.ltc);
-    case 10: return won(r.ei);
-    case 11: return won(r.it);
-    case 12: return won(r.lit);
-    case 13: return won(employerShare(r));
-    case 14: return won(r.wc);
-    case 15: return won(r.grossPay + employerShare(r));
-    case 16: return won(r.totalDeduction);
-    case 17: return won(r.netPay);
-    default: return {};
+    case 0:
+        return r.employeeName;
+    case 1:
+        return realText(r.workDays);
+    case 2:
+        return won(r.basePay);
+    case 3:
+        return won(r.weeklyHoliday);
+    case 4:
+        return won(r.overtime);
+    case 5:
+        return won(r.night);
+    case 6:
+        return won(r.grossPay);
+    case 7:
+        return won(r.np);
+    case 8:
+        return won(r.hi);
+    case 9:
+        return won(r.ltc);
+    case 10:
+        return won(r.ei);
+    case 11:
+        return won(r.it);
+    case 12:
+        return won(r.lit);
+    case 13:
+        return won(employerShare(r));
+    case 14:
+        return won(r.wc);
+    case 15:
+        return won(r.grossPay + employerShare(r));
+    case 16:
+        return won(r.totalDeduction);
+    case 17:
+        return won(r.netPay);
+    default:
+        return {};
     }
 }
 
-QVariant LaborCostEmployeeModel::headerData(int section, Qt::Orientation orientation, int role) const {
+QVariant LaborCostEmployeeModel::headerData(int section, Qt::Orientation orientation,
+                                            int role) const {
     return header(kEmployeeColumns, section, orientation, role);
 }

@@ -54,7 +54,8 @@ QTableView *newTable(QAbstractItemModel *model, int rowHeight, QWidget *parent) 
 void fitHeight(QTableView *table) {
     const int rows = table->model()->rowCount();
     const int scroll = table->horizontalScrollBar()->sizeHint().height();
-    table->setFixedHeight(table->horizontalHeader()->height() + rows * table->verticalHeader()->defaultSectionSize() +
+    table->setFixedHeight(table->horizontalHeader()->height() +
+                          rows * table->verticalHeader()->defaultSectionSize() +
                           2 * table->frameWidth() + scroll);
 }
 
@@ -70,7 +71,8 @@ QList<ChoicePicker::Choice> yearChoices(int currentYear, int shownYear) {
 }  // namespace
 
 LaborCostTab::LaborCostTab(const ShellContext &context, QDate today, QWidget *parent)
-    : RefreshingPage(context.hr, parent), context_(context), today_(today), year_(today.year()), month_(today.month()) {
+    : RefreshingPage(context.hr, parent), context_(context), today_(today), year_(today.year()),
+      month_(today.month()) {
     setObjectName(QStringLiteral("laborCostTab"));
     // Once, at creation: the newest pay month, when there is one.
     if (!context.hr.payrollPeriods().empty()) {
@@ -88,7 +90,8 @@ LaborCostTab::LaborCostTab(const ShellContext &context, QDate today, QWidget *pa
     column->setContentsMargins(4, 12, 4, 16);
     column->setSpacing(10);
     addTabHeading(column, page, QStringLiteral("인건비 지급현황 조회"),
-                  QStringLiteral("월별 지급합계·근로자 4대보험 공제·회사부담(산재 포함)·실지급액을 조회합니다. 급여 계산 후에 숫자가 채워집니다."));
+                  QStringLiteral("월별 지급합계·근로자 4대보험 공제·회사부담(산재 포함)·실지급액을 "
+                                 "조회합니다. 급여 계산 후에 숫자가 채워집니다."));
 
     auto *controls = new QWidget(page);
     auto *flow = new FlowLayout(controls, 12, 8);
@@ -109,7 +112,8 @@ LaborCostTab::LaborCostTab(const ShellContext &context, QDate today, QWidget *pa
         year_ = static_cast<int>(y);
         refreshNow();
     });
-    connect(monthPicker_, &ChoicePicker::picked, this, [this](qint64 m) { chooseMonth(static_cast<int>(m)); });
+    connect(monthPicker_, &ChoicePicker::picked, this,
+            [this](qint64 m) { chooseMonth(static_cast<int>(m)); });
     connect(excel_, &QPushButton::clicked, this, [this] { run([this] { saveExcel(); }); });
 
     cardsHost_ = new QVBoxLayout();
@@ -123,7 +127,9 @@ LaborCostTab::LaborCostTab(const ShellContext &context, QDate today, QWidget *pa
     monthTable_->setCursor(Qt::PointingHandCursor);
     connect(monthTable_, &QTableView::clicked, this, [this](const QModelIndex &index) {
         if (index.column() != 0 || index.row() >= monthModel_->months().size()) return;
-        run([this, index] { chooseMonth(static_cast<int>(monthModel_->months()[index.row()].month)); });
+        run([this, index] {
+            chooseMonth(static_cast<int>(monthModel_->months()[index.row()].month));
+        });
     });
     column->addWidget(monthTable_);
 
@@ -138,8 +144,9 @@ LaborCostTab::LaborCostTab(const ShellContext &context, QDate today, QWidget *pa
     employeeTable_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
     employeeTable_->horizontalHeader()->resizeSection(0, 170);
     column->addWidget(employeeTable_);
-    noEmployees_ = new EmptyState(PayrollCostIcons::payments(), QStringLiteral("해당 월 급여대장이 없습니다."), std::nullopt,
-                                  nullptr, true, page);
+    noEmployees_ =
+        new EmptyState(PayrollCostIcons::payments(), QStringLiteral("해당 월 급여대장이 없습니다."),
+                       std::nullopt, nullptr, true, page);
     column->addWidget(noEmployees_);
     column->addStretch(1);
     scroll->setWidget(page);
@@ -182,11 +189,15 @@ void LaborCostTab::refresh() {
 void LaborCostTab::rebuildCards(const std::optional<LaborCostPeriod> &selected, qint64 yearNet) {
     const LaborCostPeriod m = selected.value_or(LaborCostPeriod{});
     QList<QWidget *> cards{
-        new StatCard(yearMonth(year_, month_) + QStringLiteral(" 지급합계"), won(m.grossPay), PayrollCostIcons::payments()),
-        new StatCard(QStringLiteral("근로자 4대보험"), won(m.fourInsurance), PayrollCostIcons::healthAndSafety()),
-        new StatCard(QStringLiteral("회사부담(산재 포함)"), won(m.employerInsurance), PayrollCostIcons::building()),
+        new StatCard(yearMonth(year_, month_) + QStringLiteral(" 지급합계"), won(m.grossPay),
+                     PayrollCostIcons::payments()),
+        new StatCard(QStringLiteral("근로자 4대보험"), won(m.fourInsurance),
+                     PayrollCostIcons::healthAndSafety()),
+        new StatCard(QStringLiteral("회사부담(산재 포함)"), won(m.employerInsurance),
+                     PayrollCostIcons::building()),
         new StatCard(QStringLiteral("실지급액"), won(m.netPay), PayrollCostIcons::wallet()),
-        new StatCard(QString::number(year_) + QStringLiteral("년 실지급 누계"), won(yearNet), ComponentIcons::calendar()),
+        new StatCard(QString::number(year_) + QStringLiteral("년 실지급 누계"), won(yearNet),
+                     ComponentIcons::calendar()),
     };
     delete cards_;
     cards_ = new ResponsiveTileGrid(cards, 210, 8, 8, 5);
@@ -203,18 +214,22 @@ QList<std::pair<QString, QString>> LaborCostTab::cards() const {
     return shown;
 }
 
-QString LaborCostTab::employeeSectionTitle() const { return employeeTitle_ ? employeeTitle_->title() : QString(); }
+QString LaborCostTab::employeeSectionTitle() const {
+    return employeeTitle_ ? employeeTitle_->title() : QString();
+}
 
 void LaborCostTab::saveExcel() {
     const int year = year_;
     const int month = month_;
     const QList<LaborCostEmployeeRow> rows = employees_;
     const QList<LaborCostPeriod> months = months_;
-    SaveAction save{QStringLiteral("xlsx"), QStringLiteral("Excel"),
-                    QStringLiteral("인건비_%1%2.xlsx").arg(year).arg(month, 2, 10, QLatin1Char('0'))};
+    SaveAction save{
+        QStringLiteral("xlsx"), QStringLiteral("Excel"),
+        QStringLiteral("인건비_%1%2.xlsx").arg(year).arg(month, 2, 10, QLatin1Char('0'))};
     save.failureAlone = true;
     save.run(this, [this, year, month, rows, months] {
         PayrollMonthExports::bindWorkbookStyle(context_);
-        return PayrollCostWorkbooks::laborCost(hr().company().name, year, month, rows, months, AppColors::current());
+        return PayrollCostWorkbooks::laborCost(hr().company().name, year, month, rows, months,
+                                               AppColors::current());
     });
 }

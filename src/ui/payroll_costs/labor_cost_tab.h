@@ -27,7 +27,8 @@ class LaborCostTab : public RefreshingPage {
 
 public:
     // `today` stands for the calendar date; it starts on the newest pay month when there is one.
-    explicit LaborCostTab(const ShellContext &context, QDate today = QDate::currentDate(), QWidget *parent = nullptr);
+    explicit LaborCostTab(const ShellContext &context, QDate today = QDate::currentDate(),
+                          QWidget *parent = nullptr);
 
     int year() const { return year_; }
     int month() const { return month_; }

@@ -5,7 +5,8 @@
 #include <QApplication>
 #include <QPainter>
 
-void NameCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const {
+void NameCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                             const QModelIndex &index) const {
     if (!index.data(SubTextRole).isValid()) {
         QStyledItemDelegate::paint(painter, option, index);
         return;
@@ -13,7 +14,8 @@ void NameCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     paintTwoLines(painter, option, index);
 }
 
-void NameCellDelegate::paintTwoLines(QPainter *painter, QStyleOptionViewItem option, const QModelIndex &index) {
+void NameCellDelegate::paintTwoLines(QPainter *painter, QStyleOptionViewItem option,
+                                     const QModelIndex &index) {
     option.text = index.data(Qt::DisplayRole).toString();
     const QVariant background = index.data(Qt::BackgroundRole);
     if (background.canConvert<QBrush>()) option.backgroundBrush = background.value<QBrush>();
@@ -26,13 +28,14 @@ void NameCellDelegate::paintTwoLines(QPainter *painter, QStyleOptionViewItem opt
     const QColor text = option.palette.color(QPalette::Text);
     painter->setPen(text);
     painter->setFont(UiFonts::body(QFont::Bold));
-    painter->drawText(QRect(area.left(), area.top(), area.width(), area.height() / 2), Qt::AlignLeft | Qt::AlignBottom,
-                      name);
+    painter->drawText(QRect(area.left(), area.top(), area.width(), area.height() / 2),
+                      Qt::AlignLeft | Qt::AlignBottom, name);
     painter->setFont(UiFonts::smallBody());
     QColor muted = text;
     muted.setAlphaF(0.65f);
     painter->setPen(muted);
-    painter->drawText(QRect(area.left(), area.top() + area.height() / 2 + 2, area.width(), area.height() / 2),
-                      Qt::AlignLeft | Qt::AlignTop, index.data(SubTextRole).toString());
+    painter->drawText(
+        QRect(area.left(), area.top() + area.height() / 2 + 2, area.width(), area.height() / 2),
+        Qt::AlignLeft | Qt::AlignTop, index.data(SubTextRole).toString());
     painter->restore();
 }

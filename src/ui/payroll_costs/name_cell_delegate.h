@@ -12,8 +12,10 @@ public:
 
     using QStyledItemDelegate::QStyledItemDelegate;
 
-    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override;
 
     // The two lines over the cell's background; for delegates that draw other cells too.
-    static void paintTwoLines(QPainter *painter, QStyleOptionViewItem option, const QModelIndex &index);
+    static void paintTwoLines(QPainter *painter, QStyleOptionViewItem option,
+                              const QModelIndex &index);
 };

@@ -16,11 +16,11 @@ public:
 
     // The labour cost with the chart of gross and net pay in the preset's accent and success.
     static QByteArray laborCost(const QString &companyName, int year, int month,
-                                const QList<LaborCostEmployeeRow> &rows, const QList<LaborCostPeriod> &months,
-                                const AppColors &preset);
+                                const QList<LaborCostEmployeeRow> &rows,
+                                const QList<LaborCostPeriod> &months, const AppColors &preset);
     // `status` is the pay month's status code, or "없음".
-    static QByteArray withholding(const QString &companyName, int year, int month, const QString &status,
-                                  const QList<LaborCostEmployeeRow> &rows);
-    static QByteArray insurance(const QString &companyName, const QString &firstDay, const QString &lastDay,
-                                const QList<InsuranceRosterRow> &rows);
+    static QByteArray withholding(const QString &companyName, int year, int month,
+                                  const QString &status, const QList<LaborCostEmployeeRow> &rows);
+    static QByteArray insurance(const QString &companyName, const QString &firstDay,
+                                const QString &lastDay, const QList<InsuranceRosterRow> &rows);
 };

@@ -35,7 +35,8 @@ void keepDigitsOnly(QLineEdit *edit) {
 
 }  // namespace
 
-PayrollRatesDialog::PayrollRatesDialog(const PayrollRates &shown, QWidget *parent) : QDialog(parent), shown_(shown) {
+PayrollRatesDialog::PayrollRatesDialog(const PayrollRates &shown, QWidget *parent)
+    : QDialog(parent), shown_(shown) {
     setObjectName(QStringLiteral("payrollRatesDialog"));
     setWindowTitle(QStringLiteral("보험·세율·공제액"));
     setModal(true);
@@ -68,7 +69,10 @@ PayrollRatesDialog::PayrollRatesDialog(const PayrollRates &shown, QWidget *paren
         fields_ << edit;
     }
     column->addWidget(boldHeading(QStringLiteral("사원 화면 표시 항목"), content));
-    auto *note = new QLabel(QStringLiteral("끈 항목은 사원 상세·보험설정에서 숨깁니다. 본인을 끄면 계산은 기본공제를 적용하고, 나머지는 적용하지 않습니다."), content);
+    auto *note =
+        new QLabel(QStringLiteral("끈 항목은 사원 상세·보험설정에서 숨깁니다. 본인을 끄면 계산은 "
+                                  "기본공제를 적용하고, 나머지는 적용하지 않습니다."),
+                   content);
     note->setTextFormat(Qt::PlainText);
     note->setWordWrap(true);
     column->addWidget(note);

@@ -24,7 +24,9 @@ std::optional<qint64> readAmount(const QString &text) {
     return value;
 }
 
-QString quoted(const char *label) { return QStringLiteral("「") + QString::fromUtf8(label) + QStringLiteral("」"); }
+QString quoted(const char *label) {
+    return QStringLiteral("「") + QString::fromUtf8(label) + QStringLiteral("」");
+}
 
 }  // namespace
 
@@ -74,7 +76,9 @@ const std::array<PayrollRateSwitch, 9> &PayrollRatesFields::switches() {
     return table;
 }
 
-QString PayrollRatesFields::pct(int digits, double x) { return QString::number(x * 100.0, 'f', digits); }
+QString PayrollRatesFields::pct(int digits, double x) {
+    return QString::number(x * 100.0, 'f', digits);
+}
 
 QString PayrollRatesFields::shownFields(const PayrollRates &rates) {
     QStringList words;
@@ -95,23 +99,30 @@ PayrollRates PayrollRatesFields::read(const PayrollRates &shown, const QStringLi
     PayrollRates next = shown;
     for (std::size_t i = 0; i < fields().size(); ++i) {
         const PayrollRateField &field = fields()[i];
-        const QString text = static_cast<qsizetype>(i) < texts.size() ? texts[static_cast<qsizetype>(i)] : QString();
+        const QString text =
+            static_cast<qsizetype>(i) < texts.size() ? texts[static_cast<qsizetype>(i)] : QString();
         if (field.isRate()) {
             const std::optional<double> percent = readRate(text);
             if (!percent) continue;
-            if (*percent < 0) throw StateError(quoted(field.label) + QStringLiteral("에는 0 이상의 요율을 넣으세요."));
-            if (*percent >= 100) throw StateError(quoted(field.label) + QStringLiteral("은 100% 미만이어야 합니다."));
+            if (*percent < 0)
+                throw StateError(quoted(field.label) +
+                                 QStringLiteral("에는 0 이상의 요율을 넣으세요."));
+            if (*percent >= 100)
+                throw StateError(quoted(field.label) +
+                                 QStringLiteral("은 100% 미만이어야 합니다."));
             next.*field.rate = *percent / 100.0;
         } else {
             const std::optional<qint64> amount = readAmount(text);
             if (!amount) continue;
-            if (*amount < 0) throw StateError(quoted(field.label) + QStringLiteral("에는 0 이상의 금액을 넣으세요."));
+            if (*amount < 0)
+                throw StateError(quoted(field.label) +
+                                 QStringLiteral("에는 0 이상의 금액을 넣으세요."));
             next.*field.amount = *amount;
         }
     }
     if (next.pensionMin > next.pensionMax) {
-        throw StateError(quoted(fields()[1].label) + QStringLiteral("이 ") + quoted(fields()[2].label) +
-                         QStringLiteral("보다 큽니다."));
+        throw StateError(quoted(fields()[1].label) + QStringLiteral("이 ") +
+                         quoted(fields()[2].label) + QStringLiteral("보다 큽니다."));
     }
     for (std::size_t i = 0; i < switches().size() && i < switchesOn.size(); ++i) {
         next.*switches()[i].member = switchesOn[i];

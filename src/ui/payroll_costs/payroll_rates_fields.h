@@ -47,5 +47,6 @@ public:
     // The settings the dialog's texts (one per field, in order) and switches make. An empty or
     // unreadable text keeps the value of `shown`. Refused with a sentence naming the field: a
     // negative value, a rate of 100 % or more, a pension floor above its ceiling.
-    static PayrollRates read(const PayrollRates &shown, const QStringList &texts, const std::vector<bool> &switchesOn);
+    static PayrollRates read(const PayrollRates &shown, const QStringList &texts,
+                             const std::vector<bool> &switchesOn);
 };

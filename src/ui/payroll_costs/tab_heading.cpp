@@ -5,7 +5,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-void addTabHeading(QVBoxLayout *column, QWidget *page, const QString &heading, const QString &line) {
+void addTabHeading(QVBoxLayout *column, QWidget *page, const QString &heading,
+                   const QString &line) {
     auto *title = new QLabel(heading, page);
     title->setTextFormat(Qt::PlainText);
     title->setFont(UiFonts::sized(20, QFont::Bold));

@@ -26,7 +26,9 @@
 
 namespace {
 
-QString yyyymm(int year, int month) { return QStringLiteral("%1%2").arg(year).arg(month, 2, 10, QLatin1Char('0')); }
+QString yyyymm(int year, int month) {
+    return QStringLiteral("%1%2").arg(year).arg(month, 2, 10, QLatin1Char('0'));
+}
 
 }  // namespace
 
@@ -72,15 +74,19 @@ TaxRosterTab::TaxRosterTab(const ShellContext &context, QDate today, QWidget *pa
     auto *buttons = new QWidget(this);
     auto *flow = new FlowLayout(buttons, 12, 8);
     flow->setContentsMargins(0, 0, 0, 0);
-    withholdingButton_ = new QPushButton(PayrollCostIcons::table(), QStringLiteral("원천징수부 엑셀"), buttons);
+    withholdingButton_ =
+        new QPushButton(PayrollCostIcons::table(), QStringLiteral("원천징수부 엑셀"), buttons);
     withholdingButton_->setProperty("variant", QStringLiteral("filled"));
-    insuranceButton_ = new QPushButton(PayrollCostIcons::healthAndSafety(), QStringLiteral("취득·상실 명부"), buttons);
+    insuranceButton_ = new QPushButton(PayrollCostIcons::healthAndSafety(),
+                                       QStringLiteral("취득·상실 명부"), buttons);
     insuranceButton_->setProperty("variant", QStringLiteral("outlined"));
     flow->addWidget(withholdingButton_);
     flow->addWidget(insuranceButton_);
     column->addWidget(buttons);
-    connect(withholdingButton_, &QPushButton::clicked, this, [this] { run([this] { saveWithholding(); }); });
-    connect(insuranceButton_, &QPushButton::clicked, this, [this] { run([this] { saveInsurance(); }); });
+    connect(withholdingButton_, &QPushButton::clicked, this,
+            [this] { run([this] { saveWithholding(); }); });
+    connect(insuranceButton_, &QPushButton::clicked, this,
+            [this] { run([this] { saveInsurance(); }); });
 
     // The pickers stand above the list rather than in it: the list's widgets are replaced on
     // every refresh, and a picker must outlive the choice that caused one.
@@ -99,7 +105,8 @@ QString TaxRosterTab::lastDay(int year, int month) {
 }
 
 void TaxRosterTab::refresh() {
-    yearPicker_->setChoices(ChoicePicker::yearSpan(std::min(earliestYear_, year_ - 1), today_.year() + 1), year_);
+    yearPicker_->setChoices(
+        ChoicePicker::yearSpan(std::min(earliestYear_, year_ - 1), today_.year() + 1), year_);
     monthPicker_->setChoices(ChoicePicker::months(), month_);
 
     period_ = hr().store().ops().payrollPeriodByYearMonth(year_, month_);
@@ -109,40 +116,46 @@ void TaxRosterTab::refresh() {
         hr().store().insuranceRoster(firstDay(year_, month_), lastDay(year_, month_));
     roster_ = QList<InsuranceRosterRow>(roster.begin(), roster.end());
 
-    status_->setText(period_ ? QStringLiteral("급여월 ") + periodStatusLabel(period_->status) + QStringLiteral("  ·  ") +
-                                   QString::number(withholding_.size()) + QStringLiteral("명")
+    status_->setText(period_ ? QStringLiteral("급여월 ") + periodStatusLabel(period_->status) +
+                                   QStringLiteral("  ·  ") + QString::number(withholding_.size()) +
+                                   QStringLiteral("명")
                              : QStringLiteral("이 달 급여월이 없습니다."));
 
     const QList<LaborCostEmployeeRow> rows = withholding_;
-    ListSection first{{new SectionTitle(QStringLiteral("원천징수부"))},
-                      static_cast<int>(rows.size()),
-                      [rows](int i) {
-                          const LaborCostEmployeeRow &r = rows[i];
-                          ListRow row;
-                          row.title = r.employeeName + QStringLiteral("  ·  ") + r.employeeNo;
-                          row.subtitle = QStringLiteral("소득세 ") + won(r.it) + QStringLiteral("  ·  지방세 ") + won(r.lit) +
-                                         QStringLiteral("  ·  4대보험 ") + won(r.np + r.hi + r.ltc + r.ei);
-                          row.trailing = won(r.netPay);
-                          row.icon = PayrollCostIcons::receipt();
-                          return row;
-                      },
-                      new EmptyState(PayrollCostIcons::receipt(), QStringLiteral("이 달 급여 명세가 없습니다."), std::nullopt,
-                                     nullptr, true)};
+    ListSection first{
+        {new SectionTitle(QStringLiteral("원천징수부"))},
+        static_cast<int>(rows.size()),
+        [rows](int i) {
+            const LaborCostEmployeeRow &r = rows[i];
+            ListRow row;
+            row.title = r.employeeName + QStringLiteral("  ·  ") + r.employeeNo;
+            row.subtitle = QStringLiteral("소득세 ") + won(r.it) + QStringLiteral("  ·  지방세 ") +
+                           won(r.lit) + QStringLiteral("  ·  4대보험 ") +
+                           won(r.np + r.hi + r.ltc + r.ei);
+            row.trailing = won(r.netPay);
+            row.icon = PayrollCostIcons::receipt();
+            return row;
+        },
+        new EmptyState(PayrollCostIcons::receipt(), QStringLiteral("이 달 급여 명세가 없습니다."),
+                       std::nullopt, nullptr, true)};
     const QList<InsuranceRosterRow> events = roster_;
     ListSection second{{new SectionTitle(QStringLiteral("취득·상실"))},
                        static_cast<int>(events.size()),
                        [events](int i) {
                            const InsuranceRosterRow &r = events[i];
                            ListRow row;
-                           row.title = r.event + QStringLiteral("  ") + r.employeeName + QStringLiteral("  ·  ") + r.employeeNo;
+                           row.title = r.event + QStringLiteral("  ") + r.employeeName +
+                                       QStringLiteral("  ·  ") + r.employeeNo;
                            row.subtitle = r.eventDate + QStringLiteral("  ·  ") +
-                                          (r.departmentName && !r.departmentName->isEmpty() ? *r.departmentName
-                                                                                            : QStringLiteral("-"));
+                                          (r.departmentName && !r.departmentName->isEmpty()
+                                               ? *r.departmentName
+                                               : QStringLiteral("-"));
                            row.icon = PayrollCostIcons::healthAndSafety();
                            return row;
                        },
-                       new EmptyState(PayrollCostIcons::healthAndSafety(), QStringLiteral("이 기간 입사·퇴사가 없습니다."),
-                                      std::nullopt, nullptr, true)};
+                       new EmptyState(PayrollCostIcons::healthAndSafety(),
+                                      QStringLiteral("이 기간 입사·퇴사가 없습니다."), std::nullopt,
+                                      nullptr, true)};
     list_->setSections({first, second});
     setControlsEnabled();
 }
@@ -164,14 +177,16 @@ void TaxRosterTab::saveWithholding() {
     const int month = month_;
     const QString status = period_ ? period_->status : QStringLiteral("없음");
     const QList<LaborCostEmployeeRow> rows = withholding_;
-    SaveAction save{QStringLiteral("xlsx"), QStringLiteral("Excel"), QStringLiteral("원천징수부_") + yyyymm(year, month) + QStringLiteral(".xlsx")};
+    SaveAction save{QStringLiteral("xlsx"), QStringLiteral("Excel"),
+                    QStringLiteral("원천징수부_") + yyyymm(year, month) + QStringLiteral(".xlsx")};
     save.failureAlone = true;
     save.successLead.clear();
     save.run(
         this,
         [this, year, month, status, rows] {
             PayrollMonthExports::bindWorkbookStyle(context_);
-            return PayrollCostWorkbooks::withholding(hr().company().name, year, month, status, rows);
+            return PayrollCostWorkbooks::withholding(hr().company().name, year, month, status,
+                                                     rows);
         },
         whileBusy());
 }
@@ -182,7 +197,8 @@ void TaxRosterTab::saveInsurance() {
     const QString last = lastDay(year_, month_);
     const QList<InsuranceRosterRow> rows = roster_;
     SaveAction save{QStringLiteral("xlsx"), QStringLiteral("Excel"),
-                    QStringLiteral("4대보험_취득상실_") + yyyymm(year_, month_) + QStringLiteral(".xlsx")};
+                    QStringLiteral("4대보험_취득상실_") + yyyymm(year_, month_) +
+                        QStringLiteral(".xlsx")};
     save.failureAlone = true;
     save.successLead.clear();
     save.run(

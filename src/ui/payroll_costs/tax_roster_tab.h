@@ -24,7 +24,8 @@ class TaxRosterTab : public RefreshingPage {
 
 public:
     // Starts on the month before `today`'s.
-    explicit TaxRosterTab(const ShellContext &context, QDate today = QDate::currentDate(), QWidget *parent = nullptr);
+    explicit TaxRosterTab(const ShellContext &context, QDate today = QDate::currentDate(),
+                          QWidget *parent = nullptr);
 
     int year() const { return year_; }
     int month() const { return month_; }

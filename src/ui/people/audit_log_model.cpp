@@ -20,7 +20,8 @@ QVariant AuditLogModel::data(const QModelIndex &index, int role) const {
     if (!index.isValid() || index.row() >= rowCount()) return {};
     const AuditLog &entry = entries_.at(static_cast<std::size_t>(index.row()));
     if (role == Qt::DisplayRole) return auditActionLabel(entry.action);
-    if (role == PeopleCardDelegate::linesRole) return QStringList{subjectLine(entry), actorLine(entry)};
+    if (role == PeopleCardDelegate::linesRole)
+        return QStringList{subjectLine(entry), actorLine(entry)};
     return {};
 }
 
@@ -33,6 +34,7 @@ QString AuditLogModel::subjectLine(const AuditLog &entry) {
 
 QString AuditLogModel::actorLine(const AuditLog &entry) {
     QString line = entry.actorLabel();
-    if (entry.actorRole) line += QStringLiteral(" · ") + SessionActorDialog::roleLabel(*entry.actorRole);
+    if (entry.actorRole)
+        line += QStringLiteral(" · ") + SessionActorDialog::roleLabel(*entry.actorRole);
     return line + QStringLiteral("  ·  ") + entry.createdAt;
 }

@@ -32,9 +32,10 @@ namespace {
 const ChipRow::Choices &kindChoices() {
     static const ChipRow::Choices choices = [] {
         ChipRow::Choices kinds{{QStringLiteral("전체"), QString()}};
-        for (const char *code : {AuditEntity::payrollPeriod, AuditEntity::payroll, AuditEntity::payrollItem,
-                                 AuditEntity::employee, AuditEntity::leaveRequest, AuditEntity::attendance,
-                                 AuditEntity::appUser, AuditEntity::yearEnd, AuditEntity::database}) {
+        for (const char *code :
+             {AuditEntity::payrollPeriod, AuditEntity::payroll, AuditEntity::payrollItem,
+              AuditEntity::employee, AuditEntity::leaveRequest, AuditEntity::attendance,
+              AuditEntity::appUser, AuditEntity::yearEnd, AuditEntity::database}) {
             const QString kind = QString::fromLatin1(code);
             kinds.emplace_back(auditEntityLabel(kind), kind);
         }
@@ -45,7 +46,8 @@ const ChipRow::Choices &kindChoices() {
 
 }  // namespace
 
-AuditLogScreen::AuditLogScreen(const ShellContext &context, const std::optional<QString> &entityType, QWidget *parent)
+AuditLogScreen::AuditLogScreen(const ShellContext &context,
+                               const std::optional<QString> &entityType, QWidget *parent)
     : RefreshingPage(context.hr, parent), entityType_(entityType.value_or(QString())) {
     setObjectName(QStringLiteral("auditLogScreen"));
     auto *column = new QVBoxLayout(this);
@@ -93,7 +95,8 @@ AuditLogScreen::AuditLogScreen(const ShellContext &context, const std::optional<
     countRow->addWidget(count_, 1);
     export_ = new QPushButton(QStringLiteral("엑셀"), this);
     ThemeFollower::attach(export_, [this] {
-        export_->setIcon(QIcon(ShellIcons::pixmap(ShellIcon::book, 18, AppColors::current().textMuted, export_->devicePixelRatioF())));
+        export_->setIcon(QIcon(ShellIcons::pixmap(
+            ShellIcon::book, 18, AppColors::current().textMuted, export_->devicePixelRatioF())));
     });
     export_->setObjectName(QStringLiteral("auditExportButton"));
     export_->setProperty("variant", QStringLiteral("text"));
@@ -111,8 +114,9 @@ AuditLogScreen::AuditLogScreen(const ShellContext &context, const std::optional<
     list_->setSelectionMode(QAbstractItemView::NoSelection);
     list_->setStyleSheet(QStringLiteral("QListView { background: transparent; border: none; }"));
     column->addWidget(list_, 1);
-    empty_ = new EmptyState(ShellIcons::icon(ShellIcon::history), QStringLiteral("기록이 없습니다."),
-                            QStringLiteral("검색어나 종류를 바꿔 보세요."), nullptr, true, this);
+    empty_ =
+        new EmptyState(ShellIcons::icon(ShellIcon::history), QStringLiteral("기록이 없습니다."),
+                       QStringLiteral("검색어나 종류를 바꿔 보세요."), nullptr, true, this);
     column->addWidget(empty_, 1, Qt::AlignHCenter);
 
     connect(search_, &QLineEdit::textChanged, this, [this] { refreshNow(); });
@@ -125,7 +129,8 @@ AuditLogScreen::AuditLogScreen(const ShellContext &context, const std::optional<
 }
 
 void AuditLogScreen::refresh() {
-    const std::optional<QString> kind = entityType_.isEmpty() ? std::nullopt : std::optional<QString>(entityType_);
+    const std::optional<QString> kind =
+        entityType_.isEmpty() ? std::nullopt : std::optional<QString>(entityType_);
     model_->setEntries(hr().auditLogs(kind, search_->text()));
     chips_->select(entityType_);
     const int rows = model_->rowCount();
@@ -139,6 +144,7 @@ void AuditLogScreen::refresh() {
 void AuditLogScreen::exportWorkbook() {
     // The rows of the last build, exactly as shown.
     const QList<AuditLog> rows(model_->entries().begin(), model_->entries().end());
-    const SaveAction save{QStringLiteral("xlsx"), QStringLiteral("Excel"), QStringLiteral("감사로그.xlsx")};
+    const SaveAction save{QStringLiteral("xlsx"), QStringLiteral("Excel"),
+                          QStringLiteral("감사로그.xlsx")};
     save.run(this, [rows] { return PeopleDocuments::auditWorkbook(rows); });
 }

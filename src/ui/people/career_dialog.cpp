@@ -27,7 +27,8 @@ CareerDialog::CareerDialog(const std::optional<CareerEntry> &entry, QWidget *par
     addText(QStringLiteral("담당업무"), shown.jobDescription.value_or(QString()));
     start_ = new DateField(QStringLiteral("시작일"), shown.startDate, {}, false, false, this);
     column->addWidget(start_);
-    end_ = new DateField(QStringLiteral("종료일"), shown.endDate.value_or(QString()), {}, true, false, this);
+    end_ = new DateField(QStringLiteral("종료일"), shown.endDate.value_or(QString()), {}, true,
+                         false, this);
     column->addWidget(end_);
     addText(QStringLiteral("비고"), shown.note.value_or(QString()));
 

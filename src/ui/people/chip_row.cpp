@@ -46,7 +46,8 @@ QString ChipRow::selected() const {
 
 QPushButton *ChipRow::chip(const QString &label) const {
     for (int i = 0; i < static_cast<int>(choices_.size()); ++i) {
-        if (choices_[static_cast<std::size_t>(i)].first == label) return static_cast<QPushButton *>(group_->button(i));
+        if (choices_[static_cast<std::size_t>(i)].first == label)
+            return static_cast<QPushButton *>(group_->button(i));
     }
     return nullptr;
 }

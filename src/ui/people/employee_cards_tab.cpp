@@ -36,7 +36,8 @@ EmployeeCardsTab::EmployeeCardsTab(const ShellContext &context, QWidget *parent)
     search_->setObjectName(QStringLiteral("employeeSearchField"));
     clear_ = search_->addAction(QIcon(), QLineEdit::TrailingPosition);
     ThemeFollower::attach(search_, [this] {
-        clear_->setIcon(QIcon(ComponentIcons::tinted(ComponentIcons::clear(), 18, AppColors::current().textMuted,
+        clear_->setIcon(QIcon(ComponentIcons::tinted(ComponentIcons::clear(), 18,
+                                                     AppColors::current().textMuted,
                                                      search_->devicePixelRatioF())));
     });
     clear_->setToolTip(QStringLiteral("지우기"));
@@ -46,9 +47,11 @@ EmployeeCardsTab::EmployeeCardsTab(const ShellContext &context, QWidget *parent)
     column_->addWidget(search_);
 
     auto *filterRow = new QHBoxLayout;
-    ChipRow::Choices statuses{{QStringLiteral("전체"), QString::fromLatin1(EmploymentStatus::filterAll)}};
+    ChipRow::Choices statuses{
+        {QStringLiteral("전체"), QString::fromLatin1(EmploymentStatus::filterAll)}};
     for (const char *code : EmploymentStatus::values) {
-        statuses.emplace_back(employmentStatusLabel(QString::fromLatin1(code)), QString::fromLatin1(code));
+        statuses.emplace_back(employmentStatusLabel(QString::fromLatin1(code)),
+                              QString::fromLatin1(code));
     }
     chips_ = new ChipRow(statuses, this);
     filterRow->addWidget(chips_, 1);
@@ -70,7 +73,8 @@ EmployeeCardsTab::EmployeeCardsTab(const ShellContext &context, QWidget *parent)
     list_->setStyleSheet(QStringLiteral("QListView { background: transparent; border: none; }"));
     column_->addWidget(list_, 1);
 
-    create_ = new QPushButton(ShellIcons::icon(ShellIcon::person), QStringLiteral("사원 등록"), this);
+    create_ =
+        new QPushButton(ShellIcons::icon(ShellIcon::person), QStringLiteral("사원 등록"), this);
     create_->setObjectName(QStringLiteral("createEmployeeButton"));
     create_->setProperty("variant", QStringLiteral("filled"));
     create_->setCursor(Qt::PointingHandCursor);
@@ -83,10 +87,12 @@ EmployeeCardsTab::EmployeeCardsTab(const ShellContext &context, QWidget *parent)
         // textChanged carries the empty filter to the holder.
         search_->clear();
     });
-    connect(chips_, &ChipRow::picked, this,
-            [this](const QString &code) { run([this, code] { hr().setEmployeeFilter(std::nullopt, code); }); });
-    connect(list_, &QListView::clicked, this,
-            [this](const QModelIndex &index) { run([this, index] { openEmployee(index.row()); }); });
+    connect(chips_, &ChipRow::picked, this, [this](const QString &code) {
+        run([this, code] { hr().setEmployeeFilter(std::nullopt, code); });
+    });
+    connect(list_, &QListView::clicked, this, [this](const QModelIndex &index) {
+        run([this, index] { openEmployee(index.row()); });
+    });
     connect(create_, &QPushButton::clicked, this, [this] { run([this] { openNewEmployee(); }); });
     refreshNow();
 }
@@ -114,10 +120,15 @@ void EmployeeCardsTab::showEmptyState(bool filtered) {
     }
     if (!empty_) {
         emptyFiltered_ = filtered;
-        empty_ = filtered ? new EmptyState(ShellIcons::icon(ShellIcon::badge), QStringLiteral("조건에 맞는 사원이 없습니다."),
-                                           QStringLiteral("검색어나 재직 상태를 바꿔 보세요."), nullptr, true, this)
-                          : new EmptyState(ShellIcons::icon(ShellIcon::badge), QStringLiteral("등록된 사원이 없습니다."),
-                                           QStringLiteral("오른쪽 아래 「사원 등록」으로 넣습니다."), nullptr, true, this);
+        empty_ = filtered
+                     ? new EmptyState(ShellIcons::icon(ShellIcon::badge),
+                                      QStringLiteral("조건에 맞는 사원이 없습니다."),
+                                      QStringLiteral("검색어나 재직 상태를 바꿔 보세요."), nullptr,
+                                      true, this)
+                     : new EmptyState(ShellIcons::icon(ShellIcon::badge),
+                                      QStringLiteral("등록된 사원이 없습니다."),
+                                      QStringLiteral("오른쪽 아래 「사원 등록」으로 넣습니다."),
+                                      nullptr, true, this);
         column_->insertWidget(column_->indexOf(list_) + 1, empty_, 1, Qt::AlignHCenter);
     }
     empty_->show();
@@ -143,6 +154,7 @@ void EmployeeCardsTab::resizeEvent(QResizeEvent *event) {
 
 void EmployeeCardsTab::placeButton() {
     const QSize size(qMax(create_->sizeHint().width() + 24, 132), 44);
-    create_->setGeometry(width() - size.width() - 24, height() - size.height() - 24, size.width(), size.height());
+    create_->setGeometry(width() - size.width() - 24, height() - size.height() - 24, size.width(),
+                         size.height());
     create_->raise();
 }

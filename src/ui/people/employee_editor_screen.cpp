@@ -57,7 +57,9 @@ int countOf(const QString &text) {
     return ok ? value : 0;
 }
 
-void selectData(QComboBox *box, const QVariant &value) { box->setCurrentIndex(box->findData(value)); }
+void selectData(QComboBox *box, const QVariant &value) {
+    box->setCurrentIndex(box->findData(value));
+}
 
 QGridLayout *newGrid(QVBoxLayout *column) {
     auto *grid = new QGridLayout;
@@ -70,9 +72,10 @@ QGridLayout *newGrid(QVBoxLayout *column) {
 
 }  // namespace
 
-EmployeeEditorScreen::EmployeeEditorScreen(const ShellContext &context, std::optional<qint64> employeeId,
-                                           QWidget *parent)
-    : QWidget(parent), today([] { return QDate::currentDate(); }), context_(context), employeeId_(employeeId) {
+EmployeeEditorScreen::EmployeeEditorScreen(const ShellContext &context,
+                                           std::optional<qint64> employeeId, QWidget *parent)
+    : QWidget(parent), today([] { return QDate::currentDate(); }), context_(context),
+      employeeId_(employeeId) {
     setObjectName(QStringLiteral("employeeEditorPage"));
     setProperty("employeeId", employeeId ? QVariant(*employeeId) : QVariant());
     auto *outer = new QVBoxLayout(this);
@@ -80,7 +83,8 @@ EmployeeEditorScreen::EmployeeEditorScreen(const ShellContext &context, std::opt
 
     auto *bar = new QHBoxLayout;
     bar->addWidget(makeBackButton(this));
-    title_ = new QLabel(employeeId ? QStringLiteral("사원 상세") : QStringLiteral("사원 등록"), this);
+    title_ =
+        new QLabel(employeeId ? QStringLiteral("사원 상세") : QStringLiteral("사원 등록"), this);
     title_->setObjectName(QStringLiteral("pageTitle"));
     title_->setTextFormat(Qt::PlainText);
     title_->setProperty("textRole", QStringLiteral("topBarTitle"));
@@ -118,7 +122,8 @@ EmployeeEditorScreen::EmployeeEditorScreen(const ShellContext &context, std::opt
     addText(org, at++, QStringLiteral("사번"));
     addText(org, at++, QStringLiteral("성명"));
     addText(org, at++, QStringLiteral("영문명"));
-    addDate(org, at++, QStringLiteral("입사일"), false, true)->setText(QStringLiteral("2026-08-01"));
+    addDate(org, at++, QStringLiteral("입사일"), false, true)
+        ->setText(QStringLiteral("2026-08-01"));
     addText(org, at++, QStringLiteral("직무"));
     addText(org, at++, QStringLiteral("근무지"), QStringLiteral("서울 본사"));
     QComboBox *department = addDropdown(org, at++, QStringLiteral("부서"));
@@ -128,18 +133,23 @@ EmployeeEditorScreen::EmployeeEditorScreen(const ShellContext &context, std::opt
     addDropdown(org, at++, QStringLiteral("고용형태"));
     QComboBox *status = addDropdown(org, at++, QStringLiteral("재직상태"));
     for (const char *code : EmploymentStatus::values) {
-        status->addItem(employmentStatusLabel(QString::fromLatin1(code)), QString::fromLatin1(code));
+        status->addItem(employmentStatusLabel(QString::fromLatin1(code)),
+                        QString::fromLatin1(code));
     }
     addDate(org, at++, QStringLiteral("퇴직일"), true, false);
     addText(org, at++, QStringLiteral("업무 메모 (고유식별정보 금지)"));
     connect(status, &QComboBox::currentIndexChanged, this, [this] { syncResignVisibility(); });
 
     // The tax-relief facts; a fact the settings hide keeps its value and is saved with it.
-    column->addWidget(new SectionTitle(QStringLiteral("소득공제·감세 (급여 원천징수)"), nullptr, body));
-    auto *note = plainLabel(QStringLiteral("본인·배우자·부양가족 기본공제와 장애인/경로우대/한부모 추가공제, 자녀세액공제에 쓰입니다. "
-                                           "부양가족 수는 본인과 배우자를 뺀 기본공제 대상 인원입니다. 표시 항목과 공제 금액은 "
-                                           "설정(또는 기준→보험·세율)에서 바꿉니다."),
-                            UiFonts::smallBody(), AppColors::current().textMuted, body);
+    column->addWidget(
+        new SectionTitle(QStringLiteral("소득공제·감세 (급여 원천징수)"), nullptr, body));
+    auto *note = plainLabel(
+        QStringLiteral(
+            "본인·배우자·부양가족 기본공제와 장애인/경로우대/한부모 추가공제, 자녀세액공제에 "
+            "쓰입니다. "
+            "부양가족 수는 본인과 배우자를 뺀 기본공제 대상 인원입니다. 표시 항목과 공제 금액은 "
+            "설정(또는 기준→보험·세율)에서 바꿉니다."),
+        UiFonts::smallBody(), AppColors::current().textMuted, body);
     column->addWidget(note);
     const PayrollRates rates = hr.payrollRates();
     QGridLayout *counts = newGrid(column);
@@ -161,33 +171,47 @@ EmployeeEditorScreen::EmployeeEditorScreen(const ShellContext &context, std::opt
         QString subtitle;
         bool shown;
     } switchRows[] = {
-        {QStringLiteral("본인 기본공제"), QStringLiteral("본인을 기본공제 대상에 포함합니다."), rates.showDeductSelf},
-        {QStringLiteral("배우자 공제"), QStringLiteral("배우자가 기본공제 대상이면 켭니다."), rates.showHasSpouse},
-        {QStringLiteral("소득세 원천징수 80%"), QStringLiteral("간이세액표 세액의 80%만 원천징수합니다."), true},
-        {QStringLiteral("본인 장애인"), QStringLiteral("장애인 추가공제가 본인에게 적용됩니다."), rates.showDisabledSelf},
+        {QStringLiteral("본인 기본공제"), QStringLiteral("본인을 기본공제 대상에 포함합니다."),
+         rates.showDeductSelf},
+        {QStringLiteral("배우자 공제"), QStringLiteral("배우자가 기본공제 대상이면 켭니다."),
+         rates.showHasSpouse},
+        {QStringLiteral("소득세 원천징수 80%"),
+         QStringLiteral("간이세액표 세액의 80%만 원천징수합니다."), true},
+        {QStringLiteral("본인 장애인"), QStringLiteral("장애인 추가공제가 본인에게 적용됩니다."),
+         rates.showDisabledSelf},
         {QStringLiteral("한부모 공제"),
-         QStringLiteral("배우자가 없고 기본공제 자녀가 있는 경우. 부녀자 공제와 중복되지 않습니다."), rates.showSingleParent},
+         QStringLiteral(
+             "배우자가 없고 기본공제 자녀가 있는 경우. 부녀자 공제와 중복되지 않습니다."),
+         rates.showSingleParent},
         {QStringLiteral("부녀자 공제"),
-         QStringLiteral("여성 세대주 등. 종합소득이 설정 한도 이하일 때만 계산됩니다. 한부모와 중복 불가."),
+         QStringLiteral(
+             "여성 세대주 등. 종합소득이 설정 한도 이하일 때만 계산됩니다. 한부모와 중복 불가."),
          rates.showFemaleHouseholder},
     };
-    for (const auto &row : switchRows) addSwitch(switchColumn, row.title, row.subtitle)->setVisible(row.shown);
+    for (const auto &row : switchRows)
+        addSwitch(switchColumn, row.title, row.subtitle)->setVisible(row.shown);
     switches_.value(QStringLiteral("본인 기본공제"))->setChecked(true);
-    connect(switches_.value(QStringLiteral("한부모 공제")), &QCheckBox::toggled, this, [this](bool on) {
-        if (on) switches_.value(QStringLiteral("부녀자 공제"))->setChecked(false);
-    });
-    connect(switches_.value(QStringLiteral("부녀자 공제")), &QCheckBox::toggled, this, [this](bool on) {
-        if (on) switches_.value(QStringLiteral("한부모 공제"))->setChecked(false);
-    });
+    connect(switches_.value(QStringLiteral("한부모 공제")), &QCheckBox::toggled, this,
+            [this](bool on) {
+                if (on) switches_.value(QStringLiteral("부녀자 공제"))->setChecked(false);
+            });
+    connect(switches_.value(QStringLiteral("부녀자 공제")), &QCheckBox::toggled, this,
+            [this](bool on) {
+                if (on) switches_.value(QStringLiteral("한부모 공제"))->setChecked(false);
+            });
 
     // The personal data, drawn only after "표시"; loaded and saved either way.
     sensitiveButton_ = new QPushButton(body);
     sensitiveButton_->setObjectName(QStringLiteral("sensitiveButton"));
     sensitiveButton_->setProperty("variant", QStringLiteral("text"));
-    connect(sensitiveButton_, &QPushButton::clicked, this, [this] { setSensitiveShown(!showSensitive_); });
+    connect(sensitiveButton_, &QPushButton::clicked, this,
+            [this] { setSensitiveShown(!showSensitive_); });
     column->addWidget(new SectionTitle(QStringLiteral("민감정보"), sensitiveButton_, body));
     column->addWidget(new VaultBanner(body));
-    hiddenNote_ = new QLabel(QStringLiteral("주민번호·연락처·계좌·계약연봉은 기본 숨김입니다. [표시]를 누르면 나타납니다."), body);
+    hiddenNote_ = new QLabel(
+        QStringLiteral(
+            "주민번호·연락처·계좌·계약연봉은 기본 숨김입니다. [표시]를 누르면 나타납니다."),
+        body);
     hiddenNote_->setTextFormat(Qt::PlainText);
     column->addWidget(hiddenNote_);
     sensitive_ = new QWidget(body);
@@ -202,18 +226,21 @@ EmployeeEditorScreen::EmployeeEditorScreen(const ShellContext &context, std::opt
     gender->addItem(QStringLiteral("남"), QStringLiteral("M"));
     gender->addItem(QStringLiteral("여"), QStringLiteral("F"));
     gender->addItem(QStringLiteral("기타"), QStringLiteral("OTHER"));
-    for (const char *label : {"휴대폰", "이메일", "우편번호", "주소", "상세주소", "비상연락 성명", "비상연락 전화", "관계"}) {
+    for (const char *label : {"휴대폰", "이메일", "우편번호", "주소", "상세주소", "비상연락 성명",
+                              "비상연락 전화", "관계"}) {
         addText(pii, at++, QString::fromUtf8(label));
     }
     QComboBox *bank = addDropdown(pii, at++, QStringLiteral("은행"));
     connect(bank, &QComboBox::activated, this, [this, bank](int index) {
-        if (const auto known = KoreanBanks::byCode(bank->itemData(index).toString())) bankName_ = known->name;
+        if (const auto known = KoreanBanks::byCode(bank->itemData(index).toString()))
+            bankName_ = known->name;
     });
     addText(pii, at++, QStringLiteral("계좌번호"));
     addText(pii, at++, QStringLiteral("예금주"));
     QComboBox *cycle = addDropdown(pii, at++, QStringLiteral("임금 형태"));
     for (const char *code : PayCycle::values) {
-        cycle->addItem(ContractExportData::payCycleLabel(QString::fromLatin1(code)), QString::fromLatin1(code));
+        cycle->addItem(ContractExportData::payCycleLabel(QString::fromLatin1(code)),
+                       QString::fromLatin1(code));
     }
     addText(pii, at++, QStringLiteral("시급(원)"), QStringLiteral("0"), true);
     addText(pii, at++, QStringLiteral("월 기본급(원)"), QStringLiteral("0"), true);
@@ -224,10 +251,13 @@ EmployeeEditorScreen::EmployeeEditorScreen(const ShellContext &context, std::opt
     baseNote_->setWordWrap(true);
     baseNote_->setVisible(employeeId_.has_value());
     sensitiveColumn->addWidget(baseNote_);
-    connect(fields_.value(QStringLiteral("월 기본급(원)")), &QLineEdit::textChanged, this, [this](const QString &t) {
-        baseNote_->setText(QStringLiteral("현재 계약 기본급 표시: ") + won(amountOf(t)) +
-                           QStringLiteral("\n4대보험 공제 여부는 급여 > 보험설정에서, 보험 요율은 설정(또는 기준→보험·세율)에서 관리합니다."));
-    });
+    connect(fields_.value(QStringLiteral("월 기본급(원)")), &QLineEdit::textChanged, this,
+            [this](const QString &t) {
+                baseNote_->setText(
+                    QStringLiteral("현재 계약 기본급 표시: ") + won(amountOf(t)) +
+                    QStringLiteral("\n4대보험 공제 여부는 급여 > 보험설정에서, 보험 요율은 "
+                                   "설정(또는 기준→보험·세율)에서 관리합니다."));
+            });
     column->addWidget(sensitive_);
     column->addStretch(1);
 
@@ -240,21 +270,25 @@ EmployeeEditorScreen::EmployeeEditorScreen(const ShellContext &context, std::opt
         // An employee that cannot be read is not edited: a save would write a new one instead.
         save_->setEnabled(false);
         // Shown once the page stands in its window; the window's bar is not reachable before.
-        QTimer::singleShot(0, this, [this, text = errorText(error)] { MessageBar::show(this, text); });
+        QTimer::singleShot(0, this,
+                           [this, text = errorText(error)] { MessageBar::show(this, text); });
     }
     // After the wage terms, before the note on the base salary: the fixed allowances as loaded.
     fixed_ = new FixedAllowanceSection(hr, storedFixed_, sensitive_);
     sensitiveColumn->insertWidget(sensitiveColumn->indexOf(baseNote_), fixed_);
-    if (employeeId_) sensitiveColumn->addWidget(new EmployeeHistorySections(hr, *employeeId_, sensitive_));
+    if (employeeId_)
+        sensitiveColumn->addWidget(new EmployeeHistorySections(hr, *employeeId_, sensitive_));
     setSensitiveShown(false);
     syncResignVisibility();
 }
 
-QLineEdit *EmployeeEditorScreen::addText(QGridLayout *grid, int index, const QString &label, const QString &text,
-                                         bool digits) {
+QLineEdit *EmployeeEditorScreen::addText(QGridLayout *grid, int index, const QString &label,
+                                         const QString &text, bool digits) {
     auto *edit = new QLineEdit(text);
     edit->setMinimumHeight(36);
-    if (digits) edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
+    if (digits)
+        edit->setValidator(
+            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
     auto *frame = new InputFrame(label, edit, this);
     grid->addWidget(frame, index / kColumns, index % kColumns);
     fields_.insert(label, edit);
@@ -262,8 +296,8 @@ QLineEdit *EmployeeEditorScreen::addText(QGridLayout *grid, int index, const QSt
     return edit;
 }
 
-DateField *EmployeeEditorScreen::addDate(QGridLayout *grid, int index, const QString &label, bool allowClear,
-                                         bool required) {
+DateField *EmployeeEditorScreen::addDate(QGridLayout *grid, int index, const QString &label,
+                                         bool allowClear, bool required) {
     auto *field = new DateField(label, QString(), {}, allowClear, required, this);
     grid->addWidget(field, index / kColumns, index % kColumns);
     dates_.insert(label, field);
@@ -280,7 +314,8 @@ QComboBox *EmployeeEditorScreen::addDropdown(QGridLayout *grid, int index, const
     return box;
 }
 
-QCheckBox *EmployeeEditorScreen::addSwitch(QVBoxLayout *column, const QString &title, const QString &subtitle) {
+QCheckBox *EmployeeEditorScreen::addSwitch(QVBoxLayout *column, const QString &title,
+                                           const QString &subtitle) {
     auto *box = new QCheckBox(title + QStringLiteral("  —  ") + subtitle, this);
     column->addWidget(box);
     switches_.insert(title, box);
@@ -328,12 +363,17 @@ void EmployeeEditorScreen::load() {
         selectData(dropdown(QStringLiteral("성별")), identity.gender.value_or(QStringLiteral("M")));
         const PiiContact contact = stored_->contact.value_or(PiiContact{});
         const std::pair<const char *, std::optional<QString>> contactFields[] = {
-            {"휴대폰", contact.mobile},        {"이메일", contact.email},
-            {"우편번호", contact.zipCode},     {"주소", contact.address1},
-            {"상세주소", contact.address2},    {"비상연락 성명", contact.emergencyName},
-            {"비상연락 전화", contact.emergencyPhone}, {"관계", contact.emergencyRelation},
+            {"휴대폰", contact.mobile},
+            {"이메일", contact.email},
+            {"우편번호", contact.zipCode},
+            {"주소", contact.address1},
+            {"상세주소", contact.address2},
+            {"비상연락 성명", contact.emergencyName},
+            {"비상연락 전화", contact.emergencyPhone},
+            {"관계", contact.emergencyRelation},
         };
-        for (const auto &[label, value] : contactFields) field(QString::fromUtf8(label))->setText(value.value_or(QString()));
+        for (const auto &[label, value] : contactFields)
+            field(QString::fromUtf8(label))->setText(value.value_or(QString()));
         const BankAccount account = stored_->bank.value_or(BankAccount{});
         fillBanks(account.bankCode);
         bankName_ = account.bankName;
@@ -348,10 +388,13 @@ void EmployeeEditorScreen::load() {
             dateField(QStringLiteral("계약 시작일"))->setText(term.effectiveFrom);
         }
         const FamilyTaxFacts facts = hr.payProfileOf(*employeeId_).taxFacts;
-        field(QStringLiteral("부양가족 수(본인·배우자 제외)"))->setText(QString::number(facts.dependents));
+        field(QStringLiteral("부양가족 수(본인·배우자 제외)"))
+            ->setText(QString::number(facts.dependents));
         field(QStringLiteral("자녀 수(세액공제)"))->setText(QString::number(facts.childCount));
-        field(QStringLiteral("장애인 부양가족 수"))->setText(QString::number(facts.disabledDependents));
-        field(QStringLiteral("경로우대(70세 이상) 수"))->setText(QString::number(facts.elderlyDependents));
+        field(QStringLiteral("장애인 부양가족 수"))
+            ->setText(QString::number(facts.disabledDependents));
+        field(QStringLiteral("경로우대(70세 이상) 수"))
+            ->setText(QString::number(facts.elderlyDependents));
         switches_.value(QStringLiteral("본인 기본공제"))->setChecked(facts.deductSelf);
         switches_.value(QStringLiteral("배우자 공제"))->setChecked(facts.hasSpouse);
         switches_.value(QStringLiteral("소득세 원천징수 80%"))->setChecked(facts.taxWithhold80);
@@ -377,8 +420,9 @@ void EmployeeEditorScreen::setSensitiveShown(bool shown) {
     hiddenNote_->setVisible(!shown);
     sensitiveButton_->setText(shown ? QStringLiteral("숨기기") : QStringLiteral("표시"));
     const AppColors &colors = AppColors::current();
-    sensitiveButton_->setIcon(QIcon(ShellIcons::pixmap(shown ? ShellIcon::lockOpen : ShellIcon::lockClosed, 18,
-                                                       colors.textMuted, devicePixelRatioF())));
+    sensitiveButton_->setIcon(
+        QIcon(ShellIcons::pixmap(shown ? ShellIcon::lockOpen : ShellIcon::lockClosed, 18,
+                                 colors.textMuted, devicePixelRatioF())));
 }
 
 void EmployeeEditorScreen::syncResignVisibility() {
@@ -387,7 +431,9 @@ void EmployeeEditorScreen::syncResignVisibility() {
     dateField(QStringLiteral("퇴직일"))->setVisible(resigned);
 }
 
-QString EmployeeEditorScreen::text(const QString &label) const { return fields_.value(label)->text(); }
+QString EmployeeEditorScreen::text(const QString &label) const {
+    return fields_.value(label)->text();
+}
 
 bool EmployeeEditorScreen::validate() {
     bool valid = true;
@@ -398,7 +444,8 @@ bool EmployeeEditorScreen::validate() {
     }
     valid = dateField(QStringLiteral("입사일"))->validate().isEmpty() && valid;
     // Only what is on the page takes part.
-    if (showSensitive_) valid = dateField(QStringLiteral("계약 시작일"))->validate().isEmpty() && valid;
+    if (showSensitive_)
+        valid = dateField(QStringLiteral("계약 시작일"))->validate().isEmpty() && valid;
     return valid;
 }
 
@@ -412,8 +459,10 @@ void EmployeeEditorScreen::save() {
     e.nameEn = trimmedOrNone(text(QStringLiteral("영문명")));
     e.departmentId = dropdown(QStringLiteral("부서"))->currentData().toLongLong();
     e.positionId = dropdown(QStringLiteral("직위"))->currentData().toLongLong();
-    if (kept && dropdown(QStringLiteral("부서"))->currentIndex() < 0) e.departmentId = kept->departmentId;
-    if (kept && dropdown(QStringLiteral("직위"))->currentIndex() < 0) e.positionId = kept->positionId;
+    if (kept && dropdown(QStringLiteral("부서"))->currentIndex() < 0)
+        e.departmentId = kept->departmentId;
+    if (kept && dropdown(QStringLiteral("직위"))->currentIndex() < 0)
+        e.positionId = kept->positionId;
     e.hireDate = dateField(QStringLiteral("입사일"))->text().trimmed();
     e.employmentType = dropdown(QStringLiteral("고용형태"))->currentData().toString();
     e.employmentStatus = dropdown(QStringLiteral("재직상태"))->currentData().toString();
@@ -450,7 +499,8 @@ void EmployeeEditorScreen::save() {
     BankAccount account;
     account.employeeId = e.id;
     QComboBox *bank = dropdown(QStringLiteral("은행"));
-    account.bankCode = bank->currentIndex() < 0 ? QString() : bank->currentData().toString().trimmed();
+    account.bankCode =
+        bank->currentIndex() < 0 ? QString() : bank->currentData().toString().trimmed();
     account.bankName = account.bankCode.isEmpty() ? QString() : bankName_.trimmed();
     account.accountNo = text(QStringLiteral("계좌번호")).trimmed();
     account.accountHolder = trimmedOrNone(text(QStringLiteral("예금주"))).value_or(e.name);
@@ -481,10 +531,13 @@ void EmployeeEditorScreen::save() {
 
     const QPointer<EmployeeEditorScreen> alive(this);
     try {
-        context_.hr.saveEmployee(e, contact, identity, account, term, fixed_->model()->amounts(), profile);
+        context_.hr.saveEmployee(e, contact, identity, account, term, fixed_->model()->amounts(),
+                                 profile);
     } catch (const std::exception &error) {
         // The page stays with everything typed.
-        if (alive) MessageBar::show(this, QStringLiteral("처리에 실패했습니다. (") + errorText(error) + QStringLiteral(")"));
+        if (alive)
+            MessageBar::show(this, QStringLiteral("처리에 실패했습니다. (") + errorText(error) +
+                                       QStringLiteral(")"));
         return;
     }
     if (alive) {

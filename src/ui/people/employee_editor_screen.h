@@ -30,7 +30,8 @@ class EmployeeEditorScreen : public QWidget {
     Q_OBJECT
 
 public:
-    EmployeeEditorScreen(const ShellContext &context, std::optional<qint64> employeeId, QWidget *parent = nullptr);
+    EmployeeEditorScreen(const ShellContext &context, std::optional<qint64> employeeId,
+                         QWidget *parent = nullptr);
 
     // The text field of a label as shown ("사번", "주민등록번호" …); null for an unknown label.
     QLineEdit *field(const QString &label) const { return fields_.value(label); }
@@ -48,13 +49,15 @@ public:
     void save();
     void setSensitiveShown(bool shown);
 
-    // The day a new wage term starts from and the default resignation date; today unless a test fixes it.
+    // The day a new wage term starts from and the default resignation date; today unless a test
+    // fixes it.
     std::function<QDate()> today;
 
 private:
-    QLineEdit *addText(QGridLayout *grid, int index, const QString &label, const QString &text = QString(),
-                       bool digits = false);
-    DateField *addDate(QGridLayout *grid, int index, const QString &label, bool allowClear, bool required);
+    QLineEdit *addText(QGridLayout *grid, int index, const QString &label,
+                       const QString &text = QString(), bool digits = false);
+    DateField *addDate(QGridLayout *grid, int index, const QString &label, bool allowClear,
+                       bool required);
     QComboBox *addDropdown(QGridLayout *grid, int index, const QString &label);
     QCheckBox *addSwitch(class QVBoxLayout *column, const QString &title, const QString &subtitle);
     void load();

@@ -34,13 +34,15 @@ QListView *cardList(HistoryCardModel *model, QWidget *parent) {
 }
 
 void fitHeight(QListView *list, int rows) {
-    list->setFixedHeight(qMax(0, rows) * (PeopleCardDelegate::cardHeight(1) + PeopleCardDelegate::kGap));
+    list->setFixedHeight(qMax(0, rows) *
+                         (PeopleCardDelegate::cardHeight(1) + PeopleCardDelegate::kGap));
     list->setVisible(rows > 0);
 }
 
 }  // namespace
 
-EmployeeHistorySections::EmployeeHistorySections(HrController &hr, qint64 employeeId, QWidget *parent)
+EmployeeHistorySections::EmployeeHistorySections(HrController &hr, qint64 employeeId,
+                                                 QWidget *parent)
     : RefreshingPage(hr, parent), employeeId_(employeeId) {
     setObjectName(QStringLiteral("employeeHistorySections"));
     auto *column = new QVBoxLayout(this);
@@ -52,8 +54,9 @@ EmployeeHistorySections::EmployeeHistorySections(HrController &hr, qint64 employ
     termList_ = cardList(termModel_, this);
     termList_->setObjectName(QStringLiteral("salaryHistoryList"));
     column->addWidget(termList_);
-    noTerms_ = new EmptyState(ShellIcons::icon(ShellIcon::banknotes), QStringLiteral("임금 이력이 없습니다."), std::nullopt,
-                              nullptr, true, this);
+    noTerms_ =
+        new EmptyState(ShellIcons::icon(ShellIcon::banknotes),
+                       QStringLiteral("임금 이력이 없습니다."), std::nullopt, nullptr, true, this);
     column->addWidget(noTerms_);
     notice_ = new QPushButton(QStringLiteral("임금 변경 통보 PDF"), this);
     notice_->setObjectName(QStringLiteral("wageNoticeButton"));
@@ -67,12 +70,14 @@ EmployeeHistorySections::EmployeeHistorySections(HrController &hr, qint64 employ
     careerList_ = cardList(careerModel_, this);
     careerList_->setObjectName(QStringLiteral("careerList"));
     column->addWidget(careerList_);
-    noCareers_ = new EmptyState(ShellIcons::icon(ShellIcon::workspace), QStringLiteral("경력 기록이 없습니다."),
+    noCareers_ = new EmptyState(ShellIcons::icon(ShellIcon::workspace),
+                                QStringLiteral("경력 기록이 없습니다."),
                                 QStringLiteral("경력증명서에 나갑니다."), nullptr, true, this);
     column->addWidget(noCareers_);
 
     connect(notice_, &QPushButton::clicked, this, [this] { run([this] { exportWageNotice(); }); });
-    connect(addCareer_, &QPushButton::clicked, this, [this] { run([this] { editCareer(std::nullopt); }); });
+    connect(addCareer_, &QPushButton::clicked, this,
+            [this] { run([this] { editCareer(std::nullopt); }); });
     connect(careerList_, &QListView::clicked, this,
             [this](const QModelIndex &index) { run([this, index] { editCareer(index.row()); }); });
     refreshNow();
@@ -102,11 +107,13 @@ void EmployeeHistorySections::exportWageNotice() {
     const SalaryTerm current = terms_.at(0);
     const SalaryTerm previous = terms_.at(1);
     const CompanyProfile company = hr().company();
-    const SaveAction save{QStringLiteral("pdf"), QStringLiteral("PDF"),
-                          PayslipExport::sanitizeFileName(QStringLiteral("임금변경통보_") + employee->employeeNo +
-                                                          QStringLiteral("_") + employee->name + QStringLiteral("_") +
-                                                          current.effectiveFrom + QStringLiteral(".pdf"))};
-    save.run(this, [&] { return PeopleDocuments::wageChangePdf(company, current, *employee, previous); });
+    const SaveAction save{
+        QStringLiteral("pdf"), QStringLiteral("PDF"),
+        PayslipExport::sanitizeFileName(QStringLiteral("임금변경통보_") + employee->employeeNo +
+                                        QStringLiteral("_") + employee->name + QStringLiteral("_") +
+                                        current.effectiveFrom + QStringLiteral(".pdf"))};
+    save.run(this,
+             [&] { return PeopleDocuments::wageChangePdf(company, current, *employee, previous); });
 }
 
 void EmployeeHistorySections::editCareer(std::optional<int> row) {

@@ -51,8 +51,9 @@ QString EmployeeListModel::title(const Employee &employee) {
 
 QString EmployeeListModel::subtitle(const Employee &employee) {
     return employee.departmentName.value_or(QString()) + QStringLiteral(" / ") +
-           employee.positionName.value_or(QString()) + QStringLiteral("  ·  ") + typeLabel(employee.employmentType) +
-           QStringLiteral("  ·  ") + employee.jobTitle.value_or(QStringLiteral("-")) + QStringLiteral("  ·  입사 ") +
+           employee.positionName.value_or(QString()) + QStringLiteral("  ·  ") +
+           typeLabel(employee.employmentType) + QStringLiteral("  ·  ") +
+           employee.jobTitle.value_or(QStringLiteral("-")) + QStringLiteral("  ·  입사 ") +
            employee.hireDate;
 }
 

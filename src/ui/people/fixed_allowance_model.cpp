@@ -13,13 +13,15 @@ void FixedAllowanceModel::setTypes(std::vector<AllowanceType> types) {
 void FixedAllowanceModel::setAmounts(const QList<FixedAllowanceAmount> &amounts) {
     beginResetModel();
     rows_.clear();
-    for (const FixedAllowanceAmount &a : amounts) rows_.push_back({a.typeCode, QString::number(a.monthlyAmount)});
+    for (const FixedAllowanceAmount &a : amounts)
+        rows_.push_back({a.typeCode, QString::number(a.monthlyAmount)});
     endResetModel();
 }
 
 bool FixedAllowanceModel::addRow() {
     for (const AllowanceType &type : types_) {
-        const bool used = std::any_of(rows_.begin(), rows_.end(), [&](const Row &r) { return r.code == type.code; });
+        const bool used = std::any_of(rows_.begin(), rows_.end(),
+                                      [&](const Row &r) { return r.code == type.code; });
         if (used) continue;
         const int at = rowCount();
         beginInsertRows({}, at, at);
@@ -38,13 +40,14 @@ void FixedAllowanceModel::removeRow(int row) {
 }
 
 std::vector<std::pair<QString, QString>> FixedAllowanceModel::choices(int row) const {
-    const QString own = row >= 0 && row < rowCount() ? rows_[static_cast<std::size_t>(row)].code : QString();
+    const QString own =
+        row >= 0 && row < rowCount() ? rows_[static_cast<std::size_t>(row)].code : QString();
     std::vector<std::pair<QString, QString>> out;
     bool ownKnown = false;
     for (const AllowanceType &type : types_) {
-        const bool usedElsewhere = type.code != own && std::any_of(rows_.begin(), rows_.end(), [&](const Row &r) {
-                                       return r.code == type.code;
-                                   });
+        const bool usedElsewhere =
+            type.code != own && std::any_of(rows_.begin(), rows_.end(),
+                                            [&](const Row &r) { return r.code == type.code; });
         if (usedElsewhere) continue;
         ownKnown = ownKnown || type.code == own;
         out.emplace_back(type.code, label(type.code));
@@ -69,7 +72,8 @@ QList<FixedAllowanceAmount> FixedAllowanceModel::amounts() const {
 
 QString FixedAllowanceModel::label(const QString &code) const {
     for (const AllowanceType &type : types_) {
-        if (type.code == code) return type.name + QStringLiteral(" (") + type.extra() + QStringLiteral(")");
+        if (type.code == code)
+            return type.name + QStringLiteral(" (") + type.extra() + QStringLiteral(")");
     }
     return code;
 }
@@ -78,7 +82,9 @@ int FixedAllowanceModel::rowCount(const QModelIndex &parent) const {
     return parent.isValid() ? 0 : static_cast<int>(rows_.size());
 }
 
-int FixedAllowanceModel::columnCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : 2; }
+int FixedAllowanceModel::columnCount(const QModelIndex &parent) const {
+    return parent.isValid() ? 0 : 2;
+}
 
 QVariant FixedAllowanceModel::data(const QModelIndex &index, int role) const {
     if (!index.isValid() || index.row() >= rowCount()) return {};

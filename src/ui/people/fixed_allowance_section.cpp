@@ -24,16 +24,20 @@ namespace {
 // Column 0 is picked from the row's free types, column 1 typed in digits.
 class FixedAllowanceDelegate : public QStyledItemDelegate {
 public:
-    FixedAllowanceDelegate(FixedAllowanceModel *model, QObject *parent) : QStyledItemDelegate(parent), model_(model) {}
+    FixedAllowanceDelegate(FixedAllowanceModel *model, QObject *parent)
+        : QStyledItemDelegate(parent), model_(model) {}
 
-    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &index) const override {
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &,
+                          const QModelIndex &index) const override {
         if (index.column() == 0) {
             auto *box = new QComboBox(parent);
-            for (const auto &[code, label] : model_->choices(index.row())) box->addItem(label, code);
+            for (const auto &[code, label] : model_->choices(index.row()))
+                box->addItem(label, code);
             return box;
         }
         auto *edit = new QLineEdit(parent);
-        edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
+        edit->setValidator(
+            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
         return edit;
     }
     void setEditorData(QWidget *editor, const QModelIndex &index) const override {
@@ -43,7 +47,8 @@ public:
             static_cast<QLineEdit *>(editor)->setText(index.data(Qt::EditRole).toString());
         }
     }
-    void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override {
+    void setModelData(QWidget *editor, QAbstractItemModel *model,
+                      const QModelIndex &index) const override {
         if (auto *box = qobject_cast<QComboBox *>(editor)) {
             model->setData(index, box->currentData(), Qt::EditRole);
         } else {
@@ -57,17 +62,21 @@ private:
 
 }  // namespace
 
-FixedAllowanceSection::FixedAllowanceSection(HrController &hr, const QList<FixedAllowanceAmount> &stored,
+FixedAllowanceSection::FixedAllowanceSection(HrController &hr,
+                                             const QList<FixedAllowanceAmount> &stored,
                                              QWidget *parent)
     : QWidget(parent) {
     setObjectName(QStringLiteral("fixedAllowanceSection"));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(new SectionTitle(QStringLiteral("고정 수당"), nullptr, this));
-    auto *note = plainLabel(QStringLiteral("기준에서 고정으로 둔 수당만 매달 급여에 넣습니다. 기본급·식대·교통비·연장·야간·휴일은 여기서 "
-                                           "넣지 않습니다. 비과세 수당은 소득세와 4대보험 보수에서 빼며, 결근·무급·중도 입퇴사는 "
-                                           "식대처럼 일할합니다."),
-                            UiFonts::smallBody(), AppColors::current().textMuted, this);
+    auto *note = plainLabel(
+        QStringLiteral(
+            "기준에서 고정으로 둔 수당만 매달 급여에 넣습니다. 기본급·식대·교통비·연장·야간·휴일은 "
+            "여기서 "
+            "넣지 않습니다. 비과세 수당은 소득세와 4대보험 보수에서 빼며, 결근·무급·중도 입퇴사는 "
+            "식대처럼 일할합니다."),
+        UiFonts::smallBody(), AppColors::current().textMuted, this);
     column->addWidget(note);
 
     model_ = new FixedAllowanceModel(this);
@@ -105,7 +114,8 @@ FixedAllowanceSection::FixedAllowanceSection(HrController &hr, const QList<Fixed
 
 void FixedAllowanceSection::addRow() {
     if (!model_->addRow()) {
-        MessageBar::show(this, QStringLiteral("추가할 고정 수당이 없습니다. 기준에서 고정 수당을 만드세요."));
+        MessageBar::show(
+            this, QStringLiteral("추가할 고정 수당이 없습니다. 기준에서 고정 수당을 만드세요."));
     }
 }
 

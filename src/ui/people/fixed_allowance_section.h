@@ -17,7 +17,8 @@ class FixedAllowanceSection : public QWidget {
     Q_OBJECT
 
 public:
-    FixedAllowanceSection(HrController &hr, const QList<FixedAllowanceAmount> &stored, QWidget *parent = nullptr);
+    FixedAllowanceSection(HrController &hr, const QList<FixedAllowanceAmount> &stored,
+                          QWidget *parent = nullptr);
 
     FixedAllowanceModel *model() const { return model_; }
     QTableView *table() const { return table_; }

@@ -16,7 +16,8 @@ void HistoryCardModel::setTerms(const QList<SalaryTerm> &terms) {
 void HistoryCardModel::setCareers(const std::vector<CareerEntry> &careers) {
     beginResetModel();
     cards_.clear();
-    for (const CareerEntry &career : careers) cards_.push_back({career.orgName, careerLine(career)});
+    for (const CareerEntry &career : careers)
+        cards_.push_back({career.orgName, careerLine(career)});
     endResetModel();
 }
 
@@ -46,7 +47,8 @@ QString HistoryCardModel::termLine(const SalaryTerm &term) {
 }
 
 QString HistoryCardModel::careerLine(const CareerEntry &career) {
-    QStringList parts{career.startDate + QStringLiteral(" ~ ") + career.endDate.value_or(QString())};
+    QStringList parts{career.startDate + QStringLiteral(" ~ ") +
+                      career.endDate.value_or(QString())};
     if (career.departmentName && !career.departmentName->isEmpty()) parts << *career.departmentName;
     if (career.positionName && !career.positionName->isEmpty()) parts << *career.positionName;
     return parts.join(QStringLiteral("  ·  "));

@@ -7,9 +7,11 @@
 
 #include <QPainter>
 
-PeopleCardDelegate::PeopleCardDelegate(int lines, QObject *parent) : QStyledItemDelegate(parent), lines_(lines) {}
+PeopleCardDelegate::PeopleCardDelegate(int lines, QObject *parent)
+    : QStyledItemDelegate(parent), lines_(lines) {}
 
-void PeopleCardDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const {
+void PeopleCardDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                               const QModelIndex &index) const {
     const AppColors &colors = AppColors::current();
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
@@ -32,21 +34,26 @@ void PeopleCardDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
     qreal right = card.right() - 16;
     const QVariant chip = index.data(chipRole);
     if (chip.isValid()) {
-        right = paintChipAndChevron(*painter, card, chip.toString(), index.data(chipColorRole).value<QColor>()).left() - 12;
+        right = paintChipAndChevron(*painter, card, chip.toString(),
+                                    index.data(chipColorRole).value<QColor>())
+                    .left() -
+                12;
     }
 
     const qreal width = qMax<qreal>(0, right - left);
     painter->setFont(UiFonts::sized(14.5, QFont::Bold));
     painter->setPen(colors.text);
     const QFontMetricsF titleMetrics(painter->font());
-    painter->drawText(QRectF(left, card.top() + 13, width, 20), Qt::AlignLeft | Qt::AlignVCenter,
-                      titleMetrics.elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight, width));
+    painter->drawText(
+        QRectF(left, card.top() + 13, width, 20), Qt::AlignLeft | Qt::AlignVCenter,
+        titleMetrics.elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight, width));
     painter->setFont(UiFonts::smallBody());
     painter->setPen(colors.textMuted);
     const QFontMetricsF lineMetrics(painter->font());
     const QStringList lines = index.data(linesRole).toStringList();
     for (int i = 0; i < qMin(lines_, static_cast<int>(lines.size())); ++i) {
-        painter->drawText(QRectF(left, card.top() + 35 + 18 * i, width, 18), Qt::AlignLeft | Qt::AlignVCenter,
+        painter->drawText(QRectF(left, card.top() + 35 + 18 * i, width, 18),
+                          Qt::AlignLeft | Qt::AlignVCenter,
                           lineMetrics.elidedText(lines.at(i), Qt::ElideRight, width));
     }
     painter->restore();

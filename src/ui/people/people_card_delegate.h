@@ -20,7 +20,8 @@ public:
     // `lines`: how many lines under the title each card has room for.
     explicit PeopleCardDelegate(int lines, QObject *parent = nullptr);
 
-    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
     // The card's height without the gap below it.

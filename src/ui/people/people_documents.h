@@ -16,8 +16,10 @@ public:
     PeopleDocuments() = delete;
 
     static QByteArray auditWorkbook(const QList<AuditLog> &rows);
-    static QByteArray rosterWorkbook(const CompanyProfile &company, bool personalData, const QList<RosterRow> &rows);
-    static QByteArray rosterPdf(const CompanyProfile &company, bool personalData, const QList<RosterRow> &rows);
-    static QByteArray wageChangePdf(const CompanyProfile &company, const SalaryTerm &current, const Employee &employee,
-                                    const SalaryTerm &previous);
+    static QByteArray rosterWorkbook(const CompanyProfile &company, bool personalData,
+                                     const QList<RosterRow> &rows);
+    static QByteArray rosterPdf(const CompanyProfile &company, bool personalData,
+                                const QList<RosterRow> &rows);
+    static QByteArray wageChangePdf(const CompanyProfile &company, const SalaryTerm &current,
+                                    const Employee &employee, const SalaryTerm &previous);
 };

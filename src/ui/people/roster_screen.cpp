@@ -44,7 +44,8 @@ QPushButton *toolButton(const QString &text, QWidget *parent) {
 
 }  // namespace
 
-RosterScreen::RosterScreen(const ShellContext &context, QWidget *parent) : RefreshingPage(context.hr, parent) {
+RosterScreen::RosterScreen(const ShellContext &context, QWidget *parent)
+    : RefreshingPage(context.hr, parent) {
     setObjectName(QStringLiteral("rosterScreen"));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(20, 16, 20, 16);
@@ -94,8 +95,9 @@ RosterScreen::RosterScreen(const ShellContext &context, QWidget *parent) : Refre
     table_->horizontalHeader()->setStretchLastSection(true);
     table_->setWordWrap(false);
     column->addWidget(table_, 1);
-    empty_ = new EmptyState(ShellIcons::icon(ShellIcon::badge), QStringLiteral("조건에 맞는 사원이 없습니다."), std::nullopt,
-                            nullptr, true, this);
+    empty_ = new EmptyState(ShellIcons::icon(ShellIcon::badge),
+                            QStringLiteral("조건에 맞는 사원이 없습니다."), std::nullopt, nullptr,
+                            true, this);
     column->addWidget(empty_, 1, Qt::AlignHCenter);
     footer_ = new QLabel(this);
     footer_->setObjectName(QStringLiteral("rosterFooter"));
@@ -115,23 +117,27 @@ RosterScreen::RosterScreen(const ShellContext &context, QWidget *parent) : Refre
 QString RosterScreen::statusCode() const {
     const qint64 id = status_->value().value_or(0);
     const auto &codes = EmploymentStatus::values;
-    return QString::fromLatin1(id > 0 && id <= static_cast<qint64>(codes.size()) ? codes[id - 1]
-                                                                              : EmploymentStatus::filterAll);
+    return QString::fromLatin1(id > 0 && id <= static_cast<qint64>(codes.size())
+                                   ? codes[id - 1]
+                                   : EmploymentStatus::filterAll);
 }
 
 QString RosterScreen::typeCode() const {
     const qint64 id = type_->value().value_or(0);
-    return id > 0 && id <= typeCodes_.size() ? typeCodes_.at(id - 1) : QString::fromLatin1(EmploymentStatus::filterAll);
+    return id > 0 && id <= typeCodes_.size() ? typeCodes_.at(id - 1)
+                                             : QString::fromLatin1(EmploymentStatus::filterAll);
 }
 
 void RosterScreen::refresh() {
     const CompanyProfile company = hr().company();
     heading_->setText(company.name + QStringLiteral("  근로자 명부"));
-    QString line = QStringLiteral("사업자 ") + company.businessNo + QStringLiteral("  ·  ") + company.address +
-                   QStringLiteral("  ·  ") + company.phone;
-    if (!company.representative.isEmpty()) line += QStringLiteral("  ·  대표 ") + company.representative;
+    QString line = QStringLiteral("사업자 ") + company.businessNo + QStringLiteral("  ·  ") +
+                   company.address + QStringLiteral("  ·  ") + company.phone;
+    if (!company.representative.isEmpty())
+        line += QStringLiteral("  ·  대표 ") + company.representative;
     companyLine_->setText(line);
-    companyLine_->setStyleSheet(QStringLiteral("color: %1;").arg(AppColors::current().textMuted.name()));
+    companyLine_->setStyleSheet(
+        QStringLiteral("color: %1;").arg(AppColors::current().textMuted.name()));
 
     // The lists follow the catalogue; a choice that left it falls back to every entry.
     QList<ChoicePicker::Choice> departments{{0, QStringLiteral("부서 전체")}};
@@ -156,15 +162,19 @@ void RosterScreen::refresh() {
     const qint64 departmentId = department_->value().value_or(0);
     const qint64 positionId = position_->value().value_or(0);
     const bool personal = personal_->isChecked();
-    model_->setRows(hr().rosterRows(personal, departmentId ? std::optional<qint64>(departmentId) : std::nullopt,
-                                    positionId ? std::optional<qint64>(positionId) : std::nullopt, statusCode(),
-                                    typeCode()),
-                    personal);
+    model_->setRows(
+        hr().rosterRows(personal, departmentId ? std::optional<qint64>(departmentId) : std::nullopt,
+                        positionId ? std::optional<qint64>(positionId) : std::nullopt, statusCode(),
+                        typeCode()),
+        personal);
     const int rows = model_->rowCount();
     table_->setVisible(rows > 0);
     empty_->setVisible(rows == 0);
     table_->resizeColumnsToContents();
-    footer_->setText(QStringLiteral("총 %1명. 일괄등록 형식: 사번,성명,부서코드,직위코드,고용형태코드,입사일,직무").arg(rows));
+    footer_->setText(
+        QStringLiteral(
+            "총 %1명. 일괄등록 형식: 사번,성명,부서코드,직위코드,고용형태코드,입사일,직무")
+            .arg(rows));
     footer_->setStyleSheet(QStringLiteral("color: %1;").arg(AppColors::current().textFaint.name()));
 }
 
@@ -189,16 +199,20 @@ void RosterScreen::exportWorkbook() {
     const QList<RosterRow> rows(model_->rows().begin(), model_->rows().end());
     const bool personal = model_->personalData();
     const CompanyProfile company = hr().company();
-    const SaveAction save{QStringLiteral("xlsx"), QStringLiteral("Excel"), QStringLiteral("근로자명부.xlsx")};
-    save.run(this, [company, personal, rows] { return PeopleDocuments::rosterWorkbook(company, personal, rows); });
+    const SaveAction save{QStringLiteral("xlsx"), QStringLiteral("Excel"),
+                          QStringLiteral("근로자명부.xlsx")};
+    save.run(this, [company, personal, rows] {
+        return PeopleDocuments::rosterWorkbook(company, personal, rows);
+    });
 }
 
 void RosterScreen::printRoster() {
     const QList<RosterRow> rows(model_->rows().begin(), model_->rows().end());
     const QPointer<RosterScreen> alive(this);
     try {
-        HrDocumentExport::printBytes(QStringLiteral("근로자명부"),
-                                     PeopleDocuments::rosterPdf(hr().company(), model_->personalData(), rows));
+        HrDocumentExport::printBytes(
+            QStringLiteral("근로자명부"),
+            PeopleDocuments::rosterPdf(hr().company(), model_->personalData(), rows));
     } catch (const std::exception &e) {
         if (alive) MessageBar::show(this, errorText(e));
     }

@@ -11,6 +11,7 @@ SearchField::SearchField(const QString &hint, QWidget *parent) : QLineEdit(paren
     setMinimumHeight(40);
     QAction *icon = addAction(QIcon(), QLineEdit::LeadingPosition);
     ThemeFollower::attach(this, [this, icon] {
-        icon->setIcon(QIcon(ShellIcons::pixmap(ShellIcon::search, 18, AppColors::current().textMuted, devicePixelRatioF())));
+        icon->setIcon(QIcon(ShellIcons::pixmap(
+            ShellIcon::search, 18, AppColors::current().textMuted, devicePixelRatioF())));
     });
 }

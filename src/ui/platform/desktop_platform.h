@@ -2,5 +2,6 @@
 
 class QWidget;
 
-// Installs the desktop file dialogs, modal over the main window, beside the default folders and opener.
+// Installs the desktop file dialogs, modal over the main window, beside the default folders and
+// opener.
 void installDesktopPlatformServices(QWidget *mainWindow);

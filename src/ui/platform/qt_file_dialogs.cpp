@@ -40,7 +40,8 @@ std::optional<QString> QtFileDialogs::saveFile(const SaveFileRequest &request) {
     if (!filter.isEmpty()) {
         dialog.setNameFilter(filter);
     }
-    // The dialog adds the suffix before it asks about overwriting, so the question is about the real file.
+    // The dialog adds the suffix before it asks about overwriting, so the question is about the
+    // real file.
     if (!request.extensions.isEmpty()) {
         dialog.setDefaultSuffix(request.extensions.first());
     }
@@ -53,10 +54,9 @@ std::optional<QString> QtFileDialogs::saveFile(const SaveFileRequest &request) {
 }
 
 std::optional<QString> QtFileDialogs::openFile(const OpenFileRequest &request) {
-    const QString path =
-        QFileDialog::getOpenFileName(dialogParent(), request.title,
-                                     PlatformServices::folders().documentsDir(),
-                                     nameFilter(request.typeLabel, request.extensions));
+    const QString path = QFileDialog::getOpenFileName(
+        dialogParent(), request.title, PlatformServices::folders().documentsDir(),
+        nameFilter(request.typeLabel, request.extensions));
     if (path.isEmpty()) {
         return std::nullopt;
     }

@@ -34,7 +34,6 @@
 
 namespace {
 
-
 struct EmployeeMode {
     const char *label;
     std::optional<bool> allowed;
@@ -55,17 +54,19 @@ QLabel *emptyRow(const QString &text, QWidget *parent) {
 
 }  // namespace
 
-AccessLockPanel::AccessLockPanel(HrController &hr, QWidget *parent) : RebuiltPanel(parent), hr_(hr) {
+AccessLockPanel::AccessLockPanel(HrController &hr, QWidget *parent)
+    : RebuiltPanel(parent), hr_(hr) {
     setObjectName(QStringLiteral("accessLockPanel"));
-    connect(&hr_, &HrController::changed, this, [this] { guardedCall(this, [this] { followChange(); }); });
+    connect(&hr_, &HrController::changed, this,
+            [this] { guardedCall(this, [this] { followChange(); }); });
     refresh();
 }
 
 void AccessLockPanel::followChange() {
     // Switching the lock changes the whole panel; anything else changes rows in place, so the
     // page keeps its scroll position and the unfolded rows stay open.
-    if (lockSwitch_ == nullptr || positions_ == nullptr || employees_ == nullptr || passwordRows_ == nullptr ||
-        hr_.accessLockEnabled() != shownEnabled_) {
+    if (lockSwitch_ == nullptr || positions_ == nullptr || employees_ == nullptr ||
+        passwordRows_ == nullptr || hr_.accessLockEnabled() != shownEnabled_) {
         refresh();
         return;
     }
@@ -94,16 +95,20 @@ QWidget *AccessLockPanel::build() {
     QVBoxLayout *column = nullptr;
     QWidget *body = newBody(QStringLiteral("기능 잠금"), &column);
     column->addWidget(SettingsParts::faintNote(
-        QStringLiteral("기본은 꺼져 있습니다. 켜면 핵심 메뉴는 비밀번호를 한 번 넣은 뒤에만 열리고, 앱을 끄면 다시 잠깁니다."), body));
+        QStringLiteral("기본은 꺼져 있습니다. 켜면 핵심 메뉴는 비밀번호를 한 번 넣은 뒤에만 "
+                       "열리고, 앱을 끄면 다시 잠깁니다."),
+        body));
 
     const bool enabled = hr_.accessLockEnabled();
     shownEnabled_ = enabled;
     QVBoxLayout *rows = nullptr;
     QFrame *card = SettingsParts::card(body, &rows);
-    auto *lockRow = new SwitchRow(QStringLiteral("기능 잠금 사용"),
-                                  enabled ? QStringLiteral("잠긴 메뉴는 비밀번호가 필요합니다. 끄려면 관리 비밀번호가 필요합니다.")
-                                          : QStringLiteral("지금은 모든 메뉴를 바로 쓸 수 있습니다."),
-                                  enabled, [this](bool on) { switchLock(on); }, card);
+    auto *lockRow = new SwitchRow(
+        QStringLiteral("기능 잠금 사용"),
+        enabled ? QStringLiteral(
+                      "잠긴 메뉴는 비밀번호가 필요합니다. 끄려면 관리 비밀번호가 필요합니다.")
+                : QStringLiteral("지금은 모든 메뉴를 바로 쓸 수 있습니다."),
+        enabled, [this](bool on) { switchLock(on); }, card);
     lockRow->setObjectName(QStringLiteral("accessLockSwitchRow"));
     lockSwitch_ = lockRow->toggle();
     rows->addWidget(lockRow);
@@ -111,9 +116,10 @@ QWidget *AccessLockPanel::build() {
     resetButton_ = new QPushButton(QStringLiteral("초기화"), card);
     resetButton_->setObjectName(QStringLiteral("accessLockResetButton"));
     resetButton_->setProperty("variant", QStringLiteral("text"));
-    resetButton_->setIcon(SettingsIcons::icon(SettingsIcon::restart, AppColors::current().textMuted, 18,
-                                              devicePixelRatioF()));
-    connect(resetButton_, &QPushButton::clicked, this, [this] { guardedCall(this, [this] { reset(); }); });
+    resetButton_->setIcon(SettingsIcons::icon(SettingsIcon::restart, AppColors::current().textMuted,
+                                              18, devicePixelRatioF()));
+    connect(resetButton_, &QPushButton::clicked, this,
+            [this] { guardedCall(this, [this] { reset(); }); });
     auto *resetRow = new QHBoxLayout;
     resetRow->setContentsMargins(8, 4, 8, 4);
     resetRow->addWidget(resetButton_);
@@ -143,15 +149,17 @@ QFrame *AccessLockPanel::sectionCard(QVBoxLayout *column, QWidget *parent, const
 
 void AccessLockPanel::addCapabilitySection(QVBoxLayout *column, QWidget *parent) {
     QVBoxLayout *rows = nullptr;
-    QFrame *card = sectionCard(column, parent, QStringLiteral("잠글 메뉴"), QString(), QStringLiteral("lockedMenusCard"), &rows);
+    QFrame *card = sectionCard(column, parent, QStringLiteral("잠글 메뉴"), QString(),
+                               QStringLiteral("lockedMenusCard"), &rows);
     const OpsDatabase::CapabilityFlags flags = hr_.store().ops().accessLockCapFlags();
     for (const QString &capability : AccessLock::capabilities()) {
         bool locked = false;
         for (const auto &[id, flag] : flags) {
             if (id == capability) locked = flag;
         }
-        auto *row = new SwitchRow(AccessLock::label(capability), QString(), locked,
-                                  [this, capability](bool on) { hr_.setCapabilityLocked(capability, on); }, card);
+        auto *row = new SwitchRow(
+            AccessLock::label(capability), QString(), locked,
+            [this, capability](bool on) { hr_.setCapabilityLocked(capability, on); }, card);
         row->setObjectName(QStringLiteral("lockCap_") + capability);
         capabilityRows_.insert(capability, row);
         rows->addWidget(row);
@@ -196,14 +204,17 @@ std::vector<LockScopeRow> AccessLockPanel::positionRows() {
 
 std::vector<LockScopeRow> AccessLockPanel::employeeRows() {
     OpsDatabase &ops = hr_.store().ops();
-    const QSet<QString> withPassword = ops.accessLock().accessPasswordScopeIds(QString::fromLatin1(AccessScope::employee));
+    const QSet<QString> withPassword =
+        ops.accessLock().accessPasswordScopeIds(QString::fromLatin1(AccessScope::employee));
     std::vector<LockScopeRow> rows;
     employeeNames_.clear();
     for (const Employee &employee : ops.employees(QString(), QStringLiteral("ACTIVE"))) {
         const QString id = QString::number(employee.id);
         employeeNames_.insert(employee.id, employee.name);
-        const QString subtitle = employee.employeeNo + QStringLiteral(" · ") + employee.positionName.value_or(QString());
-        rows.push_back({kEmployeeKey + id, employee.name, joined(subtitle, passwordNote(withPassword.contains(id)))});
+        const QString subtitle =
+            employee.employeeNo + QStringLiteral(" · ") + employee.positionName.value_or(QString());
+        rows.push_back({kEmployeeKey + id, employee.name,
+                        joined(subtitle, passwordNote(withPassword.contains(id)))});
     }
     return rows;
 }
@@ -217,28 +228,31 @@ QWidget *AccessLockPanel::scopeBody(const QString &key) {
     if (const std::optional<qint64> position = idOf(key, kPositionKey)) {
         const QString id = QString::number(*position);
         column->addWidget(positionGrants(*position));
-        column->addWidget(passwordTile(QStringLiteral("password_POSITION_") + id,
-                                       positionNames_.value(*position) + QStringLiteral(" 직급 비밀번호"),
-                                       QStringLiteral("이 직급에 허용된 메뉴를 엽니다."), AccessScope::position, id,
-                                       hr_.hasAccessPassword(AccessScope::position, id), body));
+        column->addWidget(
+            passwordTile(QStringLiteral("password_POSITION_") + id,
+                         positionNames_.value(*position) + QStringLiteral(" 직급 비밀번호"),
+                         QStringLiteral("이 직급에 허용된 메뉴를 엽니다."), AccessScope::position,
+                         id, hr_.hasAccessPassword(AccessScope::position, id), body));
     } else if (const std::optional<qint64> employee = idOf(key, kEmployeeKey)) {
         const QString id = QString::number(*employee);
         column->addWidget(employeeModes(*employee));
-        column->addWidget(passwordTile(QStringLiteral("password_EMPLOYEE_") + id,
-                                       employeeNames_.value(*employee) + QStringLiteral(" 사원 비밀번호"),
-                                       QStringLiteral("허용된 메뉴만 엽니다."), AccessScope::employee, id,
-                                       hr_.hasAccessPassword(AccessScope::employee, id), body));
+        column->addWidget(
+            passwordTile(QStringLiteral("password_EMPLOYEE_") + id,
+                         employeeNames_.value(*employee) + QStringLiteral(" 사원 비밀번호"),
+                         QStringLiteral("허용된 메뉴만 엽니다."), AccessScope::employee, id,
+                         hr_.hasAccessPassword(AccessScope::employee, id), body));
     }
     return body;
 }
 
 void AccessLockPanel::addPositionSection(QVBoxLayout *column, QWidget *parent) {
     QVBoxLayout *rows = nullptr;
-    QFrame *card = sectionCard(
-        column, parent, QStringLiteral("직급 권한"),
-        QStringLiteral("비어 있으면 관리 비밀번호로만 잠긴 메뉴를 엽니다. 허용한 직급은 그 직급 비밀번호로도 열 수 있습니다."),
-        QStringLiteral("positionRightsCard"), &rows);
-    positions_ = new LockScopeList([this](const QString &key) { return scopeBody(key); }, expanded_, card);
+    QFrame *card = sectionCard(column, parent, QStringLiteral("직급 권한"),
+                               QStringLiteral("비어 있으면 관리 비밀번호로만 잠긴 메뉴를 엽니다. "
+                                              "허용한 직급은 그 직급 비밀번호로도 열 수 있습니다."),
+                               QStringLiteral("positionRightsCard"), &rows);
+    positions_ =
+        new LockScopeList([this](const QString &key) { return scopeBody(key); }, expanded_, card);
     positions_->setObjectName(QStringLiteral("positionRows"));
     positions_->setRows(positionRows());
     if (positions_->rows().empty()) {
@@ -269,11 +283,12 @@ QWidget *AccessLockPanel::positionGrants(qint64 positionId) {
 
 void AccessLockPanel::addEmployeeSection(QVBoxLayout *column, QWidget *parent) {
     QVBoxLayout *rows = nullptr;
-    QFrame *card = sectionCard(
-        column, parent, QStringLiteral("사원 권한"),
-        QStringLiteral("직급 따름 · 허용 · 금지. 금지면 그 사원 비밀번호로는 못 엽니다. 관리 비밀번호는 엽니다."),
-        QStringLiteral("employeeRightsCard"), &rows);
-    employees_ = new LockScopeList([this](const QString &key) { return scopeBody(key); }, expanded_, card);
+    QFrame *card = sectionCard(column, parent, QStringLiteral("사원 권한"),
+                               QStringLiteral("직급 따름 · 허용 · 금지. 금지면 그 사원 "
+                                              "비밀번호로는 못 엽니다. 관리 비밀번호는 엽니다."),
+                               QStringLiteral("employeeRightsCard"), &rows);
+    employees_ =
+        new LockScopeList([this](const QString &key) { return scopeBody(key); }, expanded_, card);
     employees_->setObjectName(QStringLiteral("employeeRows"));
     employees_->setRows(employeeRows());
     if (employees_->rows().empty()) {
@@ -301,13 +316,16 @@ QWidget *AccessLockPanel::employeeModes(qint64 employeeId) {
             chip->setProperty("chip", true);
             chip->setCheckable(true);
             chip->setChecked(stored == mode.allowed);
-            chip->setObjectName(QStringLiteral("mode_") + capability + QLatin1Char('_') + QString::number(column - 1));
+            chip->setObjectName(QStringLiteral("mode_") + capability + QLatin1Char('_') +
+                                QString::number(column - 1));
             group->addButton(chip);
             const std::optional<bool> allowed = mode.allowed;
-            connect(chip, &QPushButton::clicked, this, [this, employeeId, capability, allowed, stored] {
-                if (allowed == stored) return;
-                guardedCall(this, [&] { hr_.setEmployeeCapMode(employeeId, capability, allowed); });
-            });
+            connect(chip, &QPushButton::clicked, this,
+                    [this, employeeId, capability, allowed, stored] {
+                        if (allowed == stored) return;
+                        guardedCall(
+                            this, [&] { hr_.setEmployeeCapMode(employeeId, capability, allowed); });
+                    });
             layout->addWidget(chip, row, column++);
         }
         ++row;
@@ -316,19 +334,23 @@ QWidget *AccessLockPanel::employeeModes(qint64 employeeId) {
     return box;
 }
 
-PasswordTile *AccessLockPanel::passwordTile(const QString &name, const QString &title, const QString &subtitle,
-                                           const QString &type, const QString &id, bool set, QWidget *parent) {
-    auto *tile = new PasswordTile(title, subtitle, set, [this, type, id] { setPassword(type, id); },
-                                  [this, type, id] { hr_.deleteAccessPassword(type, id); }, parent);
+PasswordTile *AccessLockPanel::passwordTile(const QString &name, const QString &title,
+                                            const QString &subtitle, const QString &type,
+                                            const QString &id, bool set, QWidget *parent) {
+    auto *tile = new PasswordTile(
+        title, subtitle, set, [this, type, id] { setPassword(type, id); },
+        [this, type, id] { hr_.deleteAccessPassword(type, id); }, parent);
     tile->setObjectName(name);
     return tile;
 }
 
 void AccessLockPanel::addPasswordSection(QVBoxLayout *column, QWidget *parent) {
     QVBoxLayout *rows = nullptr;
-    QFrame *card = sectionCard(column, parent, QStringLiteral("비밀번호"),
-                               QStringLiteral("직급·사원 비밀번호는 위의 직급 권한과 사원 권한에서 그 줄을 펼쳐 정합니다."),
-                               QStringLiteral("passwordCard"), &rows);
+    QFrame *card = sectionCard(
+        column, parent, QStringLiteral("비밀번호"),
+        QStringLiteral(
+            "직급·사원 비밀번호는 위의 직급 권한과 사원 권한에서 그 줄을 펼쳐 정합니다."),
+        QStringLiteral("passwordCard"), &rows);
     passwordRows_ = new QWidget(card);
     passwordColumn_ = new QVBoxLayout(passwordRows_);
     passwordColumn_->setContentsMargins(0, 0, 0, 0);
@@ -341,7 +363,8 @@ void AccessLockPanel::fillPasswordRows() {
     // Nine rows at most: the administrator's and one per screen, read in two queries; built
     // again only when a password came or went.
     OpsDatabase &ops = hr_.store().ops();
-    const QSet<QString> capabilityPasswords = ops.accessLock().accessPasswordScopeIds(QString::fromLatin1(AccessScope::capability));
+    const QSet<QString> capabilityPasswords =
+        ops.accessLock().accessPasswordScopeIds(QString::fromLatin1(AccessScope::capability));
     const bool adminSet = hr_.hasAccessPassword(AccessScope::admin);
     QStringList state(capabilityPasswords.begin(), capabilityPasswords.end());
     state.sort();
@@ -359,9 +382,11 @@ void AccessLockPanel::fillPasswordRows() {
         }
         delete item;
     }
-    // The administrator's key is guarded by itself: it is changed or deleted only by whoever knows it.
+    // The administrator's key is guarded by itself: it is changed or deleted only by whoever knows
+    // it.
     auto *admin = new PasswordTile(
-        QStringLiteral("관리 비밀번호"), QStringLiteral("모든 잠긴 메뉴의 기본 열쇠입니다."), adminSet,
+        QStringLiteral("관리 비밀번호"), QStringLiteral("모든 잠긴 메뉴의 기본 열쇠입니다."),
+        adminSet,
         [this, adminSet] {
             if (adminSet) {
                 changeAdminPassword();
@@ -373,10 +398,11 @@ void AccessLockPanel::fillPasswordRows() {
     admin->setObjectName(QStringLiteral("password_ADMIN"));
     passwordColumn_->addWidget(admin);
     for (const QString &capability : AccessLock::capabilities()) {
-        passwordColumn_->addWidget(passwordTile(QStringLiteral("password_CAP_") + capability,
-                                                AccessLock::label(capability) + QStringLiteral(" 비밀번호"),
-                                                QStringLiteral("이 메뉴만 엽니다."), AccessScope::capability, capability,
-                                                capabilityPasswords.contains(capability), passwordRows_));
+        passwordColumn_->addWidget(
+            passwordTile(QStringLiteral("password_CAP_") + capability,
+                         AccessLock::label(capability) + QStringLiteral(" 비밀번호"),
+                         QStringLiteral("이 메뉴만 엽니다."), AccessScope::capability, capability,
+                         capabilityPasswords.contains(capability), passwordRows_));
     }
 }
 
@@ -389,7 +415,8 @@ void AccessLockPanel::switchLock(bool on) {
         }
         const std::optional<QString> password = promptAccessPassword(
             this, QStringLiteral("관리 비밀번호 설정"), true,
-            QStringLiteral("잠금을 켜려면 관리 비밀번호를 정해야 합니다. 잠긴 메뉴의 기본 열쇠이며, 잠금을 끌 때도 이 비밀번호가 필요합니다."));
+            QStringLiteral("잠금을 켜려면 관리 비밀번호를 정해야 합니다. 잠긴 메뉴의 기본 "
+                           "열쇠이며, 잠금을 끌 때도 이 비밀번호가 필요합니다."));
         if (!self) return;
         if (!password) {
             refresh();  // the switch goes back to off
@@ -405,9 +432,10 @@ void AccessLockPanel::switchLock(bool on) {
         }
         return;
     }
-    const std::optional<QString> password = promptAccessPassword(
-        this, QStringLiteral("기능 잠금 끄기"), false,
-        QStringLiteral("잠금을 끄려면 관리 비밀번호가 필요합니다. 메뉴·직급·사원 비밀번호로는 끌 수 없습니다."));
+    const std::optional<QString> password =
+        promptAccessPassword(this, QStringLiteral("기능 잠금 끄기"), false,
+                             QStringLiteral("잠금을 끄려면 관리 비밀번호가 필요합니다. "
+                                            "메뉴·직급·사원 비밀번호로는 끌 수 없습니다."));
     if (!self) return;
     if (!password) {
         refresh();
@@ -420,14 +448,16 @@ void AccessLockPanel::reset() {
     const QPointer<AccessLockPanel> self(this);
     const std::optional<QString> password = promptAccessPassword(
         this, QStringLiteral("기능 잠금 초기화"), false,
-        QStringLiteral("잠금을 끄고 권한 표와 저장한 비밀번호를 모두 지웁니다. 처음과 같아집니다. 관리 비밀번호가 필요합니다."));
+        QStringLiteral("잠금을 끄고 권한 표와 저장한 비밀번호를 모두 지웁니다. 처음과 같아집니다. "
+                       "관리 비밀번호가 필요합니다."));
     if (!self || !password) return;
     if (!hr_.resetAccessLock(*password) && self) showLockError();
 }
 
 void AccessLockPanel::setPassword(const QString &scopeType, const QString &scopeId) {
     const QPointer<AccessLockPanel> self(this);
-    const std::optional<QString> password = promptAccessPassword(this, QStringLiteral("비밀번호 지정"), true);
+    const std::optional<QString> password =
+        promptAccessPassword(this, QStringLiteral("비밀번호 지정"), true);
     if (!self || !password) return;
     try {
         hr_.setAccessPassword(*password, scopeId, scopeType);
@@ -438,16 +468,17 @@ void AccessLockPanel::setPassword(const QString &scopeType, const QString &scope
 
 void AccessLockPanel::changeAdminPassword() {
     const QPointer<AccessLockPanel> self(this);
-    const std::optional<QString> current =
-        promptAccessPassword(this, QStringLiteral("관리 비밀번호 확인"), false,
-                             QStringLiteral("관리 비밀번호를 바꾸려면 지금 관리 비밀번호를 넣으세요."));
+    const std::optional<QString> current = promptAccessPassword(
+        this, QStringLiteral("관리 비밀번호 확인"), false,
+        QStringLiteral("관리 비밀번호를 바꾸려면 지금 관리 비밀번호를 넣으세요."));
     if (!self || !current) return;
     // Asked before the new one, so nobody types a new password only to be refused.
     if (!hr_.confirmAdminPassword(*current)) {
         if (self) showLockError();
         return;
     }
-    const std::optional<QString> next = promptAccessPassword(this, QStringLiteral("비밀번호 지정"), true);
+    const std::optional<QString> next =
+        promptAccessPassword(this, QStringLiteral("비밀번호 지정"), true);
     if (!self || !next) return;
     try {
         if (!hr_.replaceAdminPassword(*current, *next) && self) showLockError();
@@ -458,15 +489,16 @@ void AccessLockPanel::changeAdminPassword() {
 
 void AccessLockPanel::deleteAdminPassword() {
     const QPointer<AccessLockPanel> self(this);
-    const std::optional<QString> current =
-        promptAccessPassword(this, QStringLiteral("관리 비밀번호 삭제"), false,
-                             QStringLiteral("관리 비밀번호를 지우려면 지금 관리 비밀번호를 넣으세요."));
+    const std::optional<QString> current = promptAccessPassword(
+        this, QStringLiteral("관리 비밀번호 삭제"), false,
+        QStringLiteral("관리 비밀번호를 지우려면 지금 관리 비밀번호를 넣으세요."));
     if (!self || !current) return;
     if (!hr_.deleteAdminPassword(*current) && self) showLockError();
 }
 
 void AccessLockPanel::showLockError() {
-    MessageBar::show(this, hr_.lockError().value_or(QStringLiteral("관리 비밀번호가 올바르지 않습니다.")));
+    MessageBar::show(
+        this, hr_.lockError().value_or(QStringLiteral("관리 비밀번호가 올바르지 않습니다.")));
 }
 
 void AccessLockPanel::showFailure(const std::exception &e) { MessageBar::show(this, errorText(e)); }

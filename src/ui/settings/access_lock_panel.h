@@ -48,8 +48,8 @@ protected:
 
 private:
     // A bold heading, an optional note and the card, named for tests, whose rows the caller fills.
-    QFrame *sectionCard(QVBoxLayout *column, QWidget *parent, const QString &heading, const QString &note,
-                              const QString &name, QVBoxLayout **rows);
+    QFrame *sectionCard(QVBoxLayout *column, QWidget *parent, const QString &heading,
+                        const QString &note, const QString &name, QVBoxLayout **rows);
     void addCapabilitySection(QVBoxLayout *column, QWidget *parent);
     void addPositionSection(QVBoxLayout *column, QWidget *parent);
     void addEmployeeSection(QVBoxLayout *column, QWidget *parent);

@@ -52,7 +52,8 @@ AccessPasswordDialog::AccessPasswordDialog(const QString &title, bool confirm,
         column->addSpacing(6);
     }
 
-    column->addWidget(plainLabel(confirm ? QStringLiteral("비밀번호 (4자 이상)") : QStringLiteral("비밀번호"), this));
+    column->addWidget(plainLabel(
+        confirm ? QStringLiteral("비밀번호 (4자 이상)") : QStringLiteral("비밀번호"), this));
     auto *entry = new QHBoxLayout;
     entry->setSpacing(6);
     password_ = secretField(this);
@@ -107,7 +108,9 @@ AccessPasswordDialog::AccessPasswordDialog(const QString &title, bool confirm,
 
 QString AccessPasswordDialog::password() const { return password_->text(); }
 
-QString AccessPasswordDialog::errorText() const { return error_->isHidden() ? QString() : error_->text(); }
+QString AccessPasswordDialog::errorText() const {
+    return error_->isHidden() ? QString() : error_->text();
+}
 
 void AccessPasswordDialog::showEvent(QShowEvent *event) {
     QDialog::showEvent(event);
@@ -146,7 +149,8 @@ std::optional<QString> promptAccessPassword(QWidget *context, const QString &tit
                                             const std::optional<QString> &message) {
     const QPointer<QWidget> screen(context);
     // On the heap and watched: closing the calling screen deletes the dialog with it.
-    const QPointer<AccessPasswordDialog> dialog(new AccessPasswordDialog(title, confirm, message, context));
+    const QPointer<AccessPasswordDialog> dialog(
+        new AccessPasswordDialog(title, confirm, message, context));
     const int result = dialog->exec();
     if (!dialog || (context && !screen)) {
         return std::nullopt;

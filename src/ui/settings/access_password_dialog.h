@@ -54,5 +54,6 @@ private:
 
 // Shows the prompt over the context: the password when confirmed, none when cancelled or when the
 // calling screen went away meanwhile.
-std::optional<QString> promptAccessPassword(QWidget *context, const QString &title, bool confirm = false,
+std::optional<QString> promptAccessPassword(QWidget *context, const QString &title,
+                                            bool confirm = false,
                                             const std::optional<QString> &message = std::nullopt);

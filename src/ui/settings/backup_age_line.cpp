@@ -6,5 +6,6 @@ QString BackupAgeLine::text(OpsDatabase &ops) { return textFor(BackupReminder::l
 
 QString BackupAgeLine::textFor(const std::optional<QDateTime> &lastBackup) {
     if (!lastBackup) return QStringLiteral("마지막 백업: 없음");
-    return QStringLiteral("마지막 백업: ") + lastBackup->toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    return QStringLiteral("마지막 백업: ") +
+           lastBackup->toString(QStringLiteral("yyyy-MM-dd HH:mm"));
 }

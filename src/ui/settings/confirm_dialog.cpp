@@ -43,7 +43,8 @@ ConfirmDialog::ConfirmDialog(const QString &title, const QString &text, const QS
     column->addLayout(buttons);
 }
 
-bool ConfirmDialog::ask(QWidget *context, const QString &title, const QString &text, const QString &confirmLabel) {
+bool ConfirmDialog::ask(QWidget *context, const QString &title, const QString &text,
+                        const QString &confirmLabel) {
     return run(context, title, text, confirmLabel, QStringLiteral("취소"));
 }
 
@@ -51,10 +52,11 @@ void ConfirmDialog::inform(QWidget *context, const QString &title, const QString
     run(context, title, text, QStringLiteral("확인"), QString());
 }
 
-bool ConfirmDialog::run(QWidget *context, const QString &title, const QString &text, const QString &confirmLabel,
-                        const QString &cancelLabel) {
+bool ConfirmDialog::run(QWidget *context, const QString &title, const QString &text,
+                        const QString &confirmLabel, const QString &cancelLabel) {
     const QPointer<QWidget> screen(context);
-    const QPointer<ConfirmDialog> dialog(new ConfirmDialog(title, text, confirmLabel, cancelLabel, context));
+    const QPointer<ConfirmDialog> dialog(
+        new ConfirmDialog(title, text, confirmLabel, cancelLabel, context));
     const int result = dialog->exec();
     if (!dialog || (context && !screen)) {
         return false;

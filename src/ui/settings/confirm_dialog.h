@@ -21,13 +21,14 @@ public:
     QPushButton *cancelButton() const { return cancel_; }  // null for a notice
 
     // True only when the confirming button was pressed and the calling screen is still there.
-    static bool ask(QWidget *context, const QString &title, const QString &text, const QString &confirmLabel);
+    static bool ask(QWidget *context, const QString &title, const QString &text,
+                    const QString &confirmLabel);
     // Waits until the notice is closed.
     static void inform(QWidget *context, const QString &title, const QString &text);
 
 private:
-    static bool run(QWidget *context, const QString &title, const QString &text, const QString &confirmLabel,
-                    const QString &cancelLabel);
+    static bool run(QWidget *context, const QString &title, const QString &text,
+                    const QString &confirmLabel, const QString &cancelLabel);
 
     QPushButton *confirm_ = nullptr;
     QPushButton *cancel_ = nullptr;

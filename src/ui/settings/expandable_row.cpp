@@ -6,8 +6,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-ExpandableRow::ExpandableRow(const QString &title, const QString &subtitle, std::function<QWidget *()> bodyFactory,
-                             bool expanded, QWidget *parent)
+ExpandableRow::ExpandableRow(const QString &title, const QString &subtitle,
+                             std::function<QWidget *()> bodyFactory, bool expanded, QWidget *parent)
     : QWidget(parent), bodyFactory_(std::move(bodyFactory)) {
     column_ = new QVBoxLayout(this);
     column_->setContentsMargins(8, 2, 8, 2);
@@ -17,8 +17,9 @@ ExpandableRow::ExpandableRow(const QString &title, const QString &subtitle, std:
     header_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     // A tool button shows its text as it is; two lines keep the subtitle under the title.
     header_->setText(subtitle.isEmpty() ? title : title + QLatin1Char('\n') + subtitle);
-    header_->setStyleSheet(QStringLiteral("QToolButton { text-align: left; padding: 8px; color: %1; }")
-                               .arg(AppColors::current().text.name()));
+    header_->setStyleSheet(
+        QStringLiteral("QToolButton { text-align: left; padding: 8px; color: %1; }")
+            .arg(AppColors::current().text.name()));
     header_->setIconSize(QSize(16, 16));
     header_->setAccessibleName(title);
     column_->addWidget(header_);
@@ -45,8 +46,8 @@ void ExpandableRow::setExpanded(bool expanded) {
 }
 
 void ExpandableRow::showChevron(bool down) {
-    QPixmap chevron =
-        ComponentIcons::tinted(ComponentIcons::chevronRight(), 16, AppColors::current().textMuted, devicePixelRatioF());
+    QPixmap chevron = ComponentIcons::tinted(ComponentIcons::chevronRight(), 16,
+                                             AppColors::current().textMuted, devicePixelRatioF());
     if (down) {
         QTransform turn;
         turn.rotate(90);

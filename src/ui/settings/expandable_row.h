@@ -14,8 +14,9 @@ class ExpandableRow : public QWidget {
     Q_OBJECT
 
 public:
-    ExpandableRow(const QString &title, const QString &subtitle, std::function<QWidget *()> bodyFactory,
-                  bool expanded = false, QWidget *parent = nullptr);
+    ExpandableRow(const QString &title, const QString &subtitle,
+                  std::function<QWidget *()> bodyFactory, bool expanded = false,
+                  QWidget *parent = nullptr);
 
     bool isExpanded() const { return body_ != nullptr; }
     void setExpanded(bool expanded);

@@ -10,7 +10,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-FeatureSwitchPanel::FeatureSwitchPanel(HrController &hr, QWidget *parent) : RebuiltPanel(parent), hr_(hr) {
+FeatureSwitchPanel::FeatureSwitchPanel(HrController &hr, QWidget *parent)
+    : RebuiltPanel(parent), hr_(hr) {
     setObjectName(QStringLiteral("featureSwitchPanel"));
     follow(hr_);
     refresh();
@@ -20,14 +21,17 @@ QWidget *FeatureSwitchPanel::build() {
     QVBoxLayout *column = nullptr;
     QWidget *body = newBody(QStringLiteral("사용 기능"), &column);
     column->addWidget(SettingsParts::text(
-        QStringLiteral("끄면 그 묶음의 화면이 메뉴에서 빠집니다. 연관된 화면은 한 스위치로 같이 꺼집니다."), body));
+        QStringLiteral(
+            "끄면 그 묶음의 화면이 메뉴에서 빠집니다. 연관된 화면은 한 스위치로 같이 꺼집니다."),
+        body));
     const QSet<QString> disabled = hr_.disabledFeatureGroups();
     QVBoxLayout *rows = nullptr;
     QFrame *card = SettingsParts::card(body, &rows);
     for (const FeatureGroup &group : FeatureFlags::groups()) {
         const QString key = group.key;
-        auto *row = new SwitchRow(group.label, group.description, !disabled.contains(key),
-                                  [this, key](bool on) { hr_.setFeatureGroupEnabled(key, on); }, card);
+        auto *row = new SwitchRow(
+            group.label, group.description, !disabled.contains(key),
+            [this, key](bool on) { hr_.setFeatureGroupEnabled(key, on); }, card);
         row->setObjectName(QStringLiteral("feature_") + key);
         rows->addWidget(row);
     }

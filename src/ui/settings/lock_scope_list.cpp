@@ -55,7 +55,8 @@ public:
         return QSize(option.rect.width(), LockScopeList::kFoldedHeight);
     }
 
-    void paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const override {
+    void paint(QPainter *p, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override {
         if (view_->indexWidget(index) != nullptr) return;
         const LockScopeRow &row = model_->rows[static_cast<std::size_t>(index.row())];
         const AppColors &colors = AppColors::current();
@@ -67,7 +68,8 @@ public:
             p->fillRect(option.rect, hover);
         }
         const qreal dpr = p->device() != nullptr ? p->device()->devicePixelRatioF() : 1.0;
-        const QPixmap chevron = ComponentIcons::tinted(ComponentIcons::chevronRight(), 16, colors.textMuted, dpr);
+        const QPixmap chevron =
+            ComponentIcons::tinted(ComponentIcons::chevronRight(), 16, colors.textMuted, dpr);
         p->drawPixmap(QPointF(area.left(), area.top() + (area.height() - 16) / 2.0), chevron);
         const int textLeft = area.left() + 16 + 8;
         const QRect texts(textLeft, area.top(), area.right() - textLeft, area.height());
@@ -75,17 +77,21 @@ public:
         const QFont subFont = UiFonts::smallBody();
         const QFontMetrics titleMetrics(titleFont);
         const QFontMetrics subMetrics(subFont);
-        const int block = titleMetrics.height() + (row.subtitle.isEmpty() ? 0 : 2 + subMetrics.height());
+        const int block =
+            titleMetrics.height() + (row.subtitle.isEmpty() ? 0 : 2 + subMetrics.height());
         const int top = texts.top() + (texts.height() - block) / 2;
         p->setFont(titleFont);
         p->setPen(colors.text);
-        p->drawText(QRect(texts.left(), top, texts.width(), titleMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
+        p->drawText(QRect(texts.left(), top, texts.width(), titleMetrics.height()),
+                    Qt::AlignLeft | Qt::AlignVCenter,
                     titleMetrics.elidedText(row.title, Qt::ElideRight, texts.width()));
         if (!row.subtitle.isEmpty()) {
             p->setFont(subFont);
             p->setPen(colors.textMuted);
-            p->drawText(QRect(texts.left(), top + titleMetrics.height() + 2, texts.width(), subMetrics.height()),
-                        Qt::AlignLeft | Qt::AlignVCenter, subMetrics.elidedText(row.subtitle, Qt::ElideRight, texts.width()));
+            p->drawText(QRect(texts.left(), top + titleMetrics.height() + 2, texts.width(),
+                              subMetrics.height()),
+                        Qt::AlignLeft | Qt::AlignVCenter,
+                        subMetrics.elidedText(row.subtitle, Qt::ElideRight, texts.width()));
         }
         p->restore();
     }
@@ -98,7 +104,8 @@ private:
 }  // namespace
 
 LockScopeList::LockScopeList(BodyFactory bodyFactory, QSet<QString> &expanded, QWidget *parent)
-    : QListView(parent), model_(new LockScopeModel(this)), bodyFactory_(std::move(bodyFactory)), expanded_(expanded) {
+    : QListView(parent), model_(new LockScopeModel(this)), bodyFactory_(std::move(bodyFactory)),
+      expanded_(expanded) {
     setModel(model_);
     setItemDelegate(new FoldedRowDelegate(model_, this, this));
     setFrameShape(QFrame::NoFrame);
@@ -114,8 +121,9 @@ LockScopeList::LockScopeList(BodyFactory bodyFactory, QSet<QString> &expanded, Q
     viewport()->setAutoFillBackground(false);
     viewport()->setCursor(Qt::PointingHandCursor);
     setStyleSheet(QStringLiteral("QListView { background: transparent; border: none; }"));
-    connect(this, &QAbstractItemView::clicked, this,
-            [this](const QModelIndex &index) { guardedCall(this, [this, index] { openAt(index.row()); }); });
+    connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex &index) {
+        guardedCall(this, [this, index] { openAt(index.row()); });
+    });
 }
 
 const std::vector<LockScopeRow> &LockScopeList::rows() const { return model_->rows; }
@@ -187,7 +195,8 @@ void LockScopeList::openAt(int row) {
     if (!at.isValid() || indexWidget(at) != nullptr) return;
     const LockScopeRow &scope = model_->rows[static_cast<std::size_t>(row)];
     const QString key = scope.key;
-    auto *open = new ExpandableRow(scope.title, scope.subtitle, [this, key] { return bodyFactory_(key); }, true);
+    auto *open = new ExpandableRow(
+        scope.title, scope.subtitle, [this, key] { return bodyFactory_(key); }, true);
     open->setObjectName(key);
     connect(open, &ExpandableRow::expandedChanged, this, [this, key](bool expanded) {
         if (!expanded) {

@@ -15,7 +15,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-MySignaturePanel::MySignaturePanel(HrController &hr, QWidget *parent) : RebuiltPanel(parent), hr_(hr) {
+MySignaturePanel::MySignaturePanel(HrController &hr, QWidget *parent)
+    : RebuiltPanel(parent), hr_(hr) {
     setObjectName(QStringLiteral("mySignaturePanel"));
     follow(hr_);
     refresh();
@@ -24,8 +25,8 @@ MySignaturePanel::MySignaturePanel(HrController &hr, QWidget *parent) : RebuiltP
 QWidget *MySignaturePanel::build() {
     QVBoxLayout *column = nullptr;
     QWidget *body = newBody(QStringLiteral("내 전자서명"), &column);
-    column->addWidget(
-        SettingsParts::text(QStringLiteral("계약서·증명서·급여 확정 등에서 「내 서명 사용」으로 불러옵니다."), body));
+    column->addWidget(SettingsParts::text(
+        QStringLiteral("계약서·증명서·급여 확정 등에서 「내 서명 사용」으로 불러옵니다."), body));
 
     QVBoxLayout *rows = nullptr;
     QFrame *card = SettingsParts::card(body, &rows);
@@ -42,10 +43,13 @@ QWidget *MySignaturePanel::build() {
         none->setProperty("textRole", QStringLiteral("muted"));
         rows->addWidget(none);
     }
-    capture_ = new QPushButton(png ? QStringLiteral("서명 바꾸기") : QStringLiteral("서명 등록"), card);
+    capture_ =
+        new QPushButton(png ? QStringLiteral("서명 바꾸기") : QStringLiteral("서명 등록"), card);
     capture_->setObjectName(QStringLiteral("captureSignatureButton"));
-    capture_->setIcon(ShellIcons::pixmap(ShellIcon::pencil, 18, AppColors::current().accent, devicePixelRatioF()));
-    connect(capture_, &QPushButton::clicked, this, [this] { guardedCall(this, [this] { capture(); }); });
+    capture_->setIcon(ShellIcons::pixmap(ShellIcon::pencil, 18, AppColors::current().accent,
+                                         devicePixelRatioF()));
+    connect(capture_, &QPushButton::clicked, this,
+            [this] { guardedCall(this, [this] { capture(); }); });
     auto *line = new QHBoxLayout;
     line->addWidget(capture_);
     line->addStretch(1);
@@ -56,7 +60,8 @@ QWidget *MySignaturePanel::build() {
 
 void MySignaturePanel::capture() {
     const QPointer<MySignaturePanel> self(this);
-    const std::optional<QByteArray> png = captureElectronicSignature(this, QStringLiteral("내 전자서명 등록"));
+    const std::optional<QByteArray> png =
+        captureElectronicSignature(this, QStringLiteral("내 전자서명 등록"));
     if (!png || !self) return;
     hr_.saveMySignature(*png);
 }

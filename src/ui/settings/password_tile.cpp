@@ -9,8 +9,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-PasswordTile::PasswordTile(const QString &title, const QString &subtitle, bool isSet, std::function<void()> onSet,
-                           std::function<void()> onDelete, QWidget *parent)
+PasswordTile::PasswordTile(const QString &title, const QString &subtitle, bool isSet,
+                           std::function<void()> onSet, std::function<void()> onDelete,
+                           QWidget *parent)
     : QWidget(parent) {
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(16, 8, 12, 8);
@@ -20,7 +21,8 @@ PasswordTile::PasswordTile(const QString &title, const QString &subtitle, bool i
     title_ = SettingsParts::text(title, this, false);
     title_->setFont(UiFonts::body(QFont::DemiBold));
     texts->addWidget(title_);
-    subtitle_ = SettingsParts::text(isSet ? subtitle + QStringLiteral(" · 지정됨") : subtitle, this);
+    subtitle_ =
+        SettingsParts::text(isSet ? subtitle + QStringLiteral(" · 지정됨") : subtitle, this);
     subtitle_->setFont(UiFonts::smallBody());
     subtitle_->setProperty("textRole", QStringLiteral("muted"));
     texts->addWidget(subtitle_);
@@ -28,7 +30,8 @@ PasswordTile::PasswordTile(const QString &title, const QString &subtitle, bool i
 
     set_ = new QPushButton(isSet ? QStringLiteral("바꾸기") : QStringLiteral("지정"), this);
     set_->setProperty("variant", QStringLiteral("text"));
-    connect(set_, &QPushButton::clicked, this, [this, onSet = std::move(onSet)] { guardedCall(this, onSet); });
+    connect(set_, &QPushButton::clicked, this,
+            [this, onSet = std::move(onSet)] { guardedCall(this, onSet); });
     row->addWidget(set_, 0, Qt::AlignVCenter);
     if (isSet) {
         delete_ = new QPushButton(QStringLiteral("삭제"), this);

@@ -15,8 +15,9 @@ class PasswordTile : public QWidget {
 
 public:
     // `onDelete` is used only while a password is set.
-    PasswordTile(const QString &title, const QString &subtitle, bool isSet, std::function<void()> onSet,
-                 std::function<void()> onDelete, QWidget *parent = nullptr);
+    PasswordTile(const QString &title, const QString &subtitle, bool isSet,
+                 std::function<void()> onSet, std::function<void()> onDelete,
+                 QWidget *parent = nullptr);
 
     QString title() const;
     QString subtitle() const;

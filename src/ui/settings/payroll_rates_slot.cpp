@@ -2,4 +2,6 @@
 
 #include "ui/payroll_costs/payroll_rates_panel.h"
 
-QWidget *createPayrollRatesPanel(HrController &hr, QWidget *parent) { return new PayrollRatesPanel(hr, parent); }
+QWidget *createPayrollRatesPanel(HrController &hr, QWidget *parent) {
+    return new PayrollRatesPanel(hr, parent);
+}

@@ -39,7 +39,8 @@ QWidget *RebuiltPanel::failedBody(const QString &reason) {
     body->setObjectName(QStringLiteral("panelFailure"));
     auto *layout = new QVBoxLayout(body);
     layout->setContentsMargins(0, 0, 0, 0);
-    QLabel *line = SettingsParts::text(QStringLiteral("이 설정을 불러오지 못했습니다. (") + reason + QStringLiteral(")"), body);
+    QLabel *line = SettingsParts::text(
+        QStringLiteral("이 설정을 불러오지 못했습니다. (") + reason + QStringLiteral(")"), body);
     line->setProperty("textRole", QStringLiteral("muted"));
     layout->addWidget(line);
     return body;

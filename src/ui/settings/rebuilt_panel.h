@@ -22,7 +22,8 @@ protected:
     // Builds the panel again on each notification of a state holder.
     template <typename Holder>
     void follow(Holder &holder) {
-        connect(&holder, &Holder::changed, this, [this] { guardedCall(this, [this] { refresh(); }); });
+        connect(&holder, &Holder::changed, this,
+                [this] { guardedCall(this, [this] { refresh(); }); });
     }
     // A column of contents for build(), opened by the panel's heading.
     QWidget *newBody(const QString &heading, QVBoxLayout **column);

@@ -32,7 +32,8 @@ QLabel *paragraph(const QString &text, QWidget *parent) {
 
 }  // namespace
 
-RestoreConfirmDialog::RestoreConfirmDialog(const BackupBundle &bundle, QWidget *parent) : QDialog(parent) {
+RestoreConfirmDialog::RestoreConfirmDialog(const BackupBundle &bundle, QWidget *parent)
+    : QDialog(parent) {
     setWindowTitle(QStringLiteral("백업 복구 확인"));
     setModal(true);
     const AppColors &colors = AppColors::current();
@@ -49,21 +50,28 @@ RestoreConfirmDialog::RestoreConfirmDialog(const BackupBundle &bundle, QWidget *
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(10);
-    column->addWidget(paragraph(
-        QStringLiteral("복구하기 전에 지금 데이터를 한 번 더 백업하는 것을 권합니다. 덮어쓰면 되돌릴 수 없습니다."), content));
-    const QString createdAt = bundle.manifest.createdAt.isEmpty() ? QStringLiteral("(없음)") : minuteText(bundle.manifest.createdAt);
-    column->addWidget(paragraph(QStringLiteral("만든 시각: ") + createdAt, content));
-    column->addWidget(paragraph(bundle.hasKey()
-                                    ? QStringLiteral("이 백업은 예전 형식입니다. 복구하면 이 PC에서 다시 저장됩니다.")
-                                    : QStringLiteral("아주 예전 백업이면 그때의 키 파일을 지정하세요."),
+    column->addWidget(paragraph(QStringLiteral("복구하기 전에 지금 데이터를 한 번 더 백업하는 것을 "
+                                               "권합니다. 덮어쓰면 되돌릴 수 없습니다."),
                                 content));
-    column->addWidget(paragraph(QStringLiteral("지금 있는 사원·급여 데이터가 이 백업으로 바뀝니다."), content));
+    const QString createdAt = bundle.manifest.createdAt.isEmpty()
+                                  ? QStringLiteral("(없음)")
+                                  : minuteText(bundle.manifest.createdAt);
+    column->addWidget(paragraph(QStringLiteral("만든 시각: ") + createdAt, content));
+    column->addWidget(paragraph(
+        bundle.hasKey()
+            ? QStringLiteral("이 백업은 예전 형식입니다. 복구하면 이 PC에서 다시 저장됩니다.")
+            : QStringLiteral("아주 예전 백업이면 그때의 키 파일을 지정하세요."),
+        content));
+    column->addWidget(
+        paragraph(QStringLiteral("지금 있는 사원·급여 데이터가 이 백업으로 바뀝니다."), content));
     if (!bundle.hasKey()) {
         keyButton_ = new QPushButton(content);
         keyButton_->setObjectName(QStringLiteral("keyFileButton"));
         keyButton_->setAutoDefault(false);
-        keyButton_->setIcon(SettingsIcons::icon(SettingsIcon::key, colors.text, 18, devicePixelRatioF()));
-        connect(keyButton_, &QPushButton::clicked, this, [this] { guardedCall(this, [this] { pickKey(); }); });
+        keyButton_->setIcon(
+            SettingsIcons::icon(SettingsIcon::key, colors.text, 18, devicePixelRatioF()));
+        connect(keyButton_, &QPushButton::clicked, this,
+                [this] { guardedCall(this, [this] { pickKey(); }); });
         column->addWidget(keyButton_, 0, Qt::AlignLeft);
         keyError_ = paragraph(QString(), content);
         keyError_->setObjectName(QStringLiteral("keyFileError"));
@@ -113,7 +121,8 @@ QString RestoreConfirmDialog::keyError() const { return keyErrorText_.value_or(Q
 void RestoreConfirmDialog::pickKey() {
     const QPointer<RestoreConfirmDialog> self(this);
     const std::optional<QString> path = PlatformServices::fileDialogs().openFile(
-        OpenFileRequest{QStringLiteral("예전 키 파일 지정"), QStringLiteral("키 파일"),
+        OpenFileRequest{QStringLiteral("예전 키 파일 지정"),
+                        QStringLiteral("키 파일"),
                         {QStringLiteral("json"), QStringLiteral("hex")}});
     if (!path || !self) return;
     try {
@@ -130,13 +139,15 @@ void RestoreConfirmDialog::pickKey() {
 
 void RestoreConfirmDialog::showKeyState() {
     if (keyButton_) {
-        keyButton_->setText(keyFileName_ ? QStringLiteral("키 파일: ") + *keyFileName_ : QStringLiteral("예전 키 파일 지정"));
+        keyButton_->setText(keyFileName_ ? QStringLiteral("키 파일: ") + *keyFileName_
+                                         : QStringLiteral("예전 키 파일 지정"));
         keyError_->setText(keyError());
         keyError_->setVisible(keyErrorText_.has_value());
     }
     // Tall enough for the whole content up to a point; beyond it the content scrolls.
     QWidget *content = scroll_->widget();
-    scroll_->setMinimumHeight(std::min(content->layout()->totalHeightForWidth(kContentWidth), kMaxContentHeight));
+    scroll_->setMinimumHeight(
+        std::min(content->layout()->totalHeightForWidth(kContentWidth), kMaxContentHeight));
 }
 
 std::optional<RestorePlan> RestoreConfirmDialog::ask(QWidget *context, const BackupBundle &bundle) {

@@ -12,7 +12,8 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
-SampleDataPanel::SampleDataPanel(HrController &hr, AppearanceController &appearance, QWidget *parent)
+SampleDataPanel::SampleDataPanel(HrController &hr, AppearanceController &appearance,
+                                 QWidget *parent)
     : RebuiltPanel(parent), hr_(hr), appearance_(appearance) {
     setObjectName(QStringLiteral("sampleDataPanel"));
     follow(appearance_);
@@ -24,15 +25,18 @@ QWidget *SampleDataPanel::build() {
     QWidget *body = newBody(QStringLiteral("가상 데이터"), &column);
     // Two of the shipped sample company's employees.
     column->addWidget(SettingsParts::faintNote(
-        QStringLiteral("켜면 김도윤·이서준 같은 예시 사원과 7월 급여·휴가·계약이 목록에 채워집니다. "
-                       "끄면 그 예시만 삭제되고, 직접 입력한 사원은 그대로 남습니다."),
+        QStringLiteral(
+            "켜면 김도윤·이서준 같은 예시 사원과 7월 급여·휴가·계약이 목록에 채워집니다. "
+            "끄면 그 예시만 삭제되고, 직접 입력한 사원은 그대로 남습니다."),
         body));
     const bool on = appearance_.config().showSampleData;
     QVBoxLayout *rows = nullptr;
     QFrame *card = SettingsParts::card(body, &rows);
-    auto *row = new SwitchRow(QStringLiteral("가상 데이터 표시"),
-                              on ? QStringLiteral("예시 사원이 화면에 있습니다.") : QStringLiteral("예시 사원이 없습니다."),
-                              on, [this](bool value) { switchSample(value); }, card);
+    auto *row = new SwitchRow(
+        QStringLiteral("가상 데이터 표시"),
+        on ? QStringLiteral("예시 사원이 화면에 있습니다.")
+           : QStringLiteral("예시 사원이 없습니다."),
+        on, [this](bool value) { switchSample(value); }, card);
     switch_ = row->toggle();
     rows->addWidget(row);
     column->addWidget(card);
@@ -42,10 +46,11 @@ QWidget *SampleDataPanel::build() {
 void SampleDataPanel::switchSample(bool on) {
     if (!on) {
         const QPointer<SampleDataPanel> self(this);
-        const bool confirmed = ConfirmDialog::ask(
-            this, QStringLiteral("가상 데이터 끄기"),
-            QStringLiteral("예시 사원과 그 급여·휴가·계약이 삭제됩니다. 직접 등록한 데이터는 지우지 않습니다."),
-            QStringLiteral("삭제"));
+        const bool confirmed =
+            ConfirmDialog::ask(this, QStringLiteral("가상 데이터 끄기"),
+                               QStringLiteral("예시 사원과 그 급여·휴가·계약이 삭제됩니다. 직접 "
+                                              "등록한 데이터는 지우지 않습니다."),
+                               QStringLiteral("삭제"));
         if (!self) return;
         if (!confirmed) {
             refresh();  // the switch goes back on

@@ -14,7 +14,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-SessionActorPanel::SessionActorPanel(HrController &hr, QWidget *parent) : RebuiltPanel(parent), hr_(hr) {
+SessionActorPanel::SessionActorPanel(HrController &hr, QWidget *parent)
+    : RebuiltPanel(parent), hr_(hr) {
     setObjectName(QStringLiteral("sessionActorPanel"));
     follow(hr_);
     refresh();
@@ -23,7 +24,8 @@ SessionActorPanel::SessionActorPanel(HrController &hr, QWidget *parent) : Rebuil
 QWidget *SessionActorPanel::build() {
     QVBoxLayout *column = nullptr;
     QWidget *body = newBody(QStringLiteral("작업자"), &column);
-    column->addWidget(SettingsParts::text(QStringLiteral("확정·근태 마감·휴가 허락 감사 로그에 남는 이름입니다."), body));
+    column->addWidget(SettingsParts::text(
+        QStringLiteral("확정·근태 마감·휴가 허락 감사 로그에 남는 이름입니다."), body));
 
     QVBoxLayout *rows = nullptr;
     QFrame *card = SettingsParts::card(body, &rows);
@@ -31,7 +33,8 @@ QWidget *SessionActorPanel::build() {
     line->setContentsMargins(16, 4, 8, 4);
     line->setSpacing(12);
     auto *badge = new QLabel(card);
-    badge->setPixmap(ShellIcons::pixmap(ShellIcon::badge, 22, AppColors::current().accent, devicePixelRatioF()));
+    badge->setPixmap(
+        ShellIcons::pixmap(ShellIcon::badge, 22, AppColors::current().accent, devicePixelRatioF()));
     line->addWidget(badge);
     const std::optional<QString> name = hr_.sessionActorName();
     shownName_ = name && !name->isEmpty() ? *name : QStringLiteral("(미지정)");

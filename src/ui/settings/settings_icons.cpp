@@ -43,7 +43,8 @@ void drawRestore(QPainter &p) {
 
 }  // namespace
 
-QIcon SettingsIcons::icon(SettingsIcon which, const QColor &color, int size, qreal devicePixelRatio) {
+QIcon SettingsIcons::icon(SettingsIcon which, const QColor &color, int size,
+                          qreal devicePixelRatio) {
     QPixmap pixmap(QSize(size, size) * devicePixelRatio);
     pixmap.setDevicePixelRatio(devicePixelRatio);
     pixmap.fill(Qt::transparent);

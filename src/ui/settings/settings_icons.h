@@ -11,5 +11,6 @@ public:
     SettingsIcons() = delete;
 
     // Drawn on a 24-unit grid in one colour, sharp at the screen's pixel ratio.
-    static QIcon icon(SettingsIcon which, const QColor &color, int size = 20, qreal devicePixelRatio = 2.0);
+    static QIcon icon(SettingsIcon which, const QColor &color, int size = 20,
+                      qreal devicePixelRatio = 2.0);
 };

@@ -62,7 +62,8 @@ SettingsScreen::SettingsScreen(HrController &hr, AppearanceController &appearanc
     noticeColumn->setSpacing(8);
     noticeColumn->addWidget(new VaultBanner(notice));
     noticeColumn->addWidget(SettingsParts::text(
-        QStringLiteral("주민번호·계좌·급여 금액은 화면에서 기본으로 가려 둡니다. 아주 예전 백업은 그때의 키 파일이 없으면 열리지 않을 수 있습니다."),
+        QStringLiteral("주민번호·계좌·급여 금액은 화면에서 기본으로 가려 둡니다. 아주 예전 백업은 "
+                       "그때의 키 파일이 없으면 열리지 않을 수 있습니다."),
         notice));
     column->addWidget(notice);
     column->addStretch(1);
@@ -77,11 +78,15 @@ QWidget *SettingsScreen::helpPanel(QWidget *parent) {
     column->setSpacing(8);
     column->addWidget(new SectionTitle(QStringLiteral("사용설명서"), nullptr, panel));
     column->addWidget(SettingsParts::faintNote(
-        QStringLiteral("사원 등록부터 근태 마감, 급여 확정, 직인, 백업까지 화면에 맞춰 적어 둔 설명서입니다."), panel));
+        QStringLiteral(
+            "사원 등록부터 근태 마감, 급여 확정, 직인, 백업까지 화면에 맞춰 적어 둔 설명서입니다."),
+        panel));
     manual_ = new QPushButton(QStringLiteral("사용설명서 보기"), panel);
     manual_->setObjectName(QStringLiteral("manualButton"));
-    manual_->setIcon(ShellIcons::pixmap(ShellIcon::book, 18, AppColors::current().text, devicePixelRatioF()));
-    connect(manual_, &QPushButton::clicked, this, [this] { guardedCall(this, [this] { openUserManual(this); }); });
+    manual_->setIcon(
+        ShellIcons::pixmap(ShellIcon::book, 18, AppColors::current().text, devicePixelRatioF()));
+    connect(manual_, &QPushButton::clicked, this,
+            [this] { guardedCall(this, [this] { openUserManual(this); }); });
     auto *line = new QHBoxLayout;
     line->addWidget(manual_);
     line->addStretch(1);

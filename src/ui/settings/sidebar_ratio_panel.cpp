@@ -26,7 +26,8 @@ namespace {
 constexpr int kScale = 100;
 
 QString bubbleText(int percent) {
-    return QString::number(percent) + QStringLiteral("% : ") + QString::number(100 - percent) + QLatin1Char('%');
+    return QString::number(percent) + QStringLiteral("% : ") + QString::number(100 - percent) +
+           QLatin1Char('%');
 }
 
 }  // namespace
@@ -39,7 +40,8 @@ SidebarRatioPanel::SidebarRatioPanel(AppearanceController &appearance, QWidget *
     column->setSpacing(8);
     column->addWidget(new SectionTitle(QStringLiteral("화면 비율"), nullptr, this));
     column->addWidget(SettingsParts::faintNote(
-        QStringLiteral("좌측 메뉴와 메인 화면의 가로 비율을 조절합니다. 좌측 메뉴 경계선을 마우스로 좌우로 끌어서도 바로 바꿀 수 있습니다."),
+        QStringLiteral("좌측 메뉴와 메인 화면의 가로 비율을 조절합니다. 좌측 메뉴 경계선을 "
+                       "마우스로 좌우로 끌어서도 바로 바꿀 수 있습니다."),
         this));
 
     QVBoxLayout *rows = nullptr;
@@ -64,7 +66,8 @@ SidebarRatioPanel::SidebarRatioPanel(AppearanceController &appearance, QWidget *
     slider_->setSingleStep(1);
     slider_->setPageStep(1);
     rows->addWidget(slider_);
-    connect(slider_, &QSlider::valueChanged, this, [this](int step) { guardedCall(this, [&] { moved(step); }); });
+    connect(slider_, &QSlider::valueChanged, this,
+            [this](int step) { guardedCall(this, [&] { moved(step); }); });
     connect(slider_, &QSlider::sliderReleased, this, [this] {
         guardedCall(this, [this] {
             QToolTip::hideText();
@@ -73,7 +76,8 @@ SidebarRatioPanel::SidebarRatioPanel(AppearanceController &appearance, QWidget *
     });
     column->addWidget(card);
 
-    connect(&appearance_, &AppearanceController::changed, this, [this] { guardedCall(this, [this] { refresh(); }); });
+    connect(&appearance_, &AppearanceController::changed, this,
+            [this] { guardedCall(this, [this] { refresh(); }); });
     refresh();
 }
 
@@ -81,7 +85,9 @@ double SidebarRatioPanel::shownRatio(const std::optional<double> &stored) {
     return std::clamp(stored.value_or(kDefault), kMin, kMax);
 }
 
-int SidebarRatioPanel::percent(double ratio) { return static_cast<int>(std::llround(ratio * 100.0)); }
+int SidebarRatioPanel::percent(double ratio) {
+    return static_cast<int>(std::llround(ratio * 100.0));
+}
 
 QString SidebarRatioPanel::ratioText(int p) {
     return QStringLiteral("좌측 메뉴 ") + QString::number(p) + QStringLiteral("%  :  메인 화면 ") +
@@ -113,7 +119,9 @@ void SidebarRatioPanel::moved(int step) {
     option.maximum = slider_->maximum();
     option.sliderPosition = step;
     option.sliderValue = step;
-    const QRect handle = slider_->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider_);
-    QToolTip::showText(slider_->mapToGlobal(handle.center() - QPoint(0, 28)), bubbleText(percent(ratio)), slider_);
+    const QRect handle = slider_->style()->subControlRect(QStyle::CC_Slider, &option,
+                                                          QStyle::SC_SliderHandle, slider_);
+    QToolTip::showText(slider_->mapToGlobal(handle.center() - QPoint(0, 28)),
+                       bubbleText(percent(ratio)), slider_);
     appearance_.setSidebarRatioInMemory(ratio);
 }

@@ -26,7 +26,8 @@ QString wrapped(const QString &lead, const std::exception &e) {
 bool mayWrite(QWidget *context, const QString &path) {
     if (!QFileInfo::exists(path)) return true;
     return ConfirmDialog::ask(context, QStringLiteral("파일 덮어쓰기"),
-                              path + QStringLiteral(" 파일이 이미 있습니다. 덮어쓸까요?"), QStringLiteral("덮어쓰기"));
+                              path + QStringLiteral(" 파일이 이미 있습니다. 덮어쓸까요?"),
+                              QStringLiteral("덮어쓰기"));
 }
 
 }  // namespace
@@ -34,8 +35,10 @@ bool mayWrite(QWidget *context, const QString &path) {
 void StorageActions::backup(QWidget *context, HrController &hr) {
     const QPointer<QWidget> screen(context);
     const std::optional<QString> chosen = PlatformServices::fileDialogs().saveFile(
-        SaveFileRequest{QStringLiteral("백업"), BackupArchive::suggestedFileName(QDateTime::currentDateTime()),
-                        QStringLiteral("ZIP"), {QStringLiteral("zip")}});
+        SaveFileRequest{QStringLiteral("백업"),
+                        BackupArchive::suggestedFileName(QDateTime::currentDateTime()),
+                        QStringLiteral("ZIP"),
+                        {QStringLiteral("zip")}});
     if (!chosen || !screen) return;
     QString path = *chosen;
     if (!path.toLower().endsWith(QStringLiteral(".zip"))) {
@@ -77,7 +80,8 @@ void StorageActions::restore(QWidget *context, HrController &hr, AppearanceContr
             hr.restoreDataAndPreferences(*path, plan->keyText, appearance, [window] {
                 if (window) window->repaint();
             });
-        text = QStringLiteral("복구했습니다. 사원 ") + QString::number(report.employeeCount) + QStringLiteral("명.");
+        text = QStringLiteral("복구했습니다. 사원 ") + QString::number(report.employeeCount) +
+               QStringLiteral("명.");
     } catch (const std::exception &e) {
         // The holder keeps the previous data open when the archive was refused.
         text = wrapped(QStringLiteral("복구에 실패했습니다. ("), e);
@@ -92,18 +96,22 @@ void StorageActions::exportKey(QWidget *context, HrController &hr) {
     if (!screen) return;
     if (!hasKey) {
         ConfirmDialog::inform(context, title,
-                              QStringLiteral("이 PC에서는 따로 내보낼 예전 키가 없습니다. 아주 예전 백업을 복구할 때만 키 파일이 필요합니다."));
+                              QStringLiteral("이 PC에서는 따로 내보낼 예전 키가 없습니다. 아주 "
+                                             "예전 백업을 복구할 때만 키 파일이 필요합니다."));
         return;
     }
     if (!ConfirmDialog::ask(context, title,
-                            QStringLiteral("이 파일은 예전 백업을 열 때 쓰는 키입니다. 백업 파일과 같은 폴더나 메일에 두지 마세요."),
+                            QStringLiteral("이 파일은 예전 백업을 열 때 쓰는 키입니다. 백업 파일과 "
+                                           "같은 폴더나 메일에 두지 마세요."),
                             QStringLiteral("내보내기")) ||
         !screen) {
         return;
     }
     const std::optional<QString> path = PlatformServices::fileDialogs().saveFile(
-        SaveFileRequest{title, VaultKeyExport::suggestedFileName(QDateTime::currentDateTime()),
-                        QStringLiteral("키 파일"), {QStringLiteral("json"), QStringLiteral("hex")}});
+        SaveFileRequest{title,
+                        VaultKeyExport::suggestedFileName(QDateTime::currentDateTime()),
+                        QStringLiteral("키 파일"),
+                        {QStringLiteral("json"), QStringLiteral("hex")}});
     if (!path || !screen) return;
     QString text;
     try {

@@ -61,11 +61,14 @@ QWidget *StoragePanel::storageCard(QWidget *parent) {
     rows->addWidget(folder);
     rows->addWidget(SettingsParts::text(QStringLiteral("프로그램 버전: 1.0.0+1"), card));
     QLabel *count = SettingsParts::text(
-        QStringLiteral("민감정보: ") + QString::number(status.identityCount) + QStringLiteral("건"), card);
+        QStringLiteral("민감정보: ") + QString::number(status.identityCount) + QStringLiteral("건"),
+        card);
     count->setObjectName(QStringLiteral("identityCount"));
     rows->addWidget(count);
-    rows->addWidget(SettingsParts::text(
-        QStringLiteral("통계 HTML은 사용자 데이터 폴더의 Pelmora/GRAPH 안에 날짜·통계종류 파일명으로 저장됩니다."), card));
+    rows->addWidget(
+        SettingsParts::text(QStringLiteral("통계 HTML은 사용자 데이터 폴더의 Pelmora/GRAPH 안에 "
+                                           "날짜·통계종류 파일명으로 저장됩니다."),
+                            card));
     QLabel *age = SettingsParts::text(BackupAgeLine::text(hr_.store().ops()), card);
     age->setObjectName(QStringLiteral("backupAgeLine"));
     rows->addWidget(age);
@@ -73,24 +76,30 @@ QWidget *StoragePanel::storageCard(QWidget *parent) {
     backup_ = new QPushButton(QStringLiteral("백업"), card);
     backup_->setObjectName(QStringLiteral("backupButton"));
     backup_->setProperty("variant", QStringLiteral("filled"));
-    backup_->setIcon(ShellIcons::pixmap(ShellIcon::backup, 18, AppTheme::foregroundFor(colors.accent), devicePixelRatioF()));
+    backup_->setIcon(ShellIcons::pixmap(
+        ShellIcon::backup, 18, AppTheme::foregroundFor(colors.accent), devicePixelRatioF()));
     restore_ = new QPushButton(QStringLiteral("복구"), card);
     restore_->setObjectName(QStringLiteral("restoreButton"));
-    restore_->setIcon(SettingsIcons::icon(SettingsIcon::restore, colors.text, 18, devicePixelRatioF()));
+    restore_->setIcon(
+        SettingsIcons::icon(SettingsIcon::restore, colors.text, 18, devicePixelRatioF()));
     exportKey_ = new QPushButton(QStringLiteral("예전 키 내보내기"), card);
     exportKey_->setObjectName(QStringLiteral("exportKeyButton"));
-    exportKey_->setIcon(SettingsIcons::icon(SettingsIcon::key, colors.text, 18, devicePixelRatioF()));
+    exportKey_->setIcon(
+        SettingsIcons::icon(SettingsIcon::key, colors.text, 18, devicePixelRatioF()));
     // The actions use only the holders after their dialogs, so they get the panel as context.
-    connect(backup_, &QPushButton::clicked, this, [this] { guardedCall(this, [this] { StorageActions::backup(this, hr_); }); });
-    connect(restore_, &QPushButton::clicked, this,
-            [this] { guardedCall(this, [this] { StorageActions::restore(this, hr_, appearance_); }); });
+    connect(backup_, &QPushButton::clicked, this,
+            [this] { guardedCall(this, [this] { StorageActions::backup(this, hr_); }); });
+    connect(restore_, &QPushButton::clicked, this, [this] {
+        guardedCall(this, [this] { StorageActions::restore(this, hr_, appearance_); });
+    });
     connect(exportKey_, &QPushButton::clicked, this,
             [this] { guardedCall(this, [this] { StorageActions::exportKey(this, hr_); }); });
     rows->addSpacing(4);
     rows->addWidget(new ResponsiveTileGrid({backup_, restore_, exportKey_}, 160, 8, 8, 3, card));
     rows->addSpacing(4);
     rows->addWidget(SettingsParts::text(
-        QStringLiteral("백업 파일에는 이 PC의 사원·급여 데이터가 들어갑니다. 다른 PC에서도 복구할 수 있습니다. "
+        QStringLiteral("백업 파일에는 이 PC의 사원·급여 데이터가 들어갑니다. 다른 PC에서도 복구할 "
+                       "수 있습니다. "
                        "아주 예전 백업은 그때 받아 둔 키 파일이 필요할 수 있습니다."),
         card));
     return card;

@@ -8,8 +8,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-SwitchRow::SwitchRow(const QString &title, const QString &subtitle, bool on, std::function<void(bool)> onFlip,
-                     QWidget *parent)
+SwitchRow::SwitchRow(const QString &title, const QString &subtitle, bool on,
+                     std::function<void(bool)> onFlip, QWidget *parent)
     : QWidget(parent) {
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(16, 10, 16, 10);
@@ -32,9 +32,10 @@ SwitchRow::SwitchRow(const QString &title, const QString &subtitle, bool on, std
     toggle_->setChecked(on);
     toggle_->setAccessibleName(title);
     row->addWidget(toggle_, 0, Qt::AlignVCenter);
-    connect(toggle_, &ToggleSwitch::clicked, this, [this, onFlip = std::move(onFlip)](bool checked) {
-        if (onFlip) guardedCall(this, [&] { onFlip(checked); });
-    });
+    connect(toggle_, &ToggleSwitch::clicked, this,
+            [this, onFlip = std::move(onFlip)](bool checked) {
+                if (onFlip) guardedCall(this, [&] { onFlip(checked); });
+            });
 }
 
 QString SwitchRow::title() const { return title_->text(); }

@@ -14,8 +14,8 @@ class SwitchRow : public QWidget {
     Q_OBJECT
 
 public:
-    SwitchRow(const QString &title, const QString &subtitle, bool on, std::function<void(bool)> onFlip,
-              QWidget *parent = nullptr);
+    SwitchRow(const QString &title, const QString &subtitle, bool on,
+              std::function<void(bool)> onFlip, QWidget *parent = nullptr);
 
     ToggleSwitch *toggle() const { return toggle_; }
     QString title() const;

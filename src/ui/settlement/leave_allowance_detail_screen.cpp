@@ -21,8 +21,10 @@
 
 using LinesWeight = LinesCard::Weight;
 
-LeaveAllowanceDetailScreen::LeaveAllowanceDetailScreen(const ShellContext &context, qint64 settlementId, QWidget *parent)
-    : SettlementPage(context, QStringLiteral("연차수당을 찾을 수 없습니다."), parent), settlementId_(settlementId) {
+LeaveAllowanceDetailScreen::LeaveAllowanceDetailScreen(const ShellContext &context,
+                                                       qint64 settlementId, QWidget *parent)
+    : SettlementPage(context, QStringLiteral("연차수당을 찾을 수 없습니다."), parent),
+      settlementId_(settlementId) {
     setObjectName(QStringLiteral("leaveAllowanceDetailPage"));
     addAction(QStringLiteral("저장·재계산"), [this] { recalculate(); });
     addAction(QStringLiteral("확정"), [this] { confirm(); });
@@ -34,7 +36,8 @@ LeaveAllowanceDetailScreen::LeaveAllowanceDetailScreen(const ShellContext &conte
     remaining_ = new QLineEdit(this);
     remaining_->setObjectName(QStringLiteral("remainingField"));
     connect(remaining_, &QLineEdit::textEdited, this, [this] { remainingEdited_ = true; });
-    manualSection_ = addSection(QStringLiteral("잔여일 수동 조정"), new InputFrame(QStringLiteral("잔여일"), remaining_, this));
+    manualSection_ = addSection(QStringLiteral("잔여일 수동 조정"),
+                                new InputFrame(QStringLiteral("잔여일"), remaining_, this));
     preview_ = new LinesCard(QStringLiteral("leaveAllowancePreview"), this);
     previewSection_ = addSection(QStringLiteral("미리보기"), preview_);
     body()->addStretch(1);
@@ -51,22 +54,27 @@ void LeaveAllowanceDetailScreen::refresh() {
     setTitle(s.employeeName.value_or(QString()) + QStringLiteral("  ·  ") + kindLabel);
     const bool locked = s.isLocked();
     const bool linePresent = locked && ops.leaveAllowanceLinePresent(s);
-    showActions(!locked       ? QStringList{QStringLiteral("저장·재계산"), QStringLiteral("확정"), QStringLiteral("수정")}
+    showActions(!locked ? QStringList{QStringLiteral("저장·재계산"), QStringLiteral("확정"),
+                                      QStringLiteral("수정")}
                 : linePresent ? QStringList()
                               : QStringList{QStringLiteral("급여에 넣기")});
-    setReadOnly(locked ? confirmedNotice(hr(), settlementId_, SignatureDocumentType::leaveAllowance,
-                                         QStringLiteral("확정된 연차수당입니다. "),
-                                         QStringLiteral("확정된 연차수당입니다. 잔여 연차는 소진했습니다."))
-                       : QString());
+    setReadOnly(
+        locked ? confirmedNotice(hr(), settlementId_, SignatureDocumentType::leaveAllowance,
+                                 QStringLiteral("확정된 연차수당입니다. "),
+                                 QStringLiteral("확정된 연차수당입니다. 잔여 연차는 소진했습니다."))
+               : QString());
 
-    QStringList lines{s.employeeNo.value_or(QString()) + QStringLiteral("  ·  ") + s.departmentName.value_or(QString()),
-                      kindLabel + QStringLiteral("  ·  ") + QString::number(s.year) + QStringLiteral("년  ·  기준일 ") +
-                          s.asOfDate,
-                      QStringLiteral("부여 ") + realText(s.grantedDays) + QStringLiteral("일  ·  사용 ") +
-                          realText(s.usedDays) + QStringLiteral("일"),
+    QStringList lines{s.employeeNo.value_or(QString()) + QStringLiteral("  ·  ") +
+                          s.departmentName.value_or(QString()),
+                      kindLabel + QStringLiteral("  ·  ") + QString::number(s.year) +
+                          QStringLiteral("년  ·  기준일 ") + s.asOfDate,
+                      QStringLiteral("부여 ") + realText(s.grantedDays) +
+                          QStringLiteral("일  ·  사용 ") + realText(s.usedDays) +
+                          QStringLiteral("일"),
                       QStringLiteral("잔여 ") + realText(s.remainingDays) + QStringLiteral("일") +
                           (s.remainingManual ? QStringLiteral("  (수동)") : QString()),
-                      QStringLiteral("통상임금 일액 ") + won(s.dailyWage), QStringLiteral("연차수당 ") + won(s.amount)};
+                      QStringLiteral("통상임금 일액 ") + won(s.dailyWage),
+                      QStringLiteral("연차수당 ") + won(s.amount)};
     QList<LinesWeight> weights(lines.size(), LinesWeight::normal);
     weights.last() = LinesWeight::heavy;
     if (locked) {
@@ -74,11 +82,14 @@ void LeaveAllowanceDetailScreen::refresh() {
         weights << LinesWeight::normal;
         std::optional<PayrollPeriod> month;
         if (s.payrollId) {
-            if (const std::optional<Payroll> payroll = hr().payroll(*s.payrollId)) month = hr().payrollPeriod(payroll->payrollPeriodId);
+            if (const std::optional<Payroll> payroll = hr().payroll(*s.payrollId))
+                month = hr().payrollPeriod(payroll->payrollPeriodId);
         }
         if (month) {
-            const QString label = yearMonth(static_cast<int>(month->year), static_cast<int>(month->month));
-            lines << (linePresent ? label + QStringLiteral(" 급여에 넣음") : QStringLiteral("넣었던 월 ") + label);
+            const QString label =
+                yearMonth(static_cast<int>(month->year), static_cast<int>(month->month));
+            lines << (linePresent ? label + QStringLiteral(" 급여에 넣음")
+                                  : QStringLiteral("넣었던 월 ") + label);
             weights << LinesWeight::bold;
         }
     }
@@ -91,9 +102,11 @@ void LeaveAllowanceDetailScreen::refresh() {
     }
     try {
         const LeaveAllowanceCalcResult live = hr().store().previewLeaveAllowance(
-            s.asOfDate, s.employeeId, s.remainingManual ? std::optional<double>(s.remainingDays) : std::nullopt);
-        preview_->setLines(SettlementTexts::leavePreviewLines(live),
-                           {LinesWeight::normal, LinesWeight::normal, LinesWeight::normal, LinesWeight::heavy});
+            s.asOfDate, s.employeeId,
+            s.remainingManual ? std::optional<double>(s.remainingDays) : std::nullopt);
+        preview_->setLines(
+            SettlementTexts::leavePreviewLines(live),
+            {LinesWeight::normal, LinesWeight::normal, LinesWeight::normal, LinesWeight::heavy});
         previewSection_->show();
     } catch (const std::exception &) {
         // The stored figures stand; the live card is only a comparison.
@@ -112,7 +125,8 @@ void LeaveAllowanceDetailScreen::recalculate() {
     const LeaveAllowanceSettlement s = *settlement_;
     // An untouched field keeps what the settlement had: the balance, or its manual days, so
     // later leave still counts for a settlement that was never set by hand.
-    std::optional<double> manual = s.remainingManual ? std::optional<double>(s.remainingDays) : std::nullopt;
+    std::optional<double> manual =
+        s.remainingManual ? std::optional<double>(s.remainingDays) : std::nullopt;
     if (remainingEdited_) manual = parseDaysText(remaining_->text());
     try {
         hr().calculateLeaveAllowance(s.asOfDate, s.employeeId, s.id, s.kind, s.note, manual);
@@ -126,15 +140,20 @@ void LeaveAllowanceDetailScreen::recalculate() {
 }
 
 void LeaveAllowanceDetailScreen::confirm() {
-    signAndConfirm(this, hr(), settlementId_, SignatureDocumentType::leaveAllowance,
-                   QStringLiteral("연차수당 확정 전자서명"),
-                   QStringLiteral("확정하면 해당 연도 연차 잔여를 소진하고 읽기 전용이 됩니다. 서명하면 확정합니다."),
-                   [this](const SignatureSaveRequest &signature) { hr().confirmLeaveAllowance(settlementId_, signature); });
+    signAndConfirm(
+        this, hr(), settlementId_, SignatureDocumentType::leaveAllowance,
+        QStringLiteral("연차수당 확정 전자서명"),
+        QStringLiteral(
+            "확정하면 해당 연도 연차 잔여를 소진하고 읽기 전용이 됩니다. 서명하면 확정합니다."),
+        [this](const SignatureSaveRequest &signature) {
+            hr().confirmLeaveAllowance(settlementId_, signature);
+        });
 }
 
 void LeaveAllowanceDetailScreen::edit() {
     if (!settlement_) return;
-    open(new LeaveAllowanceEditorScreen(context_, settlement_->employeeId, static_cast<int>(settlement_->year), settlementId_));
+    open(new LeaveAllowanceEditorScreen(context_, settlement_->employeeId,
+                                        static_cast<int>(settlement_->year), settlementId_));
 }
 
 void LeaveAllowanceDetailScreen::postToPayroll() {
@@ -143,14 +162,18 @@ void LeaveAllowanceDetailScreen::postToPayroll() {
         if (!period.isLocked()) open.push_back(period);
     }
     if (open.empty()) {
-        MessageBar::show(this, QStringLiteral("넣을 수 있는 미확정 급여월이 없습니다. 급여를 먼저 계산하세요."));
+        MessageBar::show(
+            this, QStringLiteral("넣을 수 있는 미확정 급여월이 없습니다. 급여를 먼저 계산하세요."));
         return;
     }
     QStringList choices;
-    for (const PayrollPeriod &period : open) choices << QStringLiteral("%1.%2").arg(period.year).arg(period.month, 2, 10, QLatin1Char('0'));
+    for (const PayrollPeriod &period : open)
+        choices
+            << QStringLiteral("%1.%2").arg(period.year).arg(period.month, 2, 10, QLatin1Char('0'));
     const QPointer<LeaveAllowanceDetailScreen> screen(this);
     const std::optional<int> chosen = ScreenPrompts::current().askChoice(
-        this, ChoiceRequest{QStringLiteral("급여월 선택"), QStringLiteral("미확정 급여월"), choices, 0, QStringLiteral("넣기")});
+        this, ChoiceRequest{QStringLiteral("급여월 선택"), QStringLiteral("미확정 급여월"), choices,
+                            0, QStringLiteral("넣기")});
     if (!chosen || !screen || *chosen < 0 || *chosen >= static_cast<int>(open.size())) return;
     try {
         hr().postLeaveAllowanceToPayroll(open[static_cast<size_t>(*chosen)].id, settlementId_);

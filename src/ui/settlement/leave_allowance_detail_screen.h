@@ -16,7 +16,8 @@ class LeaveAllowanceDetailScreen : public SettlementPage {
     Q_OBJECT
 
 public:
-    LeaveAllowanceDetailScreen(const ShellContext &context, qint64 settlementId, QWidget *parent = nullptr);
+    LeaveAllowanceDetailScreen(const ShellContext &context, qint64 settlementId,
+                               QWidget *parent = nullptr);
 
     qint64 settlementId() const { return settlementId_; }
     const std::optional<LeaveAllowanceSettlement> &settlement() const { return settlement_; }

@@ -26,19 +26,20 @@ std::optional<double> parseDaysText(const QString &text) {
     return days;
 }
 
-LeaveAllowanceEditorScreen::LeaveAllowanceEditorScreen(const ShellContext &context, qint64 employeeId,
-                                                       std::optional<int> year, std::optional<qint64> settlementId,
-                                                       std::optional<QString> kind, std::optional<QString> asOf,
-                                                       QWidget *parent)
-    : SettlementEditorScreen(context, employeeId, QStringLiteral("leaveAllowanceEditorPage"),
-                             {{QString::fromLatin1(LeaveAllowanceKind::yearEnd), QStringLiteral("연말 정산")},
-                              {QString::fromLatin1(LeaveAllowanceKind::resignation), QStringLiteral("퇴직 정산")}},
-                             parent),
-      year_(year),
-      settlementId_(settlementId),
-      kindParam_(std::move(kind)),
+LeaveAllowanceEditorScreen::LeaveAllowanceEditorScreen(const ShellContext &context,
+                                                       qint64 employeeId, std::optional<int> year,
+                                                       std::optional<qint64> settlementId,
+                                                       std::optional<QString> kind,
+                                                       std::optional<QString> asOf, QWidget *parent)
+    : SettlementEditorScreen(
+          context, employeeId, QStringLiteral("leaveAllowanceEditorPage"),
+          {{QString::fromLatin1(LeaveAllowanceKind::yearEnd), QStringLiteral("연말 정산")},
+           {QString::fromLatin1(LeaveAllowanceKind::resignation), QStringLiteral("퇴직 정산")}},
+          parent),
+      year_(year), settlementId_(settlementId), kindParam_(std::move(kind)),
       asOfParam_(std::move(asOf)) {
-    remaining_ = addManualField(QStringLiteral("잔여일 수동 조정"), QStringLiteral("remainingField"), QStringLiteral("잔여일"));
+    remaining_ = addManualField(QStringLiteral("잔여일 수동 조정"),
+                                QStringLiteral("remainingField"), QStringLiteral("잔여일"));
     note_ = new QLineEdit(this);
     note_->setObjectName(QStringLiteral("noteField"));
     body()->addWidget(new InputFrame(QStringLiteral("메모"), note_, this));
@@ -49,8 +50,9 @@ LeaveAllowanceEditorScreen::LeaveAllowanceEditorScreen(const ShellContext &conte
 QString LeaveAllowanceEditorScreen::defaultAsOf(const QString &kind, int year) const {
     if (kind == QLatin1String(LeaveAllowanceKind::resignation)) {
         const std::optional<Employee> employee = hr().store().ops().employeeById(employeeId_);
-        return employee && employee->resignDate && !employee->resignDate->isEmpty() ? *employee->resignDate
-                                                                                      : WorkTime::today();
+        return employee && employee->resignDate && !employee->resignDate->isEmpty()
+                   ? *employee->resignDate
+                   : WorkTime::today();
     }
     return QStringLiteral("%1-12-31").arg(year);
 }
@@ -81,7 +83,8 @@ void LeaveAllowanceEditorScreen::refresh() {
         const int year = year_.value_or(QDate::currentDate().year());
         asOf_->setText(asOfParam_.value_or(defaultAsOf(kind_, year)));
         const std::optional<LeaveAllowanceSettlement> s =
-            settlementId_ ? ops.leaveAllowanceById(*settlementId_) : ops.leaveAllowanceByKey(employeeId_, year, kind_);
+            settlementId_ ? ops.leaveAllowanceById(*settlementId_)
+                          : ops.leaveAllowanceByKey(employeeId_, year, kind_);
         if (s) {
             kind_ = s->kind;
             asOf_->setText(s->asOfDate);
@@ -94,10 +97,12 @@ void LeaveAllowanceEditorScreen::refresh() {
     }
     setMissing(!employee);
     if (!employee) return;
-    showEmployee(*employee, QStringLiteral(" 연차수당 산정"), employee->departmentName.value_or(QString()));
+    showEmployee(*employee, QStringLiteral(" 연차수당 산정"),
+                 employee->departmentName.value_or(QString()));
     showPreview(
         [&](const QString &date) {
-            return SettlementTexts::leavePreviewLines(hr().store().previewLeaveAllowance(date, employeeId_, manualDays()));
+            return SettlementTexts::leavePreviewLines(
+                hr().store().previewLeaveAllowance(date, employeeId_, manualDays()));
         },
         false);
 }

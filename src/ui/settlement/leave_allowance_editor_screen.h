@@ -15,9 +15,11 @@ class LeaveAllowanceEditorScreen : public SettlementEditorScreen {
     Q_OBJECT
 
 public:
-    LeaveAllowanceEditorScreen(const ShellContext &context, qint64 employeeId, std::optional<int> year = std::nullopt,
+    LeaveAllowanceEditorScreen(const ShellContext &context, qint64 employeeId,
+                               std::optional<int> year = std::nullopt,
                                std::optional<qint64> settlementId = std::nullopt,
-                               std::optional<QString> kind = std::nullopt, std::optional<QString> asOf = std::nullopt,
+                               std::optional<QString> kind = std::nullopt,
+                               std::optional<QString> asOf = std::nullopt,
                                QWidget *parent = nullptr);
 
     // Sets the kind and the kind's default as-of date for the as-of year.

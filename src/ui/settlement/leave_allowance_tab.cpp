@@ -22,7 +22,8 @@
 
 LeaveAllowanceTab::LeaveAllowanceTab(const ShellContext &context, QWidget *parent)
     : SettlementTab(context, QStringLiteral("연차수당"),
-                    QStringLiteral("미사용 연차(부여−사용)에 통상임금 일액을 곱합니다. 법정 자문이 아니며, 급여대장에 자동으로 "
+                    QStringLiteral("미사용 연차(부여−사용)에 통상임금 일액을 곱합니다. 법정 자문이 "
+                                   "아니며, 급여대장에 자동으로 "
                                    "넣지 않습니다. 확정 후 급여월을 골라 넣을 수 있습니다."),
                     parent),
       year_(QDate::currentDate().year()) {
@@ -37,7 +38,8 @@ void LeaveAllowanceTab::setYear(int year) {
 
 void LeaveAllowanceTab::refresh() {
     OpsDatabase &ops = hr().store().ops();
-    auto employees = std::make_shared<std::vector<Employee>>(ops.employees(QString(), QString::fromLatin1(EmploymentStatus::filterAll)));
+    auto employees = std::make_shared<std::vector<Employee>>(
+        ops.employees(QString(), QString::fromLatin1(EmploymentStatus::filterAll)));
     // Every year's settlements at once: their years are the picker's choices, the shown year's
     // are the history (in the same order a query of that year alone gives).
     auto settlements = std::make_shared<std::vector<LeaveAllowanceSettlement>>();
@@ -56,11 +58,13 @@ void LeaveAllowanceTab::refresh() {
         open(new LeaveAllowanceEditorScreen(context_, employees->front().id, year));
     });
     addButton(QStringLiteral("엑셀"), false, !settlements->empty(), [this, settlements] {
-        SaveAction{QStringLiteral("xlsx"), QStringLiteral("Excel"), QStringLiteral("연차수당.xlsx")}.run(this, [&] {
-            PayrollMonthExports::bindWorkbookStyle(context_);
-            return LeaveAllowanceExport::buildExcel(
-                hr().company().name, QList<LeaveAllowanceSettlement>(settlements->begin(), settlements->end()));
-        });
+        SaveAction{QStringLiteral("xlsx"), QStringLiteral("Excel"), QStringLiteral("연차수당.xlsx")}
+            .run(this, [&] {
+                PayrollMonthExports::bindWorkbookStyle(context_);
+                return LeaveAllowanceExport::buildExcel(
+                    hr().company().name,
+                    QList<LeaveAllowanceSettlement>(settlements->begin(), settlements->end()));
+            });
     });
 
     QList<ListSection> sections{titledSection(
@@ -70,24 +74,29 @@ void LeaveAllowanceTab::refresh() {
             OpsDatabase &rowOps = hr().store().ops();
             // The balance of the annual-leave type by its code: renaming the type changes nothing.
             const AnnualLeaveSnapshot leave = rowOps.annualLeaveSnapshot(e.id, year);
-            QString subtitle = e.departmentName.value_or(QString()) + QStringLiteral("  ·  부여 ") + realText(leave.granted) +
-                               QStringLiteral("일  ·  사용 ") + realText(leave.used) + QStringLiteral("일  ·  잔여 ") +
-                               realText(std::max(0.0, leave.granted - leave.used)) + QStringLiteral("일");
+            QString subtitle = e.departmentName.value_or(QString()) + QStringLiteral("  ·  부여 ") +
+                               realText(leave.granted) + QStringLiteral("일  ·  사용 ") +
+                               realText(leave.used) + QStringLiteral("일  ·  잔여 ") +
+                               realText(std::max(0.0, leave.granted - leave.used)) +
+                               QStringLiteral("일");
             if (const auto last = rowOps.lastConfirmedLeaveAllowance(e.id, year, std::nullopt)) {
-                subtitle += QStringLiteral("  ·  마지막 확정 ") + leaveAllowanceKindLabel(last->kind) + QLatin1Char(' ') +
+                subtitle += QStringLiteral("  ·  마지막 확정 ") +
+                            leaveAllowanceKindLabel(last->kind) + QLatin1Char(' ') +
                             won(last->amount);
             }
             return openingRow(e.name + QStringLiteral("  ·  ") + e.employeeNo, subtitle,
-                              employmentStatusLabel(e.employmentStatus),
-                              [this, id = e.id, year] { return new LeaveAllowanceEditorScreen(context_, id, year); });
+                              employmentStatusLabel(e.employmentStatus), [this, id = e.id, year] {
+                                  return new LeaveAllowanceEditorScreen(context_, id, year);
+                              });
         },
         QStringLiteral("사원을 먼저 등록하세요."), this)};
     QStringList titles{QStringLiteral("사원")};
     addHistory(sections, titles, static_cast<int>(settlements->size()), [this, settlements](int i) {
         const LeaveAllowanceSettlement &s = settlements->at(static_cast<size_t>(i));
         return openingRow(SettlementTexts::leaveTileTitle(s), SettlementTexts::leaveTileSubtitle(s),
-                          SettlementTexts::statusChip(s.status),
-                          [this, id = s.id] { return new LeaveAllowanceDetailScreen(context_, id); });
+                          SettlementTexts::statusChip(s.status), [this, id = s.id] {
+                              return new LeaveAllowanceDetailScreen(context_, id);
+                          });
     });
     setSections(std::move(sections), titles);
 }

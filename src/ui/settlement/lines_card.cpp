@@ -28,7 +28,9 @@ void LinesCard::setLines(const QStringList &lines, const QList<Weight> &weights)
         if (i >= lines.size()) continue;
         labels_[i]->setText(lines[i]);
         const Weight weight = i < weights.size() ? weights[i] : Weight::normal;
-        labels_[i]->setFont(weight == Weight::heavy ? UiFonts::sized(16, QFont::ExtraBold)
-                            : UiFonts::body(weight == Weight::bold ? QFont::Bold : QFont::Normal));
+        labels_[i]->setFont(
+            weight == Weight::heavy
+                ? UiFonts::sized(16, QFont::ExtraBold)
+                : UiFonts::body(weight == Weight::bold ? QFont::Bold : QFont::Normal));
     }
 }

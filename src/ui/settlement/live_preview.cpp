@@ -21,7 +21,8 @@ void LivePreview::show(const std::function<QStringList()> &compute, bool boldSec
     try {
         const QStringList lines = compute();
         QList<LinesCard::Weight> weights(lines.size(), LinesCard::Weight::normal);
-        if (boldSecondLast && lines.size() >= 2) weights[lines.size() - 2] = LinesCard::Weight::bold;
+        if (boldSecondLast && lines.size() >= 2)
+            weights[lines.size() - 2] = LinesCard::Weight::bold;
         if (!lines.isEmpty()) weights.last() = LinesCard::Weight::heavy;
         card_->setLines(lines, weights);
         card_->show();
@@ -33,6 +34,8 @@ void LivePreview::show(const std::function<QStringList()> &compute, bool boldSec
     }
 }
 
-QStringList LivePreview::lines() const { return card_->isHidden() ? QStringList() : card_->lines(); }
+QStringList LivePreview::lines() const {
+    return card_->isHidden() ? QStringList() : card_->lines();
+}
 
 QString LivePreview::failure() const { return failure_->isHidden() ? QString() : failure_->text(); }

@@ -12,11 +12,12 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-SettlementEditorScreen::SettlementEditorScreen(const ShellContext &context, qint64 employeeId, const QString &name,
-                                               const QList<DropdownItem<QString>> &kinds, QWidget *parent)
+SettlementEditorScreen::SettlementEditorScreen(const ShellContext &context, qint64 employeeId,
+                                               const QString &name,
+                                               const QList<DropdownItem<QString>> &kinds,
+                                               QWidget *parent)
     : SettlementPage(context, QStringLiteral("사원을 찾을 수 없습니다."), parent),
-      employeeId_(employeeId),
-      kind_(kinds.front().value) {
+      employeeId_(employeeId), kind_(kinds.front().value) {
     setObjectName(name);
     addAction(QStringLiteral("저장·계산"), [this] { save(); });
     for (const DropdownItem<QString> &item : kinds) kinds_ << item.value;
@@ -24,14 +25,18 @@ SettlementEditorScreen::SettlementEditorScreen(const ShellContext &context, qint
     info_->setTextFormat(Qt::PlainText);
     body()->addWidget(info_);
     auto *kindDropdown = new LabeledDropdown<QString>(
-        QStringLiteral("종류"), kind_, kinds, [this](const QString &value) { setKind(value); }, this);
+        QStringLiteral("종류"), kind_, kinds, [this](const QString &value) { setKind(value); },
+        this);
     kindBox_ = kindDropdown->comboBox();
     body()->addWidget(kindDropdown);
-    asOf_ = new DateField(QStringLiteral("기준일"), QString(), [this](const QString &) { refreshNow(); }, false, false, this);
+    asOf_ = new DateField(
+        QStringLiteral("기준일"), QString(), [this](const QString &) { refreshNow(); }, false,
+        false, this);
     body()->addWidget(asOf_);
 }
 
-QLineEdit *SettlementEditorScreen::addManualField(const QString &switchLabel, const QString &fieldName,
+QLineEdit *SettlementEditorScreen::addManualField(const QString &switchLabel,
+                                                  const QString &fieldName,
                                                   const QString &fieldLabel) {
     manual_ = new QCheckBox(switchLabel, this);
     connect(manual_, &QCheckBox::toggled, this, [this] { refreshNow(); });
@@ -57,7 +62,8 @@ void SettlementEditorScreen::setAsOf(const QString &date) {
     refreshNow();
 }
 
-void SettlementEditorScreen::showEmployee(const Employee &employee, const QString &titleSuffix, const QString &detail) {
+void SettlementEditorScreen::showEmployee(const Employee &employee, const QString &titleSuffix,
+                                          const QString &detail) {
     setTitle(employee.name + titleSuffix);
     showActions({QStringLiteral("저장·계산")});
     info_->setText(employee.employeeNo + QStringLiteral("  ·  ") + detail +
@@ -70,7 +76,8 @@ void SettlementEditorScreen::showEmployee(const Employee &employee, const QStrin
 
 void SettlementEditorScreen::showPreview(const std::function<QStringList(const QString &)> &compute,
                                          bool boldSecondLast) {
-    const QString date = asOf_->text().trimmed().isEmpty() ? WorkTime::today() : asOf_->text().trimmed();
+    const QString date =
+        asOf_->text().trimmed().isEmpty() ? WorkTime::today() : asOf_->text().trimmed();
     preview_->show([&] { return compute(date); }, boldSecondLast);
 }
 

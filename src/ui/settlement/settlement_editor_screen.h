@@ -42,13 +42,15 @@ protected:
     SettlementEditorScreen(const ShellContext &context, qint64 employeeId, const QString &name,
                            const QList<DropdownItem<QString>> &kinds, QWidget *parent);
     // The switch and, under it, the field it shows.
-    QLineEdit *addManualField(const QString &switchLabel, const QString &fieldName, const QString &fieldLabel);
+    QLineEdit *addManualField(const QString &switchLabel, const QString &fieldName,
+                              const QString &fieldLabel);
     void addPreview(const QString &name);
     // The title, the action, the employee's line with `detail` after the number, the kind and
     // the manual field as switched.
     void showEmployee(const Employee &employee, const QString &titleSuffix, const QString &detail);
     // `compute` for the typed as-of date, today's while it is blank.
-    void showPreview(const std::function<QStringList(const QString &date)> &compute, bool boldSecondLast);
+    void showPreview(const std::function<QStringList(const QString &date)> &compute,
+                     bool boldSecondLast);
 
     qint64 employeeId_;
     QString kind_;

@@ -9,8 +9,8 @@
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
-SettlementLinkCard::SettlementLinkCard(const QString &title, const QString &subtitle, std::function<void()> onTap,
-                                       QWidget *parent)
+SettlementLinkCard::SettlementLinkCard(const QString &title, const QString &subtitle,
+                                       std::function<void()> onTap, QWidget *parent)
     : QFrame(parent), onTap_(std::move(onTap)) {
     setObjectName(QStringLiteral("settlementLink"));
     setProperty("surface", QStringLiteral("card"));
@@ -18,7 +18,8 @@ SettlementLinkCard::SettlementLinkCard(const QString &title, const QString &subt
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(16, 12, 16, 12);
     auto *icon = new QLabel(this);
-    icon->setPixmap(ShellIcons::pixmap(ShellIcon::clock, 22, AppColors::current().accent, devicePixelRatioF()));
+    icon->setPixmap(
+        ShellIcons::pixmap(ShellIcon::clock, 22, AppColors::current().accent, devicePixelRatioF()));
     row->addWidget(icon, 0, Qt::AlignTop);
     auto *texts = new QVBoxLayout;
     auto *heading = new QLabel(title, this);
@@ -36,6 +37,7 @@ SettlementLinkCard::SettlementLinkCard(const QString &title, const QString &subt
 }
 
 void SettlementLinkCard::mouseReleaseEvent(QMouseEvent *event) {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && onTap_) onTap_();
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && onTap_)
+        onTap_();
     QFrame::mouseReleaseEvent(event);
 }

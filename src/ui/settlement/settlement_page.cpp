@@ -16,7 +16,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-SettlementPage::SettlementPage(const ShellContext &context, const QString &missingTitle, QWidget *parent)
+SettlementPage::SettlementPage(const ShellContext &context, const QString &missingTitle,
+                               QWidget *parent)
     : RefreshingPage(context.hr, parent), context_(context) {
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(20, 16, 20, 0);
@@ -31,7 +32,8 @@ SettlementPage::SettlementPage(const ShellContext &context, const QString &missi
     back->setToolTip(QStringLiteral("뒤로"));
     back->setIconSize(QSize(22, 22));
     ThemeFollower::attach(back, [back] {
-        back->setIcon(QIcon(ShellIcons::pixmap(ShellIcon::back, 22, AppColors::current().text, back->devicePixelRatioF())));
+        back->setIcon(QIcon(ShellIcons::pixmap(ShellIcon::back, 22, AppColors::current().text,
+                                               back->devicePixelRatioF())));
     });
     connect(back, &QToolButton::clicked, this, [this] {
         if (PageStack *stack = PageStack::of(this)) stack->pop(this);
@@ -45,7 +47,8 @@ SettlementPage::SettlementPage(const ShellContext &context, const QString &missi
     outer->addWidget(bar_);
 
     // The notice page keeps a back button of its own: it has no title bar to leave by.
-    missing_ = new EmptyState(ShellIcons::icon(ShellIcon::searchOff), missingTitle, std::nullopt, nullptr, false, this);
+    missing_ = new EmptyState(ShellIcons::icon(ShellIcon::searchOff), missingTitle, std::nullopt,
+                              nullptr, false, this);
     outer->addWidget(missing_, 1, Qt::AlignHCenter);
 
     auto *scroll = new QScrollArea(this);
@@ -91,7 +94,8 @@ QWidget *SettlementPage::addSection(const QString &title, QWidget *content) {
 void SettlementPage::setTitle(const QString &text) { title_->setText(text); }
 
 void SettlementPage::showActions(const QStringList &labels) {
-    for (auto it = actions_.cbegin(); it != actions_.cend(); ++it) it.value()->setVisible(labels.contains(it.key()));
+    for (auto it = actions_.cbegin(); it != actions_.cend(); ++it)
+        it.value()->setVisible(labels.contains(it.key()));
 }
 
 void SettlementPage::setMissing(bool missing) {
@@ -118,7 +122,9 @@ QStringList SettlementPage::actionLabels() const {
 
 bool SettlementPage::isMissing() const { return !missing_->isHidden(); }
 
-QString SettlementPage::readOnlyText() const { return readOnly_->isHidden() ? QString() : readOnlyLabel_->text(); }
+QString SettlementPage::readOnlyText() const {
+    return readOnly_->isHidden() ? QString() : readOnlyLabel_->text();
+}
 
 void SettlementPage::replaceWith(QWidget *page) {
     PageStack *stack = PageStack::of(this);

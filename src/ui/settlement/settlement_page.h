@@ -21,7 +21,8 @@ class SettlementPage : public RefreshingPage {
     Q_OBJECT
 
 public:
-    SettlementPage(const ShellContext &context, const QString &missingTitle, QWidget *parent = nullptr);
+    SettlementPage(const ShellContext &context, const QString &missingTitle,
+                   QWidget *parent = nullptr);
 
     QString title() const;
     // The action buttons shown now, left to right.

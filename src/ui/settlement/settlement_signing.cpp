@@ -18,7 +18,8 @@ bool signAndConfirm(QWidget *screen, HrController &hr, qint64 documentId, const 
         const std::optional<QByteArray> png =
             ScreenPrompts::current().askSignature(screen, title, message, hr.savedSignaturePng());
         if (!png || !alive) return false;
-        confirm(SignatureSaveRequest{documentId, QString(), QString::fromLatin1(documentType), *png, kDefaultSignerName,
+        confirm(SignatureSaveRequest{documentId, QString(), QString::fromLatin1(documentType), *png,
+                                     kDefaultSignerName,
                                      QString::fromLatin1(SignerRole::approver)});
         return true;
     } catch (const std::exception &e) {
@@ -27,10 +28,11 @@ bool signAndConfirm(QWidget *screen, HrController &hr, qint64 documentId, const 
     }
 }
 
-QString confirmedNotice(HrController &hr, qint64 documentId, const char *documentType, const QString &signedLead,
-                        const QString &unsignedText) {
-    const std::optional<ElectronicSignature> signature =
-        hr.signatureOf(QString::fromLatin1(documentType), documentId, QString::fromLatin1(SignerRole::approver));
-    return signature ? signedLead + signature->signerName + QStringLiteral(" 전자서명 ") + signature->signedAt.left(10)
+QString confirmedNotice(HrController &hr, qint64 documentId, const char *documentType,
+                        const QString &signedLead, const QString &unsignedText) {
+    const std::optional<ElectronicSignature> signature = hr.signatureOf(
+        QString::fromLatin1(documentType), documentId, QString::fromLatin1(SignerRole::approver));
+    return signature ? signedLead + signature->signerName + QStringLiteral(" 전자서명 ") +
+                           signature->signedAt.left(10)
                      : unsignedText;
 }

@@ -19,5 +19,5 @@ bool signAndConfirm(QWidget *screen, HrController &hr, qint64 documentId, const 
 
 // The read-only card's text of a confirmed document: `signedLead`, the approver and the day of
 // the signature; `unsignedText` for one confirmed without a signature.
-QString confirmedNotice(HrController &hr, qint64 documentId, const char *documentType, const QString &signedLead,
-                        const QString &unsignedText);
+QString confirmedNotice(HrController &hr, qint64 documentId, const char *documentType,
+                        const QString &signedLead, const QString &unsignedText);

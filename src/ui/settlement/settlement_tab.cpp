@@ -16,7 +16,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-SettlementTab::SettlementTab(const ShellContext &context, const QString &heading, const QString &note, QWidget *parent)
+SettlementTab::SettlementTab(const ShellContext &context, const QString &heading,
+                             const QString &note, QWidget *parent)
     : RefreshingPage(context.hr, parent), context_(context), heading_(heading), note_(note) {
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(20, 16, 20, 0);
@@ -56,7 +57,8 @@ QHBoxLayout *SettlementTab::startControls() {
     return row;
 }
 
-QPushButton *SettlementTab::addButton(const QString &label, bool filled, bool enabled, const std::function<void()> &handler) {
+QPushButton *SettlementTab::addButton(const QString &label, bool filled, bool enabled,
+                                      const std::function<void()> &handler) {
     auto *button = new QPushButton(label, controls_);
     button->setMinimumHeight(36);
     button->setProperty("variant", filled ? QStringLiteral("filled") : QStringLiteral("outlined"));
@@ -79,7 +81,10 @@ QComboBox *SettlementTab::addYearPicker(const QString &label, const QList<int> &
     connect(box, &QComboBox::activated, this, [this, box, onYear](int index) {
         const QVariant year = box->itemData(index);
         // The list is rebuilt by the change; the picker goes with it afterwards.
-        if (year.isValid()) QMetaObject::invokeMethod(this, [this, onYear, y = year.toInt()] { run([&] { onYear(y); }); }, Qt::QueuedConnection);
+        if (year.isValid())
+            QMetaObject::invokeMethod(
+                this, [this, onYear, y = year.toInt()] { run([&] { onYear(y); }); },
+                Qt::QueuedConnection);
     });
     auto *row = static_cast<QHBoxLayout *>(controls_->layout());
     row->addWidget(caption);
@@ -92,7 +97,8 @@ void SettlementTab::setSections(QList<ListSection> sections, const QStringList &
     titles_ = titles;
     emptyTitle_.clear();
     for (const ListSection &section : sections) {
-        if (auto *empty = qobject_cast<EmptyState *>(section.empty); empty && section.count == 0) emptyTitle_ = empty->title();
+        if (auto *empty = qobject_cast<EmptyState *>(section.empty); empty && section.count == 0)
+            emptyTitle_ = empty->title();
     }
     list_->setSections(std::move(sections));
 }
@@ -112,21 +118,23 @@ void SettlementTab::open(QWidget *page) {
     if (PageStack *stack = PageStack::of(this)) stack->push(page);
 }
 
-ListRow SettlementTab::openingRow(const QString &title, const QString &subtitle, const QString &status,
-                                  std::function<QWidget *()> makePage) {
-    return ListRow{title, subtitle, status, {}, AppColors::current().accent,
-                   [this, makePage] { run([this, makePage] { open(makePage()); }); }};
+ListRow SettlementTab::openingRow(const QString &title, const QString &subtitle,
+                                  const QString &status, std::function<QWidget *()> makePage) {
+    return ListRow{title, subtitle, status, {}, AppColors::current().accent, [this, makePage] {
+                       run([this, makePage] { open(makePage()); });
+                   }};
 }
 
 void SettlementTab::addHistory(QList<ListSection> &sections, QStringList &titles, int count,
                                std::function<ListRow(int)> builder) {
     if (count == 0) return;
-    sections << titledSection(QStringLiteral("산정 이력"), count, std::move(builder), QString(), this);
+    sections << titledSection(QStringLiteral("산정 이력"), count, std::move(builder), QString(),
+                              this);
     titles << QStringLiteral("산정 이력");
 }
 
-ListSection titledSection(const QString &title, int count, std::function<ListRow(int)> builder, const QString &emptyTitle,
-                          QWidget *parent) {
+ListSection titledSection(const QString &title, int count, std::function<ListRow(int)> builder,
+                          const QString &emptyTitle, QWidget *parent) {
     ListSection section;
     if (count > 0 || emptyTitle.isEmpty()) {
         auto *heading = new SectionTitle(title, nullptr, parent);
@@ -136,7 +144,8 @@ ListSection titledSection(const QString &title, int count, std::function<ListRow
     section.count = count;
     section.builder = std::move(builder);
     if (count == 0 && !emptyTitle.isEmpty()) {
-        section.empty = new EmptyState(ShellIcons::icon(ShellIcon::badge), emptyTitle, std::nullopt, nullptr, true, parent);
+        section.empty = new EmptyState(ShellIcons::icon(ShellIcon::badge), emptyTitle, std::nullopt,
+                                       nullptr, true, parent);
     }
     return section;
 }

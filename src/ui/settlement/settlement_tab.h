@@ -23,7 +23,8 @@ class SettlementTab : public RefreshingPage {
     Q_OBJECT
 
 public:
-    SettlementTab(const ShellContext &context, const QString &heading, const QString &note, QWidget *parent = nullptr);
+    SettlementTab(const ShellContext &context, const QString &heading, const QString &note,
+                  QWidget *parent = nullptr);
 
     SectionedListView *list() const { return list_; }
     QPushButton *button(const QString &label) const { return buttons_.value(label); }
@@ -35,9 +36,11 @@ public:
 protected:
     // Builds the controls row afresh: the buttons are made again at every refresh.
     QHBoxLayout *startControls();
-    QPushButton *addButton(const QString &label, bool filled, bool enabled, const std::function<void()> &handler);
+    QPushButton *addButton(const QString &label, bool filled, bool enabled,
+                           const std::function<void()> &handler);
     // A year picker labelled `label`; choosing calls `onYear` with the year.
-    QComboBox *addYearPicker(const QString &label, const QList<int> &years, int shown, const std::function<void(int)> &onYear);
+    QComboBox *addYearPicker(const QString &label, const QList<int> &years, int shown,
+                             const std::function<void(int)> &onYear);
     // The titled sections in order.
     void setSections(QList<ListSection> sections, const QStringList &titles);
     // The stack page opened over the shell.
@@ -46,7 +49,8 @@ protected:
     ListRow openingRow(const QString &title, const QString &subtitle, const QString &status,
                        std::function<QWidget *()> makePage);
     // The history section "산정 이력", only when there is something in it.
-    void addHistory(QList<ListSection> &sections, QStringList &titles, int count, std::function<ListRow(int)> builder);
+    void addHistory(QList<ListSection> &sections, QStringList &titles, int count,
+                    std::function<ListRow(int)> builder);
     ShellContext context_;
 
 private:

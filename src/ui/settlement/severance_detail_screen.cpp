@@ -23,8 +23,10 @@
 
 using LinesWeight = LinesCard::Weight;
 
-SeveranceDetailScreen::SeveranceDetailScreen(const ShellContext &context, qint64 settlementId, QWidget *parent)
-    : SettlementPage(context, QStringLiteral("퇴직금을 찾을 수 없습니다."), parent), settlementId_(settlementId) {
+SeveranceDetailScreen::SeveranceDetailScreen(const ShellContext &context, qint64 settlementId,
+                                             QWidget *parent)
+    : SettlementPage(context, QStringLiteral("퇴직금을 찾을 수 없습니다."), parent),
+      settlementId_(settlementId) {
     setObjectName(QStringLiteral("severanceDetailPage"));
     addAction(QStringLiteral("저장·재계산"), [this] { recalculate(); });
     addAction(QStringLiteral("확정"), [this] { confirm(); });
@@ -36,15 +38,17 @@ SeveranceDetailScreen::SeveranceDetailScreen(const ShellContext &context, qint64
     wage3m_ = new QLineEdit(this);
     wage3m_->setObjectName(QStringLiteral("wage3mField"));
     connect(wage3m_, &QLineEdit::textEdited, this, [this] { wage3mEdited_ = true; });
-    manualSection_ = addSection(QStringLiteral("3개월 임금 합계 수동 조정"),
-                                new InputFrame(QStringLiteral("3개월 임금 합계(원)"), wage3m_, this));
+    manualSection_ =
+        addSection(QStringLiteral("3개월 임금 합계 수동 조정"),
+                   new InputFrame(QStringLiteral("3개월 임금 합계(원)"), wage3m_, this));
 
     months_ = new LinesCard(QStringLiteral("severanceMonths"), this);
     monthSection_ = addSection(QStringLiteral("3개월 내역"), months_);
 
     leaveLink_ = new SettlementLinkCard(
         QStringLiteral("연차수당 산정"),
-        QStringLiteral("미사용 연차수당은 퇴직금에 합산하지 않습니다. 급여 → 연차수당에서 따로 정산합니다."),
+        QStringLiteral(
+            "미사용 연차수당은 퇴직금에 합산하지 않습니다. 급여 → 연차수당에서 따로 정산합니다."),
         [this] { run([this] { openLeaveAllowance(); }); }, this);
     body()->addWidget(leaveLink_);
     body()->addStretch(1);
@@ -60,20 +64,26 @@ void SeveranceDetailScreen::refresh() {
     const QString kindLabel = severanceKindLabel(s.kind);
     setTitle(s.employeeName.value_or(QString()) + QStringLiteral("  ·  ") + kindLabel);
     const bool locked = s.isLocked();
-    showActions(locked ? QStringList() : QStringList{QStringLiteral("저장·재계산"), QStringLiteral("확정"), QStringLiteral("수정")});
+    showActions(locked ? QStringList()
+                       : QStringList{QStringLiteral("저장·재계산"), QStringLiteral("확정"),
+                                     QStringLiteral("수정")});
     setReadOnly(locked ? confirmedNotice(hr(), settlementId_, SignatureDocumentType::severance,
-                                         QStringLiteral("확정된 퇴직금입니다. "), QStringLiteral("확정된 퇴직금입니다."))
+                                         QStringLiteral("확정된 퇴직금입니다. "),
+                                         QStringLiteral("확정된 퇴직금입니다."))
                        : QString());
 
-    QStringList lines{s.employeeNo.value_or(QString()) + QStringLiteral("  ·  ") + s.departmentName.value_or(QString()),
+    QStringList lines{s.employeeNo.value_or(QString()) + QStringLiteral("  ·  ") +
+                          s.departmentName.value_or(QString()),
                       kindLabel + QStringLiteral("  ·  기준일 ") + s.asOfDate};
     if (s.reason && !s.reason->isEmpty()) lines << QStringLiteral("사유 ") + *s.reason;
     if (s.underOneYear) lines << QStringLiteral("근속 1년 미만");
     if (s.usedFallbackWages) lines << QStringLiteral("확정 급여가 없는 달은 월 기본급으로 채움");
     lines << QStringLiteral("근속 ") + QString::number(s.serviceDays) + QStringLiteral("일 (") +
                  SettlementTexts::years(s.serviceYears, 4) + QStringLiteral("년)")
-          << QStringLiteral("평균임금 일액 ") + won(s.avgWageDaily) << QStringLiteral("통상임금 일액 ") + won(s.ordinaryWageDaily)
-          << QStringLiteral("적용 일액 ") + won(s.usedWageDaily) << QStringLiteral("퇴직금 ") + won(s.amount);
+          << QStringLiteral("평균임금 일액 ") + won(s.avgWageDaily)
+          << QStringLiteral("통상임금 일액 ") + won(s.ordinaryWageDaily)
+          << QStringLiteral("적용 일액 ") + won(s.usedWageDaily)
+          << QStringLiteral("퇴직금 ") + won(s.amount);
     QList<LinesWeight> weights(lines.size(), LinesWeight::normal);
     weights[lines.size() - 2] = LinesWeight::bold;
     weights[lines.size() - 1] = LinesWeight::heavy;
@@ -87,7 +97,8 @@ void SeveranceDetailScreen::refresh() {
 
     try {
         const SeveranceCalcResult live = hr().store().previewSeverance(
-            s.asOfDate, s.employeeId, s.wage3mManual ? std::optional<qint64>(s.wage3mTotal) : std::nullopt);
+            s.asOfDate, s.employeeId,
+            s.wage3mManual ? std::optional<qint64>(s.wage3mTotal) : std::nullopt);
         months_->setLines(SettlementTexts::severancePreviewLines(live));
         monthSection_->show();
     } catch (const std::exception &) {
@@ -112,7 +123,9 @@ bool SeveranceDetailScreen::leaveLinkDue(const SeveranceSettlement &s) const {
 
 QStringList SeveranceDetailScreen::figureLines() const { return figures_->lines(); }
 
-QStringList SeveranceDetailScreen::monthLines() const { return monthSection_->isHidden() ? QStringList() : months_->lines(); }
+QStringList SeveranceDetailScreen::monthLines() const {
+    return monthSection_->isHidden() ? QStringList() : months_->lines();
+}
 
 bool SeveranceDetailScreen::leaveLinkShown() const { return !leaveLink_->isHidden(); }
 
@@ -120,7 +133,8 @@ void SeveranceDetailScreen::recalculate() {
     if (!settlement_) return;
     const SeveranceSettlement s = *settlement_;
     // An untouched field keeps what the settlement had: the payroll months, or its manual total.
-    std::optional<qint64> manual = s.wage3mManual ? std::optional<qint64>(s.wage3mTotal) : std::nullopt;
+    std::optional<qint64> manual =
+        s.wage3mManual ? std::optional<qint64>(s.wage3mTotal) : std::nullopt;
     if (wage3mEdited_) manual = parseWonText(wage3m_->text());
     try {
         hr().calculateSeverance(s.asOfDate, s.employeeId, s.id, s.kind, s.reason, manual);
@@ -134,20 +148,24 @@ void SeveranceDetailScreen::recalculate() {
 }
 
 void SeveranceDetailScreen::confirm() {
-    signAndConfirm(this, hr(), settlementId_, SignatureDocumentType::severance, QStringLiteral("퇴직금 확정 전자서명"),
+    signAndConfirm(this, hr(), settlementId_, SignatureDocumentType::severance,
+                   QStringLiteral("퇴직금 확정 전자서명"),
                    QStringLiteral("확정하면 읽기 전용이 됩니다. 서명하면 확정합니다."),
-                   [this](const SignatureSaveRequest &signature) { hr().confirmSeverance(settlementId_, signature); });
+                   [this](const SignatureSaveRequest &signature) {
+                       hr().confirmSeverance(settlementId_, signature);
+                   });
 }
 
 void SeveranceDetailScreen::edit() {
-    if (settlement_) open(new SeveranceEditorScreen(context_, settlement_->employeeId, settlementId_));
+    if (settlement_)
+        open(new SeveranceEditorScreen(context_, settlement_->employeeId, settlementId_));
 }
 
 void SeveranceDetailScreen::openLeaveAllowance() {
     if (!settlement_) return;
     bool isNumber = false;
     const int year = settlement_->asOfDate.left(4).toInt(&isNumber);
-    open(new LeaveAllowanceEditorScreen(context_, settlement_->employeeId,
-                                        isNumber ? std::optional<int>(year) : std::nullopt, std::nullopt,
-                                        QString::fromLatin1(LeaveAllowanceKind::resignation), settlement_->asOfDate));
+    open(new LeaveAllowanceEditorScreen(
+        context_, settlement_->employeeId, isNumber ? std::optional<int>(year) : std::nullopt,
+        std::nullopt, QString::fromLatin1(LeaveAllowanceKind::resignation), settlement_->asOfDate));
 }

@@ -18,7 +18,8 @@ class SeveranceDetailScreen : public SettlementPage {
     Q_OBJECT
 
 public:
-    SeveranceDetailScreen(const ShellContext &context, qint64 settlementId, QWidget *parent = nullptr);
+    SeveranceDetailScreen(const ShellContext &context, qint64 settlementId,
+                          QWidget *parent = nullptr);
 
     qint64 settlementId() const { return settlementId_; }
     const std::optional<SeveranceSettlement> &settlement() const { return settlement_; }

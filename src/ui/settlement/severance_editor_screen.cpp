@@ -19,17 +19,18 @@
 
 SeveranceEditorScreen::SeveranceEditorScreen(const ShellContext &context, qint64 employeeId,
                                              std::optional<qint64> settlementId, QWidget *parent)
-    : SettlementEditorScreen(context, employeeId, QStringLiteral("severanceEditorPage"),
-                             {{QString::fromLatin1(SeveranceKind::final), QStringLiteral("퇴직 정산")},
-                              {QString::fromLatin1(SeveranceKind::interim), QStringLiteral("중간정산")}},
-                             parent),
+    : SettlementEditorScreen(
+          context, employeeId, QStringLiteral("severanceEditorPage"),
+          {{QString::fromLatin1(SeveranceKind::final), QStringLiteral("퇴직 정산")},
+           {QString::fromLatin1(SeveranceKind::interim), QStringLiteral("중간정산")}},
+          parent),
       settlementId_(settlementId) {
     reason_ = new QLineEdit(this);
     reason_->setObjectName(QStringLiteral("reasonField"));
     reasonFrame_ = new InputFrame(QStringLiteral("중간정산 사유"), reason_, this);
     body()->addWidget(reasonFrame_);
-    wage3m_ = addManualField(QStringLiteral("3개월 임금 합계 수동 조정"), QStringLiteral("wage3mField"),
-                             QStringLiteral("3개월 임금 합계(원)"));
+    wage3m_ = addManualField(QStringLiteral("3개월 임금 합계 수동 조정"),
+                             QStringLiteral("wage3mField"), QStringLiteral("3개월 임금 합계(원)"));
     addPreview(QStringLiteral("severancePreview"));
     refreshNow();
 }
@@ -51,8 +52,9 @@ void SeveranceEditorScreen::refresh() {
         started_ = true;
         const QSignalBlocker blockManual(manual_);
         const QSignalBlocker blockTotal(wage3m_);
-        asOf_->setText(employee && employee->resignDate && !employee->resignDate->isEmpty() ? *employee->resignDate
-                                                                                              : WorkTime::today());
+        asOf_->setText(employee && employee->resignDate && !employee->resignDate->isEmpty()
+                           ? *employee->resignDate
+                           : WorkTime::today());
         if (settlementId_) {
             if (const std::optional<SeveranceSettlement> s = ops.severanceById(*settlementId_)) {
                 kind_ = s->kind;
@@ -67,11 +69,13 @@ void SeveranceEditorScreen::refresh() {
     }
     setMissing(!employee);
     if (!employee) return;
-    showEmployee(*employee, QStringLiteral(" 퇴직금 산정"), QStringLiteral("입사 ") + employee->hireDate);
+    showEmployee(*employee, QStringLiteral(" 퇴직금 산정"),
+                 QStringLiteral("입사 ") + employee->hireDate);
     reasonFrame_->setVisible(kind_ == QLatin1String(SeveranceKind::interim));
     showPreview(
         [&](const QString &date) {
-            return SettlementTexts::severancePreviewLines(hr().store().previewSeverance(date, employeeId_, manualTotal()));
+            return SettlementTexts::severancePreviewLines(
+                hr().store().previewSeverance(date, employeeId_, manualTotal()));
         },
         true);
 }

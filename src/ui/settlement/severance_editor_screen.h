@@ -17,7 +17,8 @@ class SeveranceEditorScreen : public SettlementEditorScreen {
 
 public:
     SeveranceEditorScreen(const ShellContext &context, qint64 employeeId,
-                          std::optional<qint64> settlementId = std::nullopt, QWidget *parent = nullptr);
+                          std::optional<qint64> settlementId = std::nullopt,
+                          QWidget *parent = nullptr);
 
     void setKind(const QString &kind) override;
     QLineEdit *reasonField() const { return reason_; }

@@ -50,21 +50,33 @@ struct Figure {
 };
 
 const std::array<Figure, 12> kFigures{{
-    {"지급합계", false}, {"비과세 식대", false}, {"총급여", false}, {"근로소득공제", false},
-    {"소득공제", false}, {"과세표준", false}, {"산출세액", false}, {"세액공제", false},
-    {"결정세액", true}, {"기납부 소득세", false}, {"소득세 차감징수", true}, {"지방세 차감징수", false},
+    {"지급합계", false},
+    {"비과세 식대", false},
+    {"총급여", false},
+    {"근로소득공제", false},
+    {"소득공제", false},
+    {"과세표준", false},
+    {"산출세액", false},
+    {"세액공제", false},
+    {"결정세액", true},
+    {"기납부 소득세", false},
+    {"소득세 차감징수", true},
+    {"지방세 차감징수", false},
 }};
 
 std::array<qint64, 12> figureValues(const YearEndSettlement &s) {
-    return {s.payroll.grossPay,   s.tax.mealTaxFree,  SettlementTexts::yearEndTotalPay(s), s.tax.earnedDeduction,
-            s.tax.incomeDeduction, s.tax.taxBase,     s.tax.calculatedTax,                 s.tax.taxCredit,
-            s.tax.determinedTax,  s.payroll.withheldIncomeTax, s.tax.incomeTaxDiff,        s.tax.localTaxDiff};
+    return {s.payroll.grossPay,          s.tax.mealTaxFree,     SettlementTexts::yearEndTotalPay(s),
+            s.tax.earnedDeduction,       s.tax.incomeDeduction, s.tax.taxBase,
+            s.tax.calculatedTax,         s.tax.taxCredit,       s.tax.determinedTax,
+            s.payroll.withheldIncomeTax, s.tax.incomeTaxDiff,   s.tax.localTaxDiff};
 }
 
 }  // namespace
 
-YearEndDetailScreen::YearEndDetailScreen(const ShellContext &context, qint64 settlementId, QWidget *parent)
-    : SettlementPage(context, QStringLiteral("연말정산을 찾을 수 없습니다."), parent), settlementId_(settlementId) {
+YearEndDetailScreen::YearEndDetailScreen(const ShellContext &context, qint64 settlementId,
+                                         QWidget *parent)
+    : SettlementPage(context, QStringLiteral("연말정산을 찾을 수 없습니다."), parent),
+      settlementId_(settlementId) {
     setObjectName(QStringLiteral("yearEndDetailPage"));
     addAction(QStringLiteral("저장·재계산"), [this] { save(); });
     addAction(QStringLiteral("확정"), [this] { confirm(); });
@@ -97,7 +109,10 @@ YearEndDetailScreen::YearEndDetailScreen(const ShellContext &context, qint64 set
     for (int i = 0; i < static_cast<int>(kInputs.size()); ++i) {
         auto *edit = new QLineEdit(inputs);
         edit->setObjectName(QStringLiteral("yearEndInput%1").arg(i));
-        grid->addWidget(new InputFrame(QString::fromUtf8(kInputs[i].label) + QStringLiteral(" (원)"), edit, inputs), i / 3, i % 3);
+        grid->addWidget(
+            new InputFrame(QString::fromUtf8(kInputs[i].label) + QStringLiteral(" (원)"), edit,
+                           inputs),
+            i / 3, i % 3);
         fields_ << edit;
     }
     body()->addWidget(inputs);
@@ -111,17 +126,22 @@ void YearEndDetailScreen::refresh() {
     if (!settlement_) return;
     const YearEndSettlement &s = *settlement_;
     const bool locked = s.status == QLatin1String(SettlementStatus::confirmed);
-    setTitle(QString::number(s.year) + QStringLiteral("년 연말정산 · ") + s.employeeName.value_or(QString()));
-    showActions(locked ? QStringList() : QStringList{QStringLiteral("저장·재계산"), QStringLiteral("확정")});
+    setTitle(QString::number(s.year) + QStringLiteral("년 연말정산 · ") +
+             s.employeeName.value_or(QString()));
+    showActions(locked ? QStringList()
+                       : QStringList{QStringLiteral("저장·재계산"), QStringLiteral("확정")});
     setReadOnly(locked ? confirmedNotice(hr(), settlementId_, SignatureDocumentType::yearEnd,
-                                         QStringLiteral("확정된 연말정산입니다. "), QStringLiteral("확정된 연말정산입니다."))
+                                         QStringLiteral("확정된 연말정산입니다. "),
+                                         QStringLiteral("확정된 연말정산입니다."))
                        : QString());
-    QStringList head{s.employeeNo.value_or(QString()) + QStringLiteral("  ·  ") + s.departmentName.value_or(QString()) +
-                     QStringLiteral("  ·  급여 ") + QString::number(s.payroll.payrollMonths) + QStringLiteral("개월")};
+    QStringList head{s.employeeNo.value_or(QString()) + QStringLiteral("  ·  ") +
+                     s.departmentName.value_or(QString()) + QStringLiteral("  ·  급여 ") +
+                     QString::number(s.payroll.payrollMonths) + QStringLiteral("개월")};
     if (s.payroll.usedDraftPayrolls) head << QStringLiteral("미확정 급여월이 포함되어 있습니다.");
     head_->setLines(head);
     const std::array<qint64, 12> values = figureValues(s);
-    for (int i = 0; i < static_cast<int>(values.size()); ++i) figureValues_[i]->setText(won(values[static_cast<size_t>(i)]));
+    for (int i = 0; i < static_cast<int>(values.size()); ++i)
+        figureValues_[i]->setText(won(values[static_cast<size_t>(i)]));
     if (!filled_) {
         filled_ = true;
         for (int i = 0; i < static_cast<int>(kInputs.size()); ++i) {
@@ -143,7 +163,8 @@ QStringList YearEndDetailScreen::headLines() const { return head_->lines(); }
 QStringList YearEndDetailScreen::figureLines() const {
     QStringList lines;
     for (int i = 0; i < static_cast<int>(kFigures.size()); ++i) {
-        lines << QString::fromUtf8(kFigures[static_cast<size_t>(i)].label) + QLatin1Char(' ') + figureValues_[i]->text();
+        lines << QString::fromUtf8(kFigures[static_cast<size_t>(i)].label) + QLatin1Char(' ') +
+                     figureValues_[i]->text();
     }
     return lines;
 }
@@ -156,14 +177,16 @@ void YearEndDetailScreen::save() {
         // An empty or unreadable field counts as nothing entered.
         const qint64 value = parseWonText(fields_[i]->text()).value_or(0);
         if (value < 0) {
-            MessageBar::show(this, QString::fromUtf8(input.label) + QStringLiteral("에는 0원 이상을 넣으세요."));
+            MessageBar::show(this, QString::fromUtf8(input.label) +
+                                       QStringLiteral("에는 0원 이상을 넣으세요."));
             fields_[i]->setFocus();
             return;
         }
         extras.*input.member = value;
     }
     try {
-        hr().saveYearEndExtras(settlement_->employeeId, extras, static_cast<int>(settlement_->year));
+        hr().saveYearEndExtras(settlement_->employeeId, extras,
+                               static_cast<int>(settlement_->year));
         MessageBar::show(this, QStringLiteral("다시 계산했습니다."));
     } catch (const std::exception &e) {
         MessageBar::show(this, errorText(e));
@@ -171,7 +194,10 @@ void YearEndDetailScreen::save() {
 }
 
 void YearEndDetailScreen::confirm() {
-    signAndConfirm(this, hr(), settlementId_, SignatureDocumentType::yearEnd, QStringLiteral("연말정산 확정 전자서명"),
+    signAndConfirm(this, hr(), settlementId_, SignatureDocumentType::yearEnd,
+                   QStringLiteral("연말정산 확정 전자서명"),
                    QStringLiteral("확정하면 읽기 전용이 됩니다. 서명하면 확정합니다."),
-                   [this](const SignatureSaveRequest &signature) { hr().confirmYearEnd(settlementId_, signature); });
+                   [this](const SignatureSaveRequest &signature) {
+                       hr().confirmYearEnd(settlementId_, signature);
+                   });
 }

@@ -18,7 +18,8 @@ class YearEndDetailScreen : public SettlementPage {
     Q_OBJECT
 
 public:
-    YearEndDetailScreen(const ShellContext &context, qint64 settlementId, QWidget *parent = nullptr);
+    YearEndDetailScreen(const ShellContext &context, qint64 settlementId,
+                        QWidget *parent = nullptr);
 
     const std::optional<YearEndSettlement> &settlement() const { return settlement_; }
     // The field of an input by its label ("의료비"); null for another label.

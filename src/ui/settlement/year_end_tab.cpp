@@ -28,12 +28,14 @@
 
 YearEndTab::YearEndTab(const ShellContext &context, QWidget *parent)
     : SettlementTab(context, QStringLiteral("연말정산"),
-                    QStringLiteral("확정 급여를 모아 근로소득 결정세액을 추계합니다. 국세청 신고 파일·법정 원천징수영수증은 아닙니다."),
+                    QStringLiteral("확정 급여를 모아 근로소득 결정세액을 추계합니다. 국세청 신고 "
+                                   "파일·법정 원천징수영수증은 아닙니다."),
                     parent),
       year_(QDate::currentDate().year()) {
     setObjectName(QStringLiteral("yearEndTab"));
     // The newest pay month's year, once: the holder keeps the months newest first.
-    if (!hr().payrollPeriods().empty()) year_ = static_cast<int>(hr().payrollPeriods().front().year);
+    if (!hr().payrollPeriods().empty())
+        year_ = static_cast<int>(hr().payrollPeriods().front().year);
     refreshNow();
 }
 
@@ -43,11 +45,13 @@ void YearEndTab::setYear(int year) {
 }
 
 void YearEndTab::refresh() {
-    auto settlements = std::make_shared<std::vector<YearEndSettlement>>(hr().store().ops().yearEndSettlements(year_));
+    auto settlements = std::make_shared<std::vector<YearEndSettlement>>(
+        hr().store().ops().yearEndSettlements(year_));
     const int current = QDate::currentDate().year();
     choices_ = {current - 1, current};
     for (const PayrollPeriod &period : hr().payrollPeriods()) {
-        if (!choices_.contains(static_cast<int>(period.year))) choices_ << static_cast<int>(period.year);
+        if (!choices_.contains(static_cast<int>(period.year)))
+            choices_ << static_cast<int>(period.year);
     }
     std::sort(choices_.begin(), choices_.end());
 
@@ -56,11 +60,14 @@ void YearEndTab::refresh() {
     addButton(QStringLiteral("급여에서 불러와 계산"), true, true, [this] { recalculate(); });
     const int year = year_;
     addButton(QStringLiteral("엑셀"), false, !settlements->empty(), [this, settlements, year] {
-        SaveAction{QStringLiteral("xlsx"), QStringLiteral("Excel"), QStringLiteral("연말정산_%1.xlsx").arg(year)}.run(this, [&] {
-            PayrollMonthExports::bindWorkbookStyle(context_);
-            return YearEndExport::buildExcel(hr().company().name, year,
-                                                QList<YearEndSettlement>(settlements->begin(), settlements->end()));
-        });
+        SaveAction{QStringLiteral("xlsx"), QStringLiteral("Excel"),
+                   QStringLiteral("연말정산_%1.xlsx").arg(year)}
+            .run(this, [&] {
+                PayrollMonthExports::bindWorkbookStyle(context_);
+                return YearEndExport::buildExcel(
+                    hr().company().name, year,
+                    QList<YearEndSettlement>(settlements->begin(), settlements->end()));
+            });
     });
     addButton(QStringLiteral("원천징수 PDF"), false, true, [this] { exportWithholding(); });
 
@@ -73,10 +80,13 @@ void YearEndTab::refresh() {
     summary_.clear();
     ListSection tiles;
     if (settlements->empty()) {
-        tiles.empty = new EmptyState(ShellIcons::icon(ShellIcon::banknotes), QStringLiteral("이 해 연말정산이 없습니다."),
-                                     QStringLiteral("해당 연도 급여가 있으면 「급여에서 불러와 계산」을 누르세요."), nullptr, true, this);
+        tiles.empty = new EmptyState(
+            ShellIcons::icon(ShellIcon::banknotes), QStringLiteral("이 해 연말정산이 없습니다."),
+            QStringLiteral("해당 연도 급여가 있으면 「급여에서 불러와 계산」을 누르세요."), nullptr,
+            true, this);
     } else {
-        summary_ = {QStringLiteral("대상 %1명").arg(settlements->size()), QStringLiteral("환급 합계 ") + won(refund),
+        summary_ = {QStringLiteral("대상 %1명").arg(settlements->size()),
+                    QStringLiteral("환급 합계 ") + won(refund),
                     QStringLiteral("추가납부 합계 ") + won(extra)};
         auto *card = new QFrame(this);
         card->setObjectName(QStringLiteral("yearEndSummary"));
@@ -118,10 +128,13 @@ void YearEndTab::recalculate() {
 
 void YearEndTab::exportWithholding() {
     const int year = year_;
-    SaveAction{QStringLiteral("pdf"), QStringLiteral("PDF"), QStringLiteral("원천징수간이_%1년.pdf").arg(year)}.run(this, [&] {
-        // From the confirmed pay months, not the settlements: a year without settlements prints too.
-        return WithholdingReceipt::buildPdfMany(
-            WithholdingReceipt::mergeYear(hr().store().payslipsForConfirmedYear(year), year),
-            QStringLiteral("원천징수영수증 (간이·연간)"));
-    });
+    SaveAction{QStringLiteral("pdf"), QStringLiteral("PDF"),
+               QStringLiteral("원천징수간이_%1년.pdf").arg(year)}
+        .run(this, [&] {
+            // From the confirmed pay months, not the settlements: a year without settlements prints
+            // too.
+            return WithholdingReceipt::buildPdfMany(
+                WithholdingReceipt::mergeYear(hr().store().payslipsForConfirmedYear(year), year),
+                QStringLiteral("원천징수영수증 (간이·연간)"));
+        });
 }

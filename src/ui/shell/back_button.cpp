@@ -14,7 +14,8 @@ QToolButton *makeBackButton(QWidget *page) {
     back->setToolTip(QStringLiteral("뒤로"));
     back->setIconSize(QSize(22, 22));
     ThemeFollower::attach(back, [back] {
-        back->setIcon(QIcon(ShellIcons::pixmap(ShellIcon::back, 22, AppColors::current().text, back->devicePixelRatioF())));
+        back->setIcon(QIcon(ShellIcons::pixmap(ShellIcon::back, 22, AppColors::current().text,
+                                               back->devicePixelRatioF())));
     });
     QObject::connect(back, &QToolButton::clicked, page, [page] {
         if (PageStack *stack = PageStack::of(page)) stack->pop(page);

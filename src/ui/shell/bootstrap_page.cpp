@@ -20,7 +20,8 @@ BootstrapPage::BootstrapPage(const ShellContext &context, QWidget *parent)
     loading_ = new LoadingView(QStringLiteral("자료를 여는 중"), false, this);
     loading_->setObjectName(QStringLiteral("loadingPage"));
     stack_->addWidget(loading_);
-    connect(&context_.hr, &HrController::changed, this, [this] { guardedCall(this, [this] { refresh(); }); });
+    connect(&context_.hr, &HrController::changed, this,
+            [this] { guardedCall(this, [this] { refresh(); }); });
     connect(&context_.appearance, &AppearanceController::changed, this,
             [this] { guardedCall(this, [this] { refresh(); }); });
     refresh();
@@ -45,8 +46,9 @@ void BootstrapPage::refresh() {
             errorText_ = *error;
             errorFrame_ = new QWidget(this);
             auto *centre = new QVBoxLayout(errorFrame_);
-            errorPage_ = new EmptyState(ShellIcons::icon(ShellIcon::errorOutline), QStringLiteral("DB를 열 수 없습니다."),
-                                        errorText_, nullptr, false, errorFrame_);
+            errorPage_ = new EmptyState(ShellIcons::icon(ShellIcon::errorOutline),
+                                        QStringLiteral("DB를 열 수 없습니다."), errorText_, nullptr,
+                                        false, errorFrame_);
             errorPage_->setObjectName(QStringLiteral("databaseErrorPage"));
             centre->addWidget(errorPage_, 1, Qt::AlignHCenter);
             stack_->addWidget(errorFrame_);
@@ -63,7 +65,9 @@ void BootstrapPage::refresh() {
             if (shown_ != Shown::shell) {
                 return;
             }
-            guardedCall(this, [this] { AppearanceSettingsDialog::openModal(window(), context_.appearance, true); });
+            guardedCall(this, [this] {
+                AppearanceSettingsDialog::openModal(window(), context_.appearance, true);
+            });
         });
     }
     if (!shell_) {

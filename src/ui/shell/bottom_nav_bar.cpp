@@ -41,7 +41,8 @@ protected:
         }
         const int size = 20;
         p.drawPixmap(QPointF(pill.center().x() - size / 2.0, pill.center().y() - size / 2.0),
-                     ShellIcons::pixmap(section_.icon, size, selected_ ? colors.accent : colors.textMuted,
+                     ShellIcons::pixmap(section_.icon, size,
+                                        selected_ ? colors.accent : colors.textMuted,
                                         devicePixelRatioF(), selected_));
         QFont font = UiFonts::sized(11.5, selected_ ? QFont::Bold : QFont::Medium);
         p.setFont(font);
@@ -51,7 +52,8 @@ protected:
                    QFontMetricsF(font).elidedText(section_.label, Qt::ElideRight, width() - 4));
     }
     void mouseReleaseEvent(QMouseEvent *event) override {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && onClick_) {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) &&
+            onClick_) {
             onClick_();
         }
     }
@@ -85,7 +87,8 @@ void BottomNavBar::setSections(const std::vector<ShellSection> &sections, int se
         sections_ = sections;
         for (std::size_t i = 0; i < sections_.size(); ++i) {
             const int position = static_cast<int>(i);
-            auto *destination = new Destination(sections_[i], [this, position] { Q_EMIT destinationClicked(position); }, this);
+            auto *destination = new Destination(
+                sections_[i], [this, position] { Q_EMIT destinationClicked(position); }, this);
             destination->setObjectName(QStringLiteral("bottomNav_") + sections_[i].id);
             row_->addWidget(destination, 1);
             destinations_.push_back(destination);

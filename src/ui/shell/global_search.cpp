@@ -33,17 +33,23 @@ const std::vector<GlobalSearch::ScreenEntry> &GlobalSearch::screenEntries() {
         {QStringLiteral("근무 결재 승인"), QStringLiteral("휴가 허락"), QStringLiteral("work"), 3},
         {QStringLiteral("근무 계약서"), QStringLiteral("근로계약"), QStringLiteral("work"), 4},
         {QStringLiteral("근무 인사평가"), QStringLiteral("평가"), QStringLiteral("work"), 5},
-        {QStringLiteral("근무 재직 경력 용도 제출"), QStringLiteral("증명서 발급"), QStringLiteral("work"), 6},
-        {QStringLiteral("근무 결재관리 승인 보고"), QStringLiteral("결재"), QStringLiteral("work"), 7},
-        {QStringLiteral("근무 내 계약서 서명 증명 급여 정산"), QStringLiteral("내 문서"), QStringLiteral("work"), 8},
+        {QStringLiteral("근무 재직 경력 용도 제출"), QStringLiteral("증명서 발급"),
+         QStringLiteral("work"), 6},
+        {QStringLiteral("근무 결재관리 승인 보고"), QStringLiteral("결재"), QStringLiteral("work"),
+         7},
+        {QStringLiteral("근무 내 계약서 서명 증명 급여 정산"), QStringLiteral("내 문서"),
+         QStringLiteral("work"), 8},
         {QStringLiteral("급여 4대보험"), QStringLiteral("보험설정"), QStringLiteral("payroll"), 0},
-        {QStringLiteral("급여 계산 확정"), QStringLiteral("급여대장"), QStringLiteral("payroll"), 1},
-        {QStringLiteral("급여 명세 pdf"), QStringLiteral("급여명세서"), QStringLiteral("payroll"), 2},
+        {QStringLiteral("급여 계산 확정"), QStringLiteral("급여대장"), QStringLiteral("payroll"),
+         1},
+        {QStringLiteral("급여 명세 pdf"), QStringLiteral("급여명세서"), QStringLiteral("payroll"),
+         2},
         {QStringLiteral("급여 통계"), QStringLiteral("인건비현황"), QStringLiteral("payroll"), 3},
         {QStringLiteral("급여 정산"), QStringLiteral("연말정산"), QStringLiteral("payroll"), 4},
         {QStringLiteral("급여 퇴직"), QStringLiteral("퇴직금"), QStringLiteral("payroll"), 5},
         {QStringLiteral("급여 미사용"), QStringLiteral("연차수당"), QStringLiteral("payroll"), 6},
-        {QStringLiteral("급여 원천징수 명부"), QStringLiteral("원천·보험명부"), QStringLiteral("payroll"), 7},
+        {QStringLiteral("급여 원천징수 명부"), QStringLiteral("원천·보험명부"),
+         QStringLiteral("payroll"), 7},
         {QStringLiteral("감사 로그"), QStringLiteral("기록"), QStringLiteral("audit"), 0},
         {QStringLiteral("부서 직급 규칙"), QStringLiteral("기준정보"), QStringLiteral("master"), 0},
         {QStringLiteral("테마 백업"), QStringLiteral("설정"), QStringLiteral("settings"), 0},
@@ -63,7 +69,8 @@ bool matches(const QString &q, std::initializer_list<QString> parts) {
 
 bool screenShown(const GlobalSearch::ScreenEntry &entry, const HrController &hr,
                  const QSet<QString> &disabled) {
-    if (!hr.isCapabilityOpen(entry.navId) || !hr.isCapabilityOpen(HubTabs::capability(entry.navId, entry.tab))) {
+    if (!hr.isCapabilityOpen(entry.navId) ||
+        !hr.isCapabilityOpen(HubTabs::capability(entry.navId, entry.tab))) {
         return false;
     }
     // Only the work and payroll tabs and the audit section follow feature switches here.
@@ -77,8 +84,9 @@ bool screenShown(const GlobalSearch::ScreenEntry &entry, const HrController &hr,
 }
 
 QString employeeSubtitle(const Employee &employee) {
-    const QString text = employee.employeeNo + QStringLiteral("  ") + employee.departmentName.value_or(QString()) +
-                         QLatin1Char(' ') + employee.positionName.value_or(QString());
+    const QString text = employee.employeeNo + QStringLiteral("  ") +
+                         employee.departmentName.value_or(QString()) + QLatin1Char(' ') +
+                         employee.positionName.value_or(QString());
     int end = text.size();
     while (end > 0 && text.at(end - 1) == QLatin1Char(' ')) {
         --end;
@@ -93,7 +101,9 @@ std::vector<SearchHit> GlobalSearch::hits(const ShellContext &context, const QSt
     const QString q = query.trimmed().toLower();
     const QSet<QString> disabled = hr.disabledFeatureGroups();
     std::vector<SearchHit> found;
-    const auto full = [&found, &q] { return !q.isEmpty() && static_cast<int>(found.size()) >= kMaxHits; };
+    const auto full = [&found, &q] {
+        return !q.isEmpty() && static_cast<int>(found.size()) >= kMaxHits;
+    };
 
     for (const ScreenEntry &entry : screenEntries()) {
         if (full()) {
@@ -121,7 +131,8 @@ std::vector<SearchHit> GlobalSearch::hits(const ShellContext &context, const QSt
     }
 
     if (!full() && hr.isCapabilityOpen(QStringLiteral("employees"))) {
-        for (const Employee &employee : hr.store().ops().employees(QString(), QStringLiteral("ALL"))) {
+        for (const Employee &employee :
+             hr.store().ops().employees(QString(), QStringLiteral("ALL"))) {
             if (full()) {
                 break;
             }
@@ -134,7 +145,9 @@ std::vector<SearchHit> GlobalSearch::hits(const ShellContext &context, const QSt
                 continue;
             }
             const qint64 id = employee.id;
-            hit.action.routeBuilder = [context, id] { return createEmployeeEditorPage(context, id); };
+            hit.action.routeBuilder = [context, id] {
+                return createEmployeeEditorPage(context, id);
+            };
             hit.action.capability = QStringLiteral("employees");
             found.push_back(std::move(hit));
         }
@@ -148,15 +161,19 @@ std::vector<SearchHit> GlobalSearch::hits(const ShellContext &context, const QSt
             SearchHit hit;
             hit.icon = ShellIcon::banknotes;
             hit.title = QString::number(period.year) + QLatin1Char('.') +
-                        QStringLiteral("%1").arg(period.month, 2, 10, QLatin1Char('0')) + QStringLiteral(" 급여대장");
+                        QStringLiteral("%1").arg(period.month, 2, 10, QLatin1Char('0')) +
+                        QStringLiteral(" 급여대장");
             hit.subtitle = periodStatusLabel(period.status) + QStringLiteral("  ") +
-                           QString::number(period.employeeCount) + QStringLiteral("명  ") + won(period.netTotal);
+                           QString::number(period.employeeCount) + QStringLiteral("명  ") +
+                           won(period.netTotal);
             hit.keywords = QString::number(period.month) + QStringLiteral("월 급여");
             if (!matches(q, {hit.title, hit.subtitle, hit.keywords})) {
                 continue;
             }
             const qint64 id = period.id;
-            hit.action.routeBuilder = [context, id] { return createPayrollDetailPage(context, id); };
+            hit.action.routeBuilder = [context, id] {
+                return createPayrollDetailPage(context, id);
+            };
             hit.action.capability = QStringLiteral("payroll");
             found.push_back(std::move(hit));
         }

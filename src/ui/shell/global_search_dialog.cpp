@@ -64,14 +64,16 @@ private:
 // One hit: its icon, title and, when there is one, the subtitle; tinted while highlighted.
 class GlobalSearchDialog::HitDelegate : public QStyledItemDelegate {
 public:
-    HitDelegate(const HitModel *model, QObject *parent) : QStyledItemDelegate(parent), model_(model) {}
+    HitDelegate(const HitModel *model, QObject *parent)
+        : QStyledItemDelegate(parent), model_(model) {}
 
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override {
         const bool plain = model_->hit(index.row()).subtitle.isEmpty();
         return QSize(option.rect.width(), plain ? kRowPlain : kRowWithSubtitle);
     }
 
-    void paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const override {
+    void paint(QPainter *p, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override {
         const SearchHit &hit = model_->hit(index.row());
         const bool highlighted = option.state.testFlag(QStyle::State_Selected);
         const AppColors &colors = AppColors::current();
@@ -87,8 +89,11 @@ public:
         }
         const qreal dpr = p->device() != nullptr ? p->device()->devicePixelRatioF() : 1.0;
         const int iconSize = 20;
-        const QPointF iconAt(area.left() + 12, option.rect.top() + (option.rect.height() - iconSize) / 2.0);
-        p->drawPixmap(iconAt, ShellIcons::pixmap(hit.icon, iconSize, highlighted ? colors.accent : colors.textMuted, dpr));
+        const QPointF iconAt(area.left() + 12,
+                             option.rect.top() + (option.rect.height() - iconSize) / 2.0);
+        p->drawPixmap(iconAt,
+                      ShellIcons::pixmap(hit.icon, iconSize,
+                                         highlighted ? colors.accent : colors.textMuted, dpr));
         const qreal textLeft = area.left() + 12 + iconSize + 14;
         const QRectF textArea(textLeft, area.top(), area.right() - textLeft - 8, area.height());
         const QFont titleFont = UiFonts::body(QFont::DemiBold);
@@ -105,12 +110,15 @@ public:
         const QFontMetricsF subMetrics(subFont);
         const qreal block = titleMetrics.height() + 2 + subMetrics.height();
         const qreal top = textArea.top() + (textArea.height() - block) / 2;
-        p->drawText(QRectF(textLeft, top, textArea.width(), titleMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
+        p->drawText(QRectF(textLeft, top, textArea.width(), titleMetrics.height()),
+                    Qt::AlignLeft | Qt::AlignVCenter,
                     titleMetrics.elidedText(hit.title, Qt::ElideRight, textArea.width()));
         p->setFont(subFont);
         p->setPen(colors.textMuted);
-        p->drawText(QRectF(textLeft, top + titleMetrics.height() + 2, textArea.width(), subMetrics.height()),
-                    Qt::AlignLeft | Qt::AlignVCenter, subMetrics.elidedText(hit.subtitle, Qt::ElideRight, textArea.width()));
+        p->drawText(QRectF(textLeft, top + titleMetrics.height() + 2, textArea.width(),
+                           subMetrics.height()),
+                    Qt::AlignLeft | Qt::AlignVCenter,
+                    subMetrics.elidedText(hit.subtitle, Qt::ElideRight, textArea.width()));
         p->restore();
     }
 
@@ -151,8 +159,9 @@ GlobalSearchDialog::GlobalSearchDialog(const ShellContext &shell, QWidget *windo
 
     field_ = new QLineEdit(card);
     field_->setPlaceholderText(QStringLiteral("사원, 급여월, 화면 이름으로 찾기"));
-    field_->addAction(QIcon(ShellIcons::pixmap(ShellIcon::search, 18, colors.textMuted, devicePixelRatioF())),
-                      QLineEdit::LeadingPosition);
+    field_->addAction(
+        QIcon(ShellIcons::pixmap(ShellIcon::search, 18, colors.textMuted, devicePixelRatioF())),
+        QLineEdit::LeadingPosition);
     field_->installEventFilter(this);
     column->addWidget(field_);
     column->addWidget(divider(card));
@@ -174,15 +183,17 @@ GlobalSearchDialog::GlobalSearchDialog(const ShellContext &shell, QWidget *windo
     list_->setMouseTracking(true);
     list_->viewport()->setCursor(Qt::PointingHandCursor);
     list_->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
-    connect(list_, &QListView::clicked, this,
-            [this](const QModelIndex &index) { guardedCall(this, [this, index] { choose(index.row()); }); });
+    connect(list_, &QListView::clicked, this, [this](const QModelIndex &index) {
+        guardedCall(this, [this, index] { choose(index.row()); });
+    });
     column->addWidget(list_);
 
     empty_ = new QWidget(card);
     auto *emptyColumn = new QVBoxLayout(empty_);
     emptyColumn->setContentsMargins(0, 20, 0, 20);
     auto *emptyIcon = new QLabel(empty_);
-    emptyIcon->setPixmap(ShellIcons::pixmap(ShellIcon::searchOff, 32, colors.textFaint, devicePixelRatioF()));
+    emptyIcon->setPixmap(
+        ShellIcons::pixmap(ShellIcon::searchOff, 32, colors.textFaint, devicePixelRatioF()));
     emptyIcon->setAlignment(Qt::AlignCenter);
     auto *emptyText = mutedLabel(QStringLiteral("찾는 결과가 없습니다."), empty_);
     emptyText->setAlignment(Qt::AlignCenter);
@@ -205,7 +216,8 @@ GlobalSearchDialog::GlobalSearchDialog(const ShellContext &shell, QWidget *windo
         guardedCall(this, [this] { recompute(); });
     });
     connect(field_, &QLineEdit::returnPressed, this, [this] { choose(highlighted_); });
-    connect(&shell_.hr, &HrController::changed, this, [this] { guardedCall(this, [this] { recompute(); }); });
+    connect(&shell_.hr, &HrController::changed, this,
+            [this] { guardedCall(this, [this] { recompute(); }); });
 
     recompute();
 }
@@ -298,7 +310,8 @@ void GlobalSearchDialog::place() {
     list_->setFixedHeight(0);
     layout()->invalidate();
     const int chrome = layout()->sizeHint().height();
-    const int listHeight = hits_.empty() ? 0 : std::max(0, std::min(rowsHeight, maxHeight - chrome));
+    const int listHeight =
+        hits_.empty() ? 0 : std::max(0, std::min(rowsHeight, maxHeight - chrome));
     list_->setFixedHeight(listHeight);
     setFixedSize(width, std::clamp(chrome + listHeight, 1, maxHeight));
     move(area.left() + (area.width() - width) / 2, area.top() + kTopGap);

@@ -60,24 +60,35 @@ HomeShell::HomeShell(const ShellContext &context, QWidget *parent)
     bottomBar_ = new BottomNavBar(this);
     column->addWidget(bottomBar_);
 
-    connect(topBar_, &ShellTopBar::themeRequested, this, [this] { runGuarded([this] { openThemeDialog(); }); });
-    connect(topBar_, &ShellTopBar::manualRequested, this, [this] { runGuarded([this] { openUserManual(this); }); });
-    connect(topBar_, &ShellTopBar::aboutRequested, this, [this] { runGuarded([this] { showAboutProgram(this); }); });
-    connect(topBar_, &ShellTopBar::searchRequested, this, [this] { runGuarded([this] { openSearch(); }); });
+    connect(topBar_, &ShellTopBar::themeRequested, this,
+            [this] { runGuarded([this] { openThemeDialog(); }); });
+    connect(topBar_, &ShellTopBar::manualRequested, this,
+            [this] { runGuarded([this] { openUserManual(this); }); });
+    connect(topBar_, &ShellTopBar::aboutRequested, this,
+            [this] { runGuarded([this] { showAboutProgram(this); }); });
+    connect(topBar_, &ShellTopBar::searchRequested, this,
+            [this] { runGuarded([this] { openSearch(); }); });
     connect(bottomBar_, &BottomNavBar::destinationClicked, this,
             [this](int position) { runGuarded([this, position] { selectSection(position); }); });
 
-    connect(rail_, &SideRail::sectionClicked, this,
-            [this](int position) { runGuarded([this, position] { railSectionClicked(position); }); });
-    connect(rail_, &SideRail::subItemClicked, this,
-            [this](int position, int tab) { runGuarded([this, position, tab] { railSubItemClicked(position, tab); }); });
-    connect(rail_, &SideRail::searchRequested, this, [this] { runGuarded([this] { openSearch(); }); });
+    connect(rail_, &SideRail::sectionClicked, this, [this](int position) {
+        runGuarded([this, position] { railSectionClicked(position); });
+    });
+    connect(rail_, &SideRail::subItemClicked, this, [this](int position, int tab) {
+        runGuarded([this, position, tab] { railSubItemClicked(position, tab); });
+    });
+    connect(rail_, &SideRail::searchRequested, this,
+            [this] { runGuarded([this] { openSearch(); }); });
     connect(rail_, &SideRail::actorRequested, this,
             [this] { runGuarded([this] { promptSessionActor(this, context_.hr, false); }); });
-    connect(rail_, &SideRail::themeRequested, this, [this] { runGuarded([this] { openThemeDialog(); }); });
-    connect(rail_, &SideRail::manualRequested, this, [this] { runGuarded([this] { openUserManual(this); }); });
-    connect(rail_, &SideRail::aboutRequested, this, [this] { runGuarded([this] { showAboutProgram(this); }); });
-    connect(rail_, &SideRail::homeLinkRequested, this, [this] { runGuarded([] { openAboutProgramHome(); }); });
+    connect(rail_, &SideRail::themeRequested, this,
+            [this] { runGuarded([this] { openThemeDialog(); }); });
+    connect(rail_, &SideRail::manualRequested, this,
+            [this] { runGuarded([this] { openUserManual(this); }); });
+    connect(rail_, &SideRail::aboutRequested, this,
+            [this] { runGuarded([this] { showAboutProgram(this); }); });
+    connect(rail_, &SideRail::homeLinkRequested, this,
+            [this] { runGuarded([] { openAboutProgramHome(); }); });
 
     connect(divider_, &RailDivider::hoverChanged, this, [this](bool hovered) {
         dividerHovered_ = hovered;
@@ -89,19 +100,24 @@ HomeShell::HomeShell(const ShellContext &context, QWidget *parent)
         divider_->setActive(true);
         runGuarded([this] { render(); });
     });
-    connect(divider_, &RailDivider::dragMoved, this, [this](double dx) { runGuarded([this, dx] { dragBy(dx); }); });
+    connect(divider_, &RailDivider::dragMoved, this,
+            [this](double dx) { runGuarded([this, dx] { dragBy(dx); }); });
     connect(divider_, &RailDivider::dragEnded, this, [this] { runGuarded([this] { endDrag(); }); });
-    connect(divider_, &RailDivider::doubleClicked, this, [this] { runGuarded([this] { resetRailWidth(); }); });
+    connect(divider_, &RailDivider::doubleClicked, this,
+            [this] { runGuarded([this] { resetRailWidth(); }); });
 
     auto *search = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_K), this);
     search->setContext(Qt::WidgetWithChildrenShortcut);
     connect(search, &QShortcut::activated, this, [this] { runGuarded([this] { openSearch(); }); });
     auto *manual = new QShortcut(QKeySequence(Qt::Key_F1), this);
     manual->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(manual, &QShortcut::activated, this, [this] { runGuarded([this] { openUserManual(this); }); });
+    connect(manual, &QShortcut::activated, this,
+            [this] { runGuarded([this] { openUserManual(this); }); });
 
-    connect(&context_.hr, &HrController::changed, this, [this] { runGuarded([this] { refresh(); }); });
-    connect(&context_.appearance, &AppearanceController::changed, this, [this] { runGuarded([this] { render(); }); });
+    connect(&context_.hr, &HrController::changed, this,
+            [this] { runGuarded([this] { refresh(); }); });
+    connect(&context_.appearance, &AppearanceController::changed, this,
+            [this] { runGuarded([this] { render(); }); });
 
     refresh();
 }
@@ -167,7 +183,8 @@ int HomeShell::currentTabOf(const QString &sectionId) const {
 }
 
 double HomeShell::railWidth() const {
-    const bool expanded = RailGeometry::isExpanded(AppLayout::sizeOf(this), railPinned_, railDragging_);
+    const bool expanded =
+        RailGeometry::isExpanded(AppLayout::sizeOf(this), railPinned_, railDragging_);
     return RailGeometry::width(width(), context_.appearance.config().sidebarRatio, expanded);
 }
 
@@ -229,7 +246,8 @@ QWidget *HomeShell::buildPage(const ShellSection &section, bool open) {
     auto *page = new QWidget;
     auto *centre = new QVBoxLayout(page);
     auto *state = new EmptyState(ShellIcons::icon(ShellIcon::errorOutline),
-                                 section.label + QStringLiteral(" 화면을 열 수 없습니다."), failure, nullptr, false, page);
+                                 section.label + QStringLiteral(" 화면을 열 수 없습니다."), failure,
+                                 nullptr, false, page);
     state->setObjectName(QStringLiteral("pageFailure"));
     centre->addWidget(state, 1, Qt::AlignHCenter);
     return page;

@@ -46,7 +46,8 @@ public:
     BottomNavBar *bottomBar() const { return bottomBar_; }
 
     // Makes the page of an open section; the shell's own pages unless another maker is given.
-    using PageMaker = std::function<QWidget *(const ShellContext &context, const QString &sectionId)>;
+    using PageMaker =
+        std::function<QWidget *(const ShellContext &context, const QString &sectionId)>;
     void setPageMaker(PageMaker maker);
 
     // Picks the section at a position, as a click on the bottom bar does.

@@ -30,8 +30,8 @@ bool sameTabs(const std::vector<HubTab> &a, const std::vector<HubTab> &b) {
 
 }  // namespace
 
-HubPlaceholderPage::HubPlaceholderPage(HrController &hr, QString sectionId, QString title, QWidget *parent,
-                                       TabPageMaker pageMaker, TabFilter builtTabs)
+HubPlaceholderPage::HubPlaceholderPage(HrController &hr, QString sectionId, QString title,
+                                       QWidget *parent, TabPageMaker pageMaker, TabFilter builtTabs)
     : QWidget(parent), hr_(hr), sectionId_(std::move(sectionId)), pageMaker_(std::move(pageMaker)),
       builtTabs_(std::move(builtTabs)) {
     auto *outer = new QVBoxLayout(this);
@@ -60,7 +60,8 @@ HubPlaceholderPage::HubPlaceholderPage(HrController &hr, QString sectionId, QStr
         const int tab = tabs_[position].index;
         guardedCall(this, [this, tab] { hr_.syncTab(sectionId_, tab); });
     });
-    connect(&hr_, &HrController::changed, this, [this] { guardedCall(this, [this] { refresh(); }); });
+    connect(&hr_, &HrController::changed, this,
+            [this] { guardedCall(this, [this] { refresh(); }); });
 
     seenNavSerial_ = hr_.navSerial();
     refresh();
@@ -170,8 +171,8 @@ void HubPlaceholderPage::showBodyFor(int tabPosition) {
         return;
     }
     if (!body_) {
-        body_ = new EmptyState(ShellIcons::icon(ShellIcon::workspace), tab.label, PlaceholderPage::notice(),
-                               nullptr, false, this);
+        body_ = new EmptyState(ShellIcons::icon(ShellIcon::workspace), tab.label,
+                               PlaceholderPage::notice(), nullptr, false, this);
     }
     bodyLayout_->addWidget(body_, 1, Qt::AlignHCenter);
 }

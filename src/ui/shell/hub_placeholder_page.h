@@ -25,8 +25,9 @@ public:
     // Whether a tab's screen is on the bar at all; none keeps every visible tab.
     using TabFilter = std::function<bool(int tab)>;
 
-    HubPlaceholderPage(HrController &hr, QString sectionId, QString title, QWidget *parent = nullptr,
-                       TabPageMaker pageMaker = {}, TabFilter builtTabs = {});
+    HubPlaceholderPage(HrController &hr, QString sectionId, QString title,
+                       QWidget *parent = nullptr, TabPageMaker pageMaker = {},
+                       TabFilter builtTabs = {});
 
     // The page of the tab shown now.
     QWidget *currentBody() const { return body_; }

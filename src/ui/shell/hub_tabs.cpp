@@ -12,7 +12,8 @@ const std::vector<HubTab> &HubTabs::of(const QString &sectionId) {
          {{0, QStringLiteral("출퇴근"), QStringLiteral("clock")},
           {1, QStringLiteral("근태"), QStringLiteral("attendance")},
           {2, QStringLiteral("휴가"), QStringLiteral("leave")},
-          {3, QStringLiteral("휴가 허락"), QStringLiteral("leave_approve"), QStringLiteral("leave_approve")},
+          {3, QStringLiteral("휴가 허락"), QStringLiteral("leave_approve"),
+           QStringLiteral("leave_approve")},
           {4, QStringLiteral("근로계약"), QStringLiteral("contract")},
           {5, QStringLiteral("평가"), QStringLiteral("evaluation")},
           {6, QStringLiteral("증명서"), QStringLiteral("certificate")},
@@ -44,7 +45,8 @@ const std::vector<HubTab> &HubTabs::of(const QString &sectionId) {
     return found == tables.end() ? none : found->second;
 }
 
-std::vector<HubTab> HubTabs::visible(const QString &sectionId, const QSet<QString> &disabledGroups) {
+std::vector<HubTab> HubTabs::visible(const QString &sectionId,
+                                     const QSet<QString> &disabledGroups) {
     std::vector<HubTab> shown;
     for (const HubTab &tab : of(sectionId)) {
         if (FeatureFlags::enabled(disabledGroups, tab.featureKey)) {

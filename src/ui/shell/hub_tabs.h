@@ -22,7 +22,8 @@ public:
     // Every tab of the section in order; none for a section without tabs or an unknown id.
     static const std::vector<HubTab> &of(const QString &sectionId);
     // The tabs whose feature is on.
-    static std::vector<HubTab> visible(const QString &sectionId, const QSet<QString> &disabledGroups);
+    static std::vector<HubTab> visible(const QString &sectionId,
+                                       const QSet<QString> &disabledGroups);
     // The feature key of a tab; empty for a tab without one or a number beyond the table.
     static QString featureKey(const QString &sectionId, int tab);
     // The access-lock capability a tab needs besides its section's: the approval of leave

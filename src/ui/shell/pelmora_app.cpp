@@ -16,7 +16,8 @@
 
 #include <utility>
 
-PelmoraApp::PelmoraApp(std::unique_ptr<HrStore> store, AppearanceConfigService appearanceFile, QWidget *parent)
+PelmoraApp::PelmoraApp(std::unique_ptr<HrStore> store, AppearanceConfigService appearanceFile,
+                       QWidget *parent)
     : QWidget(parent),
       appearance_(std::make_unique<AppearanceController>(std::move(appearanceFile))),
       hr_(std::make_unique<HrController>(std::move(store))) {

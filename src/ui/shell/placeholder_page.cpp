@@ -24,8 +24,8 @@ PlaceholderPage::PlaceholderPage(const QString &title, bool withBackButton, QWid
         back->setToolTip(QStringLiteral("뒤로"));
         back->setIconSize(QSize(22, 22));
         ThemeFollower::attach(back, [back] {
-            back->setIcon(QIcon(
-                ShellIcons::pixmap(ShellIcon::back, 22, AppColors::current().text, back->devicePixelRatioF())));
+            back->setIcon(QIcon(ShellIcons::pixmap(ShellIcon::back, 22, AppColors::current().text,
+                                                   back->devicePixelRatioF())));
         });
         connect(back, &QToolButton::clicked, this, [this] {
             if (PageStack *stack = PageStack::of(this)) {
@@ -42,11 +42,13 @@ PlaceholderPage::PlaceholderPage(const QString &title, bool withBackButton, QWid
     column_ = new QVBoxLayout;
     column_->setSpacing(12);
     outer->addLayout(column_);
-    outer->addWidget(
-        new EmptyState(ShellIcons::icon(ShellIcon::workspace), title_, notice(), nullptr, false, this), 1,
-        Qt::AlignHCenter);
+    outer->addWidget(new EmptyState(ShellIcons::icon(ShellIcon::workspace), title_, notice(),
+                                    nullptr, false, this),
+                     1, Qt::AlignHCenter);
 }
 
 void PlaceholderPage::addTopWidget(QWidget *widget) { column_->addWidget(widget); }
 
-QString PlaceholderPage::notice() { return QStringLiteral("이 화면은 다음 업데이트에서 제공됩니다."); }
+QString PlaceholderPage::notice() {
+    return QStringLiteral("이 화면은 다음 업데이트에서 제공됩니다.");
+}

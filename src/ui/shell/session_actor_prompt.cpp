@@ -18,8 +18,9 @@
 
 #include <utility>
 
-SessionActorDialog::SessionActorDialog(std::vector<AppUser> choices, std::optional<qint64> preselected,
-                                       const QString &name, bool required, QWidget *parent)
+SessionActorDialog::SessionActorDialog(std::vector<AppUser> choices,
+                                       std::optional<qint64> preselected, const QString &name,
+                                       bool required, QWidget *parent)
     : QDialog(parent), choices_(std::move(choices)), required_(required) {
     setWindowTitle(QStringLiteral("작업자"));
     if (required_) {
@@ -39,7 +40,8 @@ SessionActorDialog::SessionActorDialog(std::vector<AppUser> choices, std::option
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
-    auto *line = new QLabel(QStringLiteral("확정·근태 마감·휴가 허락 기록에 이 이름이 남습니다."), content);
+    auto *line =
+        new QLabel(QStringLiteral("확정·근태 마감·휴가 허락 기록에 이 이름이 남습니다."), content);
     line->setTextFormat(Qt::PlainText);
     line->setWordWrap(true);
     line->setProperty("textRole", QStringLiteral("dialogBody"));
@@ -56,8 +58,9 @@ SessionActorDialog::SessionActorDialog(std::vector<AppUser> choices, std::option
         for (const AppUser &user : choices_) {
             items.append({user.id, user.username + QStringLiteral("  ·  ") + roleLabel(user.role)});
         }
-        accountFrame_ = new LabeledDropdown<qint64>(QStringLiteral("기존 계정"), picked_, items,
-                                                    [this](const qint64 &id) { pick(id); }, content);
+        accountFrame_ = new LabeledDropdown<qint64>(
+            QStringLiteral("기존 계정"), picked_, items, [this](const qint64 &id) { pick(id); },
+            content);
         column->addWidget(accountFrame_);
     }
     nameField_ = new QLineEdit(name);
@@ -92,7 +95,8 @@ std::optional<qint64> SessionActorDialog::pickedUserId() const {
 QString SessionActorDialog::name() const { return nameField_->text(); }
 
 QComboBox *SessionActorDialog::accountBox() const {
-    return accountFrame_ ? static_cast<LabeledDropdown<qint64> *>(accountFrame_)->comboBox() : nullptr;
+    return accountFrame_ ? static_cast<LabeledDropdown<qint64> *>(accountFrame_)->comboBox()
+                         : nullptr;
 }
 
 QString SessionActorDialog::roleLabel(const QString &role) {

@@ -15,7 +15,8 @@ namespace {
 void detailPen(QPainter &p, bool filled, double width = 2.0) {
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(Qt::black, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setCompositionMode(filled ? QPainter::CompositionMode_Clear : QPainter::CompositionMode_SourceOver);
+    p.setCompositionMode(filled ? QPainter::CompositionMode_Clear
+                                : QPainter::CompositionMode_SourceOver);
 }
 
 void drawDashboard(QPainter &p) {
@@ -65,7 +66,8 @@ void drawTree(QPainter &p) {
     p.drawRoundedRect(QRectF(3, 16, 7, 5), 1.2, 1.2);
     p.drawRoundedRect(QRectF(14, 16, 7, 5), 1.2, 1.2);
     p.setBrush(Qt::NoBrush);
-    p.drawPolyline(QPolygonF({QPointF(12, 8), QPointF(12, 12), QPointF(6.5, 12), QPointF(6.5, 16)}));
+    p.drawPolyline(
+        QPolygonF({QPointF(12, 8), QPointF(12, 12), QPointF(6.5, 12), QPointF(6.5, 16)}));
     p.drawPolyline(QPolygonF({QPointF(12, 12), QPointF(17.5, 12), QPointF(17.5, 16)}));
 }
 
@@ -163,7 +165,8 @@ void drawPencil(QPainter &p) {
 
 void drawWorkspace(QPainter &p) {
     p.drawRoundedRect(QRectF(3, 7, 18, 13), 2, 2);
-    p.drawPolyline(QPolygonF({QPointF(8.5, 7), QPointF(8.5, 4), QPointF(15.5, 4), QPointF(15.5, 7)}));
+    p.drawPolyline(
+        QPolygonF({QPointF(8.5, 7), QPointF(8.5, 4), QPointF(15.5, 4), QPointF(15.5, 7)}));
     p.drawLine(QPointF(3, 12.5), QPointF(21, 12.5));
 }
 
@@ -223,10 +226,18 @@ void draw(QPainter &p, ShellIcon which, bool filled) {
         p.setBrush(Qt::black);
     }
     switch (which) {
-    case ShellIcon::dashboard: drawDashboard(p); break;
-    case ShellIcon::badge: drawBadge(p, filled); break;
-    case ShellIcon::clock: drawClock(p, filled); break;
-    case ShellIcon::banknotes: drawBanknotes(p, filled); break;
+    case ShellIcon::dashboard:
+        drawDashboard(p);
+        break;
+    case ShellIcon::badge:
+        drawBadge(p, filled);
+        break;
+    case ShellIcon::clock:
+        drawClock(p, filled);
+        break;
+    case ShellIcon::banknotes:
+        drawBanknotes(p, filled);
+        break;
     case ShellIcon::history:
         drawHistory(p);
         if (filled) {
@@ -234,23 +245,57 @@ void draw(QPainter &p, ShellIcon which, bool filled) {
             p.drawEllipse(QPointF(12, 12), 2.2, 2.2);
         }
         break;
-    case ShellIcon::tree: drawTree(p); break;
-    case ShellIcon::gear: drawGear(p, filled); break;
-    case ShellIcon::search: drawSearch(p); break;
-    case ShellIcon::searchOff: drawSearchOff(p); break;
-    case ShellIcon::palette: drawPalette(p); break;
-    case ShellIcon::book: drawBook(p); break;
-    case ShellIcon::info: drawInfo(p); break;
-    case ShellIcon::person: drawPerson(p); break;
-    case ShellIcon::pencil: drawPencil(p); break;
-    case ShellIcon::workspace: drawWorkspace(p); break;
-    case ShellIcon::arrowDown: drawArrowDown(p); break;
-    case ShellIcon::northEast: drawNorthEast(p); break;
-    case ShellIcon::errorOutline: drawErrorOutline(p); break;
-    case ShellIcon::lockClosed: drawLock(p, false); break;
-    case ShellIcon::lockOpen: drawLock(p, true); break;
-    case ShellIcon::backup: drawBackup(p); break;
-    case ShellIcon::back: drawBack(p); break;
+    case ShellIcon::tree:
+        drawTree(p);
+        break;
+    case ShellIcon::gear:
+        drawGear(p, filled);
+        break;
+    case ShellIcon::search:
+        drawSearch(p);
+        break;
+    case ShellIcon::searchOff:
+        drawSearchOff(p);
+        break;
+    case ShellIcon::palette:
+        drawPalette(p);
+        break;
+    case ShellIcon::book:
+        drawBook(p);
+        break;
+    case ShellIcon::info:
+        drawInfo(p);
+        break;
+    case ShellIcon::person:
+        drawPerson(p);
+        break;
+    case ShellIcon::pencil:
+        drawPencil(p);
+        break;
+    case ShellIcon::workspace:
+        drawWorkspace(p);
+        break;
+    case ShellIcon::arrowDown:
+        drawArrowDown(p);
+        break;
+    case ShellIcon::northEast:
+        drawNorthEast(p);
+        break;
+    case ShellIcon::errorOutline:
+        drawErrorOutline(p);
+        break;
+    case ShellIcon::lockClosed:
+        drawLock(p, false);
+        break;
+    case ShellIcon::lockOpen:
+        drawLock(p, true);
+        break;
+    case ShellIcon::backup:
+        drawBackup(p);
+        break;
+    case ShellIcon::back:
+        drawBack(p);
+        break;
     }
 }
 
@@ -263,7 +308,8 @@ QIcon ShellIcons::icon(ShellIcon which, bool filled) {
     if (const auto found = cache.find(key); found != cache.end()) {
         return found->second;
     }
-    return cache.emplace(key, lineIcon([which, filled](QPainter &p) { draw(p, which, filled); })).first->second;
+    return cache.emplace(key, lineIcon([which, filled](QPainter &p) { draw(p, which, filled); }))
+        .first->second;
 }
 
 QPixmap ShellIcons::pixmap(ShellIcon which, int size, const QColor &color, qreal devicePixelRatio,

@@ -33,7 +33,8 @@ ShellTopBar::ShellTopBar(QWidget *parent) : QWidget(parent) {
     title_->setProperty("textRole", QStringLiteral("topBarTitle"));
     row->addWidget(title_, 1);
     theme_ = iconButton(QStringLiteral("화면 스타일"), QStringLiteral("topThemeButton"), this);
-    manual_ = iconButton(QStringLiteral("사용설명서 (F1)"), QStringLiteral("topManualButton"), this);
+    manual_ =
+        iconButton(QStringLiteral("사용설명서 (F1)"), QStringLiteral("topManualButton"), this);
     about_ = iconButton(QStringLiteral("프로그램 정보"), QStringLiteral("topAboutButton"), this);
     search_ = iconButton(QStringLiteral("검색 (Ctrl+K)"), QStringLiteral("topSearchButton"), this);
     for (QToolButton *button : {theme_, manual_, about_, search_}) {

@@ -45,7 +45,8 @@ public:
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && onClick_) {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) &&
+            onClick_) {
             onClick_();
         }
     }
@@ -77,7 +78,8 @@ QToolButton *railButton(const QString &text, const QString &tooltip, QWidget *pa
     button->setCursor(Qt::PointingHandCursor);
     button->setAutoRaise(true);
     button->setIconSize(QSize(18, 18));
-    button->setToolButtonStyle(text.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);
+    button->setToolButtonStyle(text.isEmpty() ? Qt::ToolButtonIconOnly
+                                              : Qt::ToolButtonTextBesideIcon);
     return button;
 }
 
@@ -87,7 +89,8 @@ QToolButton *railButton(const QString &text, const QString &tooltip, QWidget *pa
 // a section that has sub-navigation.
 class RailEntry : public Clickable {
 public:
-    RailEntry(std::function<void()> onClick, QWidget *parent) : Clickable(std::move(onClick), parent) {
+    RailEntry(std::function<void()> onClick, QWidget *parent)
+        : Clickable(std::move(onClick), parent) {
         turn_ = new QVariantAnimation(this);
         turn_->setDuration(SideRail::kWidthAnimationMs);
         turn_->setEasingCurve(QEasingCurve::OutCubic);
@@ -131,8 +134,10 @@ protected:
             back.addRoundedRect(area, 10, 10);
             p.fillPath(back, withAlpha(colors.text, 0.05));
         }
-        const QRectF box = expanded_ ? QRectF(area.left() + 4, area.center().y() - kIconBox / 2.0, kIconBox, kIconBox)
-                                     : QRectF(area.center().x() - kIconBox / 2.0, area.top() + 4, kIconBox, kIconBox);
+        const QRectF box =
+            expanded_
+                ? QRectF(area.left() + 4, area.center().y() - kIconBox / 2.0, kIconBox, kIconBox)
+                : QRectF(area.center().x() - kIconBox / 2.0, area.top() + 4, kIconBox, kIconBox);
         if (entry_.selected) {
             QPainterPath tint;
             tint.addRoundedRect(box, 9, 9);
@@ -141,15 +146,18 @@ protected:
         const int iconSize = 20;
         const QColor iconColor = entry_.selected ? colors.accent : colors.textMuted;
         p.drawPixmap(QPointF(box.center().x() - iconSize / 2.0, box.center().y() - iconSize / 2.0),
-                     ShellIcons::pixmap(entry_.section.icon, iconSize, iconColor, devicePixelRatioF(), entry_.selected));
+                     ShellIcons::pixmap(entry_.section.icon, iconSize, iconColor,
+                                        devicePixelRatioF(), entry_.selected));
 
         if (!expanded_) {
             QFont small = UiFonts::sized(11, entry_.selected ? QFont::Bold : QFont::Medium);
             p.setFont(small);
             p.setPen(entry_.selected ? colors.accent : colors.textMuted);
-            const QRectF below(area.left(), box.bottom() + 2, area.width(), area.bottom() - box.bottom() - 2);
+            const QRectF below(area.left(), box.bottom() + 2, area.width(),
+                               area.bottom() - box.bottom() - 2);
             p.drawText(below, Qt::AlignHCenter | Qt::AlignTop,
-                       QFontMetricsF(small).elidedText(entry_.section.label, Qt::ElideRight, below.width()));
+                       QFontMetricsF(small).elidedText(entry_.section.label, Qt::ElideRight,
+                                                       below.width()));
             return;
         }
         const bool hasItems = !entry_.items.empty();
@@ -157,9 +165,11 @@ protected:
         QFont font = UiFonts::body(entry_.selected || entry_.open ? QFont::Bold : QFont::Medium);
         p.setFont(font);
         p.setPen(entry_.selected ? colors.accent : colors.text);
-        const QRectF text(box.right() + 12, area.top(), area.right() - box.right() - 12 - arrowRoom, area.height());
-        p.drawText(text, Qt::AlignVCenter | Qt::AlignLeft,
-                   QFontMetricsF(font).elidedText(entry_.section.label, Qt::ElideRight, text.width()));
+        const QRectF text(box.right() + 12, area.top(), area.right() - box.right() - 12 - arrowRoom,
+                          area.height());
+        p.drawText(
+            text, Qt::AlignVCenter | Qt::AlignLeft,
+            QFontMetricsF(font).elidedText(entry_.section.label, Qt::ElideRight, text.width()));
         if (hasItems) {
             const int arrow = 16;
             const QPointF centre(area.right() - 16, area.center().y());
@@ -167,7 +177,8 @@ protected:
             p.translate(centre);
             p.rotate(180.0 * arrowTurn_);
             p.drawPixmap(QPointF(-arrow / 2.0, -arrow / 2.0),
-                         ShellIcons::pixmap(ShellIcon::arrowDown, arrow, colors.textMuted, devicePixelRatioF()));
+                         ShellIcons::pixmap(ShellIcon::arrowDown, arrow, colors.textMuted,
+                                            devicePixelRatioF()));
             p.restore();
         }
     }
@@ -209,7 +220,8 @@ protected:
         if (marked_ || hovered_) {
             QPainterPath back;
             back.addRoundedRect(area, 8, 8);
-            p.fillPath(back, marked_ ? withAlpha(colors.accent, 0.08) : withAlpha(colors.text, 0.05));
+            p.fillPath(back,
+                       marked_ ? withAlpha(colors.accent, 0.08) : withAlpha(colors.text, 0.05));
         }
         p.setPen(Qt::NoPen);
         p.setBrush(marked_ ? colors.accent : colors.textFaint);
@@ -261,7 +273,8 @@ public:
         items_.clear();
         for (const HubTab &tab : items) {
             const int index = tab.index;
-            auto *item = new SubNavItem(tab, [onClick, index] { onClick(index); }, this);
+            auto *item = new SubNavItem(
+                tab, [onClick, index] { onClick(index); }, this);
             column_->addWidget(item);
             items_.push_back(item);
         }
@@ -327,7 +340,8 @@ namespace {
 // The quick-search box of the expanded header: icon, "빠른 찾기" and the key cap.
 class QuickSearchBox : public Clickable {
 public:
-    explicit QuickSearchBox(std::function<void()> onClick, QWidget *parent) : Clickable(std::move(onClick), parent) {
+    explicit QuickSearchBox(std::function<void()> onClick, QWidget *parent)
+        : Clickable(std::move(onClick), parent) {
         setFixedHeight(38);
         setAccessibleName(QStringLiteral("빠른 찾기"));
     }
@@ -343,8 +357,9 @@ protected:
         p.fillPath(box, hovered_ ? colors.surface : colors.surfaceMuted);
         p.setPen(QPen(colors.border, 1));
         p.drawPath(box);
-        p.drawPixmap(QPointF(area.left() + 10, area.center().y() - 8),
-                     ShellIcons::pixmap(ShellIcon::search, 16, colors.textMuted, devicePixelRatioF()));
+        p.drawPixmap(
+            QPointF(area.left() + 10, area.center().y() - 8),
+            ShellIcons::pixmap(ShellIcon::search, 16, colors.textMuted, devicePixelRatioF()));
         const QFont capFont = UiFonts::sized(11, QFont::DemiBold);
         const QFontMetricsF capMetrics(capFont);
         const QString cap = QStringLiteral("Ctrl+K");
@@ -353,9 +368,11 @@ protected:
         QFont font = UiFonts::sized(13);
         p.setFont(font);
         p.setPen(colors.textMuted);
-        const QRectF text(area.left() + 34, area.top(), capRect.left() - area.left() - 40, area.height());
+        const QRectF text(area.left() + 34, area.top(), capRect.left() - area.left() - 40,
+                          area.height());
         p.drawText(text, Qt::AlignVCenter | Qt::AlignLeft,
-                   QFontMetricsF(font).elidedText(QStringLiteral("빠른 찾기"), Qt::ElideRight, text.width()));
+                   QFontMetricsF(font).elidedText(QStringLiteral("빠른 찾기"), Qt::ElideRight,
+                                                  text.width()));
         QPainterPath capPath;
         capPath.addRoundedRect(capRect, 5, 5);
         p.fillPath(capPath, colors.surface);
@@ -380,13 +397,15 @@ protected:
         square.addRoundedRect(QRectF(rect()), 10, 10);
         p.fillPath(square, withAlpha(colors.accent, 0.16));
         const int size = 20;
-        p.drawPixmap(QPointF((width() - size) / 2.0, (height() - size) / 2.0),
-                     ShellIcons::pixmap(ShellIcon::workspace, size, colors.accent, devicePixelRatioF()));
+        p.drawPixmap(
+            QPointF((width() - size) / 2.0, (height() - size) / 2.0),
+            ShellIcons::pixmap(ShellIcon::workspace, size, colors.accent, devicePixelRatioF()));
     }
 };
 
 QString titleTooltip() {
-    return QStringLiteral("Vantorel 급여관리 / 사원관리") + QString(8, QLatin1Char(' ')) + ProgramMaker::webAddress();
+    return QStringLiteral("Vantorel 급여관리 / 사원관리") + QString(8, QLatin1Char(' ')) +
+           ProgramMaker::webAddress();
 }
 
 // A label that reports a click.
@@ -400,7 +419,8 @@ public:
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && onClick_) {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) &&
+            onClick_) {
             onClick_();
         }
     }
@@ -465,7 +485,8 @@ void SideRail::buildHeader() {
     names->setSpacing(1);
     titleName_ = plainLabel(QStringLiteral("Vantorel"), UiFonts::sized(15, QFont::Bold), titleRow);
     titleSub_ = plainLabel(QStringLiteral("급여관리 / 사원관리"), UiFonts::smallBody(), titleRow);
-    titleLink_ = new LinkLabel(ProgramMaker::webAddress(), [this] { Q_EMIT homeLinkRequested(); }, titleRow);
+    titleLink_ = new LinkLabel(
+        ProgramMaker::webAddress(), [this] { Q_EMIT homeLinkRequested(); }, titleRow);
     titleLink_->setObjectName(QStringLiteral("railHomeLink"));
     titleLink_->setToolTip(ProgramMaker::webAddress() + QStringLiteral(" 열기"));
     QFont linkFont = UiFonts::sized(11.5);
@@ -527,13 +548,15 @@ void SideRail::buildFooter() {
     themeButton_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     themeButton_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     connect(themeButton_, &QToolButton::clicked, this, [this] { Q_EMIT themeRequested(); });
-    manualButton_ = railButton(QStringLiteral("설명서"), QStringLiteral("사용설명서 열기 (F1)"), expandedFooter_);
+    manualButton_ = railButton(QStringLiteral("설명서"), QStringLiteral("사용설명서 열기 (F1)"),
+                               expandedFooter_);
     manualButton_->setObjectName(QStringLiteral("railManualButton"));
     connect(manualButton_, &QToolButton::clicked, this, [this] { Q_EMIT manualRequested(); });
     row->addWidget(themeButton_, 1);
     row->addWidget(manualButton_);
     footer->addLayout(row);
-    aboutButton_ = railButton(QStringLiteral("프로그램 정보"), QStringLiteral("프로그램 정보"), expandedFooter_);
+    aboutButton_ = railButton(QStringLiteral("프로그램 정보"), QStringLiteral("프로그램 정보"),
+                              expandedFooter_);
     aboutButton_->setObjectName(QStringLiteral("railAboutButton"));
     connect(aboutButton_, &QToolButton::clicked, this, [this] { Q_EMIT aboutRequested(); });
     footer->addWidget(aboutButton_, 0, Qt::AlignLeft);
@@ -574,7 +597,8 @@ void SideRail::setModel(const RailModel &model) {
         const RailModel::Entry &entry = model_.entries[i];
         const bool panelShown = model_.expanded && entry.open && !entry.items.empty();
         const int position = static_cast<int>(i);
-        panels_[i]->setItems(entry.items, [this, position](int tab) { Q_EMIT subItemClicked(position, tab); });
+        panels_[i]->setItems(entry.items,
+                             [this, position](int tab) { Q_EMIT subItemClicked(position, tab); });
         panels_[i]->setState(panelShown, entry.selected, entry.currentTab, animate);
         entries_[i]->setEntry(entry, model_.expanded, panelShown);
     }
@@ -603,7 +627,8 @@ void SideRail::rebuildEntries() {
     panels_.clear();
     for (std::size_t i = 0; i < model_.entries.size(); ++i) {
         const int position = static_cast<int>(i);
-        auto *entry = new RailEntry([this, position] { Q_EMIT sectionClicked(position); }, scroll_->widget());
+        auto *entry =
+            new RailEntry([this, position] { Q_EMIT sectionClicked(position); }, scroll_->widget());
         entry->setObjectName(QStringLiteral("railEntry_") + model_.entries[i].section.id);
         auto *panel = new SubNavPanel(scroll_->widget());
         // Before the closing stretch.
@@ -627,13 +652,16 @@ void SideRail::restyle() {
     setTextColour(actorLabel_, colors.text);
     actorIcon_->setPixmap(ShellIcons::pixmap(ShellIcon::person, 18, colors.textMuted, dpr));
     actorPencil_->setPixmap(ShellIcons::pixmap(ShellIcon::pencil, 14, colors.textFaint, dpr));
-    collapsedSearch_->setIcon(QIcon(ShellIcons::pixmap(ShellIcon::search, 20, colors.textMuted, dpr)));
+    collapsedSearch_->setIcon(
+        QIcon(ShellIcons::pixmap(ShellIcon::search, 20, colors.textMuted, dpr)));
     themeButton_->setIcon(QIcon(ShellIcons::pixmap(ShellIcon::palette, 18, colors.textMuted, dpr)));
     manualButton_->setIcon(QIcon(ShellIcons::pixmap(ShellIcon::book, 18, colors.accent, dpr)));
     setTextColour(manualButton_, colors.accent);
     aboutButton_->setIcon(QIcon(ShellIcons::pixmap(ShellIcon::info, 18, colors.textMuted, dpr)));
-    collapsedTheme_->setIcon(QIcon(ShellIcons::pixmap(ShellIcon::palette, 20, colors.textMuted, dpr)));
-    collapsedManual_->setIcon(QIcon(ShellIcons::pixmap(ShellIcon::book, 20, colors.textMuted, dpr)));
+    collapsedTheme_->setIcon(
+        QIcon(ShellIcons::pixmap(ShellIcon::palette, 20, colors.textMuted, dpr)));
+    collapsedManual_->setIcon(
+        QIcon(ShellIcons::pixmap(ShellIcon::book, 20, colors.textMuted, dpr)));
     collapsedAbout_->setIcon(QIcon(ShellIcons::pixmap(ShellIcon::info, 20, colors.textMuted, dpr)));
 }
 

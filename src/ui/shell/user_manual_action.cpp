@@ -11,10 +11,12 @@ void openUserManual(QWidget *context) {
     const QPointer<QWidget> guard(context);
     try {
         const QString path = UserManualService::openManual();
-        MessageBar::show(guard.data(), QStringLiteral("사용설명서를 열었습니다. (") + path + QStringLiteral(")"),
+        MessageBar::show(guard.data(),
+                         QStringLiteral("사용설명서를 열었습니다. (") + path + QStringLiteral(")"),
                          MessageBar::Tone::Success, 5000);
     } catch (const std::exception &e) {
-        MessageBar::show(guard.data(), QStringLiteral("사용설명서를 열지 못했습니다. ") + errorText(e),
+        MessageBar::show(guard.data(),
+                         QStringLiteral("사용설명서를 열지 못했습니다. ") + errorText(e),
                          MessageBar::Tone::Danger, 7000);
     }
 }

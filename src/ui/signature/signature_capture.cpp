@@ -4,9 +4,9 @@
 
 #include <QPointer>
 
-std::optional<QByteArray> captureElectronicSignature(QWidget *context, const QString &title,
-                                                     const QString &message,
-                                                     const std::optional<QByteArray> &savedSignature) {
+std::optional<QByteArray>
+captureElectronicSignature(QWidget *context, const QString &title, const QString &message,
+                           const std::optional<QByteArray> &savedSignature) {
     // On the heap and watched: closing the calling screen deletes the dialog with it.
     const QPointer<SignatureCaptureDialog> dialog(
         new SignatureCaptureDialog(title, message, savedSignature, context));

@@ -10,13 +10,15 @@
 
 class QWidget;
 
-inline const QString kSignatureCaptureMessage = QStringLiteral("마우스나 펜으로 서명란에 서명하세요.");
+inline const QString kSignatureCaptureMessage =
+    QStringLiteral("마우스나 펜으로 서명란에 서명하세요.");
 
 // The signature dialog over the calling screen: the PNG drawn (520 x 180 on white) or the saved
 // signature reused, or none when the operator cancelled.
-std::optional<QByteArray> captureElectronicSignature(
-    QWidget *context, const QString &title, const QString &message = kSignatureCaptureMessage,
-    const std::optional<QByteArray> &savedSignature = std::nullopt);
+std::optional<QByteArray>
+captureElectronicSignature(QWidget *context, const QString &title,
+                           const QString &message = kSignatureCaptureMessage,
+                           const std::optional<QByteArray> &savedSignature = std::nullopt);
 
 // Captures a signature and hands it to `save` for the document, key and role (signer "서명자" when
 // no name is given). False when cancelled or when the calling screen went away meanwhile; a

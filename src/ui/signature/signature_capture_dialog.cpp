@@ -12,7 +12,8 @@
 SignatureCaptureDialog::SignatureCaptureDialog(const QString &title, const QString &message,
                                                std::optional<QByteArray> savedSignature,
                                                QWidget *parent)
-    : QDialog(parent), saved_(std::move(savedSignature)), controller_(new SignaturePadController(this)) {
+    : QDialog(parent), saved_(std::move(savedSignature)),
+      controller_(new SignaturePadController(this)) {
     setWindowTitle(title);
     setModal(true);
     auto *column = new QVBoxLayout(this);

@@ -6,7 +6,8 @@
 
 class QPainter;
 
-// Draws signature strokes; the pad on screen and the stored PNG both use it, so what was seen is kept.
+// Draws signature strokes; the pad on screen and the stored PNG both use it, so what was seen is
+// kept.
 class SignatureStrokePainter {
 public:
     SignatureStrokePainter() = delete;

@@ -15,16 +15,17 @@ class QCheckBox;
 class QLineEdit;
 class TimeField;
 
-// "근태 입력" by hand: one employee's day with its times, status, the compensatory-leave switch and a
-// note, prefilled from the record opened from the list. It checks nothing; the store does.
+// "근태 입력" by hand: one employee's day with its times, status, the compensatory-leave switch and
+// a note, prefilled from the record opened from the list. It checks nothing; the store does.
 class AttendanceEntryDialog : public QDialog {
     Q_OBJECT
 
 public:
     // `employees` are those offered; a record of someone else keeps its employee until another is
     // chosen.
-    AttendanceEntryDialog(const std::vector<Employee> &employees, const std::optional<AttendanceRecord> &record,
-                          const QString &today, QWidget *parent = nullptr);
+    AttendanceEntryDialog(const std::vector<Employee> &employees,
+                          const std::optional<AttendanceRecord> &record, const QString &today,
+                          QWidget *parent = nullptr);
 
     qint64 employeeId() const { return employeeId_; }
     QString workDate() const;

@@ -18,11 +18,16 @@ QVariant AttendanceListModel::data(const QModelIndex &index, int role) const {
     if (!index.isValid() || index.row() >= rowCount()) return {};
     const AttendanceRecord &row = record(index.row());
     switch (role) {
-    case Qt::DisplayRole: return title(row);
-    case WorkCardDelegate::subtitleRole: return subtitle(row);
-    case WorkCardDelegate::chipRole: return attendanceStatusLabel(row.status);
-    case WorkCardDelegate::tappableRole: return editable_;
-    default: return {};
+    case Qt::DisplayRole:
+        return title(row);
+    case WorkCardDelegate::subtitleRole:
+        return subtitle(row);
+    case WorkCardDelegate::chipRole:
+        return attendanceStatusLabel(row.status);
+    case WorkCardDelegate::tappableRole:
+        return editable_;
+    default:
+        return {};
     }
 }
 

@@ -16,7 +16,9 @@ public:
 
     // Tappable cards only while the month is open.
     void setRecords(std::vector<AttendanceRecord> records, bool editable);
-    const AttendanceRecord &record(int row) const { return records_.at(static_cast<std::size_t>(row)); }
+    const AttendanceRecord &record(int row) const {
+        return records_.at(static_cast<std::size_t>(row));
+    }
     const std::vector<AttendanceRecord> &records() const { return records_; }
 
     int rowCount(const QModelIndex &parent = {}) const override;

@@ -11,15 +11,19 @@ QuestionRequest AttendanceMonthClosing::gapCheck(const AttendanceMonthGaps &gaps
                        .arg(gaps.openClock.size())
                        .arg(gaps.lateCount)
                        .arg(gaps.absentCount);
-    request.lines << (openClock ? QStringLiteral("미퇴근이 있으면 마감할 수 없습니다. 퇴근을 넣거나 상태를 고치세요.")
-                                : QStringLiteral("빈 날을 결근으로 채운 뒤에만 마감할 수 있습니다."));
+    request.lines
+        << (openClock ? QStringLiteral(
+                            "미퇴근이 있으면 마감할 수 없습니다. 퇴근을 넣거나 상태를 고치세요.")
+                      : QStringLiteral("빈 날을 결근으로 채운 뒤에만 마감할 수 있습니다."));
     const auto line = [](const AttendanceGap &gap, const QString &kind) {
         return gap.workDate + QStringLiteral("  ") + gap.employeeName + QStringLiteral("  ") + kind;
     };
     const qsizetype openShown = std::min<qsizetype>(gaps.openClock.size(), kShownGaps);
     const qsizetype missingShown = std::min<qsizetype>(gaps.missing.size(), kShownGaps);
-    for (qsizetype i = 0; i < openShown; ++i) request.lines << line(gaps.openClock.at(i), QStringLiteral("미퇴근"));
-    for (qsizetype i = 0; i < missingShown; ++i) request.lines << line(gaps.missing.at(i), QStringLiteral("미입력"));
+    for (qsizetype i = 0; i < openShown; ++i)
+        request.lines << line(gaps.openClock.at(i), QStringLiteral("미퇴근"));
+    for (qsizetype i = 0; i < missingShown; ++i)
+        request.lines << line(gaps.missing.at(i), QStringLiteral("미입력"));
     const qsizetype hidden = gaps.openClock.size() + gaps.missing.size() - openShown - missingShown;
     if (hidden > 0) request.lines << QStringLiteral("외 %1건").arg(hidden);
     if (openClock) {
@@ -43,11 +47,13 @@ QStringList AttendanceMonthClosing::daysAhead(int year, int month, const QDate &
     return days;
 }
 
-QuestionRequest AttendanceMonthClosing::earlyClose(int year, int month, const QStringList &daysAhead,
+QuestionRequest AttendanceMonthClosing::earlyClose(int year, int month,
+                                                   const QStringList &daysAhead,
                                                    const QStringList &hourlyNames) {
     QuestionRequest request;
     request.title = QStringLiteral("말일 전 마감");
-    request.text = QStringLiteral("%1년 %2월은 아직 %3 ~ %4(%5일)가 지나지 않았습니다. 마감하면 그 날들의 출퇴근을 넣을 수 없고, "
+    request.text = QStringLiteral("%1년 %2월은 아직 %3 ~ %4(%5일)가 지나지 않았습니다. 마감하면 그 "
+                                  "날들의 출퇴근을 넣을 수 없고, "
                                   "그 날들의 근무는 이번 달 급여에 들어가지 않습니다.")
                        .arg(year)
                        .arg(month)
@@ -59,12 +65,14 @@ QuestionRequest AttendanceMonthClosing::earlyClose(int year, int month, const QS
         request.lines << QStringLiteral("남은 날의 시간이 이번 달 급여에 빠지는 시급제 사원: ") +
                              hourlyNames.join(QStringLiteral(", "));
     }
-    request.lines << QStringLiteral("남은 날을 넣으려면 나중에 「마감 해제」로 다시 열고 넣은 뒤 다시 마감하세요.");
+    request.lines << QStringLiteral(
+        "남은 날을 넣으려면 나중에 「마감 해제」로 다시 열고 넣은 뒤 다시 마감하세요.");
     request.yesLabel = QStringLiteral("마감");
     return request;
 }
 
 QString AttendanceMonthClosing::reopenHint(const QStringList &daysAhead) {
-    return QStringLiteral("말일 전에 마감했습니다. %1 ~ %2의 출퇴근을 넣으려면 「마감 해제」로 다시 열고 넣은 뒤 다시 마감하세요.")
+    return QStringLiteral("말일 전에 마감했습니다. %1 ~ %2의 출퇴근을 넣으려면 「마감 해제」로 "
+                          "다시 열고 넣은 뒤 다시 마감하세요.")
         .arg(daysAhead.first(), daysAhead.last());
 }

@@ -37,7 +37,8 @@
 #include <QVBoxLayout>
 
 AttendanceTab::AttendanceTab(const ShellContext &context, QWidget *parent)
-    : RefreshingPage(context.hr, parent), context_(context), year_(QDate::currentDate().year()), month_(QDate::currentDate().month()) {
+    : RefreshingPage(context.hr, parent), context_(context), year_(QDate::currentDate().year()),
+      month_(QDate::currentDate().month()) {
     setObjectName(QStringLiteral("attendanceTab"));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(4, 8, 4, 8);
@@ -109,17 +110,19 @@ AttendanceTab::AttendanceTab(const ShellContext &context, QWidget *parent)
     model_ = new AttendanceListModel(this);
     list_ = new WorkCardList(model_, WorkCardList::Height::scrolls, this);
     list_->setObjectName(QStringLiteral("attendanceList"));
-    connect(list_->cards(), &WorkCardDelegate::tapped, this, [this](int row) {
-        run([this, row] { edit(row); });
-    });
+    connect(list_->cards(), &WorkCardDelegate::tapped, this,
+            [this](int row) { run([this, row] { edit(row); }); });
     column->addWidget(list_, 1);
-    empty_ = new EmptyState(ShellIcons::icon(ShellIcon::clock), QStringLiteral("이 달 근태 기록이 없습니다."),
-                            QStringLiteral("오른쪽 아래 「근태 입력」으로 넣거나, 출퇴근 탭에서 타각합니다."), nullptr, false, this);
+    empty_ = new EmptyState(
+        ShellIcons::icon(ShellIcon::clock), QStringLiteral("이 달 근태 기록이 없습니다."),
+        QStringLiteral("오른쪽 아래 「근태 입력」으로 넣거나, 출퇴근 탭에서 타각합니다."), nullptr,
+        false, this);
     column->addWidget(empty_, 1, Qt::AlignHCenter);
     // Room at the foot for the floating button.
     column->addSpacing(56);
 
-    entryButton_ = makeFloatingButton(QStringLiteral("근태 입력"), QStringLiteral("attendanceEntryButton"), this);
+    entryButton_ = makeFloatingButton(QStringLiteral("근태 입력"),
+                                      QStringLiteral("attendanceEntryButton"), this);
     connect(entryButton_, &QPushButton::clicked, this, [this] { run([this] { edit(); }); });
     refreshNow();
 }
@@ -136,7 +139,8 @@ void AttendanceTab::refresh() {
     WorkRepository &work = hr().store().work();
     const QDate first(year_, month_, 1);
     std::vector<AttendanceRecord> records = work.attendanceInRange(
-        PayPeriodDays::ymd(first), PayPeriodDays::ymd(first.addDays(first.daysInMonth() - 1)), employeeFilter_);
+        PayPeriodDays::ymd(first), PayPeriodDays::ymd(first.addDays(first.daysInMonth() - 1)),
+        employeeFilter_);
     qint64 late = 0;
     qint64 absent = 0;
     for (const AttendanceRecord &record : records) {
@@ -149,25 +153,37 @@ void AttendanceTab::refresh() {
     monthPicker_->setChoices(ChoicePicker::months(), month_);
     QList<ChoicePicker::Choice> people{{0, QStringLiteral("전체 사원")}};
     for (const Employee &employee : hr().store().ops().employees()) {
-        people.append({employee.id, employee.name + QStringLiteral(" (") + employee.employeeNo + QStringLiteral(")")});
+        people.append({employee.id, employee.name + QStringLiteral(" (") + employee.employeeNo +
+                                        QStringLiteral(")")});
     }
     employeePicker_->setChoices(people, employeeFilter_.value_or(0));
 
     const AppColors &colors = AppColors::current();
-    lockIcon_->setPixmap(ShellIcons::pixmap(closed_ ? ShellIcon::lockClosed : ShellIcon::lockOpen, 28,
-                                            closed_ ? colors.success : colors.warning, devicePixelRatioF()));
-    monthTitle_->setText(QStringLiteral("%1년 %2월 근태 %3").arg(year_).arg(month_).arg(closed_ ? QStringLiteral("마감") : QStringLiteral("미마감")));
-    QString subtitle = closed_ ? QStringLiteral("이 달 출퇴근·수기 근태는 바꿀 수 없습니다. 급여 계산은 마감된 기록만 씁니다.")
-                               : QStringLiteral("급여를 계산하려면 먼저 이 달을 마감하세요.");
+    lockIcon_->setPixmap(ShellIcons::pixmap(closed_ ? ShellIcon::lockClosed : ShellIcon::lockOpen,
+                                            28, closed_ ? colors.success : colors.warning,
+                                            devicePixelRatioF()));
+    monthTitle_->setText(QStringLiteral("%1년 %2월 근태 %3")
+                             .arg(year_)
+                             .arg(month_)
+                             .arg(closed_ ? QStringLiteral("마감") : QStringLiteral("미마감")));
+    QString subtitle =
+        closed_
+            ? QStringLiteral(
+                  "이 달 출퇴근·수기 근태는 바꿀 수 없습니다. 급여 계산은 마감된 기록만 씁니다.")
+            : QStringLiteral("급여를 계산하려면 먼저 이 달을 마감하세요.");
     const QStringList ahead = AttendanceMonthClosing::daysAhead(year_, month_, today_());
-    if (closed_ && !ahead.isEmpty()) subtitle += QLatin1Char('\n') + AttendanceMonthClosing::reopenHint(ahead);
+    if (closed_ && !ahead.isEmpty())
+        subtitle += QLatin1Char('\n') + AttendanceMonthClosing::reopenHint(ahead);
     monthSubtitle_->setText(subtitle);
     lockButton_->setText(closed_ ? QStringLiteral("마감 해제") : QStringLiteral("마감"));
 
     for (StatusChip *chip : {recordsChip_, lateChip_, absentChip_}) delete chip;
-    recordsChip_ = new StatusChip(QStringLiteral("기록 %1건").arg(records.size()), colors.accent, this);
-    lateChip_ = new StatusChip(QStringLiteral("지각 %1건").arg(late), late == 0 ? colors.success : colors.warning, this);
-    absentChip_ = new StatusChip(QStringLiteral("결근 %1건").arg(absent), absent == 0 ? colors.success : colors.danger, this);
+    recordsChip_ =
+        new StatusChip(QStringLiteral("기록 %1건").arg(records.size()), colors.accent, this);
+    lateChip_ = new StatusChip(QStringLiteral("지각 %1건").arg(late),
+                               late == 0 ? colors.success : colors.warning, this);
+    absentChip_ = new StatusChip(QStringLiteral("결근 %1건").arg(absent),
+                                 absent == 0 ? colors.success : colors.danger, this);
     chipRow_->insertWidget(0, absentChip_);
     chipRow_->insertWidget(0, lateChip_);
     chipRow_->insertWidget(0, recordsChip_);
@@ -184,7 +200,8 @@ void AttendanceTab::edit(std::optional<int> row) {
     if (closed_) return;
     std::vector<Employee> kept;
     for (const Employee &employee : hr().store().ops().employees()) {
-        if (employee.employmentStatus != QLatin1String(EmploymentStatus::resigned)) kept.push_back(employee);
+        if (employee.employmentStatus != QLatin1String(EmploymentStatus::resigned))
+            kept.push_back(employee);
     }
     if (kept.empty()) return;
     std::optional<AttendanceRecord> record;
@@ -215,13 +232,15 @@ void AttendanceTab::closeMonth() {
         const AttendanceMonthGaps gaps = hr().attendanceMonthGaps(year, month, today);
         const bool fill = gaps.blocksLock();
         if (fill) {
-            const bool yes = ScreenPrompts::current().ask(this, AttendanceMonthClosing::gapCheck(gaps));
+            const bool yes =
+                ScreenPrompts::current().ask(this, AttendanceMonthClosing::gapCheck(gaps));
             if (!alive || !yes || !gaps.openClock.isEmpty()) return;
         }
         const QStringList ahead = AttendanceMonthClosing::daysAhead(year, month, today);
         if (!ahead.isEmpty()) {
             const bool yes = ScreenPrompts::current().ask(
-                this, AttendanceMonthClosing::earlyClose(year, month, ahead, hourlyEmployeeNames()));
+                this,
+                AttendanceMonthClosing::earlyClose(year, month, ahead, hourlyEmployeeNames()));
             if (!alive || !yes) return;
         }
         if (fill) hr().fillMissingAttendanceAsAbsent(year, month, today);
@@ -234,8 +253,9 @@ void AttendanceTab::closeMonth() {
 void AttendanceTab::saveExcel() {
     const int year = year_;
     const int month = month_;
-    const SaveAction save{QStringLiteral("xlsx"), QStringLiteral("Excel"),
-                          QStringLiteral("근태_%1%2.xlsx").arg(year).arg(month, 2, 10, QLatin1Char('0'))};
+    const SaveAction save{
+        QStringLiteral("xlsx"), QStringLiteral("Excel"),
+        QStringLiteral("근태_%1%2.xlsx").arg(year).arg(month, 2, 10, QLatin1Char('0'))};
     save.run(this, [this, year, month] {
         ExcelPaint::bindScreen(AppColors::current(), context_.appearance.config().screenFontId);
         // Exactly what the list shows, in its order.
@@ -248,8 +268,10 @@ void AttendanceTab::saveExcel() {
 QStringList AttendanceTab::hourlyEmployeeNames() const {
     QStringList names;
     const QString asOf = PayPeriodDays::ymd(today_());
-    for (const Employee &employee : hr().store().ops().employees(QString(), QString::fromLatin1(EmploymentStatus::active))) {
-        const std::optional<SalaryTerm> term = hr().store().vault().currentSalary(employee.id, asOf);
+    for (const Employee &employee :
+         hr().store().ops().employees(QString(), QString::fromLatin1(EmploymentStatus::active))) {
+        const std::optional<SalaryTerm> term =
+            hr().store().vault().currentSalary(employee.id, asOf);
         if (term && term->payCycle == QLatin1String(PayCycle::hourly)) names << employee.name;
     }
     return names;

@@ -49,13 +49,15 @@ QMap<QString, int> asMinutes(const std::map<QString, qint64> &byDate) {
 
 WorkCard todayCard(const AttendanceRecord &record) {
     WorkCard card;
-    card.title = record.employeeName.value_or(QString()) + QStringLiteral("  ·  ") + record.employeeNo.value_or(QString());
+    card.title = record.employeeName.value_or(QString()) + QStringLiteral("  ·  ") +
+                 record.employeeNo.value_or(QString());
     card.subtitle = record.departmentName.value_or(QString()) + QStringLiteral("  ·  ") +
                     record.clockIn.value_or(QStringLiteral("-")) + QStringLiteral(" → ") +
                     record.clockOut.value_or(QStringLiteral("근무중"));
     card.chip = attendanceStatusLabel(record.status);
-    card.chipColor = record.status == QLatin1String(AttendanceStatus::late) ? AppColors::current().warning
-                                                                            : AppColors::current().accent;
+    card.chipColor = record.status == QLatin1String(AttendanceStatus::late)
+                         ? AppColors::current().warning
+                         : AppColors::current().accent;
     return card;
 }
 
@@ -67,9 +69,11 @@ ClockTab::ClockTab(HrController &hr, QWidget *parent) : RefreshingPage(hr, paren
 
     auto *button = new QPushButton(QStringLiteral("사원 화면으로"));
     button->setProperty("variant", QStringLiteral("filled"));
-    connect(button, &QPushButton::clicked, this, [this] { run([this] { this->hr().openNav(QStringLiteral("employees")); }); });
-    noEmployees_ = new EmptyState(ShellIcons::icon(ShellIcon::clock), QStringLiteral("재직 사원이 없습니다."),
-                                  QStringLiteral("출퇴근을 넣으려면 사원을 먼저 등록하세요."), button, false, this);
+    connect(button, &QPushButton::clicked, this,
+            [this] { run([this] { this->hr().openNav(QStringLiteral("employees")); }); });
+    noEmployees_ = new EmptyState(
+        ShellIcons::icon(ShellIcon::clock), QStringLiteral("재직 사원이 없습니다."),
+        QStringLiteral("출퇴근을 넣으려면 사원을 먼저 등록하세요."), button, false, this);
     noEmployees_->setObjectName(QStringLiteral("noEmployees"));
 
     day_ = new QWidget(this);
@@ -121,8 +125,9 @@ ClockTab::ClockTab(HrController &hr, QWidget *parent) : RefreshingPage(hr, paren
     todayList_ = new WorkCardList(todayModel_, WorkCardList::Height::scrolls, day_);
     todayList_->setObjectName(QStringLiteral("todayList"));
     column->addWidget(todayList_, 1);
-    noPunches_ = new EmptyState(ShellIcons::icon(ShellIcon::clock), QStringLiteral("오늘 타각된 사원이 없습니다."),
-                                std::nullopt, nullptr, true, day_);
+    noPunches_ = new EmptyState(ShellIcons::icon(ShellIcon::clock),
+                                QStringLiteral("오늘 타각된 사원이 없습니다."), std::nullopt,
+                                nullptr, true, day_);
     column->addWidget(noPunches_, 1, Qt::AlignHCenter | Qt::AlignTop);
 
     pages_->addWidget(noEmployees_);
@@ -138,7 +143,8 @@ void ClockTab::setNow(std::function<QDateTime()> now) {
 void ClockTab::refresh() {
     OpsDatabase &ops = hr().store().ops();
     WorkRepository &work = hr().store().work();
-    const std::vector<Employee> active = ops.employees(QString(), QString::fromLatin1(EmploymentStatus::active));
+    const std::vector<Employee> active =
+        ops.employees(QString(), QString::fromLatin1(EmploymentStatus::active));
     if (active.empty()) {
         shownId_.reset();
         pages_->setCurrentWidget(noEmployees_);
@@ -146,7 +152,8 @@ void ClockTab::refresh() {
     }
     pages_->setCurrentWidget(day_);
     if (!chosenId_) chosenId_ = active.front().id;
-    const auto chosen = std::find_if(active.begin(), active.end(), [this](const Employee &e) { return e.id == *chosenId_; });
+    const auto chosen = std::find_if(active.begin(), active.end(),
+                                     [this](const Employee &e) { return e.id == *chosenId_; });
     // A chosen employee who left is kept as the choice but no longer shown.
     shownId_ = chosen != active.end() ? chosen->id : active.front().id;
 
@@ -162,7 +169,8 @@ void ClockTab::refresh() {
     closedLine_->setVisible(closed);
     QList<ChoicePicker::Choice> people;
     for (const Employee &employee : active) {
-        people.append({employee.id, employee.name + QStringLiteral(" (") + employee.employeeNo + QStringLiteral(")")});
+        people.append({employee.id, employee.name + QStringLiteral(" (") + employee.employeeNo +
+                                        QStringLiteral(")")});
     }
     picker_->setChoices(people, shownId_);
 
@@ -172,7 +180,8 @@ void ClockTab::refresh() {
     } else {
         dayLine_->setFont(UiFonts::body(QFont::Bold));
         dayLine_->setText(QStringLiteral("출근 %1  /  퇴근 %2  /  %3")
-                              .arg(mine->clockIn.value_or(QStringLiteral("-")), mine->clockOut.value_or(QStringLiteral("-")),
+                              .arg(mine->clockIn.value_or(QStringLiteral("-")),
+                                   mine->clockOut.value_or(QStringLiteral("-")),
                                    attendanceStatusLabel(mine->status)));
     }
     const bool late = mine && mine->lateMinutes >= 1;
@@ -182,7 +191,8 @@ void ClockTab::refresh() {
     out_->setEnabled(!closed);
 
     std::vector<WorkCard> cards;
-    for (const AttendanceRecord &record : work.attendanceForDate(todayText)) cards.push_back(todayCard(record));
+    for (const AttendanceRecord &record : work.attendanceForDate(todayText))
+        cards.push_back(todayCard(record));
     const bool none = cards.empty();
     todayModel_->setCards(std::move(cards));
     todayList_->setVisible(!none);
@@ -210,8 +220,11 @@ void ClockTab::punch(bool in) {
         const QString to = PayPeriodDays::ymd(monday.addDays(6));
         OpsDatabase &ops = hr().store().ops();
         const QStringList warnings = OvertimeLimits::warnings(
-            asMinutes(ops.attendanceMinutesByDate(QStringLiteral("overtime_minutes"), employeeId, from, to)),
-            asMinutes(ops.attendanceMinutesByDate(QStringLiteral("work_minutes"), employeeId, from, to)), now.date());
+            asMinutes(ops.attendanceMinutesByDate(QStringLiteral("overtime_minutes"), employeeId,
+                                                  from, to)),
+            asMinutes(
+                ops.attendanceMinutesByDate(QStringLiteral("work_minutes"), employeeId, from, to)),
+            now.date());
         if (alive && !warnings.isEmpty()) MessageBar::show(this, warnings.join(QLatin1Char(' ')));
     } catch (const std::exception &e) {
         if (alive) MessageBar::show(this, errorText(e));

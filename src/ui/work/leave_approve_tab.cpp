@@ -48,39 +48,43 @@ LeaveApproveTab::LeaveApproveTab(HrController &hr, QWidget *parent) : Refreshing
     waiting_ = new WorkCardModel(this);
     decided_ = new WorkCardModel(this);
     // One section: its heading, its cards, and what it says without any.
-    const auto section = [page, column](const QString &title, WorkCardModel *model, const QString &name,
-                                        const QString &none, WorkCardList *&list, EmptyState *&empty) {
+    const auto section = [page, column](const QString &title, WorkCardModel *model,
+                                        const QString &name, const QString &none,
+                                        WorkCardList *&list, EmptyState *&empty) {
         column->addWidget(sectionHeading(title, page));
         list = new WorkCardList(model, WorkCardList::Height::fitsCards, page);
         list->setObjectName(name);
         column->addWidget(list);
-        empty = new EmptyState(ShellIcons::icon(ShellIcon::workspace), none, std::nullopt, nullptr, true, page);
+        empty = new EmptyState(ShellIcons::icon(ShellIcon::workspace), none, std::nullopt, nullptr,
+                               true, page);
         column->addWidget(empty, 0, Qt::AlignHCenter);
     };
-    section(QStringLiteral("대기"), waiting_, QStringLiteral("waitingList"), QStringLiteral("허락을 기다리는 신청이 없습니다."),
-            waitingList_, noWaiting_);
-    section(QStringLiteral("처리 내역"), decided_, QStringLiteral("decidedList"), QStringLiteral("처리한 휴가가 없습니다."),
-            decidedList_, noDecided_);
+    section(QStringLiteral("대기"), waiting_, QStringLiteral("waitingList"),
+            QStringLiteral("허락을 기다리는 신청이 없습니다."), waitingList_, noWaiting_);
+    section(QStringLiteral("처리 내역"), decided_, QStringLiteral("decidedList"),
+            QStringLiteral("처리한 휴가가 없습니다."), decidedList_, noDecided_);
     column->addStretch(1);
     lists_->setWidget(page);
     pages_->addWidget(lists_);
 
-    connect(waitingList_->cards(), &WorkCardDelegate::actionClicked, this, [this](int row, const QString &action) {
-        const QString decision = action == QString::fromUtf8(LeaveRequestCards::approveAction)
-                                     ? QString::fromLatin1(LeaveRequestStatus::approved)
-                                     : QString::fromLatin1(LeaveRequestStatus::rejected);
-        run([this, row, decision] { review(row, decision); });
-    });
-    connect(decidedList_->cards(), &WorkCardDelegate::actionClicked, this, [this](int row, const QString &) {
-        run([this, row] { cancel(row); });
-    });
+    connect(waitingList_->cards(), &WorkCardDelegate::actionClicked, this,
+            [this](int row, const QString &action) {
+                const QString decision =
+                    action == QString::fromUtf8(LeaveRequestCards::approveAction)
+                        ? QString::fromLatin1(LeaveRequestStatus::approved)
+                        : QString::fromLatin1(LeaveRequestStatus::rejected);
+                run([this, row, decision] { review(row, decision); });
+            });
+    connect(decidedList_->cards(), &WorkCardDelegate::actionClicked, this,
+            [this](int row, const QString &) { run([this, row] { cancel(row); }); });
     refreshNow();
 }
 
 void LeaveApproveTab::refresh() {
     if (!hr().isCapabilityOpen(kCapability)) {
         if (!locked_) {
-            locked_ = new LockedCapabilityPage(hr(), kCapability, QStringLiteral("휴가 허락"), this);
+            locked_ =
+                new LockedCapabilityPage(hr(), kCapability, QStringLiteral("휴가 허락"), this);
             pages_->addWidget(locked_);
         }
         pages_->setCurrentWidget(locked_);
@@ -101,7 +105,8 @@ void LeaveApproveTab::refresh() {
     // One read, split in its order: the waiting ones and the decided ones.
     for (const LeaveRequest &request : work.leaveRequests()) {
         const bool waiting = request.status == QLatin1String(LeaveRequestStatus::pending);
-        (waiting ? waitingCards : decidedCards).push_back(LeaveRequestCards::reviewCard(request, waiting));
+        (waiting ? waitingCards : decidedCards)
+            .push_back(LeaveRequestCards::reviewCard(request, waiting));
         (waiting ? waitingIds_ : decidedIds_).push_back(request.id);
     }
     noWaiting_->setVisible(waitingCards.empty());
@@ -115,7 +120,9 @@ void LeaveApproveTab::refresh() {
 void LeaveApproveTab::review(int waitingRow, const QString &decision) {
     if (waitingRow < 0 || waitingRow >= static_cast<int>(waitingIds_.size())) return;
     const QPointer<LeaveApproveTab> alive(this);
-    const QString comment = decision == QLatin1String(LeaveRequestStatus::approved) ? QStringLiteral("허락") : QStringLiteral("반려");
+    const QString comment = decision == QLatin1String(LeaveRequestStatus::approved)
+                                ? QStringLiteral("허락")
+                                : QStringLiteral("반려");
     try {
         hr().reviewLeave(waitingIds_.at(static_cast<std::size_t>(waitingRow)), decision, comment);
     } catch (const std::exception &e) {
@@ -127,7 +134,8 @@ void LeaveApproveTab::cancel(int decidedRow) {
     if (decidedRow < 0 || decidedRow >= static_cast<int>(decidedIds_.size())) return;
     const QPointer<LeaveApproveTab> alive(this);
     try {
-        hr().cancelLeave(decidedIds_.at(static_cast<std::size_t>(decidedRow)), QStringLiteral("승인 취소"));
+        hr().cancelLeave(decidedIds_.at(static_cast<std::size_t>(decidedRow)),
+                         QStringLiteral("승인 취소"));
     } catch (const std::exception &e) {
         if (alive) MessageBar::show(this, errorText(e));
     }

@@ -8,7 +8,8 @@
 
 #include <cmath>
 
-LeaveGrantDialog::LeaveGrantDialog(const std::vector<Employee> &employees, int year, QWidget *parent)
+LeaveGrantDialog::LeaveGrantDialog(const std::vector<Employee> &employees, int year,
+                                   QWidget *parent)
     : QDialog(parent) {
     setObjectName(QStringLiteral("leaveGrantDialog"));
     QVBoxLayout *column = QuestionDialog::frame(this, QStringLiteral("연차 부여"), QString(), 420);
@@ -17,8 +18,9 @@ LeaveGrantDialog::LeaveGrantDialog(const std::vector<Employee> &employees, int y
     for (const Employee &employee : employees) {
         people.append({employee.id, employee.name + QStringLiteral("  ·  ") + employee.employeeNo});
     }
-    employee_ = new LabeledDropdown<qint64>(QStringLiteral("사원"), employeeId_, people,
-                                            [this](const qint64 &id) { employeeId_ = id; }, this);
+    employee_ = new LabeledDropdown<qint64>(
+        QStringLiteral("사원"), employeeId_, people, [this](const qint64 &id) { employeeId_ = id; },
+        this);
     column->addWidget(employee_);
     auto *form = new QFormLayout;
     year_ = new QLineEdit(QString::number(year), this);

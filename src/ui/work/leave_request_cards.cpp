@@ -7,11 +7,14 @@
 namespace {
 
 QString baseTitle(const LeaveRequest &request) {
-    return request.employeeName.value_or(QString()) + QStringLiteral("  ·  ") + request.leaveTypeName.value_or(QString()) +
-           QLatin1Char(' ') + realText(request.days) + QStringLiteral("일");
+    return request.employeeName.value_or(QString()) + QStringLiteral("  ·  ") +
+           request.leaveTypeName.value_or(QString()) + QLatin1Char(' ') + realText(request.days) +
+           QStringLiteral("일");
 }
 
-bool approved(const LeaveRequest &request) { return request.status == QLatin1String(LeaveRequestStatus::approved); }
+bool approved(const LeaveRequest &request) {
+    return request.status == QLatin1String(LeaveRequestStatus::approved);
+}
 
 }  // namespace
 
@@ -20,7 +23,8 @@ WorkCard LeaveRequestCards::requestCard(const LeaveRequest &request) {
     card.title = baseTitle(request);
     if (request.halfDay == QLatin1String(HalfDay::am)) card.title += QStringLiteral(" (오전)");
     if (request.halfDay == QLatin1String(HalfDay::pm)) card.title += QStringLiteral(" (오후)");
-    card.subtitle = request.startDate + QStringLiteral(" ~ ") + request.endDate + QLatin1Char('\n') + request.reason.value_or(QString());
+    card.subtitle = request.startDate + QStringLiteral(" ~ ") + request.endDate +
+                    QLatin1Char('\n') + request.reason.value_or(QString());
     card.chip = leaveRequestStatusLabel(request.status);
     if (approved(request)) card.actions << QString::fromUtf8(cancelAction);
     return card;

@@ -8,8 +8,9 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-LeaveRequestDialog::LeaveRequestDialog(const std::vector<Employee> &employees, const std::vector<LeaveType> &types,
-                                       const QString &today, DayCounter countDays, QWidget *parent)
+LeaveRequestDialog::LeaveRequestDialog(const std::vector<Employee> &employees,
+                                       const std::vector<LeaveType> &types, const QString &today,
+                                       DayCounter countDays, QWidget *parent)
     : QDialog(parent), countDays_(std::move(countDays)) {
     setObjectName(QStringLiteral("leaveRequestDialog"));
     QVBoxLayout *column = QuestionDialog::frame(this, QStringLiteral("휴가 신청"), QString(), 420);
@@ -21,26 +22,33 @@ LeaveRequestDialog::LeaveRequestDialog(const std::vector<Employee> &employees, c
     for (const Employee &employee : employees) {
         people.append({employee.id, employee.name + QStringLiteral("  ·  ") + employee.employeeNo});
     }
-    employee_ = new LabeledDropdown<qint64>(QStringLiteral("사원"), employeeId_, people, [this](const qint64 &id) {
-        employeeId_ = id;
-        syncDays();
-    }, this);
+    employee_ = new LabeledDropdown<qint64>(
+        QStringLiteral("사원"), employeeId_, people,
+        [this](const qint64 &id) {
+            employeeId_ = id;
+            syncDays();
+        },
+        this);
     QList<DropdownItem<qint64>> kinds;
     for (const LeaveType &type : types) kinds.append({type.id, type.name});
-    type_ = new LabeledDropdown<qint64>(QStringLiteral("휴가 종류"), leaveTypeId_, kinds,
-                                        [this](const qint64 &id) { leaveTypeId_ = id; }, this);
-    part_ = new LabeledDropdown<QString>(QStringLiteral("반차"), halfDay_,
-                                         {{QString::fromLatin1(HalfDay::full), QStringLiteral("종일")},
-                                          {QString::fromLatin1(HalfDay::am), QStringLiteral("오전반차")},
-                                          {QString::fromLatin1(HalfDay::pm), QStringLiteral("오후반차")}},
-                                         [this](const QString &part) {
-                                             halfDay_ = part;
-                                             syncDays();
-                                         }, this);
+    type_ = new LabeledDropdown<qint64>(
+        QStringLiteral("휴가 종류"), leaveTypeId_, kinds,
+        [this](const qint64 &id) { leaveTypeId_ = id; }, this);
+    part_ = new LabeledDropdown<QString>(
+        QStringLiteral("반차"), halfDay_,
+        {{QString::fromLatin1(HalfDay::full), QStringLiteral("종일")},
+         {QString::fromLatin1(HalfDay::am), QStringLiteral("오전반차")},
+         {QString::fromLatin1(HalfDay::pm), QStringLiteral("오후반차")}},
+        [this](const QString &part) {
+            halfDay_ = part;
+            syncDays();
+        },
+        this);
     const auto onDate = [this](const QString &) { syncDays(); };
     start_ = new DateField(QStringLiteral("시작일"), today, onDate, false, false, this);
     end_ = new DateField(QStringLiteral("종료일"), today, onDate, false, false, this);
-    for (QWidget *field : std::initializer_list<QWidget *>{employee_, type_, part_, start_, end_}) column->addWidget(field);
+    for (QWidget *field : std::initializer_list<QWidget *>{employee_, type_, part_, start_, end_})
+        column->addWidget(field);
     auto *form = new QFormLayout;
     days_ = new QLineEdit(QStringLiteral("1"), this);
     days_->setObjectName(QStringLiteral("daysField"));
@@ -61,7 +69,8 @@ void LeaveRequestDialog::syncDays() {
         return;
     }
     if (!countDays_) return;
-    const std::optional<double> count = countDays_(employeeId_, start_->text().trimmed(), end_->text().trimmed());
+    const std::optional<double> count =
+        countDays_(employeeId_, start_->text().trimmed(), end_->text().trimmed());
     // Dates that cannot be counted leave the days as they were.
     if (count) days_->setText(QString::number(*count, 'g', 15));
 }

@@ -21,7 +21,8 @@ class LeaveRequestDialog : public QDialog {
 public:
     // Scheduled working days of the employee between the dates, or none when they cannot be
     // counted.
-    using DayCounter = std::function<std::optional<double>(qint64 employeeId, const QString &start, const QString &end)>;
+    using DayCounter = std::function<std::optional<double>(qint64 employeeId, const QString &start,
+                                                           const QString &end)>;
 
     LeaveRequestDialog(const std::vector<Employee> &employees, const std::vector<LeaveType> &types,
                        const QString &today, DayCounter countDays, QWidget *parent = nullptr);

@@ -10,8 +10,8 @@
 // lines, a status chip at the right and, before it, the card's action buttons by label.
 struct WorkCard {
     QString title;
-    QString subtitle;  // lines joined by '\n'
-    QString chip;      // empty: none
+    QString subtitle;                 // lines joined by '\n'
+    QString chip;                     // empty: none
     std::optional<QColor> chipColor;  // none: the preset's accent
     QStringList actions;
     bool tappable = false;

@@ -39,12 +39,14 @@ QList<QRect> WorkCardDelegate::actionBoxes(const QRect &rect, const QModelIndex 
     const QStringList actions = index.data(actionsRole).toStringList();
     const QRectF card = cardBox(rect);
     const QSizeF chip = chipSize(index);
-    int right = static_cast<int>(card.right()) - kPad - (chip.isEmpty() ? 0 : static_cast<int>(chip.width()) + 10);
+    int right = static_cast<int>(card.right()) - kPad -
+                (chip.isEmpty() ? 0 : static_cast<int>(chip.width()) + 10);
     const QFontMetrics metrics(UiFonts::smallBody(QFont::DemiBold));
     QList<QRect> boxes;
     for (qsizetype i = actions.size() - 1; i >= 0; --i) {
         const int width = metrics.horizontalAdvance(actions.at(i)) + 24;
-        const QRect box(right - width, static_cast<int>(card.center().y()) - kActionHeight / 2, width, kActionHeight);
+        const QRect box(right - width, static_cast<int>(card.center().y()) - kActionHeight / 2,
+                        width, kActionHeight);
         boxes.prepend(box);
         right = box.left() - 8;
     }
@@ -60,7 +62,9 @@ void WorkCardDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     QPainterPath outline;
     outline.addRoundedRect(card, 12, 12);
     const bool tappable = index.data(tappableRole).toBool();
-    painter->fillPath(outline, tappable && (option.state & QStyle::State_MouseOver) ? colors.surfaceMuted : colors.surface);
+    painter->fillPath(outline, tappable && (option.state & QStyle::State_MouseOver)
+                                   ? colors.surfaceMuted
+                                   : colors.surface);
     painter->setPen(QPen(colors.border, 1));
     painter->drawPath(outline);
 
@@ -69,8 +73,10 @@ void WorkCardDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     if (!chip.isEmpty()) {
         const QVariant tone = index.data(chipColorRole);
         const QSizeF size = StatusChip::pillSize(chip);
-        const QRectF box(right - size.width(), card.center().y() - size.height() / 2, size.width(), size.height());
-        StatusChip::paintPill(*painter, box, chip, tone.isValid() ? tone.value<QColor>() : colors.accent);
+        const QRectF box(right - size.width(), card.center().y() - size.height() / 2, size.width(),
+                         size.height());
+        StatusChip::paintPill(*painter, box, chip,
+                              tone.isValid() ? tone.value<QColor>() : colors.accent);
         right = box.left() - 10;
     }
     const QStringList actions = index.data(actionsRole).toStringList();
@@ -92,15 +98,17 @@ void WorkCardDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     painter->setFont(UiFonts::body(QFont::DemiBold));
     painter->setPen(colors.text);
     const QFontMetricsF titleMetrics(painter->font());
-    painter->drawText(QRectF(left, top, width, kTitleHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                      titleMetrics.elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight, width));
+    painter->drawText(
+        QRectF(left, top, width, kTitleHeight), Qt::AlignLeft | Qt::AlignVCenter,
+        titleMetrics.elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight, width));
     top += kTitleHeight;
     if (lines > 0) {
         painter->setFont(UiFonts::smallBody());
         painter->setPen(colors.textMuted);
         const QFontMetricsF lineMetrics(painter->font());
         for (const QString &line : index.data(subtitleRole).toString().split(QLatin1Char('\n'))) {
-            painter->drawText(QRectF(left, top, width, kLineHeight), Qt::AlignLeft | Qt::AlignVCenter,
+            painter->drawText(QRectF(left, top, width, kLineHeight),
+                              Qt::AlignLeft | Qt::AlignVCenter,
                               lineMetrics.elidedText(line, Qt::ElideRight, width));
             top += kLineHeight;
         }
@@ -108,13 +116,14 @@ void WorkCardDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     painter->restore();
 }
 
-QSize WorkCardDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const {
+QSize WorkCardDelegate::sizeHint(const QStyleOptionViewItem &option,
+                                 const QModelIndex &index) const {
     const int content = kTitleHeight + lineCount(index) * kLineHeight;
     return {option.rect.width(), std::max(content, kActionHeight) + 2 * 12 + kGap};
 }
 
-bool WorkCardDelegate::editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,
-                                   const QModelIndex &index) {
+bool WorkCardDelegate::editorEvent(QEvent *event, QAbstractItemModel *model,
+                                   const QStyleOptionViewItem &option, const QModelIndex &index) {
     if (event->type() != QEvent::MouseButtonRelease) {
         return QStyledItemDelegate::editorEvent(event, model, option, index);
     }
@@ -135,8 +144,8 @@ bool WorkCardDelegate::editorEvent(QEvent *event, QAbstractItemModel *model, con
     return false;
 }
 
-bool WorkCardDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
-                                 const QModelIndex &index) {
+bool WorkCardDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view,
+                                 const QStyleOptionViewItem &option, const QModelIndex &index) {
     const QStringList actions = index.data(actionsRole).toStringList();
     const QList<QRect> boxes = actionBoxes(option.rect, index);
     for (int i = 0; i < boxes.size(); ++i) {

@@ -19,12 +19,19 @@ QVariant WorkCardModel::data(const QModelIndex &index, int role) const {
 
 QVariant WorkCardModel::cardData(const WorkCard &card, int role) {
     switch (role) {
-    case Qt::DisplayRole: return card.title;
-    case WorkCardDelegate::subtitleRole: return card.subtitle;
-    case WorkCardDelegate::chipRole: return card.chip;
-    case WorkCardDelegate::chipColorRole: return card.chipColor ? QVariant(*card.chipColor) : QVariant();
-    case WorkCardDelegate::actionsRole: return card.actions;
-    case WorkCardDelegate::tappableRole: return card.tappable;
-    default: return {};
+    case Qt::DisplayRole:
+        return card.title;
+    case WorkCardDelegate::subtitleRole:
+        return card.subtitle;
+    case WorkCardDelegate::chipRole:
+        return card.chip;
+    case WorkCardDelegate::chipColorRole:
+        return card.chipColor ? QVariant(*card.chipColor) : QVariant();
+    case WorkCardDelegate::actionsRole:
+        return card.actions;
+    case WorkCardDelegate::tappableRole:
+        return card.tappable;
+    default:
+        return {};
     }
 }

@@ -33,26 +33,36 @@ WorkHubScreen::WorkHubScreen(const ShellContext &context, QWidget *parent)
           context.hr, QStringLiteral("work"), QStringLiteral("근무"), parent,
           [context](int tab) -> QWidget * {
               switch (tab) {
-              case clockTab: return new ClockTab(context.hr);
-              case attendance: return new AttendanceTab(context);
-              case leave: return new LeaveTab(context.hr);
-              case leaveApprove: return new LeaveApproveTab(context.hr);
-              case contracts: return new ContractTab(context);
-              case evaluations: return new EvaluationTab(context.hr);
-              case certificates: return new CertificateIssueTab(context.hr);
-              case approvals: return new ApprovalTab(context.hr);
+              case clockTab:
+                  return new ClockTab(context.hr);
+              case attendance:
+                  return new AttendanceTab(context);
+              case leave:
+                  return new LeaveTab(context.hr);
+              case leaveApprove:
+                  return new LeaveApproveTab(context.hr);
+              case contracts:
+                  return new ContractTab(context);
+              case evaluations:
+                  return new EvaluationTab(context.hr);
+              case certificates:
+                  return new CertificateIssueTab(context.hr);
+              case approvals:
+                  return new ApprovalTab(context.hr);
               case myDocuments: {
                   auto *documents = new MyDocumentsTab(context.hr);
                   // A contract opens on its paper over the hub.
                   QObject::connect(documents, &MyDocumentsTab::contractRequested, documents,
                                    [context, documents](qint64 contractId) {
                                        if (PageStack *stack = PageStack::of(documents)) {
-                                           stack->push(new ContractPreviewScreen(context, contractId));
+                                           stack->push(
+                                               new ContractPreviewScreen(context, contractId));
                                        }
                                    });
                   return documents;
               }
-              default: return nullptr;
+              default:
+                  return nullptr;
               }
           },
           &WorkHubScreen::isBuilt) {

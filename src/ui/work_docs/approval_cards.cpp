@@ -6,7 +6,8 @@
 
 namespace {
 
-QString label(const QString &code, std::initializer_list<std::pair<const char *, const char *>> table,
+QString label(const QString &code,
+              std::initializer_list<std::pair<const char *, const char *>> table,
               const char *fallback) {
     for (const auto &[key, text] : table) {
         if (code == QLatin1String(key)) return QString::fromUtf8(text);
@@ -15,7 +16,8 @@ QString label(const QString &code, std::initializer_list<std::pair<const char *,
 }
 
 bool isOpen(const QString &status) {
-    return status == QLatin1String(ApprovalStatus::pending) || status == QLatin1String(ApprovalStatus::inProgress);
+    return status == QLatin1String(ApprovalStatus::pending) ||
+           status == QLatin1String(ApprovalStatus::inProgress);
 }
 
 // Date and time to the minute, "2026-03-02 11:00".
@@ -34,30 +36,39 @@ QString nameOrDash(const std::optional<QString> &name) {
 }  // namespace
 
 QString ApprovalCards::statusLabel(const QString &code) {
-    return label(code, {{ApprovalStatus::pending, "대기중"}, {ApprovalStatus::inProgress, "진행중"},
-                        {ApprovalStatus::approved, "승인됨"}, {ApprovalStatus::rejected, "반려"}},
+    return label(code,
+                 {{ApprovalStatus::pending, "대기중"},
+                  {ApprovalStatus::inProgress, "진행중"},
+                  {ApprovalStatus::approved, "승인됨"},
+                  {ApprovalStatus::rejected, "반려"}},
                  "대기중");
 }
 
 QString ApprovalCards::categoryLabel(const QString &code) {
-    return label(code, {{ApprovalCategory::wait, "대기"}, {ApprovalCategory::general, "일반"},
-                        {ApprovalCategory::reference, "참조"}},
+    return label(code,
+                 {{ApprovalCategory::wait, "대기"},
+                  {ApprovalCategory::general, "일반"},
+                  {ApprovalCategory::reference, "참조"}},
                  "일반");
 }
 
 QString ApprovalCards::priorityLabel(const QString &code) {
-    return label(code, {{ApprovalPriority::urgent, "긴급"}, {ApprovalPriority::high, "높음"},
-                        {ApprovalPriority::normal, "보통"}, {ApprovalPriority::low, "낮음"}},
+    return label(code,
+                 {{ApprovalPriority::urgent, "긴급"},
+                  {ApprovalPriority::high, "높음"},
+                  {ApprovalPriority::normal, "보통"},
+                  {ApprovalPriority::low, "낮음"}},
                  "보통");
 }
 
 WorkCard ApprovalCards::card(const ApprovalRequest &document) {
     WorkCard card;
-    card.title = QLatin1Char('[') + categoryLabel(document.category) + QStringLiteral("] ") + document.title +
-                 QStringLiteral("  ·  ") + priorityLabel(document.priority);
-    QStringList lines{document.docNo + QStringLiteral("  ·  ") + approvalDocTypeLabel(document.docType)};
-    QString people = QStringLiteral("작성 ") + nameOrDash(document.authorName) + QStringLiteral("  ·  결재 ") +
-                     nameOrDash(document.approverName);
+    card.title = QLatin1Char('[') + categoryLabel(document.category) + QStringLiteral("] ") +
+                 document.title + QStringLiteral("  ·  ") + priorityLabel(document.priority);
+    QStringList lines{document.docNo + QStringLiteral("  ·  ") +
+                      approvalDocTypeLabel(document.docType)};
+    QString people = QStringLiteral("작성 ") + nameOrDash(document.authorName) +
+                     QStringLiteral("  ·  결재 ") + nameOrDash(document.approverName);
     if (document.referenceName && !document.referenceName->isEmpty()) {
         people += QStringLiteral("  ·  참조 ") + *document.referenceName;
     }
@@ -69,7 +80,8 @@ WorkCard ApprovalCards::card(const ApprovalRequest &document) {
     card.subtitle = lines.join(QLatin1Char('\n'));
     card.chip = statusLabel(document.status);
     const AppColors &colors = AppColors::current();
-    if (document.status == QLatin1String(ApprovalStatus::inProgress)) card.chipColor = colors.warning;
+    if (document.status == QLatin1String(ApprovalStatus::inProgress))
+        card.chipColor = colors.warning;
     if (document.status == QLatin1String(ApprovalStatus::approved)) card.chipColor = colors.success;
     if (document.status == QLatin1String(ApprovalStatus::rejected)) card.chipColor = colors.danger;
     if (isOpen(document.status)) {

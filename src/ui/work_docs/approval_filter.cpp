@@ -5,7 +5,8 @@
 namespace {
 
 bool isOpen(const QString &status) {
-    return status == QLatin1String(ApprovalStatus::pending) || status == QLatin1String(ApprovalStatus::inProgress);
+    return status == QLatin1String(ApprovalStatus::pending) ||
+           status == QLatin1String(ApprovalStatus::inProgress);
 }
 
 }  // namespace
@@ -19,7 +20,8 @@ bool ApprovalFilter::keeps(const ApprovalRequest &document) const {
         if (!chosen || document.authorEmployeeId != *employeeId) return false;
     } else if (scope == QLatin1String(queue)) {
         // The proxy stands in for every approver, so he sees the whole open queue.
-        const bool approver = chosen && (document.approverEmployeeId == *employeeId || (proxyId && *proxyId == *employeeId));
+        const bool approver = chosen && (document.approverEmployeeId == *employeeId ||
+                                         (proxyId && *proxyId == *employeeId));
         if (!isOpen(document.status) || !approver) return false;
     } else if (scope == QLatin1String(reference)) {
         const bool named = chosen && document.referenceEmployeeId == employeeId;
@@ -31,7 +33,8 @@ bool ApprovalFilter::keeps(const ApprovalRequest &document) const {
            document.authorName.value_or(QString()).toLower().contains(needle);
 }
 
-std::vector<ApprovalRequest> ApprovalFilter::apply(const std::vector<ApprovalRequest> &documents) const {
+std::vector<ApprovalRequest>
+ApprovalFilter::apply(const std::vector<ApprovalRequest> &documents) const {
     std::vector<ApprovalRequest> kept;
     for (const ApprovalRequest &document : documents) {
         if (keeps(document)) kept.push_back(document);

@@ -20,7 +20,7 @@ struct ApprovalFilter {
     QString scope = QString::fromLatin1(all);
     QString status = QString::fromLatin1(all);
     QString docType = QString::fromLatin1(all);
-    QString search;  // trimmed
+    QString search;                    // trimmed
     std::optional<qint64> employeeId;  // the chosen employee
     std::optional<qint64> proxyId;     // the company's proxy approver
 

@@ -17,28 +17,34 @@ namespace {
 template <typename Codes, typename Label>
 QComboBox *codeBox(const Codes &codes, const char *initial, Label label, QWidget *parent) {
     auto *box = new QComboBox(parent);
-    for (const char *code : codes) box->addItem(label(QString::fromLatin1(code)), QString::fromLatin1(code));
+    for (const char *code : codes)
+        box->addItem(label(QString::fromLatin1(code)), QString::fromLatin1(code));
     box->setCurrentIndex(box->findData(QString::fromLatin1(initial)));
     return box;
 }
 
 }  // namespace
 
-ApprovalRequestDialog::ApprovalRequestDialog(const std::vector<Employee> &active, std::optional<qint64> chosen,
-                                             QWidget *parent)
+ApprovalRequestDialog::ApprovalRequestDialog(const std::vector<Employee> &active,
+                                             std::optional<qint64> chosen, QWidget *parent)
     : QDialog(parent) {
     setObjectName(QStringLiteral("approvalRequestDialog"));
     setWindowTitle(QStringLiteral("결재 요청"));
     auto *form = new QFormLayout;
     title_ = new QLineEdit(this);
-    docType_ = codeBox(ApprovalDocType::values, ApprovalDocType::purchase, &approvalDocTypeLabel, this);
-    category_ = codeBox(ApprovalCategory::values, ApprovalCategory::general, &ApprovalCards::categoryLabel, this);
-    priority_ = codeBox(ApprovalPriority::values, ApprovalPriority::normal, &ApprovalCards::priorityLabel, this);
+    docType_ =
+        codeBox(ApprovalDocType::values, ApprovalDocType::purchase, &approvalDocTypeLabel, this);
+    category_ = codeBox(ApprovalCategory::values, ApprovalCategory::general,
+                        &ApprovalCards::categoryLabel, this);
+    priority_ = codeBox(ApprovalPriority::values, ApprovalPriority::normal,
+                        &ApprovalCards::priorityLabel, this);
 
     QList<ChoicePicker::Choice> people;
     for (const Employee &employee : active) people.append({employee.id, employee.name});
-    const std::optional<qint64> first = active.empty() ? std::nullopt : std::optional<qint64>(active.front().id);
-    const std::optional<qint64> second = active.size() > 1 ? std::optional<qint64>(active[1].id) : first;
+    const std::optional<qint64> first =
+        active.empty() ? std::nullopt : std::optional<qint64>(active.front().id);
+    const std::optional<qint64> second =
+        active.size() > 1 ? std::optional<qint64>(active[1].id) : first;
     author_ = new ChoicePicker(QString(), this);
     author_->setChoices(people, chosen ? chosen : first);
     approver_ = new ChoicePicker(QString(), this);
@@ -74,7 +80,8 @@ std::optional<ApprovalDraft> ApprovalRequestDialog::draft() const {
     draft.priority = priority_->currentData().toString();
     draft.authorEmployeeId = *author_->value();
     draft.approverEmployeeId = *approver_->value();
-    if (reference_->currentData().isValid()) draft.referenceEmployeeId = reference_->currentData().toLongLong();
+    if (reference_->currentData().isValid())
+        draft.referenceEmployeeId = reference_->currentData().toLongLong();
     const QString body = body_->toPlainText().trimmed();
     if (!body.isEmpty()) draft.body = body;
     return draft;

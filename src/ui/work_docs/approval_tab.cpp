@@ -104,11 +104,13 @@ ApprovalTab::ApprovalTab(HrController &hr, QWidget *parent) : RefreshingPage(hr,
     search_->setPlaceholderText(QStringLiteral("검색"));
     status_ = filterBox(QStringLiteral("전체 상태"), this);
     for (const char *code : ApprovalStatus::values) {
-        status_->addItem(ApprovalCards::statusLabel(QString::fromLatin1(code)), QString::fromLatin1(code));
+        status_->addItem(ApprovalCards::statusLabel(QString::fromLatin1(code)),
+                         QString::fromLatin1(code));
     }
     docType_ = filterBox(QStringLiteral("전체 문서"), this);
     for (const char *code : ApprovalDocType::values) {
-        docType_->addItem(approvalDocTypeLabel(QString::fromLatin1(code)), QString::fromLatin1(code));
+        docType_->addItem(approvalDocTypeLabel(QString::fromLatin1(code)),
+                          QString::fromLatin1(code));
     }
     filters->addWidget(search_, 1);
     filters->addWidget(status_);
@@ -122,10 +124,12 @@ ApprovalTab::ApprovalTab(HrController &hr, QWidget *parent) : RefreshingPage(hr,
     list_ = new WorkCardList(cards_, WorkCardList::Height::scrolls, this);
     list_->setObjectName(QStringLiteral("approvalList"));
     column->addWidget(list_, 1);
-    noEmployee_ = new EmptyState(ShellIcons::icon(ShellIcon::workspace), QStringLiteral("결재할 재직 사원이 없습니다."),
-                                 std::nullopt, nullptr, true, this);
-    nothingKept_ = new EmptyState(ShellIcons::icon(ShellIcon::workspace), QStringLiteral("조건에 맞는 결재가 없습니다."),
-                                  std::nullopt, nullptr, true, this);
+    noEmployee_ = new EmptyState(ShellIcons::icon(ShellIcon::workspace),
+                                 QStringLiteral("결재할 재직 사원이 없습니다."), std::nullopt,
+                                 nullptr, true, this);
+    nothingKept_ = new EmptyState(ShellIcons::icon(ShellIcon::workspace),
+                                  QStringLiteral("조건에 맞는 결재가 없습니다."), std::nullopt,
+                                  nullptr, true, this);
     column->addWidget(noEmployee_, 0, Qt::AlignHCenter);
     column->addWidget(nothingKept_, 0, Qt::AlignHCenter);
     column->addStretch(0);
@@ -157,12 +161,15 @@ ApprovalTab::ApprovalTab(HrController &hr, QWidget *parent) : RefreshingPage(hr,
     connect(docType_, &QComboBox::activated, this, [this](int index) {
         setDocType(index < 0 ? kAll : docType_->itemData(index).toString());
     });
-    connect(list_->cards(), &WorkCardDelegate::actionClicked, this, [this](int row, const QString &action) {
-        QString decision = QString::fromLatin1(ApprovalStatus::inProgress);
-        if (action == QString::fromUtf8(ApprovalCards::approveAction)) decision = QString::fromLatin1(ApprovalStatus::approved);
-        if (action == QString::fromUtf8(ApprovalCards::rejectAction)) decision = QString::fromLatin1(ApprovalStatus::rejected);
-        run([this, row, decision] { decide(row, decision); });
-    });
+    connect(list_->cards(), &WorkCardDelegate::actionClicked, this,
+            [this](int row, const QString &action) {
+                QString decision = QString::fromLatin1(ApprovalStatus::inProgress);
+                if (action == QString::fromUtf8(ApprovalCards::approveAction))
+                    decision = QString::fromLatin1(ApprovalStatus::approved);
+                if (action == QString::fromUtf8(ApprovalCards::rejectAction))
+                    decision = QString::fromLatin1(ApprovalStatus::rejected);
+                run([this, row, decision] { decide(row, decision); });
+            });
     refreshNow();
 }
 
@@ -175,10 +182,13 @@ void ApprovalTab::refresh() {
     OpsDatabase &ops = hr().store().ops();
     const std::vector<Employee> active = ops.employees(QString(), QStringLiteral("ACTIVE"));
     // The chosen employee falls back to the first active one when none is chosen or he left.
-    const bool stillActive = filter_.employeeId && std::any_of(active.begin(), active.end(), [this](const Employee &e) {
-                                 return e.id == *filter_.employeeId;
-                             });
-    if (!stillActive) filter_.employeeId = active.empty() ? std::nullopt : std::optional<qint64>(active.front().id);
+    const bool stillActive =
+        filter_.employeeId && std::any_of(active.begin(), active.end(), [this](const Employee &e) {
+            return e.id == *filter_.employeeId;
+        });
+    if (!stillActive)
+        filter_.employeeId =
+            active.empty() ? std::nullopt : std::optional<qint64>(active.front().id);
 
     filter_.proxyId = hr().approvalProxyEmployeeId();
     QString proxyName;
@@ -187,7 +197,8 @@ void ApprovalTab::refresh() {
             if (employee.id == *filter_.proxyId) proxyName = employee.name;
         }
     }
-    proxyButton_->setText(proxyName.isEmpty() ? QStringLiteral("대리 결재 설정") : QStringLiteral("대리 ") + proxyName);
+    proxyButton_->setText(proxyName.isEmpty() ? QStringLiteral("대리 결재 설정")
+                                              : QStringLiteral("대리 ") + proxyName);
     proxyButton_->setEnabled(!active.empty());
     requestButton_->setEnabled(!active.empty());
 
@@ -219,7 +230,8 @@ void ApprovalTab::refresh() {
 }
 
 void ApprovalTab::request() {
-    const std::vector<Employee> active = hr().store().ops().employees(QString(), QStringLiteral("ACTIVE"));
+    const std::vector<Employee> active =
+        hr().store().ops().employees(QString(), QStringLiteral("ACTIVE"));
     if (active.empty()) return;
     const QPointer<ApprovalTab> alive(this);
     ApprovalRequestDialog dialog(active, filter_.employeeId, this);
@@ -234,7 +246,8 @@ void ApprovalTab::request() {
 }
 
 void ApprovalTab::chooseProxy() {
-    const std::vector<Employee> active = hr().store().ops().employees(QString(), QStringLiteral("ACTIVE"));
+    const std::vector<Employee> active =
+        hr().store().ops().employees(QString(), QStringLiteral("ACTIVE"));
     ChoiceRequest ask{.title = QStringLiteral("대리 결재 설정"),
                       .label = QStringLiteral("대리 결재자"),
                       .choices = {QStringLiteral("지정 안 함")},
@@ -249,7 +262,8 @@ void ApprovalTab::chooseProxy() {
     const std::optional<int> picked = ScreenPrompts::current().askChoice(this, ask);
     if (!picked || !alive) return;
     std::optional<qint64> proxy;
-    if (*picked > 0 && *picked <= static_cast<int>(active.size())) proxy = active[static_cast<std::size_t>(*picked - 1)].id;
+    if (*picked > 0 && *picked <= static_cast<int>(active.size()))
+        proxy = active[static_cast<std::size_t>(*picked - 1)].id;
     try {
         hr().saveApprovalProxy(proxy);
     } catch (const std::exception &e) {

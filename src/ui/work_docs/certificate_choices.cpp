@@ -13,8 +13,13 @@ QString kindLabel(const QString &kind) {
 }
 
 QStringList purposePresets() {
-    return {QStringLiteral("은행 제출"), QStringLiteral("관공서 제출"), QStringLiteral("비자/출입국"),
-            QStringLiteral("이직/구직"), QStringLiteral("법원 제출"), QStringLiteral("학교 제출"), other};
+    return {QStringLiteral("은행 제출"),
+            QStringLiteral("관공서 제출"),
+            QStringLiteral("비자/출입국"),
+            QStringLiteral("이직/구직"),
+            QStringLiteral("법원 제출"),
+            QStringLiteral("학교 제출"),
+            other};
 }
 
 void fillKinds(QComboBox &box) {

@@ -28,14 +28,17 @@ QLabel *plainLabel(const QString &text, QWidget *parent) {
 }
 
 QString historyText(const CertificateIssue &issue) {
-    const QString title = issue.docNo.value_or(QStringLiteral("이력 ") + QString::number(issue.id)) +
-                          QStringLiteral("  ·  ") + CertificateChoices::kindLabel(issue.certType);
+    const QString title =
+        issue.docNo.value_or(QStringLiteral("이력 ") + QString::number(issue.id)) +
+        QStringLiteral("  ·  ") + CertificateChoices::kindLabel(issue.certType);
     QStringList purposeParts;
     if (issue.purpose && !issue.purpose->isEmpty()) purposeParts << *issue.purpose;
-    if (issue.submitTo && !issue.submitTo->isEmpty()) purposeParts << QStringLiteral("→ ") + *issue.submitTo;
+    if (issue.submitTo && !issue.submitTo->isEmpty())
+        purposeParts << QStringLiteral("→ ") + *issue.submitTo;
     QStringList lines{title};
     for (const QString &line : {(issue.employeeName.value_or(QString()) + QStringLiteral("  ") +
-                                 issue.employeeNo.value_or(QString())).trimmed(),
+                                 issue.employeeNo.value_or(QString()))
+                                    .trimmed(),
                                 purposeParts.join(QLatin1Char(' ')), issue.issuedDate}) {
         if (!line.isEmpty()) lines << line;
     }
@@ -44,14 +47,16 @@ QString historyText(const CertificateIssue &issue) {
 
 }  // namespace
 
-CertificateIssueTab::CertificateIssueTab(HrController &hr, QWidget *parent) : RefreshingPage(hr, parent) {
+CertificateIssueTab::CertificateIssueTab(HrController &hr, QWidget *parent)
+    : RefreshingPage(hr, parent) {
     setObjectName(QStringLiteral("certificateIssueTab"));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(4, 8, 4, 8);
     auto *heading = plainLabel(QStringLiteral("증명서 발급"), this);
     heading->setFont(UiFonts::mediumTitle(QFont::ExtraBold));
     column->addWidget(heading);
-    auto *line = plainLabel(QStringLiteral("용도와 제출처를 고른 뒤 재직·경력·퇴직증명서를 발급합니다."), this);
+    auto *line = plainLabel(
+        QStringLiteral("용도와 제출처를 고른 뒤 재직·경력·퇴직증명서를 발급합니다."), this);
     line->setProperty("muted", true);
     column->addWidget(line);
 
@@ -73,7 +78,8 @@ CertificateIssueTab::CertificateIssueTab(HrController &hr, QWidget *parent) : Re
     form_->setObjectName(QStringLiteral("certificateIssueForm"));
     auto *formColumn = new QVBoxLayout(form_);
     formColumn->addWidget(plainLabel(QStringLiteral("새 증명서 발급"), form_));
-    auto *formLine = plainLabel(QStringLiteral("용도를 확인한 뒤 즉시 발급하면 이력이 남고 인쇄 화면이 열립니다."), form_);
+    auto *formLine = plainLabel(
+        QStringLiteral("용도를 확인한 뒤 즉시 발급하면 이력이 남고 인쇄 화면이 열립니다."), form_);
     formLine->setProperty("muted", true);
     formColumn->addWidget(formLine);
     employee_ = new QComboBox(form_);
@@ -98,9 +104,11 @@ CertificateIssueTab::CertificateIssueTab(HrController &hr, QWidget *parent) : Re
         row->addWidget(caption);
         row->addWidget(field, 1);
         formColumn->addLayout(row);
-        if (field == ownPurpose_) connect(purpose_, &QComboBox::currentIndexChanged, caption, [this, caption] {
-            caption->setVisible(purpose_->currentData().toString() == CertificateChoices::other);
-        });
+        if (field == ownPurpose_)
+            connect(purpose_, &QComboBox::currentIndexChanged, caption, [this, caption] {
+                caption->setVisible(purpose_->currentData().toString() ==
+                                    CertificateChoices::other);
+            });
     }
     auto *issueRow = new QHBoxLayout;
     auto *issueButton = new QPushButton(QStringLiteral("즉시 발급"), form_);
@@ -130,8 +138,10 @@ CertificateIssueTab::CertificateIssueTab(HrController &hr, QWidget *parent) : Re
     column->addWidget(empty_);
     column->addStretch(1);
 
-    connect(formSwitch_, &QPushButton::clicked, this, [this] { run([this] { setHistoryMode(false); }); });
-    connect(historySwitch_, &QPushButton::clicked, this, [this] { run([this] { setHistoryMode(true); }); });
+    connect(formSwitch_, &QPushButton::clicked, this,
+            [this] { run([this] { setHistoryMode(false); }); });
+    connect(historySwitch_, &QPushButton::clicked, this,
+            [this] { run([this] { setHistoryMode(true); }); });
     connect(employee_, &QComboBox::activated, this, [this] {
         run([this] {
             if (employee_->currentIndex() < 0) return;
@@ -141,9 +151,8 @@ CertificateIssueTab::CertificateIssueTab(HrController &hr, QWidget *parent) : Re
     });
     connect(purpose_, &QComboBox::activated, this, [this] { run([this] { refreshNow(); }); });
     connect(issueButton, &QPushButton::clicked, this, [this] { run([this] { issue(); }); });
-    connect(reprintButton_, &QPushButton::clicked, this, [this] {
-        run([this] { reprint(historyView_->currentIndex().row()); });
-    });
+    connect(reprintButton_, &QPushButton::clicked, this,
+            [this] { run([this] { reprint(historyView_->currentIndex().row()); }); });
     connect(historyView_, &QListView::doubleClicked, this,
             [this](const QModelIndex &index) { run([this, index] { reprint(index.row()); }); });
     refreshNow();
@@ -155,29 +164,35 @@ void CertificateIssueTab::setHistoryMode(bool on) {
 }
 
 void CertificateIssueTab::refresh() {
-    const std::vector<Employee> employees = hr().store().ops().employees(QString(), QStringLiteral("ALL"));
-    const bool stillThere = chosen_ && std::any_of(employees.begin(), employees.end(),
-                                                   [this](const Employee &e) { return e.id == *chosen_; });
-    if (!stillThere) chosen_ = employees.empty() ? std::nullopt : std::optional<qint64>(employees.front().id);
+    const std::vector<Employee> employees =
+        hr().store().ops().employees(QString(), QStringLiteral("ALL"));
+    const bool stillThere =
+        chosen_ && std::any_of(employees.begin(), employees.end(),
+                               [this](const Employee &e) { return e.id == *chosen_; });
+    if (!stillThere)
+        chosen_ = employees.empty() ? std::nullopt : std::optional<qint64>(employees.front().id);
 
     employee_->clear();
     for (const Employee &employee : employees) {
-        employee_->addItem(employee.name + QStringLiteral("  ·  ") + employee.employeeNo, employee.id);
+        employee_->addItem(employee.name + QStringLiteral("  ·  ") + employee.employeeNo,
+                           employee.id);
     }
     if (chosen_) employee_->setCurrentIndex(employee_->findData(*chosen_));
     ownPurpose_->setVisible(purpose_->currentData().toString() == CertificateChoices::other);
 
     history_->clear();
     issues_ = hr().store().org().certificates();
-    for (const CertificateIssue &issue : issues_) history_->appendRow(new QStandardItem(historyText(issue)));
+    for (const CertificateIssue &issue : issues_)
+        history_->appendRow(new QStandardItem(historyText(issue)));
 
     formSwitch_->setChecked(!historyMode_);
     historySwitch_->setChecked(historyMode_);
     form_->setVisible(!historyMode_ && !employees.empty());
     historyPane_->setVisible(historyMode_ && !issues_.empty());
     reprintButton_->setEnabled(true);
-    const QString empty = historyMode_ ? (issues_.empty() ? QStringLiteral("발급한 증명서가 없습니다.") : QString())
-                                       : (employees.empty() ? QStringLiteral("발급할 사원이 없습니다.") : QString());
+    const QString empty =
+        historyMode_ ? (issues_.empty() ? QStringLiteral("발급한 증명서가 없습니다.") : QString())
+                     : (employees.empty() ? QStringLiteral("발급할 사원이 없습니다.") : QString());
     empty_->setText(empty);
     empty_->setVisible(!empty.isEmpty());
 }
@@ -185,10 +200,12 @@ void CertificateIssueTab::refresh() {
 void CertificateIssueTab::issue() {
     if (!chosen_) return;
     const QString kind = kind_->currentData().toString();
-    const QString purpose = CertificateChoices::purposeText(purpose_->currentData().toString(), ownPurpose_->text());
+    const QString purpose =
+        CertificateChoices::purposeText(purpose_->currentData().toString(), ownPurpose_->text());
     hr().issueCertificate(kind, *chosen_, purpose, submitTo_->text());
     if (PageStack *stack = PageStack::of(this)) {
-        stack->push(new CertificateScreen(hr(), *chosen_, kind, purpose, submitTo_->text().trimmed()));
+        stack->push(
+            new CertificateScreen(hr(), *chosen_, kind, purpose, submitTo_->text().trimmed()));
     }
 }
 

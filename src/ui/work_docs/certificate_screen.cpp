@@ -31,7 +31,8 @@
 #include <QVBoxLayout>
 
 CertificateScreen::CertificateScreen(HrController &hr, qint64 employeeId, const QString &certType,
-                                     const QString &purpose, const QString &submitTo, QWidget *parent)
+                                     const QString &purpose, const QString &submitTo,
+                                     QWidget *parent)
     : RefreshingPage(hr, parent), employeeId_(employeeId), kind_(certType) {
     setObjectName(QStringLiteral("certificateScreen"));
     auto *column = new QVBoxLayout(this);
@@ -74,7 +75,8 @@ CertificateScreen::CertificateScreen(HrController &hr, qint64 employeeId, const 
 
     // A purpose that is not a preset is the operator's own text under "기타".
     const bool preset = CertificateChoices::purposePresets().contains(purpose);
-    purposeBox_->setCurrentIndex(purposeBox_->findData(preset ? purpose : CertificateChoices::other));
+    purposeBox_->setCurrentIndex(
+        purposeBox_->findData(preset ? purpose : CertificateChoices::other));
     if (!preset && !purpose.trimmed().isEmpty()) ownPurpose_->setText(purpose);
     kindBox_->setCurrentIndex(std::max(0, kindBox_->findData(kind_)));
 
@@ -108,41 +110,49 @@ CertificateScreen::CertificateScreen(HrController &hr, qint64 employeeId, const 
 }
 
 QString CertificateScreen::purposeText() const {
-    return CertificateChoices::purposeText(purposeBox_->currentData().toString(), ownPurpose_->text());
+    return CertificateChoices::purposeText(purposeBox_->currentData().toString(),
+                                           ownPurpose_->text());
 }
 
 QString CertificateScreen::purposeLine() const {
     const QString to = submitTo_->text().trimmed();
-    return to.isEmpty() ? purposeText() : purposeText() + QStringLiteral(" (") + to + QLatin1Char(')');
+    return to.isEmpty() ? purposeText()
+                        : purposeText() + QStringLiteral(" (") + to + QLatin1Char(')');
 }
 
 void CertificateScreen::refresh() {
     const bool known = hr().store().ops().employeeById(employeeId_).has_value();
-    const auto data = known ? hr().store().certificateDocument(kind_, employeeId_, WorkTime::today(), purposeLine())
+    const auto data = known ? hr().store().certificateDocument(kind_, employeeId_,
+                                                               WorkTime::today(), purposeLine())
                             : std::nullopt;
     title_->setText(CertificateChoices::kindLabel(kind_));
     ownPurpose_->setVisible(purposeBox_->currentData().toString() == CertificateChoices::other);
-    for (QWidget *widget : std::initializer_list<QWidget *>{printButton_, pdfButton_, excelButton_, signButton_, issueButton_,
-                                                                      kindBox_, purposeBox_, submitTo_}) {
+    for (QWidget *widget :
+         std::initializer_list<QWidget *>{printButton_, pdfButton_, excelButton_, signButton_,
+                                          issueButton_, kindBox_, purposeBox_, submitTo_}) {
         widget->setEnabled(known);
     }
     preview_->setVisible(data.has_value());
     empty_->setVisible(!data.has_value());
-    empty_->setText(known ? QStringLiteral("증명서 미리보기를 만들 수 없습니다.") : QStringLiteral("사원을 찾을 수 없습니다."));
+    empty_->setText(known ? QStringLiteral("증명서 미리보기를 만들 수 없습니다.")
+                          : QStringLiteral("사원을 찾을 수 없습니다."));
     if (data) preview_->setWidget(new DocumentDesk(new CertificatePreviewSheet(*data)));
 }
 
 void CertificateScreen::print() {
-    const auto data = hr().store().certificateDocument(kind_, employeeId_, WorkTime::today(), purposeLine());
+    const auto data =
+        hr().store().certificateDocument(kind_, employeeId_, WorkTime::today(), purposeLine());
     if (!data) throw AppError(QStringLiteral("증명서를 만들 수 없습니다."));
     HrDocumentExport::printBytes(data->suggestedBaseName() + QStringLiteral(".pdf"),
                                  HrDocumentExport::buildCertificatePdf(*data));
-    MessageBar::show(this, QString::fromUtf8(PaperActionReport::printedText), MessageBar::Tone::Success);
+    MessageBar::show(this, QString::fromUtf8(PaperActionReport::printedText),
+                     MessageBar::Tone::Success);
 }
 
 void CertificateScreen::save(bool workbook) {
     // The document as the inputs stand when the action starts.
-    const auto data = hr().store().certificateDocument(kind_, employeeId_, WorkTime::today(), purposeLine());
+    const auto data =
+        hr().store().certificateDocument(kind_, employeeId_, WorkTime::today(), purposeLine());
     if (!data) return;
     const CertificateExportData document = *data;
     const SaveAction action = PaperActionReport::save(workbook, document.suggestedBaseName());
@@ -162,9 +172,9 @@ void CertificateScreen::sign() {
         this, QStringLiteral("증명서 발급 전자서명"), options.message, options.savedSignature);
     if (!png || !alive) return;
     // One issuer signature per employee and kind; the rebuilt paper shows it.
-    hr().saveElectronicSignature(employeeId_, kind_, QString::fromLatin1(SignatureDocumentType::certificate), *png,
-                                 options.signerName.value_or(kDefaultSignerName),
-                                 QString::fromLatin1(SignerRole::issuer));
+    hr().saveElectronicSignature(
+        employeeId_, kind_, QString::fromLatin1(SignatureDocumentType::certificate), *png,
+        options.signerName.value_or(kDefaultSignerName), QString::fromLatin1(SignerRole::issuer));
 }
 
 void CertificateScreen::issue() {

@@ -16,8 +16,8 @@ class CertificateScreen : public RefreshingPage {
     Q_OBJECT
 
 public:
-    CertificateScreen(HrController &hr, qint64 employeeId, const QString &certType, const QString &purpose,
-                      const QString &submitTo, QWidget *parent = nullptr);
+    CertificateScreen(HrController &hr, qint64 employeeId, const QString &certType,
+                      const QString &purpose, const QString &submitTo, QWidget *parent = nullptr);
 
     QString kind() const { return kind_; }
     QString purposeText() const;

@@ -53,14 +53,16 @@ EmploymentContract newContract(qint64 employeeId, const QString &today) {
 
 }  // namespace
 
-ContractDialog::ContractDialog(const std::vector<Employee> &employees, const std::optional<EmploymentContract> &row,
-                               const QString &today, QWidget *parent)
+ContractDialog::ContractDialog(const std::vector<Employee> &employees,
+                               const std::optional<EmploymentContract> &row, const QString &today,
+                               QWidget *parent)
     : QDialog(parent), base_(row ? *row : newContract(employees.front().id, today)) {
     setObjectName(QStringLiteral("contractDialog"));
     setWindowTitle(row ? QStringLiteral("근로계약서 수정") : QStringLiteral("근로계약서 등록"));
     if (row) {
         if (!base_.workLocation) base_.workLocation = kDefaultPlace;
-        if (!base_.signedDate) base_.signedDate = base_.startDate.isEmpty() ? today : base_.startDate;
+        if (!base_.signedDate)
+            base_.signedDate = base_.startDate.isEmpty() ? today : base_.startDate;
     }
 
     employee_ = new QComboBox(this);
@@ -71,19 +73,23 @@ ContractDialog::ContractDialog(const std::vector<Employee> &employees, const std
     for (const char *code : ContractType::values) {
         type_->addItem(contractTypeLabel(QString::fromLatin1(code)), QString::fromLatin1(code));
     }
-    if (type_->findData(base_.contractType) < 0) type_->addItem(base_.contractType, base_.contractType);
+    if (type_->findData(base_.contractType) < 0)
+        type_->addItem(base_.contractType, base_.contractType);
     type_->setCurrentIndex(type_->findData(base_.contractType));
     start_ = new DateField(QStringLiteral("시작일"), base_.startDate, {}, false, false, this);
-    end_ = new DateField(QStringLiteral("종료일"), base_.endDate.value_or(QString()), {}, true, false, this);
+    end_ = new DateField(QStringLiteral("종료일"), base_.endDate.value_or(QString()), {}, true,
+                         false, this);
     startTime_ = new TimeField(QStringLiteral("소정 출근"), base_.workStartTime, false, this);
     endTime_ = new TimeField(QStringLiteral("소정 퇴근"), base_.workEndTime, false, this);
     place_ = new QLineEdit(base_.workLocation.value_or(QString()), this);
     duties_ = new QPlainTextEdit(base_.jobDescription.value_or(QString()), this);
     duties_->setFixedHeight(duties_->fontMetrics().lineSpacing() * 2 + 16);
-    signed_ = new DateField(QStringLiteral("서명일"), base_.signedDate.value_or(QString()), {}, false, false, this);
+    signed_ = new DateField(QStringLiteral("서명일"), base_.signedDate.value_or(QString()), {},
+                            false, false, this);
     status_ = new QComboBox(this);
     for (const char *code : ContractStatus::values) {
-        status_->addItem(ContractExportData::statusLabel(QString::fromLatin1(code)), QString::fromLatin1(code));
+        status_->addItem(ContractExportData::statusLabel(QString::fromLatin1(code)),
+                         QString::fromLatin1(code));
     }
     if (status_->findData(base_.status) < 0) status_->addItem(base_.status, base_.status);
     status_->setCurrentIndex(status_->findData(base_.status));
@@ -128,7 +134,8 @@ EmploymentContract ContractDialog::contract() const {
     return contract;
 }
 
-void editEmploymentContract(QWidget *context, HrController &hr, const std::optional<EmploymentContract> &row) {
+void editEmploymentContract(QWidget *context, HrController &hr,
+                            const std::optional<EmploymentContract> &row) {
     const std::vector<Employee> employees = hr.store().ops().employees();
     if (employees.empty()) return;
     const QPointer<QWidget> alive(context);
@@ -138,7 +145,9 @@ void editEmploymentContract(QWidget *context, HrController &hr, const std::optio
         hr.saveContract(dialog.contract());
     } catch (const std::exception &e) {
         if (alive) {
-            MessageBar::show(context, QStringLiteral("처리에 실패했습니다. (") + errorText(e) + QStringLiteral(")"),
+            MessageBar::show(context,
+                             QStringLiteral("처리에 실패했습니다. (") + errorText(e) +
+                                 QStringLiteral(")"),
                              MessageBar::Tone::Danger);
         }
     }

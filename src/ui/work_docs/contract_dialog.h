@@ -22,8 +22,9 @@ class ContractDialog : public QDialog {
 
 public:
     // `employees` is not empty; `today` is "YYYY-MM-DD".
-    ContractDialog(const std::vector<Employee> &employees, const std::optional<EmploymentContract> &row,
-                   const QString &today, QWidget *parent = nullptr);
+    ContractDialog(const std::vector<Employee> &employees,
+                   const std::optional<EmploymentContract> &row, const QString &today,
+                   QWidget *parent = nullptr);
 
     QComboBox *employeeField() const { return employee_; }
     QLineEdit *numberField() const { return number_; }
@@ -58,4 +59,5 @@ private:
 
 // Opens the dialog over `context` (nothing when there is no employee) and, after "저장",
 // saves through the holder; a refused save is reported on the opening screen.
-void editEmploymentContract(QWidget *context, HrController &hr, const std::optional<EmploymentContract> &row);
+void editEmploymentContract(QWidget *context, HrController &hr,
+                            const std::optional<EmploymentContract> &row);

@@ -38,7 +38,8 @@ void ContractDocumentActions::run(const std::function<void()> &action, const QSt
             action();
             message = success;
         } catch (const std::exception &e) {
-            message = QString::fromUtf8(PaperActionReport::failureLead) + errorText(e) + QStringLiteral(")");
+            message = QString::fromUtf8(PaperActionReport::failureLead) + errorText(e) +
+                      QStringLiteral(")");
             tone = MessageBar::Tone::Danger;
         }
         if (!alive) guard.release();
@@ -63,8 +64,9 @@ void ContractDocumentActions::printOne(HrStore &store, qint64 contractId) {
 void ContractDocumentActions::printAll(HrStore &store) {
     run(
         [&store] {
-            HrDocumentExport::printBytes(kAllBaseName + QStringLiteral(".pdf"),
-                                         HrDocumentExport::buildContractPdfMany(store.contractDocuments()));
+            HrDocumentExport::printBytes(
+                kAllBaseName + QStringLiteral(".pdf"),
+                HrDocumentExport::buildContractPdfMany(store.contractDocuments()));
         },
         QString::fromUtf8(PaperActionReport::printedText));
 }
@@ -86,11 +88,13 @@ void ContractDocumentActions::saveAllPdf(HrStore &store) {
 
 void ContractDocumentActions::saveAllExcel(HrStore &store) {
     save(PaperActionReport::save(true, QStringLiteral("근로계약대장")), [&store] {
-        return HrDocumentExport::buildContractListExcel(store.org().company().name, store.contractDocuments());
+        return HrDocumentExport::buildContractListExcel(store.org().company().name,
+                                                        store.contractDocuments());
     });
 }
 
-void ContractDocumentActions::save(const SaveAction &action, const std::function<QByteArray()> &build) {
+void ContractDocumentActions::save(const SaveAction &action,
+                                   const std::function<QByteArray()> &build) {
     if (busy_) return;
     action.run(screen_, build, BusyGuard::around(screen_, busy_, [this] {
                    if (changed_) changed_();

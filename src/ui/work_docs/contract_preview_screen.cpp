@@ -15,15 +15,16 @@
 
 namespace {
 
-const QStringList kActions = {QStringLiteral("인쇄"), QStringLiteral("PDF"), QStringLiteral("엑셀"),
-                              QStringLiteral("수정"), QStringLiteral("회사 서명"), QStringLiteral("근로자 서명")};
+const QStringList kActions = {QStringLiteral("인쇄"),      QStringLiteral("PDF"),
+                              QStringLiteral("엑셀"),      QStringLiteral("수정"),
+                              QStringLiteral("회사 서명"), QStringLiteral("근로자 서명")};
 
 }  // namespace
 
-ContractPreviewScreen::ContractPreviewScreen(const ShellContext &context, qint64 contractId, QWidget *parent)
+ContractPreviewScreen::ContractPreviewScreen(const ShellContext &context, qint64 contractId,
+                                             QWidget *parent)
     : SettlementPage(context, QStringLiteral("계약서를 찾을 수 없습니다."), parent),
-      contractId_(contractId),
-      actions_(this, [this] { showBusy(); }) {
+      contractId_(contractId), actions_(this, [this] { showBusy(); }) {
     setObjectName(QStringLiteral("contractPreviewScreen"));
     addAction(kActions[0], [this] {
         if (document_) actions_.print(*document_);
@@ -37,9 +38,12 @@ ContractPreviewScreen::ContractPreviewScreen(const ShellContext &context, qint64
     addAction(kActions[3], [this] {
         if (document_ && !busy()) editEmploymentContract(this, hr(), document_->contract);
     });
-    addAction(kActions[4], [this] { sign(QString::fromLatin1(SignerRole::company), QStringLiteral("회사(갑) 전자서명")); });
-    addAction(kActions[5],
-              [this] { sign(QString::fromLatin1(SignerRole::employee), QStringLiteral("근로자(을) 전자서명")); });
+    addAction(kActions[4], [this] {
+        sign(QString::fromLatin1(SignerRole::company), QStringLiteral("회사(갑) 전자서명"));
+    });
+    addAction(kActions[5], [this] {
+        sign(QString::fromLatin1(SignerRole::employee), QStringLiteral("근로자(을) 전자서명"));
+    });
     refreshNow();
 }
 
@@ -68,6 +72,7 @@ void ContractPreviewScreen::sign(const QString &signerRole, const QString &title
         ScreenPrompts::current().askSignature(this, title, options.message, options.savedSignature);
     if (!png || !alive) return;
     // The holder reloads and the paper is drawn again with the signature on it.
-    hr().saveElectronicSignature(contractId_, options.documentKey, QString::fromLatin1(SignatureDocumentType::contract),
-                                 *png, options.signerName.value_or(kDefaultSignerName), signerRole);
+    hr().saveElectronicSignature(contractId_, options.documentKey,
+                                 QString::fromLatin1(SignatureDocumentType::contract), *png,
+                                 options.signerName.value_or(kDefaultSignerName), signerRole);
 }

@@ -14,7 +14,8 @@ class ContractPreviewScreen : public SettlementPage {
     Q_OBJECT
 
 public:
-    ContractPreviewScreen(const ShellContext &context, qint64 contractId, QWidget *parent = nullptr);
+    ContractPreviewScreen(const ShellContext &context, qint64 contractId,
+                          QWidget *parent = nullptr);
 
     qint64 contractId() const { return contractId_; }
     bool busy() const { return actions_.busy(); }

@@ -38,11 +38,13 @@ QPushButton *outlined(const QString &text, QWidget *parent) {
 
 WorkCard card(const EmploymentContract &contract) {
     WorkCard card;
-    card.title = contract.employeeName.value_or(QString()) + QStringLiteral("  ·  ") + contract.contractNo;
-    card.subtitle = contractTypeLabel(contract.contractType) + QStringLiteral("  ") + contract.startDate +
-                    QStringLiteral(" ~ ") + contract.endDate.value_or(QStringLiteral("무기")) + QLatin1Char('\n') +
-                    contract.workStartTime + QStringLiteral("–") + contract.workEndTime + QStringLiteral("  ") +
-                    contract.jobDescription.value_or(QString());
+    card.title =
+        contract.employeeName.value_or(QString()) + QStringLiteral("  ·  ") + contract.contractNo;
+    card.subtitle = contractTypeLabel(contract.contractType) + QStringLiteral("  ") +
+                    contract.startDate + QStringLiteral(" ~ ") +
+                    contract.endDate.value_or(QStringLiteral("무기")) + QLatin1Char('\n') +
+                    contract.workStartTime + QStringLiteral("–") + contract.workEndTime +
+                    QStringLiteral("  ") + contract.jobDescription.value_or(QString());
     card.chip = ContractExportData::statusLabel(contract.status);
     const AppColors &colors = AppColors::current();
     if (contract.status == QLatin1String(ContractStatus::active)) card.chipColor = colors.success;
@@ -55,7 +57,8 @@ WorkCard card(const EmploymentContract &contract) {
 }  // namespace
 
 ContractTab::ContractTab(const ShellContext &context, QWidget *parent)
-    : RefreshingPage(context.hr, parent), context_(context), actions_(this, [this] { showBusy(); }) {
+    : RefreshingPage(context.hr, parent), context_(context),
+      actions_(this, [this] { showBusy(); }) {
     setObjectName(QStringLiteral("contractTab"));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(4, 8, 4, 8);
@@ -65,9 +68,11 @@ ContractTab::ContractTab(const ShellContext &context, QWidget *parent)
     heading->setTextFormat(Qt::PlainText);
     heading->setFont(UiFonts::mediumTitle(QFont::Bold));
     column->addWidget(heading);
-    auto *note = new QLabel(QStringLiteral("여기에는 기간·근무시간·직무를 둡니다. 임금 금액은 사원 카드에 있습니다. 행을 누르면 "
-                                           "계약서 미리보기가 열리고, 인쇄·PDF에는 해당일 기준 임금을 함께 넣습니다."),
-                            this);
+    auto *note = new QLabel(
+        QStringLiteral(
+            "여기에는 기간·근무시간·직무를 둡니다. 임금 금액은 사원 카드에 있습니다. 행을 누르면 "
+            "계약서 미리보기가 열리고, 인쇄·PDF에는 해당일 기준 임금을 함께 넣습니다."),
+        this);
     note->setTextFormat(Qt::PlainText);
     note->setWordWrap(true);
     note->setProperty("textRole", QStringLiteral("muted"));
@@ -89,8 +94,9 @@ ContractTab::ContractTab(const ShellContext &context, QWidget *parent)
     list_ = new WorkCardList(cards_, WorkCardList::Height::scrolls, this);
     list_->setObjectName(QStringLiteral("contractList"));
     column->addWidget(list_, 1);
-    empty_ = new EmptyState(ShellIcons::icon(ShellIcon::workspace), QStringLiteral("등록된 계약서가 없습니다."),
-                            QStringLiteral("오른쪽 아래 「계약 등록」으로 넣습니다."), nullptr, true, this);
+    empty_ = new EmptyState(
+        ShellIcons::icon(ShellIcon::workspace), QStringLiteral("등록된 계약서가 없습니다."),
+        QStringLiteral("오른쪽 아래 「계약 등록」으로 넣습니다."), nullptr, true, this);
     column->addWidget(empty_, 0, Qt::AlignHCenter);
     column->addStretch(0);
 
@@ -101,16 +107,21 @@ ContractTab::ContractTab(const ShellContext &context, QWidget *parent)
     bottom->addWidget(add_);
     column->addLayout(bottom);
 
-    connect(printAll_, &QPushButton::clicked, this, [this] { actions_.printAll(this->hr().store()); });
-    connect(pdfAll_, &QPushButton::clicked, this, [this] { actions_.saveAllPdf(this->hr().store()); });
-    connect(excelAll_, &QPushButton::clicked, this, [this] { actions_.saveAllExcel(this->hr().store()); });
+    connect(printAll_, &QPushButton::clicked, this,
+            [this] { actions_.printAll(this->hr().store()); });
+    connect(pdfAll_, &QPushButton::clicked, this,
+            [this] { actions_.saveAllPdf(this->hr().store()); });
+    connect(excelAll_, &QPushButton::clicked, this,
+            [this] { actions_.saveAllExcel(this->hr().store()); });
     connect(add_, &QPushButton::clicked, this, [this] {
         if (!busy()) run([this] { editEmploymentContract(this, this->hr(), std::nullopt); });
     });
-    connect(list_->cards(), &WorkCardDelegate::actionClicked, this,
-            [this](int row, const QString &action) { run([this, row, action] { act(row, action); }); });
+    connect(
+        list_->cards(), &WorkCardDelegate::actionClicked, this,
+        [this](int row, const QString &action) { run([this, row, action] { act(row, action); }); });
     connect(list_->cards(), &WorkCardDelegate::tapped, this, [this](int row) {
-        if (row >= 0 && row < static_cast<int>(shown_.size())) preview(shown_.at(static_cast<std::size_t>(row)).id);
+        if (row >= 0 && row < static_cast<int>(shown_.size()))
+            preview(shown_.at(static_cast<std::size_t>(row)).id);
     });
     refreshNow();
 }
@@ -137,7 +148,8 @@ void ContractTab::showBusy() {
 
 void ContractTab::preview(qint64 contractId) {
     if (busy()) return;
-    if (PageStack *stack = PageStack::of(this)) stack->push(new ContractPreviewScreen(context_, contractId));
+    if (PageStack *stack = PageStack::of(this))
+        stack->push(new ContractPreviewScreen(context_, contractId));
 }
 
 void ContractTab::act(int row, const QString &action) {

@@ -11,8 +11,8 @@
 
 #include <algorithm>
 
-EvaluationCycleDialog::EvaluationCycleDialog(const std::optional<EvaluationCycle> &cycle, int currentYear,
-                                             QWidget *parent)
+EvaluationCycleDialog::EvaluationCycleDialog(const std::optional<EvaluationCycle> &cycle,
+                                             int currentYear, QWidget *parent)
     : QDialog(parent), currentYear_(currentYear) {
     setObjectName(QStringLiteral("evaluationCycleDialog"));
     setWindowTitle(cycle ? QStringLiteral("주기 수정") : QStringLiteral("평가 주기"));
@@ -20,13 +20,16 @@ EvaluationCycleDialog::EvaluationCycleDialog(const std::optional<EvaluationCycle
     year_ = new QLineEdit(cycle ? QString::number(cycle->year) : year, this);
     year_->setInputMethodHints(Qt::ImhDigitsOnly);
     name_ = new QLineEdit(cycle ? cycle->name : year + QStringLiteral(" 평가"), this);
-    start_ = new DateField(QStringLiteral("시작일"), cycle ? cycle->startDate : year + QStringLiteral("-01-01"), {},
-                           false, false, this);
-    end_ = new DateField(QStringLiteral("종료일"), cycle ? cycle->endDate : year + QStringLiteral("-12-31"), {}, false,
-                         false, this);
+    start_ = new DateField(QStringLiteral("시작일"),
+                           cycle ? cycle->startDate : year + QStringLiteral("-01-01"), {}, false,
+                           false, this);
+    end_ = new DateField(QStringLiteral("종료일"),
+                         cycle ? cycle->endDate : year + QStringLiteral("-12-31"), {}, false, false,
+                         this);
     status_ = new QComboBox(this);
     for (const char *code : EvaluationCycleStatus::values) {
-        status_->addItem(evaluationStatusLabel(QString::fromLatin1(code)), QString::fromLatin1(code));
+        status_->addItem(evaluationStatusLabel(QString::fromLatin1(code)),
+                         QString::fromLatin1(code));
     }
     status_->setCurrentIndex(std::max(0, status_->findData(cycle ? cycle->status : QString())));
 

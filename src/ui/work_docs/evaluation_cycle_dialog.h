@@ -16,7 +16,8 @@ class EvaluationCycleDialog : public QDialog {
     Q_OBJECT
 
 public:
-    EvaluationCycleDialog(const std::optional<EvaluationCycle> &cycle, int currentYear, QWidget *parent = nullptr);
+    EvaluationCycleDialog(const std::optional<EvaluationCycle> &cycle, int currentYear,
+                          QWidget *parent = nullptr);
 
     QLineEdit *yearField() const { return year_; }
     QLineEdit *nameField() const { return name_; }

@@ -22,8 +22,8 @@ int stepsOf(double score) { return static_cast<int>(std::lround((score - 1.0) * 
 double scoreOf(int steps) { return 1.0 + steps / 2.0; }
 
 QString lineText(const EvaluationCriterion &criterion, double score) {
-    return criterion.name + QStringLiteral(" (가중 ") + QString::number(criterion.weight) + QStringLiteral(")  ") +
-           QString::number(score, 'f', 1) + QStringLiteral("점");
+    return criterion.name + QStringLiteral(" (가중 ") + QString::number(criterion.weight) +
+           QStringLiteral(")  ") + QString::number(score, 'f', 1) + QStringLiteral("점");
 }
 
 }  // namespace
@@ -56,8 +56,9 @@ EvaluationDialog::EvaluationDialog(const QString &employeeName, const std::vecto
         auto *slider = new QSlider(Qt::Horizontal, this);
         slider->setRange(0, static_cast<int>(std::max<qint64>(0, 2 * (criterion.maxScore - 1))));
         slider->setValue(stepsOf(score));
-        connect(slider, &QSlider::valueChanged, line,
-                [line, criterion](int steps) { line->setText(lineText(criterion, scoreOf(steps))); });
+        connect(slider, &QSlider::valueChanged, line, [line, criterion](int steps) {
+            line->setText(lineText(criterion, scoreOf(steps)));
+        });
         column->addWidget(line);
         column->addWidget(slider);
         lines_.push_back(line);
@@ -68,10 +69,13 @@ EvaluationDialog::EvaluationDialog(const QString &employeeName, const std::vecto
     comment_->setPlainText(evaluation ? evaluation->comment.value_or(QString()) : QString());
     comment_->setMaximumHeight(comment_->fontMetrics().lineSpacing() * 2 + 12);
     status_ = new QComboBox(this);
-    for (const char *code : {EvaluationStatus::draft, EvaluationStatus::submitted, EvaluationStatus::confirmed}) {
-        status_->addItem(evaluationStatusLabel(QString::fromLatin1(code)), QString::fromLatin1(code));
+    for (const char *code :
+         {EvaluationStatus::draft, EvaluationStatus::submitted, EvaluationStatus::confirmed}) {
+        status_->addItem(evaluationStatusLabel(QString::fromLatin1(code)),
+                         QString::fromLatin1(code));
     }
-    status_->setCurrentIndex(std::max(0, status_->findData(evaluation ? evaluation->status : QString())));
+    status_->setCurrentIndex(
+        std::max(0, status_->findData(evaluation ? evaluation->status : QString())));
     auto *lower = new QFormLayout;
     lower->addRow(QStringLiteral("종합 의견"), comment_);
     lower->addRow(QStringLiteral("상태"), status_);
@@ -82,7 +86,8 @@ EvaluationDialog::EvaluationDialog(const QString &employeeName, const std::vecto
 
 std::map<qint64, double> EvaluationDialog::scores() const {
     std::map<qint64, double> scores;
-    for (std::size_t i = 0; i < criteria_.size(); ++i) scores[criteria_[i].id] = scoreOf(sliders_[i]->value());
+    for (std::size_t i = 0; i < criteria_.size(); ++i)
+        scores[criteria_[i].id] = scoreOf(sliders_[i]->value());
     return scores;
 }
 

@@ -24,14 +24,19 @@ class EvaluationDialog : public QDialog {
 
 public:
     EvaluationDialog(const QString &employeeName, const std::vector<Employee> &active,
-                     const std::vector<EvaluationCriterion> &criteria, const std::vector<EvaluationScore> &stored,
+                     const std::vector<EvaluationCriterion> &criteria,
+                     const std::vector<EvaluationScore> &stored,
                      const std::optional<Evaluation> &evaluation, QWidget *parent = nullptr);
 
     ChoicePicker *evaluatorField() const { return evaluator_; }
     QPlainTextEdit *commentField() const { return comment_; }
     QComboBox *statusField() const { return status_; }
-    QSlider *slider(int criterion) const { return sliders_.at(static_cast<std::size_t>(criterion)); }
-    QLabel *scoreLine(int criterion) const { return lines_.at(static_cast<std::size_t>(criterion)); }
+    QSlider *slider(int criterion) const {
+        return sliders_.at(static_cast<std::size_t>(criterion));
+    }
+    QLabel *scoreLine(int criterion) const {
+        return lines_.at(static_cast<std::size_t>(criterion));
+    }
 
     // A score for every criterion shown.
     std::map<qint64, double> scores() const;

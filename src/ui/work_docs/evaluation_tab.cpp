@@ -49,9 +49,10 @@ WorkCard employeeCard(const Employee &employee, const std::optional<Evaluation> 
         card.chip = evaluationStatusLabel(QString::fromLatin1(EvaluationStatus::draft));
         return card;
     }
-    card.subtitle = QStringLiteral("점수 ") + QString::number(evaluation->overallScore.value_or(0.0), 'f', 2) +
-                    QStringLiteral("  /  ") + evaluation->overallGrade.value_or(QStringLiteral("-")) +
-                    QStringLiteral("  /  ") + evaluation->comment.value_or(QString());
+    card.subtitle =
+        QStringLiteral("점수 ") + QString::number(evaluation->overallScore.value_or(0.0), 'f', 2) +
+        QStringLiteral("  /  ") + evaluation->overallGrade.value_or(QStringLiteral("-")) +
+        QStringLiteral("  /  ") + evaluation->comment.value_or(QString());
     card.chip = evaluationStatusLabel(evaluation->status);
     return card;
 }
@@ -65,9 +66,10 @@ EvaluationTab::EvaluationTab(HrController &hr, QWidget *parent)
 
     createCycle_ = new QPushButton(QStringLiteral("주기 만들기"));
     createCycle_->setProperty("variant", QStringLiteral("filled"));
-    noCycle_ = new EmptyState(ShellIcons::icon(ShellIcon::workspace), QStringLiteral("평가 주기가 없습니다."),
-                              QStringLiteral("평가를 넣으려면 주기를 먼저 만드세요. 샘플 데이터가 없어도 됩니다."),
-                              createCycle_, false, this);
+    noCycle_ = new EmptyState(
+        ShellIcons::icon(ShellIcon::workspace), QStringLiteral("평가 주기가 없습니다."),
+        QStringLiteral("평가를 넣으려면 주기를 먼저 만드세요. 샘플 데이터가 없어도 됩니다."),
+        createCycle_, false, this);
     auto *emptyPage = new QWidget(this);
     auto *emptyColumn = new QVBoxLayout(emptyPage);
     emptyColumn->addStretch(1);
@@ -98,20 +100,25 @@ EvaluationTab::EvaluationTab(HrController &hr, QWidget *parent)
     list_ = new WorkCardList(cards_, WorkCardList::Height::scrolls, cyclePage_);
     list_->setObjectName(QStringLiteral("evaluationList"));
     column->addWidget(list_, 1);
-    noEmployee_ = new EmptyState(ShellIcons::icon(ShellIcon::workspace), QStringLiteral("재직 사원이 없습니다."),
-                                 std::nullopt, nullptr, true, cyclePage_);
+    noEmployee_ = new EmptyState(ShellIcons::icon(ShellIcon::workspace),
+                                 QStringLiteral("재직 사원이 없습니다."), std::nullopt, nullptr,
+                                 true, cyclePage_);
     column->addWidget(noEmployee_, 0, Qt::AlignHCenter);
     pages_->addWidget(cyclePage_);
 
-    connect(createCycle_, &QPushButton::clicked, this, [this] { run([this] { editCycle(std::nullopt); }); });
-    connect(addCycle, &QPushButton::clicked, this, [this] { run([this] { editCycle(std::nullopt); }); });
-    connect(changeCycle, &QPushButton::clicked, this, [this] { run([this] { editCycle(cycleId_); }); });
+    connect(createCycle_, &QPushButton::clicked, this,
+            [this] { run([this] { editCycle(std::nullopt); }); });
+    connect(addCycle, &QPushButton::clicked, this,
+            [this] { run([this] { editCycle(std::nullopt); }); });
+    connect(changeCycle, &QPushButton::clicked, this,
+            [this] { run([this] { editCycle(cycleId_); }); });
     connect(criteria, &QPushButton::clicked, this, [this] { run([this] { editCriterion(); }); });
     connect(cycles_, &ChoicePicker::picked, this, [this](qint64 id) {
         cycleId_ = id;
         refreshNow();
     });
-    connect(list_->cards(), &WorkCardDelegate::tapped, this, [this](int row) { run([this, row] { edit(row); }); });
+    connect(list_->cards(), &WorkCardDelegate::tapped, this,
+            [this](int row) { run([this, row] { edit(row); }); });
     refreshNow();
 }
 
@@ -126,23 +133,27 @@ void EvaluationTab::refresh() {
         return;
     }
     pages_->setCurrentWidget(cyclePage_);
-    const bool known = cycleId_ && std::any_of(cycles.begin(), cycles.end(),
-                                               [this](const EvaluationCycle &c) { return c.id == *cycleId_; });
+    const bool known =
+        cycleId_ && std::any_of(cycles.begin(), cycles.end(),
+                                [this](const EvaluationCycle &c) { return c.id == *cycleId_; });
     if (!known) cycleId_ = cycles.front().id;
     QList<ChoicePicker::Choice> choices;
     for (const EvaluationCycle &cycle : cycles) {
-        choices.append({cycle.id, cycle.name + QStringLiteral(" (") + evaluationStatusLabel(cycle.status) + QLatin1Char(')')});
+        choices.append({cycle.id, cycle.name + QStringLiteral(" (") +
+                                      evaluationStatusLabel(cycle.status) + QLatin1Char(')')});
     }
     cycles_->setChoices(choices, cycleId_);
 
     std::map<qint64, Evaluation> byEmployee;
-    for (const Evaluation &evaluation : work.evaluations(*cycleId_)) byEmployee[evaluation.employeeId] = evaluation;
+    for (const Evaluation &evaluation : work.evaluations(*cycleId_))
+        byEmployee[evaluation.employeeId] = evaluation;
     shown_ = hr().store().ops().employees(QString(), QStringLiteral("ACTIVE"));
     evaluations_.clear();
     std::vector<WorkCard> cards;
     for (const Employee &employee : shown_) {
         const auto found = byEmployee.find(employee.id);
-        evaluations_.push_back(found == byEmployee.end() ? std::nullopt : std::optional<Evaluation>(found->second));
+        evaluations_.push_back(
+            found == byEmployee.end() ? std::nullopt : std::optional<Evaluation>(found->second));
         cards.push_back(employeeCard(employee, evaluations_.back()));
     }
     noEmployee_->setVisible(cards.empty());
@@ -161,8 +172,9 @@ void EvaluationTab::editCycle(std::optional<qint64> cycle) {
     EvaluationCycleDialog dialog(stored, today_().year(), this);
     if (!ScreenPrompts::current().exec(dialog) || !alive) return;
     try {
-        cycleId_ = hr().saveEvaluationCycle(stored ? std::optional<qint64>(stored->id) : std::nullopt, dialog.year(),
-                                            dialog.name(), dialog.startDate(), dialog.endDate(), dialog.status());
+        cycleId_ = hr().saveEvaluationCycle(
+            stored ? std::optional<qint64>(stored->id) : std::nullopt, dialog.year(), dialog.name(),
+            dialog.startDate(), dialog.endDate(), dialog.status());
         refreshNow();
     } catch (const std::exception &e) {
         if (alive) MessageBar::show(this, errorText(e));
@@ -186,22 +198,25 @@ void EvaluationTab::edit(int row) {
     const std::optional<Evaluation> evaluation = evaluations_.at(static_cast<std::size_t>(row));
     const qint64 cycle = *cycleId_;
     WorkRepository &work = hr().store().work();
-    const std::vector<EvaluationScore> stored = evaluation ? work.scores(evaluation->id) : std::vector<EvaluationScore>{};
-    const std::vector<Employee> active = hr().store().ops().employees(QString(), QStringLiteral("ACTIVE"));
+    const std::vector<EvaluationScore> stored =
+        evaluation ? work.scores(evaluation->id) : std::vector<EvaluationScore>{};
+    const std::vector<Employee> active =
+        hr().store().ops().employees(QString(), QStringLiteral("ACTIVE"));
     const QPointer<EvaluationTab> alive(this);
     EvaluationDialog dialog(employee.name, active, work.criteria(), stored, evaluation, this);
     if (!ScreenPrompts::current().exec(dialog) || !alive) return;
     try {
-        const qint64 id = hr().saveEvaluation(cycle, employee.id, dialog.evaluator(), dialog.status(), dialog.comment(),
-                                              dialog.scores());
+        const qint64 id = hr().saveEvaluation(cycle, employee.id, dialog.evaluator(),
+                                              dialog.status(), dialog.comment(), dialog.scores());
         if (!alive || dialog.status() != QLatin1String(EvaluationStatus::confirmed)) return;
         // The evaluation stays confirmed when the signature is cancelled.
         const SignaturePromptOptions options;
         const std::optional<QByteArray> png = ScreenPrompts::current().askSignature(
             this, QStringLiteral("평가 확정 전자서명"), options.message, std::nullopt);
         if (!png || !alive) return;
-        hr().saveElectronicSignature(id, QString(), QString::fromLatin1(SignatureDocumentType::evaluation), *png,
-                                     kDefaultSignerName, QString::fromLatin1(SignerRole::evaluator));
+        hr().saveElectronicSignature(
+            id, QString(), QString::fromLatin1(SignatureDocumentType::evaluation), *png,
+            kDefaultSignerName, QString::fromLatin1(SignerRole::evaluator));
     } catch (const std::exception &e) {
         if (alive) MessageBar::show(this, errorText(e));
     }

@@ -5,7 +5,8 @@
 #include <QDialog>
 #include <QVBoxLayout>
 
-void FormDialogButtons::finish(QDialog &dialog, QLayout *form, const QString &yesLabel, int minimumWidth) {
+void FormDialogButtons::finish(QDialog &dialog, QLayout *form, const QString &yesLabel,
+                               int minimumWidth) {
     auto *column = new QVBoxLayout(&dialog);
     column->addLayout(form);
     // The house buttons of every question: "취소" rejects, the emphasised one accepts.

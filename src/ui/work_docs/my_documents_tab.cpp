@@ -40,10 +40,14 @@ struct KindRoute {
 };
 
 constexpr KindRoute kRoutes[] = {
-    {"CONTRACT", "계약서", "서명하기", "", 0},         {"CERTIFICATE", "증명서", nullptr, "", 0},
-    {"APPROVAL", "결재", "결재하기", "work", 7},       {"LEAVE", "휴가", nullptr, "work", 2},
-    {"PAYSLIP", "급여", nullptr, "payroll", 2},        {"SEVERANCE", "퇴직금", nullptr, "payroll", 5},
-    {"LEAVE_ALLOWANCE", "연차수당", nullptr, "payroll", 6}, {"YEAR_END", "연말정산", nullptr, "payroll", 4},
+    {"CONTRACT", "계약서", "서명하기", "", 0},
+    {"CERTIFICATE", "증명서", nullptr, "", 0},
+    {"APPROVAL", "결재", "결재하기", "work", 7},
+    {"LEAVE", "휴가", nullptr, "work", 2},
+    {"PAYSLIP", "급여", nullptr, "payroll", 2},
+    {"SEVERANCE", "퇴직금", nullptr, "payroll", 5},
+    {"LEAVE_ALLOWANCE", "연차수당", nullptr, "payroll", 6},
+    {"YEAR_END", "연말정산", nullptr, "payroll", 4},
     {"EVALUATION", "평가", "평가하기", "work", 5},
 };
 
@@ -64,7 +68,8 @@ QColor stateColor(const QString &state) {
 
 QString buttonText(const InboxDocument &entry) {
     const KindRoute *route = routeOf(entry.kind);
-    if (route && route->actionButton && entry.state == QLatin1String("ACTION")) return QString::fromUtf8(route->actionButton);
+    if (route && route->actionButton && entry.state == QLatin1String("ACTION"))
+        return QString::fromUtf8(route->actionButton);
     return QStringLiteral("보기");
 }
 
@@ -76,13 +81,16 @@ QLabel *plainLabel(const QString &text, QWidget *parent) {
 
 }  // namespace
 
-MyDocumentsTab::MyDocumentsTab(HrController &hr, QWidget *parent) : RefreshingPage(hr, parent), kind_(kAll) {
+MyDocumentsTab::MyDocumentsTab(HrController &hr, QWidget *parent)
+    : RefreshingPage(hr, parent), kind_(kAll) {
     setObjectName(QStringLiteral("myDocumentsTab"));
     // A certificate opens on its paper page over this tab.
     connect(this, &MyDocumentsTab::certificateRequested, this,
-            [this](qint64 employeeId, const QString &certType, const QString &purpose, const QString &submitTo) {
+            [this](qint64 employeeId, const QString &certType, const QString &purpose,
+                   const QString &submitTo) {
                 if (PageStack *stack = PageStack::of(this)) {
-                    stack->push(new CertificateScreen(this->hr(), employeeId, certType, purpose, submitTo));
+                    stack->push(
+                        new CertificateScreen(this->hr(), employeeId, certType, purpose, submitTo));
                 }
             });
     auto *column = new QVBoxLayout(this);
@@ -91,14 +99,17 @@ MyDocumentsTab::MyDocumentsTab(HrController &hr, QWidget *parent) : RefreshingPa
 
     auto *heading = plainLabel(QStringLiteral("내 문서"), this);
     heading->setFont(UiFonts::mediumTitle(QFont::Bold));
-    auto *intro = plainLabel(QStringLiteral("계약서, 증명서, 결재, 휴가, 급여명세서, 정산, 평가를 이 사원 기준으로 한곳에 모았습니다."), this);
+    auto *intro = plainLabel(QStringLiteral("계약서, 증명서, 결재, 휴가, 급여명세서, 정산, 평가를 "
+                                            "이 사원 기준으로 한곳에 모았습니다."),
+                             this);
     intro->setWordWrap(true);
     intro->setStyleSheet(QStringLiteral("color: %1;").arg(AppColors::current().textMuted.name()));
     column->addWidget(heading);
     column->addWidget(intro);
 
-    noEmployee_ = new EmptyState(ShellIcons::icon(ShellIcon::workspace), QStringLiteral("문서를 볼 사원이 없습니다."),
-                                 std::nullopt, nullptr, true, this);
+    noEmployee_ = new EmptyState(ShellIcons::icon(ShellIcon::workspace),
+                                 QStringLiteral("문서를 볼 사원이 없습니다."), std::nullopt,
+                                 nullptr, true, this);
     column->addWidget(noEmployee_, 0, Qt::AlignHCenter);
 
     // Everything below the heading needs an employee.
@@ -118,8 +129,10 @@ MyDocumentsTab::MyDocumentsTab(HrController &hr, QWidget *parent) : RefreshingPa
 
     const AppColors &colors = AppColors::current();
     // The all-documents figure keeps the page's own text colour.
-    const std::pair<const char *, std::optional<QColor>> counts[] = {
-        {"전체 문서", std::nullopt}, {"조치 필요", colors.danger}, {"진행", colors.warning}, {"완료", colors.success}};
+    const std::pair<const char *, std::optional<QColor>> counts[] = {{"전체 문서", std::nullopt},
+                                                                     {"조치 필요", colors.danger},
+                                                                     {"진행", colors.warning},
+                                                                     {"완료", colors.success}};
     auto *countRow = new QHBoxLayout;
     for (const auto &[label, color] : counts) {
         auto *card = new QFrame(body_);
@@ -143,12 +156,13 @@ MyDocumentsTab::MyDocumentsTab(HrController &hr, QWidget *parent) : RefreshingPa
     band_->setWordWrap(true);
     QColor tint = colors.danger;
     tint.setAlphaF(0.08);
-    band_->setStyleSheet(QStringLiteral("background: rgba(%1,%2,%3,%4); color: %5; font-weight: bold; padding: 8px;")
-                             .arg(tint.red())
-                             .arg(tint.green())
-                             .arg(tint.blue())
-                             .arg(tint.alphaF())
-                             .arg(colors.danger.name()));
+    band_->setStyleSheet(
+        QStringLiteral("background: rgba(%1,%2,%3,%4); color: %5; font-weight: bold; padding: 8px;")
+            .arg(tint.red())
+            .arg(tint.green())
+            .arg(tint.blue())
+            .arg(tint.alphaF())
+            .arg(colors.danger.name()));
     inner->addWidget(band_);
 
     auto *chipRow = new QHBoxLayout;
@@ -164,7 +178,8 @@ MyDocumentsTab::MyDocumentsTab(HrController &hr, QWidget *parent) : RefreshingPa
         chipRow->addWidget(button);
     };
     addChip(kAll, QStringLiteral("전체"));
-    for (const KindRoute &route : kRoutes) addChip(QString::fromLatin1(route.kind), QString::fromUtf8(route.chip));
+    for (const KindRoute &route : kRoutes)
+        addChip(QString::fromLatin1(route.kind), QString::fromUtf8(route.chip));
     chipRow->addStretch(1);
     inner->addLayout(chipRow);
 
@@ -174,7 +189,8 @@ MyDocumentsTab::MyDocumentsTab(HrController &hr, QWidget *parent) : RefreshingPa
     list_ = new WorkCardList(cards_, WorkCardList::Height::scrolls, body_);
     list_->setObjectName(QStringLiteral("myDocumentsList"));
     inner->addWidget(list_, 1);
-    nothingShown_ = new EmptyState(ShellIcons::icon(ShellIcon::workspace), QStringLiteral("이 사원에게 모을 문서가 없습니다."),
+    nothingShown_ = new EmptyState(ShellIcons::icon(ShellIcon::workspace),
+                                   QStringLiteral("이 사원에게 모을 문서가 없습니다."),
                                    std::nullopt, nullptr, true, body_);
     inner->addWidget(nothingShown_, 0, Qt::AlignHCenter);
     inner->addStretch(0);
@@ -183,9 +199,11 @@ MyDocumentsTab::MyDocumentsTab(HrController &hr, QWidget *parent) : RefreshingPa
         employeeId_ = id;
         refreshNow();
     });
-    connect(chips_, &QButtonGroup::buttonClicked, this,
-            [this](QAbstractButton *button) { run([this, button] { setKindFilter(button->property("kind").toString()); }); });
-    connect(list_->cards(), &WorkCardDelegate::actionClicked, this, [this](int row, const QString &) { run([this, row] { open(row); }); });
+    connect(chips_, &QButtonGroup::buttonClicked, this, [this](QAbstractButton *button) {
+        run([this, button] { setKindFilter(button->property("kind").toString()); });
+    });
+    connect(list_->cards(), &WorkCardDelegate::actionClicked, this,
+            [this](int row, const QString &) { run([this, row] { open(row); }); });
     refreshNow();
 }
 
@@ -198,13 +216,16 @@ void MyDocumentsTab::refresh() {
     HrStore &store = hr().store();
     const std::vector<Employee> people = store.ops().employees(QString(), kAll);
     // The chosen employee falls back to the first listed one when none is chosen or he is gone.
-    const bool stillListed = employeeId_ && std::any_of(people.begin(), people.end(), [this](const Employee &e) {
-                                 return e.id == *employeeId_;
-                             });
-    if (!stillListed) employeeId_ = people.empty() ? std::nullopt : std::optional<qint64>(people.front().id);
+    const bool stillListed =
+        employeeId_ && std::any_of(people.begin(), people.end(),
+                                   [this](const Employee &e) { return e.id == *employeeId_; });
+    if (!stillListed)
+        employeeId_ = people.empty() ? std::nullopt : std::optional<qint64>(people.front().id);
 
     QList<ChoicePicker::Choice> choices;
-    for (const Employee &employee : people) choices.append({employee.id, employee.name + QStringLiteral("  ·  ") + employee.employeeNo});
+    for (const Employee &employee : people)
+        choices.append(
+            {employee.id, employee.name + QStringLiteral("  ·  ") + employee.employeeNo});
     employee_->setChoices(choices, employeeId_);
 
     entries_.clear();
@@ -212,7 +233,8 @@ void MyDocumentsTab::refresh() {
     if (employeeId_) {
         const QSet<QString> disabled = hr().disabledFeatureGroups();
         for (InboxDocument &entry : collectInbox(store, *employeeId_)) {
-            if (FeatureFlags::inboxKindOn(disabled, entry.kind)) entries_.push_back(std::move(entry));
+            if (FeatureFlags::inboxKindOn(disabled, entry.kind))
+                entries_.push_back(std::move(entry));
         }
     }
     for (const InboxDocument &entry : entries_) {
@@ -220,17 +242,23 @@ void MyDocumentsTab::refresh() {
     }
 
     const auto inState = [this](const char *state) {
-        return std::count_if(entries_.begin(), entries_.end(), [state](const InboxDocument &e) { return e.state == QLatin1String(state); });
+        return std::count_if(entries_.begin(), entries_.end(), [state](const InboxDocument &e) {
+            return e.state == QLatin1String(state);
+        });
     };
     const qint64 action = inState("ACTION");
     figures_[0]->setText(QString::number(entries_.size()));
     figures_[1]->setText(QString::number(action));
     figures_[2]->setText(QString::number(inState("SIGNED")));
     figures_[3]->setText(QString::number(inState("DONE")));
-    band_->setText(QStringLiteral("⚠  서명이 필요한 계약이나 결재·평가가 %1건 있습니다. 아래 목록에서 확인하세요.").arg(action));
+    band_->setText(
+        QStringLiteral(
+            "⚠  서명이 필요한 계약이나 결재·평가가 %1건 있습니다. 아래 목록에서 확인하세요.")
+            .arg(action));
     band_->setVisible(action > 0);
 
-    for (QAbstractButton *button : chips_->buttons()) button->setChecked(button->property("kind").toString() == kind_);
+    for (QAbstractButton *button : chips_->buttons())
+        button->setChecked(button->property("kind").toString() == kind_);
     count_->setText(QStringLiteral("문서 목록 (%1건)").arg(shown_.size()));
 
     std::vector<WorkCard> cards;
@@ -259,8 +287,9 @@ void MyDocumentsTab::open(int row) {
         return;
     }
     if (entry.kind == QLatin1String("CERTIFICATE")) {
-        Q_EMIT certificateRequested(entry.employeeId, entry.certType.value_or(QStringLiteral("EMPLOYMENT")),
-                                  entry.purpose.value_or(QStringLiteral("은행 제출")), QString());
+        Q_EMIT certificateRequested(entry.employeeId,
+                                    entry.certType.value_or(QStringLiteral("EMPLOYMENT")),
+                                    entry.purpose.value_or(QStringLiteral("은행 제출")), QString());
         return;
     }
     const KindRoute *route = routeOf(entry.kind);

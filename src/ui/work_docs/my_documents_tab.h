@@ -51,7 +51,8 @@ Q_SIGNALS:
     // The contract preview and the certificate screen are pages pushed over the current one;
     // whoever owns the page stack answers these.
     void contractRequested(qint64 contractId);
-    void certificateRequested(qint64 employeeId, const QString &certType, const QString &purpose, const QString &submitTo);
+    void certificateRequested(qint64 employeeId, const QString &certType, const QString &purpose,
+                              const QString &submitTo);
 
 protected:
     void refresh() override;

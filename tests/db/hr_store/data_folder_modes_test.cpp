@@ -27,7 +27,8 @@ int modeOf(const QString &path) {
 // Every name in the folder with its mode.
 std::map<QString, int> modesIn(const QString &folder) {
     std::map<QString, int> modes;
-    for (const QString &name : QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
+    for (const QString &name :
+         QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
         modes[name] = modeOf(QDir(folder).filePath(name));
     }
     return modes;
@@ -39,7 +40,8 @@ class DataFolderModesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         savedMask = ::umask(0);
-        folder = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(QStringLiteral("pelmora"));
+        folder = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                     .filePath(QStringLiteral("pelmora"));
         QDir(folder).removeRecursively();
     }
     void TearDown() override { ::umask(savedMask); }
@@ -49,13 +51,15 @@ protected:
         AppearanceConfigService().save(AppearanceConfig::fileDefault());
         store.open();
         store.ops().putSetting(QStringLiteral("pay_day"), QStringLiteral("25"));
-        store.vault().upsertIdentity(testsupport::koreanIdentity(1, QStringLiteral("900101-1234567")));
+        store.vault().upsertIdentity(
+            testsupport::koreanIdentity(1, QStringLiteral("900101-1234567")));
     }
     void expectPrivate() {
         EXPECT_EQ(modeOf(folder), 0700);
         const std::map<QString, int> modes = modesIn(folder);
-        for (const char *name : {"hr_ops.db", "hr_ops.db-wal", "hr_ops.db-shm", "pii_vault.db", "pii_vault.db-wal",
-                                 "pii_vault.db-shm", "app_settings.json", "pelmora.lock"}) {
+        for (const char *name :
+             {"hr_ops.db", "hr_ops.db-wal", "hr_ops.db-shm", "pii_vault.db", "pii_vault.db-wal",
+              "pii_vault.db-shm", "app_settings.json", "pelmora.lock"}) {
             EXPECT_TRUE(modes.count(QString::fromLatin1(name))) << name << " is missing";
         }
         for (const auto &[name, mode] : modes) EXPECT_EQ(mode, 0600) << name.toStdString();
@@ -72,7 +76,8 @@ TEST_F(DataFolderModesTest, NewDataFolderAndEveryFileInItAreTheOwnersOnly) {
     expectPrivate();
 
     // A restore brings its files in through the journal and staging names: they end private too.
-    const QString archive = QDir(testsupport::freshDir(QStringLiteral("out"))).filePath(QStringLiteral("b.zip"));
+    const QString archive =
+        QDir(testsupport::freshDir(QStringLiteral("out"))).filePath(QStringLiteral("b.zip"));
     store.backupToZip(archive);
     store.restoreFromZip(archive);
     store.vault().upsertIdentity(testsupport::koreanIdentity(2, QStringLiteral("910202-2345678")));

@@ -12,8 +12,10 @@
 
 void DocumentStoreTest::SetUp() {
     openStore(testsupport::freshDir(QStringLiteral("documentstore")));
-    departmentId_ = testsupport::insertDepartment(db(), QStringLiteral("T-HR"), QStringLiteral("인사팀"));
-    positionId_ = testsupport::insertPosition(db(), QStringLiteral("T-MGR"), QStringLiteral("대리"), 2);
+    departmentId_ =
+        testsupport::insertDepartment(db(), QStringLiteral("T-HR"), QStringLiteral("인사팀"));
+    positionId_ =
+        testsupport::insertPosition(db(), QStringLiteral("T-MGR"), QStringLiteral("대리"), 2);
 }
 
 qint64 DocumentStoreTest::addEmployee(const QString &employeeNo, const QString &name) {
@@ -60,7 +62,7 @@ void DocumentStoreTest::addSeverance(qint64 employeeId, const QString &kind,
 qint64 DocumentStoreTest::addPeriod(int year, int month, const QString &status) {
     const QString start = QStringLiteral("%1-%2-01").arg(year).arg(month, 2, 10, QLatin1Char('0'));
     const qint64 id = ops().payroll().insertPayrollPeriod(year, month, start, start.left(8) + "28",
-                                                start.left(8) + "25", std::nullopt);
+                                                          start.left(8) + "25", std::nullopt);
     ops().updatePeriodStatus(id, status);
     return id;
 }
@@ -72,11 +74,11 @@ qint64 DocumentStoreTest::addPayroll(qint64 periodId, qint64 employeeId, qint64 
     const qint64 id = db().lastInsertId();
     // Inserted out of kind order: the record must still list earnings before deductions.
     ops().payroll().insertPayrollItem(id, QStringLiteral("EMPLOYER"), QStringLiteral("NP_ER"),
-                            QStringLiteral("국민연금(회사)"), basePay / 20);
+                                      QStringLiteral("국민연금(회사)"), basePay / 20);
     ops().payroll().insertPayrollItem(id, QStringLiteral("DEDUCTION"), QStringLiteral("IT"),
-                            QStringLiteral("소득세"), basePay / 50);
+                                      QStringLiteral("소득세"), basePay / 50);
     ops().payroll().insertPayrollItem(id, QStringLiteral("ALLOWANCE"), QStringLiteral("BASE"),
-                            QStringLiteral("기본급"), basePay);
+                                      QStringLiteral("기본급"), basePay);
     ops().payroll().refreshPayrollTotals(id);
     return id;
 }

@@ -24,15 +24,18 @@ constexpr qint64 kGiB = 1024 * kMiB;
 // More than a restore streams through at any time, far less than any entry of the bombs.
 constexpr long long kMemoryBound = 256 * kMiB;
 
-const QByteArray kManifest = QByteArrayLiteral(R"({"app": "pelmora", "createdAt": "2025-07-31T18:05:09"})");
-const QString kCannotOpen = QStringLiteral("백업을 열 수 없습니다. 예전 백업이면 그때 받아 둔 키 파일을 지정하세요.");
+const QByteArray kManifest =
+    QByteArrayLiteral(R"({"app": "pelmora", "createdAt": "2025-07-31T18:05:09"})");
+const QString kCannotOpen =
+    QStringLiteral("백업을 열 수 없습니다. 예전 백업이면 그때 받아 둔 키 파일을 지정하세요.");
 
 // Every file of the data folder, byte for byte, but the databases' shared-memory indexes, which
 // every checkpoint rewrites.
 std::map<QString, QByteArray> filesIn(const QString &folder) {
     std::map<QString, QByteArray> files;
     for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::Hidden)) {
-        if (!name.endsWith(QStringLiteral("-shm"))) files[name] = testsupport::fileBytes(QDir(folder).filePath(name));
+        if (!name.endsWith(QStringLiteral("-shm")))
+            files[name] = testsupport::fileBytes(QDir(folder).filePath(name));
     }
     return files;
 }
@@ -45,8 +48,10 @@ protected:
         const qint64 id = store->ops().insertEmployee(testsupport::regularEmployee(
             QStringLiteral("E001"), QStringLiteral("김하늘"), store->ops().departments().front().id,
             store->ops().positions().front().id, QStringLiteral("2024-01-02")));
-        store->vault().upsertIdentity(testsupport::koreanIdentity(id, QStringLiteral("900101-1234567")));
-        good = BackupArchive::decode(testsupport::fileBytes(store->backupToZip(scratchFile(QStringLiteral("good.zip")))));
+        store->vault().upsertIdentity(
+            testsupport::koreanIdentity(id, QStringLiteral("900101-1234567")));
+        good = BackupArchive::decode(
+            testsupport::fileBytes(store->backupToZip(scratchFile(QStringLiteral("good.zip")))));
     }
 
     QString scratchFile(const QString &name) const { return QDir(scratch).filePath(name); }
@@ -62,7 +67,13 @@ protected:
     void expectRefusedInBoundedMemory(const QString &archive, const QString &message) {
         store->close();
         const QString folder = QDir(documents).filePath(QStringLiteral("pelmora"));
-        enum { kRefusedAsExpected = 0, kOtherRefusal = 1, kRestored = 2, kTooMuchMemory = 3, kFilesChanged = 4 };
+        enum {
+            kRefusedAsExpected = 0,
+            kOtherRefusal = 1,
+            kRestored = 2,
+            kTooMuchMemory = 3,
+            kFilesChanged = 4
+        };
         const int outcome = forkedchild::run([&] {
             HrStore child(keys, documents);
             child.open();
@@ -97,32 +108,36 @@ protected:
 // entries declare, before a byte is written.
 TEST_F(HostileArchiveTest, BombBeyondTheRestoreLimitIsRefusedBeforeAnythingIsWritten) {
     const qint64 bomb = 1600 * kMiB;
-    const QString archive = archiveOf(
-        ziptest::makeZipByHand({{QStringLiteral("manifest.json"), kManifest}},
-                               {{QStringLiteral("hr_ops.db"), bomb}, {QStringLiteral("pii_vault.db"), bomb}}),
-        QStringLiteral("bomb.zip"));
+    const QString archive =
+        archiveOf(ziptest::makeZipByHand({{QStringLiteral("manifest.json"), kManifest}},
+                                         {{QStringLiteral("hr_ops.db"), bomb},
+                                          {QStringLiteral("pii_vault.db"), bomb}}),
+                  QStringLiteral("bomb.zip"));
     EXPECT_LT(QFileInfo(archive).size(), 32 * kMiB);
     expectRefusedInBoundedMemory(
-        archive, QStringLiteral("백업의 압축을 풀면 3200 MB나 되어 복구할 수 없습니다. 복구할 수 있는 자료는 모두 합쳐 3072 MB까지입니다."));
+        archive, QStringLiteral("백업의 압축을 풀면 3200 MB나 되어 복구할 수 없습니다. 복구할 수 "
+                                "있는 자료는 모두 합쳐 3072 MB까지입니다."));
 }
 
 // Within the limits, but the vault is a gigabyte of zeros: its first pages do not open, so it is
 // refused before the rest of it, or the operations file, is written out.
 TEST_F(HostileArchiveTest, VaultWhoseFirstPagesDoNotOpenIsRefusedBeforeTheRestIsStaged) {
-    const QString archive = archiveOf(
-        ziptest::makeZipByHand({{QStringLiteral("manifest.json"), kManifest}, {QStringLiteral("hr_ops.db"), good.opsBytes}},
-                               {{QStringLiteral("pii_vault.db"), kGiB}}),
-        QStringLiteral("zeros.zip"));
+    const QString archive =
+        archiveOf(ziptest::makeZipByHand({{QStringLiteral("manifest.json"), kManifest},
+                                          {QStringLiteral("hr_ops.db"), good.opsBytes}},
+                                         {{QStringLiteral("pii_vault.db"), kGiB}}),
+                  QStringLiteral("zeros.zip"));
     expectRefusedInBoundedMemory(archive, kCannotOpen);
 }
 
 TEST_F(HostileArchiveTest, ArchivesThatAnotherReaderWouldReadDifferentlyAreRefused) {
     BackupBundle otherVault = good;
     otherVault.vaultBytes = QByteArray(good.vaultBytes.size(), 'v');
-    const QByteArray twice = ziptest::makeZipByHand({{QStringLiteral("manifest.json"), kManifest},
-                                                     {QStringLiteral("hr_ops.db"), good.opsBytes},
-                                                     {QStringLiteral("pii_vault.db"), good.vaultBytes},
-                                                     {QStringLiteral("pii_vault.db"), otherVault.vaultBytes}});
+    const QByteArray twice =
+        ziptest::makeZipByHand({{QStringLiteral("manifest.json"), kManifest},
+                                {QStringLiteral("hr_ops.db"), good.opsBytes},
+                                {QStringLiteral("pii_vault.db"), good.vaultBytes},
+                                {QStringLiteral("pii_vault.db"), otherVault.vaultBytes}});
     const QString duplicate =
         QStringLiteral("백업에 같은 이름의 항목(pii_vault.db)이 둘 이상 있어 읽을 수 없습니다.");
     expectRefusedInBoundedMemory(archiveOf(twice, QStringLiteral("twice.zip")), duplicate);
@@ -137,8 +152,9 @@ TEST_F(HostileArchiveTest, ArchivesThatAnotherReaderWouldReadDifferentlyAreRefus
     // An operations entry that inflates to more than it declares.
     QByteArray understated = BackupArchive::encode(good);
     ziptest::setDeclaredSize(understated, "hr_ops.db", quint32(good.opsBytes.size() - 1));
-    expectRefusedInBoundedMemory(archiveOf(understated, QStringLiteral("understated.zip")),
-                                 QStringLiteral("백업의 hr_ops.db 항목이 손상되어 읽을 수 없습니다."));
+    expectRefusedInBoundedMemory(
+        archiveOf(understated, QStringLiteral("understated.zip")),
+        QStringLiteral("백업의 hr_ops.db 항목이 손상되어 읽을 수 없습니다."));
 }
 
 TEST_F(HostileArchiveTest, ArchiveIsWeighedAgainstTheFreeDiskSpace) {
@@ -150,7 +166,9 @@ TEST_F(HostileArchiveTest, ArchiveIsWeighedAgainstTheFreeDiskSpace) {
         archive.requireRoom(needed - 1);
         ADD_FAILURE() << "no room was asked for";
     } catch (const FileSystemError &e) {
-        EXPECT_TRUE(e.message().startsWith(QStringLiteral("디스크 공간이 부족해 복구할 수 없습니다."))) << e.what();
+        EXPECT_TRUE(
+            e.message().startsWith(QStringLiteral("디스크 공간이 부족해 복구할 수 없습니다.")))
+            << e.what();
     }
 }
 

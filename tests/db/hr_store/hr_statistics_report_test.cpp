@@ -29,16 +29,22 @@ TEST_F(HrStatisticsReportTest, RealSnapshotRunsOverEveryYearWithPayMonths) {
     const qint64 first = addEmployee(QStringLiteral("E001"), QStringLiteral("홍길동"));
     addEmployee(QStringLiteral("E002"), QStringLiteral("김철수"));
     // 90 days back is inside the window, 91 days back is not.
-    for (const auto &[daysBack, status] : {std::pair{90, "LATE"}, std::pair{91, "ABSENT"}, std::pair{0, "NORMAL"}}) {
-        db().exec(QStringLiteral("INSERT INTO attendance_records (employee_id, work_date, work_minutes, overtime_minutes, "
-                                 "night_minutes, late_minutes, status) VALUES (?, ?, 0, 0, 0, 0, ?)"),
-                  {first, now.date().addDays(-daysBack).toString(Qt::ISODate), QString::fromLatin1(status)});
+    for (const auto &[daysBack, status] :
+         {std::pair{90, "LATE"}, std::pair{91, "ABSENT"}, std::pair{0, "NORMAL"}}) {
+        db().exec(
+            QStringLiteral("INSERT INTO attendance_records (employee_id, work_date, work_minutes, "
+                           "overtime_minutes, "
+                           "night_minutes, late_minutes, status) VALUES (?, ?, 0, 0, 0, 0, ?)"),
+            {first, now.date().addDays(-daysBack).toString(Qt::ISODate),
+             QString::fromLatin1(status)});
     }
-    const qint64 sales = testsupport::insertDepartment(db(), QStringLiteral("T-SALES"), QStringLiteral("영업팀"));
+    const qint64 sales =
+        testsupport::insertDepartment(db(), QStringLiteral("T-SALES"), QStringLiteral("영업팀"));
     testsupport::insertEmployee(db(), {.employeeNo = QStringLiteral("E003"),
                                        .name = QStringLiteral("이퇴사"),
                                        .departmentId = sales,
-                                       .positionId = testsupport::insertPosition(db(), QStringLiteral("T-STAFF"), QStringLiteral("사원")),
+                                       .positionId = testsupport::insertPosition(
+                                           db(), QStringLiteral("T-STAFF"), QStringLiteral("사원")),
                                        .hireDate = QStringLiteral("2020-01-01"),
                                        .resignDate = QStringLiteral("2024-01-31"),
                                        .status = QStringLiteral("RESIGNED"),
@@ -47,7 +53,8 @@ TEST_F(HrStatisticsReportTest, RealSnapshotRunsOverEveryYearWithPayMonths) {
     testsupport::insertPayMonth(db(), 2023, 5, QStringLiteral("CONFIRMED"));
     testsupport::insertPayMonth(db(), 2026, 2, QStringLiteral("OPEN"));
 
-    const HrStatsSnapshot s = HrStatisticsReportService::buildRealSnapshot(now, store->ops(), store->work());
+    const HrStatsSnapshot s =
+        HrStatisticsReportService::buildRealSnapshot(now, store->ops(), store->work());
     ASSERT_EQ(s.months.size(), 3);
     EXPECT_EQ(s.months[0].month, QStringLiteral("2023-05"));
     EXPECT_EQ(s.months[1].month, QStringLiteral("2024-11"));
@@ -61,7 +68,8 @@ TEST_F(HrStatisticsReportTest, RealSnapshotRunsOverEveryYearWithPayMonths) {
     EXPECT_TRUE(s.departmentPay.isEmpty());
     ASSERT_EQ(s.attendance.size(), 2);
     EXPECT_EQ(s.attendance[0].count + s.attendance[1].count, 2);
-    for (const HrNamedValue &bucket : s.attendance) EXPECT_NE(bucket.name, attendanceStatusLabel(QStringLiteral("ABSENT")));
+    for (const HrNamedValue &bucket : s.attendance)
+        EXPECT_NE(bucket.name, attendanceStatusLabel(QStringLiteral("ABSENT")));
 }
 
 TEST_F(HrStatisticsReportTest, ReportLandsInTheFirstUsableFolderClosedToOthersAndNeverReplacesOne) {
@@ -70,28 +78,32 @@ TEST_F(HrStatisticsReportTest, ReportLandsInTheFirstUsableFolderClosedToOthersAn
     QFile blocker(base.filePath(QStringLiteral("blocker")));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    const QStringList candidates{base.filePath(QStringLiteral("blocker/GRAPH")), base.filePath(QStringLiteral("data/Pelmora/GRAPH"))};
+    const QStringList candidates{base.filePath(QStringLiteral("blocker/GRAPH")),
+                                 base.filePath(QStringLiteral("data/Pelmora/GRAPH"))};
     const AppColors &colours = AppTheme::presetById(QStringLiteral("velmit"));
 
-    const HrStatisticsReport first =
-        HrStatisticsReportService::generate(true, colours, store->ops(), store->work(), candidates, now);
-    const HrStatisticsReport second =
-        HrStatisticsReportService::generate(true, colours, store->ops(), store->work(), candidates, now);
+    const HrStatisticsReport first = HrStatisticsReportService::generate(
+        true, colours, store->ops(), store->work(), candidates, now);
+    const HrStatisticsReport second = HrStatisticsReportService::generate(
+        true, colours, store->ops(), store->work(), candidates, now);
     EXPECT_TRUE(first.isSample);
     const QFileInfo one(first.file);
     EXPECT_EQ(one.absolutePath(), QDir(candidates[1]).absolutePath());
-    EXPECT_EQ(one.fileName(), QStringLiteral("PELMORA_인사급여통계_HR-PAYROLL-STATISTICS_20260305_141502.html"));
-    EXPECT_EQ(QFileInfo(second.file).fileName(), QStringLiteral("PELMORA_인사급여통계_HR-PAYROLL-STATISTICS_20260305_141502_2.html"));
-    EXPECT_EQ(QFileInfo(candidates[1]).permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther |
-                                                        QFile::ExeGroup | QFile::ExeOther),
+    EXPECT_EQ(one.fileName(),
+              QStringLiteral("PELMORA_인사급여통계_HR-PAYROLL-STATISTICS_20260305_141502.html"));
+    EXPECT_EQ(QFileInfo(second.file).fileName(),
+              QStringLiteral("PELMORA_인사급여통계_HR-PAYROLL-STATISTICS_20260305_141502_2.html"));
+    EXPECT_EQ(QFileInfo(candidates[1]).permissions() &
+                  (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther |
+                   QFile::ExeGroup | QFile::ExeOther),
               QFile::Permissions());
     EXPECT_FALSE(QFile::exists(QDir(candidates[1]).filePath(QStringLiteral(".write_test"))));
     QFile page(first.file);
     ASSERT_TRUE(page.open(QIODevice::ReadOnly));
     EXPECT_TRUE(page.readAll().contains("\"allowSampleData\":true"));
 
-    const HrStatisticsReport real =
-        HrStatisticsReportService::generate(false, colours, store->ops(), store->work(), candidates, now);
+    const HrStatisticsReport real = HrStatisticsReportService::generate(
+        false, colours, store->ops(), store->work(), candidates, now);
     EXPECT_FALSE(real.isSample);
 }
 
@@ -104,22 +116,26 @@ TEST_F(HrStatisticsReportTest, NoUsableFolderIsOneSentenceWithTheLastFailure) {
         ReportFolder::resolve({base.filePath(QStringLiteral("blocker/GRAPH"))});
         FAIL() << "a folder under a file was accepted";
     } catch (const FileSystemError &error) {
-        EXPECT_TRUE(error.message().startsWith(QStringLiteral("GRAPH 폴더를 만들 수 없습니다. ("))) << error.message().toStdString();
+        EXPECT_TRUE(error.message().startsWith(QStringLiteral("GRAPH 폴더를 만들 수 없습니다. (")))
+            << error.message().toStdString();
         EXPECT_TRUE(error.message().endsWith(QLatin1Char(')')));
     }
     try {
         ReportFolder::resolve({});
         FAIL();
     } catch (const FileSystemError &error) {
-        EXPECT_EQ(error.message(), QStringLiteral("GRAPH 폴더를 만들 수 없습니다. (알 수 없는 오류)"));
+        EXPECT_EQ(error.message(),
+                  QStringLiteral("GRAPH 폴더를 만들 수 없습니다. (알 수 없는 오류)"));
     }
     // The user's own data folder first; never the program's folder.
     const QStringList standard = ReportFolder::standardCandidates();
     ASSERT_FALSE(standard.isEmpty());
     EXPECT_EQ(standard.front(),
-              QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)).filePath(QStringLiteral("Pelmora/GRAPH")));
+              QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+                  .filePath(QStringLiteral("Pelmora/GRAPH")));
     for (const QString &candidate : standard) {
-        EXPECT_FALSE(candidate.startsWith(QCoreApplication::applicationDirPath())) << candidate.toStdString();
+        EXPECT_FALSE(candidate.startsWith(QCoreApplication::applicationDirPath()))
+            << candidate.toStdString();
     }
 }
 

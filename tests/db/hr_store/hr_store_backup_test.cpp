@@ -46,7 +46,8 @@ void writeFile(const QString &path, const QByteArray &bytes) {
 }
 
 // A database file built by hand and returned as the bytes an archive entry would carry.
-QByteArray databaseBytes(const QString &path, const std::function<void(SqliteConnection &)> &build) {
+QByteArray databaseBytes(const QString &path,
+                         const std::function<void(SqliteConnection &)> &build) {
     QFile::remove(path);
     {
         SqliteConnection db(path);
@@ -119,9 +120,7 @@ protected:
     }
 
     // The bundle of a fresh backup, for building archives with one entry changed.
-    BackupBundle bundleOfKim() {
-        return BackupArchive::decode(readFile(backupOfKim()));
-    }
+    BackupBundle bundleOfKim() { return BackupArchive::decode(readFile(backupOfKim())); }
     QString archiveOf(const BackupBundle &bundle, const QString &name) {
         const QString path = scratchFile(name);
         writeFile(path, BackupArchive::encode(bundle));
@@ -130,10 +129,12 @@ protected:
 
     // A vault as older installations left it: keyed with a raw 64-digit key.
     QByteArray legacyVaultBytes() {
-        return databaseBytes(scratchFile(QStringLiteral("legacy_vault.db")), [](SqliteConnection &db) {
-            testsupport::fillRawKeyedVault(db, kLegacyHex,
-                                           testsupport::koreanIdentity(1, QStringLiteral("800202-2345678")));
-        });
+        return databaseBytes(
+            scratchFile(QStringLiteral("legacy_vault.db")), [](SqliteConnection &db) {
+                testsupport::fillRawKeyedVault(
+                    db, kLegacyHex,
+                    testsupport::koreanIdentity(1, QStringLiteral("800202-2345678")));
+            });
     }
 
     QString scratch;
@@ -164,11 +165,12 @@ TEST_F(HrStoreBackupTest, BackupThenRestoreBringsBackTheBackedUpDataAndAppearanc
     addEmployee(QStringLiteral("E003"), QStringLiteral("박산"));
     addIdentity(kim, QStringLiteral("900101-7654321"));
     EXPECT_EQ(store->ops().employees().size(), 2u);
-    EXPECT_EQ(namesIn(dataFile(QString())),
-              (QStringList{QStringLiteral("app_settings.json"), QStringLiteral("hr_ops.db"),
-                           QStringLiteral("hr_ops.db-shm"), QStringLiteral("hr_ops.db-wal"),
-                           QStringLiteral("pelmora.lock"), QStringLiteral("pii_vault.db"),
-                           QStringLiteral("pii_vault.db-shm"), QStringLiteral("pii_vault.db-wal")}));
+    EXPECT_EQ(
+        namesIn(dataFile(QString())),
+        (QStringList{QStringLiteral("app_settings.json"), QStringLiteral("hr_ops.db"),
+                     QStringLiteral("hr_ops.db-shm"), QStringLiteral("hr_ops.db-wal"),
+                     QStringLiteral("pelmora.lock"), QStringLiteral("pii_vault.db"),
+                     QStringLiteral("pii_vault.db-shm"), QStringLiteral("pii_vault.db-wal")}));
     EXPECT_TRUE(namesIn(tmp).isEmpty());
     // A vault keyed with the passphrase needs no legacy key, so none was stored.
     EXPECT_FALSE(keys.read(VaultKeyService::entryName()).has_value());
@@ -220,7 +222,8 @@ TEST_F(HrStoreBackupTest, FailedBackupLeavesNoTemporaryFolderAndNoBackupMark) {
     addEmployee(QStringLiteral("E001"), QStringLiteral("김하늘"));
     // The target's parent is a file, so the archive cannot be written.
     writeFile(scratchFile(QStringLiteral("blocker")), "x");
-    EXPECT_THROW(store->backupToZip(scratchFile(QStringLiteral("blocker/backup.zip"))), FileSystemError);
+    EXPECT_THROW(store->backupToZip(scratchFile(QStringLiteral("blocker/backup.zip"))),
+                 FileSystemError);
     EXPECT_TRUE(namesIn(tmp).isEmpty());
     EXPECT_TRUE(store->ops().settingValue(QStringLiteral("last_backup_at")).isEmpty());
 }
@@ -233,7 +236,8 @@ TEST_F(HrStoreBackupTest, ArchiveReplacesAnEarlierFileAsOwnerOnly) {
     backupOfKim();
     EXPECT_EQ(permissionsOf(target), kOwnerOnly);
     EXPECT_EQ(BackupArchive::decode(readFile(target)).manifest.opsSchemaVersion, 21);
-    EXPECT_EQ(namesIn(scratchFile(QStringLiteral("out"))), QStringList{QStringLiteral("backup.zip")});
+    EXPECT_EQ(namesIn(scratchFile(QStringLiteral("out"))),
+              QStringList{QStringLiteral("backup.zip")});
 }
 
 // Every refused archive leaves the live files byte for byte as they were, the appearance file
@@ -273,9 +277,12 @@ TEST_F(HrStoreBackupTest, RefusedArchivesChangeNothing) {
     const std::vector<Case> cases{
         {"garbage operations entry", archiveOf(garbageOps, "garbage.zip"), std::nullopt, damaged},
         {"newer schema", archiveOf(newerSchema, "newer.zip"), std::nullopt,
-         QStringLiteral("이 백업은 더 새 버전의 프로그램에서 만든 것이라 이 버전에서는 복구할 수 없습니다.")},
-        {"legacy vault without its key", archiveOf(legacyVault, "legacy.zip"), std::nullopt, kCannotOpen},
-        {"legacy vault with another key", archiveOf(legacyVault, "legacy.zip"), kOtherHex, kCannotOpen},
+         QStringLiteral(
+             "이 백업은 더 새 버전의 프로그램에서 만든 것이라 이 버전에서는 복구할 수 없습니다.")},
+        {"legacy vault without its key", archiveOf(legacyVault, "legacy.zip"), std::nullopt,
+         kCannotOpen},
+        {"legacy vault with another key", archiveOf(legacyVault, "legacy.zip"), kOtherHex,
+         kCannotOpen},
         {"empty vault entry", archiveOf(emptyVault, "empty_vault.zip"), std::nullopt, kCannotOpen},
         {"no manifest", noManifest, std::nullopt,
          QStringLiteral("백업에 manifest.json 이(가) 없습니다.")},
@@ -295,7 +302,8 @@ TEST_F(HrStoreBackupTest, RefusedArchivesChangeNothing) {
         EXPECT_TRUE(liveBytes() == before);
         EXPECT_EQ(readFile(dataFile(QStringLiteral("app_settings.json"))), kSettingsLater);
         EXPECT_FALSE(keys.read(VaultKeyService::entryName()).has_value());
-        EXPECT_EQ(employeeNames(), (QStringList{QStringLiteral("김하늘"), QStringLiteral("이바다")}));
+        EXPECT_EQ(employeeNames(),
+                  (QStringList{QStringLiteral("김하늘"), QStringLiteral("이바다")}));
         EXPECT_EQ(store->status().identityCount, 1);
         EXPECT_EQ(namesIn(dataFile(QString())).filter(QStringLiteral("restor")), QStringList{});
         EXPECT_TRUE(namesIn(tmp).isEmpty());
@@ -306,9 +314,10 @@ TEST_F(HrStoreBackupTest, RefusedArchivesChangeNothing) {
 // ladder refuses. The previous files, key entry and appearance file come back.
 TEST_F(HrStoreBackupTest, FailedOpenAfterTheSwapPutsThePreviousDataBack) {
     BackupBundle bundle = bundleOfKim();
-    bundle.opsBytes = databaseBytes(scratchFile(QStringLiteral("foreign.db")), [](SqliteConnection &db) {
-        db.exec(QStringLiteral("CREATE TABLE employees (x INTEGER)"));
-    });
+    bundle.opsBytes =
+        databaseBytes(scratchFile(QStringLiteral("foreign.db")), [](SqliteConnection &db) {
+            db.exec(QStringLiteral("CREATE TABLE employees (x INTEGER)"));
+        });
     const QString archive = archiveOf(bundle, "foreign.zip");
     addEmployee(QStringLiteral("E002"), QStringLiteral("이바다"));
     writeFile(dataFile(QStringLiteral("app_settings.json")), kSettingsLater);
@@ -338,19 +347,21 @@ TEST_F(HrStoreBackupTest, OldArchiveOpensWithItsKeyAndIsConvertedAtTheReopen) {
         std::optional<QString> keyText;
     };
     const std::vector<Case> cases{
-        {"key typed in capitals with blanks", typed, QStringLiteral("  ") + kLegacyHex.toUpper() + QStringLiteral("\n")},
+        {"key typed in capitals with blanks", typed,
+         QStringLiteral("  ") + kLegacyHex.toUpper() + QStringLiteral("\n")},
         {"key carried in the archive", carried, std::nullopt},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.label);
-        const RestoreReport report = store->restoreFromZip(archiveOf(c.bundle, "old.zip"), c.keyText);
+        const RestoreReport report =
+            store->restoreFromZip(archiveOf(c.bundle, "old.zip"), c.keyText);
         EXPECT_EQ(report.employeeCount, 1);
         EXPECT_EQ(store->vault().identity(1)->nationalId, QStringLiteral("800202-2345678"));
         // Converted to the passphrase, so the key has nothing left to open.
         EXPECT_FALSE(keys.read(VaultKeyService::entryName()).has_value());
         store->close();
-        OpenedVault reopened =
-            VaultDatabase::openEncrypted(dataFile(QStringLiteral("pii_vault.db")), VaultPassphrase::current());
+        OpenedVault reopened = VaultDatabase::openEncrypted(
+            dataFile(QStringLiteral("pii_vault.db")), VaultPassphrase::current());
         EXPECT_FALSE(reopened.migratedFromLegacyKey);
         reopened.db->close();
         store->open();
@@ -373,7 +384,8 @@ TEST_F(HrStoreBackupTest, VaultKeyExportNeedsAStoredLegacyKey) {
     EXPECT_EQ(store->exportVaultKey(target), target);
     EXPECT_EQ(permissionsOf(target), kOwnerOnly);
     EXPECT_EQ(VaultKeyExport::decode(readFile(target)), kLegacyHex);
-    EXPECT_EQ(namesIn(scratchFile(QStringLiteral("keys"))), QStringList{QStringLiteral("vault.key.json")});
+    EXPECT_EQ(namesIn(scratchFile(QStringLiteral("keys"))),
+              QStringList{QStringLiteral("vault.key.json")});
 }
 
 }  // namespace

@@ -33,9 +33,9 @@ std::optional<QString> rowValue(const QList<DocumentKv> &rows, const QString &la
 
 TEST_F(CertificateDocumentTest, AnIssuedCertificateIsNumberedAndDrawnFromTheEmployee) {
     const qint64 employee = addEmployee(QStringLiteral("E001"), QStringLiteral("김재직"));
-    const qint64 issued = store->org().issueCertificate(
-        employee, QStringLiteral("EMPLOYMENT"), QStringLiteral("은행 제출"), QString(),
-        store->org().company());
+    const qint64 issued = store->org().issueCertificate(employee, QStringLiteral("EMPLOYMENT"),
+                                                        QStringLiteral("은행 제출"), QString(),
+                                                        store->org().company());
     const auto issues = store->org().certificates();
     ASSERT_EQ(issues.size(), 1u);
     EXPECT_EQ(issues[0].id, issued);
@@ -43,9 +43,9 @@ TEST_F(CertificateDocumentTest, AnIssuedCertificateIsNumberedAndDrawnFromTheEmpl
                                    QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) +
                                    QStringLiteral("-001"));
 
-    const auto document = store->certificateDocument(QStringLiteral("EMPLOYMENT"), employee,
-                                                     QStringLiteral("2025-03-10"),
-                                                     QStringLiteral("은행 제출"));
+    const auto document =
+        store->certificateDocument(QStringLiteral("EMPLOYMENT"), employee,
+                                   QStringLiteral("2025-03-10"), QStringLiteral("은행 제출"));
     ASSERT_TRUE(document);
     EXPECT_EQ(document->title, QStringLiteral("재직증명서"));
     EXPECT_EQ(document->employee.name, QStringLiteral("김재직"));
@@ -69,8 +69,9 @@ TEST_F(CertificateDocumentTest, CareersAndTheIssuerSignatureBelongToTheirKind) {
     career.endDate = QStringLiteral("2020-12-31");
     store->org().saveCareer(career);
     const QByteArray picture = png(Qt::black);
-    store->saveElectronicSignature(employee, QStringLiteral("CAREER"), QStringLiteral("CERTIFICATE"),
-                                   picture, QStringLiteral("대표"), QStringLiteral("ISSUER"));
+    store->saveElectronicSignature(employee, QStringLiteral("CAREER"),
+                                   QStringLiteral("CERTIFICATE"), picture, QStringLiteral("대표"),
+                                   QStringLiteral("ISSUER"));
 
     const auto careerDoc = store->certificateDocument(QStringLiteral("CAREER"), employee,
                                                       QStringLiteral("2025-03-10"), std::nullopt);
@@ -92,8 +93,8 @@ TEST_F(CertificateDocumentTest, CareersAndTheIssuerSignatureBelongToTheirKind) {
 TEST_F(CertificateDocumentTest, AResignationCertificateShowsTheFinalSettlementFirst) {
     const qint64 employee = addEmployee(QStringLiteral("E001"), QStringLiteral("박퇴직"));
     const auto amountShown = [&](const QString &kind) {
-        const auto doc = store->certificateDocument(kind, employee, QStringLiteral("2025-03-10"),
-                                                    std::nullopt);
+        const auto doc =
+            store->certificateDocument(kind, employee, QStringLiteral("2025-03-10"), std::nullopt);
         return rowValue(doc->rows, QStringLiteral("퇴직금 지급액"));
     };
 
@@ -125,7 +126,8 @@ TEST_F(ContractDocumentTest, AContractCarriesItsPartiesWageAndSignatures) {
     identity.nationality = QStringLiteral("KR");
     identity.nationalId = QStringLiteral("900101-1234567");
     store->vault().upsertIdentity(identity);
-    const qint64 contract = addContract(employee, QStringLiteral("C-2024"), QStringLiteral("2024-03-01"));
+    const qint64 contract =
+        addContract(employee, QStringLiteral("C-2024"), QStringLiteral("2024-03-01"));
     const QByteArray employeeInk = png(Qt::black);
     const QByteArray companyInk = png(Qt::blue);
     store->saveElectronicSignature(contract, QString(), QStringLiteral("CONTRACT"), employeeInk,
@@ -169,7 +171,8 @@ TEST_F(ContractDocumentTest, AllContractsComeNewestStartFirst) {
 
 QStringList labels(const QList<PayslipLine> &lines) {
     QStringList out;
-    for (const PayslipLine &line : lines) out << line.label + QLatin1Char('=') + QString::number(line.amount);
+    for (const PayslipLine &line : lines)
+        out << line.label + QLatin1Char('=') + QString::number(line.amount);
     return out;
 }
 
@@ -177,8 +180,8 @@ TEST_F(PayslipDocumentTest, AMonthsPayslipsComeFromItsStoredPayrolls) {
     // Inserted out of number order.
     const qint64 second = addEmployee(QStringLiteral("E002"), QStringLiteral("최명세"));
     const qint64 first = addEmployee(QStringLiteral("E001"), QStringLiteral("김명세"));
-    store->vault().upsertPrimaryBank(
-        testsupport::kookminAccount(first, QStringLiteral("110-123-456789"), QStringLiteral("김명세")));
+    store->vault().upsertPrimaryBank(testsupport::kookminAccount(
+        first, QStringLiteral("110-123-456789"), QStringLiteral("김명세")));
     const qint64 period = addPeriod(2025, 3, QStringLiteral("CONFIRMED"));
     const qint64 secondPayroll = addPayroll(period, second, 2'000'000);
     const qint64 firstPayroll = addPayroll(period, first, 3'000'000);
@@ -200,7 +203,8 @@ TEST_F(PayslipDocumentTest, AMonthsPayslipsComeFromItsStoredPayrolls) {
     EXPECT_EQ(payslips[0].netPay, 3'000'000 - 60'000);
     EXPECT_TRUE(labels(payslips[0].earnings).contains(QStringLiteral("기본급=3000000")));
     EXPECT_EQ(labels(payslips[0].deductions), QStringList{QStringLiteral("소득세=60000")});
-    EXPECT_EQ(labels(payslips[0].employerLines), QStringList{QStringLiteral("국민연금(회사)=150000")});
+    EXPECT_EQ(labels(payslips[0].employerLines),
+              QStringList{QStringLiteral("국민연금(회사)=150000")});
     ASSERT_TRUE(payslips[0].signature);
     EXPECT_EQ(payslips[0].signature->imagePng, receipt);
     EXPECT_FALSE(payslips[1].signature);
@@ -244,9 +248,12 @@ int pdfPages(const QString &path) {
 
 TEST_F(PayslipDocumentTest, SavingAMonthToAFolderWritesOnePdfPerEmployee) {
     const qint64 period = addPeriod(2025, 3, QStringLiteral("CONFIRMED"));
-    addPayroll(period, addEmployee(QStringLiteral("2025-001"), QStringLiteral("김 /철수")), 3'000'000);
-    addPayroll(period, addEmployee(QStringLiteral("2025-002"), QStringLiteral("이영희")), 2'500'000);
-    addPayroll(period, addEmployee(QStringLiteral("2025-003"), QStringLiteral("박민수")), 2'000'000);
+    addPayroll(period, addEmployee(QStringLiteral("2025-001"), QStringLiteral("김 /철수")),
+               3'000'000);
+    addPayroll(period, addEmployee(QStringLiteral("2025-002"), QStringLiteral("이영희")),
+               2'500'000);
+    addPayroll(period, addEmployee(QStringLiteral("2025-003"), QStringLiteral("박민수")),
+               2'000'000);
     const QString folder = testsupport::freshDir(QStringLiteral("payslips")) + "/2025-03";
     // An earlier run's file is replaced, and a folder in the place of one file blocks only it.
     QDir().mkpath(folder);
@@ -283,8 +290,9 @@ TEST_F(PayslipDocumentTest, NamesThatCleanAlikeStillGetAFileEach) {
     EXPECT_EQ(result.savedCount, 3);
     QStringList written = QDir(folder).entryList(QDir::Files);
     written.sort();
-    EXPECT_EQ(written, (QStringList{"E_1_김철수_202503_명세서.pdf", "E_1_김철수_202503_명세서_2.pdf",
-                                    "e_1_김철수_202503_명세서_3.pdf"}))
+    EXPECT_EQ(written,
+              (QStringList{"E_1_김철수_202503_명세서.pdf", "E_1_김철수_202503_명세서_2.pdf",
+                           "e_1_김철수_202503_명세서_3.pdf"}))
         << written.join(", ").toStdString();
 }
 
@@ -292,8 +300,10 @@ TEST_F(PayslipDocumentTest, OnlyAConfirmedMonthIsSavedToAFolder) {
     const QString folder = testsupport::freshDir(QStringLiteral("payslips"));
     EXPECT_STATE_ERROR(store->savePayslipsToFolder(folder, 4711), "급여월이 없습니다.");
     for (const char *status : {"OPEN", "CALCULATED"}) {
-        const qint64 period = addPeriod(2025, status[0] == 'O' ? 1 : 2, QString::fromLatin1(status));
-        addPayroll(period, addEmployee(QString::fromLatin1(status), QStringLiteral("김대기")), 1'000'000);
+        const qint64 period =
+            addPeriod(2025, status[0] == 'O' ? 1 : 2, QString::fromLatin1(status));
+        addPayroll(period, addEmployee(QString::fromLatin1(status), QStringLiteral("김대기")),
+                   1'000'000);
         EXPECT_STATE_ERROR(store->savePayslipsToFolder(folder, period),
                            "확정된 급여월만 폴더로 저장할 수 있습니다.");
     }

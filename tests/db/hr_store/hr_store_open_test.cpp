@@ -240,8 +240,8 @@ TEST_F(HrStoreOpenTest, UnreachableProtectedStoreDoesNotStopANormalStart) {
 
 TEST_F(HrStoreOpenTest, StoredSessionActorIsRestoredOnlyWhileActive) {
     store->open();
-    const qint64 actor = store->ops().ensureNamedActor(
-        QStringLiteral("정하늘"), [this] { return store->newPasswordSalt(); });
+    const qint64 actor = store->ops().ensureNamedActor(QStringLiteral("정하늘"),
+                                                       [this] { return store->newPasswordSalt(); });
     store->close();
 
     store->open();

@@ -21,9 +21,9 @@ TEST_F(SignatureTest, StoresThePictureWithItsHashInTheActorsName) {
     const qint64 actor = actAs(QStringLiteral("김담당"));
     const QByteArray picture = png(Qt::black);
 
-    const qint64 id = store->saveElectronicSignature(7, QString(), QStringLiteral("CONTRACT"),
-                                                     picture, QStringLiteral("이근로"),
-                                                     QStringLiteral("EMPLOYEE"));
+    const qint64 id =
+        store->saveElectronicSignature(7, QString(), QStringLiteral("CONTRACT"), picture,
+                                       QStringLiteral("이근로"), QStringLiteral("EMPLOYEE"));
 
     const auto back = ops().signatureOf(QStringLiteral("CONTRACT"), 7, QStringLiteral("EMPLOYEE"));
     ASSERT_TRUE(back);
@@ -40,9 +40,9 @@ TEST_F(SignatureTest, StoresThePictureWithItsHashInTheActorsName) {
                     {id}),
               actor);
 
-    const auto audit = db().queryOne(QStringLiteral(
-        "SELECT actor_user_id, entity_type, entity_id, detail FROM audit_logs "
-        "WHERE action = 'E_SIGN' ORDER BY id DESC LIMIT 1"));
+    const auto audit = db().queryOne(
+        QStringLiteral("SELECT actor_user_id, entity_type, entity_id, detail FROM audit_logs "
+                       "WHERE action = 'E_SIGN' ORDER BY id DESC LIMIT 1"));
     ASSERT_TRUE(audit);
     EXPECT_EQ(asInt((*audit)["actor_user_id"]), actor);
     EXPECT_EQ(asString((*audit)["entity_type"]), QStringLiteral("e_sign"));
@@ -91,7 +91,8 @@ QString signedDateOf(HrStore &store, qint64 contractId) {
 
 TEST_F(SignatureTest, AContractSignedByBothPartiesGetsTodayOnce) {
     const qint64 employee = addEmployee(QStringLiteral("E001"), QStringLiteral("이근로"));
-    const qint64 contract = addContract(employee, QStringLiteral("C-1"), QStringLiteral("2025-01-01"));
+    const qint64 contract =
+        addContract(employee, QStringLiteral("C-1"), QStringLiteral("2025-01-01"));
     const QString today = WorkTime::today();
 
     store->saveElectronicSignature(contract, QString(), QStringLiteral("CONTRACT"), png(Qt::black),
@@ -117,8 +118,8 @@ TEST_F(SignatureTest, AContractSignedByBothPartiesGetsTodayOnce) {
 
 TEST_F(SignatureTest, ABlankSigningDateCountsAsEmpty) {
     const qint64 employee = addEmployee(QStringLiteral("E001"), QStringLiteral("이근로"));
-    const qint64 blank =
-        addContract(employee, QStringLiteral("C-1"), QStringLiteral("2025-01-01"), QStringLiteral("  "));
+    const qint64 blank = addContract(employee, QStringLiteral("C-1"), QStringLiteral("2025-01-01"),
+                                     QStringLiteral("  "));
     for (const char *role : {"COMPANY", "EMPLOYEE"}) {
         store->saveElectronicSignature(blank, QString(), QStringLiteral("CONTRACT"), png(Qt::black),
                                        QStringLiteral("서명자"), QString::fromLatin1(role));

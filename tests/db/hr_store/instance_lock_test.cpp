@@ -28,7 +28,9 @@ protected:
         first.open();
         first.close();
     }
-    QString dataFile(const QString &name) const { return QDir(documents).filePath(QStringLiteral("pelmora/") + name); }
+    QString dataFile(const QString &name) const {
+        return QDir(documents).filePath(QStringLiteral("pelmora/") + name);
+    }
 
     MemoryProtectedStore keys;
     QString documents;

@@ -47,9 +47,12 @@ struct Seen {
 class RestoreCrashTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        oldFolder = dataFolderOf(QStringLiteral("김하늘"), QStringLiteral("900101-1234567"), kOldSettings);
-        const QString newFolder = dataFolderOf(QStringLiteral("이바다"), QStringLiteral("850505-2345678"), kNewSettings);
-        archive = QDir(testsupport::freshDir(QStringLiteral("archive"))).filePath(QStringLiteral("backup.zip"));
+        oldFolder =
+            dataFolderOf(QStringLiteral("김하늘"), QStringLiteral("900101-1234567"), kOldSettings);
+        const QString newFolder =
+            dataFolderOf(QStringLiteral("이바다"), QStringLiteral("850505-2345678"), kNewSettings);
+        archive = QDir(testsupport::freshDir(QStringLiteral("archive")))
+                      .filePath(QStringLiteral("backup.zip"));
         {
             HrStore source(keys, QFileInfo(newFolder).absolutePath());
             source.open();
@@ -60,15 +63,17 @@ protected:
     }
 
     // Documents/pelmora with the one employee, closed.
-    QString dataFolderOf(const QString &name, const QString &nationalId, const QByteArray &settings) {
+    QString dataFolderOf(const QString &name, const QString &nationalId,
+                         const QByteArray &settings) {
         const QString documents = testsupport::freshDir(QStringLiteral("documents"));
         HrStore store(keys, documents);
         store.open();
         const qint64 id = store.ops().insertEmployee(testsupport::regularEmployee(
-            QStringLiteral("E001"), name, store.ops().departments().front().id, store.ops().positions().front().id,
-            QStringLiteral("2024-01-02")));
+            QStringLiteral("E001"), name, store.ops().departments().front().id,
+            store.ops().positions().front().id, QStringLiteral("2024-01-02")));
         store.vault().upsertIdentity(testsupport::koreanIdentity(id, nationalId));
-        testsupport::putFile(QDir(documents).filePath(QStringLiteral("pelmora/app_settings.json")), settings);
+        testsupport::putFile(QDir(documents).filePath(QStringLiteral("pelmora/app_settings.json")),
+                             settings);
         store.close();
         return QDir(documents).filePath(QStringLiteral("pelmora"));
     }
@@ -130,12 +135,16 @@ protected:
         const std::vector<Employee> employees = store.ops().employees();
         if (employees.size() == 1) {
             seen.name = employees.front().name;
-            const std::optional<PiiIdentity> identity = store.vault().identity(employees.front().id);
-            seen.nationalId = identity ? identity->nationalId.value_or(QString()) : QStringLiteral("(none)");
+            const std::optional<PiiIdentity> identity =
+                store.vault().identity(employees.front().id);
+            seen.nationalId =
+                identity ? identity->nationalId.value_or(QString()) : QStringLiteral("(none)");
         }
-        seen.settings = contentOf(QDir(documents).filePath(QStringLiteral("pelmora/app_settings.json")));
-        const QStringList left = QDir(QDir(documents).filePath(QStringLiteral("pelmora")))
-                                     .entryList({"*restor*", "*.tmp-*", "*.partial"}, QDir::Files | QDir::Hidden);
+        seen.settings =
+            contentOf(QDir(documents).filePath(QStringLiteral("pelmora/app_settings.json")));
+        const QStringList left =
+            QDir(QDir(documents).filePath(QStringLiteral("pelmora")))
+                .entryList({"*restor*", "*.tmp-*", "*.partial"}, QDir::Files | QDir::Hidden);
         if (seen != oldSeen && seen != newSeen) return kMixed;
         if (!left.isEmpty()) return kLeftOver;
         return seen == oldSeen ? kOld : kNew;
@@ -144,8 +153,10 @@ protected:
     // Stops a restore from `from` before each of its file steps in turn, each on a fresh copy of
     // the old data folder, runs `afterCrash` on what is left, and returns what the next start
     // shows for each step (the last entry: a restore that was not stopped).
-    std::vector<int> crashAtEveryStep(const QString &from, const std::function<int(const QString &)> &afterCrash = {}) {
-        const int steps = forkedchild::run([&] { return restoreStoppedAt(freshCopyOfOld(), from, 0); });
+    std::vector<int> crashAtEveryStep(const QString &from,
+                                      const std::function<int(const QString &)> &afterCrash = {}) {
+        const int steps =
+            forkedchild::run([&] { return restoreStoppedAt(freshCopyOfOld(), from, 0); });
         EXPECT_GT(steps, 10) << "fewer file steps than a swap of three files needs";
         EXPECT_LT(steps, 120);
         std::vector<QString> folders;
@@ -161,7 +172,8 @@ protected:
         std::vector<int> ends = forkedchild::runAll(runs);
         EXPECT_EQ(ends.back() == kFinished || ends.back() == kRefused, true) << ends.back();
         std::vector<std::function<int()>> looks;
-        for (const QString &folder : folders) looks.push_back([this, folder] { return seenAtNextStart(folder); });
+        for (const QString &folder : folders)
+            looks.push_back([this, folder] { return seenAtNextStart(folder); });
         lastEnds = ends;
         return forkedchild::runAll(looks);
     }
@@ -171,8 +183,10 @@ protected:
     static constexpr int kMixed = 2;
     static constexpr int kLeftOver = 3;
 
-    static inline const QByteArray kOldSettings = QByteArrayLiteral("{\n  \"themeId\": \"forest\"\n}");
-    static inline const QByteArray kNewSettings = QByteArrayLiteral("{\n  \"themeId\": \"black\"\n}");
+    static inline const QByteArray kOldSettings =
+        QByteArrayLiteral("{\n  \"themeId\": \"forest\"\n}");
+    static inline const QByteArray kNewSettings =
+        QByteArrayLiteral("{\n  \"themeId\": \"black\"\n}");
 
     MemoryProtectedStore keys;
     QString oldFolder;
@@ -210,13 +224,15 @@ TEST_F(RestoreCrashTest, CrashBeforeAnyFileStepLeavesWhollyTheOldOrWhollyTheNewD
 // the restore puts the previous files back; a crash anywhere on that way back too.
 TEST_F(RestoreCrashTest, CrashWhileARefusedRestoreIsUndoneLeavesTheOldData) {
     BackupBundle bundle = BackupArchive::decode(contentOf(archive));
-    const QString foreign = QDir(testsupport::freshDir(QStringLiteral("foreign"))).filePath(QStringLiteral("f.db"));
+    const QString foreign =
+        QDir(testsupport::freshDir(QStringLiteral("foreign"))).filePath(QStringLiteral("f.db"));
     {
         SqliteConnection db(foreign);
         db.exec(QStringLiteral("CREATE TABLE employees (x INTEGER)"));
     }
     bundle.opsBytes = contentOf(foreign);
-    const QString refused = QDir(testsupport::freshDir(QStringLiteral("refused"))).filePath(QStringLiteral("r.zip"));
+    const QString refused =
+        QDir(testsupport::freshDir(QStringLiteral("refused"))).filePath(QStringLiteral("r.zip"));
     testsupport::putFile(refused, BackupArchive::encode(bundle));
 
     const std::vector<int> seen = crashAtEveryStep(refused);

@@ -23,9 +23,7 @@ TableRows without(TableRows rows, const QStringList &tables) {
     return rows;
 }
 
-void SampleCompanyTest::SetUp() {
-    openStore(testsupport::freshDir(QStringLiteral("documents")));
-}
+void SampleCompanyTest::SetUp() { openStore(testsupport::freshDir(QStringLiteral("documents"))); }
 
 OpsDatabase &SampleCompanyTest::ops() const { return store->ops(); }
 VaultDatabase &SampleCompanyTest::vault() const { return store->vault(); }
@@ -40,13 +38,14 @@ qint64 SampleCompanyTest::sampleEmployeeId(int index) const {
 qint64 SampleCompanyTest::addRealEmployee(const QString &number, const QString &departmentCode) {
     return ops().insertEmployee(testsupport::regularEmployee(
         number, QStringLiteral("강실제"),
-        scalarInt(opsDb(), QStringLiteral("SELECT id FROM departments WHERE code = ?"), {departmentCode}),
+        scalarInt(opsDb(), QStringLiteral("SELECT id FROM departments WHERE code = ?"),
+                  {departmentCode}),
         scalarInt(opsDb(), QStringLiteral("SELECT id FROM positions WHERE code = 'STAFF'")),
         QStringLiteral("2025-03-03")));
 }
 
-void SampleCompanyTest::addSignature(const char *documentType, qint64 documentId,
-                                     const char *role, const QString &documentKey) {
+void SampleCompanyTest::addSignature(const char *documentType, qint64 documentId, const char *role,
+                                     const QString &documentKey) {
     ops().upsertElectronicSignature(QString::fromLatin1(documentType), documentId, documentKey,
                                     QString::fromLatin1(role), QStringLiteral("서명자"),
                                     std::nullopt, QByteArray("png"), QStringLiteral("hash"));
@@ -72,9 +71,11 @@ RealCompany SampleCompanyTest::addRealCompany() {
     vault().upsertContact(contact);
     vault().upsertPrimaryBank(
         testsupport::kookminAccount(id, QStringLiteral("111-222"), QStringLiteral("강실제")));
-    vault().replaceCurrentSalary(testsupport::monthlyTerm(id, QStringLiteral("2025-03-03"), 3000000));
+    vault().replaceCurrentSalary(
+        testsupport::monthlyTerm(id, QStringLiteral("2025-03-03"), 3000000));
 
-    const qint64 annual = scalarInt(db, QStringLiteral("SELECT id FROM leave_types WHERE code = 'ANNUAL'"));
+    const qint64 annual =
+        scalarInt(db, QStringLiteral("SELECT id FROM leave_types WHERE code = 'ANNUAL'"));
     db.exec(QStringLiteral("INSERT INTO leave_requests (employee_id, leave_type_id, start_date, "
                            "end_date, days, status, requested_at) "
                            "VALUES (?, ?, '2026-07-20', '2026-07-20', 1, 'APPROVED', ?)"),
@@ -107,10 +108,9 @@ RealCompany SampleCompanyTest::addRealCompany() {
                            "SELECT ?, id, 3.0 FROM evaluation_criteria WHERE code = 'PERF'"),
             {evaluationId});
 
-    real.julyPeriodId = ops().payroll().insertPayrollPeriod(2026, 7, QStringLiteral("2026-07-01"),
-                                                  QStringLiteral("2026-07-31"),
-                                                  QStringLiteral("2026-08-10"),
-                                                  QStringLiteral("2026-07 정기급여"));
+    real.julyPeriodId = ops().payroll().insertPayrollPeriod(
+        2026, 7, QStringLiteral("2026-07-01"), QStringLiteral("2026-07-31"),
+        QStringLiteral("2026-08-10"), QStringLiteral("2026-07 정기급여"));
     db.exec(QStringLiteral("INSERT INTO payrolls (payroll_period_id, employee_id, work_days, "
                            "gross_pay, total_deduction, net_pay, status) "
                            "VALUES (?, ?, 23, 3000000, 300000, 2700000, 'DRAFT')"),

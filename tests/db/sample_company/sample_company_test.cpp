@@ -14,7 +14,8 @@
 // Readable failure output for the snapshots.
 inline void PrintTo(const TableRows &tables, std::ostream *os) {
     for (const auto &[table, rows] : tables) {
-        *os << "\n[" << table.toStdString() << "]\n" << rows.join(QStringLiteral("\n")).toStdString();
+        *os << "\n[" << table.toStdString() << "]\n"
+            << rows.join(QStringLiteral("\n")).toStdString();
     }
 }
 inline void PrintTo(const QString &text, std::ostream *os) { *os << text.toStdString(); }
@@ -126,10 +127,11 @@ TEST_F(SampleCompanyTest, InstalledCompanyTellsItsStory) {
     }
     // The part-timer is paid by the hour with only employment insurance deducted.
     EXPECT_EQ(ops().payProfile(ids[5]).taxType, QStringLiteral("NONE"));
-    EXPECT_EQ(one(db, QStringLiteral("SELECT group_concat(i.type_code) FROM payroll_items i "
-                                     "JOIN payrolls p ON p.id = i.payroll_id "
-                                     "WHERE p.employee_id = ? AND i.item_kind = 'DEDUCTION' "
-                                     "AND i.amount <> 0"),
+    EXPECT_EQ(one(db,
+                  QStringLiteral("SELECT group_concat(i.type_code) FROM payroll_items i "
+                                 "JOIN payrolls p ON p.id = i.payroll_id "
+                                 "WHERE p.employee_id = ? AND i.item_kind = 'DEDUCTION' "
+                                 "AND i.amount <> 0"),
                   {ids[5]}),
               QStringLiteral("EI"));
 
@@ -137,12 +139,13 @@ TEST_F(SampleCompanyTest, InstalledCompanyTellsItsStory) {
                                      "overall_score, ', ') FROM (SELECT * FROM evaluations "
                                      "ORDER BY employee_id)")),
               QStringLiteral("A 4.3, A 4.2, B 3.8"));
-    EXPECT_EQ(one(db, QStringLiteral("SELECT status || ' ' || contract_type || ' ' || "
-                                     "contract_no || ' ' || end_date FROM employment_contracts "
-                                     "WHERE employee_id = ?"),
+    EXPECT_EQ(one(db,
+                  QStringLiteral("SELECT status || ' ' || contract_type || ' ' || "
+                                 "contract_no || ' ' || end_date FROM employment_contracts "
+                                 "WHERE employee_id = ?"),
                   {ids[6]}),
-              QStringLiteral("TERMINATED REGULAR C-") + SampleSeed::sampleEmployeeNumbers()[6].mid(2) +
-                  QStringLiteral(" 2025-12-31"));
+              QStringLiteral("TERMINATED REGULAR C-") +
+                  SampleSeed::sampleEmployeeNumbers()[6].mid(2) + QStringLiteral(" 2025-12-31"));
     EXPECT_EQ(one(db, QStringLiteral("SELECT group_concat(d.code || '=' || e.employee_no, ' ') "
                                      "FROM departments d JOIN employees e "
                                      "ON e.id = d.manager_employee_id")),
@@ -182,14 +185,13 @@ TEST_P(SampleClockIns, OnlyWorkingDaysGetTheDaysClockIns) {
     EXPECT_EQ(sources.join(QLatin1Char(',')), QString::fromLatin1(GetParam().sources));
 }
 
-INSTANTIATE_TEST_SUITE_P(Weekdays, SampleClockIns,
-                         ::testing::Values(ClockInCase{kWednesday, 3, "PUNCH,PUNCH,PUNCH"},
-                                           ClockInCase{QDate(2026, 9, 5), 0, ""},
-                                           ClockInCase{QDate(2026, 9, 6), 0, ""},
-                                           // A sample attendance date: the day's own row of
-                                           // the second employee stays as it was.
-                                           ClockInCase{QDate(2026, 7, 15), 3,
-                                                       "PUNCH,MANUAL,PUNCH"}));
+INSTANTIATE_TEST_SUITE_P(
+    Weekdays, SampleClockIns,
+    ::testing::Values(ClockInCase{kWednesday, 3, "PUNCH,PUNCH,PUNCH"},
+                      ClockInCase{QDate(2026, 9, 5), 0, ""}, ClockInCase{QDate(2026, 9, 6), 0, ""},
+                      // A sample attendance date: the day's own row of
+                      // the second employee stays as it was.
+                      ClockInCase{QDate(2026, 7, 15), 3, "PUNCH,MANUAL,PUNCH"}));
 
 TEST_F(SampleCompanyTest, RealCompanyKeepsEveryRowAndItsPayMonth) {
     const RealCompany real = addRealCompany();
@@ -205,8 +207,9 @@ TEST_F(SampleCompanyTest, RealCompanyKeepsEveryRowAndItsPayMonth) {
     EXPECT_EQ(tableRows(opsDb()).at(QStringLiteral("payroll_items")),
               opsBefore.at(QStringLiteral("payroll_items")));
     // The operator's own department and cycle of the sample's code and name are used as they are.
-    EXPECT_EQ(one(opsDb(), QStringLiteral("SELECT d.name FROM employees e JOIN departments d "
-                                          "ON d.id = e.department_id WHERE e.id = ?"),
+    EXPECT_EQ(one(opsDb(),
+                  QStringLiteral("SELECT d.name FROM employees e JOIN departments d "
+                                 "ON d.id = e.department_id WHERE e.id = ?"),
                   {sampleEmployeeId(3)}),
               QStringLiteral("인사부"));
     EXPECT_EQ(scalarInt(opsDb(), QStringLiteral("SELECT COUNT(*) FROM evaluation_cycles")), 1);
@@ -240,8 +243,9 @@ TEST_F(SampleCompanyTest, RemovalLeavesWhatOtherEmployeesHoldInTheSampleMonths) 
     EXPECT_EQ(one(db, QStringLiteral("SELECT group_concat(year || '-' || month) "
                                      "FROM payroll_periods")),
               QStringLiteral("2026-7"));
-    EXPECT_EQ(one(db, QStringLiteral("SELECT COUNT(*) FROM electronic_signatures "
-                                     "WHERE document_type = 'PAYROLL_PERIOD' AND document_id = ?"),
+    EXPECT_EQ(one(db,
+                  QStringLiteral("SELECT COUNT(*) FROM electronic_signatures "
+                                 "WHERE document_type = 'PAYROLL_PERIOD' AND document_id = ?"),
                   {july}),
               QStringLiteral("1"));
     EXPECT_EQ(one(db, QStringLiteral("SELECT employee_id || ' ' || "
@@ -285,20 +289,20 @@ TEST_P(SampleInstallFailure, LeavesBothDatabasesAsTheyWere) {
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, SampleInstallFailure,
-    ::testing::Values(
-        InjectedFailure{"VaultContacts", true,
-                        "CREATE TRIGGER injected BEFORE INSERT ON pii_contacts "
-                        "BEGIN SELECT RAISE(ABORT, 'injected'); END;"},
-        InjectedFailure{"LastOperationsStep", false,
-                        "CREATE TRIGGER injected BEFORE INSERT ON audit_logs "
-                        "WHEN NEW.action = 'SEED' BEGIN SELECT RAISE(ABORT, 'injected'); END;"},
-        // The vault has committed by the time the operations commit fails.
-        InjectedFailure{"OperationsCommit", false,
-                        "CREATE TABLE commit_guard (employee_id INTEGER REFERENCES "
-                        "employees(id) DEFERRABLE INITIALLY DEFERRED);"
-                        "CREATE TRIGGER injected AFTER INSERT ON audit_logs "
-                        "WHEN NEW.action = 'SEED' "
-                        "BEGIN INSERT INTO commit_guard VALUES (-1); END;"}),
+    ::testing::Values(InjectedFailure{"VaultContacts", true,
+                                      "CREATE TRIGGER injected BEFORE INSERT ON pii_contacts "
+                                      "BEGIN SELECT RAISE(ABORT, 'injected'); END;"},
+                      InjectedFailure{
+                          "LastOperationsStep", false,
+                          "CREATE TRIGGER injected BEFORE INSERT ON audit_logs "
+                          "WHEN NEW.action = 'SEED' BEGIN SELECT RAISE(ABORT, 'injected'); END;"},
+                      // The vault has committed by the time the operations commit fails.
+                      InjectedFailure{"OperationsCommit", false,
+                                      "CREATE TABLE commit_guard (employee_id INTEGER REFERENCES "
+                                      "employees(id) DEFERRABLE INITIALLY DEFERRED);"
+                                      "CREATE TRIGGER injected AFTER INSERT ON audit_logs "
+                                      "WHEN NEW.action = 'SEED' "
+                                      "BEGIN INSERT INTO commit_guard VALUES (-1); END;"}),
     [](const ::testing::TestParamInfo<InjectedFailure> &info) { return info.param.name; });
 
 TEST_F(SampleCompanyTest, RemovalRefusedByAnApprovalLeavesTheCompanyInPlace) {

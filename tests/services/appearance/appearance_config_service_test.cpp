@@ -21,11 +21,13 @@ void writeAll(const QString &path, const QByteArray &bytes) {
     f.write(bytes);
 }
 
-const QByteArray kDefaultFile = "{\n  \"themeId\": \"black\",\n  \"hasCompletedThemeSelection\": false\n}";
+const QByteArray kDefaultFile =
+    "{\n  \"themeId\": \"black\",\n  \"hasCompletedThemeSelection\": false\n}";
 
 class AppearanceFileTest : public ::testing::Test {
 protected:
-    QString path = QDir(testsupport::freshDir(QStringLiteral("appearance"))).filePath(QStringLiteral("app_settings.json"));
+    QString path = QDir(testsupport::freshDir(QStringLiteral("appearance")))
+                       .filePath(QStringLiteral("app_settings.json"));
     AppearanceConfigService service{path};
 };
 
@@ -57,8 +59,8 @@ TEST_F(AppearanceFileTest, MissingOrUnusableFileIsReplacedByTheDefault) {
 }
 
 TEST_F(AppearanceFileTest, ReadableFileIsReadWithoutRewriting) {
-    const QByteArray content =
-        "{\"themeId\": \" Ocean \", \"extra\": [1], \"sidebarRatio\": 0.25, \"showSampleData\": null}";
+    const QByteArray content = "{\"themeId\": \" Ocean \", \"extra\": [1], \"sidebarRatio\": 0.25, "
+                               "\"showSampleData\": null}";
     writeAll(path, content);
     const AppearanceConfig config = service.loadOrCreate();
     EXPECT_EQ(config.themeId, "ocean");
@@ -80,13 +82,13 @@ TEST_F(AppearanceFileTest, SaveWritesKeysInOrderWithTwoSpaceIndent) {
     config.sampleDataPrefSaved = true;
     service.save(config);
     EXPECT_EQ(testsupport::fileBytes(path), QByteArray("{\n"
-                                        "  \"themeId\": \"softpink\",\n"
-                                        "  \"hasCompletedThemeSelection\": true,\n"
-                                        "  \"screenFontId\": \"nanum-gothic\",\n"
-                                        "  \"textScaleId\": \"110\",\n"
-                                        "  \"sidebarRatio\": 0.25,\n"
-                                        "  \"showSampleData\": true\n"
-                                        "}"));
+                                                       "  \"themeId\": \"softpink\",\n"
+                                                       "  \"hasCompletedThemeSelection\": true,\n"
+                                                       "  \"screenFontId\": \"nanum-gothic\",\n"
+                                                       "  \"textScaleId\": \"110\",\n"
+                                                       "  \"sidebarRatio\": 0.25,\n"
+                                                       "  \"showSampleData\": true\n"
+                                                       "}"));
     EXPECT_EQ(service.loadOrCreate(), config);
 }
 
@@ -99,15 +101,18 @@ TEST_F(AppearanceFileTest, OptionalKeysAreWrittenOnlyWhenSet) {
     config.showSampleData = false;
     config.sampleDataPrefSaved = true;
     service.save(config);
-    EXPECT_EQ(testsupport::fileBytes(path), QByteArray("{\n  \"themeId\": \"black\",\n  \"hasCompletedThemeSelection\": false,\n"
-                                        "  \"showSampleData\": false\n}"));
+    EXPECT_EQ(testsupport::fileBytes(path),
+              QByteArray("{\n  \"themeId\": \"black\",\n  \"hasCompletedThemeSelection\": false,\n"
+                         "  \"showSampleData\": false\n}"));
 }
 
 TEST_F(AppearanceFileTest, SaveFailureIsReportedAsFileSystemError) {
     // A regular file where the folder should be: the folder cannot be made.
-    const QString blocker = QDir(testsupport::freshDir(QStringLiteral("blocked"))).filePath(QStringLiteral("pelmora"));
+    const QString blocker =
+        QDir(testsupport::freshDir(QStringLiteral("blocked"))).filePath(QStringLiteral("pelmora"));
     writeAll(blocker, "x");
-    const AppearanceConfigService blocked(QDir(blocker).filePath(QStringLiteral("app_settings.json")));
+    const AppearanceConfigService blocked(
+        QDir(blocker).filePath(QStringLiteral("app_settings.json")));
     EXPECT_THROW(blocked.save(AppearanceConfig::fileDefault()), FileSystemError);
     EXPECT_THROW(blocked.loadOrCreate(), FileSystemError);
 }
@@ -137,7 +142,8 @@ AppearanceConfig with(std::function<void(AppearanceConfig &)> edit) {
 TEST(AppearanceConfigTest, FromJsonFallsBackFieldByField) {
     const ReadCase cases[] = {
         {"empty object", "{}", with([](auto &) {})},
-        {"theme in capitals", R"({"themeId": "  WHITE "})", with([](auto &c) { c.themeId = "white"; })},
+        {"theme in capitals", R"({"themeId": "  WHITE "})",
+         with([](auto &c) { c.themeId = "white"; })},
         {"unknown theme", R"({"themeId": "navy"})", with([](auto &) {})},
         {"numeric theme", R"({"themeId": 7})", with([](auto &) {})},
         {"first run pending", R"({"hasCompletedThemeSelection": false})",
@@ -146,19 +152,25 @@ TEST(AppearanceConfigTest, FromJsonFallsBackFieldByField) {
         {"ratio too large", R"({"sidebarRatio": 0.7})", with([](auto &) {})},
         {"ratio too small", R"({"sidebarRatio": 0.05})", with([](auto &) {})},
         {"ratio as text", R"({"sidebarRatio": "0.3"})", with([](auto &) {})},
-        {"ratio upper bound", R"({"sidebarRatio": 0.5})", with([](auto &c) { c.sidebarRatio = 0.5; })},
-        {"ratio lower bound", R"({"sidebarRatio": 0.1})", with([](auto &c) { c.sidebarRatio = 0.1; })},
+        {"ratio upper bound", R"({"sidebarRatio": 0.5})",
+         with([](auto &c) { c.sidebarRatio = 0.5; })},
+        {"ratio lower bound", R"({"sidebarRatio": 0.1})",
+         with([](auto &c) { c.sidebarRatio = 0.1; })},
         {"ratio whole number", R"({"sidebarRatio": 1})", with([](auto &) {})},
-        {"scale alias", R"({"textScaleId": "large"})", with([](auto &c) { c.textScaleId = "110"; })},
-        {"scale as number", R"({"textScaleId": 120})", with([](auto &c) { c.textScaleId = "120"; })},
+        {"scale alias", R"({"textScaleId": "large"})",
+         with([](auto &c) { c.textScaleId = "110"; })},
+        {"scale as number", R"({"textScaleId": 120})",
+         with([](auto &c) { c.textScaleId = "120"; })},
         {"scale default", R"({"textScaleId": "default"})", with([](auto &) {})},
         {"scale unknown", R"({"textScaleId": "huge"})", with([](auto &) {})},
         {"font default any case", R"({"screenFontId": "DeFault"})", with([](auto &) {})},
         {"font in capitals", R"({"screenFontId": "NANUM-MYEONGJO"})",
          with([](auto &c) { c.screenFontId = "nanum-myeongjo"; })},
         {"font family name", R"({"screenFontId": "Malgun Gothic"})", with([](auto &) {})},
-        {"sample pref null", R"({"showSampleData": null})", with([](auto &c) { c.sampleDataPrefSaved = true; })},
-        {"sample pref false", R"({"showSampleData": false})", with([](auto &c) { c.sampleDataPrefSaved = true; })},
+        {"sample pref null", R"({"showSampleData": null})",
+         with([](auto &c) { c.sampleDataPrefSaved = true; })},
+        {"sample pref false", R"({"showSampleData": false})",
+         with([](auto &c) { c.sampleDataPrefSaved = true; })},
         {"sample pref true", R"({"showSampleData": true})", with([](auto &c) {
              c.sampleDataPrefSaved = true;
              c.showSampleData = true;
@@ -173,8 +185,8 @@ TEST(AppearanceConfigTest, FromJsonFallsBackFieldByField) {
 }
 
 TEST(AppearanceConfigTest, DefaultKeysAreNotWrittenBack) {
-    const auto config = AppearanceConfig::fromJson(
-        nlohmann::json::parse(R"({"themeId": "mint", "screenFontId": "default", "textScaleId": "DEFAULT"})"));
+    const auto config = AppearanceConfig::fromJson(nlohmann::json::parse(
+        R"({"themeId": "mint", "screenFontId": "default", "textScaleId": "DEFAULT"})"));
     EXPECT_EQ(QString::fromStdString(config.toJson().dump()),
               QStringLiteral(R"({"themeId":"mint","hasCompletedThemeSelection":true})"));
 }

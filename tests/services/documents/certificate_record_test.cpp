@@ -66,7 +66,8 @@ TEST(CertificateRecord, ServicePeriodEndsAtThePresentOnlyForTheStillEmployed) {
         CertificateSources s = sources(QString::fromLatin1(c.code));
         s.employee.employmentStatus = QString::fromLatin1(c.status);
         if (c.resignDate) s.employee.resignDate = QString::fromLatin1(c.resignDate);
-        EXPECT_EQ(rowValue(CertificateExportData::fromSources(s), QStringLiteral("재직기간")), QString::fromUtf8(c.expected))
+        EXPECT_EQ(rowValue(CertificateExportData::fromSources(s), QStringLiteral("재직기간")),
+                  QString::fromUtf8(c.expected))
             << c.code << " " << c.status << " " << (c.resignDate ? c.resignDate : "none");
     }
 }
@@ -78,7 +79,8 @@ TEST(CertificateRecord, RowsInOrderWithEmptyTextsForAbsentValues) {
     s.employee.jobTitle.reset();
     s.employee.employmentType = QStringLiteral("PART_TIME");
     const auto d = CertificateExportData::fromSources(s);
-    EXPECT_EQ(rowLabels(d), (QStringList{"성명", "사번", "부서", "직위", "담당업무", "고용형태", "재직기간"}));
+    EXPECT_EQ(rowLabels(d),
+              (QStringList{"성명", "사번", "부서", "직위", "담당업무", "고용형태", "재직기간"}));
     EXPECT_EQ(rowValue(d, QStringLiteral("성명")), QStringLiteral("홍길동"));
     EXPECT_EQ(rowValue(d, QStringLiteral("사번")), QStringLiteral("E001"));
     EXPECT_EQ(rowValue(d, QStringLiteral("부서")), QString());
@@ -88,7 +90,8 @@ TEST(CertificateRecord, RowsInOrderWithEmptyTextsForAbsentValues) {
     for (const DocumentKv &row : d.rows) EXPECT_FALSE(row.image.has_value());
 
     s.employee.employmentType = QStringLiteral("SEASONAL");
-    EXPECT_EQ(rowValue(CertificateExportData::fromSources(s), QStringLiteral("고용형태")), QStringLiteral("SEASONAL"));
+    EXPECT_EQ(rowValue(CertificateExportData::fromSources(s), QStringLiteral("고용형태")),
+              QStringLiteral("SEASONAL"));
 }
 
 TEST(CertificateRecord, SeveranceRowOnlyOnResignationCertificatesWithAnAmount) {
@@ -98,11 +101,8 @@ TEST(CertificateRecord, SeveranceRowOnlyOnResignationCertificatesWithAnAmount) {
         qsizetype rows;
     };
     const Case cases[] = {
-        {"RESIGNATION", std::nullopt, 7},
-        {"RESIGNATION", 12345678, 8},
-        {"RESIGNATION", 0, 8},
-        {"EMPLOYMENT", 12345678, 7},
-        {"CAREER", 12345678, 7},
+        {"RESIGNATION", std::nullopt, 7}, {"RESIGNATION", 12345678, 8}, {"RESIGNATION", 0, 8},
+        {"EMPLOYMENT", 12345678, 7},      {"CAREER", 12345678, 7},
     };
     for (const Case &c : cases) {
         CertificateSources s = sources(QString::fromLatin1(c.code));
@@ -111,7 +111,8 @@ TEST(CertificateRecord, SeveranceRowOnlyOnResignationCertificatesWithAnAmount) {
         EXPECT_EQ(d.rows.size(), c.rows) << c.code;
         if (c.rows == 8) {
             EXPECT_EQ(d.rows.last().label, QStringLiteral("퇴직금 지급액"));
-            EXPECT_EQ(d.rows.last().value, c.amount == 0 ? QStringLiteral("0원") : QStringLiteral("12,345,678원"));
+            EXPECT_EQ(d.rows.last().value,
+                      c.amount == 0 ? QStringLiteral("0원") : QStringLiteral("12,345,678원"));
         }
     }
 }
@@ -134,7 +135,8 @@ TEST(CertificateRecord, CareerLinesInGivenOrder) {
     EXPECT_EQ(d.careerLines,
               (QStringList{"2015-01-05 ~ 2019-12-31  가나전자 / 개발팀 / 주임\n사내 시스템 개발",
                            "2020-03-02 ~ 현재  펠모라상사 /  / "}));
-    EXPECT_TRUE(CertificateExportData::fromSources(sources(QStringLiteral("EMPLOYMENT"))).careerLines.isEmpty());
+    EXPECT_TRUE(CertificateExportData::fromSources(sources(QStringLiteral("EMPLOYMENT")))
+                    .careerLines.isEmpty());
 }
 
 TEST(CertificateRecord, InputsPassThroughAndTheFileNameIsCleaned) {

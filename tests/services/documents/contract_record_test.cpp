@@ -57,7 +57,8 @@ TEST(ContractRecord, PartyRowsWithAndWithoutPersonalData) {
     s.employee.departmentName.reset();
     s.employee.positionName.reset();
     auto d = ContractExportData::fromSources(s);
-    EXPECT_EQ(labelsOf(d.partyRows), (QStringList{"계약번호", "계약유형", "상태", "성명", "사번", "부서", "직위", "고용형태"}));
+    EXPECT_EQ(labelsOf(d.partyRows), (QStringList{"계약번호", "계약유형", "상태", "성명", "사번",
+                                                  "부서", "직위", "고용형태"}));
     EXPECT_EQ(valueOf(d.partyRows, QStringLiteral("계약번호")), QStringLiteral("CT-20250101-001"));
     EXPECT_EQ(valueOf(d.partyRows, QStringLiteral("계약유형")), QStringLiteral("정규"));
     EXPECT_EQ(valueOf(d.partyRows, QStringLiteral("상태")), QStringLiteral("유효"));
@@ -76,9 +77,11 @@ TEST(ContractRecord, PartyRowsWithAndWithoutPersonalData) {
     s.identity = identity;
     s.contact = contact;
     d = ContractExportData::fromSources(s);
-    EXPECT_EQ(labelsOf(d.partyRows), (QStringList{"계약번호", "계약유형", "상태", "성명", "사번", "부서", "직위", "고용형태",
-                                                  "생년월일", "주민등록번호", "연락처", "주소"}));
-    EXPECT_EQ(valueOf(d.partyRows, QStringLiteral("주소")), QStringLiteral("(04524) 서울특별시 중구 101호"));
+    EXPECT_EQ(labelsOf(d.partyRows),
+              (QStringList{"계약번호", "계약유형", "상태", "성명", "사번", "부서", "직위",
+                           "고용형태", "생년월일", "주민등록번호", "연락처", "주소"}));
+    EXPECT_EQ(valueOf(d.partyRows, QStringLiteral("주소")),
+              QStringLiteral("(04524) 서울특별시 중구 101호"));
 
     // Empty personal texts add no rows.
     s.identity->birthDate = QString();
@@ -117,17 +120,19 @@ TEST(ContractRecord, OpenEndedContractHasSevenArticles) {
     ContractSources s = sources();
     s.contract.endDate = QString();
     const auto d = ContractExportData::fromSources(s);
-    EXPECT_EQ(labelsOf(d.articles),
-              (QStringList{"제1조 (계약기간)", "제2조 (근무장소)", "제3조 (담당업무)", "제4조 (소정근로시간)",
-                           "제5조 (휴일)", "제6조 (임금)", "제7조 (기타)"}));
+    EXPECT_EQ(labelsOf(d.articles), (QStringList{"제1조 (계약기간)", "제2조 (근무장소)",
+                                                 "제3조 (담당업무)", "제4조 (소정근로시간)",
+                                                 "제5조 (휴일)", "제6조 (임금)", "제7조 (기타)"}));
     EXPECT_EQ(d.articles[0].value, QStringLiteral("2025-01-01부터 기간의 정함이 없는 근로계약"));
     EXPECT_EQ(d.articles[1].value, QStringLiteral("서울특별시 중구 세종대로 110"));
-    EXPECT_EQ(d.articles[3].value,
-              QStringLiteral("근무요일 월, 화, 수, 목, 금  ·  09:00–18:00  ·  주 40시간. 휴게시간은 근로기준법에 따른다."));
+    EXPECT_EQ(d.articles[3].value, QStringLiteral("근무요일 월, 화, 수, 목, 금  ·  09:00–18:00  ·  "
+                                                  "주 40시간. 휴게시간은 근로기준법에 따른다."));
     EXPECT_EQ(d.articles[4].value,
-              QStringLiteral("주휴일은 일요일로 하고, 관공서 공휴일은 유급휴일로 한다. 세부 내용은 취업규칙에 따른다."));
+              QStringLiteral("주휴일은 일요일로 하고, 관공서 공휴일은 유급휴일로 한다. 세부 내용은 "
+                             "취업규칙에 따른다."));
     EXPECT_EQ(d.articles[6].value,
-              QStringLiteral("이 계약서에 정하지 않은 사항은 근로기준법, 취업규칙 및 관련 법령에 따른다."));
+              QStringLiteral(
+                  "이 계약서에 정하지 않은 사항은 근로기준법, 취업규칙 및 관련 법령에 따른다."));
 }
 
 TEST(ContractRecord, FixedTermWithProbationAndOwnPlace) {
@@ -162,7 +167,8 @@ TEST(ContractRecord, DutiesFromTheContractThenTheJobTitle) {
         ContractSources s = sources();
         s.contract.jobDescription = c.description;
         s.employee.jobTitle = c.jobTitle;
-        EXPECT_EQ(valueOf(ContractExportData::fromSources(s).articles, QStringLiteral("제3조 (담당업무)")),
+        EXPECT_EQ(valueOf(ContractExportData::fromSources(s).articles,
+                          QStringLiteral("제3조 (담당업무)")),
                   QString::fromUtf8(c.expected));
     }
 }
@@ -185,12 +191,16 @@ TEST(ContractRecord, WageTextFromTheSalaryTerm) {
     const Case cases[] = {
         {std::nullopt, separate},
         {term("MONTHLY", 0, 0, 10030), QStringLiteral("시급 10,030원  (지급주기: 월급") + tail},
-        {term("HOURLY", 2000000, 0, 12000), QStringLiteral("시급 12,000원  (지급주기: 시급") + tail},
+        {term("HOURLY", 2000000, 0, 12000),
+         QStringLiteral("시급 12,000원  (지급주기: 시급") + tail},
         {term("MONTHLY", 2500000, 30000000, 0),
          QStringLiteral("월 기본급 2,500,000원  ·  연봉 30,000,000원  (지급주기: 월급") + tail},
-        {term("MONTHLY", 2500000, 0, 10030), QStringLiteral("월 기본급 2,500,000원  (지급주기: 월급") + tail},
-        {term("ANNUAL", 0, 36000000, 0), QStringLiteral("연봉 36,000,000원  (지급주기: 연봉") + tail},
-        {term("WEEKLY", 0, 36000000, 0), QStringLiteral("연봉 36,000,000원  (지급주기: WEEKLY") + tail},
+        {term("MONTHLY", 2500000, 0, 10030),
+         QStringLiteral("월 기본급 2,500,000원  (지급주기: 월급") + tail},
+        {term("ANNUAL", 0, 36000000, 0),
+         QStringLiteral("연봉 36,000,000원  (지급주기: 연봉") + tail},
+        {term("WEEKLY", 0, 36000000, 0),
+         QStringLiteral("연봉 36,000,000원  (지급주기: WEEKLY") + tail},
         {term("MONTHLY", 0, 0, 0), separate},
     };
     for (const Case &c : cases) {
@@ -208,7 +218,8 @@ TEST(ContractRecord, SignRowsWithoutSignatures) {
     const auto rows = ContractExportData::fromSources(s).signatureRows();
     ASSERT_EQ(rows.size(), 3);
     EXPECT_EQ(labelsOf(rows), (QStringList{"사용자(갑)", "근로자(을)", "계약일"}));
-    EXPECT_EQ(rows[0].value, QStringLiteral("회사명: 펠모라상사 / 대표자: ________ (서명 또는 인)"));
+    EXPECT_EQ(rows[0].value,
+              QStringLiteral("회사명: 펠모라상사 / 대표자: ________ (서명 또는 인)"));
     EXPECT_EQ(rows[1].value, QStringLiteral("성명: 홍길동 (서명 또는 인)"));
     EXPECT_EQ(rows[2].value, QStringLiteral("2025년 01월 01일"));
     for (const DocumentKv &row : rows) EXPECT_FALSE(row.image.has_value());
@@ -228,7 +239,8 @@ TEST(ContractRecord, SignRowsUseTheOldestSignatureOfEachRole) {
 
     const auto rows = d.signatureRows();
     // Without a stored representative the company signer's name stands in.
-    EXPECT_EQ(rows[0].value, QStringLiteral("회사명: 펠모라상사 / 대표자: 김인사 (전자서명 2025-01-16)"));
+    EXPECT_EQ(rows[0].value,
+              QStringLiteral("회사명: 펠모라상사 / 대표자: 김인사 (전자서명 2025-01-16)"));
     EXPECT_EQ(rows[0].image, QByteArray("company"));
     EXPECT_EQ(rows[1].value, QStringLiteral("성명: 홍길동 · 홍길동 (전자서명 2025-01-15)"));
     EXPECT_EQ(rows[1].image, QByteArray("worker-old"));
@@ -241,15 +253,20 @@ TEST(ContractRecord, SignRowsUseTheOldestSignatureOfEachRole) {
 }
 
 TEST(ContractRecord, StatusAndPayCycleLabels) {
-    const std::pair<const char *, const char *> statuses[] = {
-        {"DRAFT", "초안"}, {"ACTIVE", "유효"}, {"EXPIRED", "만료"}, {"TERMINATED", "종료"}, {"VOID", "VOID"}};
+    const std::pair<const char *, const char *> statuses[] = {{"DRAFT", "초안"},
+                                                              {"ACTIVE", "유효"},
+                                                              {"EXPIRED", "만료"},
+                                                              {"TERMINATED", "종료"},
+                                                              {"VOID", "VOID"}};
     for (const auto &[code, label] : statuses) {
-        EXPECT_EQ(ContractExportData::statusLabel(QString::fromLatin1(code)), QString::fromUtf8(label));
+        EXPECT_EQ(ContractExportData::statusLabel(QString::fromLatin1(code)),
+                  QString::fromUtf8(label));
     }
     const std::pair<const char *, const char *> cycles[] = {
         {"HOURLY", "시급"}, {"MONTHLY", "월급"}, {"ANNUAL", "연봉"}, {"DAILY", "DAILY"}};
     for (const auto &[code, label] : cycles) {
-        EXPECT_EQ(ContractExportData::payCycleLabel(QString::fromLatin1(code)), QString::fromUtf8(label));
+        EXPECT_EQ(ContractExportData::payCycleLabel(QString::fromLatin1(code)),
+                  QString::fromUtf8(label));
     }
 }
 
@@ -267,13 +284,15 @@ TEST(ContractRecord, SuggestedNameAndPassThrough) {
 TEST(CompanyPartyRows, OptionalRowsOnlyWhenGiven) {
     CompanyProfile company = docsamples::company();
     auto rows = HrDocumentExport::companyPartyRows(company);
-    EXPECT_EQ(labelsOf(rows), (QStringList{"상호", "대표자", "사업자등록번호", "업태/종목", "소재지", "전화번호"}));
+    EXPECT_EQ(labelsOf(rows),
+              (QStringList{"상호", "대표자", "사업자등록번호", "업태/종목", "소재지", "전화번호"}));
     EXPECT_EQ(valueOf(rows, QStringLiteral("업태/종목")), QStringLiteral("서비스 / 소프트웨어"));
 
     company.representative = QString();
     company.businessType = QString();
     rows = HrDocumentExport::companyPartyRows(company);
-    EXPECT_EQ(labelsOf(rows), (QStringList{"상호", "사업자등록번호", "업태/종목", "소재지", "전화번호"}));
+    EXPECT_EQ(labelsOf(rows),
+              (QStringList{"상호", "사업자등록번호", "업태/종목", "소재지", "전화번호"}));
     EXPECT_EQ(valueOf(rows, QStringLiteral("업태/종목")), QStringLiteral("소프트웨어"));
 
     company.businessItem = QString();

@@ -34,7 +34,8 @@ QString run(const QString &program, const QStringList &arguments, int *exitCode 
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(program, arguments);
     process.waitForFinished(30000);
-    if (exitCode) *exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    if (exitCode)
+        *exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     return QString::fromUtf8(process.readAll());
 }
 
@@ -70,9 +71,13 @@ QSet<QString> pdfsIn(const QString &folder) {
 class CupsScheduler : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (::getuid() != 0) GTEST_SKIP() << "cups-pdf's backend (0700 root) runs only under a scheduler started as root";
+        if (::getuid() != 0)
+            GTEST_SKIP()
+                << "cups-pdf's backend (0700 root) runs only under a scheduler started as root";
         for (const QString &needed : {kCupsd, kBackend, kPpd}) {
-            if (!QFileInfo::exists(needed)) GTEST_SKIP() << needed.toStdString() << " is missing (cups, printer-driver-cups-pdf)";
+            if (!QFileInfo::exists(needed))
+                GTEST_SKIP() << needed.toStdString()
+                             << " is missing (cups, printer-driver-cups-pdf)";
         }
         // Short, so the socket path stays within the 108 bytes a Unix socket name may have.
         root_ = std::make_unique<QTemporaryDir>(QStringLiteral("/tmp/pelmora-cups-XXXXXX"));
@@ -80,38 +85,58 @@ protected:
         // The filters run as the scheduler's user "lp" and read the queue's PPD from here.
         ::chmod(QFile::encodeName(root_->path()).constData(), 0755);
         const QDir dir(root_->path());
-        for (const char *sub : {"conf", "spool", "cache", "state", "log"}) dir.mkpath(QString::fromLatin1(sub));
+        for (const char *sub : {"conf", "spool", "cache", "state", "log"})
+            dir.mkpath(QString::fromLatin1(sub));
         socket_ = dir.filePath(QStringLiteral("cups.sock"));
-        writeText(dir.filePath(QStringLiteral("conf/cupsd.conf")),
-                  QStringLiteral("Listen %1\nLogLevel warn\n<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
-                                 "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n")
-                      .arg(socket_));
-        writeText(dir.filePath(QStringLiteral("conf/cups-files.conf")),
-                  QStringLiteral("ServerRoot %1/conf\nRequestRoot %1/spool\nCacheDir %1/cache\nStateDir %1/state\n"
-                                 "TempDir %1/spool\nErrorLog %1/log/error_log\nAccessLog %1/log/access_log\n"
-                                 "PageLog %1/log/page_log\nSandboxing Relaxed\n")
-                      .arg(root_->path()));
+        writeText(
+            dir.filePath(QStringLiteral("conf/cupsd.conf")),
+            QStringLiteral(
+                "Listen %1\nLogLevel warn\n<Location />\n  Order allow,deny\n  Allow "
+                "all\n</Location>\n"
+                "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n")
+                .arg(socket_));
+        writeText(
+            dir.filePath(QStringLiteral("conf/cups-files.conf")),
+            QStringLiteral(
+                "ServerRoot %1/conf\nRequestRoot %1/spool\nCacheDir %1/cache\nStateDir %1/state\n"
+                "TempDir %1/spool\nErrorLog %1/log/error_log\nAccessLog %1/log/access_log\n"
+                "PageLog %1/log/page_log\nSandboxing Relaxed\n")
+                .arg(root_->path()));
 
         cupsd_.setProcessChannelMode(QProcess::MergedChannels);
-        cupsd_.start(kCupsd, {QStringLiteral("-f"), QStringLiteral("-c"), dir.filePath(QStringLiteral("conf/cupsd.conf")),
-                              QStringLiteral("-s"), dir.filePath(QStringLiteral("conf/cups-files.conf"))});
-        if (!cupsd_.waitForStarted(10000)) GTEST_SKIP() << "cupsd does not start: " << cupsd_.errorString().toStdString();
+        cupsd_.start(kCupsd, {QStringLiteral("-f"), QStringLiteral("-c"),
+                              dir.filePath(QStringLiteral("conf/cupsd.conf")), QStringLiteral("-s"),
+                              dir.filePath(QStringLiteral("conf/cups-files.conf"))});
+        if (!cupsd_.waitForStarted(10000))
+            GTEST_SKIP() << "cupsd does not start: " << cupsd_.errorString().toStdString();
         const QDeadlineTimer ready(15000);
-        while (!QFileInfo::exists(socket_) && cupsd_.state() == QProcess::Running && !ready.hasExpired()) QThread::msleep(50);
+        while (!QFileInfo::exists(socket_) && cupsd_.state() == QProcess::Running &&
+               !ready.hasExpired())
+            QThread::msleep(50);
         if (!QFileInfo::exists(socket_)) {
-            GTEST_SKIP() << "the scheduler did not open its socket: " << QString::fromUtf8(cupsd_.readAll()).toStdString()
+            GTEST_SKIP() << "the scheduler did not open its socket: "
+                         << QString::fromUtf8(cupsd_.readAll()).toStdString()
                          << errorLog().toStdString();
         }
         savedServer_ = qgetenv("CUPS_SERVER");
         qputenv("CUPS_SERVER", QFile::encodeName(socket_));
         int code = 0;
-        const QString added = run(QStringLiteral("lpadmin"), {QStringLiteral("-p"), QStringLiteral("PelmoraPDF"),
-                                                              QStringLiteral("-E"), QStringLiteral("-v"),
-                                                              QStringLiteral("cups-pdf:/"), QStringLiteral("-P"), kPpd,
-                                                          },
+        const QString added = run(QStringLiteral("lpadmin"),
+                                  {
+                                      QStringLiteral("-p"),
+                                      QStringLiteral("PelmoraPDF"),
+                                      QStringLiteral("-E"),
+                                      QStringLiteral("-v"),
+                                      QStringLiteral("cups-pdf:/"),
+                                      QStringLiteral("-P"),
+                                      kPpd,
+                                  },
                                   &code);
         ASSERT_EQ(code, 0) << added.toStdString() << errorLog().toStdString();
-        ASSERT_EQ((run(QStringLiteral("lpadmin"), {QStringLiteral("-d"), QStringLiteral("PelmoraPDF")}, &code), code), 0);
+        ASSERT_EQ((run(QStringLiteral("lpadmin"),
+                       {QStringLiteral("-d"), QStringLiteral("PelmoraPDF")}, &code),
+                   code),
+                  0);
     }
 
     void TearDown() override {
@@ -123,7 +148,10 @@ protected:
             }
         }
         if (!socket_.isEmpty()) {
-            if (savedServer_.isEmpty()) qunsetenv("CUPS_SERVER"); else qputenv("CUPS_SERVER", savedServer_);
+            if (savedServer_.isEmpty())
+                qunsetenv("CUPS_SERVER");
+            else
+                qputenv("CUPS_SERVER", savedServer_);
         }
         PlatformServices::reset();
     }
@@ -146,13 +174,16 @@ protected:
 
     // The first page as a grey picture at 40 dpi.
     static QImage firstPage(const QString &pdf, const QString &base) {
-        run(QStringLiteral("pdftoppm"), {QStringLiteral("-gray"), QStringLiteral("-r"), QStringLiteral("40"), QStringLiteral("-f"),
-                                        QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
-                                        QStringLiteral("-singlefile"), pdf, base});
+        run(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-gray"), QStringLiteral("-r"), QStringLiteral("40"),
+             QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
+             QStringLiteral("-singlefile"), pdf, base});
         return QImage(base + QStringLiteral(".pgm")).convertToFormat(QImage::Format_Grayscale8);
     }
 
-    bool jobsPending() { return !run(QStringLiteral("lpstat"), {QStringLiteral("-o")}).trimmed().isEmpty(); }
+    bool jobsPending() {
+        return !run(QStringLiteral("lpstat"), {QStringLiteral("-o")}).trimmed().isEmpty();
+    }
 
     std::unique_ptr<QTemporaryDir> root_;
     QString socket_;
@@ -177,7 +208,8 @@ TEST_F(CupsScheduler, APayslipPrintsThroughLpToTheQueue) {
         if (!printed.isEmpty() && !jobsPending()) break;
         QThread::msleep(200);
     }
-    ASSERT_EQ(printed.size(), 1) << "no PDF came out in " << outFolder.toStdString() << "\n" << errorLog().toStdString();
+    ASSERT_EQ(printed.size(), 1) << "no PDF came out in " << outFolder.toStdString() << "\n"
+                                 << errorLog().toStdString();
     const QString path = QDir(root_->path()).filePath(QStringLiteral("printed.pdf"));
     ASSERT_TRUE(QFile::rename(QDir(outFolder).filePath(printed.front()), path));
     EXPECT_EQ(pdfprobe::pageCount(path), 1);
@@ -189,14 +221,17 @@ TEST_F(CupsScheduler, APayslipPrintsThroughLpToTheQueue) {
     const QString original = QDir(root_->path()).filePath(QStringLiteral("original.pdf"));
     QFile file(original);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(PayslipExport::buildPdf(PayslipExportData::fromPayslip(docsamples::payslipSources())));
+    file.write(
+        PayslipExport::buildPdf(PayslipExportData::fromPayslip(docsamples::payslipSources())));
     file.close();
     // Both as small thumbnails of their inked part: close in every cell when the page is the same.
     const QSize thumb(60, 80);
-    const QImage expected = inkedPart(firstPage(original, QDir(root_->path()).filePath(QStringLiteral("original"))))
-                                .scaled(thumb, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    const QImage actual = inkedPart(firstPage(path, QDir(root_->path()).filePath(QStringLiteral("printed"))))
-                              .scaled(thumb, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage expected =
+        inkedPart(firstPage(original, QDir(root_->path()).filePath(QStringLiteral("original"))))
+            .scaled(thumb, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage actual =
+        inkedPart(firstPage(path, QDir(root_->path()).filePath(QStringLiteral("printed"))))
+            .scaled(thumb, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     ASSERT_EQ(actual.size(), thumb);  // a blank copy has no inked part
     double difference = 0;
     qint64 inked = 0;
@@ -207,7 +242,7 @@ TEST_F(CupsScheduler, APayslipPrintsThroughLpToTheQueue) {
         }
     }
     difference /= thumb.width() * thumb.height();
-    EXPECT_GT(inked, 100);  // a payslip, not a blank page
+    EXPECT_GT(inked, 100);       // a payslip, not a blank page
     EXPECT_LT(difference, 6.0);  // the same page measures about 2.6
 }
 

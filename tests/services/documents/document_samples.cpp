@@ -93,9 +93,9 @@ BankAccount bankAccount() {
 }
 
 EmploymentContract contract() {
-    EmploymentContract c = testsupport::weekdayContract(7, QStringLiteral("CT-20250101-001"),
-                                                        QStringLiteral("2025-01-01"),
-                                                        QStringLiteral("ACTIVE"));
+    EmploymentContract c =
+        testsupport::weekdayContract(7, QStringLiteral("CT-20250101-001"),
+                                     QStringLiteral("2025-01-01"), QStringLiteral("ACTIVE"));
     c.id = 5;
     c.title = QStringLiteral("근로계약서");
     return c;
@@ -107,7 +107,8 @@ QByteArray signaturePng() {
     {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(QColor(0x1C, 0x19, 0x17), 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.setPen(
+            QPen(QColor(0x1C, 0x19, 0x17), 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         QPainterPath stroke(QPointF(40, 120));
         stroke.cubicTo(120, 20, 200, 160, 280, 70);
         stroke.cubicTo(340, 20, 420, 150, 480, 60);

@@ -11,8 +11,8 @@
 
 namespace {
 
-const ExcelChartColours kColours{QColor(0xFF, 0xFF, 0xFF), QColor(0x11, 0x11, 0x11), QColor(0xDD, 0xDD, 0xDD),
-                                 QColor(0x66, 0x66, 0x66)};
+const ExcelChartColours kColours{QColor(0xFF, 0xFF, 0xFF), QColor(0x11, 0x11, 0x11),
+                                 QColor(0xDD, 0xDD, 0xDD), QColor(0x66, 0x66, 0x66)};
 const QColor kRed(0xE5, 0x39, 0x35);
 const QColor kBlue(0x1E, 0x88, 0xE5);
 
@@ -23,21 +23,34 @@ ExcelChartPlan plan(QStringList categories, QList<ExcelChartSeries> series) {
 QImage imageOf(const QByteArray &png) { return QImage::fromData(png, "PNG"); }
 
 TEST(ExcelChart, NiceMaximumAndCompactLabels) {
-    for (const auto &[largest, maximum] : std::initializer_list<std::pair<double, double>>{
-             {0, 4}, {-5, 4}, {3, 4}, {50, 60}, {12'000'000, 16'000'000}, {150'000'000, 200'000'000}, {0.3, 0.4}}) {
+    for (const auto &[largest, maximum] :
+         std::initializer_list<std::pair<double, double>>{{0, 4},
+                                                          {-5, 4},
+                                                          {3, 4},
+                                                          {50, 60},
+                                                          {12'000'000, 16'000'000},
+                                                          {150'000'000, 200'000'000},
+                                                          {0.3, 0.4}}) {
         EXPECT_DOUBLE_EQ(ExcelChart::niceMaximum(largest), maximum) << largest;
     }
-    for (const auto &[value, label] : std::initializer_list<std::pair<double, const char *>>{
-             {150'000'000, "1.5억"}, {25'000, "2.5만"}, {4'000'000, "400만"}, {950, "950"}, {0.5, "0.5"},
-             {-25'000, "-2.5만"}, {1'000, "1000"}}) {
+    for (const auto &[value, label] :
+         std::initializer_list<std::pair<double, const char *>>{{150'000'000, "1.5억"},
+                                                                {25'000, "2.5만"},
+                                                                {4'000'000, "400만"},
+                                                                {950, "950"},
+                                                                {0.5, "0.5"},
+                                                                {-25'000, "-2.5만"},
+                                                                {1'000, "1000"}}) {
         EXPECT_EQ(ExcelChart::compactLabel(value), QString::fromUtf8(label)) << value;
     }
 }
 
 TEST(ExcelChart, PicturesAre960By420At96DpiWithTransparentCorners) {
-    const ExcelChartPlan s = plan({QStringLiteral("1월"), QStringLiteral("2월"), QStringLiteral("3월")},
-                                  {{QStringLiteral("인건비"), {100, 200, 150}, kRed}});
-    for (const QByteArray &png : {ExcelChart::renderLine(kColours, s), ExcelChart::renderBar(kColours, s)}) {
+    const ExcelChartPlan s =
+        plan({QStringLiteral("1월"), QStringLiteral("2월"), QStringLiteral("3월")},
+             {{QStringLiteral("인건비"), {100, 200, 150}, kRed}});
+    for (const QByteArray &png :
+         {ExcelChart::renderLine(kColours, s), ExcelChart::renderBar(kColours, s)}) {
         ASSERT_TRUE(png.startsWith("\x89PNG"));
         const QImage image = imageOf(png);
         EXPECT_EQ(image.size(), QSize(960, 420));
@@ -61,7 +74,8 @@ TEST(ExcelChart, LineWithOneCategoryMarksTheMiddleAndBarsFollowTheirValues) {
     const QImage bars = imageOf(ExcelChart::renderBar(
         kColours, plan({QStringLiteral("A"), QStringLiteral("B")},
                        {{QStringLiteral("a"), {3, 3}, kRed}, {QStringLiteral("b"), {3}, kBlue}})));
-    // Slot 412, bar step 127.72: category A's red bar from 186.3, blue from 314.0; B's red from 598.3.
+    // Slot 412, bar step 127.72: category A's red bar from 186.3, blue from 314.0; B's red from
+    // 598.3.
     EXPECT_EQ(bars.pixelColor(240, 300), kRed);
     EXPECT_EQ(bars.pixelColor(370, 300), kBlue);
     EXPECT_EQ(bars.pixelColor(650, 300), kRed);
@@ -69,22 +83,25 @@ TEST(ExcelChart, LineWithOneCategoryMarksTheMiddleAndBarsFollowTheirValues) {
 }
 
 TEST(ExcelChart, PicturesCoverTheirAnchorCellsThroughTheWritersOwnInsertion) {
-    ExcelPaint::bind(AppTheme::presetById(QStringLiteral("velmit")), QStringLiteral("Noto Sans KR"));
+    ExcelPaint::bind(AppTheme::presetById(QStringLiteral("velmit")),
+                     QStringLiteral("Noto Sans KR"));
     ExcelWorkbook workbook = ExcelPaint::sheetNamed(QStringLiteral("요약"));
     ExcelPaint::title(workbook.sheets.front(), QStringLiteral("제목이 조금 긴 통계 요약"), 3);
     for (int row = 2; row < 6; ++row) {
-        ExcelPaint::put(workbook.sheets.front(), 0, row, QStringLiteral("꽤 긴 부서 이름 %1").arg(row));
+        ExcelPaint::put(workbook.sheets.front(), 0, row,
+                        QStringLiteral("꽤 긴 부서 이름 %1").arg(row));
         ExcelPaint::put(workbook.sheets.front(), 1, row, qint64(1'234'567 * row));
     }
     workbook.sheet(QStringLiteral("둘째"));
     ExcelPaint::put(workbook.sheet(QStringLiteral("둘째")), 0, 0, QStringLiteral("x"));
     const QByteArray png = ExcelChart::renderLine(kColours, plan({QStringLiteral("1월")}, {}));
-    const QByteArray xlsx = ExcelChart::bytesWithCharts(
-        workbook, {{QStringLiteral("요약"), png, 0, 8, 9, 24},
-                   {QStringLiteral("없는 시트"), png, 0, 0, 9, 16},
-                   {QStringLiteral("둘째"), png, 0, 3, 9, 19}});
+    const QByteArray xlsx =
+        ExcelChart::bytesWithCharts(workbook, {{QStringLiteral("요약"), png, 0, 8, 9, 24},
+                                               {QStringLiteral("없는 시트"), png, 0, 0, 9, 16},
+                                               {QStringLiteral("둘째"), png, 0, 3, 9, 19}});
     const QJsonObject book = xlsxprobe::read(xlsx, QStringLiteral("charts.xlsx"));
-    ASSERT_FALSE(book.contains(QStringLiteral("error"))) << book.value(QStringLiteral("error")).toString().toStdString();
+    ASSERT_FALSE(book.contains(QStringLiteral("error")))
+        << book.value(QStringLiteral("error")).toString().toStdString();
     const QJsonArray sheets = book.value(QStringLiteral("sheets")).toArray();
     ASSERT_EQ(sheets.size(), 2);
     struct Expected {
@@ -93,12 +110,16 @@ TEST(ExcelChart, PicturesCoverTheirAnchorCellsThroughTheWritersOwnInsertion) {
     };
     const Expected expected[] = {{{0, 8}, {9, 24}}, {{0, 3}, {9, 19}}};
     for (int i = 0; i < 2; ++i) {
-        const QJsonArray pictures = sheets[i].toObject().value(QStringLiteral("pictures")).toArray();
+        const QJsonArray pictures =
+            sheets[i].toObject().value(QStringLiteral("pictures")).toArray();
         ASSERT_EQ(pictures.size(), 1) << i;
         const QJsonObject picture = pictures[0].toObject();
-        EXPECT_EQ(picture.value(QStringLiteral("from")).toArray(), QJsonArray({expected[i].from[0], expected[i].from[1]}));
-        EXPECT_EQ(picture.value(QStringLiteral("to")).toArray(), QJsonArray({expected[i].to[0], expected[i].to[1]}));
-        EXPECT_EQ(picture.value(QStringLiteral("toOffset")).toArray().toVariantList(), QVariantList({0, 0}));
+        EXPECT_EQ(picture.value(QStringLiteral("from")).toArray(),
+                  QJsonArray({expected[i].from[0], expected[i].from[1]}));
+        EXPECT_EQ(picture.value(QStringLiteral("to")).toArray(),
+                  QJsonArray({expected[i].to[0], expected[i].to[1]}));
+        EXPECT_EQ(picture.value(QStringLiteral("toOffset")).toArray().toVariantList(),
+                  QVariantList({0, 0}));
         EXPECT_EQ(picture.value(QStringLiteral("format")).toString(), QStringLiteral("png"));
     }
 }

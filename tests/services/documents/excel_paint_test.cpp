@@ -7,7 +7,10 @@ namespace {
 
 class ExcelPaintTest : public ::testing::Test {
 protected:
-    void SetUp() override { ExcelPaint::bind(AppTheme::presetById(QStringLiteral("velmit")), QStringLiteral("Noto Sans KR")); }
+    void SetUp() override {
+        ExcelPaint::bind(AppTheme::presetById(QStringLiteral("velmit")),
+                         QStringLiteral("Noto Sans KR"));
+    }
 };
 
 struct RoleLook {
@@ -28,20 +31,27 @@ TEST_F(ExcelPaintTest, RoleStylesOnALightPreset) {
     const RoleLook looks[] = {
         {ExcelRole::title, false, "FF0071E3", "FFFFFFFF", true, false, 16, Qt::AlignLeft, false, 0},
         {ExcelRole::note, false, "FFF1F8FE", "FF515154", false, true, 9, Qt::AlignLeft, true, 0},
-        {ExcelRole::header, false, "FFB1D4F7", "FF1D1D1F", true, false, 10, Qt::AlignHCenter, false, 0},
-        {ExcelRole::total, false, "FFBEDBF8", "FF0071E3", true, false, 10, Qt::AlignRight, false, 3},
+        {ExcelRole::header, false, "FFB1D4F7", "FF1D1D1F", true, false, 10, Qt::AlignHCenter, false,
+         0},
+        {ExcelRole::total, false, "FFBEDBF8", "FF0071E3", true, false, 10, Qt::AlignRight, false,
+         3},
         {ExcelRole::label, false, "FFF5F5F7", "FF1D1D1F", false, false, 10, Qt::AlignLeft, true, 0},
-        {ExcelRole::section, false, "FFC7E0F9", "FF1B1B1F", true, false, 11, Qt::AlignHCenter, true, 0},
+        {ExcelRole::section, false, "FFC7E0F9", "FF1B1B1F", true, false, 11, Qt::AlignHCenter, true,
+         0},
         {ExcelRole::text, false, "FFFFFFFF", "FF1D1D1F", false, false, 10, Qt::AlignLeft, true, 0},
         {ExcelRole::text, true, "FFEDEDF0", "FF1D1D1F", false, false, 10, Qt::AlignLeft, true, 0},
-        {ExcelRole::money, true, "FFEDEDF0", "FF1D1D1F", false, false, 10, Qt::AlignRight, false, 3},
-        {ExcelRole::days, false, "FFFFFFFF", "FF1D1D1F", false, false, 10, Qt::AlignRight, false, 4},
+        {ExcelRole::money, true, "FFEDEDF0", "FF1D1D1F", false, false, 10, Qt::AlignRight, false,
+         3},
+        {ExcelRole::days, false, "FFFFFFFF", "FF1D1D1F", false, false, 10, Qt::AlignRight, false,
+         4},
         // Striping is ignored outside text, money and days.
-        {ExcelRole::header, true, "FFB1D4F7", "FF1D1D1F", true, false, 10, Qt::AlignHCenter, false, 0},
+        {ExcelRole::header, true, "FFB1D4F7", "FF1D1D1F", true, false, 10, Qt::AlignHCenter, false,
+         0},
     };
     for (const RoleLook &look : looks) {
         const ExcelCellStyle s = ExcelPaint::style(look.role, look.striped);
-        const std::string at = std::to_string(static_cast<int>(look.role)) + (look.striped ? " striped" : "");
+        const std::string at =
+            std::to_string(static_cast<int>(look.role)) + (look.striped ? " striped" : "");
         ASSERT_TRUE(s.fill.has_value()) << at;
         EXPECT_EQ(ExcelPaint::argb(*s.fill), QString::fromLatin1(look.fill)) << at;
         EXPECT_EQ(ExcelPaint::argb(s.fontColor), QString::fromLatin1(look.font)) << at;
@@ -76,13 +86,15 @@ TEST_F(ExcelPaintTest, BordersByRole) {
 TEST_F(ExcelPaintTest, DarkPresetsMixTotalsFromTheMutedSurfaceAndWriteWhiteOnDarkSections) {
     // hotpink: surfaceMuted 2E1622, accent FF2D8D, accentSoft 5C1338.
     ExcelPaint::bind(AppTheme::presetById(QStringLiteral("hotpink")), QString());
-    EXPECT_EQ(ExcelPaint::argb(*ExcelPaint::style(ExcelRole::total).fill), QStringLiteral("FF691C40"));
+    EXPECT_EQ(ExcelPaint::argb(*ExcelPaint::style(ExcelRole::total).fill),
+              QStringLiteral("FF691C40"));
     const ExcelCellStyle section = ExcelPaint::style(ExcelRole::section);
     EXPECT_EQ(ExcelPaint::argb(*section.fill), QStringLiteral("FF69153F"));
     EXPECT_EQ(ExcelPaint::argb(section.fontColor), QStringLiteral("FFFFFFFF"));
     // A blank family keeps the one bound before.
     EXPECT_EQ(ExcelPaint::fontFamily(), QStringLiteral("Noto Sans KR"));
-    ExcelPaint::bind(AppTheme::presetById(QStringLiteral("hotpink")), QStringLiteral("  Nanum Gothic  "));
+    ExcelPaint::bind(AppTheme::presetById(QStringLiteral("hotpink")),
+                     QStringLiteral("  Nanum Gothic  "));
     EXPECT_EQ(ExcelPaint::fontFamily(), QStringLiteral("Nanum Gothic"));
 }
 
@@ -117,7 +129,8 @@ TEST(ExcelDisplayUnits, PerCodePoint) {
         {QStringLiteral("\t"), 0},
         {QString(), 0},
     };
-    for (const auto &[text, units] : cases) EXPECT_DOUBLE_EQ(ExcelPaint::displayUnits(text), units) << text.toStdString();
+    for (const auto &[text, units] : cases)
+        EXPECT_DOUBLE_EQ(ExcelPaint::displayUnits(text), units) << text.toStdString();
 }
 
 TEST(ExcelMeasuredText, NumbersAreMeasuredAsPlainText) {
@@ -132,9 +145,9 @@ TEST_F(ExcelPaintTest, AutofitWidthsAndHeights) {
     ExcelSheet sheet(QStringLiteral("s"));
     const QString thirtySyllables = QString(30, QChar(0xAC00));
     ExcelPaint::title(sheet, QString(25, QChar(0xAC00)), 3);  // 51.25 units: column 0 at 42
-    ExcelPaint::put(sheet, 1, 2, qint64{123});                  // short numbers: 8
-    ExcelPaint::put(sheet, 2, 2, thirtySyllables);              // 61.5 units: 42, two lines
-    ExcelPaint::put(sheet, 0, 3, QStringLiteral("a\nb\nc"));    // three lines at 10 points
+    ExcelPaint::put(sheet, 1, 2, qint64{123});                // short numbers: 8
+    ExcelPaint::put(sheet, 2, 2, thirtySyllables);            // 61.5 units: 42, two lines
+    ExcelPaint::put(sheet, 0, 3, QStringLiteral("a\nb\nc"));  // three lines at 10 points
     ExcelPaint::put(sheet, 1, 3, 21.0);
     ExcelPaint::autofit(sheet);
 

@@ -28,19 +28,27 @@ TEST(SanitizeFileName, ReplacesForbiddenCharactersAndCollapsesRuns) {
         {"", ""},
     };
     for (const auto &[input, expected] : cases) {
-        EXPECT_EQ(PayslipExport::sanitizeFileName(QString::fromUtf8(input)), QString::fromUtf8(expected)) << input;
+        EXPECT_EQ(PayslipExport::sanitizeFileName(QString::fromUtf8(input)),
+                  QString::fromUtf8(expected))
+            << input;
     }
 }
 
 TEST(SanitizeFileName, ControlCharactersBecomeUnderscores) {
-    EXPECT_EQ(PayslipExport::sanitizeFileName(QStringLiteral("a\x01" "b\x1F" "c\x7F" ".pdf")), QStringLiteral("a_b_c_.pdf"));
-    EXPECT_EQ(PayslipExport::sanitizeFileName(QString(QChar(0)) + QStringLiteral("x")), QStringLiteral("_x"));
+    EXPECT_EQ(PayslipExport::sanitizeFileName(QStringLiteral("a\x01"
+                                                             "b\x1F"
+                                                             "c\x7F"
+                                                             ".pdf")),
+              QStringLiteral("a_b_c_.pdf"));
+    EXPECT_EQ(PayslipExport::sanitizeFileName(QString(QChar(0)) + QStringLiteral("x")),
+              QStringLiteral("_x"));
 }
 
 TEST(SanitizeFileName, CapsAt255BytesOfUtf8KeepingTheExtension) {
     const auto bytes = [](const QString &s) { return s.toUtf8().size(); };
     // 100 Hangul syllables are 300 bytes: 83 of them and ".pdf" fit in 255 (249 + 4).
-    const QString hangul = PayslipExport::sanitizeFileName(QString(100, QChar(0xD64D)) + QStringLiteral(".pdf"));
+    const QString hangul =
+        PayslipExport::sanitizeFileName(QString(100, QChar(0xD64D)) + QStringLiteral(".pdf"));
     EXPECT_EQ(hangul, QString(83, QChar(0xD64D)) + QStringLiteral(".pdf"));
     EXPECT_LE(bytes(hangul), 255);
     // A character of four bytes is never cut in half.
@@ -66,10 +74,12 @@ TEST(DistinctFileNames, LaterNamesThatCollideGetANumber) {
         {QStringLiteral("noext"), QStringLiteral("noext")},
         {QStringLiteral("noext"), QStringLiteral("noext_2")},
     };
-    for (const auto &[name, expected] : cases) EXPECT_EQ(names.take(name), expected) << name.toStdString();
+    for (const auto &[name, expected] : cases)
+        EXPECT_EQ(names.take(name), expected) << name.toStdString();
 
     // A full-length name makes room for its number within the limit.
-    const QString full = PayslipExport::sanitizeFileName(QString(100, QChar(0xD64D)) + QStringLiteral(".pdf"));
+    const QString full =
+        PayslipExport::sanitizeFileName(QString(100, QChar(0xD64D)) + QStringLiteral(".pdf"));
     DistinctFileNames batch;
     batch.take(full);
     const QString second = batch.take(full);
@@ -88,20 +98,23 @@ TEST(EnsureExtension, KeepsTheExtensionInAnyCaseAndAddsItOtherwise) {
         {"/docs/report.pdf.bak", "pdf", "/docs/report.pdf.bak.pdf"},
     };
     for (const auto &[path, extension, expected] : cases) {
-        EXPECT_EQ(PayslipExport::ensureExtension(QString::fromLatin1(path), QString::fromLatin1(extension)),
+        EXPECT_EQ(PayslipExport::ensureExtension(QString::fromLatin1(path),
+                                                 QString::fromLatin1(extension)),
                   QString::fromLatin1(expected))
             << path;
     }
 }
 
 TEST(WriteBytes, CreatesMissingFoldersAndReplacesAnEarlierFile) {
-    const QString path = QDir(testsupport::freshDir()).filePath(QStringLiteral("가/나/급여명세서.pdf"));
+    const QString path =
+        QDir(testsupport::freshDir()).filePath(QStringLiteral("가/나/급여명세서.pdf"));
     EXPECT_EQ(PayslipExport::writeBytes(path, QByteArray("first version, longer")), path);
     EXPECT_EQ(testsupport::fileBytes(path), QByteArray("first version, longer"));
     EXPECT_EQ(PayslipExport::writeBytes(path, QByteArray("second")), path);
     EXPECT_EQ(testsupport::fileBytes(path), QByteArray("second"));
     // No temporary file is left beside the document.
-    EXPECT_EQ(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files), QStringList{QStringLiteral("급여명세서.pdf")});
+    EXPECT_EQ(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files),
+              QStringList{QStringLiteral("급여명세서.pdf")});
 }
 
 TEST(WriteBytes, UnwritablePlacesFailWithAFileSystemError) {
@@ -109,8 +122,8 @@ TEST(WriteBytes, UnwritablePlacesFailWithAFileSystemError) {
     const QString blocker = QDir(dir).filePath(QStringLiteral("plain-file"));
     PayslipExport::writeBytes(blocker, QByteArray("x"));
     // A parent that is a file cannot become a folder; a folder cannot be replaced by a file.
-    const std::pair<QString, QString> cases[] = {{QDir(blocker).filePath(QStringLiteral("a.pdf")), blocker},
-                                                 {dir, dir}};
+    const std::pair<QString, QString> cases[] = {
+        {QDir(blocker).filePath(QStringLiteral("a.pdf")), blocker}, {dir, dir}};
     for (const auto &[path, named] : cases) {
         try {
             PayslipExport::writeBytes(path, QByteArray("data"));
@@ -141,7 +154,8 @@ protected:
 
 TEST_F(PlatformFixture, PickSavePathOffersOneTypeGroupAndAddsTheExtension) {
     auto dialogs = std::make_shared<ScriptedFileDialogs>();
-    dialogs->saveAnswers = {QStringLiteral("/docs/명세서"), QStringLiteral("/docs/명세서.PDF"), std::nullopt};
+    dialogs->saveAnswers = {QStringLiteral("/docs/명세서"), QStringLiteral("/docs/명세서.PDF"),
+                            std::nullopt};
     PlatformServices::setFileDialogs(dialogs);
     const QString suggested = QStringLiteral("급여명세서_PS-202501-E001-00042.pdf");
 
@@ -149,7 +163,8 @@ TEST_F(PlatformFixture, PickSavePathOffersOneTypeGroupAndAddsTheExtension) {
               QStringLiteral("/docs/명세서.pdf"));
     EXPECT_EQ(PayslipExport::pickSavePath(QStringLiteral("pdf"), QStringLiteral("PDF"), suggested),
               QStringLiteral("/docs/명세서.PDF"));
-    EXPECT_EQ(PayslipExport::pickSavePath(QStringLiteral("pdf"), QStringLiteral("PDF"), suggested), std::nullopt);
+    EXPECT_EQ(PayslipExport::pickSavePath(QStringLiteral("pdf"), QStringLiteral("PDF"), suggested),
+              std::nullopt);
 
     ASSERT_EQ(dialogs->saveRequests.size(), 3);
     EXPECT_EQ(dialogs->saveRequests[0].suggestedName, suggested);

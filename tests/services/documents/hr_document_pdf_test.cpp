@@ -58,23 +58,28 @@ QList<pdfprobe::Word> wordsOn(const QList<pdfprobe::Word> &words, int page, cons
 // Every image of the file is a lossless one (pdfimages lists JPEGs as "jpeg").
 void expectLosslessImages(const QStringList &lines, qsizetype count) {
     EXPECT_EQ(lines.size(), count) << lines.join(QLatin1Char('\n')).toStdString();
-    for (const QString &line : lines) EXPECT_FALSE(line.contains(QLatin1String("jpeg"))) << line.toStdString();
+    for (const QString &line : lines)
+        EXPECT_FALSE(line.contains(QLatin1String("jpeg"))) << line.toStdString();
 }
 
 TEST(ContractPdf, SignTableWithBothSignaturesAsLosslessImagesAtTheFoot) {
-    const QString path = pdfprobe::save(
-        HrDocumentExport::buildContractPdf(contract({signature("COMPANY", "김대표"), signature("EMPLOYEE", "홍길동")})),
-        QStringLiteral("contract-signed.pdf"));
+    const QString path =
+        pdfprobe::save(HrDocumentExport::buildContractPdf(contract(
+                           {signature("COMPANY", "김대표"), signature("EMPLOYEE", "홍길동")})),
+                       QStringLiteral("contract-signed.pdf"));
     EXPECT_TRUE(pdfprobe::isA4(path));
     const QString text = singleBlanks(pdfprobe::layoutPages(path).join(QString()));
-    EXPECT_EQ(pdfprobe::missingInOrder(text, {QStringLiteral("근로계약서"),
-                                              QStringLiteral("사용자(갑)와 근로자(을)는 다음과 같이 근로계약을 체결한다."),
-                                              QStringLiteral("사용자 (갑)"), QStringLiteral("상호"), QStringLiteral("근로자 (을)"),
-                                              QStringLiteral("상태"), QStringLiteral("제1조 (계약기간)"),
-                                              QStringLiteral("제7조 (기타)"), QStringLiteral("구분"), QStringLiteral("서명란"),
-                                              QStringLiteral("사용자(갑)"), QStringLiteral("(전자서명 2025-01-15)"),
-                                              QStringLiteral("근로자(을)"), QStringLiteral("계약일")}),
-              QString());
+    EXPECT_EQ(
+        pdfprobe::missingInOrder(
+            text,
+            {QStringLiteral("근로계약서"),
+             QStringLiteral("사용자(갑)와 근로자(을)는 다음과 같이 근로계약을 체결한다."),
+             QStringLiteral("사용자 (갑)"), QStringLiteral("상호"), QStringLiteral("근로자 (을)"),
+             QStringLiteral("상태"), QStringLiteral("제1조 (계약기간)"),
+             QStringLiteral("제7조 (기타)"), QStringLiteral("구분"), QStringLiteral("서명란"),
+             QStringLiteral("사용자(갑)"), QStringLiteral("(전자서명 2025-01-15)"),
+             QStringLiteral("근로자(을)"), QStringLiteral("계약일")}),
+        QString());
     expectLosslessImages(pdfprobe::imageLines(path), 2);
 
     // One page, the sign table at its foot, below the last article.
@@ -91,14 +96,20 @@ TEST(ContractPdf, SignTableWithBothSignaturesAsLosslessImagesAtTheFoot) {
 // A record longer than a page stays one page, drawn smaller, with its closing below its text:
 // not over it, and not alone on a page of its own.
 TEST(OnePageRecords, ALongContractOrCertificateIsDrawnSmallerOnItsOnePage) {
-    ContractExportData longContract = contract({signature("COMPANY", "김대표"), signature("EMPLOYEE", "홍길동")});
+    ContractExportData longContract =
+        contract({signature("COMPANY", "김대표"), signature("EMPLOYEE", "홍길동")});
     for (int i = 8; i <= 20; ++i) {
-        longContract.articles.append({QStringLiteral("제%1조 (특약)").arg(i),
-                                      QStringLiteral("특약 사항 %1: 이 조항은 쌍방의 합의로 정하며 근로기준법에 어긋나지 않는다.").arg(i),
-                                      std::nullopt});
+        longContract.articles.append(
+            {QStringLiteral("제%1조 (특약)").arg(i),
+             QStringLiteral(
+                 "특약 사항 %1: 이 조항은 쌍방의 합의로 정하며 근로기준법에 어긋나지 않는다.")
+                 .arg(i),
+             std::nullopt});
     }
     CertificateExportData longCertificate = certificate(true);
-    for (int i = 1; i <= 40; ++i) longCertificate.careerLines.append(QStringLiteral("경력 %1: 펠모라상사 총무팀 사원").arg(i));
+    for (int i = 1; i <= 40; ++i)
+        longCertificate.careerLines.append(
+            QStringLiteral("경력 %1: 펠모라상사 총무팀 사원").arg(i));
 
     struct Case {
         QString file;
@@ -109,8 +120,9 @@ TEST(OnePageRecords, ALongContractOrCertificateIsDrawnSmallerOnItsOnePage) {
     const Case cases[] = {
         {QStringLiteral("contract-long.pdf"), HrDocumentExport::buildContractPdf(longContract),
          QStringLiteral("20:"), QStringLiteral("서명란")},
-        {QStringLiteral("certificate-long.pdf"), HrDocumentExport::buildCertificatePdf(longCertificate),
-         QStringLiteral("발급일"), QStringLiteral("증명합니다.")},
+        {QStringLiteral("certificate-long.pdf"),
+         HrDocumentExport::buildCertificatePdf(longCertificate), QStringLiteral("발급일"),
+         QStringLiteral("증명합니다.")},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.file.toStdString());
@@ -126,16 +138,19 @@ TEST(OnePageRecords, ALongContractOrCertificateIsDrawnSmallerOnItsOnePage) {
         EXPECT_LT(foot.front().yMax, 842.0 - 30);
     }
     // Every career line is there, in order.
-    const QString text = singleBlanks(pdfprobe::text(pdfprobe::save(cases[1].bytes, cases[1].file)));
+    const QString text =
+        singleBlanks(pdfprobe::text(pdfprobe::save(cases[1].bytes, cases[1].file)));
     EXPECT_EQ(pdfprobe::missingInOrder(text, {QStringLiteral("경력 1:"), QStringLiteral("경력 40:"),
                                               QStringLiteral("위와 같이 증명합니다.")}),
               QString());
 }
 
 TEST(ContractPdf, UnsignedContractHasPlaceholdersAndNoImages) {
-    const QString path = pdfprobe::save(HrDocumentExport::buildContractPdf(contract()), QStringLiteral("contract-unsigned.pdf"));
+    const QString path = pdfprobe::save(HrDocumentExport::buildContractPdf(contract()),
+                                        QStringLiteral("contract-unsigned.pdf"));
     const QString text = singleBlanks(pdfprobe::text(path));
-    EXPECT_TRUE(text.contains(QStringLiteral("대표자: 김대표 (서명 또는 인)"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("대표자: 김대표 (서명 또는 인)")))
+        << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("성명: 홍길동 (서명 또는 인)")));
     EXPECT_TRUE(pdfprobe::imageLines(path).isEmpty());
 }
@@ -148,15 +163,17 @@ TEST(ContractPdf, AllContractsEachStartAPageAndEndWithTheirOwnSignTable) {
         data.partyRows[0].value = data.contract.contractNo;
         contracts.append(data);
     }
-    const int perContract = pdfprobe::pageCount(pdfprobe::save(HrDocumentExport::buildContractPdf(contracts[0]),
-                                                               QStringLiteral("contract-one.pdf")));
-    const QString path = pdfprobe::save(HrDocumentExport::buildContractPdfMany(contracts), QStringLiteral("contracts.pdf"));
+    const int perContract = pdfprobe::pageCount(pdfprobe::save(
+        HrDocumentExport::buildContractPdf(contracts[0]), QStringLiteral("contract-one.pdf")));
+    const QString path = pdfprobe::save(HrDocumentExport::buildContractPdfMany(contracts),
+                                        QStringLiteral("contracts.pdf"));
     ASSERT_EQ(pdfprobe::pageCount(path), 3 * perContract);
     const QStringList pages = pdfprobe::layoutPages(path);
     for (int i = 0; i < 3; ++i) {
         // Each contract starts a page with its own number and ends on one with its sign table.
         EXPECT_TRUE(pages[i * perContract].contains(QString::fromLatin1("C-00%1").arg(i + 1))) << i;
-        EXPECT_FALSE(pages[i * perContract].contains(QString::fromLatin1("C-00%1").arg(i + 2))) << i;
+        EXPECT_FALSE(pages[i * perContract].contains(QString::fromLatin1("C-00%1").arg(i + 2)))
+            << i;
         EXPECT_TRUE(pages[(i + 1) * perContract - 1].contains(QStringLiteral("서명란"))) << i;
     }
 }
@@ -173,14 +190,22 @@ TEST(ContractPdf, NoContractsIsRefusedWithASentence) {
 TEST(CertificatePdf, BlocksInOrderAndTheClosingAtTheFoot) {
     for (bool signed_ : {false, true}) {
         SCOPED_TRACE(signed_);
-        const QString path = pdfprobe::save(HrDocumentExport::buildCertificatePdf(certificate(signed_)),
-                                            QStringLiteral("certificate-%1.pdf").arg(signed_));
+        const QString path =
+            pdfprobe::save(HrDocumentExport::buildCertificatePdf(certificate(signed_)),
+                           QStringLiteral("certificate-%1.pdf").arg(signed_));
         EXPECT_EQ(pdfprobe::pageCount(path), 1);
         const QString text = singleBlanks(pdfprobe::text(path));
-        QStringList expected{QStringLiteral("PELMORA TRADING"), QStringLiteral("재직증명서"), QStringLiteral("재직정보"),
-                             QStringLiteral("2020-03-02 ~ 현재"), QStringLiteral("기업정보"), QStringLiteral("업태/종목"),
-                             QStringLiteral("발급정보"), QStringLiteral("총무팀"), QStringLiteral("은행 제출 (국민은행)"),
-                             QStringLiteral("위와 같이 증명합니다."), QStringLiteral("펠모라상사 대표 김대표")};
+        QStringList expected{QStringLiteral("PELMORA TRADING"),
+                             QStringLiteral("재직증명서"),
+                             QStringLiteral("재직정보"),
+                             QStringLiteral("2020-03-02 ~ 현재"),
+                             QStringLiteral("기업정보"),
+                             QStringLiteral("업태/종목"),
+                             QStringLiteral("발급정보"),
+                             QStringLiteral("총무팀"),
+                             QStringLiteral("은행 제출 (국민은행)"),
+                             QStringLiteral("위와 같이 증명합니다."),
+                             QStringLiteral("펠모라상사 대표 김대표")};
         if (signed_) expected << QStringLiteral("이담당 전자서명");
         EXPECT_EQ(pdfprobe::missingInOrder(text, expected), QString());
         EXPECT_EQ(pdfprobe::imageLines(path).size(), signed_ ? 1 : 0);
@@ -200,17 +225,20 @@ TEST(WageChangePdf, NineRowsWithTheTermLinesAndTheEffectiveDate) {
     Employee employee = docsamples::employee();
     employee.positionName.reset();
     const QString path = pdfprobe::save(
-        HrDocumentExport::buildWageChangePdf(docsamples::company(), after, employee, before), QStringLiteral("wage-notice.pdf"));
+        HrDocumentExport::buildWageChangePdf(docsamples::company(), after, employee, before),
+        QStringLiteral("wage-notice.pdf"));
     EXPECT_EQ(pdfprobe::pageCount(path), 1);
     const QString text = singleBlanks(pdfprobe::text(path));
-    EXPECT_EQ(pdfprobe::missingInOrder(
-                  text, {QStringLiteral("임금 변경 통보"), QStringLiteral("상호 펠모라상사"),
-                         QStringLiteral("사업자등록번호 123-45-67890"), QStringLiteral("성명 홍길동"), QStringLiteral("사번 E001"),
-                         QStringLiteral("부서 경영지원팀"), QStringLiteral("직위 -"), QStringLiteral("시행일 2025년 04월 01일"),
-                         QStringLiteral("변경 전 월 기본급 2,500,000원 (월급)"),
-                         QStringLiteral("변경 후 월 기본급 2,700,000원 (월급)"), QStringLiteral("통보합니다."),
-                         QStringLiteral("펠모라상사 2025년 04월 01일")}),
-              QString());
+    EXPECT_EQ(
+        pdfprobe::missingInOrder(
+            text, {QStringLiteral("임금 변경 통보"), QStringLiteral("상호 펠모라상사"),
+                   QStringLiteral("사업자등록번호 123-45-67890"), QStringLiteral("성명 홍길동"),
+                   QStringLiteral("사번 E001"), QStringLiteral("부서 경영지원팀"),
+                   QStringLiteral("직위 -"), QStringLiteral("시행일 2025년 04월 01일"),
+                   QStringLiteral("변경 전 월 기본급 2,500,000원 (월급)"),
+                   QStringLiteral("변경 후 월 기본급 2,700,000원 (월급)"),
+                   QStringLiteral("통보합니다."), QStringLiteral("펠모라상사 2025년 04월 01일")}),
+        QString());
 }
 
 TEST(WageChangePdf, TermLines) {
@@ -222,7 +250,8 @@ TEST(WageChangePdf, TermLines) {
     for (const Case &c : {Case{"MONTHLY", 2'500'000, 0, 0, "월 기본급 2,500,000원 (월급)"},
                           Case{"MONTHLY", 0, 0, 10'030, "시급 10,030원 (월급)"},
                           Case{"HOURLY", 2'000'000, 0, 10'030, "시급 10,030원 (시급)"},
-                          Case{"ANNUAL", 2'500'000, 30'000'000, 0, "월 기본급 2,500,000원 · 연봉 30,000,000원 (연봉)"},
+                          Case{"ANNUAL", 2'500'000, 30'000'000, 0,
+                               "월 기본급 2,500,000원 · 연봉 30,000,000원 (연봉)"},
                           Case{"WEEKLY", 0, 30'000'000, 0, "연봉 30,000,000원 (WEEKLY)"},
                           Case{"MONTHLY", 0, 0, 0, "별도 계약"}}) {
         SalaryTerm term;
@@ -248,22 +277,28 @@ QList<RosterRow> rosterRows(int count) {
 TEST(RosterPdf, SixtyRowsOnLandscapePagesWithTheHeadRowSealAndPageOfPagesOnEach) {
     CompanyProfile company = docsamples::company();
     company.sealPng = docsamples::signaturePng();
-    const QString path = pdfprobe::save(HrDocumentExport::buildRosterPdf(company, false, rosterRows(60)),
-                                        QStringLiteral("roster-60.pdf"));
+    const QString path =
+        pdfprobe::save(HrDocumentExport::buildRosterPdf(company, false, rosterRows(60)),
+                       QStringLiteral("roster-60.pdf"));
     const int pages = pdfprobe::pageCount(path);
     ASSERT_GE(pages, 2);
-    EXPECT_TRUE(pdfprobe::info(path).contains(QRegularExpression(QStringLiteral(R"(Page size:\s+842(\.\d+)? x 595(\.\d+)? pts)"))))
+    EXPECT_TRUE(pdfprobe::info(path).contains(
+        QRegularExpression(QStringLiteral(R"(Page size:\s+842(\.\d+)? x 595(\.\d+)? pts)"))))
         << pdfprobe::info(path).toStdString();
     const QStringList layout = pdfprobe::layoutPages(path);
     for (int page = 0; page < pages; ++page) {
         const QString text = singleBlanks(layout[page]);
-        EXPECT_EQ(pdfprobe::missingInOrder(text, {QStringLiteral("펠모라상사 근로자 명부"), QStringLiteral("연번"),
-                                                  QStringLiteral("사번"), QStringLiteral("고용형태"), QStringLiteral("퇴사일")}),
-                  QString())
+        EXPECT_EQ(
+            pdfprobe::missingInOrder(text, {QStringLiteral("펠모라상사 근로자 명부"),
+                                            QStringLiteral("연번"), QStringLiteral("사번"),
+                                            QStringLiteral("고용형태"), QStringLiteral("퇴사일")}),
+            QString())
             << page;
         // The extractor drops the narrow blanks around the slash of the page number.
-        const QString foot = singleBlanks(layout[page].trimmed().split(QLatin1Char('\n')).last()).remove(QLatin1Char(' '));
-        EXPECT_TRUE(foot.endsWith(QStringLiteral("%1/%2").arg(page + 1).arg(pages))) << foot.toStdString();
+        const QString foot = singleBlanks(layout[page].trimmed().split(QLatin1Char('\n')).last())
+                                 .remove(QLatin1Char(' '));
+        EXPECT_TRUE(foot.endsWith(QStringLiteral("%1/%2").arg(page + 1).arg(pages)))
+            << foot.toStdString();
         EXPECT_FALSE(text.contains(QStringLiteral("생년월일")));
     }
     EXPECT_TRUE(layout.join(QString()).contains(QStringLiteral("E060")));
@@ -279,8 +314,9 @@ TEST(RosterPdf, PersonalColumnsStayEmptyWithoutPersonalData) {
     contact.mobile = QStringLiteral("010-1234-5678");
     rows[0].contact = contact;
     rows[1].employmentTypeName = QStringLiteral("촉탁");
-    const QString path = pdfprobe::save(HrDocumentExport::buildRosterPdf(docsamples::company(), true, rows),
-                                        QStringLiteral("roster-personal.pdf"));
+    const QString path =
+        pdfprobe::save(HrDocumentExport::buildRosterPdf(docsamples::company(), true, rows),
+                       QStringLiteral("roster-personal.pdf"));
     const QStringList lines = pdfprobe::layoutPages(path).front().split(QLatin1Char('\n'));
     auto lineOf = [&lines](const QString &needle) {
         for (const QString &line : lines) {
@@ -289,10 +325,12 @@ TEST(RosterPdf, PersonalColumnsStayEmptyWithoutPersonalData) {
         return QString();
     };
     EXPECT_TRUE(lineOf(QStringLiteral("연번")).endsWith(QStringLiteral("생년월일 연락처")));
-    EXPECT_TRUE(lineOf(QStringLiteral("E001")).endsWith(QStringLiteral("2020-03-02 1990-05-17 010-1234-5678")))
+    EXPECT_TRUE(lineOf(QStringLiteral("E001"))
+                    .endsWith(QStringLiteral("2020-03-02 1990-05-17 010-1234-5678")))
         << lineOf(QStringLiteral("E001")).toStdString();
     // The second row has no personal data: its line ends at the hire date, with its own type name.
-    EXPECT_TRUE(lineOf(QStringLiteral("E002")).endsWith(QStringLiteral("촉탁 2020-03-02"))) << lineOf(QStringLiteral("E002")).toStdString();
+    EXPECT_TRUE(lineOf(QStringLiteral("E002")).endsWith(QStringLiteral("촉탁 2020-03-02")))
+        << lineOf(QStringLiteral("E002")).toStdString();
 }
 
 }  // namespace

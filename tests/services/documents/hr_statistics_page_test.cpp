@@ -22,8 +22,8 @@ HrStatsSnapshot realWith(qint64 employees, int months) {
     s.kpis.monthCount = months;
     s.kpis.lastNet = months > 0 ? 4'500'000 : 0;
     for (int i = 0; i < months; ++i) {
-        s.months.append({QStringLiteral("2024-%1").arg(i % 12 + 1, 2, 10, QLatin1Char('0')), 5'000'000, 4'500'000, 500'000,
-                         400'000, employees});
+        s.months.append({QStringLiteral("2024-%1").arg(i % 12 + 1, 2, 10, QLatin1Char('0')),
+                         5'000'000, 4'500'000, 500'000, 400'000, employees});
     }
     s.departments = {{QStringLiteral("<b>x</b>"), employees, 0}};
     s.departmentPay = {{QStringLiteral("<b>x</b>"), 0, 5'000'000}};
@@ -42,29 +42,37 @@ HrStatsReportData dataFor(bool allow, const HrStatsSnapshot &real) {
 
 // The page as Chromium has it once the animation budget has passed; `afterLoad` is a script the
 // test adds at the end of the page (a click on the mode switch).
-QString domAfterAnimation(const QString &html, const QString &name, const QString &afterLoad = QString(),
-                          bool screenshot = false) {
+QString domAfterAnimation(const QString &html, const QString &name,
+                          const QString &afterLoad = QString(), bool screenshot = false) {
     QString page = html;
-    if (!afterLoad.isEmpty()) page.replace(QStringLiteral("</body>"), QStringLiteral("<script>") + afterLoad + QStringLiteral("</script></body>"));
+    if (!afterLoad.isEmpty())
+        page.replace(QStringLiteral("</body>"),
+                     QStringLiteral("<script>") + afterLoad + QStringLiteral("</script></body>"));
     const QString path = QDir(testsupport::outputDir()).filePath(name + QStringLiteral(".html"));
     QFile file(path);
     EXPECT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(page.toUtf8());
     file.close();
     QTemporaryDir profile;
-    QStringList arguments{QStringLiteral("--headless"), QStringLiteral("--no-sandbox"), QStringLiteral("--disable-gpu"),
-                          QStringLiteral("--user-data-dir=") + profile.path(), QStringLiteral("--virtual-time-budget=5000"),
+    QStringList arguments{QStringLiteral("--headless"),
+                          QStringLiteral("--no-sandbox"),
+                          QStringLiteral("--disable-gpu"),
+                          QStringLiteral("--user-data-dir=") + profile.path(),
+                          QStringLiteral("--virtual-time-budget=5000"),
                           QStringLiteral("--window-size=1400,2400")};
     if (screenshot) {
         QProcess shot;
         shot.start(QStringLiteral("chromium"),
                    arguments + QStringList{QStringLiteral("--screenshot=") +
-                                               QDir(testsupport::outputDir()).filePath(name + QStringLiteral(".png")),
+                                               QDir(testsupport::outputDir())
+                                                   .filePath(name + QStringLiteral(".png")),
                                            QStringLiteral("file://") + path});
         shot.waitForFinished(120000);
     }
     QProcess chromium;
-    chromium.start(QStringLiteral("chromium"), arguments + QStringList{QStringLiteral("--dump-dom"), QStringLiteral("file://") + path});
+    chromium.start(QStringLiteral("chromium"),
+                   arguments +
+                       QStringList{QStringLiteral("--dump-dom"), QStringLiteral("file://") + path});
     if (!chromium.waitForFinished(120000) || chromium.exitCode() != 0) {
         ADD_FAILURE() << "chromium failed: " << chromium.readAllStandardError().toStdString();
         return QString();
@@ -85,7 +93,8 @@ QString elementText(const QString &dom, const QString &id) {
 
 QString noticeTag(const QString &dom) {
     const qsizetype at = dom.indexOf(QStringLiteral("id=\"notice\""));
-    return dom.mid(dom.lastIndexOf(QLatin1Char('<'), at), dom.indexOf(QLatin1Char('>'), at) - dom.lastIndexOf(QLatin1Char('<'), at) + 1);
+    return dom.mid(dom.lastIndexOf(QLatin1Char('<'), at),
+                   dom.indexOf(QLatin1Char('>'), at) - dom.lastIndexOf(QLatin1Char('<'), at) + 1);
 }
 
 TEST(HrStatisticsPage, NoAddressFontOrScriptFromOutside) {
@@ -95,22 +104,28 @@ TEST(HrStatisticsPage, NoAddressFontOrScriptFromOutside) {
     }
     EXPECT_FALSE(html.contains(QStringLiteral("<b>x</b>")));
     // The footer names where reports really go: the user's data folder, not the program's.
-    EXPECT_TRUE(html.contains(QStringLiteral("사용자 데이터 폴더의 Pelmora/GRAPH 안에 저장됩니다.")));
-    EXPECT_TRUE(html.contains(QStringLiteral("생성 2026-03-05 14:15:02 · 통계종류: 인사급여통계 (HR-PAYROLL-STATISTICS) · 테마 ")));
+    EXPECT_TRUE(
+        html.contains(QStringLiteral("사용자 데이터 폴더의 Pelmora/GRAPH 안에 저장됩니다.")));
+    EXPECT_TRUE(html.contains(QStringLiteral(
+        "생성 2026-03-05 14:15:02 · 통계종류: 인사급여통계 (HR-PAYROLL-STATISTICS) · 테마 ")));
 }
 
 TEST(HrStatisticsPage, ThinDataOpensOnTheSampleAndSwitchingShowsTheRealNotice) {
     const QString html = buildHrStatisticsHtml(dataFor(true, realWith(9, 24)), kGenerated);
-    const QString dom = domAfterAnimation(html, QStringLiteral("statistics-sample"), QString(), true);
+    const QString dom =
+        domAfterAnimation(html, QStringLiteral("statistics-sample"), QString(), true);
     EXPECT_EQ(elementText(dom, QStringLiteral("kpi-active")), QStringLiteral("96명"));
     EXPECT_EQ(elementText(dom, QStringLiteral("notice")),
-              QStringLiteral("입력 하신 데이터가 10개 미만이라 임시로 가상데이터로 표시합니다. (실제 사원 9명 · 급여월 24건)"));
+              QStringLiteral("입력 하신 데이터가 10개 미만이라 임시로 가상데이터로 표시합니다. "
+                             "(실제 사원 9명 · 급여월 24건)"));
     EXPECT_FALSE(noticeTag(dom).contains(QStringLiteral("hidden")));
     EXPECT_TRUE(dom.contains(QStringLiteral("고객지원팀")));
-    EXPECT_TRUE(QFile::exists(QDir(testsupport::outputDir()).filePath(QStringLiteral("statistics-sample.png"))));
+    EXPECT_TRUE(QFile::exists(
+        QDir(testsupport::outputDir()).filePath(QStringLiteral("statistics-sample.png"))));
 
-    const QString real = domAfterAnimation(html, QStringLiteral("statistics-sample-to-real"),
-                                           QStringLiteral("document.querySelector('[data-mode=real]').click();"));
+    const QString real =
+        domAfterAnimation(html, QStringLiteral("statistics-sample-to-real"),
+                          QStringLiteral("document.querySelector('[data-mode=real]').click();"));
     EXPECT_EQ(elementText(real, QStringLiteral("notice")),
               QStringLiteral("실제 데이터가 10개 미만입니다. (실제 사원 9명 · 급여월 24건)"));
     EXPECT_EQ(elementText(real, QStringLiteral("kpi-active")), QStringLiteral("9명"));
@@ -127,15 +142,18 @@ TEST(HrStatisticsPage, EnoughDataOpensOnTheRealAndTheSampleSwitchShowsItsNotice)
     EXPECT_EQ(elementText(dom, QStringLiteral("kpi-net")), QStringLiteral("4,500,000원"));
     EXPECT_EQ(dom.count(QStringLiteral("<tr><td>")), 12);
 
-    const QString sample = domAfterAnimation(html, QStringLiteral("statistics-real-to-sample"),
-                                             QStringLiteral("document.querySelector('[data-mode=sample]').click();"));
+    const QString sample =
+        domAfterAnimation(html, QStringLiteral("statistics-real-to-sample"),
+                          QStringLiteral("document.querySelector('[data-mode=sample]').click();"));
     EXPECT_EQ(elementText(sample, QStringLiteral("notice")),
-              QStringLiteral("지금은 가상 데이터를 보고 있습니다. 실제 내역을 보려면 [실제 데이터 보기]를 눌러주세요."));
+              QStringLiteral("지금은 가상 데이터를 보고 있습니다. 실제 내역을 보려면 [실제 데이터 "
+                             "보기]를 눌러주세요."));
 }
 
 TEST(HrStatisticsPage, WithoutSampleDataTheSwitchIsHiddenAndAnEmptyPackShowsItsEmptyTexts) {
     const QString dom =
-        domAfterAnimation(buildHrStatisticsHtml(dataFor(false, HrStatsSnapshot{}), kGenerated), QStringLiteral("statistics-empty"));
+        domAfterAnimation(buildHrStatisticsHtml(dataFor(false, HrStatsSnapshot{}), kGenerated),
+                          QStringLiteral("statistics-empty"));
     EXPECT_TRUE(dom.contains(QStringLiteral("id=\"modes\" hidden")));
     EXPECT_TRUE(noticeTag(dom).contains(QStringLiteral("hidden")));
     EXPECT_TRUE(dom.contains(QStringLiteral("표시할 월별 데이터가 없습니다.")));

@@ -28,24 +28,33 @@ class HrStatisticsWorkbookTest : public ::testing::Test {
 protected:
     void SetUp() override { ExcelPaint::bind(colours(), QStringLiteral("Noto Sans KR")); }
 
-    static QJsonArray pictures(const QJsonValue &sheet) { return sheet.toObject().value(QStringLiteral("pictures")).toArray(); }
+    static QJsonArray pictures(const QJsonValue &sheet) {
+        return sheet.toObject().value(QStringLiteral("pictures")).toArray();
+    }
 };
 
 TEST_F(HrStatisticsWorkbookTest, SampleSummaryTablesAndAPictureTwoRowsBelowEachTable) {
     HrStatsSnapshot s = HrStatsBuilder::sampleSnapshot(QDate(2026, 3, 5));
     // Twelve departments: the sheet lists them all, the chart the first eight.
     for (int i = 0; i < 4; ++i) s.departments.append({QStringLiteral("추가%1팀").arg(i), 1, 0});
-    const QJsonArray sheets = xlsxprobe::sheets(HrStatisticsExcel::build(colours(), QString(), s, true), QStringLiteral("statistics.xlsx"));
+    const QJsonArray sheets = xlsxprobe::sheets(
+        HrStatisticsExcel::build(colours(), QString(), s, true), QStringLiteral("statistics.xlsx"));
     QStringList names;
-    for (const QJsonValue &sheet : sheets) names << sheet.toObject().value(QStringLiteral("title")).toString();
-    EXPECT_EQ(names, (QStringList{QStringLiteral("요약"), QStringLiteral("월별"), QStringLiteral("부서"), QStringLiteral("고용형태"),
+    for (const QJsonValue &sheet : sheets)
+        names << sheet.toObject().value(QStringLiteral("title")).toString();
+    EXPECT_EQ(names, (QStringList{QStringLiteral("요약"), QStringLiteral("월별"),
+                                  QStringLiteral("부서"), QStringLiteral("고용형태"),
                                   QStringLiteral("근태"), QStringLiteral("부서급여")}));
-    EXPECT_EQ(xlsxprobe::text(sheets[0], QStringLiteral("A1")), QStringLiteral("PELMORA  인사·급여 통계"));
-    EXPECT_EQ(xlsxprobe::text(sheets[0], QStringLiteral("A2")), QStringLiteral("입력 데이터가 적어 가상 표본으로 그렸습니다. 테마 ") + colours().label);
+    EXPECT_EQ(xlsxprobe::text(sheets[0], QStringLiteral("A1")),
+              QStringLiteral("PELMORA  인사·급여 통계"));
+    EXPECT_EQ(xlsxprobe::text(sheets[0], QStringLiteral("A2")),
+              QStringLiteral("입력 데이터가 적어 가상 표본으로 그렸습니다. 테마 ") +
+                  colours().label);
     EXPECT_EQ(xlsxprobe::text(sheets[0], QStringLiteral("A4")), QStringLiteral("핵심 지표"));
     EXPECT_EQ(xlsxprobe::text(sheets[0], QStringLiteral("A5")), QStringLiteral("재직\n96명"));
     EXPECT_EQ(xlsxprobe::text(sheets[0], QStringLiteral("C5")), QStringLiteral("대기휴가\n5건"));
-    EXPECT_TRUE(xlsxprobe::text(sheets[0], QStringLiteral("D5")).startsWith(QStringLiteral("최근 실지급\n")));
+    EXPECT_TRUE(xlsxprobe::text(sheets[0], QStringLiteral("D5"))
+                    .startsWith(QStringLiteral("최근 실지급\n")));
     EXPECT_TRUE(pictures(sheets[0]).isEmpty());
 
     EXPECT_EQ(xlsxprobe::text(sheets[1], QStringLiteral("A1")), QStringLiteral("월별 인건비"));
@@ -57,23 +66,27 @@ TEST_F(HrStatisticsWorkbookTest, SampleSummaryTablesAndAPictureTwoRowsBelowEachT
     struct Anchor {
         int sheet, rows, height;
     };
-    for (const Anchor &a : {Anchor{1, 12, 23}, Anchor{2, 12, 21}, Anchor{3, 4, 21}, Anchor{4, 5, 21}, Anchor{5, 8, 21}}) {
+    for (const Anchor &a : {Anchor{1, 12, 23}, Anchor{2, 12, 21}, Anchor{3, 4, 21},
+                            Anchor{4, 5, 21}, Anchor{5, 8, 21}}) {
         SCOPED_TRACE(a.sheet);
         const QJsonArray found = pictures(sheets[a.sheet]);
         ASSERT_EQ(found.size(), 1);
-        EXPECT_EQ(found[0].toObject().value(QStringLiteral("from")).toArray().toVariantList(), QVariantList({0, a.rows + 5}));
+        EXPECT_EQ(found[0].toObject().value(QStringLiteral("from")).toArray().toVariantList(),
+                  QVariantList({0, a.rows + 5}));
         EXPECT_EQ(found[0].toObject().value(QStringLiteral("to")).toArray().toVariantList(),
                   QVariantList({12, a.rows + 5 + a.height}));
     }
 }
 
 TEST_F(HrStatisticsWorkbookTest, EmptyRealDataHasTablesWithoutRowsAndNoPictures) {
-    const QJsonArray sheets =
-        xlsxprobe::sheets(HrStatisticsExcel::build(colours(), QStringLiteral("펠모라상사"), HrStatsSnapshot{}, false),
-                 QStringLiteral("statistics-empty.xlsx"));
+    const QJsonArray sheets = xlsxprobe::sheets(
+        HrStatisticsExcel::build(colours(), QStringLiteral("펠모라상사"), HrStatsSnapshot{}, false),
+        QStringLiteral("statistics-empty.xlsx"));
     ASSERT_EQ(sheets.size(), 6);
-    EXPECT_EQ(xlsxprobe::text(sheets[0], QStringLiteral("A1")), QStringLiteral("펠모라상사  인사·급여 통계"));
-    EXPECT_EQ(xlsxprobe::text(sheets[0], QStringLiteral("A2")), QStringLiteral("운영 데이터 기준 · 테마 ") + colours().label);
+    EXPECT_EQ(xlsxprobe::text(sheets[0], QStringLiteral("A1")),
+              QStringLiteral("펠모라상사  인사·급여 통계"));
+    EXPECT_EQ(xlsxprobe::text(sheets[0], QStringLiteral("A2")),
+              QStringLiteral("운영 데이터 기준 · 테마 ") + colours().label);
     for (int i = 1; i < 6; ++i) {
         EXPECT_FALSE(xlsxprobe::text(sheets[i], QStringLiteral("A3")).isEmpty()) << i;
         EXPECT_TRUE(xlsxprobe::text(sheets[i], QStringLiteral("A4")).isEmpty()) << i;
@@ -85,7 +98,8 @@ TEST_F(HrStatisticsWorkbookTest, EmptyRealDataHasTablesWithoutRowsAndNoPictures)
 // them: LibreOffice prints the workbook with its pictures on the pages.
 TEST_F(HrStatisticsWorkbookTest, LibreOfficePrintsTheWorkbookWithItsPictures) {
     const QByteArray xlsx =
-        HrStatisticsExcel::build(colours(), QStringLiteral("펠모라상사"), HrStatsBuilder::sampleSnapshot(QDate(2026, 3, 5)), true);
+        HrStatisticsExcel::build(colours(), QStringLiteral("펠모라상사"),
+                                 HrStatsBuilder::sampleSnapshot(QDate(2026, 3, 5)), true);
     const QDir out(testsupport::outputDir());
     const QString source = out.filePath(QStringLiteral("statistics-for-calc.xlsx"));
     QFile file(source);
@@ -97,11 +111,13 @@ TEST_F(HrStatisticsWorkbookTest, LibreOfficePrintsTheWorkbookWithItsPictures) {
     QTemporaryDir profile;
     QProcess office;
     office.start(QStringLiteral("soffice"),
-                 {QStringLiteral("-env:UserInstallation=file://") + profile.path(), QStringLiteral("--headless"),
-                  QStringLiteral("--norestore"), QStringLiteral("--convert-to"), QStringLiteral("pdf"), QStringLiteral("--outdir"),
+                 {QStringLiteral("-env:UserInstallation=file://") + profile.path(),
+                  QStringLiteral("--headless"), QStringLiteral("--norestore"),
+                  QStringLiteral("--convert-to"), QStringLiteral("pdf"), QStringLiteral("--outdir"),
                   out.absolutePath(), source});
     ASSERT_TRUE(office.waitForFinished(240000)) << "LibreOffice did not finish";
-    ASSERT_TRUE(QFile::exists(pdf)) << office.readAllStandardError().toStdString() << office.readAllStandardOutput().toStdString();
+    ASSERT_TRUE(QFile::exists(pdf)) << office.readAllStandardError().toStdString()
+                                    << office.readAllStandardOutput().toStdString();
     const QStringList images = pdfprobe::imageLines(pdf);
     // The five charts, each 960 x 420 with its transparency mask; a picture wider than the page
     // is drawn on the pages it runs over as the same image object.

@@ -8,7 +8,8 @@
 
 namespace {
 
-Employee person(const char *status, std::optional<QString> department, const char *type = "REGULAR") {
+Employee person(const char *status, std::optional<QString> department,
+                const char *type = "REGULAR") {
     Employee e;
     e.employmentStatus = QString::fromLatin1(status);
     e.departmentName = std::move(department);
@@ -42,8 +43,9 @@ std::vector<std::string> keysOf(const nlohmann::ordered_json &object) {
 }
 
 TEST(HrStats, CountingKeepsFirstAppearanceOnTies) {
-    const QList<HrNamedValue> counted = HrStatsBuilder::countNames(
-        {QStringLiteral("b"), QStringLiteral("a"), QStringLiteral("c"), QStringLiteral("a"), QStringLiteral("c")});
+    const QList<HrNamedValue> counted =
+        HrStatsBuilder::countNames({QStringLiteral("b"), QStringLiteral("a"), QStringLiteral("c"),
+                                    QStringLiteral("a"), QStringLiteral("c")});
     ASSERT_EQ(counted.size(), 3);
     EXPECT_EQ(counted[0], (HrNamedValue{QStringLiteral("a"), 2, 0}));
     EXPECT_EQ(counted[1], (HrNamedValue{QStringLiteral("c"), 2, 0}));
@@ -53,16 +55,18 @@ TEST(HrStats, CountingKeepsFirstAppearanceOnTies) {
 
 TEST(HrStats, RealSnapshotBucketsAndKeyFigures) {
     HrStatsSources s;
-    s.employees = {person("ACTIVE", QStringLiteral(" 개발팀")), person("ACTIVE", QStringLiteral("개발팀  ")),
-                   person("LEAVE", std::nullopt, "CONTRACT"), person("ACTIVE", QStringLiteral("  ")),
-                   person("RESIGNED", QStringLiteral("영업팀"))};
+    s.employees = {
+        person("ACTIVE", QStringLiteral(" 개발팀")), person("ACTIVE", QStringLiteral("개발팀  ")),
+        person("LEAVE", std::nullopt, "CONTRACT"), person("ACTIVE", QStringLiteral("  ")),
+        person("RESIGNED", QStringLiteral("영업팀"))};
     s.dashboard.activeCount = 3;
     s.dashboard.resignedCount = 1;
     s.dashboard.pendingLeaveCount = 2;
     s.dashboard.netTotal = 999;
     s.laborMonths = {month(2023, 12, 1000, 2), month(2024, 1, 0, 0), month(2025, 2, 3000, 4)};
-    s.newestPayrolls = {payroll(QStringLiteral("영업팀"), 100), payroll(QStringLiteral(" 개발팀 "), 300),
-                        payroll(std::nullopt, 50), payroll(QStringLiteral("영업팀"), 150)};
+    s.newestPayrolls = {payroll(QStringLiteral("영업팀"), 100),
+                        payroll(QStringLiteral(" 개발팀 "), 300), payroll(std::nullopt, 50),
+                        payroll(QStringLiteral("영업팀"), 150)};
     AttendanceRecord late;
     late.status = QStringLiteral("LATE");
     AttendanceRecord odd;
@@ -74,15 +78,15 @@ TEST(HrStats, RealSnapshotBucketsAndKeyFigures) {
     EXPECT_EQ(snapshot.months[0], (HrMonthPoint{QStringLiteral("2023-12"), 1000, 900, 100, 50, 2}));
     EXPECT_EQ(snapshot.months[1], (HrMonthPoint{QStringLiteral("2024-01"), 0, 0, 0, 0, 0}));
     // The leave is counted, the resigned is not; blanks and no name fall into "미지정".
-    EXPECT_EQ(snapshot.departments,
-              (QList<HrNamedValue>{{QStringLiteral("개발팀"), 2, 0}, {QStringLiteral("미지정"), 2, 0}}));
+    EXPECT_EQ(snapshot.departments, (QList<HrNamedValue>{{QStringLiteral("개발팀"), 2, 0},
+                                                         {QStringLiteral("미지정"), 2, 0}}));
     EXPECT_EQ(snapshot.types.size(), 2);
     EXPECT_EQ(snapshot.types[0].count, 3);
     EXPECT_EQ(snapshot.attendance[0].count, 2);
     EXPECT_EQ(snapshot.attendance[1], (HrNamedValue{QStringLiteral("ODD"), 1, 0}));
-    EXPECT_EQ(snapshot.departmentPay,
-              (QList<HrNamedValue>{{QStringLiteral("개발팀"), 0, 300}, {QStringLiteral("영업팀"), 0, 250},
-                                   {QStringLiteral("미지정"), 0, 50}}));
+    EXPECT_EQ(snapshot.departmentPay, (QList<HrNamedValue>{{QStringLiteral("개발팀"), 0, 300},
+                                                           {QStringLiteral("영업팀"), 0, 250},
+                                                           {QStringLiteral("미지정"), 0, 50}}));
     EXPECT_EQ(snapshot.kpis, (HrStatsKpis{3, 1, 2700, 3000, 150, 2, 5, 3}));
 
     const HrStatsSnapshot empty = HrStatsBuilder::realSnapshot({});
@@ -114,12 +118,13 @@ TEST(HrStats, SampleOnlyWhenAllowedAndTheRealDataIsThin) {
         qint64 employees, months;
         bool sample;
     };
-    for (const Case &c : {Case{true, 9, 24, true}, Case{true, 30, 9, true}, Case{true, 10, 10, false},
-                          Case{false, 3, 0, false}}) {
+    for (const Case &c : {Case{true, 9, 24, true}, Case{true, 30, 9, true},
+                          Case{true, 10, 10, false}, Case{false, 3, 0, false}}) {
         HrStatsSnapshot real;
         real.kpis.employeeCount = c.employees;
         real.kpis.monthCount = c.months;
-        EXPECT_EQ(HrStatsBuilder::showsSample(c.allowed, real), c.sample) << c.employees << " " << c.months;
+        EXPECT_EQ(HrStatsBuilder::showsSample(c.allowed, real), c.sample)
+            << c.employees << " " << c.months;
     }
 }
 
@@ -128,12 +133,17 @@ TEST(HrStats, JsonKeysInRecordOrderAndTheDataSafeInAScript) {
     s.months = {{QStringLiteral("2025-01"), 1, 2, 3, 4, 5}};
     s.departments = {{QStringLiteral("</script><b>x</b>"), 1, 0}};
     const auto snapshot = nlohmann::ordered_json::parse(HrStatsJson::snapshot(s).toStdString());
-    EXPECT_EQ(keysOf(snapshot), (std::vector<std::string>{"kpis", "months", "departments", "types", "attendance", "departmentPay"}));
-    EXPECT_EQ(keysOf(snapshot["kpis"]), (std::vector<std::string>{"active", "resigned", "lastNet", "lastGross", "lastInsurance",
-                                                                   "pendingLeaves", "employeeCount", "monthCount"}));
-    EXPECT_EQ(keysOf(snapshot["months"][0]),
-              (std::vector<std::string>{"month", "gross", "net", "deduction", "insurance", "headcount"}));
-    EXPECT_EQ(keysOf(snapshot["departments"][0]), (std::vector<std::string>{"name", "count", "amount"}));
+    EXPECT_EQ(keysOf(snapshot), (std::vector<std::string>{"kpis", "months", "departments", "types",
+                                                          "attendance", "departmentPay"}));
+    EXPECT_EQ(
+        keysOf(snapshot["kpis"]),
+        (std::vector<std::string>{"active", "resigned", "lastNet", "lastGross", "lastInsurance",
+                                  "pendingLeaves", "employeeCount", "monthCount"}));
+    EXPECT_EQ(
+        keysOf(snapshot["months"][0]),
+        (std::vector<std::string>{"month", "gross", "net", "deduction", "insurance", "headcount"}));
+    EXPECT_EQ(keysOf(snapshot["departments"][0]),
+              (std::vector<std::string>{"name", "count", "amount"}));
 
     HrStatsReportData data;
     data.palette = HrStatsBuilder::palette(AppTheme::presetById(QStringLiteral("velmit")));
@@ -142,20 +152,23 @@ TEST(HrStats, JsonKeysInRecordOrderAndTheDataSafeInAScript) {
     const QByteArray text = HrStatsJson::reportData(data);
     EXPECT_FALSE(text.contains('<'));
     const auto parsed = nlohmann::ordered_json::parse(text.toStdString());
-    EXPECT_EQ(keysOf(parsed), (std::vector<std::string>{"isSample", "allowSampleData", "minimumRealDataPoints",
-                                                        "realEmployeeCount", "realMonthCount", "statsKind", "palette", "real",
-                                                        "sample"}));
+    EXPECT_EQ(keysOf(parsed),
+              (std::vector<std::string>{"isSample", "allowSampleData", "minimumRealDataPoints",
+                                        "realEmployeeCount", "realMonthCount", "statsKind",
+                                        "palette", "real", "sample"}));
     EXPECT_EQ(parsed["real"]["departments"][0]["name"], "</script><b>x</b>");
     // Without sample data allowed the page carries the real pack twice.
     EXPECT_EQ(parsed["sample"], parsed["real"]);
     EXPECT_EQ(keysOf(parsed["palette"]),
-              (std::vector<std::string>{"background", "surface", "surfaceElevated", "border", "primary", "primaryDim", "success",
-                                        "warning", "danger", "text", "textSecondary", "textMuted", "isDark", "themeId",
+              (std::vector<std::string>{"background", "surface", "surfaceElevated", "border",
+                                        "primary", "primaryDim", "success", "warning", "danger",
+                                        "text", "textSecondary", "textMuted", "isDark", "themeId",
                                         "themeLabel"}));
 }
 
 TEST(HrStats, PaletteHexAndPageBackground) {
-    EXPECT_EQ(HrStatsBuilder::hexFromColor(QColor(0x0a, 0xbc, 0xff, 0x10)), QStringLiteral("#0ABCFF"));
+    EXPECT_EQ(HrStatsBuilder::hexFromColor(QColor(0x0a, 0xbc, 0xff, 0x10)),
+              QStringLiteral("#0ABCFF"));
     AppColors light = AppTheme::presetById(QStringLiteral("velmit"));
     light.brightness = ThemeBrightness::Light;
     light.background = QColor(0xF4, 0xF5, 0xF7);
@@ -173,7 +186,8 @@ TEST(HrStats, PaletteHexAndPageBackground) {
     // 22 % towards the accent is still very dark, so it is mixed again by 32 %.
     const double first = 100 * 0.22;
     const int blue = static_cast<int>(std::round(first + (100 - first) * 0.32));
-    EXPECT_EQ(HrStatsBuilder::pageBackgroundHex(dark), QStringLiteral("#0000%1").arg(blue, 2, 16, QLatin1Char('0')).toUpper());
+    EXPECT_EQ(HrStatsBuilder::pageBackgroundHex(dark),
+              QStringLiteral("#0000%1").arg(blue, 2, 16, QLatin1Char('0')).toUpper());
     const HrStatsPalette p = HrStatsBuilder::palette(dark);
     EXPECT_TRUE(p.isDark);
     EXPECT_EQ(p.primary, QStringLiteral("#000064"));

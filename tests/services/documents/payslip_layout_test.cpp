@@ -29,18 +29,64 @@ QList<LayoutCase> cases() {
         {"meal_split_at_the_cap",
          [](PayslipSources &s) { s.rates.mealTaxFreeCap = 200000; },
          1,
-         {"고유번호", "PS-202501-E001-00042", "산정기간", "2025-01-01 ~ 2025-01-31", "성명", "홍길동", "사번", "E001",
-          "부서", "경영지원팀", "직위", "대리", "근무일수", "21일", "연장", "90분", "지급내역", "구분", "금액", "공제내역",
-          "금액", "기본급", "과세", "3,200,000원", "국민연금", "152,000원", "식대", "비과세", "200,000원", "건강보험",
-          "식대", "과세", "50,000원", "소득세", "130,270원", "합계", "412,340원", "합계", "3,450,000원",
-          "회사부담(산재 포함)", "국민연금(회사)", "152,000원", "산재보험", "22,400원", "합계", "174,400원",
-          "과세 3,250,000원 · 비과세 200,000원", "실지급액", "3,037,660원", "고유번호 PS-202501-E001-00042", kFooter},
+         {"고유번호",
+          "PS-202501-E001-00042",
+          "산정기간",
+          "2025-01-01 ~ 2025-01-31",
+          "성명",
+          "홍길동",
+          "사번",
+          "E001",
+          "부서",
+          "경영지원팀",
+          "직위",
+          "대리",
+          "근무일수",
+          "21일",
+          "연장",
+          "90분",
+          "지급내역",
+          "구분",
+          "금액",
+          "공제내역",
+          "금액",
+          "기본급",
+          "과세",
+          "3,200,000원",
+          "국민연금",
+          "152,000원",
+          "식대",
+          "비과세",
+          "200,000원",
+          "건강보험",
+          "식대",
+          "과세",
+          "50,000원",
+          "소득세",
+          "130,270원",
+          "합계",
+          "412,340원",
+          "합계",
+          "3,450,000원",
+          "회사부담(산재 포함)",
+          "국민연금(회사)",
+          "152,000원",
+          "산재보험",
+          "22,400원",
+          "합계",
+          "174,400원",
+          "과세 3,250,000원 · 비과세 200,000원",
+          "실지급액",
+          "3,037,660원",
+          "고유번호 PS-202501-E001-00042",
+          kFooter},
          {"4대보험", "(없음)"}},
         {"zero_overtime_lines",
          [](PayslipSources &s) { s.rates.mealTaxFreeCap = 300000; },
          1,
-         {"기본급", "식대", "비과세", "250,000원", "연장수당", "과세", "0원", "야간수당", "과세", "0원", "휴일수당", "과세",
-          "0원", "합계", "3,450,000원", "과세 3,200,000원 · 비과세 250,000원", kFooter},
+         {"기본급", "식대", "비과세", "250,000원", "연장수당", "과세", "0원", "야간수당", "과세",
+          "0원", "휴일수당", "과세", "0원", "합계", "3,450,000원",
+          "과세 3,200,000원 · 비과세 250,000원", kFooter},
          {"식대 과세"}},
         {"profile_and_account",
          [](PayslipSources &s) {
@@ -48,15 +94,16 @@ QList<LayoutCase> cases() {
              s.bankAccount = docsamples::bankAccount();
          },
          1,
-         {"연장", "90분", "4대보험", "국민·건강·요양·고용", "소득세", "근로소득 공제", "지급계좌", "신한은행 110-222-333333",
-          "지급내역", kFooter},
+         {"연장", "90분", "4대보험", "국민·건강·요양·고용", "소득세", "근로소득 공제", "지급계좌",
+          "신한은행 110-222-333333", "지급내역", kFooter},
          {}},
         {"forty_lines_run_over",
          [](PayslipSources &s) {
              // 37 allowances and the three premiums at 0: forty earnings lines.
              QList<PayrollItem> items;
              for (int i = 1; i <= 37; ++i) {
-                 items.append(payrollItem("ALLOWANCE", QStringLiteral("A%1").arg(i), QStringLiteral("수당%1").arg(i), 10000 * i));
+                 items.append(payrollItem("ALLOWANCE", QStringLiteral("A%1").arg(i),
+                                          QStringLiteral("수당%1").arg(i), 10000 * i));
              }
              for (const PayrollItem &i : s.items) {
                  if (i.itemKind != QLatin1String("ALLOWANCE")) items.append(i);
@@ -66,9 +113,28 @@ QList<LayoutCase> cases() {
          2,
          // Page 1: head, facts, the start of both tables; page 2: the head again, the rest of the
          // earnings under their header, the totals, net pay and the footer.
-         {"펠모라상사 급여명세서", "성명", "지급내역", "수당1", "10,000원", "국민연금", "수당2", kFooter,
-          "펠모라상사 급여명세서", "PS-202501-E001-00042", "지급내역", "구분", "금액", "수당37", "370,000원",
-          "휴일수당", "합계", "3,450,000원", "회사부담(산재 포함)", "실지급액", "3,037,660원", kFooter},
+         {"펠모라상사 급여명세서",
+          "성명",
+          "지급내역",
+          "수당1",
+          "10,000원",
+          "국민연금",
+          "수당2",
+          kFooter,
+          "펠모라상사 급여명세서",
+          "PS-202501-E001-00042",
+          "지급내역",
+          "구분",
+          "금액",
+          "수당37",
+          "370,000원",
+          "휴일수당",
+          "합계",
+          "3,450,000원",
+          "회사부담(산재 포함)",
+          "실지급액",
+          "3,037,660원",
+          kFooter},
          {}},
     };
 }
@@ -78,16 +144,20 @@ TEST(PayslipLayout, FactsLinesTotalsAndFooterInOrder) {
         SCOPED_TRACE(c.name);
         PayslipSources sources = docsamples::payslipSources();
         c.adjust(sources);
-        const QString path = pdfprobe::save(PayslipExport::buildPdf(PayslipExportData::fromPayslip(sources)),
-                                            QStringLiteral("layout-%1.pdf").arg(QString::fromLatin1(c.name)));
+        const QString path =
+            pdfprobe::save(PayslipExport::buildPdf(PayslipExportData::fromPayslip(sources)),
+                           QStringLiteral("layout-%1.pdf").arg(QString::fromLatin1(c.name)));
         EXPECT_TRUE(pdfprobe::isA4(path)) << pdfprobe::info(path).toStdString();
         EXPECT_EQ(pdfprobe::pageCount(path), c.pages);
 
         const QStringList pages = pdfprobe::layoutPages(path);
         const QString text = pages.join(QLatin1Char('\n'));
-        EXPECT_EQ(pdfprobe::missingInOrder(text, c.inOrder).toStdString(), "") << text.toStdString();
-        const QString flat = QString(text).replace(QRegularExpression(QStringLiteral("[ \t]+")), QStringLiteral(" "));
-        for (const QString &absent : c.absent) EXPECT_FALSE(flat.contains(absent)) << absent.toStdString();
+        EXPECT_EQ(pdfprobe::missingInOrder(text, c.inOrder).toStdString(), "")
+            << text.toStdString();
+        const QString flat = QString(text).replace(QRegularExpression(QStringLiteral("[ \t]+")),
+                                                   QStringLiteral(" "));
+        for (const QString &absent : c.absent)
+            EXPECT_FALSE(flat.contains(absent)) << absent.toStdString();
 
         // Every page ends with the footer, and no word reaches down into it.
         const QList<pdfprobe::Word> words = pdfprobe::words(path);
@@ -96,10 +166,12 @@ TEST(PayslipLayout, FactsLinesTotalsAndFooterInOrder) {
             double contentBottom = 0;
             for (const pdfprobe::Word &w : words) {
                 if (w.page != page) continue;
-                if (w.text == QStringLiteral("작성되었습니다.")) footerTop = std::min(footerTop, w.yMin);
+                if (w.text == QStringLiteral("작성되었습니다."))
+                    footerTop = std::min(footerTop, w.yMin);
             }
             for (const pdfprobe::Word &w : words) {
-                if (w.page == page && w.yMin < footerTop - 1) contentBottom = std::max(contentBottom, w.yMax);
+                if (w.page == page && w.yMin < footerTop - 1)
+                    contentBottom = std::max(contentBottom, w.yMax);
             }
             EXPECT_LT(footerTop, 842 - 36 + 1) << "page " << page;
             EXPECT_LT(contentBottom, footerTop) << "page " << page;
@@ -108,30 +180,37 @@ TEST(PayslipLayout, FactsLinesTotalsAndFooterInOrder) {
 }
 
 TEST(PayslipLayout, OnlyEmbeddedSubsetCidTrueTypeFaces) {
-    const QString path = pdfprobe::save(PayslipExport::buildPdf(PayslipExportData::fromPayslip(docsamples::payslipSources())),
-                                        QStringLiteral("layout-fonts.pdf"));
+    const QString path = pdfprobe::save(
+        PayslipExport::buildPdf(PayslipExportData::fromPayslip(docsamples::payslipSources())),
+        QStringLiteral("layout-fonts.pdf"));
     const QStringList lines = pdfprobe::fontLines(path);
-    ASSERT_EQ(lines.size(), 2) << pdfprobe::fonts(path).toStdString();  // the regular and the bold face
+    ASSERT_EQ(lines.size(), 2)
+        << pdfprobe::fonts(path).toStdString();  // the regular and the bold face
     for (const QString &line : lines) {
-        EXPECT_TRUE(line.contains(QRegularExpression(
-            QStringLiteral(R"(^[A-Z]{6}\+\S+\s+CID TrueType\s+Identity-H\s+yes\s+yes\s+yes\s+\d+\s+\d+$)"))))
+        EXPECT_TRUE(line.contains(QRegularExpression(QStringLiteral(
+            R"(^[A-Z]{6}\+\S+\s+CID TrueType\s+Identity-H\s+yes\s+yes\s+yes\s+\d+\s+\d+$)"))))
             << line.toStdString();
     }
 }
 
 TEST(PayslipLayout, AReceiptSignatureSitsAboveTheFooterOfTheLastPage) {
     PayslipSources sources = docsamples::payslipSources();
-    for (int i = 1; i <= 30; ++i) sources.items.prepend(payrollItem("ALLOWANCE", QStringLiteral("A%1").arg(i), QStringLiteral("수당%1").arg(i), 1000));
+    for (int i = 1; i <= 30; ++i)
+        sources.items.prepend(payrollItem("ALLOWANCE", QStringLiteral("A%1").arg(i),
+                                          QStringLiteral("수당%1").arg(i), 1000));
     ElectronicSignature receipt;
     receipt.signerName = QStringLiteral("홍길동");
     receipt.imagePng = docsamples::signaturePng();
     sources.signature = receipt;
-    const QString path = pdfprobe::save(PayslipExport::buildPdf(PayslipExportData::fromPayslip(sources)),
-                                        QStringLiteral("layout-signed-long.pdf"));
+    const QString path =
+        pdfprobe::save(PayslipExport::buildPdf(PayslipExportData::fromPayslip(sources)),
+                       QStringLiteral("layout-signed-long.pdf"));
     ASSERT_EQ(pdfprobe::pageCount(path), 2);
     const QStringList pages = pdfprobe::layoutPages(path);
     EXPECT_FALSE(pages[0].contains(QStringLiteral("수령 확인")));
-    EXPECT_EQ(pdfprobe::missingInOrder(pages[1], {"실지급액", "수령 확인 홍길동", kFooter}).toStdString(), "")
+    EXPECT_EQ(
+        pdfprobe::missingInOrder(pages[1], {"실지급액", "수령 확인 홍길동", kFooter}).toStdString(),
+        "")
         << pages[1].toStdString();
 }
 
@@ -141,11 +220,14 @@ TEST(PayslipLayout, AMonthKeepsEachPayslipOnItsOwnPages) {
         PayslipSources sources = docsamples::payslipSources();
         sources.payroll.id = id;
         if (id == 42) {
-            for (int i = 1; i <= 30; ++i) sources.items.prepend(payrollItem("ALLOWANCE", QStringLiteral("A%1").arg(i), QStringLiteral("수당%1").arg(i), 1000));
+            for (int i = 1; i <= 30; ++i)
+                sources.items.prepend(payrollItem("ALLOWANCE", QStringLiteral("A%1").arg(i),
+                                                  QStringLiteral("수당%1").arg(i), 1000));
         }
         month.append(PayslipExportData::fromPayslip(sources));
     }
-    const QString path = pdfprobe::save(PayslipExport::buildPdfMany(month), QStringLiteral("layout-month.pdf"));
+    const QString path =
+        pdfprobe::save(PayslipExport::buildPdfMany(month), QStringLiteral("layout-month.pdf"));
     EXPECT_EQ(pdfprobe::pageCount(path), 4);
     const QStringList pages = pdfprobe::layoutPages(path);
     ASSERT_GE(pages.size(), 4);

@@ -24,30 +24,36 @@ TEST(PayslipPdf, OnePageA4WithTheEmployeeNumberAndAmounts) {
     receipt.signerName = QStringLiteral("홍길동");
     receipt.imagePng = docsamples::signaturePng();
     sources.signature = receipt;
-    const QString path = pdfprobe::save(PayslipExport::buildPdf(PayslipExportData::fromPayslip(sources)),
-                                        QStringLiteral("payslip.pdf"));
+    const QString path =
+        pdfprobe::save(PayslipExport::buildPdf(PayslipExportData::fromPayslip(sources)),
+                       QStringLiteral("payslip.pdf"));
 
     const QString info = pdfprobe::info(path);
     EXPECT_EQ(pdfprobe::pageCount(path), 1) << info.toStdString();
-    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral(R"(Page size:\s+595(\.\d+)? x (842|841\.\d+) pts \(A4\))"))))
+    EXPECT_TRUE(info.contains(QRegularExpression(
+        QStringLiteral(R"(Page size:\s+595(\.\d+)? x (842|841\.\d+) pts \(A4\))"))))
         << info.toStdString();
 
     // The extractor does not keep runs of blanks, so both sides compare with single blanks.
     const QString text = singleBlanks(pdfprobe::text(path));
-    for (const char *expected : {"펠모라상사  급여명세서", "홍길동", "PS-202501-E001-00042", "3,200,000원", "3,037,660원",
-                                 "실지급액", "지급내역", "공제내역", "회사부담(산재 포함)", "174,400원", "수령 확인",
-                                 "산정기간  2025-01-01 ~ 2025-01-31  ·  지급일 2025-02-10",
-                                 "본 명세서는 펠모라상사 인사시스템에서 작성되었습니다."}) {
-        EXPECT_TRUE(text.contains(singleBlanks(QString::fromUtf8(expected)))) << expected << "\n" << text.toStdString();
+    for (const char *expected :
+         {"펠모라상사  급여명세서", "홍길동", "PS-202501-E001-00042", "3,200,000원", "3,037,660원",
+          "실지급액", "지급내역", "공제내역", "회사부담(산재 포함)", "174,400원", "수령 확인",
+          "산정기간  2025-01-01 ~ 2025-01-31  ·  지급일 2025-02-10",
+          "본 명세서는 펠모라상사 인사시스템에서 작성되었습니다."}) {
+        EXPECT_TRUE(text.contains(singleBlanks(QString::fromUtf8(expected)))) << expected << "\n"
+                                                                              << text.toStdString();
     }
     // Spaces must extract as spaces (some Korean fonts map them to U+0001).
     EXPECT_FALSE(text.contains(QChar(0x0001)));
 
     // Every font is embedded.
-    const QStringList fontLines = pdfprobe::fonts(path).split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(2);
+    const QStringList fontLines =
+        pdfprobe::fonts(path).split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(2);
     ASSERT_FALSE(fontLines.isEmpty());
     for (const QString &line : fontLines) {
-        EXPECT_TRUE(line.contains(QRegularExpression(QStringLiteral(R"(\s+yes\s+(yes|no)\s+(yes|no)\s+\d+\s+\d+$)"))))
+        EXPECT_TRUE(line.contains(
+            QRegularExpression(QStringLiteral(R"(\s+yes\s+(yes|no)\s+(yes|no)\s+\d+\s+\d+$)"))))
             << line.toStdString();
     }
 
@@ -60,15 +66,22 @@ TEST(PayslipPdf, OnePageA4WithTheEmployeeNumberAndAmounts) {
 TEST(PayslipPdf, EveryFactIsPrintedAndAnOddOneLeavesTheLastPairEmpty) {
     PayslipSources sources = docsamples::payslipSources();
     PayProfile profile = docsamples::payProfile();
-    profile.taxFacts = {.hasSpouse = true, .dependents = 3, .childCount = 2, .disabledSelf = true,
-                        .elderlyDependents = 1, .isSingleParent = true, .taxWithhold80 = true};
+    profile.taxFacts = {.hasSpouse = true,
+                        .dependents = 3,
+                        .childCount = 2,
+                        .disabledSelf = true,
+                        .elderlyDependents = 1,
+                        .isSingleParent = true,
+                        .taxWithhold80 = true};
     sources.payProfile = profile;
     sources.bankAccount = docsamples::bankAccount();
-    sources.company.name = QStringLiteral("아주 긴 이름을 가진 주식회사 펠모라 인사 노무 컨설팅 그룹");
+    sources.company.name =
+        QStringLiteral("아주 긴 이름을 가진 주식회사 펠모라 인사 노무 컨설팅 그룹");
     const PayslipExportData data = PayslipExportData::fromPayslip(sources);
     ASSERT_EQ(data.facts.size() % 2, 1);
 
-    const QString path = pdfprobe::save(PayslipExport::buildPdf(data), QStringLiteral("payslip-all-facts.pdf"));
+    const QString path =
+        pdfprobe::save(PayslipExport::buildPdf(data), QStringLiteral("payslip-all-facts.pdf"));
     EXPECT_EQ(pdfprobe::pageCount(path), 1);
     const QString text = singleBlanks(pdfprobe::text(path));
     for (const PayslipKv &fact : data.facts) {
@@ -83,7 +96,8 @@ TEST(PayslipPdf, EmptyListsShowPlaceholdersAndNoEmployerTable) {
     data.deductions.clear();
     data.employerLines.clear();
     data.totalDeduction = 1234;
-    const QString path = pdfprobe::save(PayslipExport::buildPdf(data), QStringLiteral("payslip-empty-lists.pdf"));
+    const QString path =
+        pdfprobe::save(PayslipExport::buildPdf(data), QStringLiteral("payslip-empty-lists.pdf"));
     const QString text = pdfprobe::text(path);
     EXPECT_TRUE(text.contains(QStringLiteral("(없음)"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("0원")));
@@ -100,7 +114,8 @@ TEST(PayslipPdf, ManyPayslipsOnePageEach) {
         sources.payroll.id = id;
         list.append(PayslipExportData::fromPayslip(sources));
     }
-    const QString path = pdfprobe::save(PayslipExport::buildPdfMany(list), QStringLiteral("payslips-month.pdf"));
+    const QString path =
+        pdfprobe::save(PayslipExport::buildPdfMany(list), QStringLiteral("payslips-month.pdf"));
     EXPECT_EQ(pdfprobe::pageCount(path), 3);
     const QString text = pdfprobe::text(path);
     const qsizetype first = text.indexOf(QStringLiteral("PS-202501-E001-00041"));

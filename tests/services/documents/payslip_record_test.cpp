@@ -31,7 +31,8 @@ std::vector<LineView> viewOf(const QList<PayslipLine> &lines) {
 }
 
 void PrintTo(const LineView &l, std::ostream *os) {
-    *os << l.label.toStdString() << " " << l.amount << " " << l.taxClass.toStdString() << " " << l.code.toStdString();
+    *os << l.label.toStdString() << " " << l.amount << " " << l.taxClass.toStdString() << " "
+        << l.code.toStdString();
 }
 
 QString factValue(const PayslipExportData &data, const QString &label) {
@@ -79,7 +80,8 @@ TEST(PayslipNumber, YearMonthEmployeeAndZeroFilledPayrollId) {
         PayrollPeriod period;
         period.year = c.year;
         period.month = c.month;
-        EXPECT_EQ(PayslipExport::slipNo(employee, payroll, period), QString::fromUtf8(c.expected)) << c.expected;
+        EXPECT_EQ(PayslipExport::slipNo(employee, payroll, period), QString::fromUtf8(c.expected))
+            << c.expected;
     }
 }
 
@@ -88,7 +90,8 @@ TEST(PayslipEarnings, MealAllowanceSplitsAtTheTaxFreeCap) {
         qint64 meal, cap;
         std::vector<LineView> mealLines;
     };
-    const QString taxFree = QStringLiteral("비과세"), taxable = QStringLiteral("과세"), meal = QStringLiteral("식대");
+    const QString taxFree = QStringLiteral("비과세"), taxable = QStringLiteral("과세"),
+                  meal = QStringLiteral("식대");
     const Case cases[] = {
         {250000, 200000, {{meal, 200000, taxFree, "MEAL"}, {meal, 50000, taxable, "MEAL_TAX"}}},
         {200000, 200000, {{meal, 200000, taxFree, "MEAL"}}},
@@ -100,15 +103,18 @@ TEST(PayslipEarnings, MealAllowanceSplitsAtTheTaxFreeCap) {
     for (const Case &c : cases) {
         PayrollRates rates;
         rates.mealTaxFreeCap = c.cap;
-        const auto lines = viewOf(PayslipExport::allowanceLines({allowance("MEAL", "중식대", c.meal)}, rates));
+        const auto lines =
+            viewOf(PayslipExport::allowanceLines({allowance("MEAL", "중식대", c.meal)}, rates));
         ASSERT_EQ(lines.size(), c.mealLines.size() + 3) << "meal " << c.meal << " cap " << c.cap;
-        EXPECT_EQ(std::vector<LineView>(lines.begin(), lines.begin() + c.mealLines.size()), c.mealLines)
+        EXPECT_EQ(std::vector<LineView>(lines.begin(), lines.begin() + c.mealLines.size()),
+                  c.mealLines)
             << "meal " << c.meal << " cap " << c.cap;
     }
 }
 
 TEST(PayslipEarnings, MissingPremiumsFollowAtZeroAndPresentOnesKeepTheirName) {
-    const QList<PayrollItem> items{allowance("BASE", "기본급", 2000000), allowance("NIGHT", "야간근로수당", 30000),
+    const QList<PayrollItem> items{allowance("BASE", "기본급", 2000000),
+                                   allowance("NIGHT", "야간근로수당", 30000),
                                    allowance("POS", "직책수당", 100000)};
     const QString taxable = QStringLiteral("과세");
     const std::vector<LineView> expected{
@@ -170,9 +176,16 @@ TEST(PayslipRecord, CopiesHeaderGroupsLinesByKindAndKeepsStoredTotals) {
 TEST(PayslipRecord, FactsInOrderWithProfileAccountAndFamilyFacts) {
     PayslipSources s = docsamples::payslipSources();
     PayProfile p = profile();
-    p.taxFacts = {.deductSelf = true, .hasSpouse = true, .dependents = 2, .childCount = 1,
-                  .disabledSelf = true, .disabledDependents = 1, .elderlyDependents = 1,
-                  .isSingleParent = true, .isFemaleHouseholder = true, .taxWithhold80 = true};
+    p.taxFacts = {.deductSelf = true,
+                  .hasSpouse = true,
+                  .dependents = 2,
+                  .childCount = 1,
+                  .disabledSelf = true,
+                  .disabledDependents = 1,
+                  .elderlyDependents = 1,
+                  .isSingleParent = true,
+                  .isFemaleHouseholder = true,
+                  .taxWithhold80 = true};
     s.payProfile = p;
     s.rates.showFemaleHouseholder = true;
     BankAccount account;
@@ -181,16 +194,32 @@ TEST(PayslipRecord, FactsInOrderWithProfileAccountAndFamilyFacts) {
     s.bankAccount = account;
 
     const PayslipExportData d = PayslipExportData::fromPayslip(s);
-    EXPECT_EQ(factLabels(d), (QStringList{"고유번호", "산정기간", "성명", "사번", "부서", "직위", "근무일수", "연장",
-                                          "4대보험", "소득세", "원천징수", "본인 기본공제", "배우자 공제", "부양가족",
-                                          "자녀", "장애인", "경로우대", "한부모", "부녀자", "지급계좌"}));
+    EXPECT_EQ(factLabels(d),
+              (QStringList{"고유번호", "산정기간",      "성명",        "사번",     "부서",
+                           "직위",     "근무일수",      "연장",        "4대보험",  "소득세",
+                           "원천징수", "본인 기본공제", "배우자 공제", "부양가족", "자녀",
+                           "장애인",   "경로우대",      "한부모",      "부녀자",   "지급계좌"}));
     const std::pair<const char *, const char *> values[] = {
-        {"고유번호", "PS-202501-E001-00042"}, {"산정기간", "2025-01-01 ~ 2025-01-31"},
-        {"성명", "홍길동"}, {"사번", "E001"}, {"부서", "경영지원팀"}, {"직위", "대리"},
-        {"근무일수", "21일"}, {"연장", "90분"}, {"4대보험", "국민·건강·요양·고용"},
-        {"소득세", "근로소득 공제"}, {"원천징수", "80%"}, {"본인 기본공제", "적용"},
-        {"배우자 공제", "적용"}, {"부양가족", "2명"}, {"자녀", "1명"}, {"장애인", "본인 · 가족 1명"},
-        {"경로우대", "1명"}, {"한부모", "적용"}, {"부녀자", "적용"}, {"지급계좌", "국민은행 123-456-789"},
+        {"고유번호", "PS-202501-E001-00042"},
+        {"산정기간", "2025-01-01 ~ 2025-01-31"},
+        {"성명", "홍길동"},
+        {"사번", "E001"},
+        {"부서", "경영지원팀"},
+        {"직위", "대리"},
+        {"근무일수", "21일"},
+        {"연장", "90분"},
+        {"4대보험", "국민·건강·요양·고용"},
+        {"소득세", "근로소득 공제"},
+        {"원천징수", "80%"},
+        {"본인 기본공제", "적용"},
+        {"배우자 공제", "적용"},
+        {"부양가족", "2명"},
+        {"자녀", "1명"},
+        {"장애인", "본인 · 가족 1명"},
+        {"경로우대", "1명"},
+        {"한부모", "적용"},
+        {"부녀자", "적용"},
+        {"지급계좌", "국민은행 123-456-789"},
     };
     for (const auto &[label, value] : values) {
         EXPECT_EQ(factValue(d, QString::fromUtf8(label)), QString::fromUtf8(value)) << label;
@@ -200,16 +229,20 @@ TEST(PayslipRecord, FactsInOrderWithProfileAccountAndFamilyFacts) {
 TEST(PayslipRecord, FamilyFactsFollowTheRatesSwitchesAndCounts) {
     PayslipSources s = docsamples::payslipSources();
     PayProfile p = profile();
-    p.taxFacts = {.deductSelf = false, .hasSpouse = true, .dependents = 0, .childCount = 2,
-                  .disabledDependents = 2, .isFemaleHouseholder = true};
+    p.taxFacts = {.deductSelf = false,
+                  .hasSpouse = true,
+                  .dependents = 0,
+                  .childCount = 2,
+                  .disabledDependents = 2,
+                  .isFemaleHouseholder = true};
     s.payProfile = p;
     s.rates.showHasSpouse = false;
     s.rates.showChildCount = false;
     s.rates.showFemaleHouseholder = false;  // the built-in default
     const PayslipExportData d = PayslipExportData::fromPayslip(s);
     EXPECT_EQ(factLabels(d),
-              (QStringList{"고유번호", "산정기간", "성명", "사번", "부서", "직위", "근무일수", "연장", "4대보험",
-                           "소득세", "본인 기본공제", "장애인"}));
+              (QStringList{"고유번호", "산정기간", "성명", "사번", "부서", "직위", "근무일수",
+                           "연장", "4대보험", "소득세", "본인 기본공제", "장애인"}));
     EXPECT_EQ(factValue(d, QStringLiteral("본인 기본공제")), QStringLiteral("미적용"));
     EXPECT_EQ(factValue(d, QStringLiteral("장애인")), QStringLiteral("가족 2명"));
 }
@@ -234,21 +267,25 @@ TEST(PayslipRecord, InsurancesDeductedNameLongTermCareOnlyWithHealth) {
         p.deductLtc = c.ltc;
         p.deductEi = c.ei;
         s.payProfile = p;
-        EXPECT_EQ(factValue(PayslipExportData::fromPayslip(s), QStringLiteral("4대보험")), QString::fromUtf8(c.expected))
+        EXPECT_EQ(factValue(PayslipExportData::fromPayslip(s), QStringLiteral("4대보험")),
+                  QString::fromUtf8(c.expected))
             << c.expected;
     }
 }
 
 TEST(PayslipRecord, TaxTypeLabels) {
-    const std::pair<const char *, const char *> cases[] = {
-        {"EARNED", "근로소득 공제"}, {"NONE", "미공제"}, {"OTHER", "기타소득"}, {"BUSINESS", "사업소득"},
-        {"FREELANCE", "FREELANCE"}};
+    const std::pair<const char *, const char *> cases[] = {{"EARNED", "근로소득 공제"},
+                                                           {"NONE", "미공제"},
+                                                           {"OTHER", "기타소득"},
+                                                           {"BUSINESS", "사업소득"},
+                                                           {"FREELANCE", "FREELANCE"}};
     for (const auto &[code, label] : cases) {
         PayslipSources s = docsamples::payslipSources();
         PayProfile p = profile();
         p.taxType = QString::fromLatin1(code);
         s.payProfile = p;
-        EXPECT_EQ(factValue(PayslipExportData::fromPayslip(s), QStringLiteral("소득세")), QString::fromUtf8(label));
+        EXPECT_EQ(factValue(PayslipExportData::fromPayslip(s), QStringLiteral("소득세")),
+                  QString::fromUtf8(label));
     }
 }
 
@@ -261,7 +298,8 @@ TEST(PayslipRecord, WithoutProfileOrOrganisationTheFactsStopAfterOvertime) {
     noNumber.bankName = QStringLiteral("국민은행");
     s.bankAccount = noNumber;
     PayslipExportData d = PayslipExportData::fromPayslip(s);
-    EXPECT_EQ(factLabels(d), (QStringList{"고유번호", "산정기간", "성명", "사번", "부서", "직위", "근무일수", "연장"}));
+    EXPECT_EQ(factLabels(d), (QStringList{"고유번호", "산정기간", "성명", "사번", "부서", "직위",
+                                          "근무일수", "연장"}));
     EXPECT_EQ(factValue(d, QStringLiteral("부서")), QStringLiteral("-"));
     EXPECT_EQ(factValue(d, QStringLiteral("직위")), QStringLiteral("-"));
     EXPECT_EQ(factValue(d, QStringLiteral("근무일수")), QStringLiteral("20.5일"));

@@ -16,8 +16,8 @@ void expectFontMissing(const PdfFontSearch &search) {
         PayslipExport::loadFontsFrom(search);
         ADD_FAILURE() << "fonts loaded";
     } catch (const FileSystemError &e) {
-        EXPECT_EQ(e.message(),
-                  QStringLiteral("한글 PDF용 글꼴을 찾지 못했습니다. Windows에 맑은 고딕(malgun.ttf)이 필요합니다."));
+        EXPECT_EQ(e.message(), QStringLiteral("한글 PDF용 글꼴을 찾지 못했습니다. Windows에 맑은 "
+                                              "고딕(malgun.ttf)이 필요합니다."));
     }
 }
 
@@ -28,7 +28,8 @@ TEST(PdfFonts, NoRegularFontIsTheFontError) {
 }
 
 TEST(PdfFonts, RegularFileAloneServesForBoldWithoutEmboldening) {
-    const PayslipFonts fonts = PayslipExport::loadFontsFrom({{kMissing, kNanumRegular}, {kMissing}, {}});
+    const PayslipFonts fonts =
+        PayslipExport::loadFontsFrom({{kMissing, kNanumRegular}, {kMissing}, {}});
     EXPECT_EQ(fonts.regular.family(), QStringLiteral("NanumGothic"));
     EXPECT_EQ(fonts.bold.family(), QStringLiteral("NanumGothic"));
     EXPECT_EQ(fonts.bold.weight(), fonts.regular.weight());
@@ -36,7 +37,8 @@ TEST(PdfFonts, RegularFileAloneServesForBoldWithoutEmboldening) {
 }
 
 TEST(PdfFonts, BoldFileGivesTheBoldFace) {
-    const PayslipFonts fonts = PayslipExport::loadFontsFrom({{kNanumRegular}, {kMissing, kNanumBold}, {}});
+    const PayslipFonts fonts =
+        PayslipExport::loadFontsFrom({{kNanumRegular}, {kMissing, kNanumBold}, {}});
     EXPECT_EQ(fonts.bold.family(), QStringLiteral("NanumGothic"));
     EXPECT_GE(fonts.bold.weight(), QFont::Bold);
     EXPECT_TRUE(QFontInfo(fonts.sized(10, true)).bold());
@@ -44,7 +46,10 @@ TEST(PdfFonts, BoldFileGivesTheBoldFace) {
 
 TEST(PdfFonts, InstalledFamiliesInListOrder) {
     const PayslipFonts fonts = PayslipExport::loadFontsFrom(
-        {{}, {}, {QStringLiteral("Pelmora No Such Family"), QStringLiteral("NanumBarunGothic"), QStringLiteral("NanumGothic")}});
+        {{},
+         {},
+         {QStringLiteral("Pelmora No Such Family"), QStringLiteral("NanumBarunGothic"),
+          QStringLiteral("NanumGothic")}});
     EXPECT_EQ(QFontInfo(fonts.regular).family(), QStringLiteral("NanumBarunGothic"));
     EXPECT_GE(fonts.bold.weight(), QFont::Bold);
     EXPECT_EQ(fonts.sized(9).pointSizeF(), 9.0);

@@ -14,8 +14,10 @@ namespace {
 QString run(const QString &program, const QStringList &arguments) {
     QProcess process;
     process.start(program, arguments);
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        return QStringLiteral("<%1 failed: %2>").arg(program, QString::fromUtf8(process.readAllStandardError()));
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0) {
+        return QStringLiteral("<%1 failed: %2>")
+            .arg(program, QString::fromUtf8(process.readAllStandardError()));
     }
     return QString::fromUtf8(process.readAllStandardOutput());
 }
@@ -31,12 +33,15 @@ QString save(const QByteArray &pdf, const QString &fileName) {
 
 QString info(const QString &path) { return run(QStringLiteral("pdfinfo"), {path}); }
 
-QString text(const QString &path) { return run(QStringLiteral("pdftotext"), {path, QStringLiteral("-")}); }
+QString text(const QString &path) {
+    return run(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+}
 
 QString fonts(const QString &path) { return run(QStringLiteral("pdffonts"), {path}); }
 
 QStringList layoutPages(const QString &path) {
-    return run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")}).split(QLatin1Char('\f'));
+    return run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")})
+        .split(QLatin1Char('\f'));
 }
 
 int pageCount(const QString &path) {
@@ -45,7 +50,8 @@ int pageCount(const QString &path) {
 }
 
 bool isA4(const QString &path) {
-    return info(path).contains(QRegularExpression(QStringLiteral(R"(Page size:\s+595(\.\d+)? x (842|841\.\d+) pts \(A4\))")));
+    return info(path).contains(QRegularExpression(
+        QStringLiteral(R"(Page size:\s+595(\.\d+)? x (842|841\.\d+) pts \(A4\))")));
 }
 
 QStringList fontLines(const QString &path) {
@@ -53,13 +59,16 @@ QStringList fontLines(const QString &path) {
 }
 
 QStringList imageLines(const QString &path) {
-    return run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path}).split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(2);
+    return run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path})
+        .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+        .mid(2);
 }
 
 QList<Word> words(const QString &path) {
-    const QString html = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
-    static const QRegularExpression pageOrWord(
-        QStringLiteral(R"re(<page |<word xMin="[\d.]+" yMin="([\d.]+)" xMax="[\d.]+" yMax="([\d.]+)">([^<]*)</word>)re"));
+    const QString html =
+        run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+    static const QRegularExpression pageOrWord(QStringLiteral(
+        R"re(<page |<word xMin="[\d.]+" yMin="([\d.]+)" xMax="[\d.]+" yMax="([\d.]+)">([^<]*)</word>)re"));
     QList<Word> found;
     int page = 0;
     for (auto it = pageOrWord.globalMatch(html); it.hasNext();) {
@@ -82,7 +91,8 @@ QString missingInOrder(const QString &text, const QStringList &fragments) {
         QString wanted = fragment;
         wanted.replace(blanks, QStringLiteral(" "));
         const qsizetype at = flat.indexOf(wanted, from);
-        if (at < 0) return fragment + QStringLiteral(" (after: ") + flat.mid(from, 80) + QLatin1Char(')');
+        if (at < 0)
+            return fragment + QStringLiteral(" (after: ") + flat.mid(from, 80) + QLatin1Char(')');
         from = at + wanted.size();
     }
     return QString();
@@ -94,9 +104,9 @@ QString singleBlanks(QString text) {
 
 QString renderFirstPage(const QString &path, const QString &baseName) {
     const QString base = QDir(testsupport::outputDir()).filePath(baseName);
-    run(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
-                                      QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-singlefile"), path,
-                                      base});
+    run(QStringLiteral("pdftoppm"),
+        {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-f"),
+         QStringLiteral("1"), QStringLiteral("-singlefile"), path, base});
     return base + QStringLiteral(".png");
 }
 

@@ -59,7 +59,8 @@ TEST_F(PrintingTest, APrintedPayslipIsAPrivateFileInAPrivateFolder) {
 
 TEST_F(PrintingTest, ARefusedJobOpensTheSameFile) {
     printer->exitCodes = {1};
-    const QString file = HrDocumentExport::printBytes(QStringLiteral("재직증명서_E001_홍길동"), QByteArray("%PDF-1.4 a"));
+    const QString file = HrDocumentExport::printBytes(QStringLiteral("재직증명서_E001_홍길동"),
+                                                      QByteArray("%PDF-1.4 a"));
     EXPECT_EQ(printer->printed, QStringList{file});
     EXPECT_EQ(opener->opened, QStringList{file});
     EXPECT_EQ(testsupport::fileBytes(file), QByteArray("%PDF-1.4 a"));
@@ -72,21 +73,27 @@ TEST_F(PrintingTest, PrintNamesGainPdfCaseSensitivelyAndAreCleaned) {
         {"인사 / 총무", "인사_총무.pdf"},
     };
     for (const auto &[name, expected] : cases) {
-        const QString file = HrDocumentExport::printBytes(QString::fromUtf8(name), QByteArray("%PDF"));
+        const QString file =
+            HrDocumentExport::printBytes(QString::fromUtf8(name), QByteArray("%PDF"));
         EXPECT_EQ(QFileInfo(file).fileName(), QString::fromUtf8(expected)) << name;
     }
     // A second print of the same name replaces the first copy.
     HrDocumentExport::printBytes(QStringLiteral("명세서.pdf"), QByteArray("%PDF second"));
-    EXPECT_EQ(testsupport::fileBytes(QDir(PrivatePrintFolder::forThisRun().path()).filePath(QStringLiteral("명세서.pdf"))),
-              QByteArray("%PDF second"));
+    EXPECT_EQ(
+        testsupport::fileBytes(
+            QDir(PrivatePrintFolder::forThisRun().path()).filePath(QStringLiteral("명세서.pdf"))),
+        QByteArray("%PDF second"));
 }
 
 TEST_F(PrintingTest, APrinterThatCannotStartIsAnError) {
     struct Unstartable : SystemPrinter {
-        int print(const QString &) override { throw FileSystemError(QStringLiteral("인쇄 프로그램(lp)을 시작할 수 없습니다.")); }
+        int print(const QString &) override {
+            throw FileSystemError(QStringLiteral("인쇄 프로그램(lp)을 시작할 수 없습니다."));
+        }
     };
     PlatformServices::setPrinter(std::make_shared<Unstartable>());
-    EXPECT_THROW(HrDocumentExport::printBytes(QStringLiteral("a"), QByteArray("%PDF")), FileSystemError);
+    EXPECT_THROW(HrDocumentExport::printBytes(QStringLiteral("a"), QByteArray("%PDF")),
+                 FileSystemError);
     EXPECT_TRUE(opener->opened.isEmpty());
 }
 
@@ -118,7 +125,8 @@ TEST(PrivatePrintFolder, NeverWritesThroughAPlantedLinkAndGoesAwayWithItsOwner) 
         EXPECT_EQ(modeOf(second), 0600u);
 
         for (const char *bad : {"", "../x.pdf", "..", "sub/x.pdf"}) {
-            EXPECT_THROW(print.write(QString::fromLatin1(bad), QByteArray("x")), FileSystemError) << bad;
+            EXPECT_THROW(print.write(QString::fromLatin1(bad), QByteArray("x")), FileSystemError)
+                << bad;
         }
     }
     EXPECT_FALSE(QFileInfo::exists(folder));
@@ -136,7 +144,10 @@ TEST(PrivatePrintFolder, ARuntimeFolderCountsOnlyWhenItIsPrivate) {
     EXPECT_EQ(PrivatePrintFolder::runtimeParent(), QString());
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(QDir(dir).filePath(QStringLiteral("missing"))));
     EXPECT_EQ(PrivatePrintFolder::runtimeParent(), QString());
-    if (saved.isEmpty()) qunsetenv("XDG_RUNTIME_DIR"); else qputenv("XDG_RUNTIME_DIR", saved);
+    if (saved.isEmpty())
+        qunsetenv("XDG_RUNTIME_DIR");
+    else
+        qputenv("XDG_RUNTIME_DIR", saved);
 }
 
 TEST(LpSystemPrinter, TheFileIsOneArgumentAfterTheOptions) {
@@ -149,8 +160,8 @@ TEST(PdfFontsMissing, EveryPdfFailsWithTheFontSentenceAndNothingIsWritten) {
     PlatformServices::setPrinter(printer);
     PayslipExport::useFontSearch({});
     const PayslipExportData payslip = PayslipExportData::fromPayslip(docsamples::payslipSources());
-    const QString sentence =
-        QStringLiteral("한글 PDF용 글꼴을 찾지 못했습니다. Windows에 맑은 고딕(malgun.ttf)이 필요합니다.");
+    const QString sentence = QStringLiteral(
+        "한글 PDF용 글꼴을 찾지 못했습니다. Windows에 맑은 고딕(malgun.ttf)이 필요합니다.");
     const std::function<void()> actions[] = {
         [&] { PayslipExport::buildPdf(payslip); },
         [&] { PayslipExport::buildPdfMany({payslip}); },

@@ -10,7 +10,8 @@
 namespace {
 
 // One month of an employee: the sample payslip with its number, month and meal allowance.
-PayslipExportData month(const char *employeeNo, const char *name, int m, qint64 meal, const char *company = "펠모라상사") {
+PayslipExportData month(const char *employeeNo, const char *name, int m, qint64 meal,
+                        const char *company = "펠모라상사") {
     PayslipSources s = docsamples::payslipSources();
     s.employee.employeeNo = QString::fromLatin1(employeeNo);
     s.employee.name = QString::fromUtf8(name);
@@ -33,13 +34,15 @@ const PayslipLine *lineOf(const QList<PayslipLine> &lines, const char *code) {
 
 TEST(WithholdingReceiptMerge, OneRecordPerEmployeeInFirstSeenOrder) {
     // As the store gives them: latest month first, then by employee number.
-    const QList<PayslipExportData> year{month("E002", "김철수", 3, 150000), month("E001", "홍길동", 3, 250000, "펠모라(신)"),
-                                        month("E001", "홍길동", 2, 150000), month("E001", "홍길동", 1, 250000)};
+    const QList<PayslipExportData> year{
+        month("E002", "김철수", 3, 150000), month("E001", "홍길동", 3, 250000, "펠모라(신)"),
+        month("E001", "홍길동", 2, 150000), month("E001", "홍길동", 1, 250000)};
     const QList<PayslipExportData> merged = WithholdingReceipt::mergeYear(year, 2025);
     ASSERT_EQ(merged.size(), 2);
     EXPECT_EQ(merged[0].employeeNo, QStringLiteral("E002"));
     const PayslipExportData &hong = merged[1];
-    EXPECT_EQ(hong.companyName, QStringLiteral("펠모라(신)"));  // from the first payslip of the group
+    EXPECT_EQ(hong.companyName,
+              QStringLiteral("펠모라(신)"));  // from the first payslip of the group
     EXPECT_EQ(hong.periodLabel, QStringLiteral("2025년"));
     EXPECT_EQ(hong.periodStart, QStringLiteral("2025-01-01"));
     EXPECT_EQ(hong.periodEnd, QStringLiteral("2025-12-31"));
@@ -67,10 +70,11 @@ TEST(WithholdingReceiptMerge, OneRecordPerEmployeeInFirstSeenOrder) {
 }
 
 TEST(WithholdingReceiptMerge, LinesWithoutACodeMergeByLabel) {
-    const QList<PayslipLine> lines{{QStringLiteral("상여"), 100, QStringLiteral("과세"), QString()},
-                                   {QStringLiteral("기본급"), 1000, QStringLiteral("과세"), QStringLiteral("BASE")},
-                                   {QStringLiteral("상여"), 50, QStringLiteral("비과세"), QString()},
-                                   {QStringLiteral("기본급(정정)"), 7, QString(), QStringLiteral("BASE")}};
+    const QList<PayslipLine> lines{
+        {QStringLiteral("상여"), 100, QStringLiteral("과세"), QString()},
+        {QStringLiteral("기본급"), 1000, QStringLiteral("과세"), QStringLiteral("BASE")},
+        {QStringLiteral("상여"), 50, QStringLiteral("비과세"), QString()},
+        {QStringLiteral("기본급(정정)"), 7, QString(), QStringLiteral("BASE")}};
     const QList<PayslipLine> sums = WithholdingReceipt::sumLines(lines);
     ASSERT_EQ(sums.size(), 2);
     EXPECT_EQ(sums[0].label, QStringLiteral("상여"));
@@ -83,21 +87,49 @@ TEST(WithholdingReceiptMerge, LinesWithoutACodeMergeByLabel) {
 }
 
 TEST(WithholdingReceiptPdf, TheYearlyReceiptOfTwoEmployees) {
-    const QList<PayslipExportData> year{month("E001", "홍길동", 3, 250000), month("E002", "김철수", 3, 150000),
-                                        month("E001", "홍길동", 2, 150000), month("E001", "홍길동", 1, 250000)};
+    const QList<PayslipExportData> year{
+        month("E001", "홍길동", 3, 250000), month("E002", "김철수", 3, 150000),
+        month("E001", "홍길동", 2, 150000), month("E001", "홍길동", 1, 250000)};
     const QString path = pdfprobe::save(
-        WithholdingReceipt::buildPdfMany(WithholdingReceipt::mergeYear(year, 2025), QStringLiteral("원천징수영수증 (간이·연간)")),
+        WithholdingReceipt::buildPdfMany(WithholdingReceipt::mergeYear(year, 2025),
+                                         QStringLiteral("원천징수영수증 (간이·연간)")),
         QStringLiteral("receipt-year.pdf"));
     EXPECT_TRUE(pdfprobe::isA4(path));
     ASSERT_EQ(pdfprobe::pageCount(path), 2);
     const QStringList pages = pdfprobe::layoutPages(path);
     EXPECT_EQ(pdfprobe::missingInOrder(
-                  pages[0], {"펠모라상사 원천징수영수증 (간이·연간)", "국세청 제출용·법정 원천징수영수증이 아닙니다.",
-                             "귀속 2025년 · 산정 2025-01-01 ~ 2025-12-31 · 지급 3개월 합산", "사업자번호 123-45-67890",
-                             "소득자", "홍길동", "사번", "E001", "지급합계", "10,350,000원", "공제합계", "1,237,020원", "과세",
-                             "9,700,000원", "비과세", "550,000원", "실지급액", "9,112,980원", "고유번호", "WH-2025-E001",
-                             "지급", "원천징수·공제", "기본급 (과세)", "9,600,000원", "국민연금", "456,000원",
-                             "식대 (비과세)", "550,000원", "식대 (과세)", "100,000원", "연장수당 (과세)", "0원",
+                  pages[0], {"펠모라상사 원천징수영수증 (간이·연간)",
+                             "국세청 제출용·법정 원천징수영수증이 아닙니다.",
+                             "귀속 2025년 · 산정 2025-01-01 ~ 2025-12-31 · 지급 3개월 합산",
+                             "사업자번호 123-45-67890",
+                             "소득자",
+                             "홍길동",
+                             "사번",
+                             "E001",
+                             "지급합계",
+                             "10,350,000원",
+                             "공제합계",
+                             "1,237,020원",
+                             "과세",
+                             "9,700,000원",
+                             "비과세",
+                             "550,000원",
+                             "실지급액",
+                             "9,112,980원",
+                             "고유번호",
+                             "WH-2025-E001",
+                             "지급",
+                             "원천징수·공제",
+                             "기본급 (과세)",
+                             "9,600,000원",
+                             "국민연금",
+                             "456,000원",
+                             "식대 (비과세)",
+                             "550,000원",
+                             "식대 (과세)",
+                             "100,000원",
+                             "연장수당 (과세)",
+                             "0원",
                              "이 문서는 사내 급여 계산 결과를 정리한 간이 영수증입니다."})
                   .toStdString(),
               "")
@@ -107,30 +139,37 @@ TEST(WithholdingReceiptPdf, TheYearlyReceiptOfTwoEmployees) {
     // Employer lines, facts and signatures are not on the receipt.
     EXPECT_FALSE(pages[0].contains(QStringLiteral("국민연금(회사)")));
     EXPECT_FALSE(pages[0].contains(QStringLiteral("귀속연도")));
-    for (const QString &line : pdfprobe::fontLines(path)) EXPECT_TRUE(line.contains(QStringLiteral("CID TrueType")));
+    for (const QString &line : pdfprobe::fontLines(path))
+        EXPECT_TRUE(line.contains(QStringLiteral("CID TrueType")));
 }
 
 TEST(WithholdingReceiptPdf, AMonthlyReceiptShowsThePayMonthAndPayDate) {
-    const QString path = pdfprobe::save(WithholdingReceipt::buildPdfMany({month("E001", "홍길동", 1, 250000)}),
-                                        QStringLiteral("receipt-month.pdf"));
+    const QString path =
+        pdfprobe::save(WithholdingReceipt::buildPdfMany({month("E001", "홍길동", 1, 250000)}),
+                       QStringLiteral("receipt-month.pdf"));
     EXPECT_EQ(pdfprobe::pageCount(path), 1);
-    EXPECT_EQ(pdfprobe::missingInOrder(pdfprobe::layoutPages(path).value(0),
-                                       {"원천징수영수증 (간이)", "귀속 2025.01 · 산정 2025-01-01 ~ 2025-01-31 · 지급 2025-02-10",
-                                        "PS-202501-E001-00101"})
-                  .toStdString(),
-              "");
+    EXPECT_EQ(
+        pdfprobe::missingInOrder(pdfprobe::layoutPages(path).value(0),
+                                 {"원천징수영수증 (간이)",
+                                  "귀속 2025.01 · 산정 2025-01-01 ~ 2025-01-31 · 지급 2025-02-10",
+                                  "PS-202501-E001-00101"})
+            .toStdString(),
+        "");
 }
 
 TEST(WithholdingReceiptPdf, ALongReceiptContinuesUnderItsHead) {
     PayslipExportData record = month("E001", "홍길동", 1, 250000);
     for (int i = 1; i <= 35; ++i) {
-        record.deductions.append({QStringLiteral("공제%1").arg(i), 100 * i, QString(), QStringLiteral("D%1").arg(i)});
+        record.deductions.append(
+            {QStringLiteral("공제%1").arg(i), 100 * i, QString(), QStringLiteral("D%1").arg(i)});
     }
-    const QString path = pdfprobe::save(WithholdingReceipt::buildPdfMany({record}), QStringLiteral("receipt-long.pdf"));
+    const QString path = pdfprobe::save(WithholdingReceipt::buildPdfMany({record}),
+                                        QStringLiteral("receipt-long.pdf"));
     ASSERT_EQ(pdfprobe::pageCount(path), 2);
     const QStringList pages = pdfprobe::layoutPages(path);
-    EXPECT_EQ(pdfprobe::missingInOrder(pages[1], {"원천징수영수증 (간이)", "귀속 2025.01", "공제35", "3,500원",
-                                                  "이 문서는 사내 급여 계산 결과를 정리한 간이 영수증입니다."})
+    EXPECT_EQ(pdfprobe::missingInOrder(
+                  pages[1], {"원천징수영수증 (간이)", "귀속 2025.01", "공제35", "3,500원",
+                             "이 문서는 사내 급여 계산 결과를 정리한 간이 영수증입니다."})
                   .toStdString(),
               "")
         << pages[1].toStdString();

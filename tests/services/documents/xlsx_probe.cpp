@@ -56,10 +56,12 @@ print(json.dumps(out, ensure_ascii=False, default=str))
 QJsonObject read(const QByteArray &xlsx, const QString &fileName) {
     const QString path = QDir(testsupport::outputDir()).filePath(fileName);
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(xlsx) != xlsx.size()) return {{"error", "cannot write " + path}};
+    if (!file.open(QIODevice::WriteOnly) || file.write(xlsx) != xlsx.size())
+        return {{"error", "cannot write " + path}};
     file.close();
     QProcess python;
-    python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromUtf8(kScript), path});
+    python.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral("-c"), QString::fromUtf8(kScript), path});
     if (!python.waitForFinished(60000) || python.exitCode() != 0) {
         return {{"error", QString::fromUtf8(python.readAllStandardError())}};
     }
@@ -68,7 +70,8 @@ QJsonObject read(const QByteArray &xlsx, const QString &fileName) {
 
 QJsonArray sheets(const QByteArray &xlsx, const QString &fileName) {
     const QJsonObject book = read(xlsx, fileName);
-    EXPECT_FALSE(book.contains(QStringLiteral("error"))) << book.value(QStringLiteral("error")).toString().toStdString();
+    EXPECT_FALSE(book.contains(QStringLiteral("error")))
+        << book.value(QStringLiteral("error")).toString().toStdString();
     return book.value(QStringLiteral("sheets")).toArray();
 }
 

@@ -10,8 +10,9 @@ namespace xlsxprobe {
 
 // {"sheets": [{"title", "merges": ["A1:E1", ...], "widths": {"A": 8.0}, "heights": {"1": 28.0},
 //   "formulas": number of <f> elements in the sheet's XML,
-//   "pictures": [{"from": [col, row], "fromOffset": [emu, emu], "to": [col, row], "toOffset", "format"}],
-//   "cells": {"A1": {"value", "type", "format", "fill", "font", "size", "bold", "italic", "color",
+//   "pictures": [{"from": [col, row], "fromOffset": [emu, emu], "to": [col, row], "toOffset",
+//   "format"}], "cells": {"A1": {"value", "type", "format", "fill", "font", "size", "bold",
+//   "italic", "color",
 //                    "horizontal", "vertical", "wrap", "top", "topColor", "left", "bottom"}}}]}
 // The bytes are written to the test output folder as `fileName` first. Empty on failure, with
 // the reason under "error".

@@ -11,9 +11,9 @@ TEST(ExactFraction, RoundsHalvesAwayFromZero) {
         qint64 den;
         qint64 rounded;
     } cases[] = {
-        {5, 2, 3},   {-5, 2, -3}, {7, 3, 2},   {-7, 3, -2}, {8, 3, 3},
-        {-8, 3, -3}, {1, 2, 1},   {-1, 2, -1}, {0, 7, 0},   {10, -4, -3},
-        {5, 0, 0},  // a zero denominator is no amount
+        {5, 2, 3}, {-5, 2, -3}, {7, 3, 2}, {-7, 3, -2},  {8, 3, 3}, {-8, 3, -3},
+        {1, 2, 1}, {-1, 2, -1}, {0, 7, 0}, {10, -4, -3}, {5, 0, 0},  // a zero denominator is no
+                                                                     // amount
     };
     for (const auto &c : cases) {
         EXPECT_EQ(ExactFraction(c.num, c.den).rounded(), c.rounded) << c.num << "/" << c.den;
@@ -44,9 +44,8 @@ TEST(ExactFraction, HugeProductsStillGiveAnAmount) {
     const ExactFraction ugly = ExactFraction::fromReal(0.123456789);
     ExactFraction value(std::numeric_limits<qint64>::max() / 4);
     value = value * ugly * ugly * ugly;
-    const long double expected =
-        static_cast<long double>(std::numeric_limits<qint64>::max() / 4) * 0.123456789L
-        * 0.123456789L * 0.123456789L;
+    const long double expected = static_cast<long double>(std::numeric_limits<qint64>::max() / 4) *
+                                 0.123456789L * 0.123456789L * 0.123456789L;
     EXPECT_NEAR(static_cast<long double>(value.rounded()), expected, expected * 1e-9L);
     const ExactFraction huge = ExactFraction(std::numeric_limits<qint64>::max()) * ExactFraction(4);
     EXPECT_EQ(huge.rounded(), std::numeric_limits<qint64>::max());

@@ -107,7 +107,8 @@ TEST(IncomeTaxWithholding, MonthlyTaxByTypeAndFamily) {
          },
          67700},
         {"female householder hidden by default", 2500000,
-         [](PayrollCalcInput &in, PayrollRates &) { in.taxFacts.isFemaleHouseholder = true; }, 67700},
+         [](PayrollCalcInput &in, PayrollRates &) { in.taxFacts.isFemaleHouseholder = true; },
+         67700},
         {"single parent and female householder: only the single parent deduction", 2500000,
          [](PayrollCalcInput &in, PayrollRates &r) {
              in.taxFacts.isFemaleHouseholder = true;

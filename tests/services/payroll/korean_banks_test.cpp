@@ -22,9 +22,9 @@ TEST(KoreanBanksTest, ByCodeMatchesTheTrimmedCodeExactly) {
         const char *code;
         const char *name;  // nullptr: none
     } cases[] = {
-        {" 088 ", "신한은행"}, {"088", "신한은행"}, {"\t090\n", "카카오뱅크"}, {"023", "SC제일은행"},
-        {"88", nullptr},       {"", nullptr},        {"x088", nullptr},       {"0881", nullptr},
-        {"999", nullptr},
+        {" 088 ", "신한은행"}, {"088", "신한은행"}, {"\t090\n", "카카오뱅크"},
+        {"023", "SC제일은행"}, {"88", nullptr},     {"", nullptr},
+        {"x088", nullptr},     {"0881", nullptr},   {"999", nullptr},
     };
     for (const auto &c : cases) {
         const auto bank = KoreanBanks::byCode(QString::fromUtf8(c.code));

@@ -15,25 +15,30 @@ TEST(LeaveAllowanceTest, PricesRemainingDaysAtTheOrdinaryDailyWage) {
         LeaveAllowanceCalcResult result;
     } cases[] = {
         // 2,500,000 / 209 x 8 = 95,693.78; x 7.5 = 717,705
-        {"7.5 days at 2,500,000", monthly(15, 7.5, 2500000, std::nullopt),
+        {"7.5 days at 2,500,000",
+         monthly(15, 7.5, 2500000, std::nullopt),
          {15, 7.5, 7.5, false, 95694, 717705}},
-        {"more used than granted", monthly(15, 17, 2500000, std::nullopt),
+        {"more used than granted",
+         monthly(15, 17, 2500000, std::nullopt),
          {15, 17, 0, false, 95694, 0}},
         {"typed remaining days", monthly(15, 3, 2500000, 2.0), {15, 3, 2, true, 95694, 191388}},
-        {"typed negative days count 0", monthly(15, 3, 2500000, -1.0),
-         {15, 3, 0, true, 95694, 0}},
+        {"typed negative days count 0", monthly(15, 3, 2500000, -1.0), {15, 3, 0, true, 95694, 0}},
         {"no wage term", monthly(15, 5, 0, std::nullopt), {15, 5, 10, false, 0, 0}},
         // 114,833 x 0.5 = 57,416.5 rounds away from zero.
-        {"half a won rounds up", monthly(1, 0.5, 3000000, std::nullopt),
+        {"half a won rounds up",
+         monthly(1, 0.5, 3000000, std::nullopt),
          {1, 0.5, 0.5, false, 114833, 57417}},
         // 15 - 14.9 is a little under 0.1 in binary; 114,835 x 0.1 = 11,483.5 still rounds up.
-        {"binary noise cannot flip a half", monthly(15, 14.9, 3000052, std::nullopt),
+        {"binary noise cannot flip a half",
+         monthly(15, 14.9, 3000052, std::nullopt),
          {15, 14.9, 15 - 14.9, false, 114835, 11484}},
         // An hourly worker of 24 hours over 4 days: 10,030 x 4.8 hours = 48,144 (was 0).
-        {"an hourly part-timer", {15, 8.5, 0, std::nullopt, 10030, 24},
+        {"an hourly part-timer",
+         {15, 8.5, 0, std::nullopt, 10030, 24},
          {15, 8.5, 6.5, false, 48144, 312936}},
         // 30 hours: 1,876,540 / 156 hours x 6 hours = 72,174.62, 72,175; x 13.5 = 974,362.5
-        {"a monthly part-timer", {15, 1.5, 1876540, std::nullopt, 0, 30},
+        {"a monthly part-timer",
+         {15, 1.5, 1876540, std::nullopt, 0, 30},
          {15, 1.5, 13.5, false, 72175, 974363}},
     };
     for (const auto &c : cases) {

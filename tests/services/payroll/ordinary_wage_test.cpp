@@ -9,14 +9,14 @@ TEST(OrdinaryWageTest, MonthlyHoursFollowTheWeek) {
         qint64 monthly;
         qint64 dailyTimes10;  // one day's hours, in tenths
     } cases[] = {
-        {40, 209, 80},    // 48 x 365 / 84 = 208.57
-        {30, 156, 60},    // 36 x 365 / 84 = 156.43
-        {24, 125, 48},    // 28.8 x 365 / 84 = 125.14
-        {35, 183, 70},    // 42 x 365 / 84 = 182.5, half up
-        {15, 78, 30},     // 18 x 365 / 84 = 78.21
-        {14.5, 63, 29},   // no weekly holiday below 15 hours: 14.5 x 365 / 84 = 63.01
-        {44, 209, 80},    // contractual hours stop at the statutory 40
-        {0, 209, 80},     // no hours on file: the full-time week
+        {40, 209, 80},   // 48 x 365 / 84 = 208.57
+        {30, 156, 60},   // 36 x 365 / 84 = 156.43
+        {24, 125, 48},   // 28.8 x 365 / 84 = 125.14
+        {35, 183, 70},   // 42 x 365 / 84 = 182.5, half up
+        {15, 78, 30},    // 18 x 365 / 84 = 78.21
+        {14.5, 63, 29},  // no weekly holiday below 15 hours: 14.5 x 365 / 84 = 63.01
+        {44, 209, 80},   // contractual hours stop at the statutory 40
+        {0, 209, 80},    // no hours on file: the full-time week
     };
     for (const auto &c : cases) {
         EXPECT_EQ(OrdinaryWage::monthlyHours(c.weekly), c.monthly) << c.weekly;

@@ -8,12 +8,9 @@ TEST(PayCalendarTest, PayDate) {
         bool next;
         QDate expected;
     } cases[] = {
-        {2025, 1, 31, false, QDate(2025, 1, 31)},
-        {2025, 1, 30, true, QDate(2025, 2, 28)},
-        {2024, 1, 30, true, QDate(2024, 2, 29)},
-        {2025, 12, 10, true, QDate(2026, 1, 10)},
-        {2025, 3, 10, false, QDate(2025, 3, 10)},
-        {2025, 3, 0, false, QDate(2025, 3, 1)},
+        {2025, 1, 31, false, QDate(2025, 1, 31)}, {2025, 1, 30, true, QDate(2025, 2, 28)},
+        {2024, 1, 30, true, QDate(2024, 2, 29)},  {2025, 12, 10, true, QDate(2026, 1, 10)},
+        {2025, 3, 10, false, QDate(2025, 3, 10)}, {2025, 3, 0, false, QDate(2025, 3, 1)},
         {2025, 4, 31, false, QDate(2025, 4, 30)},
     };
     for (const auto &c : cases) {

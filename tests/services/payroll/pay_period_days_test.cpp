@@ -5,9 +5,7 @@
 
 namespace {
 
-QDate d(int y, int m, int day) {
-    return QDate(y, m, day);
-}
+QDate d(int y, int m, int day) { return QDate(y, m, day); }
 
 const QSet<int> kWeekdays{1, 2, 3, 4, 5};
 
@@ -21,14 +19,16 @@ TEST(PayPeriodDaysTest, ParsesAndWritesDates) {
 }
 
 TEST(PayPeriodDaysTest, RefusesTextsThatAreNotDates) {
-    const char *bad[] = {"", "2025-03", "2025-03-07-01", "2025/03/07", "2025-03-07T09:00",
-                         "20x5-03-07", "2025-02-30"};
+    const char *bad[] = {"",           "2025-03",          "2025-03-07-01",
+                         "2025/03/07", "2025-03-07T09:00", "20x5-03-07",
+                         "2025-02-30"};
     for (const char *text : bad) {
         try {
             PayPeriodDays::parseYmd(QString::fromUtf8(text));
             ADD_FAILURE() << "accepted " << text;
         } catch (const FormatError &e) {
-            EXPECT_EQ(e.message(), QStringLiteral("날짜 형식이 아닙니다: ") + QString::fromUtf8(text));
+            EXPECT_EQ(e.message(),
+                      QStringLiteral("날짜 형식이 아닙니다: ") + QString::fromUtf8(text));
         }
     }
 }
@@ -44,10 +44,10 @@ TEST(PayPeriodDaysTest, EmploymentWindowInsideTheMonth) {
     } cases[] = {
         {"2020-01-01", std::nullopt, W{start, end}},
         {"2025-03-10", std::nullopt, W{d(2025, 3, 10), end}},
-        {"2025-04-01", std::nullopt, std::nullopt},                      // hired after the month
-        {"2020-01-01", QStringLiteral("2025-02-28"), std::nullopt},     // resigned before it
-        {"2020-01-01", QStringLiteral("   "), W{start, end}},           // blank resignation
-        {"2020-01-01", QStringLiteral("2025-03-31"), W{start, end}},    // on the last day
+        {"2025-04-01", std::nullopt, std::nullopt},                   // hired after the month
+        {"2020-01-01", QStringLiteral("2025-02-28"), std::nullopt},   // resigned before it
+        {"2020-01-01", QStringLiteral("   "), W{start, end}},         // blank resignation
+        {"2020-01-01", QStringLiteral("2025-03-31"), W{start, end}},  // on the last day
         {"2020-01-01", QStringLiteral("2025-04-15"), W{start, end}},
         {"2025-03-10", QStringLiteral("2025-03-20"), W{d(2025, 3, 10), d(2025, 3, 20)}},
         {"2025-03-10", QStringLiteral(" 2025-03-10 "), W{d(2025, 3, 10), d(2025, 3, 10)}},
@@ -60,11 +60,10 @@ TEST(PayPeriodDaysTest, EmploymentWindowInsideTheMonth) {
     EXPECT_EQ(PayPeriodDays::employedCalendarDays(QStringLiteral("2025-03-10"), start, end,
                                                   QStringLiteral("2025-03-20")),
               11);
-    EXPECT_EQ(PayPeriodDays::employedCalendarDays(QStringLiteral("2025-04-01"), start, end,
-                                                  std::nullopt),
-              0);
-    EXPECT_THROW(PayPeriodDays::employmentWindow(QString(), start, end, std::nullopt),
-                 FormatError);
+    EXPECT_EQ(
+        PayPeriodDays::employedCalendarDays(QStringLiteral("2025-04-01"), start, end, std::nullopt),
+        0);
+    EXPECT_THROW(PayPeriodDays::employmentWindow(QString(), start, end, std::nullopt), FormatError);
 }
 
 TEST(PayPeriodDaysTest, CalendarDaysInMonth) {
@@ -79,12 +78,8 @@ TEST(PayPeriodDaysTest, WeekdayCodesFallBackToMondayToFriday) {
         const char *text;
         QSet<int> days;
     } cases[] = {
-        {"", kWeekdays},
-        {"0,8", kWeekdays},
-        {"a,b", kWeekdays},
-        {" 6 , 7 ", {6, 7}},
-        {"1,3,x,9,5", {1, 3, 5}},
-        {"1,2,3,4,5,6", {1, 2, 3, 4, 5, 6}},
+        {"", kWeekdays},     {"0,8", kWeekdays},       {"a,b", kWeekdays},
+        {" 6 , 7 ", {6, 7}}, {"1,3,x,9,5", {1, 3, 5}}, {"1,2,3,4,5,6", {1, 2, 3, 4, 5, 6}},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(PayPeriodDays::weekdayCodes(QString::fromUtf8(c.text)), c.days) << c.text;
@@ -127,8 +122,8 @@ TEST(PayPeriodDaysTest, LeaveOnScheduledDays) {
     };
     for (const auto &c : cases) {
         EXPECT_DOUBLE_EQ(PayPeriodDays::leaveOnScheduled(holidays, QString::fromUtf8(c.from),
-                                                         QString::fromUtf8(c.to), kWeekdays, ws,
-                                                         we, c.stored),
+                                                         QString::fromUtf8(c.to), kWeekdays, ws, we,
+                                                         c.stored),
                          c.expected)
             << c.why;
     }
@@ -153,8 +148,8 @@ TEST(PayPeriodDaysTest, WorkDaysNeverNegative) {
 }
 
 TEST(PayPeriodDaysTest, WeekMonday) {
-    EXPECT_EQ(PayPeriodDays::weekMonday(d(2025, 3, 9)), d(2025, 3, 3));   // Sunday
-    EXPECT_EQ(PayPeriodDays::weekMonday(d(2025, 3, 3)), d(2025, 3, 3));   // Monday
+    EXPECT_EQ(PayPeriodDays::weekMonday(d(2025, 3, 9)), d(2025, 3, 3));    // Sunday
+    EXPECT_EQ(PayPeriodDays::weekMonday(d(2025, 3, 3)), d(2025, 3, 3));    // Monday
     EXPECT_EQ(PayPeriodDays::weekMonday(d(2025, 1, 1)), d(2024, 12, 30));  // over the year end
 }
 

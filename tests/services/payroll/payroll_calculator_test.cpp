@@ -39,8 +39,8 @@ PayrollCalcInput hourly(qint64 rate) {
 }
 
 PayrollLineDraft earning(const char *code, qint64 amount, bool taxable = true) {
-    return PayrollLineDraft{QStringLiteral("ALLOWANCE"), QString::fromLatin1(code), QString(), amount,
-                            taxable};
+    return PayrollLineDraft{QStringLiteral("ALLOWANCE"), QString::fromLatin1(code), QString(),
+                            amount, taxable};
 }
 
 struct EarningsCase {
@@ -63,7 +63,9 @@ TEST(PayrollCalculatorEarnings, LinesFollowTheRules) {
              in.nightMinutes = 60;
              return in;
          },
-         noRates, {{"BASE", 2090000}, {"OT", 30000}, {"NIGHT", 5000}, {"HOLIDAY", 0}}, {"WH"}},
+         noRates,
+         {{"BASE", 2090000}, {"OT", 30000}, {"NIGHT", 5000}, {"HOLIDAY", 0}},
+         {"WH"}},
         {"an hourly rate wins over the salary for the hourly wage",
          [] {
              auto in = monthly(3000000);
@@ -71,7 +73,9 @@ TEST(PayrollCalculatorEarnings, LinesFollowTheRules) {
              in.overtimeMinutes = 60;
              return in;
          },
-         noRates, {{"BASE", 3000000}, {"OT", 18000}}, {}},
+         noRates,
+         {{"BASE", 3000000}, {"OT", 18000}},
+         {}},
         {"salary / 209 is kept unrounded: 2,000,000 and 60 overtime minutes",
          [] {
              auto in = monthly(2000000);
@@ -80,10 +84,14 @@ TEST(PayrollCalculatorEarnings, LinesFollowTheRules) {
              return in;
          },
          // 1.5 x 9569.3779 = 14354.07; 0.5 x 9569.3779 x 61/60 = 4864.43
-         noRates, {{"OT", 14354}, {"NIGHT", 4864}}, {}},
+         noRates,
+         {{"OT", 14354}, {"NIGHT", 4864}},
+         {}},
         {"no salary and no rate gives zero earnings but every fixed line",
-         [] { return PayrollCalcInput(); }, noRates,
-         {{"BASE", 0}, {"OT", 0}, {"NIGHT", 0}, {"HOLIDAY", 0}, {"MEAL", 200000}}, {"WH"}},
+         [] { return PayrollCalcInput(); },
+         noRates,
+         {{"BASE", 0}, {"OT", 0}, {"NIGHT", 0}, {"HOLIDAY", 0}, {"MEAL", 200000}},
+         {"WH"}},
         {"one holiday of 600 minutes at 10,000",
          [] {
              auto in = hourly(10000);
@@ -91,7 +99,9 @@ TEST(PayrollCalculatorEarnings, LinesFollowTheRules) {
              in.holidayWorkMinutesByDay = {600};
              return in;
          },
-         noRates, {{"HOLIDAY", 160000}}, {}},
+         noRates,
+         {{"HOLIDAY", 160000}},
+         {}},
         {"hired on the 16th of a 30-day month with full attendance",
          [] {
              auto in = monthly(3000000);
@@ -101,7 +111,9 @@ TEST(PayrollCalculatorEarnings, LinesFollowTheRules) {
              in.workDays = 10;
              return in;
          },
-         noRates, {{"BASE", 1500000}, {"MEAL", 100000}}, {}},
+         noRates,
+         {{"BASE", 1500000}, {"MEAL", 100000}},
+         {}},
         {"hired on the 16th and working 8 of 10 scheduled days",
          [] {
              auto in = monthly(3000000);
@@ -111,7 +123,9 @@ TEST(PayrollCalculatorEarnings, LinesFollowTheRules) {
              in.workDays = 8;
              return in;
          },
-         noRates, {{"BASE", 1200000}, {"MEAL", 80000}}, {}},
+         noRates,
+         {{"BASE", 1200000}, {"MEAL", 80000}},
+         {}},
         {"half a won of proration rounds up: 2,000,005 x 7/10",
          [] {
              auto in = monthly(2000005);
@@ -119,7 +133,9 @@ TEST(PayrollCalculatorEarnings, LinesFollowTheRules) {
              in.workDays = 7;
              return in;
          },
-         noRates, {{"BASE", 1400004}, {"MEAL", 140000}}, {}},
+         noRates,
+         {{"BASE", 1400004}, {"MEAL", 140000}},
+         {}},
         {"half days count: 9.5 of 19 scheduled days",
          [] {
              auto in = monthly(2000001);
@@ -127,7 +143,9 @@ TEST(PayrollCalculatorEarnings, LinesFollowTheRules) {
              in.workDays = 9.5;
              return in;
          },
-         noRates, {{"BASE", 1000001}}, {}},
+         noRates,
+         {{"BASE", 1000001}},
+         {}},
         {"more work days than scheduled pays the full month",
          [] {
              auto in = monthly(2500000);
@@ -135,7 +153,9 @@ TEST(PayrollCalculatorEarnings, LinesFollowTheRules) {
              in.workDays = 23;
              return in;
          },
-         noRates, {{"BASE", 2500000}}, {}},
+         noRates,
+         {{"BASE", 2500000}},
+         {}},
         {"no work days pays no base and no meal",
          [] {
              auto in = monthly(2500000);
@@ -143,7 +163,9 @@ TEST(PayrollCalculatorEarnings, LinesFollowTheRules) {
              in.workDays = 0;
              return in;
          },
-         noRates, {{"BASE", 0}}, {"MEAL"}},
+         noRates,
+         {{"BASE", 0}},
+         {"MEAL"}},
         {"no employed calendar days pays nothing prorated",
          [] {
              auto in = monthly(2500000);
@@ -151,7 +173,9 @@ TEST(PayrollCalculatorEarnings, LinesFollowTheRules) {
              in.employedCalendarDays = 0;
              return in;
          },
-         noRates, {{"BASE", 0}}, {"MEAL"}},
+         noRates,
+         {{"BASE", 0}},
+         {"MEAL"}},
         {"the work-day factor does not touch an hourly worker",
          [] {
              auto in = hourly(10000);
@@ -160,7 +184,9 @@ TEST(PayrollCalculatorEarnings, LinesFollowTheRules) {
              in.workDays = 1;
              return in;
          },
-         noRates, {{"BASE", 100000}}, {}},
+         noRates,
+         {{"BASE", 100000}},
+         {}},
         {"monthly 40 hours: no weekly holiday pay",
          [] {
              auto in = monthly(2090000);
@@ -168,7 +194,9 @@ TEST(PayrollCalculatorEarnings, LinesFollowTheRules) {
              in.perfectWeeks = 4;
              return in;
          },
-         noRates, {{"BASE", 2090000}}, {"WH"}},
+         noRates,
+         {{"BASE", 2090000}},
+         {"WH"}},
         {"a monthly part-timer's salary holds the weekly holiday: no line of its own",
          [] {
              auto in = monthly(1000000);
@@ -180,7 +208,9 @@ TEST(PayrollCalculatorEarnings, LinesFollowTheRules) {
          },
          // Was a WH line of 10,000 x 4 hours x 4 weeks = 160,000 on top of the salary, which
          // already pays (20 + 4) x 365 / 84 hours a month.
-         noRates, {{"BASE", 1000000}}, {"WH", "MEAL"}},
+         noRates,
+         {{"BASE", 1000000}},
+         {"WH", "MEAL"}},
         {"without perfect weeks the weeks follow from the work days",
          [] {
              auto in = hourly(10000);
@@ -189,7 +219,9 @@ TEST(PayrollCalculatorEarnings, LinesFollowTheRules) {
              return in;
          },
          // 10,000 x 4 hours x 18/5 weeks; base 10,000 x 4 x 18
-         noRates, {{"WH", 144000}, {"BASE", 720000}}, {}},
+         noRates,
+         {{"WH", 144000}, {"BASE", 720000}},
+         {}},
         {"an hourly worker at 40 hours earns weekly holiday pay",
          [] {
              auto in = hourly(10000);
@@ -197,7 +229,9 @@ TEST(PayrollCalculatorEarnings, LinesFollowTheRules) {
              in.perfectWeeks = 4;
              return in;
          },
-         noRates, {{"WH", 320000}, {"BASE", 1600000}}, {}},
+         noRates,
+         {{"WH", 320000}, {"BASE", 1600000}},
+         {}},
         {"fewer than 15 weekly hours: no weekly holiday pay",
          [] {
              auto in = hourly(10000);
@@ -205,7 +239,9 @@ TEST(PayrollCalculatorEarnings, LinesFollowTheRules) {
              in.perfectWeeks = 4;
              return in;
          },
-         noRates, {}, {"WH"}},
+         noRates,
+         {},
+         {"WH"}},
         {"zero perfect weeks: no weekly holiday pay",
          [] {
              auto in = hourly(10000);
@@ -214,7 +250,9 @@ TEST(PayrollCalculatorEarnings, LinesFollowTheRules) {
              in.perfectWeeks = 0;
              return in;
          },
-         noRates, {}, {"WH"}},
+         noRates,
+         {},
+         {"WH"}},
         {"a rate without a salary is paid by the hour although the cycle is monthly",
          [] {
              auto in = monthly(0);
@@ -222,7 +260,9 @@ TEST(PayrollCalculatorEarnings, LinesFollowTheRules) {
              in.workMinutes = 600;
              return in;
          },
-         noRates, {{"BASE", 100000}}, {"MEAL"}},
+         noRates,
+         {{"BASE", 100000}},
+         {"MEAL"}},
         {"hourly base leaves the overtime minutes out of the worked minutes",
          [] {
              auto in = hourly(9860);
@@ -231,7 +271,9 @@ TEST(PayrollCalculatorEarnings, LinesFollowTheRules) {
              return in;
          },
          // 9,860 x 9,600/60 and 1.5 x 9,860 x 400/60
-         noRates, {{"BASE", 1577600}, {"OT", 98600}}, {}},
+         noRates,
+         {{"BASE", 1577600}, {"OT", 98600}},
+         {}},
         {"hourly base without minutes: daily hours times work days",
          [] {
              auto in = hourly(10030);
@@ -242,7 +284,9 @@ TEST(PayrollCalculatorEarnings, LinesFollowTheRules) {
          },
          // 10,030 x 3.75 x 3 = 112,837.5; weekly holiday of 15 / 5 = 3 hours (not 3.75) over
          // 3/4 of a week: 22,567.5 (was 28,209 at 3.75 hours)
-         noRates, {{"BASE", 112838}, {"WH", 22568}}, {}},
+         noRates,
+         {{"BASE", 112838}, {"WH", 22568}},
+         {}},
         {"24 hours over 4 days: a weekly holiday of 4.8 hours, not 6",
          [] {
              auto in = hourly(10030);
@@ -253,7 +297,9 @@ TEST(PayrollCalculatorEarnings, LinesFollowTheRules) {
              return in;
          },
          // 10,030 x 4.8 x 4 = 192,576; base 10,030 x 96 hours
-         noRates, {{"WH", 192576}, {"BASE", 962880}}, {}},
+         noRates,
+         {{"WH", 192576}, {"BASE", 962880}},
+         {}},
         {"a weekly holiday day is at most 8 hours",
          [] {
              auto in = hourly(10030);
@@ -261,7 +307,9 @@ TEST(PayrollCalculatorEarnings, LinesFollowTheRules) {
              in.perfectWeeks = 1;
              return in;
          },
-         noRates, {{"WH", 80240}}, {}},
+         noRates,
+         {{"WH", 80240}},
+         {}},
         {"a monthly part-timer of 30 hours: hourly wage over 156 hours, not 209",
          [] {
              auto in = monthly(1876540);
@@ -272,7 +320,9 @@ TEST(PayrollCalculatorEarnings, LinesFollowTheRules) {
          },
          // (30 + 6) x 365 / 7 / 12 = 156.43, 156 hours; 1,876,540 / 156 = 12,029.10;
          // OT 1.5 x 12,029.10 x 1.5 = 27,065.48; NIGHT 0.5 x 12,029.10 x 0.75 = 4,510.91
-         noRates, {{"BASE", 1876540}, {"OT", 27065}, {"NIGHT", 4511}}, {"WH"}},
+         noRates,
+         {{"BASE", 1876540}, {"OT", 27065}, {"NIGHT", 4511}},
+         {"WH"}},
         {"a monthly employee of 20 hours: over 104 hours",
          [] {
              auto in = monthly(1043210);
@@ -281,7 +331,9 @@ TEST(PayrollCalculatorEarnings, LinesFollowTheRules) {
              return in;
          },
          // (20 + 4) x 365 / 84 = 104.29, 104 hours; 1.5 x 1,043,210 / 104 = 15,046.30
-         noRates, {{"OT", 15046}}, {}},
+         noRates,
+         {{"OT", 15046}},
+         {}},
         {"hourly base without weekly days is 0",
          [] {
              auto in = hourly(10000);
@@ -289,17 +341,23 @@ TEST(PayrollCalculatorEarnings, LinesFollowTheRules) {
              in.workDays = 3;
              return in;
          },
-         noRates, {{"BASE", 0}}, {"WH"}},
+         noRates,
+         {{"BASE", 0}},
+         {"WH"}},
         {"an hourly worker gets no meal or transport",
          [] { return hourly(10000); },
-         [](PayrollRates &r) { r.transportAllowance = 100000; }, {}, {"MEAL", "TRANSPORT"}},
+         [](PayrollRates &r) { r.transportAllowance = 100000; },
+         {},
+         {"MEAL", "TRANSPORT"}},
         {"29.5 weekly hours: no meal or transport",
          [] {
              auto in = monthly(2000000);
              in.weeklyHours = 29.5;
              return in;
          },
-         [](PayrollRates &r) { r.transportAllowance = 100000; }, {}, {"MEAL", "TRANSPORT"}},
+         [](PayrollRates &r) { r.transportAllowance = 100000; },
+         {},
+         {"MEAL", "TRANSPORT"}},
         {"30 weekly hours: meal and transport, prorated alike",
          [] {
              auto in = monthly(2000000);
@@ -309,9 +367,12 @@ TEST(PayrollCalculatorEarnings, LinesFollowTheRules) {
              return in;
          },
          [](PayrollRates &r) { r.transportAllowance = 100000; },
-         {{"MEAL", 64516}, {"TRANSPORT", 32258}}, {}},
+         {{"MEAL", 64516}, {"TRANSPORT", 32258}},
+         {}},
         {"a zero meal allowance gives no meal line",
-         [] { return monthly(2000000); }, [](PayrollRates &r) { r.mealAllowance = 0; }, {},
+         [] { return monthly(2000000); },
+         [](PayrollRates &r) { r.mealAllowance = 0; },
+         {},
          {"MEAL", "TRANSPORT"}},
     };
     for (const EarningsCase &c : cases) {
@@ -391,9 +452,9 @@ TEST(PayrollCalculatorLines, FullMonthInOrderWithTotals) {
 
     // A monthly salary holds the weekly holiday, so there is no WH line at 35 hours either.
     EXPECT_EQ(codesOf(r.lines),
-              QStringList({"BASE", "MEAL", "TRANSPORT", "FAMILY", "OT", "NIGHT", "HOLIDAY",
-                           "NP", "HI", "LTC", "EI", "IT", "LIT", "NP_ER", "HI_ER", "LTC_ER",
-                           "EI_ER", "EI_STAB", "WC"}));
+              QStringList({"BASE", "MEAL", "TRANSPORT", "FAMILY", "OT", "NIGHT", "HOLIDAY", "NP",
+                           "HI", "LTC", "EI", "IT", "LIT", "NP_ER", "HI_ER", "LTC_ER", "EI_ER",
+                           "EI_STAB", "WC"}));
     QStringList kinds;
     QStringList names;
     for (const PayrollLineDraft &l : r.lines) {
@@ -404,11 +465,10 @@ TEST(PayrollCalculatorLines, FullMonthInOrderWithTotals) {
     EXPECT_EQ(kinds.count(QStringLiteral("ALLOWANCE")), 7);
     EXPECT_EQ(kinds.mid(7, 6), QStringList(6, QStringLiteral("DEDUCTION")));
     EXPECT_EQ(kinds.mid(13), QStringList(6, QStringLiteral("EMPLOYER")));
-    EXPECT_EQ(names,
-              QStringList({"기본급", "식대", "교통비", "가족수당", "연장수당", "야간수당",
-                           "휴일수당", "국민연금", "건강보험", "장기요양", "고용보험", "소득세",
-                           "지방소득세", "국민연금(회사)", "건강보험(회사)", "장기요양(회사)",
-                           "고용보험(회사)", "고용안정", "산재보험"}));
+    EXPECT_EQ(names, QStringList({"기본급", "식대", "교통비", "가족수당", "연장수당", "야간수당",
+                                  "휴일수당", "국민연금", "건강보험", "장기요양", "고용보험",
+                                  "소득세", "지방소득세", "국민연금(회사)", "건강보험(회사)",
+                                  "장기요양(회사)", "고용보험(회사)", "고용안정", "산재보험"}));
 
     // OT 1.5 x 15,000 x 1.5; NIGHT 0.5 x 15,000 x 0.5; HOLIDAY 1.5 x 15,000 x 4.
     std::vector<qint64> amounts;
@@ -428,9 +488,9 @@ TEST(PayrollCalculatorLines, FullMonthInOrderWithTotals) {
         27690,   // EI 27,697.5
         143960,  // IT
         14390,   // LIT 14,396
-        146150, 110630, 14530, 27690,
-        7690,    // EI_STAB 7,693.75
-        21543,   // WC 21,542.5, rounded: accident insurance is not among the cut premiums
+        146150,  110630, 14530, 27690,
+        7690,   // EI_STAB 7,693.75
+        21543,  // WC 21,542.5, rounded: accident insurance is not among the cut premiums
     };
     EXPECT_EQ(amounts, expected);
     EXPECT_EQ(r.grossPay(), 3277500);
@@ -493,33 +553,41 @@ TEST(PayrollCalculatorStatutory, ContributionsOverTheInsurableBase) {
     const auto noTax = [](PayrollCalcInput &in) { in.taxType = QStringLiteral("NONE"); };
     const std::vector<StatutoryCase> cases = {
         {"meal within its cap stays out: B 3,000,000",
-         {earning("BASE", 3000000), earning("MEAL", 200000)}, keep,
+         {earning("BASE", 3000000), earning("MEAL", 200000)},
+         keep,
          // LTC 107,850 x 0.9448 / 7.19 = 14,171.99; LIT 13,345
          {142500, 107850, 14170, 27000, 133450, 13340, 142500, 107850, 14170, 27000, 7500, 21000}},
         {"meal above its cap counts: B 3,050,000",
-         {earning("BASE", 3000000), earning("MEAL", 250000)}, noTax,
+         {earning("BASE", 3000000), earning("MEAL", 250000)},
+         noTax,
          // NP 144,875; HI 109,647.5 (was rounded to 109,648); EI_STAB 7,625
          {144870, 109640, 14400, 27450, 0, 0, 144870, 109640, 14400, 27450, 7620, 21350}},
         {"a pay that is not round: B 3,456,789",
-         {earning("BASE", 3456789)}, noTax,
+         {earning("BASE", 3456789)},
+         noTax,
          // Pension base 3,456,000: NP 164,160 (164,197 over the uncut pay);
          // HI 124,271.56; LTC 124,270 x 0.131404 = 16,329.6; EI 31,111.1; EI_STAB 8,641.97
          {164160, 124270, 16320, 31110, 0, 0, 164160, 124270, 16320, 31110, 8640, 24198}},
         {"a pension base below the floor is raised: B 300,000",
-         {earning("BASE", 300000)}, noTax,
+         {earning("BASE", 300000)},
+         noTax,
          {19470, 10780, 1410, 2700, 0, 0, 19470, 10780, 1410, 2700, 750, 2100}},
         {"the long-term-care share at full precision: B 287,900",
-         {earning("BASE", 287900)}, noTax,
+         {earning("BASE", 287900)},
+         noTax,
          // HI 10,350.0; LTC 10,350 x 0.9448 / 7.19 = 1,360.04 (at 0.1314: 1,359.99, cut to 1,350)
          {19470, 10350, 1360, 2590, 0, 0, 19470, 10350, 1360, 2590, 710, 2015}},
         {"a pension base above the ceiling is capped: B 8,000,000",
-         {earning("BASE", 8000000)}, noTax,
+         {earning("BASE", 8000000)},
+         noTax,
          {313020, 287600, 37790, 72000, 0, 0, 313020, 287600, 37790, 72000, 20000, 56000}},
         {"non-taxable earnings and other kinds stay out of the base",
-         {earning("BASE", 2000000), earning("CAR", 200000, false),
+         {earning("BASE", 2000000),
+          earning("CAR", 200000, false),
           {QStringLiteral("DEDUCTION"), QStringLiteral("LOAN"), QString(), 500000, true},
           {QStringLiteral("EMPLOYER"), QStringLiteral("X"), QString(), 500000, true}},
-         noTax, {95000, 71900, 9440, 18000, 0, 0, 95000, 71900, 9440, 18000, 5000, 14000}},
+         noTax,
+         {95000, 71900, 9440, 18000, 0, 0, 95000, 71900, 9440, 18000, 5000, 14000}},
         {"long-term care needs health insurance",
          {earning("BASE", 2000000)},
          [](PayrollCalcInput &in) {
@@ -541,10 +609,13 @@ TEST(PayrollCalculatorStatutory, ContributionsOverTheInsurableBase) {
          },
          // LIT 3,071 cut to 3,070
          {0, 0, 0, 0, 30710, 3070, 0, 0, 0, 0, 0, 14000}},
-        {"no earnings: every line at 0", {earning("BASE", 0)}, keep,
+        {"no earnings: every line at 0",
+         {earning("BASE", 0)},
+         keep,
          {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
         {"negative earnings flow through, cut toward zero, pension and accident held at 0",
-         {earning("BASE", 0), earning("ADJ", -100000)}, keep,
+         {earning("BASE", 0), earning("ADJ", -100000)},
+         keep,
          {0, -3590, -470, -900, 0, 0, 0, -3590, -470, -900, -250, 0}},
         {"a flat-rate tax and its local tax are cut below 10 won",
          {earning("BASE", 1000063)},
@@ -566,9 +637,8 @@ TEST(PayrollCalculatorStatutory, ContributionsOverTheInsurableBase) {
         c.setUp(in);
         const QList<PayrollLineDraft> lines =
             PayrollCalculator::statutoryFromAllowances(c.lines, in, PayrollRates());
-        ASSERT_EQ(codesOf(lines),
-                  QStringList({"NP", "HI", "LTC", "EI", "IT", "LIT", "NP_ER", "HI_ER", "LTC_ER",
-                               "EI_ER", "EI_STAB", "WC"}));
+        ASSERT_EQ(codesOf(lines), QStringList({"NP", "HI", "LTC", "EI", "IT", "LIT", "NP_ER",
+                                               "HI_ER", "LTC_ER", "EI_ER", "EI_STAB", "WC"}));
         std::vector<qint64> amounts;
         for (const PayrollLineDraft &l : lines) {
             amounts.push_back(l.amount);

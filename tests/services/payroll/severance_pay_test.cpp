@@ -10,7 +10,8 @@ SeveranceCalcInput baseInput() {
     in.hireDate = QStringLiteral("2020-01-01");
     in.asOfDate = QStringLiteral("2024-12-31");
     in.monthlyBaseSalary = 3000000;
-    in.monthWages = {{2024, 10, 3500000, true}, {2024, 11, 3500000, true}, {2024, 12, 3500000, true}};
+    in.monthWages = {
+        {2024, 10, 3500000, true}, {2024, 11, 3500000, true}, {2024, 12, 3500000, true}};
     return in;
 }
 
@@ -43,8 +44,8 @@ TEST(SeverancePayTest, FiveYearsWithThreeLockedMonths) {
 
 TEST(SeverancePayTest, UnconfirmedMonthsFallBackToTheBaseSalary) {
     SeveranceCalcInput in = baseInput();
-    in.monthWages[1].locked = false;                  // November not yet confirmed
-    in.monthWages.removeAt(2);                        // December not found
+    in.monthWages[1].locked = false;                               // November not yet confirmed
+    in.monthWages.removeAt(2);                                     // December not found
     in.monthWages << SeveranceMonthWage{2023, 12, 9000000, true};  // outside the window
     const SeveranceCalcResult r = SeverancePay::calculate(in);
     EXPECT_EQ(r.monthWages, (QList<SeveranceMonthWage>{{2024, 10, 3500000, true},
@@ -66,7 +67,8 @@ TEST(SeverancePayTest, UnconfirmedMonthsFallBackToTheBaseSalary) {
 
 TEST(SeverancePayTest, OrdinaryWageWinsWhenHigher) {
     SeveranceCalcInput in = baseInput();
-    in.monthWages = {{2024, 10, 2000000, true}, {2024, 11, 2000000, true}, {2024, 12, 2000000, true}};
+    in.monthWages = {
+        {2024, 10, 2000000, true}, {2024, 11, 2000000, true}, {2024, 12, 2000000, true}};
     const SeveranceCalcResult r = SeverancePay::calculate(in);
     EXPECT_EQ(r.avgWageDaily, 65217);
     EXPECT_EQ(r.usedWageDaily, 114833);
@@ -117,17 +119,29 @@ TEST(SeverancePayTest, AnHourlyWorkerWithoutConfirmedMonths) {
         qint64 amount;
     } cases[] = {
         // 10,030 x 209 = 2,096,270 a month; 04-01 to 06-30 is 91 days; 8 hours a day 80,240.
-        {"40 hours", "2024-01-02", "2025-06-30", 40,
+        {"40 hours",
+         "2024-01-02",
+         "2025-06-30",
+         40,
          {{2025, 4, 2096270, false}, {2025, 5, 2096270, false}, {2025, 6, 2096270, false}},
-         6288810, 69108, 80240, 3600907},  // 80,240 x 30 x 546 / 365
+         6288810,
+         69108,
+         80240,
+         3600907},  // 80,240 x 30 x 546 / 365
         // 24 hours over 4 days: (24 + 4.8) x 365 / 84 = 125.14, 125 hours: 1,253,750 a month;
         // February 8 / 28 of it 358,214.29, May 20 / 31 808,870.97; a day 10,030 x 4.8 = 48,144.
-        {"24 hours, last day mid-month", "2023-08-16", "2025-05-20", 24,
+        {"24 hours, last day mid-month",
+         "2023-08-16",
+         "2025-05-20",
+         24,
          {{2025, 2, 358214, false},
           {2025, 3, 1253750, false},
           {2025, 4, 1253750, false},
           {2025, 5, 808871, false}},
-         3674585, 41287, 48144, 2548334},  // 48,144 x 30 x 644 / 365
+         3674585,
+         41287,
+         48144,
+         2548334},  // 48,144 x 30 x 644 / 365
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -158,8 +172,8 @@ TEST(SeverancePayTest, HiredInsideTheWageWindow) {
     EXPECT_TRUE(r.underOneYear);
     // The stand-in wage follows the employed days: November 3,000,000 x 16 / 30 (was the whole
     // base salary for a month of 16 days, a total of 9,000,000).
-    EXPECT_EQ(r.monthWages, (QList<SeveranceMonthWage>{{2024, 11, 1600000, false},
-                                                       {2024, 12, 3000000, false}}));
+    EXPECT_EQ(r.monthWages,
+              (QList<SeveranceMonthWage>{{2024, 11, 1600000, false}, {2024, 12, 3000000, false}}));
     EXPECT_EQ(r.wage3mTotal, 4600000);
     EXPECT_EQ(r.avgWageDaily, 97872);  // 4,600,000 / 47 = 97,872.34
     // Under one year the amount is still computed: 114,833 x 30 x 47 / 365 = 443,601.12.
@@ -200,7 +214,8 @@ TEST(SeverancePayTest, ServiceStartAndHelpers) {
         {QDate(2024, 12, 31), QDate(2024, 10, 1), {{2024, 10}, {2024, 11}, {2024, 12}}},
     };
     for (const auto &p : periods) {
-        EXPECT_EQ(SeverancePay::wagePeriodStart(p.lastDay), p.start) << p.lastDay.toString().toStdString();
+        EXPECT_EQ(SeverancePay::wagePeriodStart(p.lastDay), p.start)
+            << p.lastDay.toString().toStdString();
         EXPECT_EQ(SeverancePay::wagePeriodMonths(p.lastDay), p.months);
     }
 }

@@ -8,9 +8,7 @@
 
 namespace {
 
-QDate d(int y, int m, int day) {
-    return QDate(y, m, day);
-}
+QDate d(int y, int m, int day) { return QDate(y, m, day); }
 
 const StatutoryLeave::MonthAttended kAlways = [](const QDate &, const QDate &) { return true; };
 
@@ -35,8 +33,8 @@ TEST(StatutoryLeaveTest, CompletedYears) {
         QDate date;
         int years;
     } cases[] = {
-        {d(2020, 3, 1), d(2021, 2, 28), 0}, {d(2020, 3, 1), d(2021, 3, 1), 1},
-        {d(2020, 3, 1), d(2025, 2, 28), 4}, {d(2020, 3, 1), d(2025, 3, 1), 5},
+        {d(2020, 3, 1), d(2021, 2, 28), 0},  {d(2020, 3, 1), d(2021, 3, 1), 1},
+        {d(2020, 3, 1), d(2025, 2, 28), 4},  {d(2020, 3, 1), d(2025, 3, 1), 5},
         {d(2024, 2, 29), d(2025, 2, 28), 1}, {d(2020, 3, 1), d(2019, 1, 1), 0},
     };
     for (const auto &c : cases) {
@@ -49,8 +47,8 @@ TEST(StatutoryLeaveTest, DaysByCompletedYears) {
     const struct {
         int years;
         double days;
-    } cases[] = {{1, 15}, {2, 15}, {3, 16}, {4, 16}, {5, 17}, {6, 17}, {19, 24}, {20, 24},
-                 {21, 25}, {22, 25}, {30, 25}};
+    } cases[] = {{1, 15},  {2, 15},  {3, 16},  {4, 16},  {5, 17}, {6, 17},
+                 {19, 24}, {20, 24}, {21, 25}, {22, 25}, {30, 25}};
     const QDate hire = d(2000, 1, 1);
     for (const auto &c : cases) {
         const int year = 2000 + c.years;
@@ -98,14 +96,10 @@ TEST(StatutoryLeaveTest, MonthlyDaysFallInTheCalendarYearOfTheirAnniversary) {
         int year;
         double days;
     } cases[] = {
-        {d(2025, 12, 31), 2025, 9},
-        {d(2025, 3, 31), 2025, 0},
-        {d(2025, 4, 1), 2025, 1},
-        {d(2026, 1, 1), 2026, 1},
-        {d(2026, 2, 28), 2026, 2},
-        {d(2026, 3, 1), 2026, 17},
-        {d(2026, 12, 31), 2026, 17},
-        {d(2027, 12, 31), 2027, 15},
+        {d(2025, 12, 31), 2025, 9},  {d(2025, 3, 31), 2025, 0},
+        {d(2025, 4, 1), 2025, 1},    {d(2026, 1, 1), 2026, 1},
+        {d(2026, 2, 28), 2026, 2},   {d(2026, 3, 1), 2026, 17},
+        {d(2026, 12, 31), 2026, 17}, {d(2027, 12, 31), 2027, 15},
         {d(2028, 3, 1), 2028, 16},  // three completed years
     };
     for (const auto &c : cases) {

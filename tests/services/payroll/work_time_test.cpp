@@ -6,9 +6,7 @@
 
 namespace {
 
-QString s(const char *text) {
-    return QString::fromUtf8(text);
-}
+QString s(const char *text) { return QString::fromUtf8(text); }
 
 }  // namespace
 
@@ -25,8 +23,8 @@ TEST(WorkTimeTest, ToMinutesReadsWhatItCan) {
         const char *text;
         int minutes;
     } cases[] = {
-        {"09:30", 570}, {"9", 540}, {"x:15", 15}, {"", 0}, {"00:00", 0},
-        {"23:59", 1439}, {"10:y", 600}, {"7:5", 425},
+        {"09:30", 570}, {"9", 540},      {"x:15", 15},  {"", 0},
+        {"00:00", 0},   {"23:59", 1439}, {"10:y", 600}, {"7:5", 425},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(WorkTime::toMinutes(s(c.text)), c.minutes) << c.text;
@@ -38,7 +36,7 @@ TEST(WorkTimeTest, FromMinutesWrapsIntoOneDay) {
         int minutes;
         const char *text;
     } cases[] = {
-        {0, "00:00"}, {570, "09:30"}, {1439, "23:59"}, {1440, "00:00"},
+        {0, "00:00"},  {570, "09:30"}, {1439, "23:59"}, {1440, "00:00"},
         {-1, "23:59"}, {-30, "23:30"}, {1500, "01:00"}, {-2880, "00:00"},
     };
     for (const auto &c : cases) {
@@ -52,9 +50,9 @@ TEST(WorkTimeTest, NightMinutesBetween) {
         const char *to;
         int night;
     } cases[] = {
-        {"21:00", "23:00", 60},  {"23:00", "07:00", 420}, {"05:00", "05:00", 480},
-        {"09:00", "18:00", 0},   {"22:00", "06:00", 480}, {"05:30", "06:30", 30},
-        {"00:00", "01:00", 60},  {"18:00", "09:00", 480},
+        {"21:00", "23:00", 60}, {"23:00", "07:00", 420}, {"05:00", "05:00", 480},
+        {"09:00", "18:00", 0},  {"22:00", "06:00", 480}, {"05:30", "06:30", 30},
+        {"00:00", "01:00", 60}, {"18:00", "09:00", 480},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(WorkTime::nightMinutesBetween(s(c.from), s(c.to)), c.night)
@@ -113,49 +111,151 @@ TEST(WorkTimeTest, ClockOut) {
         int late;
         PunchResult result;
     } cases[] = {
-        {"overtime", 60, "09:00", "19:00", "09:00", "18:00", 0,
+        {"overtime",
+         60,
+         "09:00",
+         "19:00",
+         "09:00",
+         "18:00",
+         0,
          {QStringLiteral("NORMAL"), 0, 540, 60, 0}},
-        {"one minute early", 60, "09:00", "17:59", "09:00", "18:00", 0,
+        {"one minute early",
+         60,
+         "09:00",
+         "17:59",
+         "09:00",
+         "18:00",
+         0,
          {QStringLiteral("NORMAL"), 0, 479, 0, 0}},
-        {"two minutes early", 60, "09:00", "17:58", "09:00", "18:00", 0,
+        {"two minutes early",
+         60,
+         "09:00",
+         "17:58",
+         "09:00",
+         "18:00",
+         0,
          {QStringLiteral("EARLY_LEAVE"), 0, 478, 0, 0}},
-        {"late stays late after leaving early", 60, "09:30", "17:00", "09:00", "18:00", 30,
+        {"late stays late after leaving early",
+         60,
+         "09:30",
+         "17:00",
+         "09:00",
+         "18:00",
+         30,
          {QStringLiteral("LATE"), 30, 390, 0, 0}},
-        {"break longer than the stay", 60, "09:00", "09:30", "09:00", "18:00", 0,
+        {"break longer than the stay",
+         60,
+         "09:00",
+         "09:30",
+         "09:00",
+         "18:00",
+         0,
          {QStringLiteral("EARLY_LEAVE"), 0, 0, 0, 0}},
-        {"evening overtime into the night", 60, "09:00", "23:00", "09:00", "18:00", 0,
+        {"evening overtime into the night",
+         60,
+         "09:00",
+         "23:00",
+         "09:00",
+         "18:00",
+         0,
          {QStringLiteral("NORMAL"), 0, 780, 300, 60}},
-        {"day shift out after midnight", 60, "09:00", "01:00", "09:00", "18:00", 0,
+        {"day shift out after midnight",
+         60,
+         "09:00",
+         "01:00",
+         "09:00",
+         "18:00",
+         0,
          {QStringLiteral("NORMAL"), 0, 900, 420, 180}},
-        {"night shift, no break", 0, "22:00", "06:00", "22:00", "06:00", 0,
+        {"night shift, no break",
+         0,
+         "22:00",
+         "06:00",
+         "22:00",
+         "06:00",
+         0,
          {QStringLiteral("NORMAL"), 0, 480, 0, 480}},
         // A break is not work: a shift wholly inside 22:00 to 06:00 takes it out of the night
         // minutes (was 480).
-        {"night shift less its break", 60, "22:00", "06:00", "22:00", "06:00", 0,
+        {"night shift less its break",
+         60,
+         "22:00",
+         "06:00",
+         "22:00",
+         "06:00",
+         0,
          {QStringLiteral("NORMAL"), 0, 420, 0, 420}},
-        {"night shift, half an hour's break, left early", 30, "23:00", "04:30", "22:00", "06:00",
-         60, {QStringLiteral("LATE"), 60, 300, 0, 300}},
+        {"night shift, half an hour's break, left early",
+         30,
+         "23:00",
+         "04:30",
+         "22:00",
+         "06:00",
+         60,
+         {QStringLiteral("LATE"), 60, 300, 0, 300}},
         // Night minutes never exceed the minutes worked: 21:00 to 02:00 is 240 night minutes,
         // 300 - 90 = 210 worked.
-        {"evening shift with a long break", 90, "21:00", "02:00", "21:00", "02:00", 0,
+        {"evening shift with a long break",
+         90,
+         "21:00",
+         "02:00",
+         "21:00",
+         "02:00",
+         0,
          {QStringLiteral("NORMAL"), 0, 210, 0, 210}},
-        {"night shift with overtime", 60, "22:00", "07:00", "22:00", "06:00", 0,
+        {"night shift with overtime",
+         60,
+         "22:00",
+         "07:00",
+         "22:00",
+         "06:00",
+         0,
          {QStringLiteral("NORMAL"), 0, 480, 60, 480}},
-        {"night shift left before midnight", 0, "22:00", "23:00", "22:00", "06:00", 0,
+        {"night shift left before midnight",
+         0,
+         "22:00",
+         "23:00",
+         "22:00",
+         "06:00",
+         0,
          {QStringLiteral("EARLY_LEAVE"), 0, 60, 0, 60}},
-        {"night shift left before dawn", 0, "22:00", "05:00", "22:00", "06:00", 0,
+        {"night shift left before dawn",
+         0,
+         "22:00",
+         "05:00",
+         "22:00",
+         "06:00",
+         0,
          {QStringLiteral("EARLY_LEAVE"), 0, 420, 0, 420}},
-        {"night shift, clocked in after midnight", 0, "00:30", "06:00", "22:00", "06:00", 150,
+        {"night shift, clocked in after midnight",
+         0,
+         "00:30",
+         "06:00",
+         "22:00",
+         "06:00",
+         150,
          {QStringLiteral("LATE"), 150, 330, 0, 330}},
-        {"night shift, in after midnight, out early", 0, "00:30", "04:00", "22:00", "06:00", 0,
+        {"night shift, in after midnight, out early",
+         0,
+         "00:30",
+         "04:00",
+         "22:00",
+         "06:00",
+         0,
          {QStringLiteral("EARLY_LEAVE"), 0, 210, 0, 210}},
-        {"same minute in and out is empty", 60, "09:00", "09:00", "09:00", "18:00", 0,
+        {"same minute in and out is empty",
+         60,
+         "09:00",
+         "09:00",
+         "09:00",
+         "18:00",
+         0,
          {QStringLiteral("EARLY_LEAVE"), 0, 0, 0, 0}},
     };
     for (const auto &c : cases) {
-        EXPECT_EQ(WorkTime::clockOut(c.breakMinutes, s(c.in), s(c.out), s(c.end), c.late,
-                                     s(c.start)),
-                  c.result)
+        EXPECT_EQ(
+            WorkTime::clockOut(c.breakMinutes, s(c.in), s(c.out), s(c.end), c.late, s(c.start)),
+            c.result)
             << c.why;
     }
 }

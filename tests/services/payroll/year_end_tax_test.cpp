@@ -37,14 +37,14 @@ YearEndPayrollSnap grossOnly(qint64 gross) {
 }
 
 qint64 creditOf(const YearEndExtras &extras, const YearEndPayrollSnap &snap) {
-    return YearEndTax::calculate(extras, employeeOnly(), PayrollRates{}, snap).taxCredit
-        - YearEndTax::calculate(YearEndExtras{}, employeeOnly(), PayrollRates{}, snap).taxCredit;
+    return YearEndTax::calculate(extras, employeeOnly(), PayrollRates{}, snap).taxCredit -
+           YearEndTax::calculate(YearEndExtras{}, employeeOnly(), PayrollRates{}, snap).taxCredit;
 }
 
 qint64 deductionOf(const YearEndExtras &extras, const YearEndPayrollSnap &snap) {
-    return YearEndTax::calculate(extras, employeeOnly(), PayrollRates{}, snap).incomeDeduction
-        - YearEndTax::calculate(YearEndExtras{}, employeeOnly(), PayrollRates{}, snap)
-              .incomeDeduction;
+    return YearEndTax::calculate(extras, employeeOnly(), PayrollRates{}, snap).incomeDeduction -
+           YearEndTax::calculate(YearEndExtras{}, employeeOnly(), PayrollRates{}, snap)
+               .incomeDeduction;
 }
 
 }  // namespace
@@ -103,8 +103,8 @@ TEST(YearEndTaxTest, PersonalDeductionFollowsTheProfileAndSwitches) {
     const YearEndPayrollSnap snap = salaryYear();
     PayrollRates rates;
     const auto deduction = [&](const PayProfile &p, const PayrollRates &r) {
-        return YearEndTax::calculate({}, p, r, snap).incomeDeduction - snap.nationalPension
-            - snap.health - snap.longTermCare - snap.employment;
+        return YearEndTax::calculate({}, p, r, snap).incomeDeduction - snap.nationalPension -
+               snap.health - snap.longTermCare - snap.employment;
     };
     PayProfile p = employeeOnly();
     EXPECT_EQ(deduction(p, rates), 1500000);
@@ -116,8 +116,13 @@ TEST(YearEndTaxTest, PersonalDeductionFollowsTheProfileAndSwitches) {
 
     rates = PayrollRates{};
     p = employeeOnly();
-    p.taxFacts = {.deductSelf = true, .hasSpouse = true, .dependents = 2, .disabledSelf = true,
-                  .disabledDependents = 1, .elderlyDependents = 1, .isSingleParent = true,
+    p.taxFacts = {.deductSelf = true,
+                  .hasSpouse = true,
+                  .dependents = 2,
+                  .disabledSelf = true,
+                  .disabledDependents = 1,
+                  .elderlyDependents = 1,
+                  .isSingleParent = true,
                   .isFemaleHouseholder = true};
     rates.showFemaleHouseholder = true;
     // 4 persons, 2 disabled, 1 elderly, single parent only.
@@ -144,8 +149,7 @@ TEST(YearEndTaxTest, PersonalDeductionFollowsTheProfileAndSwitches) {
 TEST(YearEndTaxTest, ChildCreditIsCountedWhateverTheSwitch) {
     PayrollRates rates;
     rates.showChildCount = false;
-    const YearEndTaxResult none =
-        YearEndTax::calculate({}, employeeOnly(), rates, salaryYear());
+    const YearEndTaxResult none = YearEndTax::calculate({}, employeeOnly(), rates, salaryYear());
     const struct {
         qint64 children;
         qint64 credit;
@@ -204,7 +208,8 @@ TEST(YearEndTaxTest, CardDeduction) {
         extras.creditCard = c.credit;
         extras.debitCard = c.debit;
         extras.cashReceipt = c.cash;
-        EXPECT_EQ(deductionOf(extras, grossOnly(c.gross)), c.deduction) << c.gross << " " << c.credit;
+        EXPECT_EQ(deductionOf(extras, grossOnly(c.gross)), c.deduction)
+            << c.gross << " " << c.credit;
     }
 }
 
@@ -238,7 +243,7 @@ TEST(YearEndTaxTest, Credits) {
     // Donations: 15 % up to 10,000,000, 30 % above.
     EXPECT_EQ(creditOf(with([](auto &e) { e.donation = 10000000; }), s33), 1500000);
     EXPECT_EQ(creditOf(with([](auto &e) { e.donation = 12000000; }), s33), 2100000);
-    EXPECT_EQ(creditOf(with([](auto &e) { e.donation = 3; }), s33), 0);  // 0.45 rounds down
+    EXPECT_EQ(creditOf(with([](auto &e) { e.donation = 3; }), s33), 0);   // 0.45 rounds down
     EXPECT_EQ(creditOf(with([](auto &e) { e.donation = 10; }), s33), 2);  // 1.5 rounds up
     // Pension savings: at most 6,000,000; 12 % above 55,000,000 of salary, else 15 %.
     EXPECT_EQ(creditOf(with([](auto &e) { e.pensionSavings = 8000000; }), grossOnly(60000000)),

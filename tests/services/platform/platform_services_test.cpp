@@ -16,9 +16,11 @@ TEST(XdgSystemOpenerTest, HandsOverAddressesAsTheyAreAndPathsAbsolute) {
         QString target;
         std::optional<QString> argument;
     } cases[] = {
-        {QStringLiteral("https://example.com/pelmora"), QStringLiteral("https://example.com/pelmora")},
+        {QStringLiteral("https://example.com/pelmora"),
+         QStringLiteral("https://example.com/pelmora")},
         {QStringLiteral("mailto:hr@example.com"), QStringLiteral("mailto:hr@example.com")},
-        {QStringLiteral("/home/hr/급여명세서 2026-03.pdf"), QStringLiteral("/home/hr/급여명세서 2026-03.pdf")},
+        {QStringLiteral("/home/hr/급여명세서 2026-03.pdf"),
+         QStringLiteral("/home/hr/급여명세서 2026-03.pdf")},
         // Whatever begins with a dash would be read as an option: it goes in as a path.
         {QStringLiteral("--help"), cwd + QStringLiteral("/--help")},
         {QStringLiteral("-x.pdf"), cwd + QStringLiteral("/-x.pdf")},
@@ -44,8 +46,10 @@ TEST(PlatformServicesTest, DefaultsAreTheDesktopAndDoublesCanTakeTheirPlace) {
     PlatformServices::setFileDialogs(dialogs);
     PlatformServices::setOpener(opener);
 
-    const SaveFileRequest request{QStringLiteral("저장"), QStringLiteral("급여명세서_202603.pdf"),
-                                  QStringLiteral("PDF 문서"), {QStringLiteral("pdf")}};
+    const SaveFileRequest request{QStringLiteral("저장"),
+                                  QStringLiteral("급여명세서_202603.pdf"),
+                                  QStringLiteral("PDF 문서"),
+                                  {QStringLiteral("pdf")}};
     EXPECT_EQ(PlatformServices::fileDialogs().saveFile(request), QStringLiteral("/tmp/a.pdf"));
     EXPECT_EQ(PlatformServices::fileDialogs().saveFile(request), std::nullopt);
     EXPECT_EQ(PlatformServices::fileDialogs().saveFile(request), std::nullopt);  // queue ran dry

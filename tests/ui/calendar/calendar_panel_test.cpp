@@ -21,7 +21,8 @@
 namespace {
 
 CalendarEvent event(const QString &date, CalendarEventKind kind, const QString &title,
-                    std::optional<QString> detail = std::nullopt, std::optional<QString> status = std::nullopt) {
+                    std::optional<QString> detail = std::nullopt,
+                    std::optional<QString> status = std::nullopt) {
     return CalendarEvent{date, kind, title, std::move(detail), std::move(status)};
 }
 
@@ -40,7 +41,8 @@ QStringList labelsOf(const std::vector<CalendarChip> &chips) {
 
 // How close two colours are, channel by channel.
 bool near(const QColor &a, const QColor &b, int tolerance) {
-    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
+    return std::abs(a.red() - b.red()) <= tolerance &&
+           std::abs(a.green() - b.green()) <= tolerance &&
            std::abs(a.blue() - b.blue()) <= tolerance;
 }
 
@@ -59,7 +61,8 @@ TEST(CalendarCellsTest, SizesAndSlotsFollowTheCellWidth) {
         double width, height, number, chip;
         int slots;
     };
-    for (const Case &c : {Case{60, 76, 12, 9, 2}, Case{100, 100, 15, 11, 3}, Case{30, 76, 12, 9, 2}}) {
+    for (const Case &c :
+         {Case{60, 76, 12, 9, 2}, Case{100, 100, 15, 11, 3}, Case{30, 76, 12, 9, 2}}) {
         EXPECT_DOUBLE_EQ(CalendarCells::cellHeight(c.width), c.height) << c.width;
         EXPECT_DOUBLE_EQ(CalendarCells::numberSize(c.width), c.number) << c.width;
         EXPECT_DOUBLE_EQ(CalendarCells::chipTextSize(c.width), c.chip) << c.width;
@@ -76,9 +79,9 @@ TEST(CalendarCellsTest, ChipsOverflowIntoTheLastSlot) {
         int events, slots;
         QStringList labels;
     };
-    for (const Case &c :
-         {Case{5, 3, {"휴가 1", "휴가 2", "+3"}}, Case{5, 1, {"+5"}}, Case{3, 3, {"휴가 1", "휴가 2", "휴가 3"}},
-          Case{2, 0, {}}, Case{0, 3, {}}, Case{4, 2, {"휴가 1", "+3"}}}) {
+    for (const Case &c : {Case{5, 3, {"휴가 1", "휴가 2", "+3"}}, Case{5, 1, {"+5"}},
+                          Case{3, 3, {"휴가 1", "휴가 2", "휴가 3"}}, Case{2, 0, {}},
+                          Case{0, 3, {}}, Case{4, 2, {"휴가 1", "+3"}}}) {
         const auto chips = CalendarCells::chips(leaves("2026-03-04", c.events), c.slots);
         EXPECT_EQ(labelsOf(chips), c.labels) << c.events << " in " << c.slots;
         if (!chips.empty()) {
@@ -89,21 +92,31 @@ TEST(CalendarCellsTest, ChipsOverflowIntoTheLastSlot) {
 }
 
 TEST(CalendarCellsTest, ChipLabelsAndNotes) {
-    EXPECT_EQ(calendarChipLabel(event("2026-03-10", CalendarEventKind::payday, "3월 급여 지급")), "급여");
-    EXPECT_EQ(calendarChipLabel(event("2026-03-31", CalendarEventKind::periodEnd, "3월 마감")), "마감");
-    EXPECT_EQ(calendarChipLabel(event("2026-03-31", CalendarEventKind::contractEnd, "김민준 계약 만료 계약 만료")),
+    EXPECT_EQ(calendarChipLabel(event("2026-03-10", CalendarEventKind::payday, "3월 급여 지급")),
+              "급여");
+    EXPECT_EQ(calendarChipLabel(event("2026-03-31", CalendarEventKind::periodEnd, "3월 마감")),
+              "마감");
+    EXPECT_EQ(calendarChipLabel(event("2026-03-31", CalendarEventKind::contractEnd,
+                                      "김민준 계약 만료 계약 만료")),
               "김민준 만료 계약 만료");
-    EXPECT_EQ(calendarChipLabel(event("2026-03-31", CalendarEventKind::probationEnd, "이서연 수습 종료")),
-              "이서연 수습");
-    EXPECT_EQ(calendarChipLabel(event("2026-03-01", CalendarEventKind::holiday, "삼일절")), "삼일절");
+    EXPECT_EQ(
+        calendarChipLabel(event("2026-03-31", CalendarEventKind::probationEnd, "이서연 수습 종료")),
+        "이서연 수습");
+    EXPECT_EQ(calendarChipLabel(event("2026-03-01", CalendarEventKind::holiday, "삼일절")),
+              "삼일절");
 
     EXPECT_EQ(calendarEventNote(event("2026-03-01", CalendarEventKind::holiday, "삼일절")), "");
-    EXPECT_EQ(calendarEventNote(event("2026-03-01", CalendarEventKind::leave, "휴가", "반차", "PENDING")),
-              "반차  ·  PENDING");
-    EXPECT_EQ(calendarEventNote(event("2026-03-10", CalendarEventKind::payday, "급여", std::nullopt, "PAID")), "지급");
-    EXPECT_EQ(CalendarEventList::note(event("2026-03-01", CalendarEventKind::holiday, "삼일절"), true),
-              "2026년 03월 01일");
-    EXPECT_EQ(CalendarEventList::note(event("2026-03-01", CalendarEventKind::holiday, "삼일절", "유급휴일"), true),
+    EXPECT_EQ(
+        calendarEventNote(event("2026-03-01", CalendarEventKind::leave, "휴가", "반차", "PENDING")),
+        "반차  ·  PENDING");
+    EXPECT_EQ(calendarEventNote(
+                  event("2026-03-10", CalendarEventKind::payday, "급여", std::nullopt, "PAID")),
+              "지급");
+    EXPECT_EQ(
+        CalendarEventList::note(event("2026-03-01", CalendarEventKind::holiday, "삼일절"), true),
+        "2026년 03월 01일");
+    EXPECT_EQ(CalendarEventList::note(
+                  event("2026-03-01", CalendarEventKind::holiday, "삼일절", "유급휴일"), true),
               "2026년 03월 01일  ·  유급휴일");
 }
 
@@ -122,7 +135,8 @@ TEST_F(CalendarPanelTest, AMonthWithMoreEventsThanSlotsShowsTheOverflowInTheKind
     QDate picked;
     QDate moved;
     CalendarPanel panel(
-        events, month, [&](const QDate &d) { moved = d; }, QDate(2026, 3, 18), [&](const QDate &d) { picked = d; });
+        events, month, [&](const QDate &d) { moved = d; }, QDate(2026, 3, 18),
+        [&](const QDate &d) { picked = d; });
     panel.resize(760, 800);
     panel.show();
     QApplication::processEvents();
@@ -136,11 +150,13 @@ TEST_F(CalendarPanelTest, AMonthWithMoreEventsThanSlotsShowsTheOverflowInTheKind
     EXPECT_EQ(labelsOf(grid->chipsOf(QDate(2026, 3, 10))), QStringList{"급여"});
     EXPECT_EQ(labelsOf(grid->chipsOf(QDate(2026, 3, 2))), QStringList{"김민준 만료"});
     EXPECT_TRUE(grid->chipsOf(QDate(2026, 4, 1)).empty());
-    EXPECT_EQ(panel.legend()->labels(),
-              (QStringList{"급여 지급일", "급여 마감", "공휴일", "휴가", "계약 만료", "입사", "수습 종료"}));
+    EXPECT_EQ(panel.legend()->labels(), (QStringList{"급여 지급일", "급여 마감", "공휴일", "휴가",
+                                                     "계약 만료", "입사", "수습 종료"}));
 
     const QImage image = grid->grab().toImage();
-    const auto pixelAt = [&](const QPoint &p) { return image.pixelColor(p * image.devicePixelRatio()); };
+    const auto pixelAt = [&](const QPoint &p) {
+        return image.pixelColor(p * image.devicePixelRatio());
+    };
     // The contract-end chip's text is drawn in its fixed purple somewhere in its cell.
     const QRect contractCell = grid->dayRect(QDate(2026, 3, 2));
     bool purple = false;
@@ -151,8 +167,10 @@ TEST_F(CalendarPanelTest, AMonthWithMoreEventsThanSlotsShowsTheOverflowInTheKind
     }
     EXPECT_TRUE(purple);
     // The selected day is tinted with the accent, a Sunday with the danger colour.
-    const QColor selectedTint = pixelAt(grid->dayRect(QDate(2026, 3, 18)).bottomLeft() + QPoint(6, -6));
-    const QColor sundayTint = pixelAt(grid->dayRect(QDate(2026, 3, 22)).bottomLeft() + QPoint(6, -6));
+    const QColor selectedTint =
+        pixelAt(grid->dayRect(QDate(2026, 3, 18)).bottomLeft() + QPoint(6, -6));
+    const QColor sundayTint =
+        pixelAt(grid->dayRect(QDate(2026, 3, 22)).bottomLeft() + QPoint(6, -6));
     const QColor plain = pixelAt(grid->dayRect(QDate(2026, 3, 24)).bottomLeft() + QPoint(6, -6));
     EXPECT_GT(selectedTint.blue() - plain.blue(), 10);
     EXPECT_GT(sundayTint.red() - plain.red(), 2);
@@ -177,8 +195,10 @@ TEST(CalendarEventStyleTest, FixedColoursStayAndThePresetsColoursFollow) {
         EXPECT_EQ(CalendarEventStyle::color(CalendarEventKind::periodEnd), colors.accent);
         EXPECT_EQ(CalendarEventStyle::color(CalendarEventKind::holiday), colors.danger);
         EXPECT_EQ(CalendarEventStyle::color(CalendarEventKind::leave), colors.warning);
-        EXPECT_EQ(CalendarEventStyle::color(CalendarEventKind::contractEnd), QColor(0x9B, 0x6B, 0xEA));
+        EXPECT_EQ(CalendarEventStyle::color(CalendarEventKind::contractEnd),
+                  QColor(0x9B, 0x6B, 0xEA));
         EXPECT_EQ(CalendarEventStyle::color(CalendarEventKind::hire), QColor(0x3A, 0xA7, 0xC7));
-        EXPECT_EQ(CalendarEventStyle::color(CalendarEventKind::probationEnd), QColor(0xB0, 0x8A, 0x3A));
+        EXPECT_EQ(CalendarEventStyle::color(CalendarEventKind::probationEnd),
+                  QColor(0xB0, 0x8A, 0x3A));
     }
 }

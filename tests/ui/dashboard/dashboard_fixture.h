@@ -56,7 +56,8 @@ protected:
         settle();
     }
 
-    qint64 addEmployee(const QString &name, const QString &number, const QString &status = QStringLiteral("ACTIVE")) {
+    qint64 addEmployee(const QString &name, const QString &number,
+                       const QString &status = QStringLiteral("ACTIVE")) {
         return insertEmployee(number, name, status);
     }
 

@@ -62,7 +62,8 @@ QStringList sectionOrder(DashboardScreen *screen) {
     QStringList out;
     for (int i = 0; i < column->layout()->count(); ++i) {
         QWidget *w = column->layout()->itemAt(i)->widget();
-        if (w && !w->objectName().isEmpty() && w->objectName() != QLatin1String("backupNudgeBanner")) {
+        if (w && !w->objectName().isEmpty() &&
+            w->objectName() != QLatin1String("backupNudgeBanner")) {
             out << w->objectName();
         }
     }
@@ -83,11 +84,11 @@ TEST(DashboardFiguresTest, ColoursFollowTheCounts) {
         QColor whenBusy;
     };
     const Case cases[] = {
-        {"재직 인원", c.accent, c.accent},        {"퇴직 인원", c.textMuted, c.textMuted},
+        {"재직 인원", c.accent, c.accent},       {"퇴직 인원", c.textMuted, c.textMuted},
         {"미마감 급여월", c.success, c.warning}, {"대기 휴가", c.accent, c.warning},
-        {"오늘 출근", c.success, c.success},      {"오늘 지각", c.success, c.danger},
-        {"유효 근로계약", c.accent, c.accent},    {"진행 평가", c.accent, c.accent},
-        {"최근 급여월", c.accent, c.accent},      {"최근 실지급 합계", c.success, c.success},
+        {"오늘 출근", c.success, c.success},     {"오늘 지각", c.success, c.danger},
+        {"유효 근로계약", c.accent, c.accent},   {"진행 평가", c.accent, c.accent},
+        {"최근 급여월", c.accent, c.accent},     {"최근 실지급 합계", c.success, c.success},
     };
     const auto calmFigures = DashboardFigures::of(calm, c);
     const auto busyFigures = DashboardFigures::of(busy, c);
@@ -113,16 +114,17 @@ TEST_F(DashboardTest, FiguresShowTheStoredCounts) {
     addPayMonth(2026, 1, QStringLiteral("CALCULATED"));
     reload();
     EXPECT_EQ(statCardLabels(screen),
-              QStringList({"재직 인원=2명", "퇴직 인원=1명", "미마감 급여월=2건", "대기 휴가=0건", "오늘 출근=0명",
-                           "오늘 지각=0명", "유효 근로계약=0건", "진행 평가=0건", "최근 급여월=2026-01",
-                           "최근 실지급 합계=0원"}));
+              QStringList({"재직 인원=2명", "퇴직 인원=1명", "미마감 급여월=2건", "대기 휴가=0건",
+                           "오늘 출근=0명", "오늘 지각=0명", "유효 근로계약=0건", "진행 평가=0건",
+                           "최근 급여월=2026-01", "최근 실지급 합계=0원"}));
 }
 
 TEST_F(DashboardTest, FirstRunCardOnlyWhileNoEmployeeIsActiveOrResigned) {
     const QPointer<DashboardScreen> page = screen;
     ASSERT_NE(shown<FirstRunGuideCard>(), nullptr);
-    EXPECT_EQ(sectionOrder(screen), QStringList({"dashboardHeader", "firstRunGuideCard", "pipelineCard",
-                                                 "dashboardFigures", "dashboardCalendar"}));
+    EXPECT_EQ(sectionOrder(screen),
+              QStringList({"dashboardHeader", "firstRunGuideCard", "pipelineCard",
+                           "dashboardFigures", "dashboardCalendar"}));
 
     // Employees on leave are in neither count.
     addEmployee(QStringLiteral("최휴직"), QStringLiteral("E001"), QStringLiteral("LEAVE"));
@@ -132,10 +134,11 @@ TEST_F(DashboardTest, FirstRunCardOnlyWhileNoEmployeeIsActiveOrResigned) {
     const qint64 id = addEmployee(QStringLiteral("김재직"), QStringLiteral("E002"));
     reload();
     EXPECT_EQ(shown<FirstRunGuideCard>(), nullptr);
-    EXPECT_EQ(sectionOrder(screen),
-              QStringList({"dashboardHeader", "pipelineCard", "dashboardFigures", "dashboardCalendar"}));
+    EXPECT_EQ(sectionOrder(screen), QStringList({"dashboardHeader", "pipelineCard",
+                                                 "dashboardFigures", "dashboardCalendar"}));
 
-    ops().db().exec(QStringLiteral("UPDATE employees SET employment_status = 'RESIGNED' WHERE id = ?"), {id});
+    ops().db().exec(
+        QStringLiteral("UPDATE employees SET employment_status = 'RESIGNED' WHERE id = ?"), {id});
     reload();
     EXPECT_EQ(shown<FirstRunGuideCard>(), nullptr);
     // Redrawn in place: the page itself stayed.
@@ -155,16 +158,33 @@ TEST_F(DashboardTest, PipelineCardFollowsTheStoredMonth) {
         QStringList buttons;
     };
     const Step steps[] = {
-        {"nothing yet", [] {}, "다음 단계: 근태 마감", "지금 할 일: 근태 마감  ·  근태 미마감  ·  급여 없음", {"근태 마감"}},
-        {"attendance closed", [&] { work().setAttendanceMonthLocked(year, month, true); }, "다음 단계: 급여 계산",
-         "지금 할 일: 급여 계산  ·  근태 마감  ·  급여 없음", {"급여 계산"}},
-        {"pay month calculated", [&] { addPayMonth(year, month, QStringLiteral("CALCULATED")); },
-         "다음 단계: 급여 확정", "지금 할 일: 급여 확정  ·  근태 마감  ·  급여 계산완료", {"급여 확정"}},
+        {"nothing yet",
+         [] {},
+         "다음 단계: 근태 마감",
+         "지금 할 일: 근태 마감  ·  근태 미마감  ·  급여 없음",
+         {"근태 마감"}},
+        {"attendance closed",
+         [&] { work().setAttendanceMonthLocked(year, month, true); },
+         "다음 단계: 급여 계산",
+         "지금 할 일: 급여 계산  ·  근태 마감  ·  급여 없음",
+         {"급여 계산"}},
+        {"pay month calculated",
+         [&] { addPayMonth(year, month, QStringLiteral("CALCULATED")); },
+         "다음 단계: 급여 확정",
+         "지금 할 일: 급여 확정  ·  근태 마감  ·  급여 계산완료",
+         {"급여 확정"}},
         {"confirmed",
-         [&] { ops().db().exec(QStringLiteral("UPDATE payroll_periods SET status = 'CONFIRMED'")); },
-         "다음 단계: 지급완료", "지금 할 일: 지급완료  ·  근태 마감  ·  급여 확정", {"지급완료", "명세서"}},
-        {"paid", [&] { ops().db().exec(QStringLiteral("UPDATE payroll_periods SET status = 'PAID'")); },
-         "다음 단계: 완료", "지금 할 일: 완료  ·  근태 마감  ·  급여 지급", {"명세서"}},
+         [&] {
+             ops().db().exec(QStringLiteral("UPDATE payroll_periods SET status = 'CONFIRMED'"));
+         },
+         "다음 단계: 지급완료",
+         "지금 할 일: 지급완료  ·  근태 마감  ·  급여 확정",
+         {"지급완료", "명세서"}},
+        {"paid",
+         [&] { ops().db().exec(QStringLiteral("UPDATE payroll_periods SET status = 'PAID'")); },
+         "다음 단계: 완료",
+         "지금 할 일: 완료  ·  근태 마감  ·  급여 지급",
+         {"명세서"}},
     };
     for (const Step &step : steps) {
         SCOPED_TRACE(step.name);
@@ -176,8 +196,9 @@ TEST_F(DashboardTest, PipelineCardFollowsTheStoredMonth) {
                   QStringLiteral("%1년 %2월 급여 진행").arg(year).arg(month));
         const auto *chip = card->findChild<StatusChip *>();
         EXPECT_EQ(chip->label(), step.chip);
-        EXPECT_EQ(chip->color(), QLatin1String(step.name) == QLatin1String("paid") ? AppColors::current().success
-                                                                                  : AppColors::current().accent);
+        EXPECT_EQ(chip->color(), QLatin1String(step.name) == QLatin1String("paid")
+                                     ? AppColors::current().success
+                                     : AppColors::current().accent);
         EXPECT_EQ(card->findChild<QLabel *>(QStringLiteral("pipelineStatus"))->text(), step.status);
         QStringList buttons;
         for (QPushButton *b : card->findChildren<QPushButton *>()) {
@@ -194,11 +215,11 @@ TEST_F(DashboardTest, FigureCardsOpenTheirScreens) {
         const char *statusFilter;
     };
     const Case cases[] = {
-        {"재직 인원", "employees/0", "ACTIVE"},  {"퇴직 인원", "employees/0", "RESIGNED"},
-        {"미마감 급여월", "payroll/1", "ALL"},   {"대기 휴가", "work/3", "ALL"},
-        {"오늘 출근", "work/0", "ALL"},          {"오늘 지각", "work/1", "ALL"},
-        {"유효 근로계약", "work/4", "ALL"},      {"진행 평가", "work/5", "ALL"},
-        {"최근 급여월", "payroll/1", "ALL"},     {"최근 실지급 합계", "payroll/1", "ALL"},
+        {"재직 인원", "employees/0", "ACTIVE"}, {"퇴직 인원", "employees/0", "RESIGNED"},
+        {"미마감 급여월", "payroll/1", "ALL"},  {"대기 휴가", "work/3", "ALL"},
+        {"오늘 출근", "work/0", "ALL"},         {"오늘 지각", "work/1", "ALL"},
+        {"유효 근로계약", "work/4", "ALL"},     {"진행 평가", "work/5", "ALL"},
+        {"최근 급여월", "payroll/1", "ALL"},    {"최근 실지급 합계", "payroll/1", "ALL"},
     };
     hr.setEmployeeFilter(QStringLiteral("김"));
     for (const Case &c : cases) {
@@ -208,7 +229,8 @@ TEST_F(DashboardTest, FigureCardsOpenTheirScreens) {
         settle();
         StatCard *card = nullptr;
         for (StatCard *found : screen->findChildren<StatCard *>()) {
-            if (found->label() == QString::fromUtf8(c.label) && found->isVisibleTo(screen)) card = found;
+            if (found->label() == QString::fromUtf8(c.label) && found->isVisibleTo(screen))
+                card = found;
         }
         ASSERT_NE(card, nullptr);
         const int serial = hr.navSerial();
@@ -227,7 +249,8 @@ TEST_F(DashboardTest, CardButtonsAndStepsNavigate) {
     const PayrollPipeline p = hr.payrollPipeline();
     work().setAttendanceMonthLocked(static_cast<int>(p.year), static_cast<int>(p.month), true);
     const qint64 leaveType = ops().leaveTypes().front().id;
-    const qint64 employee = addEmployee(QStringLiteral("김휴가"), QStringLiteral("E001"), QStringLiteral("LEAVE"));
+    const qint64 employee =
+        addEmployee(QStringLiteral("김휴가"), QStringLiteral("E001"), QStringLiteral("LEAVE"));
     const QString tomorrow = QDate::currentDate().addDays(1).toString(QStringLiteral("yyyy-MM-dd"));
     work().insertLeaveRequest(employee, leaveType, tomorrow, tomorrow, 1, QStringLiteral("FULL"));
     reload();
@@ -263,9 +286,11 @@ TEST_F(DashboardTest, CardButtonsAndStepsNavigate) {
     for (int i = 0; i < 4; ++i) {
         resetNavigation(hr);
         settle();
-        const QList<PipelineStepChip *> chips = shown<PipelineCard>()->findChildren<PipelineStepChip *>();
+        const QList<PipelineStepChip *> chips =
+            shown<PipelineCard>()->findChildren<PipelineStepChip *>();
         ASSERT_EQ(chips.size(), 4);
-        EXPECT_EQ(chips[i]->state(), i < 3 ? PipelineProgress::StepState::done : PipelineProgress::StepState::current);
+        EXPECT_EQ(chips[i]->state(),
+                  i < 3 ? PipelineProgress::StepState::done : PipelineProgress::StepState::current);
         QTest::mouseClick(chips[i], Qt::LeftButton);
         settle();
         EXPECT_EQ(requested(hr), stepDestinations[i]) << i;
@@ -330,7 +355,8 @@ TEST_F(DashboardTest, TheDayListFollowsTheShownMonth) {
     EXPECT_EQ(dayList()->title(), "1월 31일 일정");
     QStringList titles;
     for (const CalendarEvent &event : dayList()->events()) titles << event.title;
-    EXPECT_TRUE(titles.contains(QStringLiteral("창립기념일"))) << titles.join(QLatin1Char(',')).toStdString();
+    EXPECT_TRUE(titles.contains(QStringLiteral("창립기념일")))
+        << titles.join(QLatin1Char(',')).toStdString();
 
     // February keeps 31 January selected but lists nothing from it.
     panel()->nextButton()->click();
@@ -349,7 +375,8 @@ TEST_F(DashboardTest, TheDayListFollowsTheShownMonth) {
     settle();
     EXPECT_EQ(screen->month(), QDate(today.year(), today.month(), 1));
     EXPECT_EQ(screen->selectedDate(), today);
-    EXPECT_EQ(dayList()->title(), QStringLiteral("%1월 %2일 일정").arg(today.month()).arg(today.day()));
+    EXPECT_EQ(dayList()->title(),
+              QStringLiteral("%1월 %2일 일정").arg(today.month()).arg(today.day()));
 }
 
 TEST_F(DashboardTest, UpcomingListShowsEachPersonsLeaveOnce) {
@@ -357,7 +384,8 @@ TEST_F(DashboardTest, UpcomingListShowsEachPersonsLeaveOnce) {
     const qint64 employee = addEmployee(QStringLiteral("김휴가"), QStringLiteral("E001"));
     const QDate start = QDate::currentDate().addDays(3);
     work().insertLeaveRequest(employee, leaveType, start.toString(QStringLiteral("yyyy-MM-dd")),
-                              start.addDays(9).toString(QStringLiteral("yyyy-MM-dd")), 10, QStringLiteral("FULL"));
+                              start.addDays(9).toString(QStringLiteral("yyyy-MM-dd")), 10,
+                              QStringLiteral("FULL"));
     reload();
 
     const auto *upcoming = shown<CalendarEventList>(QStringLiteral("upcomingEvents"));
@@ -385,12 +413,14 @@ TEST(DashboardHighlightsTest, FirstOfEachKindAndTitleUpToEight) {
     };
     std::vector<CalendarEvent> events;
     for (int day = 1; day <= 10; ++day) {
-        events.push_back(event("2026-03-01", CalendarEventKind::leave, QStringLiteral("김휴가 연차")));
+        events.push_back(
+            event("2026-03-01", CalendarEventKind::leave, QStringLiteral("김휴가 연차")));
     }
     // The same title under another kind is another entry.
     events.push_back(event("2026-03-02", CalendarEventKind::hire, QStringLiteral("김휴가 연차")));
     for (int i = 0; i < 9; ++i) {
-        events.push_back(event("2026-03-05", CalendarEventKind::holiday, QStringLiteral("휴일 %1").arg(i)));
+        events.push_back(
+            event("2026-03-05", CalendarEventKind::holiday, QStringLiteral("휴일 %1").arg(i)));
     }
     const auto picked = DashboardScreen::upcomingHighlights(events);
     ASSERT_EQ(picked.size(), 8u);

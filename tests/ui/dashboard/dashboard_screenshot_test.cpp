@@ -27,10 +27,12 @@ protected:
         addPayMonth(p.year, p.month, QStringLiteral("CALCULATED"));
         const qint64 leaveType = ops().leaveTypes().front().id;
         const QDate today = QDate::currentDate();
-        work().insertLeaveRequest(kim, leaveType, today.addDays(2).toString(QStringLiteral("yyyy-MM-dd")),
-                                  today.addDays(4).toString(QStringLiteral("yyyy-MM-dd")), 3, QStringLiteral("FULL"));
+        work().insertLeaveRequest(
+            kim, leaveType, today.addDays(2).toString(QStringLiteral("yyyy-MM-dd")),
+            today.addDays(4).toString(QStringLiteral("yyyy-MM-dd")), 3, QStringLiteral("FULL"));
         work().insertLeaveRequest(lee, leaveType, today.toString(QStringLiteral("yyyy-MM-dd")),
-                                  today.toString(QStringLiteral("yyyy-MM-dd")), 1, QStringLiteral("FULL"));
+                                  today.toString(QStringLiteral("yyyy-MM-dd")), 1,
+                                  QStringLiteral("FULL"));
         Holiday holiday;
         holiday.holidayDate = today.addDays(9).toString(QStringLiteral("yyyy-MM-dd"));
         holiday.name = QStringLiteral("창립기념일");
@@ -69,7 +71,8 @@ TEST_F(DashboardScreenshotTest, TheCalendarInTheWindow) {
     ASSERT_NE(scroll, nullptr);
     scroll->ensureWidgetVisible(panel, 0, 0);
     settle();
-    const QString path = QDir(testsupport::outputDir()).filePath(QStringLiteral("dashboard-calendar-1280x720.png"));
+    const QString path =
+        QDir(testsupport::outputDir()).filePath(QStringLiteral("dashboard-calendar-1280x720.png"));
     ASSERT_TRUE(stack.grab().save(path)) << path.toStdString();
 }
 

@@ -15,7 +15,8 @@ protected:
     void TearDown() override { PlatformServices::reset(); }
 
     HrStatisticsButton *buttons() {
-        auto *found = screen->findChild<HrStatisticsButton *>(QStringLiteral("dashboardStatistics"));
+        auto *found =
+            screen->findChild<HrStatisticsButton *>(QStringLiteral("dashboardStatistics"));
         EXPECT_NE(found, nullptr);
         return found;
     }
@@ -43,7 +44,8 @@ TEST_F(DashboardStatisticsTest, ReportIsWrittenOpenedAndReported) {
     ASSERT_EQ(opener->opened.size(), 1);
     EXPECT_TRUE(QFileInfo(opener->opened.front()).isFile());
     EXPECT_TRUE(opener->opened.front().endsWith(QStringLiteral(".html")));
-    EXPECT_TRUE(MessageBar::of(screen)->text().startsWith(QStringLiteral("인사·급여 통계를 저장했습니다. 저장 위치: ")))
+    EXPECT_TRUE(MessageBar::of(screen)->text().startsWith(
+        QStringLiteral("인사·급여 통계를 저장했습니다. 저장 위치: ")))
         << MessageBar::of(screen)->text().toStdString();
     EXPECT_EQ(MessageBar::of(screen)->tone(), MessageBar::Tone::Success);
     EXPECT_EQ(MessageBar::of(screen)->shownMs(), 6000);
@@ -52,21 +54,26 @@ TEST_F(DashboardStatisticsTest, ReportIsWrittenOpenedAndReported) {
     opener->succeed = false;
     buttons()->reportButton()->click();
     settle();
-    EXPECT_TRUE(MessageBar::of(screen)->text().startsWith(QStringLiteral("통계 그래프 생성에 실패했습니다. (")));
+    EXPECT_TRUE(MessageBar::of(screen)->text().startsWith(
+        QStringLiteral("통계 그래프 생성에 실패했습니다. (")));
     EXPECT_EQ(MessageBar::of(screen)->tone(), MessageBar::Tone::Danger);
 }
 
 TEST_F(DashboardStatisticsTest, WorkbookIsSavedWhereChosenAndACancelSaysNothing) {
     auto dialogs = std::make_shared<ScriptedFileDialogs>();
     PlatformServices::setFileDialogs(dialogs);
-    const QString target = QDir(testsupport::freshDir(QStringLiteral("stats-xlsx"))).filePath(QStringLiteral("통계"));
+    const QString target =
+        QDir(testsupport::freshDir(QStringLiteral("stats-xlsx"))).filePath(QStringLiteral("통계"));
     dialogs->saveAnswers.push_back(target);
     buttons()->workbookButton()->click();
     settle();
     ASSERT_EQ(dialogs->saveRequests.size(), 1);
-    EXPECT_TRUE(dialogs->saveRequests.front().suggestedName.startsWith(QStringLiteral("인사급여통계_")));
+    EXPECT_TRUE(
+        dialogs->saveRequests.front().suggestedName.startsWith(QStringLiteral("인사급여통계_")));
     EXPECT_TRUE(QFileInfo(target + QStringLiteral(".xlsx")).isFile());
-    EXPECT_EQ(MessageBar::of(screen)->text(), QStringLiteral("통계 엑셀(그래프 포함)을 저장했습니다. ") + target + QStringLiteral(".xlsx"));
+    EXPECT_EQ(MessageBar::of(screen)->text(),
+              QStringLiteral("통계 엑셀(그래프 포함)을 저장했습니다. ") + target +
+                  QStringLiteral(".xlsx"));
 
     MessageBar::of(screen)->showMessage(QStringLiteral("이전"));
     buttons()->workbookButton()->click();  // the empty queue answers "cancelled"

@@ -24,10 +24,11 @@ protected:
         MessageBar::install(&stack);
         hr.enableAccessLock(QStringLiteral("admin1234"));
         hr.setCapabilityLocked(QStringLiteral("employees"), true);
-        LockedCapabilityPage::setPasswordPrompt([this](QWidget *, const QString &, const QString &message) {
-            asked.append(message);
-            return answer;
-        });
+        LockedCapabilityPage::setPasswordPrompt(
+            [this](QWidget *, const QString &, const QString &message) {
+                asked.append(message);
+                return answer;
+            });
         settle();
     }
     void TearDown() override { LockedCapabilityPage::setPasswordPrompt({}); }
@@ -42,7 +43,8 @@ TEST_F(LockedWaysTest, TheNewEmployeeButtonAsksForThePasswordBeforeTheFormOpens)
         int depth;
     };
     // Cancelled, wrong, right; once open the form comes without another question.
-    const Case cases[] = {{std::nullopt, 1}, {QStringLiteral("wrong-one"), 1}, {QStringLiteral("admin1234"), 2}};
+    const Case cases[] = {
+        {std::nullopt, 1}, {QStringLiteral("wrong-one"), 1}, {QStringLiteral("admin1234"), 2}};
     for (const Case &c : cases) {
         answer = c.answer;
         QPushButton *add = button(QStringLiteral("사원 등록"));
@@ -66,7 +68,8 @@ TEST_F(LockedWaysTest, TheNewEmployeeButtonAsksForThePasswordBeforeTheFormOpens)
 TEST_F(DashboardTest, AFigureCardClickNotifiesOnce) {
     StatCard *resigned = nullptr;
     for (StatCard *card : screen->findChildren<StatCard *>()) {
-        if (card->isVisibleTo(screen) && card->label() == QStringLiteral("퇴직 인원")) resigned = card;
+        if (card->isVisibleTo(screen) && card->label() == QStringLiteral("퇴직 인원"))
+            resigned = card;
     }
     ASSERT_NE(resigned, nullptr);
     QSignalSpy notified(&hr, &HrController::changed);

@@ -11,7 +11,8 @@ namespace {
 
 using State = PipelineProgress::StepState;
 
-PayrollPipeline pipelineOf(bool locked, std::optional<QString> status, bool gaps = false, qint64 pendingLeave = 0) {
+PayrollPipeline pipelineOf(bool locked, std::optional<QString> status, bool gaps = false,
+                           qint64 pendingLeave = 0) {
     PayrollPipeline p;
     p.year = 2026;
     p.month = 3;
@@ -28,8 +29,9 @@ PayrollPipeline pipelineOf(bool locked, std::optional<QString> status, bool gaps
 QString states(const PayrollPipeline &p) {
     QString out;
     for (const PipelineProgress::Step &step : PipelineProgress::steps(p)) {
-        out += step.state == State::done ? QLatin1Char('D') : step.state == State::current ? QLatin1Char('C')
-                                                                                             : QLatin1Char('W');
+        out += step.state == State::done      ? QLatin1Char('D')
+               : step.state == State::current ? QLatin1Char('C')
+                                              : QLatin1Char('W');
     }
     return out;
 }
@@ -51,20 +53,47 @@ TEST(PipelineProgressTest, StepsNextStepAndButtonsFollowTheMonth) {
         QStringList buttons;
     };
     const Case cases[] = {
-        {"open attendance, no pay month", pipelineOf(false, std::nullopt), "근태 마감", "CWWW", {"근태 마감"}},
-        {"open attendance, leave pending", pipelineOf(false, std::nullopt, false, 2), "근태 마감", "CWWW",
+        {"open attendance, no pay month",
+         pipelineOf(false, std::nullopt),
+         "근태 마감",
+         "CWWW",
+         {"근태 마감"}},
+        {"open attendance, leave pending",
+         pipelineOf(false, std::nullopt, false, 2),
+         "근태 마감",
+         "CWWW",
          {"근태 마감", "휴가 허락"}},
-        {"closed, no pay month", pipelineOf(true, std::nullopt), "급여 계산", "DCWW", {"급여 계산"}},
+        {"closed, no pay month",
+         pipelineOf(true, std::nullopt),
+         "급여 계산",
+         "DCWW",
+         {"급여 계산"}},
         {"closed, pay month open", pipelineOf(true, "OPEN"), "급여 계산", "DCWW", {"급여 계산"}},
         {"closed, calculated", pipelineOf(true, "CALCULATED"), "급여 확정", "DDCW", {"급여 확정"}},
-        {"closed, confirmed", pipelineOf(true, "CONFIRMED"), "지급완료", "DDDC", {"지급완료", "명세서"}},
+        {"closed, confirmed",
+         pipelineOf(true, "CONFIRMED"),
+         "지급완료",
+         "DDDC",
+         {"지급완료", "명세서"}},
         {"closed, paid", pipelineOf(true, "PAID"), "완료", "DDDD", {"명세서"}},
         {"closed, locked counts as paid", pipelineOf(true, "LOCKED"), "완료", "DDDD", {"명세서"}},
-        {"closed, paid, leave pending", pipelineOf(true, "PAID", false, 1), "완료", "DDDD", {"휴가 허락", "명세서"}},
+        {"closed, paid, leave pending",
+         pipelineOf(true, "PAID", false, 1),
+         "완료",
+         "DDDD",
+         {"휴가 허락", "명세서"}},
         // Gaps found after closing still lead to the attendance screen.
-        {"closed with gaps", pipelineOf(true, "CONFIRMED", true), "지급완료", "DDDC", {"근태 마감", "지급완료", "명세서"}},
+        {"closed with gaps",
+         pipelineOf(true, "CONFIRMED", true),
+         "지급완료",
+         "DDDC",
+         {"근태 마감", "지급완료", "명세서"}},
         // Attendance reopened: the first step again, whatever the pay month says.
-        {"reopened after calculation", pipelineOf(false, "CALCULATED"), "근태 마감", "CDCW", {"근태 마감", "급여 확정"}},
+        {"reopened after calculation",
+         pipelineOf(false, "CALCULATED"),
+         "근태 마감",
+         "CDCW",
+         {"근태 마감", "급여 확정"}},
         // An unknown status is no step done.
         {"unknown status", pipelineOf(true, "DRAFT"), "급여 계산", "DCWW", {"급여 계산"}},
     };
@@ -77,7 +106,8 @@ TEST(PipelineProgressTest, StepsNextStepAndButtonsFollowTheMonth) {
 }
 
 TEST(PipelineProgressTest, StepsAndButtonsLeadToTheirScreens) {
-    const std::vector<PipelineProgress::Step> steps = PipelineProgress::steps(pipelineOf(false, std::nullopt));
+    const std::vector<PipelineProgress::Step> steps =
+        PipelineProgress::steps(pipelineOf(false, std::nullopt));
     ASSERT_EQ(steps.size(), 4u);
     const QStringList labels{"1. 근태 마감", "2. 급여 계산", "3. 급여 확정", "4. 지급완료"};
     for (size_t i = 0; i < steps.size(); ++i) {
@@ -93,8 +123,10 @@ TEST(PipelineProgressTest, StepsAndButtonsLeadToTheirScreens) {
         bool tonal;
     };
     const Expected expected[] = {
-        {"근태 마감", "work", 1, true}, {"지급완료", "payroll", 1, true},
-        {"휴가 허락", "work", 3, false}, {"명세서", "payroll", 2, false},
+        {"근태 마감", "work", 1, true},
+        {"지급완료", "payroll", 1, true},
+        {"휴가 허락", "work", 3, false},
+        {"명세서", "payroll", 2, false},
     };
     const auto actions = PipelineProgress::actions(pipelineOf(true, "CONFIRMED", true, 3));
     ASSERT_EQ(actions.size(), std::size(expected));
@@ -115,11 +147,13 @@ TEST(PipelineProgressTest, StepsAndButtonsLeadToTheirScreens) {
 
 TEST(PipelineProgressTest, LinesNameTheMonthsOpenItems) {
     PayrollPipeline p = pipelineOf(false, std::nullopt, false, 4);
-    EXPECT_EQ(PipelineProgress::statusLine(p), "지금 할 일: 근태 마감  ·  근태 미마감  ·  급여 없음");
+    EXPECT_EQ(PipelineProgress::statusLine(p),
+              "지금 할 일: 근태 마감  ·  근태 미마감  ·  급여 없음");
 
     p.attendanceLocked = true;
     p.periodStatus = QStringLiteral("CALCULATED");
-    EXPECT_EQ(PipelineProgress::statusLine(p), "지금 할 일: 급여 확정  ·  근태 마감  ·  급여 계산완료");
+    EXPECT_EQ(PipelineProgress::statusLine(p),
+              "지금 할 일: 급여 확정  ·  근태 마감  ·  급여 계산완료");
 
     // Two employees miss three days; one of them has two open clock-ins.
     AttendanceGap a;
@@ -129,7 +163,8 @@ TEST(PipelineProgressTest, LinesNameTheMonthsOpenItems) {
     p.gaps.missing = {a, a, b};
     p.gaps.openClock = {a, a};
     p.probationDueCount = 1;
-    EXPECT_EQ(PipelineProgress::gapsLine(p), "미입력 2명/3건  ·  미퇴근 1명  ·  대기 휴가 4건  ·  수습 종료 1명");
+    EXPECT_EQ(PipelineProgress::gapsLine(p),
+              "미입력 2명/3건  ·  미퇴근 1명  ·  대기 휴가 4건  ·  수습 종료 1명");
 }
 
 }  // namespace

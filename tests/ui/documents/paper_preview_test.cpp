@@ -47,7 +47,8 @@ CompanyProfile company() {
 }
 
 Employee employee() {
-    return testsupport::regularEmployee(QStringLiteral("E001"), QStringLiteral("홍길동"), 1, 1, QStringLiteral("2020-03-02"));
+    return testsupport::regularEmployee(QStringLiteral("E001"), QStringLiteral("홍길동"), 1, 1,
+                                        QStringLiteral("2020-03-02"));
 }
 
 CertificateExportData certificate(bool signed_, bool seal) {
@@ -95,7 +96,8 @@ QStringList labelTexts(const QWidget &widget) {
 }
 
 QImage rendered(QWidget &widget, int width) {
-    widget.resize(width, widget.heightForWidth(width) > 0 ? widget.heightForWidth(width) : widget.sizeHint().height());
+    widget.resize(width, widget.heightForWidth(width) > 0 ? widget.heightForWidth(width)
+                                                          : widget.sizeHint().height());
     widget.adjustSize();
     widget.resize(width, widget.sizeHint().height());
     return widget.grab().toImage();
@@ -107,10 +109,11 @@ TEST(PaperPreview, TitleSizeBySevenCharactersAndShrinkingInsteadOfWrapping) {
         double size;
         double spacing;
     };
-    for (const Case &c : {Case{"재직증명서", 28, 8}, Case{"근로계약서", 28, 8}, Case{"수습 근로계약서", 24, 4},
-                          Case{"단시간 근로계약서", 24, 4}}) {
+    for (const Case &c : {Case{"재직증명서", 28, 8}, Case{"근로계약서", 28, 8},
+                          Case{"수습 근로계약서", 24, 4}, Case{"단시간 근로계약서", 24, 4}}) {
         const QFont font = DocumentTitleBlock::titleFont(QString::fromUtf8(c.title), 2000);
-        EXPECT_DOUBLE_EQ(font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF(), c.size) << c.title;
+        EXPECT_DOUBLE_EQ(font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF(), c.size)
+            << c.title;
         EXPECT_DOUBLE_EQ(font.letterSpacing(), c.spacing) << c.title;
     }
     const QString wide = QStringLiteral("아주 길고 긴 특별 단시간 근로계약서 및 부속 합의서");
@@ -122,7 +125,8 @@ TEST(PaperPreview, TitleSizeBySevenCharactersAndShrinkingInsteadOfWrapping) {
 }
 
 TEST(PaperPreview, DrawnSealCharactersAndTheStoredSealInACircle) {
-    EXPECT_EQ(CompanyStamp::sealCharacters(QStringLiteral("펠모라")), (QStringList{QStringLiteral("펠"), QStringLiteral("모"), QStringLiteral("라")}));
+    EXPECT_EQ(CompanyStamp::sealCharacters(QStringLiteral("펠모라")),
+              (QStringList{QStringLiteral("펠"), QStringLiteral("모"), QStringLiteral("라")}));
     EXPECT_DOUBLE_EQ(CompanyStamp::sealFontSize(QStringLiteral("펠모라")), 13);
     EXPECT_EQ(CompanyStamp::sealCharacters(QStringLiteral("펠모라상사")).size(), 4);
     EXPECT_DOUBLE_EQ(CompanyStamp::sealFontSize(QStringLiteral("펠모라상사")), 11);
@@ -147,7 +151,8 @@ TEST(PaperPreview, CertificateSigningLinesWithAndWithoutTheIssuersSignature) {
         SCOPED_TRACE(signed_);
         CertificatePreviewSheet sheet(certificate(signed_, true));
         QStringList under;
-        for (const QLabel *label : sheet.findChildren<QLabel *>(QStringLiteral("signUnderline"))) under << label->text();
+        for (const QLabel *label : sheet.findChildren<QLabel *>(QStringLiteral("signUnderline")))
+            under << label->text();
         EXPECT_EQ(under, signed_ ? (QStringList{QStringLiteral("(인)"), QStringLiteral("전자서명")})
                                  : (QStringList{QStringLiteral("(인)"), QStringLiteral("(인)")}));
         const auto *signatures = sheet.findChild<DocumentSignatures *>();
@@ -159,11 +164,13 @@ TEST(PaperPreview, CertificateSigningLinesWithAndWithoutTheIssuersSignature) {
     const QList<DocumentKv> rows = CertificatePreviewSheet::companyRows(company());
     QStringList labels;
     for (const DocumentKv &row : rows) labels << row.label;
-    EXPECT_EQ(labels, (QStringList{QStringLiteral("상호"), QStringLiteral("대표자"), QStringLiteral("사업자등록번호"),
-                                   QStringLiteral("소재지"), QStringLiteral("전화번호")}));
+    EXPECT_EQ(labels, (QStringList{QStringLiteral("상호"), QStringLiteral("대표자"),
+                                   QStringLiteral("사업자등록번호"), QStringLiteral("소재지"),
+                                   QStringLiteral("전화번호")}));
     EXPECT_EQ(rows.front().value, QStringLiteral("펠모라상사  |  Pelmora Trading"));
     CertificatePreviewSheet sheet(certificate(true, false));
-    for (const QLabel *label : sheet.findChildren<QLabel *>()) EXPECT_EQ(label->textFormat(), Qt::PlainText);
+    for (const QLabel *label : sheet.findChildren<QLabel *>())
+        EXPECT_EQ(label->textFormat(), Qt::PlainText);
     const QImage image = rendered(sheet, 760);
     image.save(QDir(testsupport::outputDir()).filePath(QStringLiteral("certificate-preview.png")));
     EXPECT_EQ(image.pixelColor(380, 15), PaperColours::paper);
@@ -177,8 +184,10 @@ TEST(PaperPreview, ContractSheetLeavesOutTheStatusRowAndShowsBothSignatures) {
     const auto *signTable = sheet.findChild<DocumentSignTable *>();
     ASSERT_NE(signTable, nullptr);
     EXPECT_EQ(signTable->picturesShown(), 2);
-    EXPECT_EQ(ContractPreviewSheet(contract(false)).findChild<DocumentSignTable *>()->picturesShown(), 0);
-    rendered(sheet, 760).save(QDir(testsupport::outputDir()).filePath(QStringLiteral("contract-preview.png")));
+    EXPECT_EQ(
+        ContractPreviewSheet(contract(false)).findChild<DocumentSignTable *>()->picturesShown(), 0);
+    rendered(sheet, 760)
+        .save(QDir(testsupport::outputDir()).filePath(QStringLiteral("contract-preview.png")));
 }
 
 TEST(PaperPreview, LetterheadDetailsOnlyWhenThereAreAny) {
@@ -186,7 +195,8 @@ TEST(PaperPreview, LetterheadDetailsOnlyWhenThereAreAny) {
     CompanyProfile trade = company();
     trade.businessType = QStringLiteral("서비스");
     trade.businessItem = QStringLiteral("소프트웨어");
-    EXPECT_EQ(DocumentLetterhead::detailsLine(trade), QStringLiteral("대표 김대표  ·  서비스 / 소프트웨어"));
+    EXPECT_EQ(DocumentLetterhead::detailsLine(trade),
+              QStringLiteral("대표 김대표  ·  서비스 / 소프트웨어"));
     CompanyProfile bare = company();
     bare.representative.clear();
     DocumentLetterhead head(bare);

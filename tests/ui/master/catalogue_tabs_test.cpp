@@ -75,11 +75,13 @@ TEST_F(CatalogueTabsTest, ADepartmentCannotBeMovedUnderItselfOrItsDescendants) {
     ASSERT_EQ(departmentByCode(ops(), "WEB")->parentId, departmentByCode(ops(), "DEV")->id);
 
     QStringList offered;
-    answerForm([&](MasterFormDialog &form) { offered = choiceLabels(form.choice("상위부서")); }, false);
+    answerForm([&](MasterFormDialog &form) { offered = choiceLabels(form.choice("상위부서")); },
+               false);
     tab->edit(departmentByCode(ops(), "HQ2"));
     EXPECT_EQ(offered.first(), "없음(최상위)");
     EXPECT_TRUE(offered.contains("영업팀"));
-    for (const QString &own : {"본부", "개발팀", "웹파트"}) EXPECT_FALSE(offered.contains(own)) << own.toStdString();
+    for (const QString &own : {"본부", "개발팀", "웹파트"})
+        EXPECT_FALSE(offered.contains(own)) << own.toStdString();
     EXPECT_EQ(formTitles().last(), "부서 수정");
 
     // Past the screen, the store refuses the cycle with its sentence and keeps the tree.

@@ -62,7 +62,8 @@ TEST_F(CompanyTabTest, TheProfileAndItsSealRoundTripAndCancelKeepsTheOldSeal) {
     EXPECT_EQ(stored.name, "한빛상사");
     ASSERT_TRUE(stored.sealPng);
     EXPECT_EQ(*stored.sealPng, bytesOf(red));
-    EXPECT_EQ(prompts->files.openRequests.last().extensions, (QStringList{"png", "jpg", "jpeg", "gif"}));
+    EXPECT_EQ(prompts->files.openRequests.last().extensions,
+              (QStringList{"png", "jpg", "jpeg", "gif"}));
     EXPECT_EQ(tab->lines()[0], "상호  ·  한빛상사 | ");
     EXPECT_EQ(tab->lines()[1], "대표자  ·  (없음)");
     EXPECT_EQ(tab->lines()[3], "업태/종목  ·  도소매");
@@ -87,7 +88,8 @@ TEST_F(CompanyTabTest, TheProfileAndItsSealRoundTripAndCancelKeepsTheOldSeal) {
 
 TEST_F(CompanyTabTest, PayDayIsClampedAndUnreadableDaysKeepTheStoredOne) {
     auto *tab = openTab<CompanyTab>();
-    EXPECT_EQ(tab->payDaySentence(), "지금 지급일은 익월 10일입니다. 31일은 그 달의 마지막 날로 맞춥니다.");
+    EXPECT_EQ(tab->payDaySentence(),
+              "지금 지급일은 익월 10일입니다. 31일은 그 달의 마지막 날로 맞춥니다.");
     struct Case {
         QString typed;
         QString month;
@@ -112,7 +114,8 @@ TEST_F(CompanyTabTest, PayDayIsClampedAndUnreadableDaysKeepTheStoredOne) {
         EXPECT_EQ(stored.payDay, c.day) << c.typed.toStdString();
         EXPECT_EQ(stored.nextMonth, c.nextMonth) << c.typed.toStdString();
     }
-    EXPECT_EQ(tab->payDaySentence(), "지금 지급일은 당월 말일입니다. 31일은 그 달의 마지막 날로 맞춥니다.");
+    EXPECT_EQ(tab->payDaySentence(),
+              "지금 지급일은 당월 말일입니다. 31일은 그 달의 마지막 날로 맞춥니다.");
 }
 
 // The seeding at start fills this year's holidays; these cases start from none.
@@ -174,7 +177,8 @@ TEST_F(HolidayTabTest, TheStatutoryFillAddsNothingTheSecondTimeAndPutsBackOneDel
     prompts->answers.push_back(false);
     tab->seedYear();
     EXPECT_TRUE(hr.store().work().holidays().empty());
-    EXPECT_TRUE(prompts->questions.last().text.startsWith("2026년 설·추석 연휴와 대체공휴일을 넣습니다."));
+    EXPECT_TRUE(
+        prompts->questions.last().text.startsWith("2026년 설·추석 연휴와 대체공휴일을 넣습니다."));
     EXPECT_EQ(prompts->questions.last().yesLabel, "넣기");
 
     prompts->answers.push_back(true);

@@ -68,8 +68,9 @@ TEST_F(MasterHubTest, OpensTheRequestedTabAndLeavesOutTheChartWhenOrgIsOff) {
 TEST_F(MasterHubTest, ScreenshotsOfEveryTab) {
     hr.applySampleDataVisibility(true);
     MasterScreen *hub = openHub();
-    const char *names[] = {"org_chart",  "departments", "positions", "employment_types", "company", "holidays",
-                           "work_rules", "pay_codes",   "rates"};
+    const char *names[] = {"org_chart",        "departments", "positions",
+                           "employment_types", "company",     "holidays",
+                           "work_rules",       "pay_codes",   "rates"};
     for (int tab = 0; tab < 9; ++tab) {
         hr.openNav("master", tab);
         settle();

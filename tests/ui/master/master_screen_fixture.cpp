@@ -6,9 +6,7 @@
 #include <QDir>
 #include <QPixmap>
 
-MasterScreenTest::MasterScreenTest() {
-    open();
-}
+MasterScreenTest::MasterScreenTest() { open(); }
 
 void MasterScreenTest::SetUp() {
     ASSERT_FALSE(hr.error().has_value()) << hr.error()->toStdString();
@@ -42,7 +40,8 @@ const ListRow &MasterScreenTest::row(const QList<ListRow> &rows, const QString &
 }
 
 qint64 MasterScreenTest::auditCount(const QString &action) {
-    return scalarInt(ops().db(), QStringLiteral("SELECT COUNT(*) FROM audit_logs WHERE action = ?"), {action});
+    return scalarInt(ops().db(), QStringLiteral("SELECT COUNT(*) FROM audit_logs WHERE action = ?"),
+                     {action});
 }
 
 void MasterScreenTest::screenshot(const QString &name) {

@@ -27,7 +27,9 @@ inline void PrintTo(const QStringList &texts, std::ostream *out) {
 
 // The master data screens over a record store on a fresh Documents folder, in a shown page
 // stack of 1280 x 720; every dialog is answered by scripted prompts.
-class MasterScreenTest : public ::testing::Test, protected testsupport::StateHolders, protected ScreenStack {
+class MasterScreenTest : public ::testing::Test,
+                         protected testsupport::StateHolders,
+                         protected ScreenStack {
 protected:
     MasterScreenTest();
     void SetUp() override;
@@ -43,7 +45,8 @@ protected:
         return tab;
     }
 
-    // The next form dialog is filled by `fill` and then saved (or cancelled); the title it had is kept.
+    // The next form dialog is filled by `fill` and then saved (or cancelled); the title it had is
+    // kept.
     void answerForm(std::function<void(MasterFormDialog &)> fill, bool save = true);
     void cancelForm() { answerForm({}, false); }
     QStringList formTitles() const { return formTitles_; }

@@ -18,9 +18,14 @@ Employee person(const QString &name, qint64 departmentId) {
     return e;
 }
 
-Department dept(qint64 id, const QString &name, std::optional<qint64> parent = std::nullopt, bool active = true,
-                qint64 sort = 0) {
-    return Department{.id = id, .code = name, .name = name, .parentId = parent, .sortOrder = sort, .isActive = active};
+Department dept(qint64 id, const QString &name, std::optional<qint64> parent = std::nullopt,
+                bool active = true, qint64 sort = 0) {
+    return Department{.id = id,
+                      .code = name,
+                      .name = name,
+                      .parentId = parent,
+                      .sortOrder = sort,
+                      .isActive = active};
 }
 
 }  // namespace
@@ -59,7 +64,9 @@ TEST(OrgTreeTest, BranchBarsJoinTheMiddlesOfTheFirstAndLastChildren) {
 
     // The first child has two sub-units, so its column is 400 wide.
     const OrgUnit wide{
-        "회사", {}, {OrgUnit{"A", {}, {OrgUnit{"A1", {}, {}}, OrgUnit{"A2", {}, {}}}}, OrgUnit{"B", {}, {}}}};
+        "회사",
+        {},
+        {OrgUnit{"A", {}, {OrgUnit{"A1", {}, {}}, OrgUnit{"A2", {}, {}}}}, OrgUnit{"B", {}, {}}}};
     EXPECT_EQ(OrgChartScene::subtreeWidth(wide), 600);
     OrgChartScene scene(wide);
     ASSERT_EQ(scene.bars().size(), 2u);
@@ -94,8 +101,8 @@ TEST_F(OrgChartTabTest, ZoomStepsGesturesAndTheList) {
         double afterIn;
         double afterOut;
     };
-    for (const Case &c : {Case{1.8, "180%", 1.5, 1.5}, Case{0.4, "40%", 0.65, 0.5}, Case{0.625, "63%", 0.875, 0.5},
-                          Case{3.0, "200%", 1.5, 1.5}}) {
+    for (const Case &c : {Case{1.8, "180%", 1.5, 1.5}, Case{0.4, "40%", 0.65, 0.5},
+                          Case{0.625, "63%", 0.875, 0.5}, Case{3.0, "200%", 1.5, 1.5}}) {
         tab->setZoom(1.0);
         tab->view()->gesture(c.gestureTo);
         EXPECT_EQ(tab->zoomText(), c.shown) << c.gestureTo;

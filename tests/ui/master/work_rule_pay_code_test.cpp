@@ -18,7 +18,9 @@ using WorkRuleTabTest = MasterScreenTest;
 namespace {
 
 qint64 activeRules(OpsDatabase &ops, const QString &scope) {
-    return scalarInt(ops.db(), QStringLiteral("SELECT COUNT(*) FROM work_rules WHERE is_active = 1 AND ") + scope);
+    return scalarInt(ops.db(),
+                     QStringLiteral("SELECT COUNT(*) FROM work_rules WHERE is_active = 1 AND ") +
+                         scope);
 }
 
 }  // namespace
@@ -100,7 +102,8 @@ TEST_F(WorkRuleTabTest, OneExceptionPerEmployeeNamedFromEveryEmployee) {
     EXPECT_EQ(tab->rows().at(1).title, "이서연  ·  E002");
 
     // Resigned people keep their name; the delete returns them to the company rule.
-    ops().db().exec(QStringLiteral("UPDATE employees SET employment_status = 'RESIGNED' WHERE id = ?"), {lee});
+    ops().db().exec(
+        QStringLiteral("UPDATE employees SET employment_status = 'RESIGNED' WHERE id = ?"), {lee});
     hr.reload();
     settle();
     EXPECT_EQ(tab->rows().at(1).title, "이서연  ·  E002");
@@ -142,7 +145,8 @@ TEST_F(PayCodeTabTest, StatutoryCodesAreLockedAndTheOthersMayChange) {
     settle();
     EXPECT_EQ(row(tab->rows(), "NP  ").subtitle, "법정 · 미사용");
 
-    answerForm([](MasterFormDialog &form) { EXPECT_FALSE(form.text("코드 (영문)")->isEnabled()); }, false);
+    answerForm([](MasterFormDialog &form) { EXPECT_FALSE(form.text("코드 (영문)")->isEnabled()); },
+               false);
     row(tab->rows(), "ANNUAL  ").onTap();
 }
 
@@ -195,7 +199,8 @@ TEST_F(PayCodeTabTest, DefaultLeaveDaysRoundTripInTheirShortestForm) {
         }
         settle();
         QString shown = "unopened";
-        answerForm([&](MasterFormDialog &form) { shown = form.text("기본 일수 (선택)")->text(); }, false);
+        answerForm([&](MasterFormDialog &form) { shown = form.text("기본 일수 (선택)")->text(); },
+                   false);
         row(tab->rows(), "TRIP  ").onTap();
         EXPECT_EQ(shown, c.shownAgain) << c.typed;
     }

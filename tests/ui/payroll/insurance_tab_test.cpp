@@ -20,9 +20,12 @@ namespace {
 
 using Column = InsuranceGridModel::Column;
 
-const QStringList kFixed = {"성명", "생년월일", "시급", "소정 근로시간(주)", "소정 근로일수(주)", "국민연금",
-                            "건강보험", "장기요양", "고용보험", "소득세", "원천 80%"};
-const QStringList kOptional = {"본인", "배우자", "부양가족", "자녀", "본인장애", "장애가족", "경로우대", "한부모", "부녀자"};
+const QStringList kFixed = {
+    "성명",     "생년월일", "시급",     "소정 근로시간(주)", "소정 근로일수(주)",
+    "국민연금", "건강보험", "장기요양", "고용보험",          "소득세",
+    "원천 80%"};
+const QStringList kOptional = {"본인",     "배우자",   "부양가족", "자녀",  "본인장애",
+                               "장애가족", "경로우대", "한부모",   "부녀자"};
 
 class InsuranceTabTest : public PayrollScreenTest {
 protected:
@@ -91,7 +94,8 @@ TEST_F(InsuranceTabTest, TheColumnsFollowTheSwitches) {
 }
 
 TEST_F(InsuranceTabTest, OnlyActiveEmployeesWithTheirReferenceCells) {
-    const qint64 gone = insertEmployee(QStringLiteral("E003"), QStringLiteral("퇴사자"), QStringLiteral("RESIGNED"));
+    const qint64 gone = insertEmployee(QStringLiteral("E003"), QStringLiteral("퇴사자"),
+                                       QStringLiteral("RESIGNED"));
     const qint64 hourly = insertEmployee(QStringLiteral("E004"), QStringLiteral("박시급"));
     SalaryTerm term = testsupport::monthlyTerm(hourly, QStringLiteral("2020-01-01"), 0);
     term.payCycle = QStringLiteral("HOURLY");
@@ -110,7 +114,8 @@ TEST_F(InsuranceTabTest, OnlyActiveEmployeesWithTheirReferenceCells) {
     ASSERT_EQ(tab->model()->rowCount(), 4);
     EXPECT_FALSE(cell(tab, gone, Column::name).isValid());
     EXPECT_EQ(shown(tab, kim, Column::name), "김민준");
-    EXPECT_EQ(cell(tab, kim, Column::name).data(InsuranceGridModel::SubTextRole).toString().left(7), "E001  ·");
+    EXPECT_EQ(cell(tab, kim, Column::name).data(InsuranceGridModel::SubTextRole).toString().left(7),
+              "E001  ·");
     EXPECT_EQ(shown(tab, kim, Column::birthDate), "1990-05-17");
     EXPECT_EQ(shown(tab, lee, Column::birthDate), "-");
     EXPECT_EQ(shown(tab, kim, Column::wage), "월급");  // monthly, no hourly rate
@@ -124,7 +129,8 @@ TEST_F(InsuranceTabTest, OnlyActiveEmployeesWithTheirReferenceCells) {
     PayProfile p = stored(gone);
     p.weeklyHours = 37.5;
     ops().upsertPayProfile(p);
-    ops().db().exec(QStringLiteral("UPDATE employees SET employment_status = 'ACTIVE' WHERE id = ?"), {gone});
+    ops().db().exec(
+        QStringLiteral("UPDATE employees SET employment_status = 'ACTIVE' WHERE id = ?"), {gone});
     hr.reload();
     settle();
     EXPECT_EQ(shown(tab, gone, Column::weeklyHours), "37.5 시간");
@@ -137,7 +143,8 @@ TEST_F(InsuranceTabTest, AChoiceSavesAtOnceWithAnAuditRow) {
     EXPECT_TRUE(stored(kim).deductHi);
     EXPECT_EQ(shown(tab, kim, Column::deductNp), "미공제");
     EXPECT_EQ(auditCount(QString::fromLatin1(AuditAction::payProfileUpdate)), 1);
-    EXPECT_EQ(scalarInt(ops().db(), QStringLiteral("SELECT entity_id FROM audit_logs WHERE action = ?"),
+    EXPECT_EQ(scalarInt(ops().db(),
+                        QStringLiteral("SELECT entity_id FROM audit_logs WHERE action = ?"),
                         {QString::fromLatin1(AuditAction::payProfileUpdate)}),
               kim);
 
@@ -227,11 +234,13 @@ TEST_F(InsuranceTabTest, TextThatDoesNotReadKeepsTheStoredValueAndSaysSo) {
     QTest::keyClick(hours, Qt::Key_Return);
     settle();
     EXPECT_EQ(stored(kim).weeklyHours, 40.0);
-    EXPECT_EQ(message(), "「소정 근로시간(주)」에 넣은 값을 숫자로 읽을 수 없어 저장된 값을 그대로 둡니다.");
+    EXPECT_EQ(message(),
+              "「소정 근로시간(주)」에 넣은 값을 숫자로 읽을 수 없어 저장된 값을 그대로 둡니다.");
     EXPECT_EQ(shown(tab, kim, Column::weeklyHours), "40 시간");
 
     // Emptied: kept as well, and nothing is audited.
-    auto *dependents = qobject_cast<QLineEdit *>(openEditor(tab, cell(tab, kim, Column::dependents)));
+    auto *dependents =
+        qobject_cast<QLineEdit *>(openEditor(tab, cell(tab, kim, Column::dependents)));
     ASSERT_NE(dependents, nullptr);
     dependents->clear();
     QTest::keyClick(dependents, Qt::Key_Return);
@@ -249,9 +258,11 @@ TEST_F(InsuranceTabTest, TheHolderAuditsOnlyAChangedProfile) {
     hr.updatePayProfile(changed, QStringLiteral("부양가족 3"));
     EXPECT_EQ(stored(kim).taxFacts.dependents, 3);
     EXPECT_EQ(auditCount(action), 1);
-    EXPECT_EQ(scalarInt(ops().db(), QStringLiteral("SELECT COUNT(*) FROM audit_logs WHERE action = ? AND detail = ?"),
-                        {action, QStringLiteral("부양가족 3")}),
-              1);
+    EXPECT_EQ(
+        scalarInt(ops().db(),
+                  QStringLiteral("SELECT COUNT(*) FROM audit_logs WHERE action = ? AND detail = ?"),
+                  {action, QStringLiteral("부양가족 3")}),
+        1);
 }
 
 TEST_F(InsuranceTabTest, ScreenshotWithTheSampleCompany) {

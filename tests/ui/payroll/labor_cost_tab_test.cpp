@@ -74,12 +74,14 @@ TEST_F(LaborCostTabTest, TheTotalRowEqualsTheColumnSums) {
     for (int column = 2; column < m->columnCount(); ++column) {
         qint64 sum = 0;
         for (int row = 0; row < 3; ++row) sum += amount(cellText(table, row, column));
-        EXPECT_EQ(amount(cellText(table, 3, column)), sum) << m->headerData(column, Qt::Horizontal).toString().toStdString();
+        EXPECT_EQ(amount(cellText(table, 3, column)), sum)
+            << m->headerData(column, Qt::Horizontal).toString().toStdString();
     }
     // Work days read as a decimal, the sum too.
     EXPECT_TRUE(cellText(table, 0, 1).contains(QLatin1Char('.')));
     // Labour cost is gross pay and the employer share.
-    EXPECT_EQ(amount(cellText(table, 0, 15)), amount(cellText(table, 0, 6)) + amount(cellText(table, 0, 13)));
+    EXPECT_EQ(amount(cellText(table, 0, 15)),
+              amount(cellText(table, 0, 6)) + amount(cellText(table, 0, 13)));
     EXPECT_GT(amount(cellText(table, 0, 13)), 0);
 
     // The cards agree with the month row.
@@ -90,7 +92,8 @@ TEST_F(LaborCostTabTest, TheTotalRowEqualsTheColumnSums) {
     EXPECT_EQ(tab->cards()[0].second, cellText(months, 0, 2));
     EXPECT_EQ(tab->cards()[3].second, cellText(table, 3, 17));
     EXPECT_EQ(tab->cards()[4].second, cellText(table, 3, 17));
-    EXPECT_TRUE(months->model()->index(0, 0).data(Qt::BackgroundRole).isValid());  // the tab's month
+    EXPECT_TRUE(
+        months->model()->index(0, 0).data(Qt::BackgroundRole).isValid());  // the tab's month
 }
 
 TEST_F(LaborCostTabTest, AMonthWithoutAPayMonthShowsZeroWhileTheYearStillAdds) {

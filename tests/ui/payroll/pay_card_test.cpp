@@ -30,7 +30,9 @@ protected:
     int rowOf(const char *kind, const char *code) {
         return card->lines()->rowOf(QString::fromLatin1(kind), QString::fromLatin1(code));
     }
-    QString label(int row) { return card->lines()->index(row, PayLineModel::label).data().toString(); }
+    QString label(int row) {
+        return card->lines()->index(row, PayLineModel::label).data().toString();
+    }
     // The adjustment dialog filled as the operator would.
     void answerAdjustment(int kind, const QString &name, const QString &amount) {
         prompts->dialogs.push_back([=](QDialog &dialog) {
@@ -62,7 +64,8 @@ TEST_F(PayCardTest, StatutoryLinesAndTheEmployerGroupAreNeverEditable) {
     }
     for (int row = 0; row < card->lines()->rowCount(); ++row) {
         const PayrollItem *line = card->lines()->line(row);
-        if (line && line->itemKind == QLatin1String("EMPLOYER")) EXPECT_FALSE(card->lines()->isEditable(row)) << line->typeCode.toStdString();
+        if (line && line->itemKind == QLatin1String("EMPLOYER"))
+            EXPECT_FALSE(card->lines()->isEditable(row)) << line->typeCode.toStdString();
     }
     EXPECT_TRUE(card->lines()->isEditable(rowOf("ALLOWANCE", "BASE")));
     EXPECT_FALSE(card->lines()->isDeletable(rowOf("ALLOWANCE", "BASE")));
@@ -116,7 +119,8 @@ TEST_F(PayCardTest, AnAmountThatDoesNotReadChangesNothing) {
 
 TEST_F(PayCardTest, AConfirmationElsewhereTurnsTheOpenCardReadOnly) {
     hr.confirmPayroll(period.id);
-    for (int row = 0; row < card->lines()->rowCount(); ++row) EXPECT_FALSE(card->lines()->isEditable(row)) << row;
+    for (int row = 0; row < card->lines()->rowCount(); ++row)
+        EXPECT_FALSE(card->lines()->isEditable(row)) << row;
 }
 
 TEST_F(PayCardTest, ARefusalTheCardCouldNotForeseeShowsTheStoresSentence) {

@@ -15,31 +15,38 @@ struct ConfirmCase {
     const char *name;
     // Run on the calculated March (and February where a case makes one) before "확정".
     std::function<void(ConfirmCaseTest &, qint64 marchId)> arrange;
-    std::deque<bool> answers;      // the readiness dialogs
-    std::deque<bool> reviews;      // the comparison dialog
-    bool signs = true;             // the pad answers with a drawing
-    QStringList asked;             // every prompt's title in order
+    std::deque<bool> answers;  // the readiness dialogs
+    std::deque<bool> reviews;  // the comparison dialog
+    bool signs = true;         // the pad answers with a drawing
+    QStringList asked;         // every prompt's title in order
     const char *status;
-    const char *message;           // empty: none
-    QStringList findings = {};     // the lines of the readiness dialog, when one shows
+    const char *message;        // empty: none
+    QStringList findings = {};  // the lines of the readiness dialog, when one shows
 };
 
 void PrintTo(const ConfirmCase &c, std::ostream *out) { *out << c.name; }
 
-class ConfirmCaseTest : public PayrollScreenTest, public ::testing::WithParamInterface<ConfirmCase> {
+class ConfirmCaseTest : public PayrollScreenTest,
+                        public ::testing::WithParamInterface<ConfirmCase> {
 public:
     // The employee's payroll of the month, adjusted by hand.
-    void adjust(qint64 periodId, const QString &number, const QString &kind, const std::function<qint64(const Payroll &)> &amount) {
+    void adjust(qint64 periodId, const QString &number, const QString &kind,
+                const std::function<qint64(const Payroll &)> &amount) {
         for (const Payroll &payroll : hr.payrollsOf(periodId)) {
-            if (payroll.employeeNo == number) hr.addPayrollAdjustment({.payrollId = payroll.id, .kind = kind, .amount = amount(payroll)});
+            if (payroll.employeeNo == number)
+                hr.addPayrollAdjustment(
+                    {.payrollId = payroll.id, .kind = kind, .amount = amount(payroll)});
         }
     }
-    void dropAccounts() { hr.store().vault().db().exec(QStringLiteral("DELETE FROM pii_bank_accounts")); }
+    void dropAccounts() {
+        hr.store().vault().db().exec(QStringLiteral("DELETE FROM pii_bank_accounts"));
+    }
     // Reopening attendance withdraws the month to "OPEN"; only a lock row gone by other means
     // leaves it calculated over an open attendance month, as an older file can.
     void reopenAttendance() { hr.setAttendanceMonthLocked(2025, 3, false); }
     void openAttendanceUnderneath() {
-        ops().db().exec(QStringLiteral("DELETE FROM attendance_month_locks WHERE year = 2025 AND month = 3"));
+        ops().db().exec(
+            QStringLiteral("DELETE FROM attendance_month_locks WHERE year = 2025 AND month = 3"));
     }
     void withFebruary() {
         closeMonth(2025, 2);
@@ -60,7 +67,8 @@ const QString kReview = QStringLiteral("2025.03 전월 대비 변동");
 const QString kDone = QStringLiteral("급여월을 확정했습니다. 이제 읽기 전용입니다.");
 
 const auto zeroNet = [](ConfirmCaseTest &t, qint64 march) {
-    t.adjust(march, QStringLiteral("E002"), QStringLiteral("DEDUCTION"), [](const Payroll &p) { return p.netPay; });
+    t.adjust(march, QStringLiteral("E002"), QStringLiteral("DEDUCTION"),
+             [](const Payroll &p) { return p.netPay; });
 };
 
 TEST_P(ConfirmCaseTest, FollowsTheStepsOfTheCase) {
@@ -72,7 +80,8 @@ TEST_P(ConfirmCaseTest, FollowsTheStepsOfTheCase) {
     PayrollDetailScreen *screen = openMonth(march);
     prompts->log.clear();
     prompts->answers = c.answers;
-    for (const bool accept : c.reviews) prompts->dialogs.push_back([accept](QDialog &) { return accept; });
+    for (const bool accept : c.reviews)
+        prompts->dialogs.push_back([accept](QDialog &) { return accept; });
     if (c.signs) prompts->signatures.push_back(ScriptedPrompts::drawnSignature());
 
     screen->action(QStringLiteral("확정"))->click();
@@ -95,7 +104,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ConfirmCase{"BlockingOnly",
                     [](ConfirmCaseTest &t, qint64) { t.dropAccounts(); },
-                    {true}, {}, true, {"확정할 수 없습니다"}, "CALCULATED", "",
+                    {true},
+                    {},
+                    true,
+                    {"확정할 수 없습니다"},
+                    "CALCULATED",
+                    "",
                     {"· 김민준  이체 계좌가 없습니다.", "· 이서연  이체 계좌가 없습니다."}},
         // Blocking findings hide the warnings: only they are listed and nothing goes on.
         ConfirmCase{"BlockingAndWarnings",
@@ -104,37 +118,94 @@ INSTANTIATE_TEST_SUITE_P(
                         t.adjust(march, QStringLiteral("E001"), QStringLiteral("DEDUCTION"),
                                  [](const Payroll &p) { return p.netPay + 1000; });
                     },
-                    {true}, {}, true, {"확정할 수 없습니다"}, "CALCULATED", "",
+                    {true},
+                    {},
+                    true,
+                    {"확정할 수 없습니다"},
+                    "CALCULATED",
+                    "",
                     {"· 김민준  실지급액이 0원보다 적어 이체할 수 없습니다."}},
-        ConfirmCase{"WarningsNotAccepted", zeroNet, {false}, {}, true, {"실지급 0원"}, "CALCULATED", "",
+        ConfirmCase{"WarningsNotAccepted",
+                    zeroNet,
+                    {false},
+                    {},
+                    true,
+                    {"실지급 0원"},
+                    "CALCULATED",
+                    "",
                     {"· 이서연  실지급액이 0원입니다."}},
-        ConfirmCase{"WarningsAccepted", zeroNet, {true}, {}, true, {"실지급 0원", kSign}, "CONFIRMED",
+        ConfirmCase{"WarningsAccepted",
+                    zeroNet,
+                    {true},
+                    {},
+                    true,
+                    {"실지급 0원", kSign},
+                    "CONFIRMED",
                     "급여월을 확정했습니다. 이제 읽기 전용입니다."},
-        ConfirmCase{"NoPreviousMonth", [](ConfirmCaseTest &, qint64) {}, {}, {}, true, {kSign}, "CONFIRMED",
+        ConfirmCase{"NoPreviousMonth",
+                    [](ConfirmCaseTest &, qint64) {},
+                    {},
+                    {},
+                    true,
+                    {kSign},
+                    "CONFIRMED",
                     "급여월을 확정했습니다. 이제 읽기 전용입니다."},
-        ConfirmCase{"PreviousMonthWithNothingNotable", [](ConfirmCaseTest &t, qint64) { t.withFebruary(); }, {}, {},
-                    true, {kSign}, "CONFIRMED", "급여월을 확정했습니다. 이제 읽기 전용입니다."},
+        ConfirmCase{"PreviousMonthWithNothingNotable",
+                    [](ConfirmCaseTest &t, qint64) { t.withFebruary(); },
+                    {},
+                    {},
+                    true,
+                    {kSign},
+                    "CONFIRMED",
+                    "급여월을 확정했습니다. 이제 읽기 전용입니다."},
         ConfirmCase{"NotableChangeReviewed",
                     [](ConfirmCaseTest &t, qint64 march) {
                         t.withFebruary();
                         t.adjust(march, QStringLiteral("E001"), QStringLiteral("ALLOWANCE"),
                                  [](const Payroll &) { return 900000; });
                     },
-                    {}, {true}, true, {kReview, kSign}, "CONFIRMED", "급여월을 확정했습니다. 이제 읽기 전용입니다."},
+                    {},
+                    {true},
+                    true,
+                    {kReview, kSign},
+                    "CONFIRMED",
+                    "급여월을 확정했습니다. 이제 읽기 전용입니다."},
         ConfirmCase{"ReviewCancelled",
                     [](ConfirmCaseTest &t, qint64 march) {
                         t.withFebruary();
                         t.adjust(march, QStringLiteral("E001"), QStringLiteral("ALLOWANCE"),
                                  [](const Payroll &) { return 900000; });
                     },
-                    {}, {false}, true, {kReview}, "CALCULATED", ""},
-        ConfirmCase{"SignatureCancelled", [](ConfirmCaseTest &, qint64) {}, {}, {}, false, {kSign}, "CALCULATED", ""},
+                    {},
+                    {false},
+                    true,
+                    {kReview},
+                    "CALCULATED",
+                    ""},
+        ConfirmCase{"SignatureCancelled",
+                    [](ConfirmCaseTest &, qint64) {},
+                    {},
+                    {},
+                    false,
+                    {kSign},
+                    "CALCULATED",
+                    ""},
         // The store would refuse: asked before the pad, so no one signs for nothing.
         ConfirmCase{"AttendanceOpen",
-                    [](ConfirmCaseTest &t, qint64) { t.openAttendanceUnderneath(); }, {}, {}, true, {},
-                    "CALCULATED", "2025년 3월 근태를 다시 마감한 뒤 확정하세요."},
+                    [](ConfirmCaseTest &t, qint64) { t.openAttendanceUnderneath(); },
+                    {},
+                    {},
+                    true,
+                    {},
+                    "CALCULATED",
+                    "2025년 3월 근태를 다시 마감한 뒤 확정하세요."},
         ConfirmCase{"AttendanceReopenedWithdrawsTheMonth",
-                    [](ConfirmCaseTest &t, qint64) { t.reopenAttendance(); }, {}, {}, true, {}, "OPEN",
+                    [](ConfirmCaseTest &t, qint64) { t.reopenAttendance(); },
+                    {},
+                    {},
+                    true,
+                    {},
+                    "OPEN",
                     "계산된 급여월만 확정할 수 있습니다. 근태를 고쳤으면 다시 계산하세요."}),
     [](const ::testing::TestParamInfo<ConfirmCase> &info) { return std::string(info.param.name); });
 

@@ -22,7 +22,8 @@ struct StatusCase {
 
 void PrintTo(const StatusCase &c, std::ostream *out) { *out << c.status; }
 
-class ActionsPerStatusTest : public PayrollScreenTest, public ::testing::WithParamInterface<StatusCase> {};
+class ActionsPerStatusTest : public PayrollScreenTest,
+                             public ::testing::WithParamInterface<StatusCase> {};
 
 const QStringList kAlways = {"전월 대비", "명세서 PDF", "원천징수 PDF", "대장 엑셀"};
 
@@ -46,13 +47,19 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         StatusCase{"CALCULATED", "2025.03 급여대장", kAlways + QStringList{"확정"}, ""},
         StatusCase{"OPEN", "2025.03 급여대장", kAlways + QStringList{"확정"}, ""},
-        StatusCase{"CONFIRMED", "2025.03 급여대장 · 읽기 전용", kAlways + QStringList{"이체 엑셀", "확정 해제", "지급완료"},
-                   "확정된 급여월입니다. 금액·라인은 바꿀 수 없고, 명세서·대장·이체 내보내기만 가능합니다."},
+        StatusCase{"CONFIRMED", "2025.03 급여대장 · 읽기 전용",
+                   kAlways + QStringList{"이체 엑셀", "확정 해제", "지급완료"},
+                   "확정된 급여월입니다. 금액·라인은 바꿀 수 없고, 명세서·대장·이체 내보내기만 "
+                   "가능합니다."},
         StatusCase{"PAID", "2025.03 급여대장 · 지급완료", kAlways + QStringList{"이체 엑셀"},
-                   "지급완료된 급여월입니다. 금액·라인은 바꿀 수 없고, 명세서·대장·이체·원천징수 내보내기만 가능합니다."},
+                   "지급완료된 급여월입니다. 금액·라인은 바꿀 수 없고, 명세서·대장·이체·원천징수 "
+                   "내보내기만 가능합니다."},
         StatusCase{"LOCKED", "2025.03 급여대장 · 읽기 전용", kAlways + QStringList{"이체 엑셀"},
-                   "확정된 급여월입니다. 금액·라인은 바꿀 수 없고, 명세서·대장·이체 내보내기만 가능합니다."}),
-    [](const ::testing::TestParamInfo<StatusCase> &info) { return std::string(info.param.status); });
+                   "확정된 급여월입니다. 금액·라인은 바꿀 수 없고, 명세서·대장·이체 내보내기만 "
+                   "가능합니다."}),
+    [](const ::testing::TestParamInfo<StatusCase> &info) {
+        return std::string(info.param.status);
+    });
 
 class PayrollDetailScreenTest : public PayrollScreenTest {};
 
@@ -70,13 +77,18 @@ TEST_F(PayrollDetailScreenTest, SummaryInsuranceAndTableComeFromTheStoredMonth) 
     closeMonth();
     const PayrollPeriod period = calculate();
     PayrollDetailScreen *screen = openMonth(period.id);
-    EXPECT_TRUE(screen->summaryText().contains(QStringLiteral("인원 2명 | 실지급 합계 ") + won(period.netTotal)));
+    EXPECT_TRUE(screen->summaryText().contains(QStringLiteral("인원 2명 | 실지급 합계 ") +
+                                               won(period.netTotal)));
     const InsuranceTotals totals = InsuranceTotals::of(hr.payrollItemsOfMonth(period.id));
     EXPECT_GT(totals.pension, 0);
-    EXPECT_TRUE(screen->insuranceText().contains(QStringLiteral("근로자 4대보험 ") + won(totals.employeeFour())));
+    EXPECT_TRUE(screen->insuranceText().contains(QStringLiteral("근로자 4대보험 ") +
+                                                 won(totals.employeeFour())));
     ASSERT_EQ(screen->tableModel()->rowCount(), 2);
     EXPECT_EQ(screen->tableModel()->index(1, PayrollTableModel::number).data().toString(), "E002");
-    EXPECT_EQ(screen->tableModel()->headerData(PayrollTableModel::net, Qt::Horizontal, Qt::DisplayRole).toString(), "실지급");
+    EXPECT_EQ(screen->tableModel()
+                  ->headerData(PayrollTableModel::net, Qt::Horizontal, Qt::DisplayRole)
+                  .toString(),
+              "실지급");
 }
 
 TEST(InsuranceTotalsTest, AccidentInsuranceCountsAlsoAmongTheEmployerLines) {
@@ -87,11 +99,13 @@ TEST(InsuranceTotalsTest, AccidentInsuranceCountsAlsoAmongTheEmployerLines) {
         line.amount = amount;
         return line;
     };
-    const InsuranceTotals totals = InsuranceTotals::of(
-        {{1, {item("ALLOWANCE", "BASE", 3000000), item("DEDUCTION", "NP", 135000), item("DEDUCTION", "HI", 106350),
-              item("DEDUCTION", "LTC", 13770), item("DEDUCTION", "EI", 27000), item("EMPLOYER", "NP_ER", 135000),
-              item("EMPLOYER", "WC", 21000)}},
-         {2, {item("DEDUCTION", "NP", 100000), item("EMPLOYER", "WC", 9000)}}});
+    const InsuranceTotals totals =
+        InsuranceTotals::of({{1,
+                              {item("ALLOWANCE", "BASE", 3000000), item("DEDUCTION", "NP", 135000),
+                               item("DEDUCTION", "HI", 106350), item("DEDUCTION", "LTC", 13770),
+                               item("DEDUCTION", "EI", 27000), item("EMPLOYER", "NP_ER", 135000),
+                               item("EMPLOYER", "WC", 21000)}},
+                             {2, {item("DEDUCTION", "NP", 100000), item("EMPLOYER", "WC", 9000)}}});
     EXPECT_EQ(totals.pension, 235000);
     EXPECT_EQ(totals.employeeFour(), 235000 + 106350 + 13770 + 27000);
     EXPECT_EQ(totals.accident, 30000);

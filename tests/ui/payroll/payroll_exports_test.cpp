@@ -20,7 +20,8 @@ protected:
         PayrollScreenTest::SetUp();
         addPaidEmployee(QStringLiteral("E001"), QStringLiteral("김민준"), 3000000);
         addPaidEmployee(QStringLiteral("E002"), QStringLiteral("이서연"), 2800000);
-        noAccount = addPaidEmployee(QStringLiteral("E003"), QStringLiteral("박지훈"), 2500000, false);
+        noAccount =
+            addPaidEmployee(QStringLiteral("E003"), QStringLiteral("박지훈"), 2500000, false);
         hr.reload();
         closeMonth();
         period = calculate();
@@ -29,10 +30,11 @@ protected:
 
     // Confirmed while every account was on file; one was removed afterwards.
     void confirmAndDropAnAccount() {
-        hr.store().vault().upsertPrimaryBank(
-            testsupport::kookminAccount(noAccount, QStringLiteral("110-000-000"), QStringLiteral("박지훈")));
+        hr.store().vault().upsertPrimaryBank(testsupport::kookminAccount(
+            noAccount, QStringLiteral("110-000-000"), QStringLiteral("박지훈")));
         hr.confirmPayroll(period.id);
-        hr.store().vault().db().exec(QStringLiteral("DELETE FROM pii_bank_accounts WHERE employee_id = ?"), {noAccount});
+        hr.store().vault().db().exec(
+            QStringLiteral("DELETE FROM pii_bank_accounts WHERE employee_id = ?"), {noAccount});
         hr.reload();
     }
 
@@ -61,7 +63,8 @@ struct ExportCase {
 
 void PrintTo(const ExportCase &c, std::ostream *out) { *out << c.action; }
 
-class MonthExportCaseTest : public PayrollExportsTest, public ::testing::WithParamInterface<ExportCase> {};
+class MonthExportCaseTest : public PayrollExportsTest,
+                            public ::testing::WithParamInterface<ExportCase> {};
 
 TEST_P(MonthExportCaseTest, CancelWritesNothingAndASaveWritesTheDocumentAndSaysWhere) {
     confirmAndDropAnAccount();
@@ -70,30 +73,34 @@ TEST_P(MonthExportCaseTest, CancelWritesNothingAndASaveWritesTheDocumentAndSaysW
 
     action->click();
     ASSERT_EQ(prompts->files.saveRequests.size(), 1);
-    EXPECT_EQ(prompts->files.saveRequests.front().suggestedName, QString::fromUtf8(GetParam().suggested));
-    EXPECT_EQ(prompts->files.saveRequests.front().typeLabel, QString::fromUtf8(GetParam().typeLabel));
+    EXPECT_EQ(prompts->files.saveRequests.front().suggestedName,
+              QString::fromUtf8(GetParam().suggested));
+    EXPECT_EQ(prompts->files.saveRequests.front().typeLabel,
+              QString::fromUtf8(GetParam().typeLabel));
     EXPECT_TRUE(QDir(folder).isEmpty());
     EXPECT_EQ(message(), QString());
 
     // Typed without its extension: the saved file gets it.
     const QString typed = saveTo(QStringLiteral("월말"));
     action->click();
-    const QString written = typed + QLatin1Char('.') + QFileInfo(QString::fromUtf8(GetParam().suggested)).suffix();
+    const QString written =
+        typed + QLatin1Char('.') + QFileInfo(QString::fromUtf8(GetParam().suggested)).suffix();
     EXPECT_EQ(message(), QStringLiteral("저장했습니다. ") + written);
     EXPECT_TRUE(head(written, 4).startsWith(GetParam().magic)) << written.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Documents, MonthExportCaseTest,
-                         ::testing::Values(ExportCase{"명세서 PDF", "급여명세서_202503_전체.pdf", "PDF", "%PDF"},
-                                           ExportCase{"원천징수 PDF", "원천징수간이_202503.pdf", "PDF", "%PDF"},
-                                           ExportCase{"대장 엑셀", "급여대장_202503.xlsx", "Excel", "PK"},
-                                           ExportCase{"이체 엑셀", "2025.03 이체목록.xlsx", "Excel", "PK"}),
-                         [](const ::testing::TestParamInfo<ExportCase> &info) {
-                             return std::string(info.index == 0 ? "Payslips"
-                                                : info.index == 1 ? "Withholding"
-                                                : info.index == 2 ? "Ledger"
-                                                                  : "Transfer");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Documents, MonthExportCaseTest,
+    ::testing::Values(ExportCase{"명세서 PDF", "급여명세서_202503_전체.pdf", "PDF", "%PDF"},
+                      ExportCase{"원천징수 PDF", "원천징수간이_202503.pdf", "PDF", "%PDF"},
+                      ExportCase{"대장 엑셀", "급여대장_202503.xlsx", "Excel", "PK"},
+                      ExportCase{"이체 엑셀", "2025.03 이체목록.xlsx", "Excel", "PK"}),
+    [](const ::testing::TestParamInfo<ExportCase> &info) {
+        return std::string(info.index == 0   ? "Payslips"
+                           : info.index == 1 ? "Withholding"
+                           : info.index == 2 ? "Ledger"
+                                             : "Transfer");
+    });
 
 TEST_F(PayrollExportsTest, TheTransferListHasEveryPayrollEvenWithoutAnAccount) {
     confirmAndDropAnAccount();
@@ -114,11 +121,13 @@ TEST_F(PayrollExportsTest, TheTransferListHasEveryPayrollEvenWithoutAnAccount) {
     ASSERT_TRUE(QFileInfo::exists(path)) << message().toStdString();
     QProcess python;
     // Debian's own python, which has openpyxl.
-    python.start(QStringLiteral("/usr/bin/python3"),
-                 {QStringLiteral("-c"),
-                  QStringLiteral("import openpyxl,sys\nws=openpyxl.load_workbook(sys.argv[1]).active\n"
-                                 "print(ws.title, ws.max_row - 4, repr(ws.cell(ws.max_row, 5).value), ws.cell(ws.max_row, 7).value)"),
-                  path});
+    python.start(
+        QStringLiteral("/usr/bin/python3"),
+        {QStringLiteral("-c"),
+         QStringLiteral("import openpyxl,sys\nws=openpyxl.load_workbook(sys.argv[1]).active\n"
+                        "print(ws.title, ws.max_row - 4, repr(ws.cell(ws.max_row, 5).value), "
+                        "ws.cell(ws.max_row, 7).value)"),
+         path});
     ASSERT_TRUE(python.waitForFinished(30000));
     EXPECT_EQ(QString::fromUtf8(python.readAllStandardOutput()).trimmed(),
               QStringLiteral("이체목록 3 None ") + QString::number(payrolls[2].netPay))

@@ -22,9 +22,9 @@ TEST_F(PayrollHubTest, EveryTabOpensItsOwnScreenAndTheRegisterIsMadeAnew) {
         int tab;
         const char *screen;
     };
-    const Case cases[] = {{0, "InsuranceTab"},    {2, "PayslipTab"},   {3, "LaborCostTab"},
-                          {4, "YearEndTab"},      {5, "SeveranceTab"}, {6, "LeaveAllowanceTab"},
-                          {7, "TaxRosterTab"},    {1, "PayrollListScreen"}};
+    const Case cases[] = {{0, "InsuranceTab"}, {2, "PayslipTab"},       {3, "LaborCostTab"},
+                          {4, "YearEndTab"},   {5, "SeveranceTab"},     {6, "LeaveAllowanceTab"},
+                          {7, "TaxRosterTab"}, {1, "PayrollListScreen"}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.screen);
         hub->tabBar()->setCurrentIndex(c.tab);

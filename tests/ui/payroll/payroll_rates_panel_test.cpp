@@ -54,7 +54,8 @@ void expectSameRates(const PayrollRates &a, const PayrollRates &b) {
             EXPECT_EQ(a.*f.amount, b.*f.amount) << f.label;
         }
     }
-    for (const PayrollRateSwitch &s : PayrollRatesFields::switches()) EXPECT_EQ(a.*s.member, b.*s.member) << s.label;
+    for (const PayrollRateSwitch &s : PayrollRatesFields::switches())
+        EXPECT_EQ(a.*s.member, b.*s.member) << s.label;
 }
 
 TEST_F(PayrollRatesPanelTest, TheBuiltInRatesReadAsThePanelAndTheDialogWriteThem) {
@@ -69,18 +70,24 @@ TEST_F(PayrollRatesPanelTest, TheBuiltInRatesReadAsThePanelAndTheDialogWriteThem
     EXPECT_EQ(rows[8], "산재보험 회사  ·  0.70%");
     EXPECT_EQ(rows[11], "식대  ·  200,000원 (비과세 한도 200,000원)");
     EXPECT_EQ(rows[16], "부녀자 추가공제  ·  500,000원 /년 (종합소득 30,000,000원 이하)");
-    EXPECT_EQ(rows[18], "자녀세액공제  ·  1명 150,000원 · 2명 350,000원 · 3명부터 1명당 +300,000원");
-    EXPECT_EQ(rows[19], "사원 화면 표시  ·  본인 · 배우자 · 부양가족 · 본인장애 · 장애가족 · 경로우대 · 한부모 · 자녀");
+    EXPECT_EQ(rows[18],
+              "자녀세액공제  ·  1명 150,000원 · 2명 350,000원 · 3명부터 1명당 +300,000원");
+    EXPECT_EQ(rows[19], "사원 화면 표시  ·  본인 · 배우자 · 부양가족 · 본인장애 · 장애가족 · "
+                        "경로우대 · 한부모 · 자녀");
     EXPECT_TRUE(panel->editButton()->isEnabled());
     EXPECT_TRUE(panel->lockedNote()->isHidden());
 
     PayrollRatesDialog dialog(stored());
-    const QList<std::pair<QString, QString>> texts{
-        {"국민연금 근로자 요율(%)", "4.7500"}, {"건강보험 근로자 요율(%)", "3.59500"},
-        {"장기요양 (건강보험료 대비 %)", "13.1405"}, {"고용보험 근로자 요율(%)", "0.9000"},
-        {"고용안정·직업능력개발 회사(%)", "0.2500"}, {"산재보험 회사 요율(%)", "0.7000"},
-        {"기타소득 원천징수(%)", "8.00"}, {"사업소득 원천징수(%)", "3.00"},
-        {"국민연금 하한(원)", "410000"}, {"자녀 3명부터 1명당 추가(원)", "300000"}};
+    const QList<std::pair<QString, QString>> texts{{"국민연금 근로자 요율(%)", "4.7500"},
+                                                   {"건강보험 근로자 요율(%)", "3.59500"},
+                                                   {"장기요양 (건강보험료 대비 %)", "13.1405"},
+                                                   {"고용보험 근로자 요율(%)", "0.9000"},
+                                                   {"고용안정·직업능력개발 회사(%)", "0.2500"},
+                                                   {"산재보험 회사 요율(%)", "0.7000"},
+                                                   {"기타소득 원천징수(%)", "8.00"},
+                                                   {"사업소득 원천징수(%)", "3.00"},
+                                                   {"국민연금 하한(원)", "410000"},
+                                                   {"자녀 3명부터 1명당 추가(원)", "300000"}};
     for (const auto &[label, text] : texts) {
         ASSERT_NE(dialog.field(label), nullptr) << label.toStdString();
         EXPECT_EQ(dialog.field(label)->text(), text) << label.toStdString();
@@ -112,7 +119,8 @@ TEST_F(PayrollRatesPanelTest, TypedValuesStoreAsFractionsAndUnreadableTextKeepsT
     EXPECT_NEAR(r.employmentRate, 0.009, 1e-12);
     EXPECT_EQ(r.pensionMax, 7000000);
     EXPECT_TRUE(r.showFemaleHouseholder);
-    EXPECT_EQ(panel->rowTexts()[0], "국민연금 근로자  ·  3.50%  ·  하한 410,000원 / 상한 7,000,000원");
+    EXPECT_EQ(panel->rowTexts()[0],
+              "국민연금 근로자  ·  3.50%  ·  하한 410,000원 / 상한 7,000,000원");
 }
 
 TEST_F(PayrollRatesPanelTest, AnAmountFieldKeepsOnlyDigits) {
@@ -132,10 +140,12 @@ TEST_F(PayrollRatesPanelTest, RefusalsNameTheFieldAndLeaveTheStoredRates) {
         const char *sentence;
     };
     const Case cases[] = {
-        {"국민연금 근로자 요율(%)", "-0.5", "「국민연금 근로자 요율(%)」에는 0 이상의 요율을 넣으세요."},
+        {"국민연금 근로자 요율(%)", "-0.5",
+         "「국민연금 근로자 요율(%)」에는 0 이상의 요율을 넣으세요."},
         {"산재보험 회사 요율(%)", "100", "「산재보험 회사 요율(%)」은 100% 미만이어야 합니다."},
         {"기타소득 원천징수(%)", "250.5", "「기타소득 원천징수(%)」은 100% 미만이어야 합니다."},
-        {"국민연금 하한(원)", "7000000", "「국민연금 하한(원)」이 「국민연금 상한(원)」보다 큽니다."},
+        {"국민연금 하한(원)", "7000000",
+         "「국민연금 하한(원)」이 「국민연금 상한(원)」보다 큽니다."},
     };
     PayrollRatesPanel *panel = openPanel();
     for (const Case &c : cases) {
@@ -156,7 +166,8 @@ TEST_F(PayrollRatesPanelTest, RefusalsNameTheFieldAndLeaveTheStoredRates) {
     }
     // A negative amount cannot be typed; read directly it is refused too.
     QStringList texts;
-    for (const PayrollRateField &f : PayrollRatesFields::fields()) texts << PayrollRatesFields::initialText(f, PayrollRates());
+    for (const PayrollRateField &f : PayrollRatesFields::fields())
+        texts << PayrollRatesFields::initialText(f, PayrollRates());
     texts[13] = "-1";
     EXPECT_THROW(PayrollRatesFields::read(PayrollRates(), texts, {}), StateError);
 }
@@ -189,7 +200,8 @@ TEST_F(PayrollRatesPanelTest, TheSwitchSummary) {
 }
 
 TEST_F(PayrollRatesPanelTest, EditingNeedsTheSettingsOpenWhereverThePanelStands) {
-    ops().enableAccessLock(QStringLiteral("1234"), [] { return QStringLiteral("0123456789abcdef0123456789abcdef"); });
+    ops().enableAccessLock(QStringLiteral("1234"),
+                           [] { return QStringLiteral("0123456789abcdef0123456789abcdef"); });
     hr.reload();
     PayrollRatesPanel *panel = openPanel();
     EXPECT_FALSE(panel->canEdit());

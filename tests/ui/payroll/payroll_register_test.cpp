@@ -50,15 +50,19 @@ TEST_P(MonthCardTest, ChipNamesTheStatusAndReadOnlyMonths) {
     EXPECT_EQ(row(screen, PayrollMonthListModel::summaryRole), "대상 0명  ·  실지급 합계 0원");
 }
 
-INSTANTIATE_TEST_SUITE_P(Statuses, MonthCardTest,
-                         ::testing::Values(CardCase{"CALCULATED", "계산완료"}, CardCase{"CONFIRMED", "확정 · 읽기 전용"},
-                                           CardCase{"PAID", "지급 · 읽기 전용"}, CardCase{"LOCKED", "잠금 · 읽기 전용"}),
-                         [](const ::testing::TestParamInfo<CardCase> &info) { return std::string(info.param.status); });
+INSTANTIATE_TEST_SUITE_P(
+    Statuses, MonthCardTest,
+    ::testing::Values(CardCase{"CALCULATED", "계산완료"}, CardCase{"CONFIRMED", "확정 · 읽기 전용"},
+                      CardCase{"PAID", "지급 · 읽기 전용"}, CardCase{"LOCKED", "잠금 · 읽기 전용"}),
+    [](const ::testing::TestParamInfo<CardCase> &info) { return std::string(info.param.status); });
 
 TEST_F(PayrollRegisterTest, StatusColoursFollowTheMonth) {
-    EXPECT_EQ(PayrollMonthListModel::statusColor(QStringLiteral("PAID")), AppColors::current().success);
-    EXPECT_EQ(PayrollMonthListModel::statusColor(QStringLiteral("CONFIRMED")), AppColors::current().accent);
-    EXPECT_EQ(PayrollMonthListModel::statusColor(QStringLiteral("LOCKED")), AppColors::current().warning);
+    EXPECT_EQ(PayrollMonthListModel::statusColor(QStringLiteral("PAID")),
+              AppColors::current().success);
+    EXPECT_EQ(PayrollMonthListModel::statusColor(QStringLiteral("CONFIRMED")),
+              AppColors::current().accent);
+    EXPECT_EQ(PayrollMonthListModel::statusColor(QStringLiteral("LOCKED")),
+              AppColors::current().warning);
 }
 
 TEST_F(PayrollRegisterTest, ACardOpensItsMonthOverTheShell) {
@@ -81,7 +85,8 @@ TEST(PayrollCreateDialogTest, OffersLastToNextYearAndNotesAMonthThatCanBeCalcula
     periods[1].status = QStringLiteral("CONFIRMED");
     PayrollCreateDialog dialog(periods, QDate(2026, 1, 20));
     QStringList years;
-    for (int i = 0; i < dialog.yearPicker()->count(); ++i) years << dialog.yearPicker()->itemText(i);
+    for (int i = 0; i < dialog.yearPicker()->count(); ++i)
+        years << dialog.yearPicker()->itemText(i);
     EXPECT_EQ(years, QStringList({"2025년", "2026년", "2027년"}));
     EXPECT_EQ(dialog.yearPicker()->currentText(), "2026년");
     EXPECT_EQ(dialog.monthPicker()->currentText(), "1월");

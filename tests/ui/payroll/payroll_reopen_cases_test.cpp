@@ -19,7 +19,8 @@ struct ReopenCase {
 
 void PrintTo(const ReopenCase &c, std::ostream *out) { *out << c.name; }
 
-class ReopenCaseTest : public PayrollScreenTest, public ::testing::WithParamInterface<ReopenCase> {};
+class ReopenCaseTest : public PayrollScreenTest,
+                       public ::testing::WithParamInterface<ReopenCase> {};
 
 TEST_P(ReopenCaseTest, StopsWhereTheOperatorStopsAndSignsOnlyForAReopening) {
     const ReopenCase &c = GetParam();
@@ -50,18 +51,56 @@ const QString kPad = QStringLiteral("확정 해제 서명");
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReopenCaseTest,
     ::testing::Values(
-        ReopenCase{"ReasonDialogClosed", false, {std::nullopt}, {}, true, {kReason}, "CONFIRMED", ""},
-        ReopenCase{"BlankReason", false, {QStringLiteral("   ")}, {}, true, {kReason}, "CONFIRMED", "사유를 넣으세요."},
-        ReopenCase{"LockOffAsksNoPassword", false, {QStringLiteral("근태 정정")}, {}, true, {kReason, kPad}, "CALCULATED",
+        ReopenCase{
+            "ReasonDialogClosed", false, {std::nullopt}, {}, true, {kReason}, "CONFIRMED", ""},
+        ReopenCase{"BlankReason",
+                   false,
+                   {QStringLiteral("   ")},
+                   {},
+                   true,
+                   {kReason},
+                   "CONFIRMED",
+                   "사유를 넣으세요."},
+        ReopenCase{"LockOffAsksNoPassword",
+                   false,
+                   {QStringLiteral("근태 정정")},
+                   {},
+                   true,
+                   {kReason, kPad},
+                   "CALCULATED",
                    "확정을 해제했습니다. 다시 계산·확정할 수 있습니다."},
-        ReopenCase{"PasswordCancelled", true, {QStringLiteral("근태 정정")}, {std::nullopt}, true, {kReason, kReason},
-                   "CONFIRMED", ""},
-        ReopenCase{"WrongPassword", true, {QStringLiteral("근태 정정")}, {QStringLiteral("0000")}, true,
-                   {kReason, kReason}, "CONFIRMED", "관리 비밀번호가 올바르지 않습니다."},
-        ReopenCase{"SignatureCancelled", true, {QStringLiteral("근태 정정")}, {QStringLiteral("admin1234")}, false,
-                   {kReason, kReason, kPad}, "CONFIRMED", ""},
-        ReopenCase{"RightPassword", true, {QStringLiteral("근태 정정")}, {QStringLiteral("admin1234")}, true,
-                   {kReason, kReason, kPad}, "CALCULATED", "확정을 해제했습니다. 다시 계산·확정할 수 있습니다."}),
+        ReopenCase{"PasswordCancelled",
+                   true,
+                   {QStringLiteral("근태 정정")},
+                   {std::nullopt},
+                   true,
+                   {kReason, kReason},
+                   "CONFIRMED",
+                   ""},
+        ReopenCase{"WrongPassword",
+                   true,
+                   {QStringLiteral("근태 정정")},
+                   {QStringLiteral("0000")},
+                   true,
+                   {kReason, kReason},
+                   "CONFIRMED",
+                   "관리 비밀번호가 올바르지 않습니다."},
+        ReopenCase{"SignatureCancelled",
+                   true,
+                   {QStringLiteral("근태 정정")},
+                   {QStringLiteral("admin1234")},
+                   false,
+                   {kReason, kReason, kPad},
+                   "CONFIRMED",
+                   ""},
+        ReopenCase{"RightPassword",
+                   true,
+                   {QStringLiteral("근태 정정")},
+                   {QStringLiteral("admin1234")},
+                   true,
+                   {kReason, kReason, kPad},
+                   "CALCULATED",
+                   "확정을 해제했습니다. 다시 계산·확정할 수 있습니다."}),
     [](const ::testing::TestParamInfo<ReopenCase> &info) { return std::string(info.param.name); });
 
 class MarkPaidTest : public PayrollScreenTest {};
@@ -80,7 +119,8 @@ TEST_F(MarkPaidTest, CancelKeepsTheMonthConfirmedAndPayingKeepsItsSignatureAndCl
     prompts->answers.push_back(false);
     screen->action(QStringLiteral("지급완료"))->click();
     EXPECT_EQ(periodNow(period.id).status, "CONFIRMED");
-    EXPECT_EQ(prompts->questions.back().text, "이체 후 지급완료로 표시합니다. 금액은 바꿀 수 없습니다.");
+    EXPECT_EQ(prompts->questions.back().text,
+              "이체 후 지급완료로 표시합니다. 금액은 바꿀 수 없습니다.");
 
     prompts->answers.push_back(true);
     screen->action(QStringLiteral("지급완료"))->click();

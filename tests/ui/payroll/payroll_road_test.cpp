@@ -52,7 +52,8 @@ TEST_F(PayrollRoadTest, CalculateEditRecalculateConfirmAndPay) {
     ASSERT_EQ(regist->model()->rowCount(), 1);
     // The store notes a generated month itself; the title shows that note.
     EXPECT_EQ(regist->model()->index(0, 0).data().toString(), "2025.03  ·  2025-03 정기급여");
-    EXPECT_EQ(regist->model()->index(0, 0).data(PayrollMonthListModel::chipRole).toString(), "계산완료");
+    EXPECT_EQ(regist->model()->index(0, 0).data(PayrollMonthListModel::chipRole).toString(),
+              "계산완료");
 
     regist->openMonth(0);
     auto *month = qobject_cast<PayrollDetailScreen *>(stack.top());
@@ -76,8 +77,10 @@ TEST_F(PayrollRoadTest, CalculateEditRecalculateConfirmAndPay) {
     card->editAmount(baseRow);
     EXPECT_EQ(prompts->textRequests.back().initial, "3000000");
     const int editedRow = card->lines()->rowOf(QStringLiteral("ALLOWANCE"), QStringLiteral("BASE"));
-    EXPECT_TRUE(card->lines()->index(editedRow, PayLineModel::label).data().toString().endsWith(" (수동)"));
-    EXPECT_EQ(card->lines()->index(editedRow, PayLineModel::amount).data().toString(), "3,200,000원");
+    EXPECT_TRUE(
+        card->lines()->index(editedRow, PayLineModel::label).data().toString().endsWith(" (수동)"));
+    EXPECT_EQ(card->lines()->index(editedRow, PayLineModel::amount).data().toString(),
+              "3,200,000원");
     // Card and table show the payroll as stored after the edit, not as it was opened.
     const Payroll stored = *hr.payroll(card->payroll()->id);
     EXPECT_EQ(card->totalText(0), won(stored.grossPay));
@@ -87,9 +90,15 @@ TEST_F(PayrollRoadTest, CalculateEditRecalculateConfirmAndPay) {
 
     // Recalculating keeps the edit.
     card->recalculateButton()->click();
-    const int afterRecalc = card->lines()->rowOf(QStringLiteral("ALLOWANCE"), QStringLiteral("BASE"));
-    EXPECT_EQ(card->lines()->index(afterRecalc, PayLineModel::amount).data().toString(), "3,200,000원");
-    EXPECT_TRUE(card->lines()->index(afterRecalc, PayLineModel::label).data().toString().endsWith(" (수동)"));
+    const int afterRecalc =
+        card->lines()->rowOf(QStringLiteral("ALLOWANCE"), QStringLiteral("BASE"));
+    EXPECT_EQ(card->lines()->index(afterRecalc, PayLineModel::amount).data().toString(),
+              "3,200,000원");
+    EXPECT_TRUE(card->lines()
+                    ->index(afterRecalc, PayLineModel::label)
+                    .data()
+                    .toString()
+                    .endsWith(" (수동)"));
     card->close();
     settle();
 
@@ -101,8 +110,9 @@ TEST_F(PayrollRoadTest, CalculateEditRecalculateConfirmAndPay) {
     EXPECT_EQ(periodNow(periodId).status, "CONFIRMED");
     EXPECT_EQ(month->title(), "2025.03 급여대장 · 읽기 전용");
     EXPECT_TRUE(month->readOnlyText().startsWith("확정된 급여월입니다. 서명자 전자서명 "));
-    EXPECT_EQ(month->actionLabels(), QStringList({"전월 대비", "명세서 PDF", "원천징수 PDF", "대장 엑셀", "이체 엑셀",
-                                                  "확정 해제", "지급완료"}));
+    EXPECT_EQ(month->actionLabels(),
+              QStringList({"전월 대비", "명세서 PDF", "원천징수 PDF", "대장 엑셀", "이체 엑셀",
+                           "확정 해제", "지급완료"}));
     EXPECT_EQ(cell(month, 0, PayrollTableModel::status), "확정");
 
     // The card of a confirmed month only shows.
@@ -121,10 +131,12 @@ TEST_F(PayrollRoadTest, CalculateEditRecalculateConfirmAndPay) {
     EXPECT_EQ(message(), "지급완료로 표시했습니다.");
     EXPECT_EQ(periodNow(periodId).status, "PAID");
     EXPECT_EQ(month->title(), "2025.03 급여대장 · 지급완료");
-    EXPECT_EQ(month->actionLabels(), QStringList({"전월 대비", "명세서 PDF", "원천징수 PDF", "대장 엑셀", "이체 엑셀"}));
+    EXPECT_EQ(month->actionLabels(),
+              QStringList({"전월 대비", "명세서 PDF", "원천징수 PDF", "대장 엑셀", "이체 엑셀"}));
     EXPECT_TRUE(month->readOnlyText().startsWith("지급완료된 급여월입니다. 서명자 전자서명 "));
     // The register follows.
-    EXPECT_EQ(regist->model()->index(0, 0).data(PayrollMonthListModel::chipRole).toString(), "지급 · 읽기 전용");
+    EXPECT_EQ(regist->model()->index(0, 0).data(PayrollMonthListModel::chipRole).toString(),
+              "지급 · 읽기 전용");
 }
 
 TEST_F(PayrollRoadTest, ReopeningWithTheLockOnAndAWrongPasswordKeepsTheMonthAndStoresNoSignature) {

@@ -22,10 +22,11 @@ void PayrollScreenTest::SetUp() {
 
 void PayrollScreenTest::TearDown() { closeStack(); }
 
-qint64 PayrollScreenTest::addPaidEmployee(const QString &number, const QString &name, qint64 baseSalary,
-                                          bool withAccount) {
+qint64 PayrollScreenTest::addPaidEmployee(const QString &number, const QString &name,
+                                          qint64 baseSalary, bool withAccount) {
     const qint64 id = insertEmployee(number, name);
-    hr.store().vault().replaceCurrentSalary(testsupport::monthlyTerm(id, QStringLiteral("2020-01-01"), baseSalary));
+    hr.store().vault().replaceCurrentSalary(
+        testsupport::monthlyTerm(id, QStringLiteral("2020-01-01"), baseSalary));
     if (withAccount) {
         hr.store().vault().upsertPrimaryBank(
             testsupport::kookminAccount(id, QStringLiteral("110-%1-000").arg(number), name));
@@ -33,7 +34,9 @@ qint64 PayrollScreenTest::addPaidEmployee(const QString &number, const QString &
     return id;
 }
 
-void PayrollScreenTest::closeMonth(int year, int month) { hr.setAttendanceMonthLocked(year, month, true); }
+void PayrollScreenTest::closeMonth(int year, int month) {
+    hr.setAttendanceMonthLocked(year, month, true);
+}
 
 PayrollPeriod PayrollScreenTest::calculate(int year, int month) {
     const PayrollPeriod period = hr.generatePayroll(year, month);
@@ -57,11 +60,16 @@ PayrollDetailScreen *PayrollScreenTest::openMonth(qint64 periodId) {
 }
 
 qint64 PayrollScreenTest::signatureCount(const QString &role) {
-    return scalarInt(ops().db(), QStringLiteral("SELECT COUNT(*) FROM electronic_signatures WHERE signer_role = ?"), {role});
+    return scalarInt(
+        ops().db(),
+        QStringLiteral("SELECT COUNT(*) FROM electronic_signatures WHERE signer_role = ?"), {role});
 }
 
 qint64 PayrollScreenTest::auditCount(const QString &action) {
-    return scalarInt(ops().db(), QStringLiteral("SELECT COUNT(*) FROM audit_logs WHERE action = ?"), {action});
+    return scalarInt(ops().db(), QStringLiteral("SELECT COUNT(*) FROM audit_logs WHERE action = ?"),
+                     {action});
 }
 
-QString PayrollScreenTest::outputPath(const QString &name) { return QDir(testsupport::outputDir()).filePath(name); }
+QString PayrollScreenTest::outputPath(const QString &name) {
+    return QDir(testsupport::outputDir()).filePath(name);
+}

@@ -17,7 +17,9 @@
 #include <ostream>
 
 // Readable Korean in failure messages.
-inline void PrintTo(const QString &text, std::ostream *out) { *out << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString &text, std::ostream *out) {
+    *out << '"' << text.toStdString() << '"';
+}
 inline void PrintTo(const QStringList &texts, std::ostream *out) {
     *out << '[' << texts.join(QStringLiteral(" | ")).toStdString() << ']';
 }
@@ -28,7 +30,9 @@ class PayrollListScreen;
 // The payroll screens over a record store on a fresh Documents folder, in a shown page stack of
 // 1280 x 720, every question answered by scripted prompts. Pay months are March 2025 unless a
 // test says otherwise; its attendance month is closed by `closeMonth`.
-class PayrollScreenTest : public ::testing::Test, protected testsupport::StateHolders, protected ScreenStack {
+class PayrollScreenTest : public ::testing::Test,
+                          protected testsupport::StateHolders,
+                          protected ScreenStack {
 protected:
     PayrollScreenTest();
     void SetUp() override;
@@ -37,7 +41,8 @@ protected:
     ShellContext context() { return ShellContext{hr, appearance}; }
 
     // An employee with a monthly wage and, unless told otherwise, a pay account.
-    qint64 addPaidEmployee(const QString &number, const QString &name, qint64 baseSalary, bool withAccount = true);
+    qint64 addPaidEmployee(const QString &number, const QString &name, qint64 baseSalary,
+                           bool withAccount = true);
     void closeMonth(int year = 2025, int month = 3);
     // Calculated through the holder, as the register does.
     PayrollPeriod calculate(int year = 2025, int month = 3);

@@ -14,7 +14,8 @@
 
 namespace {
 
-const char *const kNames[] = {"김민준", "이서연", "박지훈", "최예린", "정우진", "강하은", "조현우", "윤서아", "장도윤", "임지아"};
+const char *const kNames[] = {"김민준", "이서연", "박지훈", "최예린", "정우진",
+                              "강하은", "조현우", "윤서아", "장도윤", "임지아"};
 
 // Thirty people through two months, drawn as the operator sees them, for a person to look at.
 class PayrollScreenshotTest : public PayrollScreenTest {
@@ -25,8 +26,10 @@ protected:
         company.name = QStringLiteral("펠모라상사");
         hr.store().org().saveCompany(company);
         for (int i = 0; i < 30; ++i) {
-            const QString name = QString::fromUtf8(kNames[i % 10]) + (i >= 10 ? QString::number(i / 10 + 1) : QString());
-            addPaidEmployee(QStringLiteral("E%1").arg(i + 1, 3, 10, QLatin1Char('0')), name, 2400000 + (i % 9) * 175000);
+            const QString name = QString::fromUtf8(kNames[i % 10]) +
+                                 (i >= 10 ? QString::number(i / 10 + 1) : QString());
+            addPaidEmployee(QStringLiteral("E%1").arg(i + 1, 3, 10, QLatin1Char('0')), name,
+                            2400000 + (i % 9) * 175000);
         }
         hr.reload();
         closeMonth(2025, 2);
@@ -62,7 +65,9 @@ TEST_F(PayrollScreenshotTest, RegisterMonthPayCardAndPayslip) {
     save(&stack, QStringLiteral("payroll-month-1280x720.png"));
 
     const Payroll first = hr.payrollsOf(march.id).front();
-    hr.addPayrollAdjustment({.payrollId = first.id, .kind = QStringLiteral("ALLOWANCE"), .name = QStringLiteral("성과 상여"),
+    hr.addPayrollAdjustment({.payrollId = first.id,
+                             .kind = QStringLiteral("ALLOWANCE"),
+                             .name = QStringLiteral("성과 상여"),
                              .amount = 300000});
     PayCardDialog *card = month->openPayroll(0);
     card->setExpanded(true);

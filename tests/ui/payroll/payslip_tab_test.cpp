@@ -104,8 +104,10 @@ TEST_F(PayslipTabTest, SavesUnderThePayslipsNameAndReportsFailuresInItsOwnWords)
     const QString folder = testsupport::freshDir(QStringLiteral("slip"));
     prompts->files.saveAnswers.push_back(QDir(folder).filePath(QStringLiteral("slip.pdf")));
     tab->button(QStringLiteral("PDF 저장"))->click();
-    EXPECT_EQ(prompts->files.saveRequests.back().suggestedName, tab->sheet()->payslip().suggestedBaseName() + ".pdf");
-    EXPECT_EQ(message(), QStringLiteral("저장했습니다. ") + QDir(folder).filePath(QStringLiteral("slip.pdf")));
+    EXPECT_EQ(prompts->files.saveRequests.back().suggestedName,
+              tab->sheet()->payslip().suggestedBaseName() + ".pdf");
+    EXPECT_EQ(message(),
+              QStringLiteral("저장했습니다. ") + QDir(folder).filePath(QStringLiteral("slip.pdf")));
     EXPECT_EQ(messageTone(), MessageBar::Tone::Success);
 
     prompts->files.saveAnswers.push_back(QStringLiteral("/proc/pelmora/slip.xlsx"));
@@ -151,12 +153,16 @@ PayslipExportData samplePayslip(bool employerLines) {
     p.periodStart = QStringLiteral("2025-03-01");
     p.periodEnd = QStringLiteral("2025-03-31");
     p.payDate = QStringLiteral("2025-04-10");
-    p.facts = {{QStringLiteral("성명"), QStringLiteral("김민준")}, {QStringLiteral("사번"), QStringLiteral("E001")}};
-    p.earnings = {{QStringLiteral("기본급"), 3000000, QStringLiteral("과세"), QStringLiteral("BASE")},
-                  {QStringLiteral("식대"), 200000, QStringLiteral("비과세"), QStringLiteral("MEAL")},
-                  {QStringLiteral("조정"), 10000, QString(), QStringLiteral("ADJ")}};
-    p.deductions = {{QStringLiteral("국민연금"), 135000, QStringLiteral("과세"), QStringLiteral("NP")}};
-    if (employerLines) p.employerLines = {{QStringLiteral("산재보험"), 21000, QString(), QStringLiteral("WC")}};
+    p.facts = {{QStringLiteral("성명"), QStringLiteral("김민준")},
+               {QStringLiteral("사번"), QStringLiteral("E001")}};
+    p.earnings = {
+        {QStringLiteral("기본급"), 3000000, QStringLiteral("과세"), QStringLiteral("BASE")},
+        {QStringLiteral("식대"), 200000, QStringLiteral("비과세"), QStringLiteral("MEAL")},
+        {QStringLiteral("조정"), 10000, QString(), QStringLiteral("ADJ")}};
+    p.deductions = {
+        {QStringLiteral("국민연금"), 135000, QStringLiteral("과세"), QStringLiteral("NP")}};
+    if (employerLines)
+        p.employerLines = {{QStringLiteral("산재보험"), 21000, QString(), QStringLiteral("WC")}};
     p.grossPay = 3210000;
     p.totalDeduction = 135000;
     p.netPay = 3075000;
@@ -174,7 +180,9 @@ TEST(PayslipSheetTest, TaxClassesOnlyOnEarningsAndTheEmployerGroupOnlyWithLines)
     EXPECT_TRUE(texts.contains("국민연금"));
     EXPECT_FALSE(texts.contains("국민연금  (과세)"));
     EXPECT_TRUE(texts.contains("회사부담(산재 포함)"));
-    EXPECT_EQ(texts.last(), "고유번호 PS-202503-E001-00001  ·  본 명세서는 펠모라상사 인사시스템에서 작성되었습니다.");
+    EXPECT_EQ(
+        texts.last(),
+        "고유번호 PS-202503-E001-00001  ·  본 명세서는 펠모라상사 인사시스템에서 작성되었습니다.");
 
     const PayslipSheet without(samplePayslip(false));
     EXPECT_FALSE(without.texts(900).contains("회사부담(산재 포함)"));

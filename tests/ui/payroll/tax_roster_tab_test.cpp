@@ -25,13 +25,16 @@ protected:
     }
     qint64 hired(const QString &number, const QString &name, const QString &hireDate,
                  const std::optional<QString> &resignDate = std::nullopt) {
-        const qint64 id = insertEmployee(number, name, resignDate ? QStringLiteral("RESIGNED") : QStringLiteral("ACTIVE"));
+        const qint64 id = insertEmployee(
+            number, name, resignDate ? QStringLiteral("RESIGNED") : QStringLiteral("ACTIVE"));
         setDates(id, hireDate, resignDate);
         return id;
     }
-    void setDates(qint64 id, const QString &hireDate, const std::optional<QString> &resignDate = std::nullopt) {
-        ops().db().exec(QStringLiteral("UPDATE employees SET hire_date = ?, resign_date = ? WHERE id = ?"),
-                        {hireDate, resignDate ? SqlValue(*resignDate) : SqlValue(), id});
+    void setDates(qint64 id, const QString &hireDate,
+                  const std::optional<QString> &resignDate = std::nullopt) {
+        ops().db().exec(
+            QStringLiteral("UPDATE employees SET hire_date = ?, resign_date = ? WHERE id = ?"),
+            {hireDate, resignDate ? SqlValue(*resignDate) : SqlValue(), id});
     }
     // The titles of the built rows of the list, in order.
     static QStringList rowTitles(TaxRosterTab *tab) {
@@ -67,16 +70,19 @@ TEST_F(TaxRosterTabTest, HiresAndLossesOnTheFirstAndLastDayCount) {
     hired(QStringLiteral("E011"), QStringLiteral("막날"), QStringLiteral("2025-03-31"));
     hired(QStringLiteral("E012"), QStringLiteral("이월"), QStringLiteral("2025-02-28"));
     hired(QStringLiteral("E013"), QStringLiteral("사월"), QStringLiteral("2025-04-01"));
-    hired(QStringLiteral("E014"), QStringLiteral("퇴사"), QStringLiteral("2020-01-02"), QStringLiteral("2025-03-31"));
-    hired(QStringLiteral("E015"), QStringLiteral("한달"), QStringLiteral("2025-03-10"), QStringLiteral("2025-03-20"));
+    hired(QStringLiteral("E014"), QStringLiteral("퇴사"), QStringLiteral("2020-01-02"),
+          QStringLiteral("2025-03-31"));
+    hired(QStringLiteral("E015"), QStringLiteral("한달"), QStringLiteral("2025-03-10"),
+          QStringLiteral("2025-03-20"));
     hr.reload();
     TaxRosterTab *tab = openTab();
     EXPECT_EQ(TaxRosterTab::firstDay(2025, 3), "2025-03-01");
     EXPECT_EQ(TaxRosterTab::lastDay(2025, 3), "2025-03-31");
     EXPECT_EQ(TaxRosterTab::lastDay(2024, 2), "2024-02-29");
 
-    EXPECT_EQ(rowTitles(tab), QStringList({"취득  첫날  ·  E010", "취득  한달  ·  E015", "상실  한달  ·  E015",
-                                           "취득  막날  ·  E011", "상실  퇴사  ·  E014"}));
+    EXPECT_EQ(rowTitles(tab),
+              QStringList({"취득  첫날  ·  E010", "취득  한달  ·  E015", "상실  한달  ·  E015",
+                           "취득  막날  ·  E011", "상실  퇴사  ·  E014"}));
     // No pay month: the withholding side is empty, the roster still exports.
     EXPECT_EQ(tab->statusLine()->text(), "이 달 급여월이 없습니다.");
     EXPECT_FALSE(tab->withholdingButton()->isEnabled());
@@ -105,8 +111,8 @@ TEST_F(TaxRosterTabTest, TheWithholdingListOfACalculatedMonth) {
     for (int i = 0; i < m->rowCount() && !row; ++i) row = m->builtRow(i);
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->title, "김민준  ·  E001");
-    EXPECT_EQ(row->subtitle, "소득세 " + won(kim.it) + "  ·  지방세 " + won(kim.lit) + "  ·  4대보험 " +
-                                 won(kim.np + kim.hi + kim.ltc + kim.ei));
+    EXPECT_EQ(row->subtitle, "소득세 " + won(kim.it) + "  ·  지방세 " + won(kim.lit) +
+                                 "  ·  4대보험 " + won(kim.np + kim.hi + kim.ltc + kim.ei));
     EXPECT_EQ(row->trailing, won(kim.netPay));
     EXPECT_GT(kim.it, 0);
 
@@ -119,7 +125,8 @@ TEST_F(TaxRosterTabTest, TheWithholdingListOfACalculatedMonth) {
 }
 
 TEST_F(TaxRosterTabTest, ExportsAskForTheirNamesAndReportThePathAlone) {
-    setDates(addPaidEmployee(QStringLiteral("E001"), QStringLiteral("김민준"), 3000000), QStringLiteral("2025-03-01"));
+    setDates(addPaidEmployee(QStringLiteral("E001"), QStringLiteral("김민준"), 3000000),
+             QStringLiteral("2025-03-01"));
     hr.reload();
     closeMonth();
     calculate();
@@ -150,7 +157,8 @@ TEST_F(TaxRosterTabTest, ScreenshotWithTheSampleCompany) {
     ASSERT_GE(hr.payrollPeriods().size(), 2u);
     const PayrollPeriod &paid = hr.payrollPeriods()[1];
     // Opened in the month after the sample's last calculated one.
-    TaxRosterTab *tab = openTab(QDate(static_cast<int>(paid.year), static_cast<int>(paid.month), 1).addMonths(1));
+    TaxRosterTab *tab =
+        openTab(QDate(static_cast<int>(paid.year), static_cast<int>(paid.month), 1).addMonths(1));
     EXPECT_FALSE(tab->withholdingRows().isEmpty());
     EXPECT_TRUE(stack.grab().save(outputPath(QStringLiteral("tax_roster_tab.png"))));
 }

@@ -19,7 +19,8 @@ namespace {
 
 class AuditLogScreenTest : public PeopleScreenTest {
 protected:
-    void write(const QString &action, const QString &entity, std::optional<qint64> id = std::nullopt,
+    void write(const QString &action, const QString &entity,
+               std::optional<qint64> id = std::nullopt,
                std::optional<QString> detail = std::nullopt) {
         ops().writeAudit(action, entity, id, detail);
     }
@@ -31,8 +32,10 @@ protected:
 };
 
 TEST_F(AuditLogScreenTest, TheLimitOf200AppliesAfterTheKindFilter) {
-    for (int i = 0; i < 5; ++i) write(QStringLiteral("PAYROLL_CONFIRM"), QStringLiteral("payroll_period"), i + 1);
-    for (int i = 0; i < 250; ++i) write(QStringLiteral("EMPLOYEE_UPDATE"), QStringLiteral("employee"), i + 1);
+    for (int i = 0; i < 5; ++i)
+        write(QStringLiteral("PAYROLL_CONFIRM"), QStringLiteral("payroll_period"), i + 1);
+    for (int i = 0; i < 250; ++i)
+        write(QStringLiteral("EMPLOYEE_UPDATE"), QStringLiteral("employee"), i + 1);
     AuditLogScreen *screen = openAudit();
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->model()->rowCount(), 200);
@@ -58,24 +61,29 @@ TEST_F(AuditLogScreenTest, OpenedOverAPayMonthItStartsOnPayMonthsWithAWayBack) {
     AuditLogScreen *screen = openAudit(QStringLiteral("payroll_period"));
     ASSERT_NE(screen, nullptr);
     EXPECT_FALSE(screen->findChild<QWidget *>(QStringLiteral("auditHeading")));
-    EXPECT_EQ(screen->findChild<QLabel *>(QStringLiteral("pageTitle"))->text(), QStringLiteral("감사 로그"));
+    EXPECT_EQ(screen->findChild<QLabel *>(QStringLiteral("pageTitle"))->text(),
+              QStringLiteral("감사 로그"));
     EXPECT_TRUE(screen->kindChips()->chip(QStringLiteral("급여월"))->isChecked());
     EXPECT_EQ(titles(screen), QStringList{QStringLiteral("PAYROLL_CONFIRM")});
 
     screen->kindChips()->chip(QStringLiteral("전체"))->click();
     settle();
-    EXPECT_EQ(titles(screen), (QStringList{QStringLiteral("EMPLOYEE_CREATE"), QStringLiteral("PAYROLL_CONFIRM")}));
+    EXPECT_EQ(titles(screen),
+              (QStringList{QStringLiteral("EMPLOYEE_CREATE"), QStringLiteral("PAYROLL_CONFIRM")}));
 
     screen->findChild<QWidget *>(QStringLiteral("backButton"))->setFocus();
-    QTest::mouseClick(static_cast<QAbstractButton *>(screen->findChild<QWidget *>(QStringLiteral("backButton"))),
-                      Qt::LeftButton);
+    QTest::mouseClick(
+        static_cast<QAbstractButton *>(screen->findChild<QWidget *>(QStringLiteral("backButton"))),
+        Qt::LeftButton);
     settle();
     EXPECT_NE(stack.top()->objectName(), QStringLiteral("auditLogScreen"));
 }
 
 TEST_F(AuditLogScreenTest, TheSearchMatchesStoredCodesDetailsAndActorsNotLabels) {
-    write(QStringLiteral("PAYROLL_CONFIRM"), QStringLiteral("payroll_period"), 3, QStringLiteral("2025-03"));
-    write(QStringLiteral("EMPLOYEE_CREATE"), QStringLiteral("employee"), 7, QStringLiteral("신규 입사"));
+    write(QStringLiteral("PAYROLL_CONFIRM"), QStringLiteral("payroll_period"), 3,
+          QStringLiteral("2025-03"));
+    write(QStringLiteral("EMPLOYEE_CREATE"), QStringLiteral("employee"), 7,
+          QStringLiteral("신규 입사"));
     AuditLogScreen *screen = openAudit();
     const struct {
         QString typed;
@@ -85,7 +93,8 @@ TEST_F(AuditLogScreenTest, TheSearchMatchesStoredCodesDetailsAndActorsNotLabels)
         {QStringLiteral("  confirm "), {QStringLiteral("PAYROLL_CONFIRM")}},
         {QStringLiteral("입사"), {QStringLiteral("EMPLOYEE_CREATE")}},
         {QStringLiteral("확정"), {}},
-        {QStringLiteral("   "), {QStringLiteral("EMPLOYEE_CREATE"), QStringLiteral("PAYROLL_CONFIRM")}},
+        {QStringLiteral("   "),
+         {QStringLiteral("EMPLOYEE_CREATE"), QStringLiteral("PAYROLL_CONFIRM")}},
     };
     for (const auto &c : cases) {
         screen->searchField()->setText(c.typed);
@@ -118,14 +127,17 @@ TEST_F(AuditLogScreenTest, CardLines) {
     person.actorEmail = QStringLiteral("hr@pelmora.kr");
     person.actorRole = QStringLiteral("HR");
     EXPECT_TRUE(AuditLogModel::subjectLine(person).endsWith(QStringLiteral(" #12  ·  E012")));
-    EXPECT_EQ(AuditLogModel::actorLine(person), QStringLiteral("hr@pelmora.kr · 인사  ·  2025-03-01T09:10:11"));
+    EXPECT_EQ(AuditLogModel::actorLine(person),
+              QStringLiteral("hr@pelmora.kr · 인사  ·  2025-03-01T09:10:11"));
     person.actorUsername = QStringLiteral("박인사");
     person.actorRole = QStringLiteral("AUDITOR");
-    EXPECT_EQ(AuditLogModel::actorLine(person), QStringLiteral("박인사 · AUDITOR  ·  2025-03-01T09:10:11"));
+    EXPECT_EQ(AuditLogModel::actorLine(person),
+              QStringLiteral("박인사 · AUDITOR  ·  2025-03-01T09:10:11"));
 }
 
 TEST_F(AuditLogScreenTest, TheExportAsksForTheWorkbookAndReportsWhatHappened) {
-    write(QStringLiteral("EMPLOYEE_CREATE"), QStringLiteral("employee"), 1, QStringLiteral("=HYPERLINK(\"x\")"));
+    write(QStringLiteral("EMPLOYEE_CREATE"), QStringLiteral("employee"), 1,
+          QStringLiteral("=HYPERLINK(\"x\")"));
     AuditLogScreen *screen = openAudit();
     ASSERT_TRUE(screen->exportButton()->isEnabled());
 
@@ -152,7 +164,8 @@ TEST_F(AuditLogScreenTest, TheExportAsksForTheWorkbookAndReportsWhatHappened) {
 TEST_F(AuditLogScreenTest, Screenshot) {
     ScopedTheme theme(QStringLiteral("black"));
     hr.applySampleDataVisibility(true);
-    write(QStringLiteral("PAYROLL_CONFIRM"), QStringLiteral("payroll_period"), 3, QStringLiteral("2025-03"));
+    write(QStringLiteral("PAYROLL_CONFIRM"), QStringLiteral("payroll_period"), 3,
+          QStringLiteral("2025-03"));
     openAudit();
     saveShot(QStringLiteral("audit-log-1280x720.png"));
 }

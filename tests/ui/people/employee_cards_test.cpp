@@ -30,7 +30,8 @@ using testsupport::regularEmployee;
 class EmployeeCardsTest : public PeopleScreenTest {
 protected:
     void threeStatuses() {
-        insertEmployee(QStringLiteral("E003"), QStringLiteral("최예린"), QStringLiteral("RESIGNED"));
+        insertEmployee(QStringLiteral("E003"), QStringLiteral("최예린"),
+                       QStringLiteral("RESIGNED"));
         insertEmployee(QStringLiteral("E002"), QStringLiteral("이서연"), QStringLiteral("LEAVE"));
         insertEmployee(QStringLiteral("E001"), QStringLiteral("김민준"));
         hr.reload();
@@ -44,7 +45,8 @@ protected:
         }
     }
     static QString emptyTitle(EmployeeCardsTab *tab) {
-        return tab->emptyState() && tab->emptyState()->isVisible() ? tab->emptyState()->title() : QString();
+        return tab->emptyState() && tab->emptyState()->isVisible() ? tab->emptyState()->title()
+                                                                   : QString();
     }
 };
 
@@ -132,7 +134,8 @@ TEST_F(EmployeeCardsTest, TheEmptyStateSaysWhetherAFilterHidesTheEmployees) {
 }
 
 TEST_F(EmployeeCardsTest, CardTexts) {
-    Employee e = regularEmployee(QStringLiteral("E010"), QStringLiteral("  "), 1, 1, QStringLiteral("2023-05-01"));
+    Employee e = regularEmployee(QStringLiteral("E010"), QStringLiteral("  "), 1, 1,
+                                 QStringLiteral("2023-05-01"));
     e.departmentName = QStringLiteral("경영지원");
     e.positionName = QStringLiteral("대리");
     e.employmentType = QStringLiteral("PART_TIME");
@@ -185,14 +188,17 @@ TEST_F(EmployeeCardsTest, ACardOpensItsEmployeeAndTheButtonANewOne) {
 
 TEST_F(EmployeeCardsTest, ASavedEmployeeShowsInTheCardsWithItsAuditRow) {
     EmployeeCardsTab *tab = openCards();
-    Employee e = regularEmployee(QStringLiteral("E100"), QStringLiteral("정다은"), hr.departments().front().id,
-                                 hr.positions().front().id, QStringLiteral("2025-02-03"));
-    const qint64 id = hr.saveEmployee(e, PiiContact{}, koreanIdentity(), BankAccount{},
-                                      monthlyTerm(0, QStringLiteral("2025-02-03"), 3000000), {}, PayProfile{});
+    Employee e = regularEmployee(QStringLiteral("E100"), QStringLiteral("정다은"),
+                                 hr.departments().front().id, hr.positions().front().id,
+                                 QStringLiteral("2025-02-03"));
+    const qint64 id =
+        hr.saveEmployee(e, PiiContact{}, koreanIdentity(), BankAccount{},
+                        monthlyTerm(0, QStringLiteral("2025-02-03"), 3000000), {}, PayProfile{});
     settle();
     ASSERT_EQ(tab->model()->rowCount(), 1);
     EXPECT_EQ(tab->model()->employee(0).id, id);
-    const std::vector<AuditLog> rows = hr.auditLogs(QStringLiteral("employee"), QStringLiteral("EMPLOYEE_CREATE"));
+    const std::vector<AuditLog> rows =
+        hr.auditLogs(QStringLiteral("employee"), QStringLiteral("EMPLOYEE_CREATE"));
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows.front().entityId, id);
 }
@@ -200,7 +206,8 @@ TEST_F(EmployeeCardsTest, ASavedEmployeeShowsInTheCardsWithItsAuditRow) {
 TEST_F(EmployeeCardsTest, ANavigationRequestSwitchesToTheRosterAndAPickedTabIsRemembered) {
     HubPlaceholderPage *page = openSection();
     ASSERT_NE(qobject_cast<EmployeeCardsTab *>(page->currentBody()), nullptr);
-    EXPECT_EQ(page->tabTitles(), (QStringList{QStringLiteral("사원"), QStringLiteral("근로자 명부")}));
+    EXPECT_EQ(page->tabTitles(),
+              (QStringList{QStringLiteral("사원"), QStringLiteral("근로자 명부")}));
     hr.openNav(QStringLiteral("employees"), 1);
     settle();
     EXPECT_EQ(page->currentTab(), 1);

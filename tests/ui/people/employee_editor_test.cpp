@@ -38,8 +38,9 @@ protected:
 
     // A stored employee with every vault part and the fields the form does not show.
     qint64 storeFullEmployee() {
-        Employee e = regularEmployee(QStringLiteral("E001"), QStringLiteral("김민준"), hr.departments().front().id,
-                                     hr.positions().front().id, QStringLiteral("2024-01-02"));
+        Employee e = regularEmployee(QStringLiteral("E001"), QStringLiteral("김민준"),
+                                     hr.departments().front().id, hr.positions().front().id,
+                                     QStringLiteral("2024-01-02"));
         e.probationEndDate = QStringLiteral("2024-04-01");
         e.weeklyWorkHours = 35;
         PiiIdentity identity;
@@ -52,9 +53,11 @@ protected:
         PiiContact contact;
         contact.mobile = QStringLiteral("010-1234-5678");
         contact.phone = QStringLiteral("02-555-0101");
-        BankAccount bank = testsupport::kookminAccount(0, QStringLiteral("110-22-333"), QStringLiteral("김민준"));
+        BankAccount bank =
+            testsupport::kookminAccount(0, QStringLiteral("110-22-333"), QStringLiteral("김민준"));
         const qint64 id = hr.saveEmployee(e, contact, identity, bank,
-                                          monthlyTerm(0, QStringLiteral("2024-01-02"), 3200000), {}, PayProfile{});
+                                          monthlyTerm(0, QStringLiteral("2024-01-02"), 3200000), {},
+                                          PayProfile{});
         settle();
         return id;
     }
@@ -65,7 +68,8 @@ TEST_F(EmployeeEditorTest, ANewEmployeeIsSavedAndShowsInTheCardsWithItsAuditRow)
     EmployeeEditorScreen *screen = openEditor();
     EXPECT_EQ(screen->dateField(QStringLiteral("입사일"))->text(), QStringLiteral("2026-08-01"));
     EXPECT_EQ(screen->field(QStringLiteral("근무지"))->text(), QStringLiteral("서울 본사"));
-    EXPECT_EQ(screen->dropdown(QStringLiteral("은행"))->currentData().toString(), QStringLiteral("088"));
+    EXPECT_EQ(screen->dropdown(QStringLiteral("은행"))->currentData().toString(),
+              QStringLiteral("088"));
     EXPECT_TRUE(screen->taxSwitch(QStringLiteral("본인 기본공제"))->isChecked());
 
     // Required fields stop the save and say so.
@@ -82,7 +86,8 @@ TEST_F(EmployeeEditorTest, ANewEmployeeIsSavedAndShowsInTheCardsWithItsAuditRow)
     ASSERT_EQ(cards->model()->rowCount(), 1);
     const Employee saved = cards->model()->employee(0);
     EXPECT_EQ(saved.employeeNo, QStringLiteral("N100"));
-    EXPECT_EQ(hr.auditLogs(QStringLiteral("employee"), QStringLiteral("EMPLOYEE_CREATE")).size(), 1u);
+    EXPECT_EQ(hr.auditLogs(QStringLiteral("employee"), QStringLiteral("EMPLOYEE_CREATE")).size(),
+              1u);
     const EmployeeBundle bundle = hr.bundle(saved.id);
     ASSERT_TRUE(bundle.bank.has_value());
     EXPECT_EQ(bundle.bank->bankCode, QStringLiteral("088"));
@@ -100,7 +105,8 @@ TEST_F(EmployeeEditorTest, PersonalDataStayHiddenUntilShownAndAreKeptWhenSavedHi
     screen->sensitiveButton()->click();
     settle();
     EXPECT_TRUE(screen->field(QStringLiteral("주민등록번호"))->isVisible());
-    EXPECT_EQ(screen->field(QStringLiteral("주민등록번호"))->text(), QStringLiteral("900405-1234567"));
+    EXPECT_EQ(screen->field(QStringLiteral("주민등록번호"))->text(),
+              QStringLiteral("900405-1234567"));
     EXPECT_EQ(screen->sensitiveButton()->text(), QStringLiteral("숨기기"));
     screen->sensitiveButton()->click();
     settle();
@@ -118,7 +124,8 @@ TEST_F(EmployeeEditorTest, PersonalDataStayHiddenUntilShownAndAreKeptWhenSavedHi
     EXPECT_EQ(after.contact->mobile, QStringLiteral("010-1234-5678"));
     EXPECT_EQ(after.bank->accountNo, QStringLiteral("110-22-333"));
     EXPECT_EQ(after.salary->baseSalary, 3200000);
-    EXPECT_EQ(hr.auditLogs(QStringLiteral("employee"), QStringLiteral("EMPLOYEE_UPDATE")).size(), 1u);
+    EXPECT_EQ(hr.auditLogs(QStringLiteral("employee"), QStringLiteral("EMPLOYEE_UPDATE")).size(),
+              1u);
 }
 
 TEST_F(EmployeeEditorTest, AnEditKeepsTheStoredValuesOfFieldsTheFormDoesNotShow) {
@@ -160,7 +167,8 @@ TEST_F(EmployeeEditorTest, ARefusedSaveReportsAndKeepsTheTypedInput) {
     screen->saveButton()->click();
     settle();
     EXPECT_TRUE(isOpen(screen));
-    EXPECT_TRUE(message().startsWith(QStringLiteral("처리에 실패했습니다. ("))) << message().toStdString();
+    EXPECT_TRUE(message().startsWith(QStringLiteral("처리에 실패했습니다. (")))
+        << message().toStdString();
     EXPECT_TRUE(message().endsWith(QStringLiteral(")")));
     EXPECT_EQ(screen->field(QStringLiteral("성명"))->text(), QStringLiteral("중복사번"));
     EXPECT_EQ(screen->field(QStringLiteral("직무"))->text(), QStringLiteral("영업"));
@@ -235,7 +243,8 @@ TEST_F(FixedAllowanceFormTest, RowsAreEditedInTheFormAndWrittenByItsSave) {
     addType(QStringLiteral("GIFT"), QStringLiteral("명절선물"), false);
     addType(QStringLiteral("OLD_FIXED"), QStringLiteral("폐지수당"), true, false);
     const qint64 id = storeFullEmployee();
-    hr.store().vault().replaceFixedAllowances(id, {FixedAllowanceAmount{QStringLiteral("OLD_CODE"), 50000}});
+    hr.store().vault().replaceFixedAllowances(
+        id, {FixedAllowanceAmount{QStringLiteral("OLD_CODE"), 50000}});
     EmployeeEditorScreen *screen = openEditor(id);
     FixedAllowanceModel *model = screen->fixedAllowances()->model();
     ASSERT_EQ(model->rowCount(), 1);
@@ -251,7 +260,8 @@ TEST_F(FixedAllowanceFormTest, RowsAreEditedInTheFormAndWrittenByItsSave) {
     EXPECT_EQ(model->index(2, 0).data(Qt::EditRole).toString(), QStringLiteral("CAR"));
     // Every fixed type is used: nothing more to add.
     screen->fixedAllowances()->addButton()->click();
-    EXPECT_EQ(message(), QStringLiteral("추가할 고정 수당이 없습니다. 기준에서 고정 수당을 만드세요."));
+    EXPECT_EQ(message(),
+              QStringLiteral("추가할 고정 수당이 없습니다. 기준에서 고정 수당을 만드세요."));
     EXPECT_EQ(model->rowCount(), 3);
     // A row offers only the types no other row has.
     EXPECT_EQ(model->choices(1).size(), 1u);

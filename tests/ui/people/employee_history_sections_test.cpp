@@ -46,7 +46,8 @@ TEST_F(EmployeeHistorySectionsTest, WageTermsNewestFirstWithTheNoticeForAChange)
     settle();
     ASSERT_EQ(sections->termModel()->rowCount(), 2);
     EXPECT_EQ(titles(*sections->termModel()).front(), QStringLiteral("2025-03-01 ~"));
-    EXPECT_TRUE(sections->termModel()->index(1, 0).data().toString().startsWith(QStringLiteral("2024-01-01 ~ ")));
+    EXPECT_TRUE(sections->termModel()->index(1, 0).data().toString().startsWith(
+        QStringLiteral("2024-01-01 ~ ")));
     EXPECT_TRUE(sections->noticeButton()->isVisible());
 
     const QString path = QDir(documents).filePath(QStringLiteral("notice.pdf"));
@@ -54,7 +55,8 @@ TEST_F(EmployeeHistorySectionsTest, WageTermsNewestFirstWithTheNoticeForAChange)
     sections->noticeButton()->click();
     settle();
     ASSERT_EQ(prompts->files.saveRequests.size(), 1);
-    EXPECT_EQ(prompts->files.saveRequests.front().suggestedName, QStringLiteral("임금변경통보_E001_김민준_2025-03-01.pdf"));
+    EXPECT_EQ(prompts->files.saveRequests.front().suggestedName,
+              QStringLiteral("임금변경통보_E001_김민준_2025-03-01.pdf"));
     EXPECT_EQ(message(), QStringLiteral("저장했습니다. ") + path);
     QFile written(path);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
@@ -63,11 +65,13 @@ TEST_F(EmployeeHistorySectionsTest, WageTermsNewestFirstWithTheNoticeForAChange)
 
 TEST_F(EmployeeHistorySectionsTest, TermLines) {
     SalaryTerm term = monthlyTerm(1, QStringLiteral("2025-01-01"), 2500000);
-    EXPECT_EQ(HistoryCardModel::termLine(term), QStringLiteral("기본급 ") + won(2500000) + QStringLiteral("  ·  월급"));
+    EXPECT_EQ(HistoryCardModel::termLine(term),
+              QStringLiteral("기본급 ") + won(2500000) + QStringLiteral("  ·  월급"));
     term.baseSalary = 0;
     term.hourlyRate = 10030;
     term.payCycle = QStringLiteral("HOURLY");
-    EXPECT_EQ(HistoryCardModel::termLine(term), QStringLiteral("시급 ") + won(10030) + QStringLiteral("  ·  시급"));
+    EXPECT_EQ(HistoryCardModel::termLine(term),
+              QStringLiteral("시급 ") + won(10030) + QStringLiteral("  ·  시급"));
     term.effectiveTo = QStringLiteral("2025-06-30");
     EXPECT_EQ(HistoryCardModel::termTitle(term), QStringLiteral("2025-01-01 ~ 2025-06-30"));
 }
@@ -103,7 +107,8 @@ TEST_F(EmployeeHistorySectionsTest, CareersAreSavedAndDeletedAtOnceThroughTheirD
     ASSERT_EQ(hr.careers(id).size(), 1u);
     EXPECT_EQ(hr.careers(id).front().orgName, QStringLiteral("한빛상사"));
     EXPECT_EQ(titles(*sections->careerModel()), QStringList{QStringLiteral("한빛상사")});
-    EXPECT_EQ(HistoryCardModel::careerLine(hr.careers(id).front()), QStringLiteral("2019-03-01 ~ 2021-02-28  ·  영업부"));
+    EXPECT_EQ(HistoryCardModel::careerLine(hr.careers(id).front()),
+              QStringLiteral("2019-03-01 ~ 2021-02-28  ·  영업부"));
 
     prompts->dialogs.push_back([](QDialog &dialog) {
         auto &career = dynamic_cast<CareerDialog &>(dialog);

@@ -23,7 +23,8 @@ void PeopleScreenTest::SetUp() {
 void PeopleScreenTest::TearDown() { closeStack(); }
 
 HubPlaceholderPage *PeopleScreenTest::openSection() {
-    auto *page = static_cast<HubPlaceholderPage *>(createSectionPage(context(), QStringLiteral("employees")));
+    auto *page = static_cast<HubPlaceholderPage *>(
+        createSectionPage(context(), QStringLiteral("employees")));
     stack.push(page);
     settle();
     return page;
@@ -43,7 +44,8 @@ AuditLogScreen *PeopleScreenTest::openAudit(const std::optional<QString> &entity
 
 QStringList PeopleScreenTest::cardTitles(const QAbstractItemModel &model) {
     QStringList titles;
-    for (int row = 0; row < model.rowCount(); ++row) titles << model.index(row, 0).data().toString();
+    for (int row = 0; row < model.rowCount(); ++row)
+        titles << model.index(row, 0).data().toString();
     return titles;
 }
 
@@ -54,4 +56,3 @@ void PeopleScreenTest::saveShot(const QString &name) {
     const QString path = QDir(testsupport::outputDir()).filePath(name);
     ASSERT_TRUE(stack.grab().save(path)) << path.toStdString();
 }
-

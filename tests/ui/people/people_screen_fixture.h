@@ -15,7 +15,9 @@
 #include <ostream>
 
 // Readable Korean in failure messages.
-inline void PrintTo(const QString &text, std::ostream *out) { *out << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString &text, std::ostream *out) {
+    *out << '"' << text.toStdString() << '"';
+}
 inline void PrintTo(const QStringList &texts, std::ostream *out) {
     *out << '[' << texts.join(QStringLiteral(" | ")).toStdString() << ']';
 }
@@ -26,7 +28,9 @@ class HubPlaceholderPage;
 
 // The people screens over a record store on a fresh Documents folder, in a shown page stack of
 // 1280 x 720, every question answered by scripted prompts.
-class PeopleScreenTest : public ::testing::Test, protected testsupport::StateHolders, protected ScreenStack {
+class PeopleScreenTest : public ::testing::Test,
+                         protected testsupport::StateHolders,
+                         protected ScreenStack {
 protected:
     PeopleScreenTest();
     void SetUp() override;

@@ -43,18 +43,21 @@ protected:
             return true;
         });
     }
-    QString line(const QString &number, const QString &name, const QString &hireDate = QStringLiteral("2025-03-02")) {
+    QString line(const QString &number, const QString &name,
+                 const QString &hireDate = QStringLiteral("2025-03-02")) {
         return QStringLiteral("%1\t%2\t%3\t%4\tREGULAR\t%5\t총무\n")
-            .arg(number, name, hr.departments().front().code, hr.positions().front().code, hireDate);
+            .arg(number, name, hr.departments().front().code, hr.positions().front().code,
+                 hireDate);
     }
     QStringList column(RosterScreen *screen, int col) {
         QStringList cells;
-        for (int row = 0; row < screen->model()->rowCount(); ++row) cells << screen->model()->cell(row, col);
+        for (int row = 0; row < screen->model()->rowCount(); ++row)
+            cells << screen->model()->cell(row, col);
         return cells;
     }
     qint64 savePerson(const QString &number, const QString &name, bool withContact) {
-        Employee e = regularEmployee(number, name, hr.departments().front().id, hr.positions().front().id,
-                                     QStringLiteral("2024-05-01"));
+        Employee e = regularEmployee(number, name, hr.departments().front().id,
+                                     hr.positions().front().id, QStringLiteral("2024-05-01"));
         PiiIdentity identity = koreanIdentity();
         identity.birthDate = QStringLiteral("1990-04-05");
         PiiContact contact;
@@ -63,8 +66,9 @@ protected:
             contact.address1 = QStringLiteral("서울시 중구 세종대로 1");
             contact.address2 = QStringLiteral(" 3층 ");
         }
-        return hr.saveEmployee(e, contact, identity, BankAccount{}, monthlyTerm(0, QStringLiteral("2024-05-01"), 2500000),
-                               {}, PayProfile{});
+        return hr.saveEmployee(e, contact, identity, BankAccount{},
+                               monthlyTerm(0, QStringLiteral("2024-05-01"), 2500000), {},
+                               PayProfile{});
     }
 };
 
@@ -72,7 +76,8 @@ TEST_F(RosterScreenTest, PastedLinesRegisterAndShowInTheRosterAndTheCards) {
     RosterScreen *screen = openRoster();
     ASSERT_NE(screen, nullptr);
     EXPECT_TRUE(screen->emptyState()->isVisible());
-    paste(QStringLiteral("\uFEFF사번,성명,부서,직위,고용형태,입사일,직무\n") + line(QStringLiteral("R001"), QStringLiteral("김가람")) +
+    paste(QStringLiteral("\uFEFF사번,성명,부서,직위,고용형태,입사일,직무\n") +
+          line(QStringLiteral("R001"), QStringLiteral("김가람")) +
           line(QStringLiteral("R002"), QStringLiteral("이나래")));
     screen->importButton()->click();
     settle();
@@ -90,7 +95,9 @@ TEST_F(RosterScreenTest, APasteWithABadLineStopsThereAndNamesIt) {
           line(QStringLiteral("R003"), QStringLiteral("박다온")));
     screen->importButton()->click();
     settle();
-    EXPECT_EQ(message(), QStringLiteral("2번째 줄의 입사일이 YYYY-MM-DD 형식의 날짜가 아닙니다: \"2025/03/02\"."));
+    EXPECT_EQ(
+        message(),
+        QStringLiteral("2번째 줄의 입사일이 YYYY-MM-DD 형식의 날짜가 아닙니다: \"2025/03/02\"."));
     // The line before it is stored and shown at once, in the roster and in the holder's list.
     EXPECT_EQ(column(screen, 1), QStringList{QStringLiteral("R001")});
     ASSERT_EQ(hr.employees().size(), 1u);
@@ -108,15 +115,18 @@ TEST_F(RosterScreenTest, PersonalDataStayMaskedUntilSwitchedOn) {
     savePerson(QStringLiteral("P002"), QStringLiteral("최은호"), false);
     RosterScreen *screen = openRoster();
     for (int col : {9, 10, 11}) {
-        EXPECT_EQ(column(screen, col), (QStringList{QStringLiteral("***"), QStringLiteral("***")})) << col;
+        EXPECT_EQ(column(screen, col), (QStringList{QStringLiteral("***"), QStringLiteral("***")}))
+            << col;
     }
     EXPECT_EQ(screen->personalSwitch()->text(), QStringLiteral("민감정보 숨김"));
     screen->personalSwitch()->click();
     settle();
     EXPECT_EQ(screen->personalSwitch()->text(), QStringLiteral("민감정보 표시"));
-    EXPECT_EQ(column(screen, 9), (QStringList{QStringLiteral("1990-04-05"), QStringLiteral("1990-04-05")}));
+    EXPECT_EQ(column(screen, 9),
+              (QStringList{QStringLiteral("1990-04-05"), QStringLiteral("1990-04-05")}));
     EXPECT_EQ(column(screen, 10), (QStringList{QStringLiteral("010-1234-5678"), QString()}));
-    EXPECT_EQ(column(screen, 11), (QStringList{QStringLiteral("서울시 중구 세종대로 1  3층"), QString()}));
+    EXPECT_EQ(column(screen, 11),
+              (QStringList{QStringLiteral("서울시 중구 세종대로 1  3층"), QString()}));
 }
 
 TEST_F(RosterScreenTest, TheStatusFilterNarrowsTheRows) {
@@ -154,11 +164,12 @@ TEST_F(RosterScreenTest, TheWorkbookAndThePrintHoldTheRowsOnScreen) {
     QProcess python;
     python.start(QStringLiteral("/usr/bin/python3"),
                  {QStringLiteral("-c"),
-                  QStringLiteral("import sys, openpyxl\n"
-                                 "ws = openpyxl.load_workbook(sys.argv[1]).worksheets[0]\n"
-                                 "for row in ws.iter_rows():\n"
-                                 "    for c in row:\n"
-                                 "        if isinstance(c.value, str): print(c.data_type + ':' + c.value)\n"),
+                  QStringLiteral(
+                      "import sys, openpyxl\n"
+                      "ws = openpyxl.load_workbook(sys.argv[1]).worksheets[0]\n"
+                      "for row in ws.iter_rows():\n"
+                      "    for c in row:\n"
+                      "        if isinstance(c.value, str): print(c.data_type + ':' + c.value)\n"),
                   path});
     ASSERT_TRUE(python.waitForFinished(60000));
     const QString cells = QString::fromUtf8(python.readAllStandardOutput());

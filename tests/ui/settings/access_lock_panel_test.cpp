@@ -37,13 +37,15 @@ protected:
     }
 
     // Answers the next password prompt: the texts typed, then "확인" (or Enter); records the title.
-    void answerPrompt(const QString &password, const std::optional<QString> &confirmation = std::nullopt) {
-        whenModal<AccessPasswordDialog>([this, password, confirmation](AccessPasswordDialog *dialog) {
-            titles.append(dialog->windowTitle());
-            type(dialog->passwordField(), password);
-            if (confirmation) type(dialog->confirmField(), *confirmation);
-            dialog->okButton()->click();
-        });
+    void answerPrompt(const QString &password,
+                      const std::optional<QString> &confirmation = std::nullopt) {
+        whenModal<AccessPasswordDialog>(
+            [this, password, confirmation](AccessPasswordDialog *dialog) {
+                titles.append(dialog->windowTitle());
+                type(dialog->passwordField(), password);
+                if (confirmation) type(dialog->confirmField(), *confirmation);
+                dialog->okButton()->click();
+            });
     }
     void cancelPrompt() {
         whenModal<AccessPasswordDialog>([this](AccessPasswordDialog *dialog) {
@@ -51,9 +53,7 @@ protected:
             dialog->cancelButton()->click();
         });
     }
-    void switchOn() {
-        hr.enableAccessLock(kAdminPassword);
-    }
+    void switchOn() { hr.enableAccessLock(kAdminPassword); }
     PasswordTile *tile(const QString &name) { return panel->findChild<PasswordTile *>(name); }
     // Clicks the folded row of the key in the positions' or employees' list, as the operator does.
     static void unfold(LockScopeList *list, const QString &key) {
@@ -66,7 +66,9 @@ protected:
         }
         ADD_FAILURE() << "no row " << key.toStdString();
     }
-    bool hasSection(const char *name) { return panel->findChild<QFrame *>(QString::fromLatin1(name)) != nullptr; }
+    bool hasSection(const char *name) {
+        return panel->findChild<QFrame *>(QString::fromLatin1(name)) != nullptr;
+    }
 
     AccessLockPanel *panel = nullptr;
     QStringList titles;
@@ -99,8 +101,10 @@ TEST_F(AccessLockPanelTest, FirstSwitchOnChoosesTheAdministratorPasswordAndLocks
     ASSERT_TRUE(hr.accessLockEnabled());
     EXPECT_TRUE(ops().adminPasswordMatches(QStringLiteral("abcd")));
     for (const QString &capability : AccessLock::capabilities()) {
-        const bool lockedByDefault = !QStringList({"dashboard", "employees", "work"}).contains(capability);
-        EXPECT_EQ(ops().isCapabilityLocked(capability), lockedByDefault) << capability.toStdString();
+        const bool lockedByDefault =
+            !QStringList({"dashboard", "employees", "work"}).contains(capability);
+        EXPECT_EQ(ops().isCapabilityLocked(capability), lockedByDefault)
+            << capability.toStdString();
         auto *row = panel->findChild<SwitchRow *>(QStringLiteral("lockCap_") + capability);
         ASSERT_NE(row, nullptr);
         EXPECT_EQ(row->toggle()->isChecked(), lockedByDefault);
@@ -108,7 +112,8 @@ TEST_F(AccessLockPanelTest, FirstSwitchOnChoosesTheAdministratorPasswordAndLocks
     // The run that switched it on keeps the settings open.
     EXPECT_EQ(hr.unlockedCapabilities(), QSet<QString>{QStringLiteral("settings")});
     EXPECT_TRUE(panel->lockSwitch()->isChecked());
-    for (const char *section : {"lockedMenusCard", "positionRightsCard", "employeeRightsCard", "passwordCard"}) {
+    for (const char *section :
+         {"lockedMenusCard", "positionRightsCard", "employeeRightsCard", "passwordCard"}) {
         EXPECT_TRUE(hasSection(section)) << section;
     }
 }
@@ -223,23 +228,28 @@ TEST_F(AccessLockPanelTest, EmployeeModesAndPositionGrantsAreStoredFromTheUnfold
     unfold(employees, key);
     auto *row = employees->openRow(key);
     ASSERT_NE(row, nullptr);
-    EXPECT_EQ(row->header()->text(), QStringLiteral("박직원\nE100 · ") + hr.positions().front().name);
+    EXPECT_EQ(row->header()->text(),
+              QStringLiteral("박직원\nE100 · ") + hr.positions().front().name);
     ASSERT_TRUE(row->isExpanded());
     EXPECT_TRUE(panel->expandedRows().contains(key));
 
     const auto chip = [&](const char *name) {
         auto *open = panel->findChild<ExpandableRow *>(key);
-        return open && open->body() ? open->body()->findChild<QPushButton *>(QString::fromLatin1(name)) : nullptr;
+        return open && open->body()
+                   ? open->body()->findChild<QPushButton *>(QString::fromLatin1(name))
+                   : nullptr;
     };
     ASSERT_NE(chip("mode_payroll_0"), nullptr);
     EXPECT_TRUE(chip("mode_payroll_0")->isChecked());  // no stored choice: follows the position
     chip("mode_payroll_1")->click();
-    EXPECT_EQ(ops().employeeCapOverride(employee, QStringLiteral("payroll")), std::optional<bool>(true));
+    EXPECT_EQ(ops().employeeCapOverride(employee, QStringLiteral("payroll")),
+              std::optional<bool>(true));
     // The rebuilt panel keeps the row open and shows the stored choice.
     ASSERT_NE(chip("mode_payroll_1"), nullptr);
     EXPECT_TRUE(chip("mode_payroll_1")->isChecked());
     chip("mode_payroll_2")->click();
-    EXPECT_EQ(ops().employeeCapOverride(employee, QStringLiteral("payroll")), std::optional<bool>(false));
+    EXPECT_EQ(ops().employeeCapOverride(employee, QStringLiteral("payroll")),
+              std::optional<bool>(false));
     chip("mode_payroll_0")->click();
     EXPECT_EQ(ops().employeeCapOverride(employee, QStringLiteral("payroll")), std::nullopt);
 
@@ -260,7 +270,8 @@ TEST_F(AccessLockPanelTest, EmployeeModesAndPositionGrantsAreStoredFromTheUnfold
 TEST_F(AccessLockPanelTest, ANotificationChangesRowsInPlaceAndKeepsTheScrollAndTheOpenRows) {
     std::vector<qint64> ids;
     for (int i = 0; i < 40; ++i) {
-        ids.push_back(insertEmployee(QStringLiteral("E%1").arg(i, 3, 10, QLatin1Char('0')), QStringLiteral("사원%1").arg(i)));
+        ids.push_back(insertEmployee(QStringLiteral("E%1").arg(i, 3, 10, QLatin1Char('0')),
+                                     QStringLiteral("사원%1").arg(i)));
     }
     hr.reload();
     switchOn();
@@ -283,12 +294,14 @@ TEST_F(AccessLockPanelTest, ANotificationChangesRowsInPlaceAndKeepsTheScrollAndT
     ASSERT_NE(open, nullptr);
 
     hr.setCapabilityLocked(QStringLiteral("work"), true);
-    hr.setAccessPassword(QStringLiteral("사원열쇠"), QString::number(ids[5]), QStringLiteral("EMPLOYEE"));
+    hr.setAccessPassword(QStringLiteral("사원열쇠"), QString::number(ids[5]),
+                         QStringLiteral("EMPLOYEE"));
     QCoreApplication::processEvents();
     EXPECT_EQ(panel->employeeList(), employees);
     EXPECT_EQ(employees->openRow(key), open);
     EXPECT_EQ(page.verticalScrollBar()->value(), scrolled);
-    EXPECT_TRUE(panel->findChild<SwitchRow *>(QStringLiteral("lockCap_work"))->toggle()->isChecked());
+    EXPECT_TRUE(
+        panel->findChild<SwitchRow *>(QStringLiteral("lockCap_work"))->toggle()->isChecked());
     EXPECT_TRUE(employees->rows()[5].subtitle.endsWith(QStringLiteral("비밀번호 지정됨")));
     EXPECT_FALSE(employees->rows()[6].subtitle.contains(QStringLiteral("비밀번호")));
     // Only unfolded rows are widgets.
@@ -299,23 +312,27 @@ TEST_F(AccessLockPanelTest, APictureOfTheRightsWithOneEmployeeUnfolded) {
     const ScopedTheme look(QStringLiteral("white"));
     std::vector<qint64> ids;
     for (int i = 0; i < 6; ++i) {
-        ids.push_back(insertEmployee(QStringLiteral("E%1").arg(i + 1, 3, 10, QLatin1Char('0')),
-                                     QStringList{"김민준", "이서연", "박지호", "최수아", "정하준", "강지유"}[i]));
+        ids.push_back(insertEmployee(
+            QStringLiteral("E%1").arg(i + 1, 3, 10, QLatin1Char('0')),
+            QStringList{"김민준", "이서연", "박지호", "최수아", "정하준", "강지유"}[i]));
     }
     hr.reload();
     switchOn();
-    hr.setAccessPassword(QStringLiteral("사원열쇠"), QString::number(ids[1]), QStringLiteral("EMPLOYEE"));
+    hr.setAccessPassword(QStringLiteral("사원열쇠"), QString::number(ids[1]),
+                         QStringLiteral("EMPLOYEE"));
     unfold(panel->employeeList(), QStringLiteral("employee_%1").arg(ids[1]));
     QCoreApplication::processEvents();
     panel->resize(900, panel->sizeHint().height());
     QCoreApplication::processEvents();
-    EXPECT_TRUE(panel->grab().save(QDir(testsupport::outputDir()).filePath(QStringLiteral("access-lock-panel.png"))));
+    EXPECT_TRUE(panel->grab().save(
+        QDir(testsupport::outputDir()).filePath(QStringLiteral("access-lock-panel.png"))));
     EXPECT_EQ(panel->employeeList()->height(), panel->employeeList()->sizeHint().height());
 }
 
 TEST_F(AccessLockPanelTest, WithoutPositionsOrActiveEmployeesTheCardsSaySo) {
     for (const Position &position : hr.positions()) {
-        ops().db().exec(QStringLiteral("UPDATE positions SET is_active = 0 WHERE id = ?"), {position.id});
+        ops().db().exec(QStringLiteral("UPDATE positions SET is_active = 0 WHERE id = ?"),
+                        {position.id});
     }
     hr.reload();
     ASSERT_TRUE(hr.positions().empty());
@@ -337,9 +354,11 @@ TEST_F(AccessLockPanelTest, WithoutPositionsOrActiveEmployeesTheCardsSaySo) {
 
 class PasswordPromptTest : public SettingsTest {
 protected:
-    std::optional<QString> ask(bool confirm, const std::function<void(AccessPasswordDialog *)> &act) {
+    std::optional<QString> ask(bool confirm,
+                               const std::function<void(AccessPasswordDialog *)> &act) {
         whenModal<AccessPasswordDialog>([act](AccessPasswordDialog *dialog) { act(dialog); });
-        return promptAccessPassword(&window, QStringLiteral("제목"), confirm, QStringLiteral("안내"));
+        return promptAccessPassword(&window, QStringLiteral("제목"), confirm,
+                                    QStringLiteral("안내"));
     }
 };
 
@@ -350,8 +369,10 @@ TEST_F(PasswordPromptTest, EnterHandsOverAnyEntryOutsideConfirmMode) {
                       QTest::keyClick(d->passwordField(), Qt::Key_Return);
                   }),
               std::optional<QString>(QStringLiteral("abc")));
-    EXPECT_EQ(ask(false, [](AccessPasswordDialog *d) { QTest::keyClick(d->passwordField(), Qt::Key_Return); }),
-              std::optional<QString>(QString()));
+    EXPECT_EQ(
+        ask(false,
+            [](AccessPasswordDialog *d) { QTest::keyClick(d->passwordField(), Qt::Key_Return); }),
+        std::optional<QString>(QString()));
     // "확인" checks the length.
     QString error;
     EXPECT_EQ(ask(false,
@@ -383,8 +404,8 @@ TEST_F(PasswordPromptTest, TheEyeShowsAndHidesBothFields) {
     QString hiddenGlyph;
     ask(true, [&](AccessPasswordDialog *d) {
         EXPECT_EQ(d->passwordField()->echoMode(), QLineEdit::Password);
-        hiddenGlyph = QString(QChar(d->passwordField()->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter,
-                                                                            nullptr, d->passwordField())));
+        hiddenGlyph = QString(QChar(d->passwordField()->style()->styleHint(
+            QStyle::SH_LineEdit_PasswordCharacter, nullptr, d->passwordField())));
         d->eyeButton()->click();
         EXPECT_EQ(d->passwordField()->echoMode(), QLineEdit::Normal);
         EXPECT_EQ(d->confirmField()->echoMode(), QLineEdit::Normal);

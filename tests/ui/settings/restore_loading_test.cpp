@@ -48,14 +48,17 @@ protected:
         settle();
         HomeShell *shell = page->shell();
         ASSERT_NE(shell, nullptr);
-        shell->selectSection(*ShellSections::indexOf(shell->visibleSections(), QStringLiteral("settings")));
+        shell->selectSection(
+            *ShellSections::indexOf(shell->visibleSections(), QStringLiteral("settings")));
         settle();
     }
     static void settle() {
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    SettingsScreen *settings() const { return qobject_cast<SettingsScreen *>(page->shell()->currentPage()); }
+    SettingsScreen *settings() const {
+        return qobject_cast<SettingsScreen *>(page->shell()->currentPage());
+    }
 
     BootstrapPage *page = nullptr;
 };
@@ -74,8 +77,9 @@ TEST_F(RestoreLoadingTest, TheLoadingPageIsPaintedWhileBusyAndTheDroppedShellHea
         if (!hr.busy()) return;
         ++paintedWhileBusy;
         // A disconnect that finds nothing to remove answers false.
-        if (dropped && (QObject::disconnect(&hr, &HrController::changed, dropped.data(), nullptr) ||
-                        QObject::disconnect(&hr, &HrController::changed, oldSettings.data(), nullptr))) {
+        if (dropped &&
+            (QObject::disconnect(&hr, &HrController::changed, dropped.data(), nullptr) ||
+             QObject::disconnect(&hr, &HrController::changed, oldSettings.data(), nullptr))) {
             droppedStillListening = true;
         }
     });
@@ -112,13 +116,17 @@ TEST_F(RestoreLoadingTest, APictureOfTheRestoresLoadingPage) {
     });
     ASSERT_FALSE(shown.isNull());
     EXPECT_EQ(shown.size(), QSize(1280, 720));
-    EXPECT_TRUE(shown.save(QDir(testsupport::outputDir()).filePath(QStringLiteral("restore-loading-1280x720.png"))));
+    EXPECT_TRUE(shown.save(
+        QDir(testsupport::outputDir()).filePath(QStringLiteral("restore-loading-1280x720.png"))));
     EXPECT_FALSE(hr.busy());
 }
 
 TEST_F(RestoreLoadingTest, ABackupShowsItsTimeAtOnce) {
     const auto ageLine = [this] {
-        return settings()->storagePanel()->findChild<QLabel *>(QStringLiteral("backupAgeLine"))->text();
+        return settings()
+            ->storagePanel()
+            ->findChild<QLabel *>(QStringLiteral("backupAgeLine"))
+            ->text();
     };
     ASSERT_EQ(ageLine(), QStringLiteral("마지막 백업: 없음"));
     dialogs->saveAnswers.push_back(outputPath(QStringLiteral("now.zip")));

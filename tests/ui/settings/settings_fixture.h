@@ -29,7 +29,9 @@
 #include <ostream>
 
 // Readable failures of text comparisons.
-inline void PrintTo(const QString &text, std::ostream *out) { *out << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString &text, std::ostream *out) {
+    *out << '"' << text.toStdString() << '"';
+}
 
 // The scripted dialogs, with the save dialog's question about a file that is already there: the
 // operator either confirms it or declines, which ends the dialog without a path.
@@ -62,10 +64,13 @@ protected:
     }
     void TearDown() override { PlatformServices::reset(); }
 
-    QString message() { return MessageBar::of(&window)->isShowing() ? MessageBar::of(&window)->text() : QString(); }
+    QString message() {
+        return MessageBar::of(&window)->isShowing() ? MessageBar::of(&window)->text() : QString();
+    }
     QString outputPath(const QString &name) { return QDir(folder).filePath(name); }
 
-    qint64 addEmployee(const QString &number, const QString &name, const QString &status = QStringLiteral("ACTIVE")) {
+    qint64 addEmployee(const QString &number, const QString &name,
+                       const QString &status = QStringLiteral("ACTIVE")) {
         const qint64 id = insertEmployee(number, name, status);
         hr.reload();
         return id;

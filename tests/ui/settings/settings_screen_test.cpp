@@ -44,8 +44,10 @@
 
 namespace {
 
-const QString kLegacyHex = QStringLiteral("4b1d7e0c9a2f3e5d6c8b7a9f0e1d2c3b4a5f6e7d8c9b0a1f2e3d4c5b6a7f8e9d");
-const QString kCannotOpen = QStringLiteral("백업을 열 수 없습니다. 예전 백업이면 그때 받아 둔 키 파일을 지정하세요.");
+const QString kLegacyHex =
+    QStringLiteral("4b1d7e0c9a2f3e5d6c8b7a9f0e1d2c3b4a5f6e7d8c9b0a1f2e3d4c5b6a7f8e9d");
+const QString kCannotOpen =
+    QStringLiteral("백업을 열 수 없습니다. 예전 백업이면 그때 받아 둔 키 파일을 지정하세요.");
 
 bool ownerOnly(const QString &path) {
     const auto perms = std::filesystem::status(path.toStdString()).permissions();
@@ -147,7 +149,8 @@ TEST_F(SettingsScreenTest, BackupWritesAnOwnerOnlyArchiveWhoseVaultNeedsThePassp
             scalarInt(plain, QStringLiteral("SELECT count(*) FROM sqlite_master"));
         },
         SqliteError);
-    OpenedVault opened = VaultDatabase::openEncrypted(vaultCopy, VaultPassphrase::current(), std::nullopt);
+    OpenedVault opened =
+        VaultDatabase::openEncrypted(vaultCopy, VaultPassphrase::current(), std::nullopt);
     EXPECT_GT(scalarInt(*opened.db, QStringLiteral("SELECT count(*) FROM sqlite_master")), 0);
     opened.db->close();
 }
@@ -200,7 +203,8 @@ TEST_F(SettingsScreenTest, AFailedBackupSaysWhy) {
     writeFile(blocker, QByteArrayLiteral("x"));
     dialogs->saveAnswers.push_back(blocker + QStringLiteral("/backup.zip"));
     storage()->backupButton()->click();
-    EXPECT_TRUE(message().startsWith(QStringLiteral("백업에 실패했습니다. ("))) << message().toStdString();
+    EXPECT_TRUE(message().startsWith(QStringLiteral("백업에 실패했습니다. (")))
+        << message().toStdString();
     EXPECT_TRUE(message().endsWith(QLatin1Char(')')));
 }
 
@@ -248,7 +252,8 @@ TEST_F(SettingsScreenTest, AFailedRestoreKeepsTheDataInUseAndSaysWhy) {
     restoreFrom(broken);
 
     EXPECT_EQ(message(), QStringLiteral("복구에 실패했습니다. (") + kCannotOpen + QLatin1Char(')'));
-    EXPECT_EQ(names(hr.employees()), QStringList({QStringLiteral("김하나"), QStringLiteral("이둘")}));
+    EXPECT_EQ(names(hr.employees()),
+              QStringList({QStringLiteral("김하나"), QStringLiteral("이둘")}));
     EXPECT_FALSE(hr.busy());
     EXPECT_FALSE(hr.error().has_value());
     EXPECT_EQ(ops().employees().size(), 2u);  // the store still answers
@@ -264,7 +269,9 @@ TEST_F(SettingsScreenTest, AnArchiveThatDoesNotDecodeNeverReachesTheConfirmation
     refuseModals(unexpected);
     storage()->restoreButton()->click();
     EXPECT_TRUE(unexpected.isEmpty()) << unexpected.join(',').toStdString();
-    EXPECT_EQ(message(), QStringLiteral("백업 파일을 읽지 못했습니다. (백업에 manifest.json 이(가) 없습니다.)"));
+    EXPECT_EQ(
+        message(),
+        QStringLiteral("백업 파일을 읽지 못했습니다. (백업에 manifest.json 이(가) 없습니다.)"));
     ASSERT_EQ(dialogs->openRequests.size(), 1);
     EXPECT_EQ(dialogs->openRequests.front().typeLabel, QStringLiteral("ZIP"));
 }
@@ -275,7 +282,8 @@ TEST_F(SettingsScreenTest, ACancelledConfirmationChangesNothing) {
     hr.backupData(archive);
     addEmployee(QStringLiteral("E002"), QStringLiteral("이둘"));
     dialogs->openAnswers.push_back(archive);
-    whenModal<RestoreConfirmDialog>([](RestoreConfirmDialog *dialog) { dialog->cancelButton()->click(); });
+    whenModal<RestoreConfirmDialog>(
+        [](RestoreConfirmDialog *dialog) { dialog->cancelButton()->click(); });
     storage()->restoreButton()->click();
     EXPECT_EQ(hr.employees().size(), 2u);
     EXPECT_EQ(message(), QString());
@@ -318,7 +326,8 @@ TEST_F(RestoreDialogTest, ABackupWithItsOwnKeyOffersNoKeyFile) {
     EXPECT_EQ(dialog.keyButton(), nullptr);
     const QStringList shown = texts(dialog);
     EXPECT_TRUE(shown.contains(QStringLiteral("만든 시각: 2026-07-31 18:05")));
-    EXPECT_TRUE(shown.contains(QStringLiteral("이 백업은 예전 형식입니다. 복구하면 이 PC에서 다시 저장됩니다.")));
+    EXPECT_TRUE(shown.contains(
+        QStringLiteral("이 백업은 예전 형식입니다. 복구하면 이 PC에서 다시 저장됩니다.")));
 }
 
 TEST_F(RestoreDialogTest, AKeyFileReadLastDecidesThePlan) {
@@ -327,16 +336,19 @@ TEST_F(RestoreDialogTest, AKeyFileReadLastDecidesThePlan) {
     ASSERT_NE(dialog.keyButton(), nullptr);
     EXPECT_EQ(dialog.keyButton()->text(), QStringLiteral("예전 키 파일 지정"));
 
-    dialogs->openAnswers.push_back(keyFile(QStringLiteral("old.hex"), kLegacyHex.toUpper().toUtf8() + "\n"));
+    dialogs->openAnswers.push_back(
+        keyFile(QStringLiteral("old.hex"), kLegacyHex.toUpper().toUtf8() + "\n"));
     dialog.keyButton()->click();
     EXPECT_EQ(dialog.keyButton()->text(), QStringLiteral("키 파일: old.hex"));
     EXPECT_EQ(dialog.plan().keyText, std::optional<QString>(kLegacyHex));
     ASSERT_EQ(dialogs->openRequests.size(), 1);
     EXPECT_EQ(dialogs->openRequests.front().typeLabel, QStringLiteral("키 파일"));
-    EXPECT_EQ(dialogs->openRequests.front().extensions, QStringList({QStringLiteral("json"), QStringLiteral("hex")}));
+    EXPECT_EQ(dialogs->openRequests.front().extensions,
+              QStringList({QStringLiteral("json"), QStringLiteral("hex")}));
 
     dialogs->openAnswers.push_back(
-        keyFile(QStringLiteral("wrong.json"), QByteArrayLiteral(R"({"app":"pelmora","kind":"vault-key","key":""})")));
+        keyFile(QStringLiteral("wrong.json"),
+                QByteArrayLiteral(R"({"app":"pelmora","kind":"vault-key","key":""})")));
     dialog.keyButton()->click();
     EXPECT_EQ(dialog.keyError(), QStringLiteral("키 파일이 아닙니다."));
     EXPECT_TRUE(texts(dialog).contains(QStringLiteral("키 파일이 아닙니다.")));
@@ -354,8 +366,8 @@ TEST_F(SettingsScreenTest, WithoutALegacyKeyTheExportOnlyExplains) {
     QStringList shown;
     answerConfirm(true, &shown);
     storage()->exportKeyButton()->click();
-    EXPECT_TRUE(shown.contains(
-        QStringLiteral("이 PC에서는 따로 내보낼 예전 키가 없습니다. 아주 예전 백업을 복구할 때만 키 파일이 필요합니다.")));
+    EXPECT_TRUE(shown.contains(QStringLiteral("이 PC에서는 따로 내보낼 예전 키가 없습니다. 아주 "
+                                              "예전 백업을 복구할 때만 키 파일이 필요합니다.")));
     EXPECT_TRUE(dialogs->saveRequests.isEmpty());
     EXPECT_EQ(message(), QString());
 }
@@ -373,7 +385,8 @@ TEST_F(SettingsScreenTest, ALegacyKeyIsSavedAsAnOwnerOnlyKeyFile) {
     answerConfirm(true);
     storage()->exportKeyButton()->click();
     ASSERT_EQ(dialogs->saveRequests.size(), 1);
-    EXPECT_TRUE(dialogs->saveRequests.front().suggestedName.startsWith(QStringLiteral("PELMORA_VAULT-KEY_")));
+    EXPECT_TRUE(dialogs->saveRequests.front().suggestedName.startsWith(
+        QStringLiteral("PELMORA_VAULT-KEY_")));
     EXPECT_EQ(dialogs->saveRequests.front().typeLabel, QStringLiteral("키 파일"));
     EXPECT_EQ(message(), QStringLiteral("키를 저장했습니다. ") + target);
     EXPECT_EQ(VaultKeyExport::decode(SyncedFile::read(target)), kLegacyHex);
@@ -393,7 +406,8 @@ TEST_F(SettingsScreenTest, ALegacyKeyIsSavedAsAnOwnerOnlyKeyFile) {
 
 TEST_F(SettingsScreenTest, FeatureSwitchesStoreTheSortedListOfGroupsSwitchedOff) {
     const auto flip = [&](const char *key) {
-        auto *row = screen->findChild<SwitchRow *>(QStringLiteral("feature_") + QString::fromLatin1(key));
+        auto *row =
+            screen->findChild<SwitchRow *>(QStringLiteral("feature_") + QString::fromLatin1(key));
         EXPECT_NE(row, nullptr);
         if (row) QTest::mouseClick(row->toggle(), Qt::LeftButton);
     };
@@ -405,10 +419,13 @@ TEST_F(SettingsScreenTest, FeatureSwitchesStoreTheSortedListOfGroupsSwitchedOff)
 
     flip("attendance");
     flip("approval");
-    EXPECT_EQ(ops().settingValue(QStringLiteral("disabled_features")), QStringLiteral("approval,attendance"));
-    EXPECT_FALSE(screen->findChild<SwitchRow *>(QStringLiteral("feature_approval"))->toggle()->isChecked());
+    EXPECT_EQ(ops().settingValue(QStringLiteral("disabled_features")),
+              QStringLiteral("approval,attendance"));
+    EXPECT_FALSE(
+        screen->findChild<SwitchRow *>(QStringLiteral("feature_approval"))->toggle()->isChecked());
     flip("approval");
-    EXPECT_EQ(ops().settingValue(QStringLiteral("disabled_features")), QStringLiteral("attendance"));
+    EXPECT_EQ(ops().settingValue(QStringLiteral("disabled_features")),
+              QStringLiteral("attendance"));
 }
 
 TEST_F(SettingsScreenTest, TheSideRailRatioShowsTheStoredShareWithinItsLimits) {
@@ -485,15 +502,10 @@ TEST_F(SettingsScreenTest, TheScreenShowsEveryPanelInOrder) {
     hr.saveMySignature(signaturePng(true));
     QApplication::processEvents();
 
-    const QList<QWidget *> panels = {screen->appearancePanel(),
-                                     screen->sidebarRatioPanel(),
-                                     screen->featurePanel(),
-                                     screen->manualButton(),
-                                     screen->sessionActorPanel(),
-                                     screen->signaturePanel(),
-                                     screen->accessLockPanel(),
-                                     screen->sampleDataPanel(),
-                                     screen->storagePanel()};
+    const QList<QWidget *> panels = {
+        screen->appearancePanel(), screen->sidebarRatioPanel(), screen->featurePanel(),
+        screen->manualButton(),    screen->sessionActorPanel(), screen->signaturePanel(),
+        screen->accessLockPanel(), screen->sampleDataPanel(),   screen->storagePanel()};
     int previous = -1;
     for (QWidget *panel : panels) {
         ASSERT_NE(panel, nullptr);
@@ -502,14 +514,16 @@ TEST_F(SettingsScreenTest, TheScreenShowsEveryPanelInOrder) {
         previous = top;
     }
     ASSERT_NE(screen->storagePanel()->findChild<QWidget *>(QStringLiteral("storageCard")), nullptr);
-    const QLabel *folder = screen->storagePanel()->findChild<QLabel *>(QStringLiteral("dataFolder"));
+    const QLabel *folder =
+        screen->storagePanel()->findChild<QLabel *>(QStringLiteral("dataFolder"));
     ASSERT_NE(folder, nullptr);
     EXPECT_EQ(folder->text(), QDir(documents).filePath(QStringLiteral("pelmora")));
 
     // The whole column at the window's width, however tall it is.
     QWidget *content = screen->content();
-    const int height = content->heightForWidth(content->width()) > 0 ? content->heightForWidth(content->width())
-                                                                      : content->sizeHint().height();
+    const int height = content->heightForWidth(content->width()) > 0
+                           ? content->heightForWidth(content->width())
+                           : content->sizeHint().height();
     content->resize(content->width(), std::max(height, content->height()));
     QApplication::processEvents();
     const QImage shot = content->grab().toImage();
@@ -517,7 +531,8 @@ TEST_F(SettingsScreenTest, TheScreenShowsEveryPanelInOrder) {
     EXPECT_GT(shot.height(), 720);
     EXPECT_TRUE(shot.save(QDir(testsupport::outputDir()).filePath(QStringLiteral("settings.png"))));
     // And what the window shows at first.
-    EXPECT_TRUE(screen->grab().save(QDir(testsupport::outputDir()).filePath(QStringLiteral("settings-window.png"))));
+    EXPECT_TRUE(screen->grab().save(
+        QDir(testsupport::outputDir()).filePath(QStringLiteral("settings-window.png"))));
 }
 
 TEST_F(SettingsTest, TheHomeShellShowsTheSettingsScreenForItsSection) {
@@ -527,13 +542,15 @@ TEST_F(SettingsTest, TheHomeShellShowsTheSettingsScreenForItsSection) {
     shell->resize(window.size());
     shell->show();
     const std::vector<ShellSection> &sections = shell->visibleSections();
-    const auto settings = std::find_if(sections.begin(), sections.end(),
-                                       [](const ShellSection &s) { return s.id == QLatin1String("settings"); });
+    const auto settings = std::find_if(sections.begin(), sections.end(), [](const ShellSection &s) {
+        return s.id == QLatin1String("settings");
+    });
     ASSERT_NE(settings, sections.end());
     shell->selectSection(int(settings - sections.begin()));
     QApplication::processEvents();
     EXPECT_NE(qobject_cast<SettingsScreen *>(shell->currentPage()), nullptr);
-    EXPECT_TRUE(window.grab().save(QDir(testsupport::outputDir()).filePath(QStringLiteral("settings-shell.png"))));
+    EXPECT_TRUE(window.grab().save(
+        QDir(testsupport::outputDir()).filePath(QStringLiteral("settings-shell.png"))));
 }
 
 }  // namespace

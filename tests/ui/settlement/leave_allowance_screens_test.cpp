@@ -74,13 +74,16 @@ TEST_F(LeaveAllowanceScreensTest, SavingByKeyUpdatesTheSettlementOfThatYearAndKi
 TEST_F(LeaveAllowanceScreensTest, MovingAnEditedSettlementOntoAnotherKeyIsRefusedInKorean) {
     const qint64 id = withLeave(QStringLiteral("E001"), QStringLiteral("김민준"));
     calculated(id);
-    const LeaveAllowanceSettlement leaving = calculated(id, QStringLiteral("RESIGNATION"), QStringLiteral("2025-06-30"));
+    const LeaveAllowanceSettlement leaving =
+        calculated(id, QStringLiteral("RESIGNATION"), QStringLiteral("2025-06-30"));
     auto *editor = push<LeaveAllowanceEditorScreen>(id, 2025, leaving.id);
     editor->setKind(QStringLiteral("YEAR_END"));
     editor->save();
     settle();
     EXPECT_EQ(top<LeaveAllowanceEditorScreen>(), editor);
-    EXPECT_EQ(message(), QStringLiteral("2025년 같은 종류의 연차수당이 이미 있습니다. 그 산정을 열어 고치세요."));
+    EXPECT_EQ(
+        message(),
+        QStringLiteral("2025년 같은 종류의 연차수당이 이미 있습니다. 그 산정을 열어 고치세요."));
     EXPECT_EQ(ops().leaveAllowanceById(leaving.id)->kind, QStringLiteral("RESIGNATION"));
 }
 
@@ -108,7 +111,8 @@ TEST_F(LeaveAllowanceScreensTest, ConfirmingBooksTheDaysOnceAndPostingNeedsAnUnl
     EXPECT_EQ(prompts->signatureTitles.last(), QStringLiteral("연차수당 확정 전자서명"));
     EXPECT_DOUBLE_EQ(ops().annualLeaveSnapshot(id, 2025).used, 15);
     EXPECT_EQ(detail->actionLabels(), QStringList{QStringLiteral("급여에 넣기")});
-    EXPECT_TRUE(detail->readOnlyText().startsWith(QStringLiteral("확정된 연차수당입니다. 서명자 전자서명 ")));
+    EXPECT_TRUE(detail->readOnlyText().startsWith(
+        QStringLiteral("확정된 연차수당입니다. 서명자 전자서명 ")));
 
     // A second confirmation is refused and leaves no second signature, nor books the days again.
     prompts->signatures.push_back(ScriptedPrompts::drawnSignature());
@@ -121,7 +125,8 @@ TEST_F(LeaveAllowanceScreensTest, ConfirmingBooksTheDaysOnceAndPostingNeedsAnUnl
     hr.reload();
     detail->action(QStringLiteral("급여에 넣기"))->click();
     settle();
-    EXPECT_EQ(message(), QStringLiteral("넣을 수 있는 미확정 급여월이 없습니다. 급여를 먼저 계산하세요."));
+    EXPECT_EQ(message(),
+              QStringLiteral("넣을 수 있는 미확정 급여월이 없습니다. 급여를 먼저 계산하세요."));
     EXPECT_TRUE(prompts->choiceRequests.isEmpty());
 
     payMonth(2025, 4);
@@ -144,10 +149,15 @@ TEST_F(LeaveAllowanceScreensTest, AConfirmationTheStoreRefusesKeepsNoSignatureNo
     auto *detail = push<LeaveAllowanceDetailScreen>(s.id);
     prompts->signatures.push_back(ScriptedPrompts::drawnSignature());
     detail->confirm();
-    EXPECT_EQ(message(), QStringLiteral("남은 연차가 있는데 연차수당이 0원입니다. 임금 계약을 확인하고 다시 계산하세요."));
+    EXPECT_EQ(
+        message(),
+        QStringLiteral(
+            "남은 연차가 있는데 연차수당이 0원입니다. 임금 계약을 확인하고 다시 계산하세요."));
     EXPECT_EQ(signatureCount(QStringLiteral("LEAVE_ALLOWANCE")), 0);
     EXPECT_DOUBLE_EQ(ops().annualLeaveSnapshot(id, 2025).used, 0);
-    EXPECT_EQ(detail->actionLabels(), (QStringList{QStringLiteral("저장·재계산"), QStringLiteral("확정"), QStringLiteral("수정")}));
+    EXPECT_EQ(detail->actionLabels(),
+              (QStringList{QStringLiteral("저장·재계산"), QStringLiteral("확정"),
+                           QStringLiteral("수정")}));
 }
 
 TEST_F(LeaveAllowanceScreensTest, PostingIntoAMonthWithoutThePayrollIsRefused) {
@@ -167,10 +177,12 @@ TEST_F(LeaveAllowanceScreensTest, TheTabTakesTheBalanceByItsCodeWhateverTheTypeI
     ScopedTheme theme(QStringLiteral("velmit"));
     const qint64 id = withLeave(QStringLiteral("E001"), QStringLiteral("김민준"));
     withLeave(QStringLiteral("E002"), QStringLiteral("이서연"), 12);
-    ops().db().exec(QStringLiteral("UPDATE leave_types SET name = ? WHERE code = 'ANNUAL'"), {QStringLiteral("연차휴가")});
+    ops().db().exec(QStringLiteral("UPDATE leave_types SET name = ? WHERE code = 'ANNUAL'"),
+                    {QStringLiteral("연차휴가")});
     const LeaveAllowanceSettlement s = calculated(id);
     hr.confirmLeaveAllowance(s.id);
-    hr.calculateLeaveAllowance(QStringLiteral("2021-12-31"), id, std::nullopt, QStringLiteral("YEAR_END"), std::nullopt);
+    hr.calculateLeaveAllowance(QStringLiteral("2021-12-31"), id, std::nullopt,
+                               QStringLiteral("YEAR_END"), std::nullopt);
     auto *tab = push<LeaveAllowanceTab>();
     // Chosen in the picker, as the operator does.
     auto *picker = tab->findChild<QComboBox *>(QStringLiteral("yearPicker"));
@@ -184,10 +196,14 @@ TEST_F(LeaveAllowanceScreensTest, TheTabTakesTheBalanceByItsCodeWhateverTheTypeI
     EXPECT_EQ(tab->yearChoices(), (QList<int>{2021, current - 1, current}));
     const QStringList rows = subtitles(tab->rows(QStringLiteral("사원")));
     ASSERT_EQ(rows.size(), 2);
-    EXPECT_EQ(rows.at(0), QStringLiteral("본사  ·  부여 15.0일  ·  사용 15.0일  ·  잔여 0.0일  ·  마지막 확정 연말 정산 ") +
-                              won(s.amount));
+    EXPECT_EQ(
+        rows.at(0),
+        QStringLiteral(
+            "본사  ·  부여 15.0일  ·  사용 15.0일  ·  잔여 0.0일  ·  마지막 확정 연말 정산 ") +
+            won(s.amount));
     EXPECT_EQ(rows.at(1), QStringLiteral("본사  ·  부여 12.0일  ·  사용 0.0일  ·  잔여 12.0일"));
-    EXPECT_EQ(titles(tab->rows(QStringLiteral("산정 이력"))), QStringList{QStringLiteral("김민준  ·  연말 정산")});
+    EXPECT_EQ(titles(tab->rows(QStringLiteral("산정 이력"))),
+              QStringList{QStringLiteral("김민준  ·  연말 정산")});
     EXPECT_TRUE(tab->button(QStringLiteral("엑셀"))->isEnabled());
     screenshot(QStringLiteral("settlement-leave-allowance-tab-1280x720.png"));
 

@@ -7,8 +7,9 @@
 
 namespace {
 
-class PayrollHubSettlementTabsTest : public SettlementScreenTest,
-                                     public ::testing::WithParamInterface<std::pair<int, const char *>> {};
+class PayrollHubSettlementTabsTest
+    : public SettlementScreenTest,
+      public ::testing::WithParamInterface<std::pair<int, const char *>> {};
 
 TEST_P(PayrollHubSettlementTabsTest, TheSettlementTabsShowTheirScreens) {
     hr.openNav(QStringLiteral("payroll"), GetParam().first);

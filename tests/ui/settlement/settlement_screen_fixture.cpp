@@ -20,17 +20,22 @@ void SettlementScreenTest::SetUp() {
 
 void SettlementScreenTest::TearDown() { closeStack(); }
 
-qint64 SettlementScreenTest::addEmployee(const QString &number, const QString &name, qint64 baseSalary) {
+qint64 SettlementScreenTest::addEmployee(const QString &number, const QString &name,
+                                         qint64 baseSalary) {
     const qint64 id = insertEmployee(number, name);
-    hr.store().vault().replaceCurrentSalary(testsupport::monthlyTerm(id, QStringLiteral("2024-01-02"), baseSalary));
-    hr.store().vault().upsertPrimaryBank(testsupport::kookminAccount(id, QStringLiteral("110-%1-000").arg(number), name));
+    hr.store().vault().replaceCurrentSalary(
+        testsupport::monthlyTerm(id, QStringLiteral("2024-01-02"), baseSalary));
+    hr.store().vault().upsertPrimaryBank(
+        testsupport::kookminAccount(id, QStringLiteral("110-%1-000").arg(number), name));
     hr.reload();
     return id;
 }
 
 void SettlementScreenTest::resign(qint64 employeeId, const QString &date) {
-    ops().db().exec(QStringLiteral("UPDATE employees SET employment_status = 'RESIGNED', resign_date = ? WHERE id = ?"),
-                    {date, employeeId});
+    ops().db().exec(
+        QStringLiteral(
+            "UPDATE employees SET employment_status = 'RESIGNED', resign_date = ? WHERE id = ?"),
+        {date, employeeId});
     hr.reload();
 }
 
@@ -42,8 +47,10 @@ qint64 SettlementScreenTest::payMonth(int year, int month) {
 }
 
 qint64 SettlementScreenTest::signatureCount(const QString &documentType) {
-    return scalarInt(ops().db(), QStringLiteral("SELECT COUNT(*) FROM electronic_signatures WHERE document_type = ?"),
-                     {documentType});
+    return scalarInt(
+        ops().db(),
+        QStringLiteral("SELECT COUNT(*) FROM electronic_signatures WHERE document_type = ?"),
+        {documentType});
 }
 
 void SettlementScreenTest::screenshot(const QString &name) {

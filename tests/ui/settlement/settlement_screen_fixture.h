@@ -16,14 +16,18 @@
 #include <memory>
 #include <ostream>
 
-inline void PrintTo(const QString &text, std::ostream *out) { *out << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString &text, std::ostream *out) {
+    *out << '"' << text.toStdString() << '"';
+}
 inline void PrintTo(const QStringList &texts, std::ostream *out) {
     *out << '[' << texts.join(QStringLiteral(" | ")).toStdString() << ']';
 }
 
 // The settlement screens over a real record store in a shown 1280 x 720 page stack, every
 // question answered by scripted prompts. Employees are hired 2024-01-02 on 3,000,000 won a month.
-class SettlementScreenTest : public ::testing::Test, protected testsupport::StateHolders, protected ScreenStack {
+class SettlementScreenTest : public ::testing::Test,
+                             protected testsupport::StateHolders,
+                             protected ScreenStack {
 protected:
     SettlementScreenTest();
     void SetUp() override;

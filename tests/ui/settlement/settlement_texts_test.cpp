@@ -16,15 +16,18 @@ void PrintTo(const ChipCase &c, std::ostream *out) { *out << '"' << c.status << 
 class StatusChipCases : public ::testing::TestWithParam<ChipCase> {};
 
 TEST_P(StatusChipCases, OnlyConfirmedReadsLocked) {
-    EXPECT_EQ(SettlementTexts::statusChip(QString::fromLatin1(GetParam().status)), QString::fromUtf8(GetParam().chip));
+    EXPECT_EQ(SettlementTexts::statusChip(QString::fromLatin1(GetParam().status)),
+              QString::fromUtf8(GetParam().chip));
 }
 
 INSTANTIATE_TEST_SUITE_P(Statuses, StatusChipCases,
-                         ::testing::Values(ChipCase{"CONFIRMED", "확정 · 읽기 전용"}, ChipCase{"CALCULATED", "계산됨"},
+                         ::testing::Values(ChipCase{"CONFIRMED", "확정 · 읽기 전용"},
+                                           ChipCase{"CALCULATED", "계산됨"},
                                            ChipCase{"DRAFT", "계산됨"}, ChipCase{"", "계산됨"},
                                            ChipCase{"confirmed", "계산됨"}));
 
-// ---- The severance tile and figure card ----------------------------------------------------------
+// ---- The severance tile and figure card
+// ----------------------------------------------------------
 
 struct SeveranceCase {
     qint64 days;
@@ -57,18 +60,21 @@ TEST_P(SeveranceTileCases, YearsToTwoDecimalsOnTheTileAndFourOnTheCard) {
     r.serviceYears = s.serviceYears;
     r.underOneYear = s.underOneYear;
     const QStringList lines = SettlementTexts::severancePreviewLines(r);
-    EXPECT_TRUE(lines.contains(QString::fromUtf8(GetParam().cardService))) << lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(lines.contains(QString::fromUtf8(GetParam().cardService)))
+        << lines.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(lines.first().startsWith(QStringLiteral("근속 1년 미만입니다.")), s.underOneYear);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Service, SeveranceTileCases,
-    ::testing::Values(SeveranceCase{400, 1.0959, false, "2025-02-05  ·  근속 400일 (1.10년)  ·  3,456,789원",
-                                    "근속 2024-01-02 ~ 2025-02-05  ·  400일 (1.0959년)"},
-                      SeveranceCase{200, 0.54795, true, "2025-02-05  ·  근속 200일 (0.55년)  ·  3,456,789원  ·  1년 미만",
-                                    "근속 2024-01-02 ~ 2025-02-05  ·  200일 (0.5480년)"},
-                      SeveranceCase{365, 1.0, false, "2025-02-05  ·  근속 365일 (1.00년)  ·  3,456,789원",
-                                    "근속 2024-01-02 ~ 2025-02-05  ·  365일 (1.0000년)"}));
+    ::testing::Values(
+        SeveranceCase{400, 1.0959, false, "2025-02-05  ·  근속 400일 (1.10년)  ·  3,456,789원",
+                      "근속 2024-01-02 ~ 2025-02-05  ·  400일 (1.0959년)"},
+        SeveranceCase{200, 0.54795, true,
+                      "2025-02-05  ·  근속 200일 (0.55년)  ·  3,456,789원  ·  1년 미만",
+                      "근속 2024-01-02 ~ 2025-02-05  ·  200일 (0.5480년)"},
+        SeveranceCase{365, 1.0, false, "2025-02-05  ·  근속 365일 (1.00년)  ·  3,456,789원",
+                      "근속 2024-01-02 ~ 2025-02-05  ·  365일 (1.0000년)"}));
 
 TEST(SeveranceFigureCard, MonthsSayWhereTheirWageCameFromAndAManualTotalSaysSo) {
     SeveranceCalcResult r;
@@ -95,19 +101,24 @@ TEST(LeaveAllowanceTexts, DayCountsKeepOneDecimalAndTheManualMark) {
     s.remainingDays = 15;
     s.amount = 1'500'000;
     EXPECT_EQ(SettlementTexts::leaveTileTitle(s), QStringLiteral("이서연  ·  퇴직 정산"));
-    EXPECT_EQ(SettlementTexts::leaveTileSubtitle(s), QStringLiteral("2025-06-30  ·  잔여 15.0일  ·  1,500,000원"));
+    EXPECT_EQ(SettlementTexts::leaveTileSubtitle(s),
+              QStringLiteral("2025-06-30  ·  잔여 15.0일  ·  1,500,000원"));
     s.remainingDays = 2.5;
-    EXPECT_EQ(SettlementTexts::leaveTileSubtitle(s), QStringLiteral("2025-06-30  ·  잔여 2.5일  ·  1,500,000원"));
+    EXPECT_EQ(SettlementTexts::leaveTileSubtitle(s),
+              QStringLiteral("2025-06-30  ·  잔여 2.5일  ·  1,500,000원"));
     s.kind = QStringLiteral("OTHER");
     EXPECT_EQ(SettlementTexts::leaveTileTitle(s), QStringLiteral("이서연  ·  OTHER"));
 
     const LeaveAllowanceCalcResult r{15, 3.5, 11.5, true, 100'000, 1'150'000};
     EXPECT_EQ(SettlementTexts::leavePreviewLines(r),
-              (QStringList{QStringLiteral("부여 15.0일  ·  사용 3.5일"), QStringLiteral("잔여 11.5일  (수동)"),
-                           QStringLiteral("통상임금 일액 100,000원"), QStringLiteral("연차수당 1,150,000원")}));
+              (QStringList{QStringLiteral("부여 15.0일  ·  사용 3.5일"),
+                           QStringLiteral("잔여 11.5일  (수동)"),
+                           QStringLiteral("통상임금 일액 100,000원"),
+                           QStringLiteral("연차수당 1,150,000원")}));
 }
 
-// ---- The year-end tile ----------------------------------------------------------------------------
+// ---- The year-end tile
+// ----------------------------------------------------------------------------
 
 struct DifferenceCase {
     qint64 diff;
@@ -119,12 +130,15 @@ void PrintTo(const DifferenceCase &c, std::ostream *out) { *out << c.diff; }
 class YearEndDifferenceCases : public ::testing::TestWithParam<DifferenceCase> {};
 
 TEST_P(YearEndDifferenceCases, RefundAdditionalOrNothing) {
-    EXPECT_EQ(SettlementTexts::yearEndDifference(GetParam().diff), QString::fromUtf8(GetParam().text));
+    EXPECT_EQ(SettlementTexts::yearEndDifference(GetParam().diff),
+              QString::fromUtf8(GetParam().text));
 }
 
 INSTANTIATE_TEST_SUITE_P(Differences, YearEndDifferenceCases,
-                         ::testing::Values(DifferenceCase{-120'000, "환급 120,000원"}, DifferenceCase{0, "차감 없음"},
-                                           DifferenceCase{50'000, "추가납부 50,000원"}, DifferenceCase{-1, "환급 1원"}));
+                         ::testing::Values(DifferenceCase{-120'000, "환급 120,000원"},
+                                           DifferenceCase{0, "차감 없음"},
+                                           DifferenceCase{50'000, "추가납부 50,000원"},
+                                           DifferenceCase{-1, "환급 1원"}));
 
 TEST(YearEndTile, TotalPayAddsOtherIncomeLessTheMealAllowanceAndFlagsDraftPayrolls) {
     YearEndSettlement s;
@@ -139,11 +153,13 @@ TEST(YearEndTile, TotalPayAddsOtherIncomeLessTheMealAllowanceAndFlagsDraftPayrol
     s.tax.determinedTax = 780'000;
     s.tax.incomeTaxDiff = -120'000;
     EXPECT_EQ(SettlementTexts::yearEndTileTitle(s), QStringLiteral("박지훈  ·  E003"));
-    EXPECT_EQ(SettlementTexts::yearEndTileLines(s),
-              (QStringList{QStringLiteral("경영지원  ·  급여 12개월  ·  총급여 38,600,000원"),
-                           QStringLiteral("기납부 900,000원  ·  결정 780,000원  ·  환급 120,000원")}));
+    EXPECT_EQ(
+        SettlementTexts::yearEndTileLines(s),
+        (QStringList{QStringLiteral("경영지원  ·  급여 12개월  ·  총급여 38,600,000원"),
+                     QStringLiteral("기납부 900,000원  ·  결정 780,000원  ·  환급 120,000원")}));
     s.payroll.usedDraftPayrolls = true;
-    EXPECT_TRUE(SettlementTexts::yearEndTileLines(s).last().endsWith(QStringLiteral("  ·  미확정 급여 포함")));
+    EXPECT_TRUE(SettlementTexts::yearEndTileLines(s).last().endsWith(
+        QStringLiteral("  ·  미확정 급여 포함")));
 }
 
 }  // namespace

@@ -77,14 +77,17 @@ TEST_F(SeveranceScreensTest, ManualTotalWithCommasDrivesThePreviewAndTheSave) {
     EXPECT_EQ(detail->settlement()->wage3mTotal, 9'000'000);
     EXPECT_TRUE(detail->settlement()->wage3mManual);
     EXPECT_EQ(detail->settlement()->asOfDate, QStringLiteral("2025-03-31"));
-    EXPECT_EQ(detail->actionLabels(), (QStringList{QStringLiteral("저장·재계산"), QStringLiteral("확정"), QStringLiteral("수정")}));
+    EXPECT_EQ(detail->actionLabels(),
+              (QStringList{QStringLiteral("저장·재계산"), QStringLiteral("확정"),
+                           QStringLiteral("수정")}));
     EXPECT_EQ(detail->title(), QStringLiteral("김민준  ·  퇴직 정산"));
 }
 
 TEST_F(SeveranceScreensTest, EditingStartsFromTheStoredValuesAndUpdatesTheSameSettlement) {
     const qint64 id = addEmployee(QStringLiteral("E001"), QStringLiteral("김민준"));
-    const SeveranceSettlement s = hr.calculateSeverance(QStringLiteral("2025-01-31"), id, std::nullopt,
-                                                        QStringLiteral("INTERIM"), QStringLiteral("주택 구입"), 7'500'000);
+    const SeveranceSettlement s =
+        hr.calculateSeverance(QStringLiteral("2025-01-31"), id, std::nullopt,
+                              QStringLiteral("INTERIM"), QStringLiteral("주택 구입"), 7'500'000);
     auto *detail = push<SeveranceDetailScreen>(s.id);
     detail->action(QStringLiteral("수정"))->click();
     settle();
@@ -127,8 +130,8 @@ TEST_F(SeveranceScreensTest, AnInterimReasonIsKeptAfterSwitchingBackToFinal) {
 
 TEST_F(SeveranceScreensTest, RecalculatingWithTheFieldUntouchedKeepsTheTotalAutomatic) {
     const qint64 id = addEmployee(QStringLiteral("E001"), QStringLiteral("김민준"));
-    const SeveranceSettlement first = hr.calculateSeverance(QStringLiteral("2025-03-31"), id, std::nullopt,
-                                                            QStringLiteral("FINAL"), std::nullopt);
+    const SeveranceSettlement first = hr.calculateSeverance(
+        QStringLiteral("2025-03-31"), id, std::nullopt, QStringLiteral("FINAL"), std::nullopt);
     auto *detail = push<SeveranceDetailScreen>(first.id);
     EXPECT_EQ(detail->wage3mField()->text(), QString::number(first.wage3mTotal));
     detail->recalculate();
@@ -151,8 +154,8 @@ TEST_F(SeveranceScreensTest, ConfirmingWithASignatureLeavesAReadOnlyCardWithoutA
     ScopedTheme theme(QStringLiteral("velmit"));
     const qint64 id = addEmployee(QStringLiteral("E001"), QStringLiteral("김민준"));
     hr.grantAnnualLeave(id, 2025, 15);
-    const SeveranceSettlement s = hr.calculateSeverance(QStringLiteral("2025-03-31"), id, std::nullopt,
-                                                        QStringLiteral("FINAL"), std::nullopt);
+    const SeveranceSettlement s = hr.calculateSeverance(
+        QStringLiteral("2025-03-31"), id, std::nullopt, QStringLiteral("FINAL"), std::nullopt);
     auto *detail = push<SeveranceDetailScreen>(s.id);
 
     // A cancelled pad confirms nothing.
@@ -167,7 +170,8 @@ TEST_F(SeveranceScreensTest, ConfirmingWithASignatureLeavesAReadOnlyCardWithoutA
     EXPECT_EQ(prompts->signatureTitles.last(), QStringLiteral("퇴직금 확정 전자서명"));
     EXPECT_EQ(ops().severanceById(s.id)->status, QStringLiteral("CONFIRMED"));
     EXPECT_TRUE(detail->actionLabels().isEmpty());
-    EXPECT_TRUE(detail->readOnlyText().startsWith(QStringLiteral("확정된 퇴직금입니다. 서명자 전자서명 ")));
+    EXPECT_TRUE(
+        detail->readOnlyText().startsWith(QStringLiteral("확정된 퇴직금입니다. 서명자 전자서명 ")));
     EXPECT_TRUE(detail->wage3mField()->parentWidget()->parentWidget()->isHidden());
     EXPECT_FALSE(detail->monthLines().isEmpty());
     // The leave balance is still open: the way on to the allowance stays.
@@ -184,8 +188,8 @@ TEST_F(SeveranceScreensTest, ConfirmingWithASignatureLeavesAReadOnlyCardWithoutA
 
 TEST_F(SeveranceScreensTest, ARefusedConfirmationStoresNoSignature) {
     const qint64 id = addEmployee(QStringLiteral("E001"), QStringLiteral("김민준"));
-    const SeveranceSettlement s = hr.calculateSeverance(QStringLiteral("2025-03-31"), id, std::nullopt,
-                                                        QStringLiteral("FINAL"), std::nullopt);
+    const SeveranceSettlement s = hr.calculateSeverance(
+        QStringLiteral("2025-03-31"), id, std::nullopt, QStringLiteral("FINAL"), std::nullopt);
     auto *detail = push<SeveranceDetailScreen>(s.id);
     // Confirmed elsewhere while this screen still offers the button.
     hr.store().confirmSeverance(s.id);
@@ -198,15 +202,16 @@ TEST_F(SeveranceScreensTest, ARefusedConfirmationStoresNoSignature) {
 
 TEST_F(SeveranceScreensTest, TheLeaveLinkFollowsTheAllowancesOfTheAsOfYear) {
     const qint64 id = addEmployee(QStringLiteral("E001"), QStringLiteral("김민준"));
-    const SeveranceSettlement s = hr.calculateSeverance(QStringLiteral("2025-03-31"), id, std::nullopt,
-                                                        QStringLiteral("FINAL"), std::nullopt);
+    const SeveranceSettlement s = hr.calculateSeverance(
+        QStringLiteral("2025-03-31"), id, std::nullopt, QStringLiteral("FINAL"), std::nullopt);
     auto *detail = push<SeveranceDetailScreen>(s.id);
     EXPECT_FALSE(detail->leaveLinkShown());  // nothing granted
     hr.grantAnnualLeave(id, 2025, 15);
     settle();
     EXPECT_TRUE(detail->leaveLinkShown());
-    const LeaveAllowanceSettlement allowance = hr.calculateLeaveAllowance(
-        QStringLiteral("2025-03-31"), id, std::nullopt, QStringLiteral("RESIGNATION"), std::nullopt);
+    const LeaveAllowanceSettlement allowance =
+        hr.calculateLeaveAllowance(QStringLiteral("2025-03-31"), id, std::nullopt,
+                                   QStringLiteral("RESIGNATION"), std::nullopt);
     EXPECT_TRUE(detail->leaveLinkShown());
     hr.confirmLeaveAllowance(allowance.id);
     EXPECT_FALSE(detail->leaveLinkShown());
@@ -216,10 +221,12 @@ TEST_F(SeveranceScreensTest, TheTabListsTheHistoryAndTheLastConfirmedSettlement)
     ScopedTheme theme(QStringLiteral("velmit"));
     const qint64 id = addEmployee(QStringLiteral("E001"), QStringLiteral("김민준"));
     addEmployee(QStringLiteral("E002"), QStringLiteral("이서연"));
-    const SeveranceSettlement interim = hr.calculateSeverance(QStringLiteral("2025-01-31"), id, std::nullopt,
-                                                              QStringLiteral("INTERIM"), QStringLiteral("주택 구입"));
+    const SeveranceSettlement interim =
+        hr.calculateSeverance(QStringLiteral("2025-01-31"), id, std::nullopt,
+                              QStringLiteral("INTERIM"), QStringLiteral("주택 구입"));
     hr.confirmSeverance(interim.id);
-    hr.calculateSeverance(QStringLiteral("2025-03-31"), id, std::nullopt, QStringLiteral("FINAL"), std::nullopt);
+    hr.calculateSeverance(QStringLiteral("2025-03-31"), id, std::nullopt, QStringLiteral("FINAL"),
+                          std::nullopt);
     auto *tab = push<SeveranceTab>();
     const QList<ListRow> history = tab->rows(QStringLiteral("산정 이력"));
     ASSERT_EQ(history.size(), 2);
@@ -227,7 +234,8 @@ TEST_F(SeveranceScreensTest, TheTabListsTheHistoryAndTheLastConfirmedSettlement)
     EXPECT_EQ(history.at(0).trailing, QStringLiteral("계산됨"));
     EXPECT_EQ(history.at(1).trailing, QStringLiteral("확정 · 읽기 전용"));
     const QString kim = tab->rows(QStringLiteral("사원")).at(0).subtitle;
-    EXPECT_TRUE(kim.contains(QStringLiteral("마지막 확정 중간정산 ") + won(interim.amount) + QStringLiteral(" (2025-01-31)")))
+    EXPECT_TRUE(kim.contains(QStringLiteral("마지막 확정 중간정산 ") + won(interim.amount) +
+                             QStringLiteral(" (2025-01-31)")))
         << kim.toStdString();
     screenshot(QStringLiteral("settlement-severance-tab-1280x720.png"));
 
@@ -239,7 +247,8 @@ TEST_F(SeveranceScreensTest, TheTabListsTheHistoryAndTheLastConfirmedSettlement)
 
 TEST_F(SeveranceScreensTest, ACancelledWorkbookSaveSaysNothingAndAChosenPathGetsTheWorkbook) {
     const qint64 id = addEmployee(QStringLiteral("E001"), QStringLiteral("김민준"));
-    hr.calculateSeverance(QStringLiteral("2025-03-31"), id, std::nullopt, QStringLiteral("FINAL"), std::nullopt);
+    hr.calculateSeverance(QStringLiteral("2025-03-31"), id, std::nullopt, QStringLiteral("FINAL"),
+                          std::nullopt);
     auto *tab = push<SeveranceTab>();
     ASSERT_TRUE(tab->button(QStringLiteral("엑셀"))->isEnabled());
     tab->button(QStringLiteral("엑셀"))->click();
@@ -249,7 +258,8 @@ TEST_F(SeveranceScreensTest, ACancelledWorkbookSaveSaysNothingAndAChosenPathGets
     EXPECT_TRUE(message().isEmpty());
 
     // Saved where the operator chose, with the settlement's row in it.
-    const QString path = QDir(testsupport::outputDir()).filePath(QStringLiteral("settlement-severance.xlsx"));
+    const QString path =
+        QDir(testsupport::outputDir()).filePath(QStringLiteral("settlement-severance.xlsx"));
     QFile::remove(path);
     prompts->files.saveAnswers.push_back(path);
     tab->button(QStringLiteral("엑셀"))->click();

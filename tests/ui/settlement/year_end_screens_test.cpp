@@ -24,7 +24,9 @@ protected:
         hr.refreshYearEnd(2025);
         return ops().yearEndSettlements(2025).front().id;
     }
-    QString outputPath(const QString &name) { return QDir(testsupport::outputDir()).filePath(name); }
+    QString outputPath(const QString &name) {
+        return QDir(testsupport::outputDir()).filePath(name);
+    }
 };
 
 TEST_F(YearEndScreensTest, TheTabStartsOnThePayMonthsYearAndLoadsFromThePayrolls) {
@@ -72,12 +74,14 @@ TEST_F(YearEndScreensTest, TheSummaryAddsRefundsAndAdditionalPaymentsApart) {
     const qint64 diffs[] = {-120'000, 0, 50'000};
     int i = 0;
     for (qint64 employee : {a, b, c}) {
-        ops().db().exec(QStringLiteral("UPDATE year_end_settlements SET income_tax_diff = ? WHERE employee_id = ? AND year = 2025"),
+        ops().db().exec(QStringLiteral("UPDATE year_end_settlements SET income_tax_diff = ? WHERE "
+                                       "employee_id = ? AND year = 2025"),
                         {diffs[i++], employee});
     }
     auto *tab = push<YearEndTab>();
-    EXPECT_EQ(tab->summary(), (QStringList{QStringLiteral("대상 3명"), QStringLiteral("환급 합계 120,000원"),
-                                           QStringLiteral("추가납부 합계 50,000원")}));
+    EXPECT_EQ(tab->summary(),
+              (QStringList{QStringLiteral("대상 3명"), QStringLiteral("환급 합계 120,000원"),
+                           QStringLiteral("추가납부 합계 50,000원")}));
 }
 
 TEST_F(YearEndScreensTest, InputsRefuseANegativeAmountAndReadGroupedDigits) {
@@ -112,7 +116,8 @@ TEST_F(YearEndScreensTest, AConfirmedSettlementIsReadOnlyWithItsSignature) {
     auto *detail = push<YearEndDetailScreen>(id);
     detail->confirm();  // cancelled pad
     EXPECT_EQ(ops().yearEndById(id)->status, QStringLiteral("CALCULATED"));
-    EXPECT_EQ(detail->actionLabels(), (QStringList{QStringLiteral("저장·재계산"), QStringLiteral("확정")}));
+    EXPECT_EQ(detail->actionLabels(),
+              (QStringList{QStringLiteral("저장·재계산"), QStringLiteral("확정")}));
 
     prompts->signatures.push_back(ScriptedPrompts::drawnSignature());
     detail->action(QStringLiteral("확정"))->click();
@@ -120,7 +125,8 @@ TEST_F(YearEndScreensTest, AConfirmedSettlementIsReadOnlyWithItsSignature) {
     EXPECT_EQ(prompts->signatureTitles.last(), QStringLiteral("연말정산 확정 전자서명"));
     EXPECT_EQ(ops().yearEndById(id)->status, QStringLiteral("CONFIRMED"));
     EXPECT_TRUE(detail->actionLabels().isEmpty());
-    EXPECT_TRUE(detail->readOnlyText().startsWith(QStringLiteral("확정된 연말정산입니다. 서명자 전자서명 ")));
+    EXPECT_TRUE(detail->readOnlyText().startsWith(
+        QStringLiteral("확정된 연말정산입니다. 서명자 전자서명 ")));
     EXPECT_FALSE(detail->field(QStringLiteral("의료비"))->isEnabled());
     EXPECT_FALSE(detail->field(QStringLiteral("연금저축 납입액"))->isEnabled());
     screenshot(QStringLiteral("settlement-year-end-confirmed-1280x720.png"));
@@ -139,7 +145,8 @@ TEST_F(YearEndScreensTest, TheYearlyReceiptsNeedAConfirmedMonth) {
     QFile::remove(path);
     prompts->files.saveAnswers.push_back(path);
     tab->exportWithholding();
-    EXPECT_EQ(prompts->files.saveRequests.back().suggestedName, QStringLiteral("원천징수간이_2025년.pdf"));
+    EXPECT_EQ(prompts->files.saveRequests.back().suggestedName,
+              QStringLiteral("원천징수간이_2025년.pdf"));
     EXPECT_EQ(message(), QStringLiteral("저장에 실패했습니다. (출력할 원천징수 내역이 없습니다.)"));
     EXPECT_FALSE(QFile::exists(path));
 

@@ -60,7 +60,9 @@ TEST_F(AppStartTest, AFirstStartShowsLoadingThenTheShellWithTheThemeDialogUnderT
         // The theme dialog opened first and stays open under the prompt.
         AppearanceSettingsDialog *theme = nullptr;
         for (QWidget *top : QApplication::topLevelWidgets()) {
-            if (auto *dialog = qobject_cast<AppearanceSettingsDialog *>(top); dialog && dialog->isVisible()) theme = dialog;
+            if (auto *dialog = qobject_cast<AppearanceSettingsDialog *>(top);
+                dialog && dialog->isVisible())
+                theme = dialog;
         }
         actorOnTop = theme != nullptr && theme->initialThemeSelection() && actor->required() &&
                      QApplication::activeModalWidget() == actor;
@@ -74,7 +76,8 @@ TEST_F(AppStartTest, AFirstStartShowsLoadingThenTheShellWithTheThemeDialogUnderT
         actor->okButton()->click();
     });
     app->show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return themeClosed && !QApplication::activeModalWidget(); }, 20000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return themeClosed && !QApplication::activeModalWidget(); }, 20000));
 
     EXPECT_TRUE(app->started());
     EXPECT_TRUE(actorOnTop);
@@ -105,7 +108,8 @@ TEST_F(AppStartTest, AFirstStartShowsLoadingThenTheShellWithTheThemeDialogUnderT
 
 TEST_F(AppStartTest, TheSavedLookIsOnBeforeTheLoadingPageIsPainted) {
     {
-        AppearanceController saved(AppearanceConfigService(QDir(dataDir).filePath(QStringLiteral("app_settings.json"))));
+        AppearanceController saved(
+            AppearanceConfigService(QDir(dataDir).filePath(QStringLiteral("app_settings.json"))));
         saved.load();
         saved.updateThemeId(QStringLiteral("white"));
     }
@@ -117,7 +121,8 @@ TEST_F(AppStartTest, TheSavedLookIsOnBeforeTheLoadingPageIsPainted) {
     EXPECT_EQ(AppColors::current().id, "white");
     const QImage first = app->grab().toImage();
     EXPECT_GT(first.pixelColor(first.width() / 2, 8).lightness(), 200);
-    EXPECT_TRUE(first.save(QDir(testsupport::outputDir()).filePath(QStringLiteral("start-loading-white-1280x720.png"))));
+    EXPECT_TRUE(first.save(QDir(testsupport::outputDir())
+                               .filePath(QStringLiteral("start-loading-white-1280x720.png"))));
 }
 
 TEST_F(AppStartTest, AnUnreadableDatabaseShowsOnlyTheErrorPage) {

@@ -24,7 +24,9 @@ QStringList titles(const std::vector<SearchHit> &hits) {
 
 class GlobalSearchTest : public ::testing::Test {
 protected:
-    std::vector<SearchHit> find(const QString &query) { return GlobalSearch::hits(holders.context(), query); }
+    std::vector<SearchHit> find(const QString &query) {
+        return GlobalSearch::hits(holders.context(), query);
+    }
 
     OpenHolders holders;
 };
@@ -125,8 +127,9 @@ TEST_F(GlobalSearchTest, AHitWhoseScreenWasLockedSinceItWasListedAsksFirst) {
 }
 
 TEST_F(GlobalSearchTest, EmployeesAndPayMonthsCarryTheirDetailsAndPages) {
-    const qint64 id = holders.addEmployee(QStringLiteral("홍길동"), QStringLiteral("E001"), QStringLiteral("RESIGNED"),
-                                          QStringLiteral("Hong Gildong"));
+    const qint64 id =
+        holders.addEmployee(QStringLiteral("홍길동"), QStringLiteral("E001"),
+                            QStringLiteral("RESIGNED"), QStringLiteral("Hong Gildong"));
     holders.addPayMonth(2026, 3, QStringLiteral("CALCULATED"));
     holders.hr.reload();
 
@@ -215,7 +218,8 @@ TEST_F(GlobalSearchTest, EveryKeystrokeFillsTheShownList) {
         EXPECT_EQ(list->model()->index(0, 0).data().toString(), dialog.hits().front().title);
         EXPECT_EQ(list->currentIndex().row(), 0);
         if (QString::fromUtf8(typed) == QStringLiteral("급여")) {
-            EXPECT_TRUE(dialog.grab().save(QDir(testsupport::outputDir()).filePath(QStringLiteral("global-search.png"))));
+            EXPECT_TRUE(dialog.grab().save(
+                QDir(testsupport::outputDir()).filePath(QStringLiteral("global-search.png"))));
         }
     }
 }
@@ -243,7 +247,8 @@ TEST_F(GlobalSearchTest, ChoosingAScreenAsksTheShellForItsTab) {
     EXPECT_EQ(holders.hr.pendingNav(), QStringLiteral("work"));
     EXPECT_EQ(holders.hr.workTab(), 1);
 
-    whenModalOf<GlobalSearchDialog>([](GlobalSearchDialog *dialog) { QTest::keyClick(dialog->field(), Qt::Key_Escape); });
+    whenModalOf<GlobalSearchDialog>(
+        [](GlobalSearchDialog *dialog) { QTest::keyClick(dialog->field(), Qt::Key_Escape); });
     const int serial = holders.hr.navSerial();
     showGlobalSearch(&window, holders.context());
     EXPECT_EQ(holders.hr.navSerial(), serial);

@@ -55,10 +55,13 @@ protected:
     }
     QStringList railLabels() {
         QStringList out;
-        for (const RailModel::Entry &entry : shell_->rail()->model().entries) out.append(entry.section.label);
+        for (const RailModel::Entry &entry : shell_->rail()->model().entries)
+            out.append(entry.section.label);
         return out;
     }
-    QWidget *railEntry(const QString &id) { return shell_->rail()->findChild<QWidget *>(QStringLiteral("railEntry_") + id); }
+    QWidget *railEntry(const QString &id) {
+        return shell_->rail()->findChild<QWidget *>(QStringLiteral("railEntry_") + id);
+    }
     nlohmann::json settingsFile() { return testsupport::jsonFile(holders.settingsFile()); }
 
     AppLookGuard look;
@@ -88,7 +91,8 @@ TEST_F(HomeShellTest, NavigationRequestsSwitchAfterTheNextFrame) {
     ASSERT_NE(hub, nullptr);
     EXPECT_EQ(hub->currentTab(), 3);
     // Only the work tabs whose screens exist are on the bar.
-    EXPECT_EQ(hub->tabTitles(), QStringList({"출퇴근", "근태", "휴가", "휴가 허락", "근로계약", "평가", "증명서", "결재", "내 문서"}));
+    EXPECT_EQ(hub->tabTitles(), QStringList({"출퇴근", "근태", "휴가", "휴가 허락", "근로계약",
+                                             "평가", "증명서", "결재", "내 문서"}));
 
     // A later request for another tab of the shown section moves the hub, not the shell.
     holders.hr.openNav(QStringLiteral("work"), 2);
@@ -132,8 +136,9 @@ TEST_F(HomeShellTest, HidingAuditWhileTheLastSectionShowsFallsBackToTheFirst) {
 TEST_F(HomeShellTest, ALockedSectionOpensInPlaceAfterTheRightPassword) {
     holders.hr.enableAccessLock(QStringLiteral("admin1234"));
     HomeShell &s = shell();
-    LockedCapabilityPage::setPasswordPrompt(
-        [](QWidget *, const QString &, const QString &) { return std::optional<QString>(QStringLiteral("admin1234")); });
+    LockedCapabilityPage::setPasswordPrompt([](QWidget *, const QString &, const QString &) {
+        return std::optional<QString>(QStringLiteral("admin1234"));
+    });
     holders.hr.openNav(QStringLiteral("payroll"), 2);
     settle();
     auto *locked = qobject_cast<LockedCapabilityPage *>(s.currentPage());
@@ -162,8 +167,9 @@ TEST_F(HomeShellTest, TheLeaveApprovalTabStaysLockedInsideAnOpenWorkSection) {
     ASSERT_NE(locked, nullptr);
     EXPECT_EQ(locked->capability(), "leave_approve");
 
-    LockedCapabilityPage::setPasswordPrompt(
-        [](QWidget *, const QString &, const QString &) { return std::optional<QString>(QStringLiteral("admin1234")); });
+    LockedCapabilityPage::setPasswordPrompt([](QWidget *, const QString &, const QString &) {
+        return std::optional<QString>(QStringLiteral("admin1234"));
+    });
     locked->unlockButton()->click();
     settle();
     EXPECT_EQ(qobject_cast<HubPlaceholderPage *>(s.currentPage()), hub);
@@ -289,7 +295,8 @@ TEST_F(HomeShellWithoutActorTest, AsksForTheActorOnceWhenNoneIsStored) {
         dialog->okButton()->click();
     });
     HomeShell &s = shell();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return prompts == 1 && !QApplication::activeModalWidget(); }));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return prompts == 1 && !QApplication::activeModalWidget(); }));
     settle();
     EXPECT_EQ(s.rail()->actorLabel()->text(), QStringLiteral("작업자: 김철수"));
 }
@@ -308,7 +315,8 @@ TEST_F(HomeShellTest, APageWhoseConstructorThrowsLeavesTheShellOnALivePage) {
     // the deferred deletions running in between: a page pointer left on a deleted page would be
     // used by the next switch.
     for (const char *id : {"settings", "employees", "settings", "work", "settings", "dashboard"}) {
-        QWidget *entry = s.rail()->findChild<QWidget *>(QStringLiteral("railEntry_") + QString::fromLatin1(id));
+        QWidget *entry =
+            s.rail()->findChild<QWidget *>(QStringLiteral("railEntry_") + QString::fromLatin1(id));
         ASSERT_NE(entry, nullptr) << id;
         QTest::mouseClick(entry, Qt::LeftButton);
         settle();
@@ -335,9 +343,11 @@ TEST_F(HomeShellTest, ASettingsPanelWhoseTableIsGoneSaysSoAndTheScreenStillOpens
         settle();
         auto *screen = qobject_cast<SettingsScreen *>(s.currentPage());
         ASSERT_NE(screen, nullptr);
-        EXPECT_NE(screen->accessLockPanel()->findChild<QWidget *>(QStringLiteral("panelFailure")), nullptr);
+        EXPECT_NE(screen->accessLockPanel()->findChild<QWidget *>(QStringLiteral("panelFailure")),
+                  nullptr);
         // The panels beside it are whole.
-        EXPECT_EQ(screen->featurePanel()->findChild<QWidget *>(QStringLiteral("panelFailure")), nullptr);
+        EXPECT_EQ(screen->featurePanel()->findChild<QWidget *>(QStringLiteral("panelFailure")),
+                  nullptr);
         s.selectSection(*ShellSections::indexOf(s.visibleSections(), QStringLiteral("dashboard")));
         settle();
         EXPECT_EQ(s.currentSectionId(), "dashboard");

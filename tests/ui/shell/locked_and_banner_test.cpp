@@ -22,10 +22,11 @@ protected:
         holders.hr.enableAccessLock(QStringLiteral("admin1234"));
         window.resize(900, 700);
         window.show();
-        LockedCapabilityPage::setPasswordPrompt([this](QWidget *, const QString &title, const QString &message) {
-            asked.append(title + QLatin1Char('|') + message);
-            return answer;
-        });
+        LockedCapabilityPage::setPasswordPrompt(
+            [this](QWidget *, const QString &title, const QString &message) {
+                asked.append(title + QLatin1Char('|') + message);
+                return answer;
+            });
     }
     ~LockedPageTest() override { LockedCapabilityPage::setPasswordPrompt({}); }
 
@@ -37,7 +38,8 @@ protected:
 
 TEST_F(LockedPageTest, AWrongPasswordKeepsThePageAndSaysSo) {
     ASSERT_FALSE(holders.hr.isCapabilityOpen(QStringLiteral("payroll")));
-    auto *page = new LockedCapabilityPage(holders.hr, QStringLiteral("payroll"), QStringLiteral("급여"), &window);
+    auto *page = new LockedCapabilityPage(holders.hr, QStringLiteral("payroll"),
+                                          QStringLiteral("급여"), &window);
     page->show();
     bool titled = false;
     for (QLabel *label : page->findChildren<QLabel *>()) {
@@ -60,7 +62,8 @@ TEST_F(LockedPageTest, AWrongPasswordKeepsThePageAndSaysSo) {
 }
 
 TEST_F(LockedPageTest, TheAdministratorPasswordOpensTheCapabilityForThisRun) {
-    auto *page = new LockedCapabilityPage(holders.hr, QStringLiteral("master"), QStringLiteral("기준"), &window);
+    auto *page = new LockedCapabilityPage(holders.hr, QStringLiteral("master"),
+                                          QStringLiteral("기준"), &window);
     int notified = 0;
     QObject::connect(&holders.hr, &HrController::changed, [&notified] { ++notified; });
     answer = QStringLiteral("admin1234");
@@ -92,7 +95,8 @@ TEST_F(BackupBannerTest, ShowsOnlyWhileABackupIsDue) {
 
     backedUp(QDateTime::currentDateTime().addDays(-10));
     EXPECT_TRUE(banner->isVisible());
-    EXPECT_EQ(banner->message(), QStringLiteral("마지막 백업이 10일 전입니다. 7일마다 백업하세요."));
+    EXPECT_EQ(banner->message(),
+              QStringLiteral("마지막 백업이 10일 전입니다. 7일마다 백업하세요."));
 
     banner->settingsButton()->click();
     EXPECT_EQ(holders.hr.pendingNav(), QStringLiteral("settings"));
@@ -109,7 +113,8 @@ TEST_F(BackupBannerTest, TakesTheColoursOfANewTheme) {
     }
     ASSERT_NE(title, nullptr);
     const QColor darkText = AppColors::current().text;
-    ThemeApplier::apply(AppTheme::buildTheme(AppTheme::presetById(QStringLiteral("mint")), std::nullopt));
+    ThemeApplier::apply(
+        AppTheme::buildTheme(AppTheme::presetById(QStringLiteral("mint")), std::nullopt));
     QCoreApplication::processEvents();
     ASSERT_NE(AppColors::current().text, darkText);
     EXPECT_EQ(title->palette().color(QPalette::WindowText), AppColors::current().text);

@@ -12,8 +12,10 @@ namespace {
 
 TEST(PayrollStatistics, ButtonsBesideThePayrollTabsOnlyWhileTheFeatureIsOn) {
     OpenHolders holders;
-    std::unique_ptr<QWidget> payroll(createSectionPage(holders.context(), QStringLiteral("payroll")));
-    std::unique_ptr<QWidget> employees(createSectionPage(holders.context(), QStringLiteral("employees")));
+    std::unique_ptr<QWidget> payroll(
+        createSectionPage(holders.context(), QStringLiteral("payroll")));
+    std::unique_ptr<QWidget> employees(
+        createSectionPage(holders.context(), QStringLiteral("employees")));
     ASSERT_NE(qobject_cast<HubPlaceholderPage *>(payroll.get()), nullptr);
     auto *buttons = payroll->findChild<HrStatisticsButton *>();
     ASSERT_NE(buttons, nullptr);

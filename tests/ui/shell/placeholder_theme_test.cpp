@@ -22,7 +22,8 @@ TEST(PlaceholderPageTest, KeepsItsNoticeAndBackButtonThroughAThemeSwitch) {
     auto *notice = page.findChild<EmptyState *>();
     ASSERT_NE(notice, nullptr);
 
-    ThemeApplier::apply(AppTheme::buildTheme(AppTheme::presetById(QStringLiteral("black")), std::nullopt));
+    ThemeApplier::apply(
+        AppTheme::buildTheme(AppTheme::presetById(QStringLiteral("black")), std::nullopt));
     QApplication::processEvents();
     const AppColors &colors = AppColors::current();
     ASSERT_EQ(colors.id, QStringLiteral("black"));
@@ -38,7 +39,8 @@ TEST(PlaceholderPageTest, KeepsItsNoticeAndBackButtonThroughAThemeSwitch) {
     ASSERT_NE(back, nullptr);
     const QImage expected =
         ShellIcons::pixmap(ShellIcon::back, 22, colors.text, back->devicePixelRatioF()).toImage();
-    EXPECT_EQ(back->icon().pixmap(expected.size()).toImage().convertToFormat(expected.format()), expected);
+    EXPECT_EQ(back->icon().pixmap(expected.size()).toImage().convertToFormat(expected.format()),
+              expected);
 }
 
 }  // namespace

@@ -125,7 +125,8 @@ TEST_F(SessionActorTest, OptionalModeCancelsWithoutARecord) {
         dialog->cancelButton()->click();
     });
     promptSessionActor(&window, holders.hr, false);
-    whenModalOf<SessionActorDialog>([&](SessionActorDialog *dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
+    whenModalOf<SessionActorDialog>(
+        [&](SessionActorDialog *dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
     promptSessionActor(&window, holders.hr, false);
     // Confirming an empty name in optional mode changes nothing either.
     whenModalOf<SessionActorDialog>([&](SessionActorDialog *dialog) {

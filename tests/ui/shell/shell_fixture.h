@@ -29,9 +29,12 @@ public:
     }
 
     ShellContext context() { return ShellContext{hr, appearance}; }
-    QString settingsFile() const { return QDir(dataDir).filePath(QStringLiteral("app_settings.json")); }
+    QString settingsFile() const {
+        return QDir(dataDir).filePath(QStringLiteral("app_settings.json"));
+    }
 
-    qint64 addEmployee(const QString &name, const QString &number, const QString &status = QStringLiteral("ACTIVE"),
+    qint64 addEmployee(const QString &name, const QString &number,
+                       const QString &status = QStringLiteral("ACTIVE"),
                        const std::optional<QString> &nameEn = std::nullopt) {
         return insertEmployee(number, name, status, nameEn);
     }

@@ -27,11 +27,10 @@ TEST(RailGeometryTest, WidthFollowsRatioWithinBounds) {
         double expected;
     };
     const Case cases[] = {
-        {1280, std::nullopt, 236},  // default; the bound is 640
-        {800, 0.5, 400},            // ratio x W equals the bound W / 2
-        {1200, 0.1, 176},           // 120 is raised to the minimum
-        {1280, 0.45, 576},
-        {900, 0.5, 450},            // W - 360 = 540, the half bounds it
+        {1280, std::nullopt, 236},                   // default; the bound is 640
+        {800, 0.5, 400},                             // ratio x W equals the bound W / 2
+        {1200, 0.1, 176},                            // 120 is raised to the minimum
+        {1280, 0.45, 576},         {900, 0.5, 450},  // W - 360 = 540, the half bounds it
         {720, std::nullopt, 236},
     };
     for (const Case &c : cases) {
@@ -56,11 +55,13 @@ TEST(ShellSectionsTest, SevenSectionsInOrderAndAuditFollowsItsFeature) {
               QStringList({"현황", "사원", "근무", "급여", "기록", "기준", "설정"}));
     QStringList ids;
     for (const ShellSection &s : ShellSections::all()) ids.append(s.id);
-    EXPECT_EQ(ids, QStringList({"dashboard", "employees", "work", "payroll", "audit", "master", "settings"}));
+    EXPECT_EQ(ids, QStringList({"dashboard", "employees", "work", "payroll", "audit", "master",
+                                "settings"}));
     EXPECT_EQ(labels(ShellSections::visible({QStringLiteral("audit")})),
               QStringList({"현황", "사원", "근무", "급여", "기준", "설정"}));
     // Other groups never hide a section.
-    EXPECT_EQ(ShellSections::visible({QStringLiteral("leave"), QStringLiteral("settlement")}).size(), 7u);
+    EXPECT_EQ(
+        ShellSections::visible({QStringLiteral("leave"), QStringLiteral("settlement")}).size(), 7u);
 }
 
 TEST(HubTabsTest, FeatureGroupsRemoveTheirTabs) {
@@ -68,15 +69,18 @@ TEST(HubTabsTest, FeatureGroupsRemoveTheirTabs) {
               QStringList({"출퇴근", "근태", "근로계약", "평가", "증명서", "결재", "내 문서"}));
     EXPECT_EQ(labels(HubTabs::visible(QStringLiteral("payroll"), {QStringLiteral("settlement")})),
               QStringList({"보험설정", "급여대장", "급여명세서", "인건비현황", "원천·보험명부"}));
-    EXPECT_EQ(labels(HubTabs::visible(QStringLiteral("master"), {QStringLiteral("org")})).first(), "부서");
+    EXPECT_EQ(labels(HubTabs::visible(QStringLiteral("master"), {QStringLiteral("org")})).first(),
+              "부서");
     EXPECT_EQ(HubTabs::visible(QStringLiteral("master"), {}).size(), 9u);
-    EXPECT_EQ(labels(HubTabs::visible(QStringLiteral("employees"), {})), QStringList({"사원", "근로자 명부"}));
+    EXPECT_EQ(labels(HubTabs::visible(QStringLiteral("employees"), {})),
+              QStringList({"사원", "근로자 명부"}));
     EXPECT_EQ(labels(HubTabs::visible(QStringLiteral("settings"), {})), QStringList({"환경 설정"}));
     EXPECT_TRUE(HubTabs::of(QStringLiteral("dashboard")).empty());
     EXPECT_TRUE(HubTabs::of(QStringLiteral("audit")).empty());
     EXPECT_TRUE(HubTabs::of(QStringLiteral("nothing")).empty());
     // Tab numbers stay those of the full table when tabs are hidden.
-    const std::vector<HubTab> work = HubTabs::visible(QStringLiteral("work"), {QStringLiteral("leave")});
+    const std::vector<HubTab> work =
+        HubTabs::visible(QStringLiteral("work"), {QStringLiteral("leave")});
     EXPECT_EQ(work[2].index, 4);
     EXPECT_EQ(HubTabs::featureKey(QStringLiteral("work"), 8), QString());
     EXPECT_EQ(HubTabs::featureKey(QStringLiteral("payroll"), 5), "severance");

@@ -70,10 +70,12 @@ TEST_F(UserManualTest, FindsTheNearestManualAndPrefersIndex) {
 
     touch(root + QStringLiteral("/HELP/index.html"));
     touch(root + QStringLiteral("/App/HELP/Vantorel_사원급여_사용설명서.html"));
-    EXPECT_EQ(UserManualService::findManualFile(bin), root + QStringLiteral("/App/HELP/Vantorel_사원급여_사용설명서.html"));
+    EXPECT_EQ(UserManualService::findManualFile(bin),
+              root + QStringLiteral("/App/HELP/Vantorel_사원급여_사용설명서.html"));
 
     touch(root + QStringLiteral("/App/HELP/index.html"));
-    EXPECT_EQ(UserManualService::findManualFile(bin), root + QStringLiteral("/App/HELP/index.html"));
+    EXPECT_EQ(UserManualService::findManualFile(bin),
+              root + QStringLiteral("/App/HELP/index.html"));
 }
 
 TEST_F(UserManualTest, OpeningReportsOnTheMessageBar) {
@@ -86,9 +88,11 @@ TEST_F(UserManualTest, OpeningReportsOnTheMessageBar) {
     folders->program = bin;
 
     openUserManual(&window);
-    EXPECT_EQ(bar->text(), QStringLiteral("사용설명서를 열지 못했습니다. ") + UserManualService::notFoundMessage());
+    EXPECT_EQ(bar->text(), QStringLiteral("사용설명서를 열지 못했습니다. ") +
+                               UserManualService::notFoundMessage());
     EXPECT_EQ(UserManualService::notFoundMessage(),
-              QStringLiteral("사용설명서 파일을 찾을 수 없습니다. 프로그램 폴더 아래 \"HELP\" 폴더에 index.html 파일이 있어야 합니다."));
+              QStringLiteral("사용설명서 파일을 찾을 수 없습니다. 프로그램 폴더 아래 \"HELP\" "
+                             "폴더에 index.html 파일이 있어야 합니다."));
     EXPECT_TRUE(opener->opened.isEmpty());
     EXPECT_EQ(bar->tone(), MessageBar::Tone::Danger);
     EXPECT_EQ(bar->shownMs(), 7000);
@@ -96,7 +100,8 @@ TEST_F(UserManualTest, OpeningReportsOnTheMessageBar) {
     const QString manual = root + QStringLiteral("/App/HELP/index.html");
     touch(manual);
     openUserManual(&window);
-    EXPECT_EQ(bar->text(), QStringLiteral("사용설명서를 열었습니다. (") + manual + QStringLiteral(")"));
+    EXPECT_EQ(bar->text(),
+              QStringLiteral("사용설명서를 열었습니다. (") + manual + QStringLiteral(")"));
     EXPECT_EQ(opener->opened, QStringList({manual}));
     EXPECT_EQ(bar->tone(), MessageBar::Tone::Success);
     EXPECT_EQ(bar->shownMs(), 5000);
@@ -104,22 +109,30 @@ TEST_F(UserManualTest, OpeningReportsOnTheMessageBar) {
     opener->succeed = false;
     openUserManual(&window);
     EXPECT_TRUE(bar->text().startsWith(QStringLiteral("사용설명서를 열지 못했습니다. ")));
-    EXPECT_NE(bar->text(), QStringLiteral("사용설명서를 열지 못했습니다. ") + UserManualService::notFoundMessage());
+    EXPECT_NE(bar->text(), QStringLiteral("사용설명서를 열지 못했습니다. ") +
+                               UserManualService::notFoundMessage());
 }
 
 TEST_F(UserManualTest, AboutDialogLinksOnlyTheWebAddress) {
     AboutProgramDialog dialog;
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("프로그램 정보"));
-    const QStringList rows = {"프로그램 제목", "프로그램 제작사 홈페이지", "프로그램 제작자 성명", "프로그램 제작자 연락처",
-                              "프로그램 제작회사 연락처", "프로그램 제작회사", "프로그램 제작회사 이메일",
-                              "프로그램 제작국가", "저작권"};
+    const QStringList rows = {"프로그램 제목",
+                              "프로그램 제작사 홈페이지",
+                              "프로그램 제작자 성명",
+                              "프로그램 제작자 연락처",
+                              "프로그램 제작회사 연락처",
+                              "프로그램 제작회사",
+                              "프로그램 제작회사 이메일",
+                              "프로그램 제작국가",
+                              "저작권"};
     for (const QString &row : rows) {
         ASSERT_NE(dialog.valueOf(row), nullptr) << row.toStdString();
     }
     EXPECT_EQ(dialog.valueOf(QStringLiteral("프로그램 제목"))->text(), "Vantorel PELMORA");
     EXPECT_EQ(dialog.valueOf(QStringLiteral("프로그램 제작회사"))->text(), "VANTOREL");
     EXPECT_EQ(dialog.valueOf(QStringLiteral("프로그램 제작국가"))->text(), "South KOREA");
-    EXPECT_TRUE(dialog.valueOf(QStringLiteral("저작권"))->textInteractionFlags() & Qt::TextSelectableByMouse);
+    EXPECT_TRUE(dialog.valueOf(QStringLiteral("저작권"))->textInteractionFlags() &
+                Qt::TextSelectableByMouse);
     QLabel *link = dialog.valueOf(QStringLiteral("프로그램 제작사 홈페이지"));
     EXPECT_FALSE(link->textInteractionFlags() & Qt::TextSelectableByMouse);
 

@@ -30,8 +30,10 @@ protected:
         lee = insertEmployee(QStringLiteral("E002"), QStringLiteral("이서연"));
         park = insertEmployee(QStringLiteral("E003"), QStringLiteral("박지호"));
     }
-    qint64 file(const QString &title, qint64 author, qint64 approver, const QString &docType = QStringLiteral("PURCHASE"),
-                const QString &category = QStringLiteral("GENERAL"), std::optional<qint64> reference = std::nullopt) {
+    qint64 file(const QString &title, qint64 author, qint64 approver,
+                const QString &docType = QStringLiteral("PURCHASE"),
+                const QString &category = QStringLiteral("GENERAL"),
+                std::optional<qint64> reference = std::nullopt) {
         return hr.requestApproval({.category = category,
                                    .docType = docType,
                                    .title = title,
@@ -42,10 +44,13 @@ protected:
     }
     static QStringList titles(ApprovalTab *tab) {
         QStringList shown;
-        for (int row = 0; row < tab->cards()->rowCount(); ++row) shown << tab->cards()->card(row).title;
+        for (int row = 0; row < tab->cards()->rowCount(); ++row)
+            shown << tab->cards()->card(row).title;
         return shown;
     }
-    static void pickScope(ApprovalTab *tab, int index) { tab->scopeChips()->buttons().at(index)->click(); }
+    static void pickScope(ApprovalTab *tab, int index) {
+        tab->scopeChips()->buttons().at(index)->click();
+    }
     static void press(WorkCardList *list, int row, int button) {
         const QModelIndex index = list->model()->index(row, 0);
         const QList<QRect> boxes = WorkCardDelegate::actionBoxes(list->visualRect(index), index);
@@ -58,7 +63,9 @@ protected:
         return {};
     }
     void resign(qint64 id) {
-        ops().db().exec(QStringLiteral("UPDATE employees SET employment_status = 'RESIGNED' WHERE id = ?"), {id});
+        ops().db().exec(
+            QStringLiteral("UPDATE employees SET employment_status = 'RESIGNED' WHERE id = ?"),
+            {id});
         hr.reload();
         settle();
     }
@@ -79,7 +86,8 @@ TEST_F(ApprovalTabTest, TheRequestDialogFilesADocumentWithItsDefaultsAndABlankTi
         EXPECT_EQ(dialog.referenceField()->currentText(), "없음");
         EXPECT_EQ(dialog.priorityField()->currentText(), "보통");
         dialog.titleField()->setText(QStringLiteral("  모니터 구매  "));
-        dialog.categoryField()->setCurrentIndex(dialog.categoryField()->findData(QStringLiteral("REFERENCE")));
+        dialog.categoryField()->setCurrentIndex(
+            dialog.categoryField()->findData(QStringLiteral("REFERENCE")));
         dialog.referenceField()->setCurrentIndex(3);
         dialog.priorityField()->setCurrentIndex(0);
         dialog.bodyField()->setPlainText(QStringLiteral(" 27인치 2대 "));
@@ -95,18 +103,23 @@ TEST_F(ApprovalTabTest, TheRequestDialogFilesADocumentWithItsDefaultsAndABlankTi
     EXPECT_EQ(stored[0].priority, "URGENT");
     EXPECT_EQ(stored[0].body, QStringLiteral("27인치 2대"));
     EXPECT_TRUE(stored[0].docNo.endsWith(QStringLiteral("-001")));
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM audit_logs WHERE action = 'REQUEST_APPROVAL'")), 1);
+    EXPECT_EQ(
+        count(QStringLiteral("SELECT COUNT(*) FROM audit_logs WHERE action = 'REQUEST_APPROVAL'")),
+        1);
 
     ASSERT_EQ(tab->cards()->rowCount(), 1);
     const WorkCard card = tab->cards()->card(0);
     EXPECT_EQ(card.title, "[참조] 모니터 구매  ·  긴급");
-    EXPECT_TRUE(card.subtitle.startsWith(stored[0].docNo + QStringLiteral("  ·  물품구매요청서\n작성 김민준  ·  결재 이서연  ·  참조 박지호  ·  ")));
+    EXPECT_TRUE(card.subtitle.startsWith(
+        stored[0].docNo +
+        QStringLiteral("  ·  물품구매요청서\n작성 김민준  ·  결재 이서연  ·  참조 박지호  ·  ")));
     EXPECT_TRUE(card.subtitle.endsWith(QStringLiteral("\n27인치 2대")));
     EXPECT_EQ(card.chip, "대기중");
     EXPECT_EQ(card.actions, QStringList({"진행", "승인", "반려"}));
     EXPECT_EQ(tab->countLine()->text(), "결재 목록 (1건)");
 
-    answerDialog<ApprovalRequestDialog>([](ApprovalRequestDialog &dialog) { dialog.titleField()->setText(QStringLiteral("   ")); });
+    answerDialog<ApprovalRequestDialog>(
+        [](ApprovalRequestDialog &dialog) { dialog.titleField()->setText(QStringLiteral("   ")); });
     tab->request();
     EXPECT_EQ(hr.store().work().approvals().size(), 1u);
     EXPECT_EQ(message(), QString());
@@ -115,8 +128,10 @@ TEST_F(ApprovalTabTest, TheRequestDialogFilesADocumentWithItsDefaultsAndABlankTi
 TEST_F(ApprovalTabTest, ScopesFollowTheChosenEmployeeAndTheProxySeesTheWholeOpenQueue) {
     const qint64 toLee = file(QStringLiteral("김의 구매"), kim, lee);
     const qint64 toPark = file(QStringLiteral("이의 보고"), lee, park, QStringLiteral("WEEKLY"));
-    file(QStringLiteral("박의 공지"), park, kim, QStringLiteral("SIMPLE"), QStringLiteral("REFERENCE"));
-    file(QStringLiteral("이의 참조"), lee, park, QStringLiteral("OTHER"), QStringLiteral("GENERAL"), kim);
+    file(QStringLiteral("박의 공지"), park, kim, QStringLiteral("SIMPLE"),
+         QStringLiteral("REFERENCE"));
+    file(QStringLiteral("이의 참조"), lee, park, QStringLiteral("OTHER"), QStringLiteral("GENERAL"),
+         kim);
     hr.reviewApproval(toPark, QStringLiteral("APPROVED"));
     auto *tab = show(new ApprovalTab(hr));
     EXPECT_EQ(tab->employeePicker()->value(), kim);  // the first active employee
@@ -151,7 +166,8 @@ TEST_F(ApprovalTabTest, ScopesFollowTheChosenEmployeeAndTheProxySeesTheWholeOpen
     EXPECT_EQ(tab->proxyButton()->text(), "대리 이서연");
     tab->employeePicker()->pick(lee);
     pickScope(tab, 2);
-    EXPECT_EQ(titles(tab), QStringList({"[일반] 이의 참조  ·  보통", "[참조] 박의 공지  ·  보통", "[일반] 김의 구매  ·  보통"}));
+    EXPECT_EQ(titles(tab), QStringList({"[일반] 이의 참조  ·  보통", "[참조] 박의 공지  ·  보통",
+                                        "[일반] 김의 구매  ·  보통"}));
     tab->employeePicker()->pick(kim);
     EXPECT_EQ(titles(tab), QStringList({"[참조] 박의 공지  ·  보통"}));
     EXPECT_EQ(status(toLee), "PENDING");
@@ -184,12 +200,16 @@ TEST_F(ApprovalTabTest, QuickChipsDropdownsAndSearchNarrowTheList) {
     tab->statusBox()->setCurrentIndex(0);
     Q_EMIT tab->statusBox()->activated(0);
 
-    // Lower case finds the upper-case number and title; the author's name counts, the approver's not.
+    // Lower case finds the upper-case number and title; the author's name counts, the approver's
+    // not.
     const struct {
         QString text;
         int shown;
-    } searches[] = {{QStringLiteral("  printer "), 1}, {QStringLiteral("ap-"), 3}, {QStringLiteral("박지호"), 1},
-                    {QStringLiteral("김민준"), 1}, {QStringLiteral("없는 말"), 0}};
+    } searches[] = {{QStringLiteral("  printer "), 1},
+                    {QStringLiteral("ap-"), 3},
+                    {QStringLiteral("박지호"), 1},
+                    {QStringLiteral("김민준"), 1},
+                    {QStringLiteral("없는 말"), 0}};
     for (const auto &search : searches) {
         SCOPED_TRACE(search.text.toStdString());
         tab->searchField()->setText(search.text);
@@ -217,7 +237,9 @@ TEST_F(ApprovalTabTest, ADocumentMovesToInProgressAndADecisionOnAStaleCardIsRefu
     EXPECT_EQ(hr.store().work().approvals().front().reviewComment, QStringLiteral("확인했습니다"));
     EXPECT_TRUE(tab->cards()->card(0).subtitle.endsWith(QStringLiteral("\n의견 확인했습니다")));
     EXPECT_TRUE(tab->cards()->card(0).actions.isEmpty());
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM audit_logs WHERE action = 'REVIEW_APPROVAL'")), 2);
+    EXPECT_EQ(
+        count(QStringLiteral("SELECT COUNT(*) FROM audit_logs WHERE action = 'REVIEW_APPROVAL'")),
+        2);
 
     // Rejected elsewhere while this card still offers its buttons.
     const qint64 other = file(QStringLiteral("교육비"), kim, lee);
@@ -227,7 +249,9 @@ TEST_F(ApprovalTabTest, ADocumentMovesToInProgressAndADecisionOnAStaleCardIsRefu
     tab->decide(0, QStringLiteral("APPROVED"));
     EXPECT_EQ(message(), "대기 중이거나 진행 중인 결재만 처리할 수 있습니다.");
     EXPECT_EQ(status(other), "REJECTED");
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM audit_logs WHERE action = 'REVIEW_APPROVAL'")), 2);
+    EXPECT_EQ(
+        count(QStringLiteral("SELECT COUNT(*) FROM audit_logs WHERE action = 'REVIEW_APPROVAL'")),
+        2);
 }
 
 TEST_F(ApprovalTabTest, AResignedChoiceFallsBackAndAnInactiveProxyIsNamedButNotOffered) {
@@ -241,7 +265,8 @@ TEST_F(ApprovalTabTest, AResignedChoiceFallsBackAndAnInactiveProxyIsNamedButNotO
 
     prompts->choices.push_back(0);
     tab->chooseProxy();
-    EXPECT_EQ(prompts->choiceRequests.back().choices, QStringList({"지정 안 함", "김민준", "이서연"}));
+    EXPECT_EQ(prompts->choiceRequests.back().choices,
+              QStringList({"지정 안 함", "김민준", "이서연"}));
     EXPECT_EQ(prompts->choiceRequests.back().initial, 0);
     EXPECT_EQ(hr.approvalProxyEmployeeId(), std::nullopt);
     EXPECT_EQ(tab->proxyButton()->text(), "대리 결재 설정");
@@ -260,8 +285,10 @@ TEST_F(ApprovalTabTest, AResignedChoiceFallsBackAndAnInactiveProxyIsNamedButNotO
 TEST_F(ApprovalTabTest, Screenshot) {
     ScopedTheme light{QStringLiteral("white")};
     file(QStringLiteral("사무용 모니터 구매"), kim, lee);
-    const qint64 weekly = file(QStringLiteral("3월 2주 주간보고"), lee, park, QStringLiteral("WEEKLY"));
-    const qint64 simple = file(QStringLiteral("거래처 미팅 결과"), park, kim, QStringLiteral("SIMPLE"), QStringLiteral("REFERENCE"));
+    const qint64 weekly =
+        file(QStringLiteral("3월 2주 주간보고"), lee, park, QStringLiteral("WEEKLY"));
+    const qint64 simple = file(QStringLiteral("거래처 미팅 결과"), park, kim,
+                               QStringLiteral("SIMPLE"), QStringLiteral("REFERENCE"));
     hr.reviewApproval(weekly, QStringLiteral("IN_PROGRESS"));
     hr.reviewApproval(simple, QStringLiteral("APPROVED"), QStringLiteral("수고했습니다"));
     auto *tab = show(new ApprovalTab(hr));

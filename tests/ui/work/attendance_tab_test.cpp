@@ -49,7 +49,7 @@ protected:
             const QDate date(2025, 3, day);
             if (date.dayOfWeek() > 5) continue;
             enterDay(employeeId, date.toString(Qt::ISODate), QStringLiteral("NORMAL"), std::nullopt,
-                              QStringLiteral("09:00"), QStringLiteral("18:00"));
+                     QStringLiteral("09:00"), QStringLiteral("18:00"));
         }
     }
 };
@@ -71,7 +71,8 @@ TEST_F(AttendanceTabTest, HandEntriesComputeStatusAndMinutesThroughTheWorkRule) 
     const EntryCase cases[] = {
         {"a full day stays normal", "NORMAL", "09:00", "18:00", "NORMAL", 480, 0},
         {"a late start becomes late", "NORMAL", "09:20", "18:00", "LATE", 460, 0},
-        {"a chosen late day that started on time is normal", "LATE", "09:00", "18:00", "NORMAL", 480, 0},
+        {"a chosen late day that started on time is normal", "LATE", "09:00", "18:00", "NORMAL",
+         480, 0},
         {"an early end becomes early leave", "NORMAL", "09:00", "17:00", "EARLY_LEAVE", 420, 0},
         {"past the end is overtime", "NORMAL", "09:00", "20:00", "NORMAL", 600, 120},
         {"absent keeps no minutes whatever the times", "ABSENT", "09:00", "18:00", "ABSENT", 0, 0},
@@ -84,9 +85,14 @@ TEST_F(AttendanceTabTest, HandEntriesComputeStatusAndMinutesThroughTheWorkRule) 
         const QString date = QStringLiteral("2025-03-%1").arg(day++);
         answerDialog<AttendanceEntryDialog>([&](AttendanceEntryDialog &dialog) {
             dialog.dateField()->pick(QDate::fromString(date, Qt::ISODate));
-            if (*c.in) dialog.clockInField()->pick(QTime::fromString(QString::fromLatin1(c.in), QStringLiteral("HH:mm")));
-            if (*c.out) dialog.clockOutField()->pick(QTime::fromString(QString::fromLatin1(c.out), QStringLiteral("HH:mm")));
-            const int status = dialog.statusBox()->comboBox()->findText(attendanceStatusLabel(QString::fromLatin1(c.status)));
+            if (*c.in)
+                dialog.clockInField()->pick(
+                    QTime::fromString(QString::fromLatin1(c.in), QStringLiteral("HH:mm")));
+            if (*c.out)
+                dialog.clockOutField()->pick(
+                    QTime::fromString(QString::fromLatin1(c.out), QStringLiteral("HH:mm")));
+            const int status = dialog.statusBox()->comboBox()->findText(
+                attendanceStatusLabel(QString::fromLatin1(c.status)));
             dialog.statusBox()->comboBox()->setCurrentIndex(status);
             Q_EMIT dialog.statusBox()->comboBox()->activated(status);
         });
@@ -108,7 +114,7 @@ TEST_F(AttendanceTabTest, HandEntriesComputeStatusAndMinutesThroughTheWorkRule) 
 TEST_F(AttendanceTabTest, ARecordOpenedFromTheListIsPrefilledAndSavedUnderTheDialogsDay) {
     const qint64 kim = insertEmployee(QStringLiteral("E001"), QStringLiteral("김민준"));
     enterDay(kim, QStringLiteral("2025-03-12"), QStringLiteral("NORMAL"), QStringLiteral("외근"),
-                      QStringLiteral("09:00"), QStringLiteral("18:00"));
+             QStringLiteral("09:00"), QStringLiteral("18:00"));
     AttendanceTab *tab = openMarch();
     QString shownNote;
     QString shownIn;
@@ -119,7 +125,8 @@ TEST_F(AttendanceTabTest, ARecordOpenedFromTheListIsPrefilledAndSavedUnderTheDia
     });
     // A tap on the card opens it, as the operator would.
     const QRect card = tab->list()->visualRect(tab->model()->index(0, 0));
-    QTest::mouseClick(tab->list()->viewport(), Qt::LeftButton, {}, card.center() - QPoint(card.width() / 4, 0));
+    QTest::mouseClick(tab->list()->viewport(), Qt::LeftButton, {},
+                      card.center() - QPoint(card.width() / 4, 0));
     EXPECT_EQ(shownNote, "외근");
     EXPECT_EQ(shownIn, "09:00");
     EXPECT_EQ(on(kim, QStringLiteral("2025-03-13")).note, QStringLiteral("외근"));
@@ -144,8 +151,8 @@ TEST_F(AttendanceTabTest, TheEmployeeFilterNarrowsTheListAndItsCounts) {
     const qint64 kim = insertEmployee(QStringLiteral("E001"), QStringLiteral("김민준"));
     const qint64 lee = insertEmployee(QStringLiteral("E002"), QStringLiteral("이서연"));
     enterDay(kim, QStringLiteral("2025-03-12"), QStringLiteral("ABSENT"), std::nullopt);
-    enterDay(lee, QStringLiteral("2025-03-12"), QStringLiteral("NORMAL"), std::nullopt, QStringLiteral("09:30"),
-                      QStringLiteral("18:00"));
+    enterDay(lee, QStringLiteral("2025-03-12"), QStringLiteral("NORMAL"), std::nullopt,
+             QStringLiteral("09:30"), QStringLiteral("18:00"));
     AttendanceTab *tab = openMarch();
     EXPECT_EQ(tab->chips()[0]->label(), "기록 2건");
     EXPECT_EQ(tab->employeePicker()->itemText(2), "이서연 (E002)");
@@ -163,7 +170,8 @@ TEST_F(AttendanceTabTest, TheYearDropdownMovesOneYearAtATime) {
     AttendanceTab *tab = openMarch();
     const auto offered = [tab] {
         QStringList years;
-        for (int i = 0; i < tab->yearPicker()->count(); ++i) years << tab->yearPicker()->itemText(i);
+        for (int i = 0; i < tab->yearPicker()->count(); ++i)
+            years << tab->yearPicker()->itemText(i);
         return years;
     };
     EXPECT_EQ(offered(), QStringList({"2024년", "2025년", "2026년"}));
@@ -183,7 +191,8 @@ TEST_F(AttendanceTabTest, AMonthWithoutGapsClosesAtOnceAndThenRefusesChanges) {
     EXPECT_TRUE(tab->entryButton()->isHidden());
     EXPECT_FALSE(tab->model()->index(0, 0).data(WorkCardDelegate::tappableRole).toBool());
     // A finished month has no days ahead, so no reopening hint.
-    EXPECT_EQ(tab->monthSubtitle()->text(), "이 달 출퇴근·수기 근태는 바꿀 수 없습니다. 급여 계산은 마감된 기록만 씁니다.");
+    EXPECT_EQ(tab->monthSubtitle()->text(),
+              "이 달 출퇴근·수기 근태는 바꿀 수 없습니다. 급여 계산은 마감된 기록만 씁니다.");
 
     // The rows no longer open the dialog.
     tab->edit(0);
@@ -211,7 +220,8 @@ TEST_F(AttendanceTabTest, AMonthWithoutGapsClosesAtOnceAndThenRefusesChanges) {
 TEST_F(AttendanceTabTest, AnOpenClockBlocksTheClosingWithOnlyACancel) {
     const qint64 kim = insertEmployee(QStringLiteral("E001"), QStringLiteral("김민준"));
     fillMarch(kim, 31);
-    enterDay(kim, QStringLiteral("2025-03-31"), QStringLiteral("NORMAL"), std::nullopt, QStringLiteral("09:00"));
+    enterDay(kim, QStringLiteral("2025-03-31"), QStringLiteral("NORMAL"), std::nullopt,
+             QStringLiteral("09:00"));
     AttendanceTab *tab = openMarch();
     prompts->answers.push_back(true);
     tab->toggleLock();
@@ -219,8 +229,9 @@ TEST_F(AttendanceTabTest, AnOpenClockBlocksTheClosingWithOnlyACancel) {
     const QuestionRequest &check = prompts->questions.front();
     EXPECT_EQ(check.title, "근태 마감 점검");
     EXPECT_EQ(check.text, "미입력 0건(0명), 미퇴근 1건, 지각 0건, 결근 0건.");
-    EXPECT_EQ(check.lines, QStringList({"미퇴근이 있으면 마감할 수 없습니다. 퇴근을 넣거나 상태를 고치세요.",
-                                        "2025-03-31  김민준  미퇴근"}));
+    EXPECT_EQ(check.lines,
+              QStringList({"미퇴근이 있으면 마감할 수 없습니다. 퇴근을 넣거나 상태를 고치세요.",
+                           "2025-03-31  김민준  미퇴근"}));
     EXPECT_EQ(check.yesLabel, "취소");
     EXPECT_TRUE(check.noLabel.isEmpty());
     EXPECT_FALSE(tab->monthClosed());
@@ -237,7 +248,9 @@ TEST_F(AttendanceTabTest, MissingDaysAreFilledAsAbsentAndTheMonthCloses) {
     EXPECT_FALSE(tab->monthClosed());
     EXPECT_EQ(prompts->questions.back().text, "미입력 2건(1명), 미퇴근 0건, 지각 0건, 결근 0건.");
     EXPECT_EQ(prompts->questions.back().yesLabel, "결근으로 채우고 마감");
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM attendance_records WHERE status = 'ABSENT'")), 0);
+    EXPECT_EQ(
+        count(QStringLiteral("SELECT COUNT(*) FROM attendance_records WHERE status = 'ABSENT'")),
+        0);
 
     prompts->answers.push_back(true);
     tab->toggleLock();
@@ -249,8 +262,12 @@ TEST_F(AttendanceTabTest, MissingDaysAreFilledAsAbsentAndTheMonthCloses) {
 
 TEST_F(AttendanceTabTest, TheCheckListsEightOfEachKindAndCountsTheRest) {
     AttendanceMonthGaps gaps;
-    for (int i = 1; i <= 3; ++i) gaps.openClock.append({1, QStringLiteral("김민준"), QStringLiteral("2025-03-0%1").arg(i), AttendanceGapKind::openClock});
-    for (int i = 1; i <= 20; ++i) gaps.missing.append({2, QStringLiteral("이서연"), QStringLiteral("2025-03-%1").arg(i + 10), AttendanceGapKind::missing});
+    for (int i = 1; i <= 3; ++i)
+        gaps.openClock.append({1, QStringLiteral("김민준"), QStringLiteral("2025-03-0%1").arg(i),
+                               AttendanceGapKind::openClock});
+    for (int i = 1; i <= 20; ++i)
+        gaps.missing.append({2, QStringLiteral("이서연"), QStringLiteral("2025-03-%1").arg(i + 10),
+                             AttendanceGapKind::missing});
     const QuestionRequest check = AttendanceMonthClosing::gapCheck(gaps);
     ASSERT_EQ(check.lines.size(), 1 + 3 + 8 + 1);
     EXPECT_EQ(check.lines.at(3), "2025-03-03  김민준  미퇴근");
@@ -299,9 +316,12 @@ TEST_F(AttendanceTabTest, ClosingBeforeTheLastDayNamesTheDaysAheadAndTheHourlyEm
     tab->toggleLock();
     EXPECT_TRUE(tab->monthClosed());
     EXPECT_TRUE(tab->monthSubtitle()->text().endsWith(
-        QStringLiteral("말일 전에 마감했습니다. 2025-03-26 ~ 2025-03-31의 출퇴근을 넣으려면 「마감 해제」로 다시 열고 넣은 뒤 다시 마감하세요.")));
+        QStringLiteral("말일 전에 마감했습니다. 2025-03-26 ~ 2025-03-31의 출퇴근을 넣으려면 「마감 "
+                       "해제」로 다시 열고 넣은 뒤 다시 마감하세요.")));
     // Nothing was filled ahead of time.
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM attendance_records WHERE work_date > '2025-03-25'")), 0);
+    EXPECT_EQ(count(QStringLiteral(
+                  "SELECT COUNT(*) FROM attendance_records WHERE work_date > '2025-03-25'")),
+              0);
 }
 
 TEST_F(AttendanceTabTest, WithEveryoneResignedTheEntryDoesNothing) {
@@ -318,8 +338,8 @@ namespace {
 TEST_F(AttendanceTabTest, TheWorkbookHoldsExactlyTheListedRecordsAndACancelWritesNothing) {
     const qint64 kim = insertEmployee(QStringLiteral("E001"), QStringLiteral("김민준"));
     const qint64 lee = insertEmployee(QStringLiteral("E002"), QStringLiteral("이서연"));
-    enterDay(kim, QStringLiteral("2025-03-12"), QStringLiteral("NORMAL"), std::nullopt, QStringLiteral("09:00"),
-                      QStringLiteral("18:00"));
+    enterDay(kim, QStringLiteral("2025-03-12"), QStringLiteral("NORMAL"), std::nullopt,
+             QStringLiteral("09:00"), QStringLiteral("18:00"));
     enterDay(lee, QStringLiteral("2025-03-12"), QStringLiteral("ABSENT"), std::nullopt);
     AttendanceTab *tab = openMarch();
     tab->employeePicker()->pick(lee);
@@ -329,7 +349,8 @@ TEST_F(AttendanceTabTest, TheWorkbookHoldsExactlyTheListedRecordsAndACancelWrite
     EXPECT_EQ(prompts->files.saveRequests.front().suggestedName, "근태_202503.xlsx");
     EXPECT_EQ(message(), QString());
 
-    const QString path = QDir(testsupport::outputDir()).filePath(QStringLiteral("work/attendance_filtered.xlsx"));
+    const QString path =
+        QDir(testsupport::outputDir()).filePath(QStringLiteral("work/attendance_filtered.xlsx"));
     QFile::remove(path);
     prompts->files.saveAnswers.push_back(path);
     tab->saveExcel();

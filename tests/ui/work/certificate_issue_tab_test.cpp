@@ -36,7 +36,8 @@ protected:
     }
     QStringList docNumbers() {
         QStringList numbers;
-        for (const CertificateIssue &issue : hr.store().org().certificates()) numbers << issue.docNo.value_or(QString());
+        for (const CertificateIssue &issue : hr.store().org().certificates())
+            numbers << issue.docNo.value_or(QString());
         return numbers;
     }
     static QString number(int n) {
@@ -82,7 +83,8 @@ TEST_F(CertificateIssueTabTest, IssuesWithTheNextNumberOpensThePageAndReprintsWi
     settle();
     ASSERT_EQ(tab->history()->rowCount(), 2);
     EXPECT_EQ(tab->history()->item(0)->text(),
-              number(2) + QStringLiteral("  ·  경력증명서\n이서연  E002\n기타 → 국민은행\n") + WorkTime::today());
+              number(2) + QStringLiteral("  ·  경력증명서\n이서연  E002\n기타 → 국민은행\n") +
+                  WorkTime::today());
     tab->reprint(1);
     settle();
     page = qobject_cast<CertificateScreen *>(stack.top());
@@ -104,7 +106,8 @@ TEST_F(CertificateIssueTabTest, AnIssueWithoutANumberIsTitledByItsId) {
 }
 
 TEST_F(CertificateIssueTabTest, PageFollowsItsInputsPrintsAndIssuesConsecutiveNumbers) {
-    auto *page = show(new CertificateScreen(hr, kim, QStringLiteral("EMPLOYMENT"), QStringLiteral("대출 심사"), QString()));
+    auto *page = show(new CertificateScreen(hr, kim, QStringLiteral("EMPLOYMENT"),
+                                            QStringLiteral("대출 심사"), QString()));
     EXPECT_EQ(page->purposeBox()->currentData().toString(), QStringLiteral("기타"));
     EXPECT_EQ(page->ownPurpose()->text(), QStringLiteral("대출 심사"));
     EXPECT_TRUE(page->preview()->isVisibleTo(page));
@@ -127,17 +130,22 @@ TEST_F(CertificateIssueTabTest, PageFollowsItsInputsPrintsAndIssuesConsecutiveNu
     page->issueButton()->click();
     settle();
     EXPECT_EQ(docNumbers(), QStringList({number(2), number(1)}));
-    EXPECT_EQ(QImage(screenshot(QStringLiteral("work/certificate_preview.png"))).size(), QSize(1280, 720));
+    EXPECT_EQ(QImage(screenshot(QStringLiteral("work/certificate_preview.png"))).size(),
+              QSize(1280, 720));
 
-    auto *missing = show(new CertificateScreen(hr, 9999, QStringLiteral("EMPLOYMENT"), QStringLiteral("은행 제출"), QString()));
+    auto *missing = show(new CertificateScreen(hr, 9999, QStringLiteral("EMPLOYMENT"),
+                                               QStringLiteral("은행 제출"), QString()));
     EXPECT_EQ(missing->emptyLine()->text(), QStringLiteral("사원을 찾을 수 없습니다."));
     EXPECT_FALSE(missing->printButton()->isEnabled());
 }
 
 TEST_F(CertificateIssueTabTest, PageSavesItsPdfAndWorkbookAndTakesTheIssuerSignature) {
-    auto *page = show(new CertificateScreen(hr, kim, QStringLiteral("CAREER"), QStringLiteral("은행 제출"), QString()));
-    const QString pdf = QDir(testsupport::outputDir()).filePath(QStringLiteral("certificate-page.pdf"));
-    const QString xlsx = QDir(testsupport::outputDir()).filePath(QStringLiteral("certificate-page.xlsx"));
+    auto *page = show(new CertificateScreen(hr, kim, QStringLiteral("CAREER"),
+                                            QStringLiteral("은행 제출"), QString()));
+    const QString pdf =
+        QDir(testsupport::outputDir()).filePath(QStringLiteral("certificate-page.pdf"));
+    const QString xlsx =
+        QDir(testsupport::outputDir()).filePath(QStringLiteral("certificate-page.xlsx"));
     QFile::remove(pdf);
     QFile::remove(xlsx);
 
@@ -161,9 +169,10 @@ TEST_F(CertificateIssueTabTest, PageSavesItsPdfAndWorkbookAndTakesTheIssuerSigna
     EXPECT_TRUE(QFile::exists(xlsx));
 
     // A cancelled pad stores nothing; a drawn one is the issuer's signature for this kind.
-    const QString signatures = QStringLiteral(
-        "SELECT COUNT(*) FROM electronic_signatures WHERE document_type = 'CERTIFICATE' AND document_id = ? "
-        "AND document_key = 'CAREER' AND signer_role = 'ISSUER'");
+    const QString signatures =
+        QStringLiteral("SELECT COUNT(*) FROM electronic_signatures WHERE document_type = "
+                       "'CERTIFICATE' AND document_id = ? "
+                       "AND document_key = 'CAREER' AND signer_role = 'ISSUER'");
     prompts->signatures = {std::nullopt, ScriptedPrompts::drawnSignature()};
     page->signButton()->click();
     settle();

@@ -54,7 +54,8 @@ TEST_F(ClockTabTest, ClockingInAndOutFillsTheCardAndTodaysList) {
     EXPECT_EQ(tab->lateLine()->text(), "지각 15분");
     ASSERT_EQ(tab->todayModel()->rowCount(), 1);
     EXPECT_EQ(tab->todayModel()->card(0).title, "김민준  ·  E001");
-    EXPECT_TRUE(tab->todayModel()->card(0).subtitle.endsWith(QStringLiteral("  ·  09:20 → 근무중")));
+    EXPECT_TRUE(
+        tab->todayModel()->card(0).subtitle.endsWith(QStringLiteral("  ·  09:20 → 근무중")));
     EXPECT_EQ(tab->todayModel()->card(0).chip, "지각");
     EXPECT_EQ(message(), QString());
 
@@ -62,7 +63,8 @@ TEST_F(ClockTabTest, ClockingInAndOutFillsTheCardAndTodaysList) {
     now = QTime(9, 40);
     tab->clockIn();
     EXPECT_EQ(message(), "이미 출근 처리되었습니다.");
-    EXPECT_EQ(hr.store().work().attendanceOn(kim, kToday.toString(Qt::ISODate))->clockIn, QStringLiteral("09:20"));
+    EXPECT_EQ(hr.store().work().attendanceOn(kim, kToday.toString(Qt::ISODate))->clockIn,
+              QStringLiteral("09:20"));
 
     now = QTime(18, 0);
     clearMessage();
@@ -94,12 +96,13 @@ TEST_F(ClockTabTest, AClockOutWithOvertimeNotesTheDayAndWarnsAboveTheWeeksLimit)
     int number = 1;
     for (const WeekCase &c : cases) {
         SCOPED_TRACE(c.label);
-        const qint64 id = insertEmployee(QStringLiteral("E00%1").arg(number), QStringLiteral("사원%1").arg(number));
+        const qint64 id = insertEmployee(QStringLiteral("E00%1").arg(number),
+                                         QStringLiteral("사원%1").arg(number));
         ++number;
         // Monday and Tuesday with 359 overtime minutes each.
         for (const char *day : {"2025-03-10", "2025-03-11"}) {
-            enterDay(id, QString::fromLatin1(day), QStringLiteral("NORMAL"), std::nullopt, QStringLiteral("09:00"),
-                              QStringLiteral("23:59"));
+            enterDay(id, QString::fromLatin1(day), QStringLiteral("NORMAL"), std::nullopt,
+                     QStringLiteral("09:00"), QStringLiteral("23:59"));
         }
         ClockTab *tab = openTab();
         tab->employeePicker()->pick(id);
@@ -110,7 +113,9 @@ TEST_F(ClockTabTest, AClockOutWithOvertimeNotesTheDayAndWarnsAboveTheWeeksLimit)
         tab->clockOut();
         const QString shown = message();
         EXPECT_TRUE(shown.startsWith(QStringLiteral("오늘 연장 ")));
-        EXPECT_EQ(shown.contains(QStringLiteral("주 연장이 721분으로 12시간을 넘었습니다.")), c.warnings == 2) << shown.toStdString();
+        EXPECT_EQ(shown.contains(QStringLiteral("주 연장이 721분으로 12시간을 넘었습니다.")),
+                  c.warnings == 2)
+            << shown.toStdString();
     }
 }
 
@@ -132,7 +137,8 @@ TEST_F(ClockTabTest, AChosenEmployeeWhoResignsGivesWayToTheFirstActiveOne) {
     ClockTab *tab = openTab();
     tab->employeePicker()->pick(lee);
     EXPECT_EQ(tab->shownEmployee(), lee);
-    ops().db().exec(QStringLiteral("UPDATE employees SET employment_status = 'RESIGNED' WHERE id = ?"), {lee});
+    ops().db().exec(
+        QStringLiteral("UPDATE employees SET employment_status = 'RESIGNED' WHERE id = ?"), {lee});
     hr.reload();
     EXPECT_EQ(tab->shownEmployee(), kim);
     tab->clockIn();

@@ -63,7 +63,8 @@ TEST_F(ContractTabTest, ANewContractTakesTheDefaultsAndASecondWithTheSameNumberI
         tab->addButton()->click();
         settle();
     }
-    EXPECT_TRUE(message().startsWith(QStringLiteral("처리에 실패했습니다. ("))) << message().toStdString();
+    EXPECT_TRUE(message().startsWith(QStringLiteral("처리에 실패했습니다. (")))
+        << message().toStdString();
     EXPECT_EQ(messageTone(), MessageBar::Tone::Danger);
     ASSERT_EQ(hr.store().work().contracts().size(), 1u);
     const EmploymentContract saved = *stored(number);
@@ -76,14 +77,15 @@ TEST_F(ContractTabTest, ANewContractTakesTheDefaultsAndASecondWithTheSameNumberI
     EXPECT_FALSE(saved.endDate.has_value());
     ASSERT_EQ(tab->cards()->rowCount(), 1);
     EXPECT_EQ(tab->cards()->card(0).title, QStringLiteral("김민준  ·  ") + number);
-    EXPECT_TRUE(tab->cards()->card(0).subtitle.startsWith(QStringLiteral("정규  ") + today + QStringLiteral(" ~ 무기\n")));
+    EXPECT_TRUE(tab->cards()->card(0).subtitle.startsWith(QStringLiteral("정규  ") + today +
+                                                          QStringLiteral(" ~ 무기\n")));
     EXPECT_FALSE(tab->allRow()->isHidden());
 }
 
 TEST_F(ContractTabTest, EditingKeepsWhatTheFormDoesNotShow) {
     const qint64 lee = insertEmployee(QStringLiteral("E002"), QStringLiteral("이서연"));
-    EmploymentContract part = testsupport::weekdayContract(lee, QStringLiteral("C-2025-0007"), QStringLiteral("2025-03-01"),
-                                                           QStringLiteral("DRAFT"));
+    EmploymentContract part = testsupport::weekdayContract(
+        lee, QStringLiteral("C-2025-0007"), QStringLiteral("2025-03-01"), QStringLiteral("DRAFT"));
     part.contractType = QStringLiteral("PART_TIME");
     part.weeklyHours = 24;
     part.workDays = QStringLiteral("1,3,5");
@@ -99,7 +101,8 @@ TEST_F(ContractTabTest, EditingKeepsWhatTheFormDoesNotShow) {
         EXPECT_EQ(dialog.signedField()->text(), "2025-03-01");
         EXPECT_EQ(dialog.typeField()->currentText(), "단시간");
         dialog.dutiesField()->setPlainText(QStringLiteral("매장 관리"));
-        dialog.statusField()->setCurrentIndex(dialog.statusField()->findData(QStringLiteral("ACTIVE")));
+        dialog.statusField()->setCurrentIndex(
+            dialog.statusField()->findData(QStringLiteral("ACTIVE")));
     });
     tab->act(0, QStringLiteral("수정"));
     settle();
@@ -115,7 +118,8 @@ TEST_F(ContractTabTest, EditingKeepsWhatTheFormDoesNotShow) {
 
 TEST_F(ContractTabTest, ThePreviewIsSignedTwiceBeforeTheDateIsSetThenPrintedAndSaved) {
     const qint64 park = insertEmployee(QStringLiteral("E003"), QStringLiteral("박지호"));
-    hr.saveContract(testsupport::weekdayContract(park, QStringLiteral("C-2025-0011"), QStringLiteral("2025-04-01"),
+    hr.saveContract(testsupport::weekdayContract(park, QStringLiteral("C-2025-0011"),
+                                                 QStringLiteral("2025-04-01"),
                                                  QStringLiteral("ACTIVE")));
     auto *tab = show(new ContractTab(context()));
     tab->act(0, QStringLiteral("미리보기"));
@@ -137,9 +141,12 @@ TEST_F(ContractTabTest, ThePreviewIsSignedTwiceBeforeTheDateIsSetThenPrintedAndS
     prompts->signatures.push_back(ScriptedPrompts::drawnSignature());
     preview->action(QStringLiteral("근로자 서명"))->click();
     settle();
-    EXPECT_EQ(prompts->signatureTitles, QStringList({"회사(갑) 전자서명", "근로자(을) 전자서명", "근로자(을) 전자서명"}));
+    EXPECT_EQ(prompts->signatureTitles,
+              QStringList({"회사(갑) 전자서명", "근로자(을) 전자서명", "근로자(을) 전자서명"}));
     EXPECT_EQ(stored(QStringLiteral("C-2025-0011"))->signedDate, WorkTime::today());
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM electronic_signatures WHERE document_type = 'CONTRACT'")), 2);
+    EXPECT_EQ(count(QStringLiteral(
+                  "SELECT COUNT(*) FROM electronic_signatures WHERE document_type = 'CONTRACT'")),
+              2);
 
     auto printer = std::make_shared<ScriptedSystemPrinter>();
     PlatformServices::setPrinter(printer);
@@ -174,14 +181,16 @@ TEST_F(ContractTabTest, ThePreviewIsSignedTwiceBeforeTheDateIsSetThenPrintedAndS
 
 TEST_F(ContractTabTest, ScreenshotOfAContractPreview) {
     const qint64 kim = insertEmployee(QStringLiteral("E001"), QStringLiteral("김민준"));
-    EmploymentContract contract = testsupport::weekdayContract(kim, QStringLiteral("C-2025-0001"),
-                                                               QStringLiteral("2025-01-02"), QStringLiteral("ACTIVE"));
+    EmploymentContract contract = testsupport::weekdayContract(
+        kim, QStringLiteral("C-2025-0001"), QStringLiteral("2025-01-02"), QStringLiteral("ACTIVE"));
     contract.jobDescription = QStringLiteral("인사·급여 업무");
     hr.saveContract(contract);
-    hr.saveElectronicSignature(hr.store().work().contracts().front().id, QString(), QStringLiteral("CONTRACT"),
-                               ScriptedPrompts::drawnSignature(), QStringLiteral("서명자"), QStringLiteral("COMPANY"));
+    hr.saveElectronicSignature(hr.store().work().contracts().front().id, QString(),
+                               QStringLiteral("CONTRACT"), ScriptedPrompts::drawnSignature(),
+                               QStringLiteral("서명자"), QStringLiteral("COMPANY"));
     show(new ContractPreviewScreen(context(), hr.store().work().contracts().front().id));
-    EXPECT_EQ(QImage(screenshot(QStringLiteral("work/contract-preview.png"))).size(), QSize(1280, 720));
+    EXPECT_EQ(QImage(screenshot(QStringLiteral("work/contract-preview.png"))).size(),
+              QSize(1280, 720));
 }
 
 }  // namespace

@@ -35,14 +35,17 @@ protected:
         return tab;
     }
     qint64 addCycle() {
-        return hr.saveEvaluationCycle(std::nullopt, 2026, QStringLiteral("2026 상반기"), QStringLiteral("2026-01-01"),
-                                      QStringLiteral("2026-06-30"), QStringLiteral("OPEN"));
+        return hr.saveEvaluationCycle(std::nullopt, 2026, QStringLiteral("2026 상반기"),
+                                      QStringLiteral("2026-01-01"), QStringLiteral("2026-06-30"),
+                                      QStringLiteral("OPEN"));
     }
     // Scores the seeded criteria (업무성과 40, 협업 20, 성실/태도 20, 성장가능성 20) as given.
-    void answerScores(std::vector<double> scores, const QString &status, const QString &comment = QString()) {
+    void answerScores(std::vector<double> scores, const QString &status,
+                      const QString &comment = QString()) {
         answerDialog<EvaluationDialog>([scores, status, comment](EvaluationDialog &dialog) {
             for (std::size_t i = 0; i < scores.size(); ++i) {
-                dialog.slider(static_cast<int>(i))->setValue(static_cast<int>((scores[i] - 1.0) * 2.0));
+                dialog.slider(static_cast<int>(i))
+                    ->setValue(static_cast<int>((scores[i] - 1.0) * 2.0));
             }
             dialog.statusField()->setCurrentIndex(dialog.statusField()->findData(status));
             dialog.commentField()->setPlainText(comment);
@@ -70,7 +73,8 @@ TEST_F(EvaluationTabTest, WithoutACycleOnlyTheNoticeShowsAndTheFirstSavedCycleIs
     EXPECT_EQ(message(), "주기 이름을 넣으세요.");
     EXPECT_TRUE(hr.store().work().cycles().empty());
 
-    answerDialog<EvaluationCycleDialog>([](EvaluationCycleDialog &dialog) { dialog.yearField()->setText(QStringLiteral("올해")); });
+    answerDialog<EvaluationCycleDialog>(
+        [](EvaluationCycleDialog &dialog) { dialog.yearField()->setText(QStringLiteral("올해")); });
     tab->createCycleButton()->click();
     settle();
     const std::vector<EvaluationCycle> cycles = hr.store().work().cycles();
@@ -100,7 +104,8 @@ TEST_F(EvaluationTabTest, AnEvaluationIsScoredGradedAndConfirmedWithTheEvaluator
         dialog.slider(1)->setValue(6);
         dialog.evaluatorField()->pick(lee);
         dialog.commentField()->setPlainText(QStringLiteral("  성과 우수  "));
-        dialog.statusField()->setCurrentIndex(dialog.statusField()->findData(QStringLiteral("CONFIRMED")));
+        dialog.statusField()->setCurrentIndex(
+            dialog.statusField()->findData(QStringLiteral("CONFIRMED")));
     });
     prompts->signatures.push_back(ScriptedPrompts::drawnSignature());
     tab->edit(0);
@@ -111,13 +116,16 @@ TEST_F(EvaluationTabTest, AnEvaluationIsScoredGradedAndConfirmedWithTheEvaluator
     EXPECT_EQ(stored[0].evaluatorEmployeeId, lee);
     EXPECT_EQ(stored[0].status, "CONFIRMED");
     EXPECT_TRUE(stored[0].confirmedAt.has_value());
-    EXPECT_EQ(tab->cards()->card(0).subtitle, "점수 4.00  /  A  /  성과 우수");  // (200 + 80 + 60 + 60) / 100
+    EXPECT_EQ(tab->cards()->card(0).subtitle,
+              "점수 4.00  /  A  /  성과 우수");  // (200 + 80 + 60 + 60) / 100
     EXPECT_EQ(tab->cards()->card(0).chip, "확정");
     EXPECT_EQ(prompts->signatureTitles, QStringList({"평가 확정 전자서명"}));
-    const auto signature = hr.signatureOf(QStringLiteral("EVALUATION"), stored[0].id, QStringLiteral("EVALUATOR"));
+    const auto signature =
+        hr.signatureOf(QStringLiteral("EVALUATION"), stored[0].id, QStringLiteral("EVALUATOR"));
     ASSERT_TRUE(signature.has_value());
 
-    // Reopened: the stored scores come back; back to draft clears the confirmation and asks nothing.
+    // Reopened: the stored scores come back; back to draft clears the confirmation and asks
+    // nothing.
     answerDialog<EvaluationDialog>([](EvaluationDialog &dialog) {
         EXPECT_EQ(dialog.scoreLine(0)->text(), "업무성과 (가중 40)  5.0점");
         EXPECT_EQ(dialog.status(), "CONFIRMED");
@@ -151,13 +159,16 @@ TEST_F(EvaluationTabTest, CriteriaGetTheirDefaultsAndANegativeWeightIsRefused) {
     });
     tab->editCriterion();
     EXPECT_EQ(message(), QString());
-    const EvaluationCriterion added = hr.store().work().criteria().front();  // sort order 0 comes first
+    const EvaluationCriterion added =
+        hr.store().work().criteria().front();  // sort order 0 comes first
     EXPECT_EQ(added.name, "리더십");
     EXPECT_EQ(added.weight, 20);
     // "C" and thirteen digits of milliseconds.
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM evaluation_criteria WHERE id = ? AND code GLOB ?"),
-                    {added.id, QStringLiteral("C") + QString(QStringLiteral("[0-9]")).repeated(13)}),
-              1);
+    EXPECT_EQ(
+        count(
+            QStringLiteral("SELECT COUNT(*) FROM evaluation_criteria WHERE id = ? AND code GLOB ?"),
+            {added.id, QStringLiteral("C") + QString(QStringLiteral("[0-9]")).repeated(13)}),
+        1);
 }
 
 TEST_F(EvaluationTabTest, Screenshot) {

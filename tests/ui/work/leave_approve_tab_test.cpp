@@ -21,7 +21,8 @@ protected:
         annual = *hr.store().work().annualLeaveTypeId();
     }
     qint64 request(const QString &start, const QString &end, double days, qint64 type = 0) {
-        hr.requestLeave(kim, type ? type : annual, start, end, days, QStringLiteral("FULL"), QStringLiteral("가족 행사"));
+        hr.requestLeave(kim, type ? type : annual, start, end, days, QStringLiteral("FULL"),
+                        QStringLiteral("가족 행사"));
         return hr.store().work().leaveRequests().front().id;
     }
     double used() {
@@ -30,7 +31,10 @@ protected:
         }
         return -1;
     }
-    qint64 leaveDays() { return count(QStringLiteral("SELECT COUNT(*) FROM attendance_records WHERE status = 'LEAVE'")); }
+    qint64 leaveDays() {
+        return count(
+            QStringLiteral("SELECT COUNT(*) FROM attendance_records WHERE status = 'LEAVE'"));
+    }
     // Clicks the card's button as the operator would.
     static void press(WorkCardList *list, int row, int button) {
         const QModelIndex index = list->model()->index(row, 0);
@@ -91,7 +95,8 @@ TEST_F(LeaveApproveTabTest, RefusedDecisionsAreNamedAndTheRequestWaits) {
 
     // Decided meanwhile where this tab has not heard of it yet.
     clearMessage();
-    hr.store().work().reviewLeave(hr.store().work().leaveRequests().front().id, QStringLiteral("REJECTED"));
+    hr.store().work().reviewLeave(hr.store().work().leaveRequests().front().id,
+                                  QStringLiteral("REJECTED"));
     tab->review(0, QStringLiteral("APPROVED"));
     EXPECT_EQ(message(), "대기 중인 신청만 처리할 수 있습니다.");
 }
@@ -101,8 +106,8 @@ TEST_F(LeaveApproveTabTest, ALeaveTypeThatDeductsNothingNeedsNoBalanceAndSkipsAC
     for (const LeaveType &type : ops().leaveTypes()) {
         if (type.code == QLatin1String("SICK")) sick = type.id;
     }
-    enterDay(kim, QStringLiteral("2025-03-11"), QStringLiteral("NORMAL"), std::nullopt, QStringLiteral("09:00"),
-                      QStringLiteral("18:00"));
+    enterDay(kim, QStringLiteral("2025-03-11"), QStringLiteral("NORMAL"), std::nullopt,
+             QStringLiteral("09:00"), QStringLiteral("18:00"));
     request(QStringLiteral("2025-03-10"), QStringLiteral("2025-03-12"), 3, sick);
     auto *tab = show(new LeaveApproveTab(hr));
     tab->review(0, QStringLiteral("APPROVED"));
@@ -113,7 +118,8 @@ TEST_F(LeaveApproveTabTest, ALeaveTypeThatDeductsNothingNeedsNoBalanceAndSkipsAC
 
 TEST_F(LeaveApproveTabTest, CancellingInAClosedMonthIsRefusedAndTheLeaveStaysApproved) {
     hr.grantAnnualLeave(kim, 2025, 15);
-    hr.reviewLeave(request(QStringLiteral("2025-03-10"), QStringLiteral("2025-03-10"), 1), QStringLiteral("APPROVED"));
+    hr.reviewLeave(request(QStringLiteral("2025-03-10"), QStringLiteral("2025-03-10"), 1),
+                   QStringLiteral("APPROVED"));
     hr.setAttendanceMonthLocked(2025, 3, true);
     auto *tab = show(new LeaveApproveTab(hr));
     tab->cancel(0);

@@ -159,7 +159,9 @@ TEST_F(LeaveTabTest, AGrantMustBeANumberFromZeroUp) {
         SCOPED_TRACE(c.label);
         clearMessage();
         prompts->log.clear();
-        answerDialog<LeaveGrantDialog>([&](LeaveGrantDialog &dialog) { dialog.daysField()->setText(QString::fromUtf8(c.typed)); });
+        answerDialog<LeaveGrantDialog>([&](LeaveGrantDialog &dialog) {
+            dialog.daysField()->setText(QString::fromUtf8(c.typed));
+        });
         QString kept;
         prompts->dialogs.push_back([&](QDialog &dialog) {
             kept = static_cast<LeaveGrantDialog &>(dialog).daysField()->text();
@@ -178,14 +180,20 @@ TEST_F(LeaveTabTest, AGrantMustBeANumberFromZeroUp) {
 
 TEST_F(LeaveTabTest, TheBalanceChipsShowRemainingGrantedCarriedAndExpiredDays) {
     hr.grantAnnualLeave(kim, 2025, 15);
-    ops().db().exec(QStringLiteral("UPDATE leave_balances SET used_days = 3, carried_days = 2, expired_days = 1 WHERE employee_id = ? AND year = 2025 AND leave_type_id = ?"),
-                    {kim, annualId()});
+    ops().db().exec(
+        QStringLiteral("UPDATE leave_balances SET used_days = 3, carried_days = 2, expired_days = "
+                       "1 WHERE employee_id = ? AND year = 2025 AND leave_type_id = ?"),
+        {kim, annualId()});
     const qint64 lee = insertEmployee(QStringLiteral("E002"), QStringLiteral("이서연"));
     hr.grantAnnualLeave(lee, 2025, 1);
-    ops().db().exec(QStringLiteral("UPDATE leave_balances SET used_days = 3 WHERE employee_id = ? AND year = 2025"), {lee});
+    ops().db().exec(
+        QStringLiteral(
+            "UPDATE leave_balances SET used_days = 3 WHERE employee_id = ? AND year = 2025"),
+        {lee});
     LeaveTab *tab = openTab();
     EXPECT_EQ(tab->balanceChips()->stringList(),
-              QStringList({"김민준  13.0일 / 부여 15.0 · 이월 2.0 · 소멸 1.0", "이서연  0.0일 / 부여 1.0"}));
+              QStringList({"김민준  13.0일 / 부여 15.0 · 이월 2.0 · 소멸 1.0",
+                           "이서연  0.0일 / 부여 1.0"}));
     tab->yearPicker()->pick(2022);
     EXPECT_TRUE(tab->balanceChips()->stringList().isEmpty());
     QStringList years;
@@ -209,30 +217,35 @@ TEST_F(LeaveTabTest, TheStatutoryGrantReportsItsCount) {
 
 TEST_F(LeaveTabTest, CancellingAnApprovedLeaveGivesTheDaysAndTheAttendanceBack) {
     hr.grantAnnualLeave(kim, 2025, 15);
-    hr.requestLeave(kim, annualId(), QStringLiteral("2025-03-10"), QStringLiteral("2025-03-12"), 3, QStringLiteral("FULL"));
+    hr.requestLeave(kim, annualId(), QStringLiteral("2025-03-10"), QStringLiteral("2025-03-12"), 3,
+                    QStringLiteral("FULL"));
     hr.reviewLeave(hr.store().work().leaveRequests().front().id, QStringLiteral("APPROVED"));
     LeaveTab *tab = openTab();
     ASSERT_EQ(annual().usedDays, 3.0);
-    ASSERT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM attendance_records WHERE status = 'LEAVE'")), 3);
+    ASSERT_EQ(
+        count(QStringLiteral("SELECT COUNT(*) FROM attendance_records WHERE status = 'LEAVE'")), 3);
     EXPECT_EQ(tab->requests()->card(0).actions, QStringList({"취소"}));
 
     // "닫기" changes nothing.
     prompts->answers.push_back(false);
     tab->cancel(0);
-    EXPECT_EQ(prompts->questions.front().text, "김민준 2025-03-10 ~ 2025-03-12 승인을 취소합니다. 잔여와 근태를 되돌립니다.");
+    EXPECT_EQ(prompts->questions.front().text,
+              "김민준 2025-03-10 ~ 2025-03-12 승인을 취소합니다. 잔여와 근태를 되돌립니다.");
     EXPECT_EQ(annual().usedDays, 3.0);
 
     prompts->answers.push_back(true);
     tab->cancel(0);
     EXPECT_EQ(annual().usedDays, 0.0);
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM attendance_records WHERE status = 'LEAVE'")), 0);
+    EXPECT_EQ(
+        count(QStringLiteral("SELECT COUNT(*) FROM attendance_records WHERE status = 'LEAVE'")), 0);
     EXPECT_EQ(tab->requests()->card(0).chip, "취소");
     EXPECT_TRUE(tab->requests()->card(0).actions.isEmpty());
 }
 
 TEST_F(LeaveTabTest, CancellingALeaveInAClosedMonthIsRefused) {
     hr.grantAnnualLeave(kim, 2025, 15);
-    hr.requestLeave(kim, annualId(), QStringLiteral("2025-03-10"), QStringLiteral("2025-03-10"), 1, QStringLiteral("FULL"));
+    hr.requestLeave(kim, annualId(), QStringLiteral("2025-03-10"), QStringLiteral("2025-03-10"), 1,
+                    QStringLiteral("FULL"));
     hr.reviewLeave(hr.store().work().leaveRequests().front().id, QStringLiteral("APPROVED"));
     hr.setAttendanceMonthLocked(2025, 3, true);
     LeaveTab *tab = openTab();

@@ -31,10 +31,11 @@ protected:
     // pending leave request and an interim severance.
     void fileKimsDocuments() {
         HrStore &store = hr.store();
-        contract = store.work().saveContract(
-            testsupport::weekdayContract(kim, QStringLiteral("CT-1"), QStringLiteral("2025-01-01"), QStringLiteral("DRAFT")));
-        certificate = store.org().issueCertificate(kim, QStringLiteral("CAREER"), QStringLiteral("이직"), QString(),
-                                                   store.org().company());
+        contract = store.work().saveContract(testsupport::weekdayContract(
+            kim, QStringLiteral("CT-1"), QStringLiteral("2025-01-01"), QStringLiteral("DRAFT")));
+        certificate =
+            store.org().issueCertificate(kim, QStringLiteral("CAREER"), QStringLiteral("이직"),
+                                         QString(), store.org().company());
         hr.requestApproval({.category = QStringLiteral("GENERAL"),
                             .docType = QStringLiteral("SIMPLE"),
                             .title = QStringLiteral("비품 구매"),
@@ -43,8 +44,9 @@ protected:
                             .priority = QStringLiteral("NORMAL")});
         const qint64 annual = *store.ops().leaveLedger().annualLeaveTypeId();
         store.work().grantAnnualLeave(kim, 2025, 15);
-        store.work().insertLeaveRequest(kim, annual, QStringLiteral("2025-03-10"), QStringLiteral("2025-03-11"), 2.0,
-                                        QStringLiteral("FULL"), QStringLiteral("여행"));
+        store.work().insertLeaveRequest(kim, annual, QStringLiteral("2025-03-10"),
+                                        QStringLiteral("2025-03-11"), 2.0, QStringLiteral("FULL"),
+                                        QStringLiteral("여행"));
         SeveranceSettlement severance;
         severance.employeeId = kim;
         severance.kind = QStringLiteral("INTERIM");
@@ -74,7 +76,8 @@ protected:
     }
     static QPushButton *chip(MyDocumentsTab *tab, const char *kind) {
         for (QAbstractButton *button : tab->kindChips()->buttons()) {
-            if (button->property("kind").toString() == QLatin1String(kind)) return static_cast<QPushButton *>(button);
+            if (button->property("kind").toString() == QLatin1String(kind))
+                return static_cast<QPushButton *>(button);
         }
         return nullptr;
     }
@@ -89,16 +92,19 @@ TEST_F(MyDocumentsTabTest, CountsTheBandAndTheButtonsFollowTheStatesAndTheFeatur
     auto *tab = show(new MyDocumentsTab(hr));
     ASSERT_EQ(tab->employeeId(), kim);
     // As gathered: what waits for him first, then what is under way, the later date first.
-    EXPECT_EQ(kinds(tab), QStringList({"APPROVAL", "CONTRACT", "SEVERANCE", "LEAVE", "CERTIFICATE"}));
+    EXPECT_EQ(kinds(tab),
+              QStringList({"APPROVAL", "CONTRACT", "SEVERANCE", "LEAVE", "CERTIFICATE"}));
     EXPECT_EQ(counts(tab), QStringList({"5", "2", "2", "1"}));
     EXPECT_FALSE(tab->actionBand()->isHidden());
     EXPECT_TRUE(tab->actionBand()->text().contains(QStringLiteral("결재·평가가 2건 있습니다.")));
     EXPECT_EQ(tab->countLine()->text(), "문서 목록 (5건)");
     QStringList buttons;
-    for (int row = 0; row < tab->cards()->rowCount(); ++row) buttons << tab->cards()->card(row).actions.join(QLatin1Char('/'));
+    for (int row = 0; row < tab->cards()->rowCount(); ++row)
+        buttons << tab->cards()->card(row).actions.join(QLatin1Char('/'));
     EXPECT_EQ(buttons, QStringList({"결재하기", "서명하기", "보기", "보기", "보기"}));
 
-    // Switching off the settlements and the contracts drops their entries and their counts, the chips stay.
+    // Switching off the settlements and the contracts drops their entries and their counts, the
+    // chips stay.
     hr.setFeatureGroupEnabled(QStringLiteral("settlement"), false);
     hr.setFeatureGroupEnabled(QStringLiteral("contract"), false);
     settle();
@@ -182,8 +188,10 @@ TEST_F(MyDocumentsTabTest, EachKindOpensWhereItIsHandled) {
     EXPECT_EQ(QImage(screenshot(QStringLiteral("work/my_documents.png"))).size(), QSize(1280, 720));
 }
 
-TEST_F(MyDocumentsTabTest, AResignedEmployeeIsListedAfterTheEmployedAndNoEmployeeShowsOnlyTheNotice) {
-    const qint64 gone = insertEmployee(QStringLiteral("E000"), QStringLiteral("정하늘"), QStringLiteral("RESIGNED"));
+TEST_F(MyDocumentsTabTest,
+       AResignedEmployeeIsListedAfterTheEmployedAndNoEmployeeShowsOnlyTheNotice) {
+    const qint64 gone = insertEmployee(QStringLiteral("E000"), QStringLiteral("정하늘"),
+                                       QStringLiteral("RESIGNED"));
     hr.reload();
     auto *tab = show(new MyDocumentsTab(hr));
     EXPECT_EQ(tab->employeeId(), kim);

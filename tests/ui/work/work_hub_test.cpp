@@ -24,13 +24,14 @@ class WorkHubTest : public WorkScreenTest {};
 
 TEST_F(WorkHubTest, OnlyTheBuiltTabsAreOnTheBarAndEachOpensItsScreen) {
     auto *hub = show(new WorkHubScreen(context()));
-    EXPECT_EQ(hub->tabTitles(), QStringList({"출퇴근", "근태", "휴가", "휴가 허락", "근로계약", "평가", "증명서", "결재", "내 문서"}));
+    EXPECT_EQ(hub->tabTitles(), QStringList({"출퇴근", "근태", "휴가", "휴가 허락", "근로계약",
+                                             "평가", "증명서", "결재", "내 문서"}));
     EXPECT_NE(qobject_cast<ClockTab *>(hub->currentBody()), nullptr);
     // With every tab built, a tab's place on the bar is its number.
     const std::pair<int, const char *> tabs[] = {
-        {1, "AttendanceTab"}, {2, "LeaveTab"},           {3, "LeaveApproveTab"}, {4, "ContractTab"},
-        {5, "EvaluationTab"}, {6, "CertificateIssueTab"}, {7, "ApprovalTab"},     {8, "MyDocumentsTab"},
-        {0, "ClockTab"}};
+        {1, "AttendanceTab"}, {2, "LeaveTab"},       {3, "LeaveApproveTab"},
+        {4, "ContractTab"},   {5, "EvaluationTab"},  {6, "CertificateIssueTab"},
+        {7, "ApprovalTab"},   {8, "MyDocumentsTab"}, {0, "ClockTab"}};
     for (const auto &[tab, screen] : tabs) {
         SCOPED_TRACE(screen);
         hub->tabBar()->setCurrentIndex(tab);
@@ -44,7 +45,8 @@ TEST_F(WorkHubTest, OnlyTheBuiltTabsAreOnTheBarAndEachOpensItsScreen) {
 TEST_F(WorkHubTest, ASwitchedOffGroupHidesItsTabsAndARequestForOneOpensTheFirst) {
     hr.setFeatureGroupEnabled(QStringLiteral("leave"), false);
     auto *hub = show(new WorkHubScreen(context()));
-    EXPECT_EQ(hub->tabTitles(), QStringList({"출퇴근", "근태", "근로계약", "평가", "증명서", "결재", "내 문서"}));
+    EXPECT_EQ(hub->tabTitles(),
+              QStringList({"출퇴근", "근태", "근로계약", "평가", "증명서", "결재", "내 문서"}));
     hr.openNav(QStringLiteral("work"), 3);
     settle();
     EXPECT_EQ(hub->currentTab(), 0);
@@ -64,8 +66,8 @@ TEST_F(WorkHubTest, ARepeatedRequestForTheSameTabSwitchesBackToIt) {
 
 TEST_F(WorkHubTest, AContractFromMyDocumentsOpensOnItsPaperOverTheHub) {
     const qint64 kim = insertEmployee(QStringLiteral("E001"), QStringLiteral("김민준"));
-    const qint64 contract = hr.store().work().saveContract(
-        testsupport::weekdayContract(kim, QStringLiteral("CT-1"), QStringLiteral("2025-01-01"), QStringLiteral("DRAFT")));
+    const qint64 contract = hr.store().work().saveContract(testsupport::weekdayContract(
+        kim, QStringLiteral("CT-1"), QStringLiteral("2025-01-01"), QStringLiteral("DRAFT")));
     hr.openNav(QStringLiteral("work"), 8);
     auto *hub = show(new WorkHubScreen(context()));
     auto *documents = qobject_cast<MyDocumentsTab *>(hub->currentBody());

@@ -19,9 +19,11 @@ void WorkScreenTest::SetUp() {
 void WorkScreenTest::TearDown() { closeStack(); }
 
 void WorkScreenTest::enterDay(qint64 employeeId, const QString &workDate, const QString &status,
-                              const std::optional<QString> &note, const std::optional<QString> &clockIn,
+                              const std::optional<QString> &note,
+                              const std::optional<QString> &clockIn,
                               const std::optional<QString> &clockOut) {
-    hr.saveAttendance(AttendanceEntry{employeeId, workDate, status, note, clockIn, clockOut, false});
+    hr.saveAttendance(
+        AttendanceEntry{employeeId, workDate, status, note, clockIn, clockOut, false});
 }
 
 qint64 WorkScreenTest::count(const QString &sql, const SqlParams &values) {

@@ -16,7 +16,9 @@
 #include <ostream>
 
 // Readable Korean in failure messages.
-inline void PrintTo(const QString &text, std::ostream *out) { *out << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString &text, std::ostream *out) {
+    *out << '"' << text.toStdString() << '"';
+}
 inline void PrintTo(const QStringList &texts, std::ostream *out) {
     *out << '[' << texts.join(QStringLiteral(" | ")).toStdString() << ']';
 }
@@ -25,7 +27,9 @@ class QDialog;
 
 // The work tabs over a record store on a fresh Documents folder, each shown alone in a page stack
 // of 1280 x 720, every question answered by scripted prompts.
-class WorkScreenTest : public ::testing::Test, protected testsupport::StateHolders, protected ScreenStack {
+class WorkScreenTest : public ::testing::Test,
+                       protected testsupport::StateHolders,
+                       protected ScreenStack {
 protected:
     WorkScreenTest();
     void SetUp() override;
@@ -49,8 +53,10 @@ protected:
         });
     }
     // A hand entry through the holder, as the attendance tab saves one.
-    void enterDay(qint64 employeeId, const QString &workDate, const QString &status, const std::optional<QString> &note,
-                  const std::optional<QString> &clockIn = std::nullopt, const std::optional<QString> &clockOut = std::nullopt);
+    void enterDay(qint64 employeeId, const QString &workDate, const QString &status,
+                  const std::optional<QString> &note,
+                  const std::optional<QString> &clockIn = std::nullopt,
+                  const std::optional<QString> &clockOut = std::nullopt);
     qint64 count(const QString &sql, const SqlParams &values = {});
     // Writes the stack as a 1280 x 720 PNG under the test output folder; returns the path.
     QString screenshot(const QString &name);
