@@ -6,7 +6,7 @@ set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 packages=(
-  build-essential cmake ninja-build pkgconf git ccache
+  build-essential cmake ninja-build pkgconf git ccache clang-format
   qt6-base-dev libqt6svg6 qt6-translations-l10n libssl-dev
   libxlsxwriter-dev libzip-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
