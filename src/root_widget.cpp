@@ -1,10 +1,10 @@
 #include "root_widget.h"
 
 #include "module_api.h"
-#include "services/appearance_config_service.h"
+#include "services/appearance/appearance_config_service.h"
 #include "db/hr_store.h"
-#include "ui/locked_capability_page.h"
-#include "ui/settings/access_password_dialog.h"
+#include "ui/components/locked_capability_page.h"
+#include "ui/components/access_password_dialog.h"
 #include "ui/shell/pelmora_app.h"
 
 #include <memory>

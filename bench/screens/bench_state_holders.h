@@ -1,7 +1,7 @@
 #pragma once
 
 #include "db/hr_store.h"
-#include "services/appearance_config_service.h"
+#include "services/appearance/appearance_config_service.h"
 #include "services/platform/memory_protected_store.h"
 #include "state/appearance_controller.h"
 #include "state/hr_controller.h"

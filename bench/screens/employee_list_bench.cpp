@@ -4,8 +4,8 @@
 #include "db/ops_database.h"
 #include "db/sqlite_connection.h"
 #include "ui/people/employee_cards_tab.h"
-#include "ui/shell/hub_placeholder_page.h"
-#include "ui/shell/section_pages.h"
+#include "ui/components/hub_page.h"
+#include "ui/components/section_pages.h"
 
 #include "bench_state_holders.h"
 
@@ -78,8 +78,7 @@ void searchKeystroke(benchmark::State &state, const QString &shorter, const QStr
     Company &c = company();
     c.hr.setEmployeeFilter(shorter, QStringLiteral("ALL"));
     QWidget *page = showSection(c);
-    auto *tab =
-        qobject_cast<EmployeeCardsTab *>(static_cast<HubPlaceholderPage *>(page)->currentBody());
+    auto *tab = qobject_cast<EmployeeCardsTab *>(static_cast<HubPage *>(page)->currentBody());
     QLineEdit *field = tab->searchField();
     field->setText(shorter);
     bool grow = true;

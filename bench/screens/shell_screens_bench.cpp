@@ -6,7 +6,7 @@
 #include "ui/dashboard/dashboard_screen.h"
 #include "ui/settings/settings_screen.h"
 #include "ui/shell/bootstrap_page.h"
-#include "ui/theme_applier.h"
+#include "ui/settings/theme_applier.h"
 
 #include "bench_state_holders.h"
 #include "offscreen_benchmark_main.h"

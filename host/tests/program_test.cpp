@@ -1,7 +1,7 @@
 // The built program, run as its own process on the offscreen platform.
 #include "window_placement.h"
 
-#include "services/user_manual_service.h"
+#include "services/manual/user_manual_service.h"
 #include "support/temp_home.h"
 
 #include <gtest/gtest.h>

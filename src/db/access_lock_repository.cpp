@@ -6,7 +6,7 @@
 #include "db/sqlite_connection.h"
 #include "db/whole_number.h"
 #include "models/stored_codes.h"
-#include "services/access_lock.h"
+#include "services/access/access_lock.h"
 #include "utils/app_error.h"
 
 #include <QStringList>

@@ -8,10 +8,10 @@
 #include "db/vault_database.h"
 #include "db/vault_passphrase.h"
 #include "db/work_repository.h"
-#include "services/file_modes.h"
-#include "services/instance_lock.h"
+#include "services/files/file_modes.h"
+#include "services/files/instance_lock.h"
 #include "services/platform/secret_service_store.h"
-#include "services/restore_journal.h"
+#include "services/backup/restore_journal.h"
 #include "utils/app_error.h"
 
 #include <QDir>

@@ -29,8 +29,8 @@
 #include "models/vault_status.h"
 #include "models/year_end_extras.h"
 #include "models/year_end_settlement.h"
-#include "services/restore_report.h"
-#include "services/vault_key_service.h"
+#include "services/backup/restore_report.h"
+#include "services/keys/vault_key_service.h"
 
 #include <QByteArray>
 #include <QDate>

@@ -9,7 +9,7 @@
 #include "services/documents/distinct_file_names.h"
 #include "services/documents/payslip_export.h"
 #include "services/payroll/work_time.h"
-#include "services/signature_hash.h"
+#include "services/signature/signature_hash.h"
 #include "utils/app_error.h"
 
 #include <QDir>

@@ -9,7 +9,7 @@
 #include "models/evaluation_criterion.h"
 #include "models/mail_placeholders.h"
 #include "models/stored_codes.h"
-#include "services/evaluation_grading.h"
+#include "services/evaluation/evaluation_grading.h"
 #include "services/payroll/korean_banks.h"
 #include "services/payroll/pay_period_days.h"
 

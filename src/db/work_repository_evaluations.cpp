@@ -4,7 +4,7 @@
 #include "db/personnel_doc_row_mapper.h"
 #include "db/row_list.h"
 #include "db/sqlite_connection.h"
-#include "services/evaluation_grading.h"
+#include "services/evaluation/evaluation_grading.h"
 #include "utils/app_error.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "services/appearance_config.h"
-#include "services/appearance_config_service.h"
+#include "services/appearance/appearance_config.h"
+#include "services/appearance/appearance_config_service.h"
 #include "theme/app_colors.h"
 
 #include <QObject>

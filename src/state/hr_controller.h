@@ -44,7 +44,7 @@
 #include "models/vault_status.h"
 #include "models/work_rule.h"
 #include "models/year_end_extras.h"
-#include "services/restore_report.h"
+#include "services/backup/restore_report.h"
 
 #include <QByteArray>
 #include <QDateTime>

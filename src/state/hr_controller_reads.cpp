@@ -3,7 +3,7 @@
 #include "db/ops_database.h"
 #include "db/org_repository.h"
 #include "db/vault_database.h"
-#include "services/feature_flags.h"
+#include "services/features/feature_flags.h"
 #include "db/hr_store.h"
 
 std::vector<CareerEntry> HrController::careers(qint64 employeeId) const {

@@ -1,7 +1,7 @@
 #include "personnel_docs_fixture.h"
 
 #include "db/db_utils.h"
-#include "services/evaluation_grading.h"
+#include "services/evaluation/evaluation_grading.h"
 #include "utils/app_error.h"
 
 #include <QDateTime>

@@ -1,6 +1,6 @@
 #include "support/zip_test_kit.h"
 
-#include "services/backup_archive.h"
+#include "services/backup/backup_archive.h"
 #include "support/temp_home.h"
 #include "utils/app_error.h"
 

@@ -1,4 +1,4 @@
-#include "services/database_file_swap.h"
+#include "services/backup/database_file_swap.h"
 #include "support/file_bytes.h"
 #include "support/temp_home.h"
 

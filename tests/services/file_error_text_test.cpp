@@ -1,5 +1,5 @@
-#include "services/file_error_text.h"
-#include "services/synced_file.h"
+#include "services/files/file_error_text.h"
+#include "services/files/synced_file.h"
 #include "support/temp_home.h"
 #include "utils/app_error.h"
 #include "support/forked_child.h"

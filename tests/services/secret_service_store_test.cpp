@@ -1,7 +1,7 @@
 #include "private_keyring.h"
 
 #include "services/platform/secret_service_store.h"
-#include "services/vault_key_service.h"
+#include "services/keys/vault_key_service.h"
 
 #include <gtest/gtest.h>
 

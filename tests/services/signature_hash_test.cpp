@@ -1,4 +1,4 @@
-#include "services/signature_hash.h"
+#include "services/signature/signature_hash.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "services/vault_key_export.h"
+#include "services/keys/vault_key_export.h"
 
 #include "utils/app_error.h"
 

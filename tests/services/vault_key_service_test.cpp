@@ -1,5 +1,5 @@
 #include "services/platform/memory_protected_store.h"
-#include "services/vault_key_service.h"
+#include "services/keys/vault_key_service.h"
 
 #include <gtest/gtest.h>
 

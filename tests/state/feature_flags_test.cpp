@@ -1,4 +1,4 @@
-#include "services/feature_flags.h"
+#include "services/features/feature_flags.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "controller_fixture.h"
 
 #include "db/sqlite_connection.h"
-#include "services/feature_flags.h"
+#include "services/features/feature_flags.h"
 #include "state/appearance_controller.h"
 #include "support/temp_home.h"
 #include "utils/app_error.h"

@@ -21,7 +21,7 @@
 #include "ui/signature/signature_pad.h"
 #include "ui/signature/signature_pad_controller.h"
 #include "ui/signature/signature_png.h"
-#include "ui/theme_applier.h"
+#include "ui/settings/theme_applier.h"
 #include "utils/app_error.h"
 #include "utils/format.h"
 

@@ -2,7 +2,7 @@
 
 #include "app_look_guard.h"
 #include "theme/app_theme.h"
-#include "ui/theme_applier.h"
+#include "ui/settings/theme_applier.h"
 
 // Dresses the application in a preset for one test, as the running program would; the previous
 // look comes back when the test ends.

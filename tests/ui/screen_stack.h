@@ -3,7 +3,7 @@
 #include "ui/components/list_row.h"
 #include "ui/components/message_bar.h"
 #include "ui/components/scripted_prompts.h"
-#include "ui/shell/page_stack.h"
+#include "ui/components/page_stack.h"
 
 #include <QCoreApplication>
 #include <QEvent>

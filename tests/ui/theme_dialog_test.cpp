@@ -2,11 +2,11 @@
 #include "state/appearance_controller.h"
 #include "support/store_kit.h"
 #include "support/temp_home.h"
-#include "ui/appearance_settings_dialog.h"
-#include "ui/appearance_settings_panel.h"
+#include "ui/settings/appearance_settings_dialog.h"
+#include "ui/settings/appearance_settings_panel.h"
 #include "ui/settings/switch_row.h"
-#include "ui/theme_applier.h"
-#include "ui/theme_option_card.h"
+#include "ui/settings/theme_applier.h"
+#include "ui/settings/theme_option_card.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "app_look_guard.h"
 #include "support/temp_home.h"
 #include "theme/app_theme.h"
-#include "ui/theme_applier.h"
+#include "ui/settings/theme_applier.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "services/documents/file_name_bytes.h"
 #include "services/platform/platform_services.h"
-#include "services/synced_file.h"
+#include "services/files/synced_file.h"
 #include "utils/app_error.h"
 
 #include <QFileInfo>

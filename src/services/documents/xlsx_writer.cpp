@@ -1,6 +1,6 @@
 #include "services/documents/xlsx_writer.h"
 
-#include "services/synced_file.h"
+#include "services/files/synced_file.h"
 #include "utils/app_error.h"
 
 #include <QDir>

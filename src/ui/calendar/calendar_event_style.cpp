@@ -1,7 +1,7 @@
 #include "ui/calendar/calendar_event_style.h"
 
 #include "theme/app_colors.h"
-#include "ui/dashboard/dashboard_icons.h"
+#include "ui/components/dashboard_icons.h"
 
 QIcon CalendarEventStyle::icon(CalendarEventKind kind) {
     switch (kind) {

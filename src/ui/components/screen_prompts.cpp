@@ -2,7 +2,7 @@
 
 #include "services/platform/platform_services.h"
 #include "ui/components/question_dialog.h"
-#include "ui/settings/access_password_dialog.h"
+#include "ui/components/access_password_dialog.h"
 #include "ui/signature/signature_capture.h"
 
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/dashboard/dashboard_icons.h"
+#include "ui/components/dashboard_icons.h"
 
 #include <QIcon>
 #include <QString>

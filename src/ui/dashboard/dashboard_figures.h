@@ -1,7 +1,7 @@
 #pragma once
 
 #include "models/dashboard_snapshot.h"
-#include "ui/dashboard/dashboard_icons.h"
+#include "ui/components/dashboard_icons.h"
 
 #include <QColor>
 #include <QString>

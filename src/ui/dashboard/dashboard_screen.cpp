@@ -7,8 +7,8 @@
 #include "db/hr_store.h"
 #include "state/hr_controller.h"
 #include "theme/app_colors.h"
-#include "ui/backup_nudge_banner.h"
-#include "ui/capability_gate.h"
+#include "ui/components/backup_nudge_banner.h"
+#include "ui/components/capability_gate.h"
 #include "ui/calendar/calendar_event_list.h"
 #include "ui/calendar/calendar_panel.h"
 #include "ui/components/guarded_call.h"
@@ -26,7 +26,7 @@
 #include "ui/layout/flow_layout.h"
 #include "ui/layout/readable_width.h"
 #include "ui/layout/responsive_tile_grid.h"
-#include "ui/shell/section_pages.h"
+#include "ui/components/section_pages.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "models/calendar_event.h"
-#include "ui/shell/shell_context.h"
+#include "ui/components/shell_context.h"
 
 #include <QDate>
 #include <QWidget>

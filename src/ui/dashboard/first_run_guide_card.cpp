@@ -5,7 +5,7 @@
 #include "ui/components/guarded_call.h"
 #include "ui/components/ui_fonts.h"
 #include "ui/dashboard/dashboard_card_parts.h"
-#include "ui/dashboard/dashboard_icons.h"
+#include "ui/components/dashboard_icons.h"
 #include "ui/components/plain_label.h"
 #include "ui/layout/flow_layout.h"
 

@@ -4,7 +4,7 @@
 #include "ui/components/color_opacity.h"
 #include "ui/components/component_icons.h"
 #include "ui/components/ui_fonts.h"
-#include "ui/dashboard/dashboard_icons.h"
+#include "ui/components/dashboard_icons.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/shell/shell_context.h"
+#include "ui/components/shell_context.h"
 
 class QWidget;
 

@@ -8,7 +8,7 @@
 #include "ui/master/pay_code_tab.h"
 #include "ui/master/position_tab.h"
 #include "ui/master/work_rule_tab.h"
-#include "ui/settings/payroll_rates_slot.h"
+#include "ui/components/payroll_rates_slot.h"
 
 #include <QScrollArea>
 
@@ -30,30 +30,30 @@ QWidget *ratesTab(HrController &hr) {
 }  // namespace
 
 MasterScreen::MasterScreen(const ShellContext &context, QWidget *parent)
-    : HubPlaceholderPage(context.hr, QStringLiteral("master"), QStringLiteral("기준"), parent,
-                         [&hr = context.hr](int tab) -> QWidget * {
-                             switch (tab) {
-                             case 0:
-                                 return new OrgChartTab(hr);
-                             case 1:
-                                 return new DepartmentTab(hr);
-                             case 2:
-                                 return new PositionTab(hr);
-                             case 3:
-                                 return new EmploymentTypeTab(hr);
-                             case 4:
-                                 return new CompanyTab(hr);
-                             case 5:
-                                 return new HolidayTab(hr);
-                             case 6:
-                                 return new WorkRuleTab(hr);
-                             case 7:
-                                 return new PayCodeTab(hr);
-                             case 8:
-                                 return ratesTab(hr);
-                             default:
-                                 return nullptr;
-                             }
-                         }) {
+    : HubPage(context.hr, QStringLiteral("master"), QStringLiteral("기준"), parent,
+              [&hr = context.hr](int tab) -> QWidget * {
+                  switch (tab) {
+                  case 0:
+                      return new OrgChartTab(hr);
+                  case 1:
+                      return new DepartmentTab(hr);
+                  case 2:
+                      return new PositionTab(hr);
+                  case 3:
+                      return new EmploymentTypeTab(hr);
+                  case 4:
+                      return new CompanyTab(hr);
+                  case 5:
+                      return new HolidayTab(hr);
+                  case 6:
+                      return new WorkRuleTab(hr);
+                  case 7:
+                      return new PayCodeTab(hr);
+                  case 8:
+                      return ratesTab(hr);
+                  default:
+                      return nullptr;
+                  }
+              }) {
     setObjectName(QStringLiteral("masterScreen"));
 }

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "ui/shell/hub_placeholder_page.h"
-#include "ui/shell/shell_context.h"
+#include "ui/components/hub_page.h"
+#include "ui/components/shell_context.h"
 
 // The section "기준": the company's reference data under nine tabs, the organisation chart
 // among them only while its feature group is on.
-class MasterScreen : public HubPlaceholderPage {
+class MasterScreen : public HubPage {
     Q_OBJECT
 
 public:

@@ -3,7 +3,7 @@
 #include "models/payroll_period.h"
 #include "ui/components/refreshing_page.h"
 #include "ui/payroll/payroll_month_exports.h"
-#include "ui/shell/shell_context.h"
+#include "ui/components/shell_context.h"
 
 #include <QMap>
 

@@ -10,17 +10,17 @@
 #include "ui/settlement/year_end_tab.h"
 
 PayrollHubScreen::PayrollHubScreen(const ShellContext &context, QWidget *parent)
-    : HubPlaceholderPage(context.hr, QStringLiteral("payroll"), QStringLiteral("급여"), parent,
-                         [context](int tab) -> QWidget * {
-                             if (tab == 0) return new InsuranceTab(context);
-                             if (tab == 1) return new PayrollListScreen(context);
-                             if (tab == 2) return new PayslipTab(context);
-                             if (tab == 3) return new LaborCostTab(context);
-                             if (tab == 4) return new YearEndTab(context);
-                             if (tab == 5) return new SeveranceTab(context);
-                             if (tab == 6) return new LeaveAllowanceTab(context);
-                             if (tab == 7) return new TaxRosterTab(context);
-                             return nullptr;
-                         }) {
+    : HubPage(context.hr, QStringLiteral("payroll"), QStringLiteral("급여"), parent,
+              [context](int tab) -> QWidget * {
+                  if (tab == 0) return new InsuranceTab(context);
+                  if (tab == 1) return new PayrollListScreen(context);
+                  if (tab == 2) return new PayslipTab(context);
+                  if (tab == 3) return new LaborCostTab(context);
+                  if (tab == 4) return new YearEndTab(context);
+                  if (tab == 5) return new SeveranceTab(context);
+                  if (tab == 6) return new LeaveAllowanceTab(context);
+                  if (tab == 7) return new TaxRosterTab(context);
+                  return nullptr;
+              }) {
     setObjectName(QStringLiteral("payrollHubScreen"));
 }

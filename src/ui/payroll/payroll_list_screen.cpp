@@ -8,9 +8,9 @@
 #include "ui/payroll/payroll_create_dialog.h"
 #include "ui/payroll/payroll_month_card_delegate.h"
 #include "ui/payroll/payroll_month_list_model.h"
-#include "ui/shell/page_stack.h"
-#include "ui/shell/section_pages.h"
-#include "ui/shell/shell_icons.h"
+#include "ui/components/page_stack.h"
+#include "ui/components/section_pages.h"
+#include "ui/components/shell_icons.h"
 #include "utils/app_error.h"
 
 #include <QListView>

@@ -6,9 +6,10 @@
 #include "services/documents/withholding_receipt.h"
 #include "state/appearance_controller.h"
 #include "theme/app_colors.h"
-#include "ui/shell/shell_context.h"
+#include "ui/components/shell_context.h"
 #include "state/hr_controller.h"
 #include "ui/components/save_action.h"
+#include "ui/components/workbook_style.h"
 #include "utils/app_error.h"
 #include "utils/format.h"
 
@@ -78,10 +79,6 @@ QList<TransferRow> PayrollMonthExports::transferRows(HrController &hr,
     return rows;
 }
 
-void PayrollMonthExports::bindWorkbookStyle(const ShellContext &context) {
-    ExcelPaint::bindScreen(AppColors::current(), context.appearance.config().screenFontId);
-}
-
 void PayrollMonthExports::transfer(QWidget *screen, const ShellContext &context, qint64 periodId,
                                    const std::vector<Payroll> &payrolls, const Options &options) {
     HrController &hr = context.hr;
@@ -92,7 +89,7 @@ void PayrollMonthExports::transfer(QWidget *screen, const ShellContext &context,
         .run(
             screen,
             [&] {
-                bindWorkbookStyle(context);
+                WorkbookStyle::bind(context);
                 return TransferExport::buildExcel(hr.company().name, period.payDate,
                                                   yearMonth(m.year, m.month),
                                                   transferRows(hr, payrolls));
@@ -111,7 +108,7 @@ void PayrollMonthExports::ledger(QWidget *screen, const ShellContext &context, q
             screen,
             [&] {
                 const QString company = hr.company().name;
-                bindWorkbookStyle(context);
+                WorkbookStyle::bind(context);
                 const std::vector<LaborCostEmployeeRow> rows =
                     hr.laborCostEmployees(m.year, m.month);
                 return PayslipExport::buildLedgerExcel(

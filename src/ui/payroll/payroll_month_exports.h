@@ -39,8 +39,6 @@ public:
                             const Options &options = {});
     static void payslips(QWidget *screen, const ShellContext &context, qint64 periodId,
                          const Options &options = {});
-    // Binds the workbook styling to the screen's colours and font, right before a workbook.
-    static void bindWorkbookStyle(const ShellContext &context);
 
     // One line per payroll, in their order, whether or not the employee has an account.
     static QList<TransferRow> transferRows(HrController &hr, const std::vector<Payroll> &payrolls);

@@ -11,6 +11,7 @@
 #include "ui/components/ui_fonts.h"
 #include "ui/layout/flow_layout.h"
 #include "ui/payroll/payroll_month_exports.h"
+#include "ui/components/workbook_style.h"
 #include "ui/payroll/payslip_sheet.h"
 #include "utils/app_error.h"
 
@@ -284,7 +285,7 @@ void PayslipTab::saveExcel() {
     save.run(
         this,
         [this, payslip] {
-            PayrollMonthExports::bindWorkbookStyle(context_);
+            WorkbookStyle::bind(context_);
             return PayslipExport::buildExcel(payslip);
         },
         whileBusy());

@@ -4,7 +4,7 @@
 #include "ui/components/refreshing_page.h"
 #include "ui/components/save_action.h"
 #include "ui/payroll/payroll_month_exports.h"
-#include "ui/shell/shell_context.h"
+#include "ui/components/shell_context.h"
 
 #include <QMap>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/components/refreshing_page.h"
-#include "ui/shell/shell_context.h"
+#include "ui/components/shell_context.h"
 
 class InsuranceGridModel;
 class QTableView;

@@ -3,7 +3,7 @@
 #include "models/labor_cost_employee_row.h"
 #include "models/labor_cost_period.h"
 #include "ui/components/refreshing_page.h"
-#include "ui/shell/shell_context.h"
+#include "ui/components/shell_context.h"
 
 #include <QDate>
 #include <QList>

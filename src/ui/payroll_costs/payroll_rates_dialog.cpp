@@ -2,7 +2,7 @@
 
 #include "ui/components/ui_fonts.h"
 #include "ui/payroll_costs/payroll_rates_fields.h"
-#include "ui/settings/toggle_switch.h"
+#include "ui/components/toggle_switch.h"
 #include "utils/app_error.h"
 
 #include <QDialogButtonBox>

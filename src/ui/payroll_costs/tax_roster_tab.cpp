@@ -12,7 +12,7 @@
 #include "ui/components/sectioned_list_view.h"
 #include "ui/components/ui_fonts.h"
 #include "ui/layout/flow_layout.h"
-#include "ui/payroll/payroll_month_exports.h"
+#include "ui/components/workbook_style.h"
 #include "ui/payroll_costs/payroll_cost_icons.h"
 #include "ui/payroll_costs/tab_heading.h"
 #include "ui/payroll_costs/payroll_cost_workbooks.h"
@@ -184,7 +184,7 @@ void TaxRosterTab::saveWithholding() {
     save.run(
         this,
         [this, year, month, status, rows] {
-            PayrollMonthExports::bindWorkbookStyle(context_);
+            WorkbookStyle::bind(context_);
             return PayrollCostWorkbooks::withholding(hr().company().name, year, month, status,
                                                      rows);
         },
@@ -204,7 +204,7 @@ void TaxRosterTab::saveInsurance() {
     save.run(
         this,
         [this, first, last, rows] {
-            PayrollMonthExports::bindWorkbookStyle(context_);
+            WorkbookStyle::bind(context_);
             return PayrollCostWorkbooks::insurance(hr().company().name, first, last, rows);
         },
         whileBusy());

@@ -4,7 +4,7 @@
 #include "models/labor_cost_employee_row.h"
 #include "models/payroll_period.h"
 #include "ui/components/refreshing_page.h"
-#include "ui/shell/shell_context.h"
+#include "ui/components/shell_context.h"
 
 #include <QDate>
 #include <QList>

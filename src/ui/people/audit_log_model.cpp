@@ -2,7 +2,7 @@
 
 #include "models/audit_labels.h"
 #include "ui/people/people_card_delegate.h"
-#include "ui/shell/session_actor_prompt.h"
+#include "ui/components/session_actor_prompt.h"
 
 #include <QStringList>
 

@@ -13,9 +13,9 @@
 #include "ui/people/people_card_delegate.h"
 #include "ui/people/people_documents.h"
 #include "ui/people/search_field.h"
-#include "ui/shell/back_button.h"
-#include "ui/shell/page_stack.h"
-#include "ui/shell/shell_icons.h"
+#include "ui/components/back_button.h"
+#include "ui/components/page_stack.h"
+#include "ui/components/shell_icons.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -11,9 +11,9 @@
 #include "ui/people/employee_list_model.h"
 #include "ui/people/people_card_delegate.h"
 #include "ui/people/search_field.h"
-#include "ui/shell/page_stack.h"
-#include "ui/shell/section_pages.h"
-#include "ui/shell/shell_icons.h"
+#include "ui/components/page_stack.h"
+#include "ui/components/section_pages.h"
+#include "ui/components/shell_icons.h"
 
 #include <QAction>
 #include <QHBoxLayout>

@@ -19,9 +19,9 @@
 #include "ui/people/employee_history_sections.h"
 #include "ui/people/fixed_allowance_model.h"
 #include "ui/people/fixed_allowance_section.h"
-#include "ui/shell/back_button.h"
-#include "ui/shell/page_stack.h"
-#include "ui/shell/shell_icons.h"
+#include "ui/components/back_button.h"
+#include "ui/components/page_stack.h"
+#include "ui/components/shell_icons.h"
 #include "utils/app_error.h"
 #include "utils/format.h"
 

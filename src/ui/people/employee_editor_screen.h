@@ -2,7 +2,7 @@
 
 #include "models/employee_bundle.h"
 #include "models/fixed_allowance_amount.h"
-#include "ui/shell/shell_context.h"
+#include "ui/components/shell_context.h"
 
 #include <QHash>
 #include <QList>

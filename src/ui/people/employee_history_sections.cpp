@@ -11,7 +11,7 @@
 #include "ui/people/history_card_model.h"
 #include "ui/people/people_card_delegate.h"
 #include "ui/people/people_documents.h"
-#include "ui/shell/shell_icons.h"
+#include "ui/components/shell_icons.h"
 
 #include <QListView>
 #include <QPointer>

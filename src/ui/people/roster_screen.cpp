@@ -14,7 +14,7 @@
 #include "ui/people/people_documents.h"
 #include "ui/people/roster_import_dialog.h"
 #include "ui/people/roster_table_model.h"
-#include "ui/shell/shell_icons.h"
+#include "ui/components/shell_icons.h"
 #include "utils/app_error.h"
 
 #include <QHBoxLayout>

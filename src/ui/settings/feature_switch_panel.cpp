@@ -1,6 +1,6 @@
 #include "ui/settings/feature_switch_panel.h"
 
-#include "services/feature_flags.h"
+#include "services/features/feature_flags.h"
 #include "state/hr_controller.h"
 #include "ui/components/guarded_call.h"
 #include "ui/settings/settings_parts.h"

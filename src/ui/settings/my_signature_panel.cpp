@@ -4,7 +4,7 @@
 #include "theme/app_colors.h"
 #include "ui/components/guarded_call.h"
 #include "ui/settings/settings_parts.h"
-#include "ui/shell/shell_icons.h"
+#include "ui/components/shell_icons.h"
 #include "ui/signature/signature_capture.h"
 #include "ui/signature/signature_image.h"
 

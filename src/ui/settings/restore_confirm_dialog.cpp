@@ -3,11 +3,11 @@
 #include "utils/format.h"
 
 #include "services/platform/platform_services.h"
-#include "services/synced_file.h"
-#include "services/vault_key_export.h"
+#include "services/files/synced_file.h"
+#include "services/keys/vault_key_export.h"
 #include "theme/app_colors.h"
 #include "ui/components/guarded_call.h"
-#include "ui/settings/settings_icons.h"
+#include "ui/components/settings_icons.h"
 #include "utils/app_error.h"
 
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/backup_bundle.h"
+#include "services/backup/backup_bundle.h"
 
 #include <QDialog>
 #include <QString>

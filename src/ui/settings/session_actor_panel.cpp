@@ -5,8 +5,8 @@
 #include "ui/components/guarded_call.h"
 #include "ui/components/ui_fonts.h"
 #include "ui/settings/settings_parts.h"
-#include "ui/shell/session_actor_prompt.h"
-#include "ui/shell/shell_icons.h"
+#include "ui/components/session_actor_prompt.h"
+#include "ui/components/shell_icons.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

@@ -1,21 +1,21 @@
 #include "ui/settings/settings_screen.h"
 
 #include "theme/app_colors.h"
-#include "ui/appearance_settings_panel.h"
+#include "ui/settings/appearance_settings_panel.h"
 #include "ui/components/guarded_call.h"
 #include "ui/components/section_title.h"
 #include "ui/components/vault_banner.h"
 #include "ui/settings/access_lock_panel.h"
 #include "ui/settings/feature_switch_panel.h"
 #include "ui/settings/my_signature_panel.h"
-#include "ui/settings/payroll_rates_slot.h"
+#include "ui/components/payroll_rates_slot.h"
 #include "ui/settings/sample_data_panel.h"
 #include "ui/settings/session_actor_panel.h"
 #include "ui/settings/settings_parts.h"
 #include "ui/settings/sidebar_ratio_panel.h"
 #include "ui/settings/storage_panel.h"
-#include "ui/shell/shell_icons.h"
-#include "ui/shell/user_manual_action.h"
+#include "ui/components/shell_icons.h"
+#include "ui/components/user_manual_action.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,9 +1,9 @@
 #include "ui/settings/storage_actions.h"
 
-#include "services/backup_archive.h"
-#include "services/backup_archive_file.h"
+#include "services/backup/backup_archive.h"
+#include "services/backup/backup_archive_file.h"
 #include "services/platform/platform_services.h"
-#include "services/vault_key_export.h"
+#include "services/keys/vault_key_export.h"
 #include "state/appearance_controller.h"
 #include "state/hr_controller.h"
 #include "ui/components/message_bar.h"

@@ -5,16 +5,16 @@
 #include "state/hr_controller.h"
 #include "theme/app_colors.h"
 #include "theme/app_theme.h"
-#include "ui/backup_nudge_banner.h"
+#include "ui/components/backup_nudge_banner.h"
 #include "ui/components/guarded_call.h"
 #include "ui/components/loading_view.h"
 #include "ui/components/ui_fonts.h"
 #include "ui/layout/responsive_tile_grid.h"
 #include "ui/settings/backup_age_line.h"
-#include "ui/settings/settings_icons.h"
+#include "ui/components/settings_icons.h"
 #include "ui/settings/settings_parts.h"
 #include "ui/settings/storage_actions.h"
-#include "ui/shell/shell_icons.h"
+#include "ui/components/shell_icons.h"
 
 #include <QFileInfo>
 #include <QFrame>

@@ -2,7 +2,7 @@
 
 #include "ui/components/guarded_call.h"
 #include "ui/components/ui_fonts.h"
-#include "ui/settings/toggle_switch.h"
+#include "ui/components/toggle_switch.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "models/leave_allowance_settlement.h"
-#include "ui/settlement/settlement_page.h"
+#include "ui/components/settlement_page.h"
 
 #include <optional>
 

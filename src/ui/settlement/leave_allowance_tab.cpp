@@ -11,7 +11,7 @@
 #include "ui/settlement/leave_allowance_detail_screen.h"
 #include "ui/settlement/leave_allowance_editor_screen.h"
 #include "ui/settlement/settlement_texts.h"
-#include "ui/payroll/payroll_month_exports.h"
+#include "ui/components/workbook_style.h"
 #include "utils/format.h"
 
 #include <QDate>
@@ -60,7 +60,7 @@ void LeaveAllowanceTab::refresh() {
     addButton(QStringLiteral("엑셀"), false, !settlements->empty(), [this, settlements] {
         SaveAction{QStringLiteral("xlsx"), QStringLiteral("Excel"), QStringLiteral("연차수당.xlsx")}
             .run(this, [&] {
-                PayrollMonthExports::bindWorkbookStyle(context_);
+                WorkbookStyle::bind(context_);
                 return LeaveAllowanceExport::buildExcel(
                     hr().company().name,
                     QList<LeaveAllowanceSettlement>(settlements->begin(), settlements->end()));

@@ -2,7 +2,7 @@
 
 #include "models/employee.h"
 #include "ui/components/dropdown_item.h"
-#include "ui/settlement/settlement_page.h"
+#include "ui/components/settlement_page.h"
 
 #include <QList>
 #include <QString>

@@ -2,7 +2,7 @@
 
 #include "theme/app_colors.h"
 #include "ui/components/ui_fonts.h"
-#include "ui/shell/shell_icons.h"
+#include "ui/components/shell_icons.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

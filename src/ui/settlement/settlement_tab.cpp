@@ -7,8 +7,8 @@
 #include "ui/components/sectioned_list_model.h"
 #include "ui/components/sectioned_list_view.h"
 #include "ui/components/ui_fonts.h"
-#include "ui/shell/page_stack.h"
-#include "ui/shell/shell_icons.h"
+#include "ui/components/page_stack.h"
+#include "ui/components/shell_icons.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

@@ -2,7 +2,7 @@
 
 #include "ui/components/list_row.h"
 #include "ui/components/refreshing_page.h"
-#include "ui/shell/shell_context.h"
+#include "ui/components/shell_context.h"
 
 #include <QList>
 #include <QMap>

@@ -9,7 +9,7 @@
 #include "ui/components/list_section.h"
 #include "ui/components/save_action.h"
 #include "ui/settlement/settlement_texts.h"
-#include "ui/payroll/payroll_month_exports.h"
+#include "ui/components/workbook_style.h"
 #include "ui/settlement/severance_detail_screen.h"
 #include "ui/settlement/severance_editor_screen.h"
 #include "utils/format.h"
@@ -43,7 +43,7 @@ void SeveranceTab::refresh() {
     addButton(QStringLiteral("엑셀"), false, !settlements->empty(), [this, settlements] {
         SaveAction{QStringLiteral("xlsx"), QStringLiteral("Excel"), QStringLiteral("퇴직금.xlsx")}
             .run(this, [&] {
-                PayrollMonthExports::bindWorkbookStyle(context_);
+                WorkbookStyle::bind(context_);
                 return SeveranceExport::buildExcel(
                     hr().company().name,
                     QList<SeveranceSettlement>(settlements->begin(), settlements->end()));

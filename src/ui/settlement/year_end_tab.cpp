@@ -11,9 +11,9 @@
 #include "ui/components/save_action.h"
 #include "ui/components/ui_fonts.h"
 #include "ui/settlement/settlement_texts.h"
-#include "ui/payroll/payroll_month_exports.h"
+#include "ui/components/workbook_style.h"
 #include "ui/settlement/year_end_detail_screen.h"
-#include "ui/shell/shell_icons.h"
+#include "ui/components/shell_icons.h"
 #include "utils/app_error.h"
 #include "utils/format.h"
 
@@ -63,7 +63,7 @@ void YearEndTab::refresh() {
         SaveAction{QStringLiteral("xlsx"), QStringLiteral("Excel"),
                    QStringLiteral("연말정산_%1.xlsx").arg(year)}
             .run(this, [&] {
-                PayrollMonthExports::bindWorkbookStyle(context_);
+                WorkbookStyle::bind(context_);
                 return YearEndExport::buildExcel(
                     hr().company().name, year,
                     QList<YearEndSettlement>(settlements->begin(), settlements->end()));

@@ -2,12 +2,12 @@
 
 #include "state/appearance_controller.h"
 #include "state/hr_controller.h"
-#include "ui/appearance_settings_dialog.h"
+#include "ui/settings/appearance_settings_dialog.h"
 #include "ui/components/empty_state.h"
 #include "ui/components/guarded_call.h"
 #include "ui/components/loading_view.h"
 #include "ui/shell/home_shell.h"
-#include "ui/shell/shell_icons.h"
+#include "ui/components/shell_icons.h"
 
 #include <QStackedLayout>
 #include <QTimer>

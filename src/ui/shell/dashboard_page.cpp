@@ -1,4 +1,4 @@
-#include "ui/shell/section_pages.h"
+#include "ui/components/section_pages.h"
 
 #include "ui/dashboard/dashboard_screen.h"
 

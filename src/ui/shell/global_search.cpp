@@ -1,15 +1,15 @@
 #include "ui/shell/global_search.h"
 
 #include "db/ops_database.h"
-#include "services/feature_flags.h"
+#include "services/features/feature_flags.h"
 #include "db/hr_store.h"
 #include "state/hr_controller.h"
 #include "models/code_labels.h"
-#include "ui/capability_gate.h"
+#include "ui/components/capability_gate.h"
 #include "ui/shell/global_search_dialog.h"
-#include "ui/shell/hub_tabs.h"
-#include "ui/shell/page_stack.h"
-#include "ui/shell/section_pages.h"
+#include "ui/components/hub_tabs.h"
+#include "ui/components/page_stack.h"
+#include "ui/components/section_pages.h"
 #include "utils/format.h"
 
 #include <QPointer>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/shell/shell_context.h"
-#include "ui/shell/shell_icons.h"
+#include "ui/components/shell_context.h"
+#include "ui/components/shell_icons.h"
 
 #include <QString>
 

@@ -7,8 +7,8 @@
 #include "ui/components/message_bar.h"
 #include "ui/components/wheel_guard.h"
 #include "ui/shell/bootstrap_page.h"
-#include "ui/shell/page_stack.h"
-#include "ui/theme_applier.h"
+#include "ui/components/page_stack.h"
+#include "ui/settings/theme_applier.h"
 
 #include <QEvent>
 #include <QTimer>

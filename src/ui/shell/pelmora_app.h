@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/appearance_config_service.h"
+#include "services/appearance/appearance_config_service.h"
 
 #include <QWidget>
 

@@ -1,10 +1,9 @@
-#include "ui/shell/section_pages.h"
+#include "ui/components/section_pages.h"
 
 #include "state/hr_controller.h"
 #include "ui/payroll/payroll_detail_screen.h"
 #include "ui/people/audit_log_screen.h"
 #include "ui/people/employee_editor_screen.h"
-#include "ui/shell/placeholder_page.h"
 #include "utils/format.h"
 
 #include <QVariant>

@@ -1,4 +1,4 @@
-#include "ui/shell/section_pages.h"
+#include "ui/components/section_pages.h"
 
 #include "ui/documents/hr_statistics_button.h"
 #include "ui/master/master_screen.h"
@@ -7,8 +7,7 @@
 #include "ui/people/employee_cards_tab.h"
 #include "ui/people/roster_screen.h"
 #include "ui/settings/settings_screen.h"
-#include "ui/shell/hub_placeholder_page.h"
-#include "ui/shell/placeholder_page.h"
+#include "ui/components/hub_page.h"
 #include "ui/shell/shell_sections.h"
 #include "ui/work/work_hub_screen.h"
 
@@ -32,11 +31,11 @@ QWidget *createSectionPage(const ShellContext &context, const QString &sectionId
         return new MasterScreen(context);
     }
     if (sectionId == QLatin1String("employees")) {
-        return new HubPlaceholderPage(context.hr, sectionId, section->label, nullptr,
-                                      [context](int tab) -> QWidget * {
-                                          if (tab == 0) return new EmployeeCardsTab(context);
-                                          return tab == 1 ? new RosterScreen(context) : nullptr;
-                                      });
+        return new HubPage(context.hr, sectionId, section->label, nullptr,
+                           [context](int tab) -> QWidget * {
+                               if (tab == 0) return new EmployeeCardsTab(context);
+                               return tab == 1 ? new RosterScreen(context) : nullptr;
+                           });
     }
     if (sectionId == QLatin1String("settings")) {
         return new SettingsScreen(context.hr, context.appearance);
@@ -44,5 +43,5 @@ QWidget *createSectionPage(const ShellContext &context, const QString &sectionId
     if (sectionId == QLatin1String("audit")) {
         return new AuditLogScreen(context, std::nullopt);
     }
-    return new PlaceholderPage(section->label, false);
+    return nullptr;
 }

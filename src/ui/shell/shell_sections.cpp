@@ -1,7 +1,7 @@
 #include "ui/shell/shell_sections.h"
 
-#include "services/access_lock.h"
-#include "services/feature_flags.h"
+#include "services/access/access_lock.h"
+#include "services/features/feature_flags.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/shell/shell_icons.h"
+#include "ui/components/shell_icons.h"
 
 #include <QSet>
 #include <QString>

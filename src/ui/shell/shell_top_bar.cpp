@@ -1,7 +1,7 @@
 #include "ui/shell/shell_top_bar.h"
 
 #include "theme/app_colors.h"
-#include "ui/shell/shell_icons.h"
+#include "ui/components/shell_icons.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

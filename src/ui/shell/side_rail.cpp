@@ -3,7 +3,7 @@
 #include "theme/app_colors.h"
 #include "ui/components/ui_fonts.h"
 #include "ui/shell/program_maker.h"
-#include "ui/shell/shell_icons.h"
+#include "ui/components/shell_icons.h"
 #include "ui/components/text_colour.h"
 
 #include <QEasingCurve>

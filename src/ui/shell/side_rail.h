@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/shell/hub_tabs.h"
+#include "ui/components/hub_tabs.h"
 #include "ui/shell/shell_sections.h"
 
 #include <QString>

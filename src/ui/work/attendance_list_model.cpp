@@ -1,7 +1,7 @@
 #include "ui/work/attendance_list_model.h"
 
 #include "models/code_labels.h"
-#include "ui/work/work_card_delegate.h"
+#include "ui/components/work_card_delegate.h"
 
 void AttendanceListModel::setRecords(std::vector<AttendanceRecord> records, bool editable) {
     beginResetModel();

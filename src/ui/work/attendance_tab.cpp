@@ -19,14 +19,14 @@
 #include "ui/components/screen_prompts.h"
 #include "ui/components/status_chip.h"
 #include "ui/components/ui_fonts.h"
-#include "ui/shell/shell_icons.h"
+#include "ui/components/shell_icons.h"
 #include "ui/work/attendance_entry_dialog.h"
 #include "ui/work/attendance_list_model.h"
 #include "ui/work/attendance_month_closing.h"
-#include "ui/work/work_card_delegate.h"
+#include "ui/components/work_card_delegate.h"
 #include "ui/work/floating_button.h"
 #include "ui/work/retrying_dialog.h"
-#include "ui/work/work_card_list.h"
+#include "ui/components/work_card_list.h"
 #include "utils/app_error.h"
 
 #include <QHBoxLayout>

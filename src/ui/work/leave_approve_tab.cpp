@@ -7,12 +7,12 @@
 #include "ui/components/empty_state.h"
 #include "ui/components/message_bar.h"
 #include "ui/components/ui_fonts.h"
-#include "ui/locked_capability_page.h"
-#include "ui/shell/shell_icons.h"
+#include "ui/components/locked_capability_page.h"
+#include "ui/components/shell_icons.h"
 #include "ui/work/leave_request_cards.h"
-#include "ui/work/work_card_delegate.h"
-#include "ui/work/work_card_list.h"
-#include "ui/work/work_card_model.h"
+#include "ui/components/work_card_delegate.h"
+#include "ui/components/work_card_list.h"
+#include "ui/components/work_card_model.h"
 #include "utils/app_error.h"
 
 #include <QLabel>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "models/leave_request.h"
-#include "ui/work/work_card.h"
+#include "ui/components/work_card.h"
 
 // The cards of leave requests as the two leave tabs show them.
 class LeaveRequestCards {

@@ -4,7 +4,7 @@
 #include "ui/work/clock_tab.h"
 #include "ui/work/leave_approve_tab.h"
 #include "ui/work/leave_tab.h"
-#include "ui/shell/page_stack.h"
+#include "ui/components/page_stack.h"
 #include "ui/work_docs/approval_tab.h"
 #include "ui/work_docs/certificate_issue_tab.h"
 #include "ui/work_docs/contract_preview_screen.h"
@@ -29,7 +29,7 @@ enum WorkTab {
 }  // namespace
 
 WorkHubScreen::WorkHubScreen(const ShellContext &context, QWidget *parent)
-    : HubPlaceholderPage(
+    : HubPage(
           context.hr, QStringLiteral("work"), QStringLiteral("근무"), parent,
           [context](int tab) -> QWidget * {
               switch (tab) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "models/approval_request.h"
-#include "ui/work/work_card.h"
+#include "ui/components/work_card.h"
 
 // The card of one approval document in the approvals list, and the labels of its codes.
 namespace ApprovalCards {

@@ -5,7 +5,7 @@
 #include "db/org_repository.h"
 #include "state/hr_controller.h"
 #include "ui/components/ui_fonts.h"
-#include "ui/shell/page_stack.h"
+#include "ui/components/page_stack.h"
 #include "ui/work_docs/certificate_choices.h"
 #include "ui/work_docs/certificate_screen.h"
 

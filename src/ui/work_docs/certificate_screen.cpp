@@ -13,7 +13,7 @@
 #include "ui/components/ui_fonts.h"
 #include "ui/documents/certificate_preview_sheet.h"
 #include "ui/documents/document_desk.h"
-#include "ui/shell/page_stack.h"
+#include "ui/components/page_stack.h"
 #include "ui/signature/signature_prompt_options.h"
 #include "ui/work_docs/certificate_choices.h"
 #include "ui/work_docs/paper_action_report.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "models/contract_export_data.h"
-#include "ui/settlement/settlement_page.h"
+#include "ui/components/settlement_page.h"
 #include "ui/work_docs/contract_document_actions.h"
 
 #include <QtGlobal>

@@ -2,7 +2,7 @@
 
 #include "models/employment_contract.h"
 #include "ui/components/refreshing_page.h"
-#include "ui/shell/shell_context.h"
+#include "ui/components/shell_context.h"
 #include "ui/work_docs/contract_document_actions.h"
 
 #include <QtGlobal>

@@ -3,7 +3,7 @@
 #include "db/db_utils.h"
 #include "db/work_repository.h"
 #include "services/payroll/work_time.h"
-#include "services/signature_hash.h"
+#include "services/signature/signature_hash.h"
 
 #include <QCryptographicHash>
 

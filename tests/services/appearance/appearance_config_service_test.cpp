@@ -1,5 +1,5 @@
-#include "services/appearance_config.h"
-#include "services/appearance_config_service.h"
+#include "services/appearance/appearance_config.h"
+#include "services/appearance/appearance_config_service.h"
 #include "support/file_bytes.h"
 #include "support/temp_home.h"
 #include "utils/app_error.h"

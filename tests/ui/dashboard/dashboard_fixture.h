@@ -6,7 +6,7 @@
 #include "db/sqlite_connection.h"
 #include "db/work_repository.h"
 #include "models/employee.h"
-#include "services/appearance_config_service.h"
+#include "services/appearance/appearance_config_service.h"
 #include "db/hr_store.h"
 #include "services/platform/memory_protected_store.h"
 #include "state/appearance_controller.h"
@@ -14,8 +14,8 @@
 #include "support/state_holders.h"
 #include "support/temp_home.h"
 #include "ui/dashboard/dashboard_screen.h"
-#include "ui/shell/page_stack.h"
-#include "ui/shell/shell_context.h"
+#include "ui/components/page_stack.h"
+#include "ui/components/shell_context.h"
 
 #include <gtest/gtest.h>
 

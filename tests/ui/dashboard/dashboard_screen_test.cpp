@@ -2,7 +2,7 @@
 
 #include "theme/app_colors.h"
 #include "ui/scoped_theme.h"
-#include "ui/backup_nudge_banner.h"
+#include "ui/components/backup_nudge_banner.h"
 #include "ui/calendar/calendar_event_list.h"
 #include "ui/calendar/calendar_month_grid.h"
 #include "ui/calendar/calendar_panel.h"

@@ -2,7 +2,7 @@
 
 #include "ui/components/message_bar.h"
 #include "ui/components/stat_card.h"
-#include "ui/locked_capability_page.h"
+#include "ui/components/locked_capability_page.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -8,7 +8,7 @@
 #include "ui/scoped_theme.h"
 #include "ui/screen_stack.h"
 #include "ui/master/master_form_dialog.h"
-#include "ui/shell/shell_context.h"
+#include "ui/components/shell_context.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "ui/payroll_costs/payroll_rates_dialog.h"
 #include "ui/payroll_costs/payroll_rates_fields.h"
 #include "ui/payroll_costs/payroll_rates_panel.h"
-#include "ui/settings/toggle_switch.h"
+#include "ui/components/toggle_switch.h"
 #include "utils/app_error.h"
 
 #include <QLabel>

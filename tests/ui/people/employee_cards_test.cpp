@@ -9,7 +9,7 @@
 #include "ui/people/employee_list_model.h"
 #include "ui/people/people_card_delegate.h"
 #include "ui/scoped_theme.h"
-#include "ui/shell/hub_placeholder_page.h"
+#include "ui/components/hub_page.h"
 
 #include <QAction>
 #include <QApplication>
@@ -204,7 +204,7 @@ TEST_F(EmployeeCardsTest, ASavedEmployeeShowsInTheCardsWithItsAuditRow) {
 }
 
 TEST_F(EmployeeCardsTest, ANavigationRequestSwitchesToTheRosterAndAPickedTabIsRemembered) {
-    HubPlaceholderPage *page = openSection();
+    HubPage *page = openSection();
     ASSERT_NE(qobject_cast<EmployeeCardsTab *>(page->currentBody()), nullptr);
     EXPECT_EQ(page->tabTitles(),
               (QStringList{QStringLiteral("사원"), QStringLiteral("근로자 명부")}));

@@ -11,7 +11,7 @@
 #include "ui/people/fixed_allowance_model.h"
 #include "ui/people/fixed_allowance_section.h"
 #include "ui/scoped_theme.h"
-#include "ui/shell/section_pages.h"
+#include "ui/components/section_pages.h"
 
 #include <QCheckBox>
 #include <QComboBox>

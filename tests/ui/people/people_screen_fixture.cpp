@@ -4,8 +4,8 @@
 #include "ui/components/message_bar.h"
 #include "ui/people/audit_log_screen.h"
 #include "ui/people/employee_cards_tab.h"
-#include "ui/shell/hub_placeholder_page.h"
-#include "ui/shell/section_pages.h"
+#include "ui/components/hub_page.h"
+#include "ui/components/section_pages.h"
 
 #include <QAbstractItemModel>
 #include <QCoreApplication>
@@ -22,9 +22,8 @@ void PeopleScreenTest::SetUp() {
 
 void PeopleScreenTest::TearDown() { closeStack(); }
 
-HubPlaceholderPage *PeopleScreenTest::openSection() {
-    auto *page = static_cast<HubPlaceholderPage *>(
-        createSectionPage(context(), QStringLiteral("employees")));
+HubPage *PeopleScreenTest::openSection() {
+    auto *page = static_cast<HubPage *>(createSectionPage(context(), QStringLiteral("employees")));
     stack.push(page);
     settle();
     return page;

@@ -3,8 +3,8 @@
 #include "support/state_holders.h"
 #include "ui/screen_stack.h"
 #include "ui/components/scripted_prompts.h"
-#include "ui/shell/page_stack.h"
-#include "ui/shell/shell_context.h"
+#include "ui/components/page_stack.h"
+#include "ui/components/shell_context.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,7 @@ inline void PrintTo(const QStringList &texts, std::ostream *out) {
 
 class AuditLogScreen;
 class EmployeeCardsTab;
-class HubPlaceholderPage;
+class HubPage;
 
 // The people screens over a record store on a fresh Documents folder, in a shown page stack of
 // 1280 x 720, every question answered by scripted prompts.
@@ -39,7 +39,7 @@ protected:
     ShellContext context() { return ShellContext{hr, appearance}; }
 
     // The section page as the shell makes it, pushed on the stack.
-    HubPlaceholderPage *openSection();
+    HubPage *openSection();
     // The cards tab of a freshly opened section.
     EmployeeCardsTab *openCards();
     AuditLogScreen *openAudit(const std::optional<QString> &entityType = std::nullopt);

@@ -10,7 +10,7 @@
 #include "ui/people/roster_screen.h"
 #include "ui/people/roster_table_model.h"
 #include "ui/scoped_theme.h"
-#include "ui/shell/hub_placeholder_page.h"
+#include "ui/components/hub_page.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,14 +4,14 @@
 #include "ui/scoped_theme.h"
 
 #include "db/sqlite_connection.h"
-#include "services/access_lock.h"
+#include "services/access/access_lock.h"
 #include "ui/settings/access_lock_panel.h"
-#include "ui/settings/access_password_dialog.h"
+#include "ui/components/access_password_dialog.h"
 #include "ui/settings/expandable_row.h"
 #include "ui/settings/lock_scope_list.h"
 #include "ui/settings/password_tile.h"
 #include "ui/settings/switch_row.h"
-#include "ui/settings/toggle_switch.h"
+#include "ui/components/toggle_switch.h"
 
 #include <QCheckBox>
 #include <QFrame>

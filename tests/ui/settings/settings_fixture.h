@@ -2,7 +2,7 @@
 
 #include "db/ops_database.h"
 #include "models/employee.h"
-#include "services/appearance_config_service.h"
+#include "services/appearance/appearance_config_service.h"
 #include "db/hr_store.h"
 #include "services/platform/memory_protected_store.h"
 #include "services/platform/platform_services.h"

@@ -6,8 +6,8 @@
 #include "ui/screen_stack.h"
 #include "ui/components/list_row.h"
 #include "ui/components/scripted_prompts.h"
-#include "ui/shell/page_stack.h"
-#include "ui/shell/shell_context.h"
+#include "ui/components/page_stack.h"
+#include "ui/components/shell_context.h"
 
 #include <gtest/gtest.h>
 

@@ -3,15 +3,15 @@
 #include "support/store_kit.h"
 #include "theme/app_theme.h"
 #include "ui/app_look_guard.h"
-#include "ui/appearance_settings_dialog.h"
+#include "ui/settings/appearance_settings_dialog.h"
 #include "ui/components/empty_state.h"
 #include "ui/shell/bootstrap_page.h"
 #include "ui/shell/bottom_nav_bar.h"
 #include "ui/shell/home_shell.h"
 #include "ui/shell/pelmora_app.h"
-#include "ui/shell/session_actor_prompt.h"
+#include "ui/components/session_actor_prompt.h"
 #include "ui/shell/side_rail.h"
-#include "ui/theme_option_card.h"
+#include "ui/settings/theme_option_card.h"
 
 #include <gtest/gtest.h>
 

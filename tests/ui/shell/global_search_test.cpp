@@ -4,8 +4,8 @@
 
 #include "ui/shell/global_search.h"
 #include "ui/shell/global_search_dialog.h"
-#include "ui/locked_capability_page.h"
-#include "ui/shell/page_stack.h"
+#include "ui/components/locked_capability_page.h"
+#include "ui/components/page_stack.h"
 
 #include <gtest/gtest.h>
 

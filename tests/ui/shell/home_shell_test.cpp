@@ -2,8 +2,8 @@
 
 #include "support/store_kit.h"
 #include "ui/app_look_guard.h"
-#include "ui/locked_capability_page.h"
-#include "ui/shell/section_pages.h"
+#include "ui/components/locked_capability_page.h"
+#include "ui/components/section_pages.h"
 #include "ui/settings/settings_screen.h"
 #include "ui/settings/feature_switch_panel.h"
 #include "ui/settings/access_lock_panel.h"
@@ -11,8 +11,8 @@
 #include "ui/shell/bottom_nav_bar.h"
 #include "ui/shell/global_search_dialog.h"
 #include "ui/shell/home_shell.h"
-#include "ui/shell/hub_placeholder_page.h"
-#include "ui/shell/session_actor_prompt.h"
+#include "ui/components/hub_page.h"
+#include "ui/components/session_actor_prompt.h"
 #include "ui/shell/side_rail.h"
 
 #include <gtest/gtest.h>
@@ -87,7 +87,7 @@ TEST_F(HomeShellTest, NavigationRequestsSwitchAfterTheNextFrame) {
     settle();
     EXPECT_EQ(s.currentSectionId(), "work");
     EXPECT_FALSE(holders.hr.pendingNav());
-    auto *hub = qobject_cast<HubPlaceholderPage *>(s.currentPage());
+    auto *hub = qobject_cast<HubPage *>(s.currentPage());
     ASSERT_NE(hub, nullptr);
     EXPECT_EQ(hub->currentTab(), 3);
     // Only the work tabs whose screens exist are on the bar.
@@ -97,7 +97,7 @@ TEST_F(HomeShellTest, NavigationRequestsSwitchAfterTheNextFrame) {
     // A later request for another tab of the shown section moves the hub, not the shell.
     holders.hr.openNav(QStringLiteral("work"), 2);
     settle();
-    EXPECT_EQ(qobject_cast<HubPlaceholderPage *>(s.currentPage()), hub);
+    EXPECT_EQ(qobject_cast<HubPage *>(s.currentPage()), hub);
     EXPECT_EQ(hub->currentTab(), 2);
 
     // A click on a tab tells the holder.
@@ -148,7 +148,7 @@ TEST_F(HomeShellTest, ALockedSectionOpensInPlaceAfterTheRightPassword) {
 
     locked->unlockButton()->click();
     settle();
-    auto *hub = qobject_cast<HubPlaceholderPage *>(s.currentPage());
+    auto *hub = qobject_cast<HubPage *>(s.currentPage());
     ASSERT_NE(hub, nullptr);
     EXPECT_EQ(hub->currentTab(), 2);
     LockedCapabilityPage::setPasswordPrompt({});
@@ -160,7 +160,7 @@ TEST_F(HomeShellTest, TheLeaveApprovalTabStaysLockedInsideAnOpenWorkSection) {
     HomeShell &s = shell();
     holders.hr.openNav(QStringLiteral("work"), 3);
     settle();
-    auto *hub = qobject_cast<HubPlaceholderPage *>(s.currentPage());
+    auto *hub = qobject_cast<HubPage *>(s.currentPage());
     ASSERT_NE(hub, nullptr);
     EXPECT_EQ(hub->currentTab(), 3);
     auto *locked = hub->findChild<LockedCapabilityPage *>();
@@ -172,7 +172,7 @@ TEST_F(HomeShellTest, TheLeaveApprovalTabStaysLockedInsideAnOpenWorkSection) {
     });
     locked->unlockButton()->click();
     settle();
-    EXPECT_EQ(qobject_cast<HubPlaceholderPage *>(s.currentPage()), hub);
+    EXPECT_EQ(qobject_cast<HubPage *>(s.currentPage()), hub);
     EXPECT_EQ(hub->findChild<LockedCapabilityPage *>(), nullptr);
     LockedCapabilityPage::setPasswordPrompt({});
 }
@@ -210,7 +210,7 @@ TEST_F(HomeShellTest, ASubNavigationItemOpensItsTabAndIsMarked) {
     QTest::mouseClick(attendance, Qt::LeftButton);
     settle();
     EXPECT_EQ(s.currentSectionId(), "work");
-    auto *hub = qobject_cast<HubPlaceholderPage *>(s.currentPage());
+    auto *hub = qobject_cast<HubPage *>(s.currentPage());
     ASSERT_NE(hub, nullptr);
     EXPECT_EQ(hub->currentTab(), 1);
     EXPECT_FALSE(hub->tabTitles().contains("휴가"));

@@ -1,11 +1,11 @@
 #include "shell_fixture.h"
 
-#include "ui/backup_nudge_banner.h"
+#include "ui/components/backup_nudge_banner.h"
 #include "ui/scoped_theme.h"
 #include "theme/app_theme.h"
-#include "ui/theme_applier.h"
+#include "ui/settings/theme_applier.h"
 #include "ui/components/message_bar.h"
-#include "ui/locked_capability_page.h"
+#include "ui/components/locked_capability_page.h"
 
 #include <gtest/gtest.h>
 

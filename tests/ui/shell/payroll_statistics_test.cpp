@@ -1,8 +1,8 @@
 #include "shell_fixture.h"
 
 #include "ui/documents/hr_statistics_button.h"
-#include "ui/shell/hub_placeholder_page.h"
-#include "ui/shell/section_pages.h"
+#include "ui/components/hub_page.h"
+#include "ui/components/section_pages.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ TEST(PayrollStatistics, ButtonsBesideThePayrollTabsOnlyWhileTheFeatureIsOn) {
         createSectionPage(holders.context(), QStringLiteral("payroll")));
     std::unique_ptr<QWidget> employees(
         createSectionPage(holders.context(), QStringLiteral("employees")));
-    ASSERT_NE(qobject_cast<HubPlaceholderPage *>(payroll.get()), nullptr);
+    ASSERT_NE(qobject_cast<HubPage *>(payroll.get()), nullptr);
     auto *buttons = payroll->findChild<HrStatisticsButton *>();
     ASSERT_NE(buttons, nullptr);
     EXPECT_EQ(employees->findChild<HrStatisticsButton *>(), nullptr);

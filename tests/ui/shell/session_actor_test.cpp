@@ -2,7 +2,7 @@
 
 #include "ui/components/input_frame.h"
 #include "ui/components/message_bar.h"
-#include "ui/shell/session_actor_prompt.h"
+#include "ui/components/session_actor_prompt.h"
 
 #include <gtest/gtest.h>
 

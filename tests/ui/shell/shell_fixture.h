@@ -4,14 +4,14 @@
 #include "db/ops_database.h"
 #include "db/sqlite_connection.h"
 #include "models/employee.h"
-#include "services/appearance_config_service.h"
+#include "services/appearance/appearance_config_service.h"
 #include "db/hr_store.h"
 #include "services/platform/memory_protected_store.h"
 #include "state/appearance_controller.h"
 #include "state/hr_controller.h"
 #include "support/state_holders.h"
 #include "support/temp_home.h"
-#include "ui/shell/shell_context.h"
+#include "ui/components/shell_context.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "ui/shell/hub_tabs.h"
+#include "ui/components/hub_tabs.h"
 #include "ui/shell/rail_geometry.h"
 #include "ui/shell/shell_sections.h"
 

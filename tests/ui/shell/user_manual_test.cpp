@@ -1,11 +1,11 @@
 #include "services/platform/platform_services.h"
 #include "services/platform/scripted_app_folders.h"
 #include "services/platform/scripted_system_opener.h"
-#include "services/user_manual_service.h"
+#include "services/manual/user_manual_service.h"
 #include "support/temp_home.h"
-#include "ui/about_program_dialog.h"
+#include "ui/shell/about_program_dialog.h"
 #include "ui/components/message_bar.h"
-#include "ui/shell/user_manual_action.h"
+#include "ui/components/user_manual_action.h"
 #include "utils/app_error.h"
 
 #include <gtest/gtest.h>

@@ -6,9 +6,9 @@
 #include "ui/components/empty_state.h"
 #include "ui/components/scripted_prompts.h"
 #include "ui/scoped_theme.h"
-#include "ui/work/work_card_delegate.h"
-#include "ui/work/work_card_list.h"
-#include "ui/work/work_card_model.h"
+#include "ui/components/work_card_delegate.h"
+#include "ui/components/work_card_list.h"
+#include "ui/components/work_card_model.h"
 #include "ui/work_docs/approval_request_dialog.h"
 #include "ui/work_docs/approval_tab.h"
 

@@ -15,8 +15,8 @@
 #include "ui/work/attendance_list_model.h"
 #include "ui/work/attendance_month_closing.h"
 #include "ui/work/attendance_tab.h"
-#include "ui/work/work_card_delegate.h"
-#include "ui/work/work_card_list.h"
+#include "ui/components/work_card_delegate.h"
+#include "ui/components/work_card_list.h"
 #include "support/temp_home.h"
 
 #include <QCheckBox>

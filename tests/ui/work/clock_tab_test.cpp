@@ -5,7 +5,7 @@
 #include "ui/components/choice_picker.h"
 #include "ui/components/empty_state.h"
 #include "ui/work/clock_tab.h"
-#include "ui/work/work_card_model.h"
+#include "ui/components/work_card_model.h"
 
 #include <QLabel>
 #include <QPushButton>

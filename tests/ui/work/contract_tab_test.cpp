@@ -9,7 +9,7 @@
 #include "ui/components/date_field.h"
 #include "ui/components/empty_state.h"
 #include "ui/components/scripted_prompts.h"
-#include "ui/work/work_card_model.h"
+#include "ui/components/work_card_model.h"
 #include "ui/work_docs/contract_dialog.h"
 #include "ui/work_docs/contract_preview_screen.h"
 #include "ui/work_docs/contract_tab.h"

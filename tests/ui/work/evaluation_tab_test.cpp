@@ -6,7 +6,7 @@
 #include "ui/components/empty_state.h"
 #include "ui/components/scripted_prompts.h"
 #include "ui/scoped_theme.h"
-#include "ui/work/work_card_model.h"
+#include "ui/components/work_card_model.h"
 #include "ui/work_docs/evaluation_criterion_dialog.h"
 #include "ui/work_docs/evaluation_cycle_dialog.h"
 #include "ui/work_docs/evaluation_dialog.h"

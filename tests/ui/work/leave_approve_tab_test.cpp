@@ -3,11 +3,11 @@
 #include "db/hr_store.h"
 #include "db/work_repository.h"
 #include "ui/components/empty_state.h"
-#include "ui/locked_capability_page.h"
+#include "ui/components/locked_capability_page.h"
 #include "ui/work/leave_approve_tab.h"
-#include "ui/work/work_card_delegate.h"
-#include "ui/work/work_card_list.h"
-#include "ui/work/work_card_model.h"
+#include "ui/components/work_card_delegate.h"
+#include "ui/components/work_card_list.h"
+#include "ui/components/work_card_model.h"
 
 #include <QPushButton>
 #include <QTest>

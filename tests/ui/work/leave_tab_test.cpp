@@ -9,8 +9,8 @@
 #include "ui/work/leave_grant_dialog.h"
 #include "ui/work/leave_request_dialog.h"
 #include "ui/work/leave_tab.h"
-#include "ui/work/work_card_delegate.h"
-#include "ui/work/work_card_model.h"
+#include "ui/components/work_card_delegate.h"
+#include "ui/components/work_card_model.h"
 
 #include <QComboBox>
 #include <QLineEdit>

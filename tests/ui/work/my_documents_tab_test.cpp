@@ -8,8 +8,8 @@
 #include "support/record_builders.h"
 #include "ui/components/choice_picker.h"
 #include "ui/components/empty_state.h"
-#include "ui/work/work_card_list.h"
-#include "ui/work/work_card_model.h"
+#include "ui/components/work_card_list.h"
+#include "ui/components/work_card_model.h"
 #include "ui/work_docs/certificate_screen.h"
 #include "ui/work_docs/my_documents_tab.h"
 

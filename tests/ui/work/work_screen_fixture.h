@@ -5,7 +5,7 @@
 #include "state/hr_controller.h"
 #include "support/state_holders.h"
 #include "ui/screen_stack.h"
-#include "ui/shell/shell_context.h"
+#include "ui/components/shell_context.h"
 
 #include <gtest/gtest.h>
 

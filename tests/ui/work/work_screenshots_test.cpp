@@ -7,7 +7,7 @@
 #include "ui/work/clock_tab.h"
 #include "ui/work/leave_approve_tab.h"
 #include "ui/work/leave_tab.h"
-#include "ui/work/work_card_model.h"
+#include "ui/components/work_card_model.h"
 
 #include <QFileInfo>
 #include <QImage>

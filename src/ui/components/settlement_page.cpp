@@ -1,0 +1,138 @@
+#include "ui/components/settlement_page.h"
+
+#include "theme/app_colors.h"
+#include "ui/components/empty_state.h"
+#include "ui/components/section_title.h"
+#include "ui/components/theme_follower.h"
+#include "ui/components/ui_fonts.h"
+#include "ui/components/page_stack.h"
+#include "ui/components/read_only_notice.h"
+#include "ui/components/shell_icons.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+SettlementPage::SettlementPage(const ShellContext &context, const QString &missingTitle,
+                               QWidget *parent)
+    : RefreshingPage(context.hr, parent), context_(context) {
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(20, 16, 20, 0);
+    outer->setSpacing(12);
+
+    bar_ = new QWidget(this);
+    auto *bar = new QHBoxLayout(bar_);
+    bar->setContentsMargins(0, 0, 0, 0);
+    bar->setSpacing(6);
+    auto *back = new QToolButton(bar_);
+    back->setObjectName(QStringLiteral("backButton"));
+    back->setToolTip(QStringLiteral("뒤로"));
+    back->setIconSize(QSize(22, 22));
+    ThemeFollower::attach(back, [back] {
+        back->setIcon(QIcon(ShellIcons::pixmap(ShellIcon::back, 22, AppColors::current().text,
+                                               back->devicePixelRatioF())));
+    });
+    connect(back, &QToolButton::clicked, this, [this] {
+        if (PageStack *stack = PageStack::of(this)) stack->pop(this);
+    });
+    bar->addWidget(back);
+    title_ = new QLabel(bar_);
+    title_->setObjectName(QStringLiteral("pageTitle"));
+    title_->setTextFormat(Qt::PlainText);
+    title_->setProperty("textRole", QStringLiteral("topBarTitle"));
+    bar->addWidget(title_, 1);
+    outer->addWidget(bar_);
+
+    // The notice page keeps a back button of its own: it has no title bar to leave by.
+    missing_ = new EmptyState(ShellIcons::icon(ShellIcon::searchOff), missingTitle, std::nullopt,
+                              nullptr, false, this);
+    outer->addWidget(missing_, 1, Qt::AlignHCenter);
+
+    auto *scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto *content = new QWidget(scroll);
+    body_ = new QVBoxLayout(content);
+    body_->setContentsMargins(0, 0, 0, 24);
+    body_->setSpacing(12);
+
+    readOnly_ = new QFrame(content);
+    readOnly_->setObjectName(QStringLiteral("readOnlyCard"));
+    readOnly_->setProperty("surface", QStringLiteral("card"));
+    readOnlyLabel_ = ReadOnlyNotice::fill(readOnly_).text;
+    body_->addWidget(readOnly_);
+    readOnly_->hide();
+
+    scroll->setWidget(content);
+    scroll_ = scroll;
+    outer->addWidget(scroll, 1);
+}
+
+QPushButton *SettlementPage::addAction(const QString &label, const std::function<void()> &handler) {
+    auto *button = new QPushButton(label, bar_);
+    button->setProperty("variant", QStringLiteral("text"));
+    connect(button, &QPushButton::clicked, this, [this, handler] { run(handler); });
+    bar_->layout()->addWidget(button);
+    actions_.insert(label, button);
+    order_ << label;
+    return button;
+}
+
+QWidget *SettlementPage::addSection(const QString &title, QWidget *content) {
+    auto *section = new QWidget(this);
+    auto *column = new QVBoxLayout(section);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(new SectionTitle(title, nullptr, section));
+    column->addWidget(content);
+    body_->addWidget(section);
+    return section;
+}
+
+void SettlementPage::setTitle(const QString &text) { title_->setText(text); }
+
+void SettlementPage::showActions(const QStringList &labels) {
+    for (auto it = actions_.cbegin(); it != actions_.cend(); ++it)
+        it.value()->setVisible(labels.contains(it.key()));
+}
+
+void SettlementPage::setMissing(bool missing) {
+    missing_->setVisible(missing);
+    scroll_->setVisible(!missing);
+    title_->setVisible(!missing);
+    if (missing) showActions({});
+}
+
+void SettlementPage::setReadOnly(const QString &text) {
+    readOnly_->setVisible(!text.isNull());
+    readOnlyLabel_->setText(text);
+}
+
+QString SettlementPage::title() const { return title_->isHidden() ? QString() : title_->text(); }
+
+QStringList SettlementPage::actionLabels() const {
+    QStringList shown;
+    for (const QString &label : order_) {
+        if (!actions_.value(label)->isHidden()) shown << label;
+    }
+    return shown;
+}
+
+bool SettlementPage::isMissing() const { return !missing_->isHidden(); }
+
+QString SettlementPage::readOnlyText() const {
+    return readOnly_->isHidden() ? QString() : readOnlyLabel_->text();
+}
+
+void SettlementPage::replaceWith(QWidget *page) {
+    PageStack *stack = PageStack::of(this);
+    if (!stack) return;
+    stack->push(page);
+    stack->pop(this);
+}
+
+void SettlementPage::open(QWidget *page) {
+    if (PageStack *stack = PageStack::of(this)) stack->push(page);
+}

@@ -1,7 +1,0 @@
-#include "ui/settings/payroll_rates_slot.h"
-
-#include "ui/payroll_costs/payroll_rates_panel.h"
-
-QWidget *createPayrollRatesPanel(HrController &hr, QWidget *parent) {
-    return new PayrollRatesPanel(hr, parent);
-}
