@@ -1,7 +1,7 @@
 #include "app_module.h"
 
 #include "services/platform/memory_protected_store.h"
-#include "services/platform/scripted_file_dialogs.h"
+#include "support/scripted_file_dialogs.h"
 #include "utils/app_error.h"
 
 #include "support/temp_home.h"

@@ -4,7 +4,7 @@
 #include "ui/components/message_bar.h"
 #include "ui/components/question_dialog.h"
 #include "ui/components/save_action.h"
-#include "ui/components/scripted_prompts.h"
+#include "support/scripted_prompts.h"
 
 #include <gtest/gtest.h>
 

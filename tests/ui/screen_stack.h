@@ -2,7 +2,7 @@
 
 #include "ui/components/list_row.h"
 #include "ui/components/message_bar.h"
-#include "ui/components/scripted_prompts.h"
+#include "support/scripted_prompts.h"
 #include "ui/components/page_stack.h"
 
 #include <QCoreApplication>

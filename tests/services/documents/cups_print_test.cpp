@@ -4,7 +4,7 @@
 #include "models/payslip_export_data.h"
 #include "services/documents/payslip_export.h"
 #include "services/platform/platform_services.h"
-#include "services/platform/scripted_system_opener.h"
+#include "support/scripted_system_opener.h"
 
 #include <QDeadlineTimer>
 #include <QDir>

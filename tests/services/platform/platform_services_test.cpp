@@ -1,6 +1,6 @@
 #include "services/platform/platform_services.h"
-#include "services/platform/scripted_file_dialogs.h"
-#include "services/platform/scripted_system_opener.h"
+#include "support/scripted_file_dialogs.h"
+#include "support/scripted_system_opener.h"
 #include "services/platform/standard_app_folders.h"
 #include "services/platform/xdg_system_opener.h"
 #include "utils/app_error.h"

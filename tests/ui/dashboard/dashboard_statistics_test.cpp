@@ -1,8 +1,8 @@
 #include "dashboard_fixture.h"
 
 #include "services/platform/platform_services.h"
-#include "services/platform/scripted_file_dialogs.h"
-#include "services/platform/scripted_system_opener.h"
+#include "support/scripted_file_dialogs.h"
+#include "support/scripted_system_opener.h"
 #include "ui/components/message_bar.h"
 #include "ui/documents/hr_statistics_button.h"
 

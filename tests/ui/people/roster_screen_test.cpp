@@ -1,7 +1,7 @@
 #include "people_screen_fixture.h"
 
 #include "services/platform/platform_services.h"
-#include "services/platform/scripted_system_printer.h"
+#include "support/scripted_system_printer.h"
 #include "support/record_builders.h"
 #include "ui/components/choice_picker.h"
 #include "ui/components/empty_state.h"

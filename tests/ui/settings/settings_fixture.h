@@ -6,7 +6,7 @@
 #include "db/hr_store.h"
 #include "services/platform/memory_protected_store.h"
 #include "services/platform/platform_services.h"
-#include "services/platform/scripted_file_dialogs.h"
+#include "support/scripted_file_dialogs.h"
 #include "state/appearance_controller.h"
 #include "state/hr_controller.h"
 #include "support/state_holders.h"

@@ -5,7 +5,7 @@
 #include "support/state_holders.h"
 #include "ui/screen_stack.h"
 #include "ui/components/list_row.h"
-#include "ui/components/scripted_prompts.h"
+#include "support/scripted_prompts.h"
 #include "ui/components/page_stack.h"
 #include "ui/components/shell_context.h"
 

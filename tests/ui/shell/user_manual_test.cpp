@@ -1,6 +1,6 @@
 #include "services/platform/platform_services.h"
-#include "services/platform/scripted_app_folders.h"
-#include "services/platform/scripted_system_opener.h"
+#include "support/scripted_app_folders.h"
+#include "support/scripted_system_opener.h"
 #include "services/manual/user_manual_service.h"
 #include "support/temp_home.h"
 #include "ui/shell/about_program_dialog.h"

@@ -4,7 +4,7 @@
 #include "db/org_repository.h"
 #include "services/payroll/work_time.h"
 #include "services/platform/platform_services.h"
-#include "services/platform/scripted_system_printer.h"
+#include "support/scripted_system_printer.h"
 #include "support/temp_home.h"
 #include "ui/work_docs/certificate_issue_tab.h"
 #include "ui/work_docs/certificate_screen.h"

@@ -4,7 +4,7 @@
 #include "db/work_repository.h"
 #include "ui/components/choice_picker.h"
 #include "ui/components/empty_state.h"
-#include "ui/components/scripted_prompts.h"
+#include "support/scripted_prompts.h"
 #include "ui/scoped_theme.h"
 #include "ui/components/work_card_model.h"
 #include "ui/work_docs/evaluation_criterion_dialog.h"

@@ -1,4 +1,4 @@
-#include "ui/components/scripted_prompts.h"
+#include "support/scripted_prompts.h"
 
 #include <QBuffer>
 #include <QDialog>

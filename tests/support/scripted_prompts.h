@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/platform/scripted_file_dialogs.h"
+#include "support/scripted_file_dialogs.h"
 #include "ui/components/screen_prompts.h"
 
 #include <QList>

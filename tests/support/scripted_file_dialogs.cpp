@@ -1,4 +1,4 @@
-#include "services/platform/scripted_file_dialogs.h"
+#include "support/scripted_file_dialogs.h"
 
 namespace {
 

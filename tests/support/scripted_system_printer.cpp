@@ -1,4 +1,4 @@
-#include "services/platform/scripted_system_printer.h"
+#include "support/scripted_system_printer.h"
 
 #include <QFile>
 
