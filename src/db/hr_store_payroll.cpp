@@ -84,9 +84,9 @@ StagedMonth stageMonth(OpsDatabase &db, VaultDatabase &pii,
                        const std::optional<PayrollPeriod> &existing, int year, int month) {
     SqliteConnection &conn = db.db();
     StagedMonth staged;
-    const QDate first(year, month, 1);
+    const auto [first, last] = PayPeriodDays::monthRange(year, month);
     staged.periodStart = PayPeriodDays::ymd(first);
-    staged.periodEnd = PayPeriodDays::ymd(first.addDays(first.daysInMonth() - 1));
+    staged.periodEnd = PayPeriodDays::ymd(last);
     const QString &periodStart = staged.periodStart;
     const QString &periodEnd = staged.periodEnd;
     const PaySchedule schedule = db.paySchedule();

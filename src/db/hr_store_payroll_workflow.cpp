@@ -31,8 +31,9 @@ struct MonthDays {
 };
 
 MonthDays monthDays(const PayrollPeriod &period) {
-    const QDate first(static_cast<int>(period.year), static_cast<int>(period.month), 1);
-    return {PayPeriodDays::ymd(first), PayPeriodDays::ymd(first.addDays(first.daysInMonth() - 1))};
+    const auto [first, last] =
+        PayPeriodDays::monthRange(static_cast<int>(period.year), static_cast<int>(period.month));
+    return {PayPeriodDays::ymd(first), PayPeriodDays::ymd(last)};
 }
 
 QString nameOf(const Payroll &payroll) {

@@ -81,8 +81,7 @@ QHash<qint64, QSet<int>> WorkRepository::contractWeekdays(const QString &date) {
 AttendanceMonthGaps WorkRepository::attendanceMonthGaps(int year, int month,
                                                         const std::optional<QDate> &today) {
     checkMonth(month);
-    const QDate first(year, month, 1);
-    const QDate last(year, month, first.daysInMonth());
+    const auto [first, last] = PayPeriodDays::monthRange(year, month);
     const QString firstText = PayPeriodDays::ymd(first);
     const QString lastText = PayPeriodDays::ymd(last);
     const QDate todayDate = today.value_or(QDate::currentDate());

@@ -69,6 +69,11 @@ int PayPeriodDays::employedCalendarDays(const QString &hireDate, const QDate &pe
     return static_cast<int>(window->first.daysTo(window->second)) + 1;
 }
 
+PayPeriodDays::Window PayPeriodDays::monthRange(int year, int month) {
+    const QDate first(year, month, 1);
+    return {first, first.addDays(first.daysInMonth() - 1)};
+}
+
 int PayPeriodDays::calendarDaysInMonth(int year, int month) {
     return QDate(year, month, 1).daysInMonth();
 }

@@ -26,6 +26,8 @@ public:
                                     const QDate &periodEnd,
                                     const std::optional<QString> &resignDate);
     static int calendarDaysInMonth(int year, int month);
+    // The first and the last day of a calendar month.
+    static Window monthRange(int year, int month);
 
     // "1,2,3,4,5" to a weekday set; nothing usable means Monday to Friday.
     static QSet<int> weekdayCodes(const QString &text);

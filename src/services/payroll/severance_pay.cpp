@@ -59,8 +59,7 @@ SeveranceCalcResult SeverancePay::calculate(const SeveranceCalcInput &input) {
     bool fallback = false;
     qint64 total = 0;
     for (const auto &[year, month] : wagePeriodMonths(asOf)) {
-        const QDate first(year, month, 1);
-        const QDate last = first.addDays(first.daysInMonth() - 1);
+        const auto [first, last] = PayPeriodDays::monthRange(year, month);
         const qint64 inside = inclusiveDays(std::max(first, wageStart), std::min(last, asOf));
         if (inside == 0) continue;  // before the service began
         const auto found = std::find_if(input.monthWages.cbegin(), input.monthWages.cend(),

@@ -1,5 +1,6 @@
 #include "ui/dashboard/dashboard_screen.h"
 
+#include "services/payroll/pay_period_days.h"
 #include "ui/documents/hr_statistics_button.h"
 
 #include "db/ops_database.h"
@@ -246,7 +247,7 @@ QWidget *DashboardScreen::buildFigures() {
 
 QWidget *DashboardScreen::buildCalendar() {
     OpsDatabase &ops = hr_.store().ops();
-    const QDate last = month_.addDays(month_.daysInMonth() - 1);
+    const QDate last = PayPeriodDays::monthRange(month_.year(), month_.month()).second;
     const std::vector<CalendarEvent> monthEvents = ops.calendarEvents(ymd(month_), ymd(last));
 
     auto *panel = new CalendarPanel(

@@ -137,10 +137,9 @@ void AttendanceTab::setToday(std::function<QDate()> today) {
 
 void AttendanceTab::refresh() {
     WorkRepository &work = hr().store().work();
-    const QDate first(year_, month_, 1);
+    const auto [first, last] = PayPeriodDays::monthRange(year_, month_);
     std::vector<AttendanceRecord> records = work.attendanceInRange(
-        PayPeriodDays::ymd(first), PayPeriodDays::ymd(first.addDays(first.daysInMonth() - 1)),
-        employeeFilter_);
+        PayPeriodDays::ymd(first), PayPeriodDays::ymd(last), employeeFilter_);
     qint64 late = 0;
     qint64 absent = 0;
     for (const AttendanceRecord &record : records) {

@@ -73,6 +73,20 @@ TEST(PayPeriodDaysTest, CalendarDaysInMonth) {
     EXPECT_EQ(PayPeriodDays::calendarDaysInMonth(2025, 12), 31);
 }
 
+TEST(PayPeriodDaysTest, MonthRangeRunsFromTheFirstToTheLastDay) {
+    const struct {
+        int year, month;
+        const char *first, *last;
+    } cases[] = {{2024, 2, "2024-02-01", "2024-02-29"},
+                 {2025, 2, "2025-02-01", "2025-02-28"},
+                 {2025, 12, "2025-12-01", "2025-12-31"}};
+    for (const auto &c : cases) {
+        const auto [first, last] = PayPeriodDays::monthRange(c.year, c.month);
+        EXPECT_EQ(PayPeriodDays::ymd(first), QLatin1String(c.first)) << c.year << "-" << c.month;
+        EXPECT_EQ(PayPeriodDays::ymd(last), QLatin1String(c.last)) << c.year << "-" << c.month;
+    }
+}
+
 TEST(PayPeriodDaysTest, WeekdayCodesFallBackToMondayToFriday) {
     const struct {
         const char *text;
