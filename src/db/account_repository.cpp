@@ -39,7 +39,7 @@ void AccountRepository::setSessionActorUserId(qint64 id) {
     if (!user || !user->isActive) {
         throw StateError(QStringLiteral("계정을 찾을 수 없습니다."));
     }
-    sessionActorUserId_ = id;
+    actor_.userId_ = id;
     settings_.putSetting(QStringLiteral("session_actor_user_id"), QString::number(id));
     settings_.putSetting(QStringLiteral("session_actor_name"), user->username);
     audit_.writeAudit(AuditAction::sessionActor, AuditEntity::appUser, id, user->username);
@@ -71,12 +71,12 @@ void AccountRepository::restoreSessionActor() {
         const auto user = appUserById(*id);
         if (user && user->isActive) actor = *id;
     }
-    sessionActorUserId_ = actor;
+    actor_.userId_ = actor;
 }
 
 std::optional<AppUser> AccountRepository::sessionActor() {
-    if (!sessionActorUserId_) return std::nullopt;
-    return appUserById(*sessionActorUserId_);
+    if (!actor_.userId()) return std::nullopt;
+    return appUserById(*actor_.userId());
 }
 
 std::optional<AppUser> AccountRepository::appUserById(qint64 id) {

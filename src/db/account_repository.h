@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/password_salt.h"
+#include "db/session_actor.h"
 #include "models/app_user.h"
 
 #include <QString>
@@ -17,9 +18,9 @@ class SqliteConnection;
 // id lives in the operations database; this class sets it and remembers it in the settings.
 class AccountRepository {
 public:
-    AccountRepository(SqliteConnection &db, std::optional<qint64> &sessionActorUserId,
-                      SettingsRepository &settings, AuditRepository &audit)
-        : db_(db), sessionActorUserId_(sessionActorUserId), settings_(settings), audit_(audit) {}
+    AccountRepository(SqliteConnection &db, SessionActor &actor, SettingsRepository &settings,
+                      AuditRepository &audit)
+        : db_(db), actor_(actor), settings_(settings), audit_(audit) {}
     AccountRepository(const AccountRepository &) = delete;
     AccountRepository &operator=(const AccountRepository &) = delete;
 
@@ -29,6 +30,8 @@ public:
     qint64 ensureNamedActor(const QString &name, const SaltSource &newSalt);
     // Takes the stored actor back when it is still an active account; writes nothing.
     void restoreSessionActor();
+    // Forgets the actor for this run, when its account is removed.
+    void clearSessionActor() { actor_.userId_.reset(); }
     std::optional<AppUser> sessionActor();
     std::optional<AppUser> appUserById(qint64 id);
     std::vector<AppUser> appUsers();
@@ -41,7 +44,7 @@ private:
 
     SqliteConnection &db_;
     // Owned by the operations database; read by every audit row.
-    std::optional<qint64> &sessionActorUserId_;
+    SessionActor &actor_;
     SettingsRepository &settings_;
     AuditRepository &audit_;
 };

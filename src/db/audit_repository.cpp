@@ -30,7 +30,7 @@ void AuditRepository::writeAudit(const QString &action, const QString &entityTyp
     db_.exec(QStringLiteral("INSERT INTO audit_logs "
                             "(actor_user_id, action, entity_type, entity_id, detail, created_at) "
                             "VALUES (?, ?, ?, ?, ?, ?)"),
-             {sessionActorUserId_, action, entityType, entityId, detail, nowIso()});
+             {actor_.userId(), action, entityType, entityId, detail, nowIso()});
 }
 
 std::vector<AuditLog> AuditRepository::auditLogs(const std::optional<QString> &entityType,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/session_actor.h"
 #include "models/audit_log.h"
 
 #include <QString>
@@ -14,8 +15,7 @@ class SqliteConnection;
 // back here.
 class AuditRepository {
 public:
-    AuditRepository(SqliteConnection &db, const std::optional<qint64> &sessionActorUserId)
-        : db_(db), sessionActorUserId_(sessionActorUserId) {}
+    AuditRepository(SqliteConnection &db, const SessionActor &actor) : db_(db), actor_(actor) {}
     AuditRepository(const AuditRepository &) = delete;
     AuditRepository &operator=(const AuditRepository &) = delete;
 
@@ -29,5 +29,5 @@ public:
 private:
     SqliteConnection &db_;
     // Owned by the operations database, which the accounts set.
-    const std::optional<qint64> &sessionActorUserId_;
+    const SessionActor &actor_;
 };

@@ -83,7 +83,7 @@ qint64 HrStore::saveElectronicSignature(qint64 documentId, const QString &docume
     const QString hash = SignatureHash::of(documentId, documentKey, documentType, png, signerRole);
     const qint64 id =
         db.upsertElectronicSignature(documentType, documentId, documentKey, signerRole, signerName,
-                                     db.sessionActorUserId, png, hash);
+                                     db.sessionActorUserId(), png, hash);
     db.writeAudit(QString(AuditAction::eSign), QString(AuditEntity::eSign), id,
                   documentType + QLatin1Char('#') + QString::number(documentId) + QLatin1Char(' ') +
                       signerRole + QLatin1Char(' ') + signerName);

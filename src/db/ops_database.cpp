@@ -7,11 +7,11 @@
 #include <sqlite3.h>
 
 OpsDatabase::OpsDatabase(SqliteConnection &db, const QString &path)
-    : path(path), db_(db), settings_(db), audit_(db, sessionActorUserId),
-      accounts_(db, sessionActorUserId, settings_, audit_), signatures_(db),
-      accessLock_(db, settings_), personnel_(db), profiles_(db, personnel_), payrollSettings_(db),
-      payCodes_(db), leaveLedger_(db), payroll_(db, signatures_), laborCost_(db),
-      settlements_(db, payroll_), overview_(db), attendanceFigures_(db) {}
+    : path(path), db_(db), settings_(db), audit_(db, actor_),
+      accounts_(db, actor_, settings_, audit_), signatures_(db), accessLock_(db, settings_),
+      personnel_(db), profiles_(db, personnel_), payrollSettings_(db), payCodes_(db),
+      leaveLedger_(db), payroll_(db, signatures_), laborCost_(db), settlements_(db, payroll_),
+      overview_(db), attendanceFigures_(db) {}
 
 void OpsDatabase::configure() {
     // The vault's memory security makes every allocation of the library lock and wipe memory,

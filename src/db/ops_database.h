@@ -40,7 +40,7 @@ public:
     // The file path, for backup and restore.
     QString path;
     // The app user in whose name this run works; none until a session actor is restored.
-    std::optional<qint64> sessionActorUserId;
+    std::optional<qint64> sessionActorUserId() const { return actor_.userId(); }
 
     // ---- Connection and schema (ops_database.cpp, ops_database_migration.cpp) ----------------
 
@@ -375,6 +375,7 @@ private:
 
     SqliteConnection &db_;
     // Declared in the order they are built: a part is built after the parts it uses.
+    SessionActor actor_;
     SettingsRepository settings_;
     AuditRepository audit_;
     AccountRepository accounts_;

@@ -266,7 +266,7 @@ void SampleSeed::purgeSampleAdmin(OpsDatabase &ops) {
     if (actor && ids.contains(*actor)) {
         db.exec(QStringLiteral("DELETE FROM app_settings WHERE key IN (?, ?)"),
                 {QStringLiteral("session_actor_user_id"), QStringLiteral("session_actor_name")});
-        ops.sessionActorUserId.reset();
+        ops.accounts().clearSessionActor();
     }
     db.exec(QStringLiteral("DELETE FROM saved_signatures WHERE user_id IN ") + idList);
     db.exec(QStringLiteral("UPDATE electronic_signatures SET signer_user_id = NULL "

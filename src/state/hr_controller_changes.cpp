@@ -56,13 +56,13 @@ void HrController::requestLeave(qint64 employeeId, qint64 leaveTypeId, const QSt
 
 void HrController::reviewLeave(qint64 requestId, const QString &decision,
                                const std::optional<QString> &comment) {
-    store_->work().reviewLeave(requestId, decision, store_->ops().sessionActorUserId, comment);
+    store_->work().reviewLeave(requestId, decision, store_->ops().sessionActorUserId(), comment);
     writeAudit(AuditAction::leaveReview, AuditEntity::leaveRequest, requestId, decision);
     reload();
 }
 
 void HrController::cancelLeave(qint64 requestId, const std::optional<QString> &comment) {
-    store_->work().cancelLeave(requestId, store_->ops().sessionActorUserId, comment);
+    store_->work().cancelLeave(requestId, store_->ops().sessionActorUserId(), comment);
     writeAudit(AuditAction::leaveCancel, AuditEntity::leaveRequest, requestId,
                comment.value_or(QStringLiteral("취소")));
     reload();

@@ -288,9 +288,10 @@ protected:
         ops->saveUserSignature(id, QByteArray("png"));
         ops->upsertElectronicSignature("PAYROLL_PERIOD", id, QString(), "APPROVER", username, id,
                                        QByteArray("png"), "hash");
-        ops->sessionActorUserId = id;
-        ops->writeAudit("UPDATE", "employee", id, username);
-        ops->sessionActorUserId.reset();
+        ops->db().exec(
+            QStringLiteral("INSERT INTO audit_logs (actor_user_id, action, entity_type, "
+                           "entity_id, detail, created_at) VALUES (?, ?, ?, ?, ?, ?)"),
+            {id, "UPDATE", "employee", id, username, QStringLiteral("2026-01-01T09:00:00")});
         return id;
     }
     bool exists(qint64 id) { return ops->accounts().appUserById(id).has_value(); }
@@ -342,11 +343,11 @@ TEST_F(AdminPurgeTest, RemovingTheStoredSessionActorClearsTheActor) {
 
     EXPECT_FALSE(exists(admin));
     EXPECT_TRUE(exists(other));
-    EXPECT_FALSE(ops->sessionActorUserId.has_value());
+    EXPECT_FALSE(ops->sessionActorUserId().has_value());
     EXPECT_EQ(storedSetting("session_actor_user_id"), "<none>");
     EXPECT_EQ(storedSetting("session_actor_name"), "<none>");
     ops->restoreSessionActor();
-    EXPECT_FALSE(ops->sessionActorUserId.has_value());
+    EXPECT_FALSE(ops->sessionActorUserId().has_value());
 }
 
 TEST_F(AdminPurgeTest, AnOperatorNamedAdminStaysTheSessionActor) {
@@ -356,10 +357,10 @@ TEST_F(AdminPurgeTest, AnOperatorNamedAdminStaysTheSessionActor) {
 
     EXPECT_FALSE(exists(legacy));
     ASSERT_TRUE(exists(named));
-    EXPECT_EQ(ops->sessionActorUserId, named);
+    EXPECT_EQ(ops->sessionActorUserId(), named);
     EXPECT_EQ(storedSetting("session_actor_user_id"), QString::number(named));
     ops->restoreSessionActor();
-    EXPECT_EQ(ops->sessionActorUserId, named);
+    EXPECT_EQ(ops->sessionActorUserId(), named);
 }
 
 }  // namespace

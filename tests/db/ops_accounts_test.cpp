@@ -25,7 +25,7 @@ TEST_F(OpsAccountsTest, SettingTheActorStoresItAndAuditsUnderTheNewActor) {
     const qint64 id = insertAccount(QStringLiteral("박영희"));
     ops->setSessionActorUserId(id);
 
-    EXPECT_EQ(ops->sessionActorUserId, id);
+    EXPECT_EQ(ops->sessionActorUserId(), id);
     EXPECT_EQ(storedSetting("session_actor_user_id"), QString::number(id));
     EXPECT_EQ(storedSetting("session_actor_name"), QStringLiteral("박영희"));
     const auto audit = conn->queryOne(QStringLiteral("SELECT * FROM audit_logs"));
@@ -55,7 +55,7 @@ TEST_F(OpsAccountsTest, UnknownOrInactiveActorIsRefusedAndNothingChanges) {
             EXPECT_EQ(e.message(), QStringLiteral("계정을 찾을 수 없습니다."));
         }
     }
-    EXPECT_EQ(ops->sessionActorUserId, current);
+    EXPECT_EQ(ops->sessionActorUserId(), current);
     EXPECT_EQ(storedSetting("session_actor_user_id"), QString::number(current));
     EXPECT_EQ(count(QStringLiteral("audit_logs")), auditRows);
 }
@@ -77,7 +77,7 @@ TEST_F(OpsAccountsTest, NamedActorIsCreatedOnceWithAnUnusablePassword) {
     EXPECT_EQ(asString(row["password_salt"]), QStringLiteral("salt-1"));
     EXPECT_EQ(asString(row["password_hash"]),
               PasswordHash::hashPassword(QStringLiteral("salt-2"), QStringLiteral("salt-1")));
-    EXPECT_EQ(ops->sessionActorUserId, id);
+    EXPECT_EQ(ops->sessionActorUserId(), id);
     EXPECT_EQ(storedSetting("session_actor_name"), QStringLiteral("김철수"));
 
     EXPECT_EQ(ops->ensureNamedActor(QStringLiteral("김철수"), countingSalt()), id);
@@ -89,7 +89,7 @@ TEST_F(OpsAccountsTest, NamedActorMatchesNamesExactly) {
     const qint64 lower = ops->ensureNamedActor(QStringLiteral("kim"), countingSalt());
     const qint64 upper = ops->ensureNamedActor(QStringLiteral("Kim"), countingSalt());
     EXPECT_NE(lower, upper);
-    EXPECT_EQ(ops->sessionActorUserId, upper);
+    EXPECT_EQ(ops->sessionActorUserId(), upper);
 
     for (const char *blank : {"", "   "}) {
         try {
@@ -99,7 +99,7 @@ TEST_F(OpsAccountsTest, NamedActorMatchesNamesExactly) {
             EXPECT_EQ(e.message(), QStringLiteral("이름을 넣으세요."));
         }
     }
-    EXPECT_EQ(ops->sessionActorUserId, upper);
+    EXPECT_EQ(ops->sessionActorUserId(), upper);
 }
 
 TEST_F(OpsAccountsTest, NamedActorOfAnInactiveAccountFailsOnTheUniqueName) {
@@ -107,12 +107,12 @@ TEST_F(OpsAccountsTest, NamedActorOfAnInactiveAccountFailsOnTheUniqueName) {
     ops->setSessionActorUserId(current);
     insertAccount(QStringLiteral("gone"), QStringLiteral("VIEWER"), false);
     EXPECT_THROW(ops->ensureNamedActor(QStringLiteral("gone"), countingSalt()), SqliteError);
-    EXPECT_EQ(ops->sessionActorUserId, current);
+    EXPECT_EQ(ops->sessionActorUserId(), current);
     EXPECT_EQ(count(QStringLiteral("app_users")), 2);
 }
 
 TEST_F(OpsAccountsTest, RestoreTakesBackOnlyAnActiveStoredActor) {
-    EXPECT_FALSE(reopened()->sessionActorUserId.has_value());
+    EXPECT_FALSE(reopened()->sessionActorUserId().has_value());
     const qint64 id = insertAccount(QStringLiteral("operator"));
     ops->setSessionActorUserId(id);
     const qint64 settingsRows = count(QStringLiteral("app_settings"));
@@ -120,13 +120,13 @@ TEST_F(OpsAccountsTest, RestoreTakesBackOnlyAnActiveStoredActor) {
 
     auto next = reopened();
     next->restoreSessionActor();
-    EXPECT_EQ(next->sessionActorUserId, id);
+    EXPECT_EQ(next->sessionActorUserId(), id);
     EXPECT_EQ(count(QStringLiteral("audit_logs")), auditRows);
     EXPECT_EQ(count(QStringLiteral("app_settings")), settingsRows);
 
     conn->exec(QStringLiteral("UPDATE app_users SET is_active = 0 WHERE id = ?"), {id});
     next->restoreSessionActor();
-    EXPECT_FALSE(next->sessionActorUserId.has_value());
+    EXPECT_FALSE(next->sessionActorUserId().has_value());
     EXPECT_FALSE(next->sessionActor().has_value());
     next->writeAudit(QStringLiteral("EMPLOYEE_UPDATE"), QStringLiteral("employee"), 1);
     const auto last = conn->queryOne(
@@ -136,13 +136,13 @@ TEST_F(OpsAccountsTest, RestoreTakesBackOnlyAnActiveStoredActor) {
     conn->exec(QStringLiteral("UPDATE app_users SET is_active = 1 WHERE id = ?"), {id});
     for (const char *text : {"abc", "", "12x"}) {
         ops->putSetting(QStringLiteral("session_actor_user_id"), QString::fromLatin1(text));
-        next->sessionActorUserId = id;
+        next->sessionActorUserId() = id;
         next->restoreSessionActor();
-        EXPECT_FALSE(next->sessionActorUserId.has_value()) << '"' << text << '"';
+        EXPECT_FALSE(next->sessionActorUserId().has_value()) << '"' << text << '"';
     }
     ops->putSetting(QStringLiteral("session_actor_user_id"), QStringLiteral("4242"));
     next->restoreSessionActor();
-    EXPECT_FALSE(next->sessionActorUserId.has_value());
+    EXPECT_FALSE(next->sessionActorUserId().has_value());
 }
 
 TEST_F(OpsAccountsTest, AccountsAreListedByRoleThenMailWithInactiveOnes) {

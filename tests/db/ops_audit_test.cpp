@@ -1,4 +1,5 @@
 #include "db/db_utils.h"
+#include "models/audit_codes.h"
 #include "ops_store_fixture.h"
 
 #include <gtest/gtest.h>
@@ -17,9 +18,21 @@ protected:
                             QStringLiteral("yi@example.invalid"));
     }
 
+    // Makes the account the session actor as the program does, and drops the audit row of that
+    // switch so that each test sees only the rows it writes itself.
+    void actAs(std::optional<qint64> actor) {
+        if (!actor) {
+            ops->accounts().clearSessionActor();
+            return;
+        }
+        ops->accounts().setSessionActorUserId(*actor);
+        conn->exec(QStringLiteral("DELETE FROM audit_logs WHERE action = ?"),
+                   {QString::fromLatin1(AuditAction::sessionActor)});
+    }
+
     void writeAs(std::optional<qint64> actor, const char *action, const char *entity,
                  std::optional<qint64> entityId, std::optional<QString> detail) {
-        ops->sessionActorUserId = actor;
+        actAs(actor);
         ops->writeAudit(QString::fromLatin1(action), QString::fromLatin1(entity), entityId,
                         std::move(detail));
     }
@@ -114,7 +127,7 @@ TEST_F(OpsAuditTest, FiltersByEntityAndSearchesDetailActionAndActor) {
 }
 
 TEST_F(OpsAuditTest, ListsTheNewestTwoHundred) {
-    ops->sessionActorUserId = hong;
+    actAs(hong);
     for (int i = 1; i <= 205; ++i) {
         ops->writeAudit(QStringLiteral("PAYROLL_LINE_EDIT"), QStringLiteral("payroll_item"), i);
     }

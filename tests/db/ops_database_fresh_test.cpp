@@ -284,7 +284,7 @@ TEST(OpsDatabaseStart, NewerFileIsUsedAsItIs) {
     EXPECT_EQ(schemaprobe::master(conn), before);
     EXPECT_EQ(schemaprobe::userVersion(conn), 22);
     EXPECT_EQ(ops.path, QStringLiteral(":memory:"));
-    EXPECT_FALSE(ops.sessionActorUserId.has_value());
+    EXPECT_FALSE(ops.sessionActorUserId().has_value());
     EXPECT_EQ(&ops.db(), &conn);
 }
 

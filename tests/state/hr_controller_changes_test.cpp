@@ -21,7 +21,7 @@ protected:
         other = addEmployee(QStringLiteral("E001"), QStringLiteral("김하나"));
         employee = addEmployee(QStringLiteral("E002"), QStringLiteral("이둘"));
         controller->setSessionActorName(QStringLiteral("담당자"));
-        actor = *ops().sessionActorUserId;
+        actor = *ops().sessionActorUserId();
         auditBefore = auditRows().size();
         spy->clear();
     }

@@ -213,7 +213,7 @@ TEST_F(ControllerTest, SessionActorByNameOrAccount) {
     controller->setSessionActorName(QStringLiteral("홍길동"));
     EXPECT_EQ(spy->count(), 1);
     EXPECT_EQ(controller->sessionActorName(), "홍길동");
-    const std::optional<qint64> first = ops().sessionActorUserId;
+    const std::optional<qint64> first = ops().sessionActorUserId();
     ASSERT_TRUE(first);
 
     controller->setSessionActorName(QStringLiteral("이순신"));
@@ -246,11 +246,11 @@ TEST_F(ControllerTest, ApprovalProxyReadsOnlyADecimalId) {
 TEST_F(ControllerTest, SavedSignatureBelongsToTheLowestAccount) {
     EXPECT_FALSE(controller->savedSignaturePng());
     controller->setSessionActorName(QStringLiteral("첫째"));
-    const qint64 first = *ops().sessionActorUserId;
+    const qint64 first = *ops().sessionActorUserId();
     controller->setSessionActorName(QStringLiteral("둘째"));
     EXPECT_FALSE(controller->savedSignaturePng());
 
-    ops().saveUserSignature(*ops().sessionActorUserId, QByteArray("second"));
+    ops().saveUserSignature(*ops().sessionActorUserId(), QByteArray("second"));
     EXPECT_FALSE(controller->savedSignaturePng());
     ops().saveUserSignature(first, QByteArray("first"));
     EXPECT_EQ(controller->savedSignaturePng(), QByteArray("first"));

@@ -148,7 +148,7 @@ void promptSessionActor(QWidget *context, HrController &hr, bool required) {
                 choices.push_back(user);
             }
         }
-        const std::optional<qint64> current = ops.sessionActorUserId;
+        const std::optional<qint64> current = ops.sessionActorUserId();
         const QString name = hr.sessionActorName().value_or(QString());
 
         SessionActorDialog dialog(std::move(choices), current, name, required,

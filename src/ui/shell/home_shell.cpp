@@ -137,7 +137,7 @@ void HomeShell::refresh() {
         return;
     }
     OpsDatabase &ops = hr.store().ops();
-    if (!actorPromptScheduled_ && !ops.sessionActorUserId) {
+    if (!actorPromptScheduled_ && !ops.sessionActorUserId()) {
         actorPromptScheduled_ = true;
         QTimer::singleShot(0, this, [this] {
             if (!isHidden()) {

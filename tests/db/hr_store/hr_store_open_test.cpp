@@ -99,7 +99,7 @@ TEST_F(HrStoreOpenTest, FirstOpenCreatesBothFilesSeedsAndSharesOneOperationsConn
     EXPECT_EQ(store->org().employmentTypes().size(), 7u);
     EXPECT_EQ(store->ops().departments().size(), 1u);
     EXPECT_NE(store->work().companyWorkRule().id, 0);  // not the built-in fallback
-    EXPECT_FALSE(store->ops().sessionActorUserId.has_value());
+    EXPECT_FALSE(store->ops().sessionActorUserId().has_value());
     const VaultStatus status = store->status();
     EXPECT_EQ(status.opsPath, dataFile("hr_ops.db"));
     EXPECT_EQ(status.identityCount, 0);
@@ -245,12 +245,12 @@ TEST_F(HrStoreOpenTest, StoredSessionActorIsRestoredOnlyWhileActive) {
     store->close();
 
     store->open();
-    EXPECT_EQ(store->ops().sessionActorUserId, actor);
+    EXPECT_EQ(store->ops().sessionActorUserId(), actor);
     store->ops().db().exec("UPDATE app_users SET is_active = 0 WHERE id = ?", {actor});
     store->close();
 
     store->open();
-    EXPECT_FALSE(store->ops().sessionActorUserId.has_value());
+    EXPECT_FALSE(store->ops().sessionActorUserId().has_value());
     EXPECT_FALSE(store->ops().sessionActor().has_value());
     store->close();
 }

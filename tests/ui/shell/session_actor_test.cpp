@@ -39,7 +39,7 @@ protected:
 };
 
 TEST_F(SessionActorTest, RequiredModeAsksAgainUntilSomeoneIsNamed) {
-    ASSERT_FALSE(holders.ops().sessionActorUserId);
+    ASSERT_FALSE(holders.ops().sessionActorUserId());
     int shown = 0;
     QString barAfterEmpty;
     bool secondSeen = false;
@@ -67,7 +67,7 @@ TEST_F(SessionActorTest, RequiredModeAsksAgainUntilSomeoneIsNamed) {
     EXPECT_TRUE(secondSeen);
     EXPECT_EQ(barAfterEmpty, QStringLiteral("이름을 넣으세요."));
     EXPECT_EQ(holders.hr.sessionActorName(), QStringLiteral("김철수"));
-    EXPECT_TRUE(holders.ops().sessionActorUserId);
+    EXPECT_TRUE(holders.ops().sessionActorUserId());
 }
 
 TEST_F(SessionActorTest, PickingAnAccountHidesTheNameAndANewNameBringsItBack) {
@@ -96,7 +96,7 @@ TEST_F(SessionActorTest, PickingAnAccountHidesTheNameAndANewNameBringsItBack) {
     });
     promptSessionActor(&window, holders.hr, false);
     EXPECT_TRUE(seen);
-    EXPECT_EQ(holders.ops().sessionActorUserId, park);
+    EXPECT_EQ(holders.ops().sessionActorUserId(), park);
 }
 
 TEST_F(SessionActorTest, TypingAnExistingNameReusesItsAccount) {
@@ -110,13 +110,13 @@ TEST_F(SessionActorTest, TypingAnExistingNameReusesItsAccount) {
     });
     promptSessionActor(&window, holders.hr, false);
     EXPECT_EQ(accounts(), before);
-    EXPECT_EQ(holders.ops().sessionActorUserId, accountOf(QStringLiteral("박영희")));
+    EXPECT_EQ(holders.ops().sessionActorUserId(), accountOf(QStringLiteral("박영희")));
 }
 
 TEST_F(SessionActorTest, OptionalModeCancelsWithoutARecord) {
     holders.hr.setSessionActorName(QStringLiteral("이민수"));
     const std::size_t rows = auditRows();
-    const auto actor = holders.ops().sessionActorUserId;
+    const auto actor = holders.ops().sessionActorUserId();
     whenModalOf<SessionActorDialog>([&](SessionActorDialog *dialog) {
         EXPECT_FALSE(dialog->required());
         ASSERT_NE(dialog->cancelButton(), nullptr);
@@ -136,7 +136,7 @@ TEST_F(SessionActorTest, OptionalModeCancelsWithoutARecord) {
     });
     promptSessionActor(&window, holders.hr, false);
     EXPECT_EQ(auditRows(), rows);
-    EXPECT_EQ(holders.ops().sessionActorUserId, actor);
+    EXPECT_EQ(holders.ops().sessionActorUserId(), actor);
 }
 
 }  // namespace
