@@ -154,7 +154,7 @@ TEST(YearEndTaxTest, ChildCreditIsCountedWhateverTheSwitch) {
     const struct {
         qint64 children;
         qint64 credit;
-    } cases[] = {{-1, 0}, {0, 0}, {1, 150000}, {2, 350000}, {3, 650000}, {4, 950000}};
+    } cases[] = {{-1, 0}, {0, 0}, {1, 250000}, {2, 550000}, {3, 950000}, {4, 1350000}};
     for (const auto &c : cases) {
         PayProfile p = employeeOnly();
         p.taxFacts.childCount = c.children;
