@@ -222,8 +222,8 @@ public:
     // stored whole in both databases or not at all; the first bad line stops the import with
     // its line number, the lines before it staying. Returns how many were imported.
     int importRoster(const QString &text);
-    // Hires ("취득") and resignations ("상실") dated in the inclusive range, by date, then
-    // employee number.
+    // Hires ("취득") and resignations ("상실") in the inclusive range, by event date, then
+    // employee number; a loss of coverage is dated the day after the last working day.
     std::vector<InsuranceRosterRow> insuranceRoster(const QString &firstDate,
                                                     const QString &lastDate);
     AttendanceMonthGaps attendanceMonthGaps(int year, int month,

@@ -110,6 +110,14 @@ void checkRosterLine(const RosterLine &line, int lineNo) {
     }
 }
 
+// Coverage ends on the day after the last working day; a date that does not read stays as
+// stored.
+QString lossOfCoverageDate(const QString &lastWorkingDay) {
+    const QString format = QStringLiteral("yyyy-MM-dd");
+    const QDate day = QDate::fromString(lastWorkingDay, format);
+    return day.isValid() ? day.addDays(1).toString(format) : lastWorkingDay;
+}
+
 }  // namespace
 
 EmployeeBundle HrStore::loadBundle(qint64 employeeId) {
@@ -281,10 +289,10 @@ std::vector<InsuranceRosterRow> HrStore::insuranceRoster(const QString &firstDat
         };
         if (within(employee.hireDate)) add(QStringLiteral("취득"), employee.hireDate);
         if (employee.resignDate && within(*employee.resignDate)) {
-            add(QStringLiteral("상실"), *employee.resignDate);
+            add(QStringLiteral("상실"), lossOfCoverageDate(*employee.resignDate));
         }
     }
-    // Stable, so an employee hired and resigned on one day keeps "취득" before "상실".
+    // Stable, so rows of one date and employee keep "취득" before "상실".
     std::stable_sort(rows.begin(), rows.end(),
                      [](const InsuranceRosterRow &a, const InsuranceRosterRow &b) {
                          if (a.eventDate != b.eventDate) return a.eventDate < b.eventDate;

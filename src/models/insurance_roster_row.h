@@ -10,7 +10,7 @@ struct InsuranceRosterRow {
     QString employeeNo;
     QString employeeName;
     std::optional<QString> departmentName;
-    QString eventDate;
+    QString eventDate;  // the hire date, or the day after the last working day
     bool np = false;
     bool hi = false;
     bool ltc = false;

@@ -29,9 +29,10 @@ struct PayrollRates {
     qint64 femaleHouseholderDeduction = 500000;
     qint64 femaleHouseholderIncomeCap = 30000000;
     qint64 singleParentDeduction = 1000000;
-    qint64 childCredit1 = 150000;
-    qint64 childCredit2 = 350000;
-    qint64 childCreditExtra = 300000;
+    // Yearly child credits for pay from 2026-03-01; a stored row keeps its own amounts.
+    qint64 childCredit1 = 250000;
+    qint64 childCredit2 = 550000;
+    qint64 childCreditExtra = 400000;
     // Which family facts of a pay profile are shown and used by the monthly withholding.
     bool showDeductSelf = true;
     bool showHasSpouse = true;

@@ -63,7 +63,9 @@ TEST_F(PayrollSettingsTest, MissingRowIsCreatedWithTheBuiltInRates) {
     EXPECT_EQ(asInt((*row)["pension_max"]), 6590000);
     EXPECT_DOUBLE_EQ(asDouble((*row)["health_rate"]), 0.03595);
     EXPECT_EQ(asInt((*row)["meal_allowance"]), 200000);
-    EXPECT_EQ(asInt((*row)["child_credit_extra"]), 300000);
+    EXPECT_EQ(asInt((*row)["child_credit_1"]), 250000);
+    EXPECT_EQ(asInt((*row)["child_credit_2"]), 550000);
+    EXPECT_EQ(asInt((*row)["child_credit_extra"]), 400000);
     EXPECT_DOUBLE_EQ(asDouble((*row)["accident_rate"]), 0.007);
     EXPECT_EQ(asInt((*row)["show_female_householder"]), 0);
     for (const char *flag : {"show_deduct_self", "show_has_spouse", "show_dependents",

@@ -148,6 +148,8 @@ protected:
     }
 };
 
+// A resignation of the range is listed, its loss of coverage dated the day after the last
+// working day (was the resignation day itself).
 TEST_F(InsuranceRosterTest, HiresAndResignationsOfTheRangeByDateThenNumber) {
     add(QStringLiteral("E005"), QStringLiteral("2025-03-10"), QStringLiteral("2025-03-20"));
     add(QStringLiteral("E001"), QStringLiteral("2025-03-10"), std::nullopt);
@@ -155,12 +157,20 @@ TEST_F(InsuranceRosterTest, HiresAndResignationsOfTheRangeByDateThenNumber) {
     add(QStringLiteral("E004"), QStringLiteral("2025-03-15"), QStringLiteral("2025-03-15"));
     add(QStringLiteral("E002"), QStringLiteral("2025-03-01"), std::nullopt);
     add(QStringLiteral("E006"), QStringLiteral("2025-02-28"), QStringLiteral("2025-04-01"));
+    add(QStringLiteral("E007"), QStringLiteral("2023-05-02"), QStringLiteral("2025-02-28"));
+    add(QStringLiteral("E008"), QStringLiteral("2023-05-02"), QStringLiteral("2024-12-31"));
 
     EXPECT_EQ(
         lines(store->insuranceRoster(QStringLiteral("2025-03-01"), QStringLiteral("2025-03-31"))),
         (QStringList{"2025-03-01 취득 E002", "2025-03-10 취득 E001", "2025-03-10 취득 E005",
-                     "2025-03-15 취득 E004", "2025-03-15 상실 E004", "2025-03-20 상실 E005",
-                     "2025-03-31 상실 E003"}));
+                     "2025-03-15 취득 E004", "2025-03-16 상실 E004", "2025-03-21 상실 E005",
+                     "2025-04-01 상실 E003"}));
+    EXPECT_EQ(
+        lines(store->insuranceRoster(QStringLiteral("2025-02-01"), QStringLiteral("2025-02-28"))),
+        (QStringList{"2025-02-28 취득 E006", "2025-03-01 상실 E007"}));
+    EXPECT_EQ(
+        lines(store->insuranceRoster(QStringLiteral("2024-12-01"), QStringLiteral("2024-12-31"))),
+        (QStringList{"2025-01-01 상실 E008"}));
     EXPECT_TRUE(
         store->insuranceRoster(QStringLiteral("2025-05-01"), QStringLiteral("2025-05-31")).empty());
 }

@@ -67,7 +67,7 @@ TEST_F(YearEndStoreTest, RefreshSettlesTheYearFromItsStoredPayrolls) {
     EXPECT_EQ(s.tax.determinedTax, 765'430);
     EXPECT_EQ(s.tax.determinedLocalTax, 76'543);
     EXPECT_EQ(s.tax.incomeTaxDiff, -834'570);
-    EXPECT_EQ(s.tax.localTaxDiff, -83'457);
+    EXPECT_EQ(s.tax.localTaxDiff, -83'450);  // 83,457 to refund, cut below 10 won
     EXPECT_EQ(s.extras.creditCard, 0);
     EXPECT_TRUE(s.extras.note.isEmpty());
     EXPECT_TRUE(s.calculatedAt.has_value());

@@ -1,6 +1,7 @@
 #include "services/payroll/income_tax.h"
 
 #include "services/payroll/exact_fraction.h"
+#include "services/payroll/withholding_table.h"
 
 #include <algorithm>
 
@@ -31,46 +32,24 @@ qint64 IncomeTax::incomeTax(qint64 base, const PayrollCalcInput &input, const Pa
 qint64 IncomeTax::simplifiedWithholdingTax(qint64 base, const PayrollCalcInput &input,
                                            const PayrollRates &rates) {
     const FamilyTaxFacts &facts = input.taxFacts;
-    if (base < 1) {
-        return 0;
-    }
-    const qint64 salary = base * 12;
-    const qint64 deduction = earnedIncomeDeduction(salary);
-
     // With the deduct-self fact hidden the employee is always counted.
     const qint64 self = (!rates.showDeductSelf || facts.deductSelf) ? 1 : 0;
     const qint64 spouse = (rates.showHasSpouse && facts.hasSpouse) ? 1 : 0;
     const qint64 dependants =
         (rates.showDependents && facts.dependents >= 1) ? facts.dependents : 0;
-    const qint64 persons = self + spouse + dependants;
 
-    const qint64 disabled =
-        ((rates.showDisabledSelf && facts.disabledSelf) ? 1 : 0) +
-        ((rates.showDisabledDependents && facts.disabledDependents >= 1) ? facts.disabledDependents
-                                                                         : 0);
-    const qint64 elderly = (rates.showElderlyDependents && facts.elderlyDependents > 0)
-                               ? facts.elderlyDependents * rates.elderlyDeduction
-                               : 0;
-
-    const qint64 household =
-        householdDeduction(salary, facts.isSingleParent, facts.isFemaleHouseholder, rates);
-
-    const qint64 taxBase =
-        std::max<qint64>(0, salary - deduction - persons * rates.personalDeduction -
-                                disabled * rates.disabledDeduction - elderly - household);
-    const qint64 computed = basicTax(taxBase);
-    const qint64 credit = earnedIncomeTaxCredit(computed, salary);
-    const qint64 children = childCredit(rates.showChildCount ? facts.childCount : 0, rates);
-
-    ExactFraction monthly = ExactFraction(std::max<qint64>(0, computed - credit - children), 12);
+    // Disability, old age and the household facts are not in the monthly table; the year-end
+    // settlement applies them.
+    const qint64 table =
+        WithholdingTable::monthlyTax(base, self + spouse + dependants, rates.personalDeduction);
+    const int children = rates.showChildCount ? std::max(0, facts.childCount) : 0;
+    const qint64 tax =
+        std::max<qint64>(0, table - WithholdingTable::monthlyChildCredit(children, rates));
     if (facts.taxWithhold80) {
-        monthly = monthly * ExactFraction(8, 10);
+        const qint64 reduced = tax * 8 / 10;
+        return reduced - reduced % 10;
     }
-    const qint64 withheld = monthly.rounded();
-    if (withheld <= 0) {
-        return 0;
-    }
-    return withheld / 10 * 10;
+    return tax;
 }
 
 qint64 IncomeTax::householdDeduction(qint64 salary, bool singleParent, bool femaleHouseholder,

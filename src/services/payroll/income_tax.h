@@ -13,10 +13,13 @@ public:
 
     // Monthly income tax of the insurable base by the input's tax type.
     static qint64 incomeTax(qint64 base, const PayrollCalcInput &input, const PayrollRates &rates);
-    // Monthly tax of earned income: the month annualised, taxed, one twelfth withheld.
+    // Monthly tax of earned income by the national withholding table, less the child credit,
+    // with the employee's 80 % choice.
     static qint64 simplifiedWithholdingTax(qint64 base, const PayrollCalcInput &input,
                                            const PayrollRates &rates);
 
+    // The yearly tables of the law. The deduction and the basic tax price the withholding table
+    // as well; the credit and its cap are the year-end settlement's.
     static qint64 earnedIncomeDeduction(qint64 salary);
     static qint64 basicTax(qint64 taxBase);
     static qint64 earnedIncomeTaxCredit(qint64 tax, qint64 salary);

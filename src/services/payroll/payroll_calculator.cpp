@@ -61,10 +61,6 @@ PayrollLineDraft line(const LineLabel &label, qint64 amount) {
     return PayrollLineDraft{label.kind, label.code, label.name, amount, true};
 }
 
-qint64 timesRate(qint64 amount, double rate) {
-    return (ExactFraction(amount) * ExactFraction::fromReal(rate)).rounded();
-}
-
 // The insurers compute every premium to the won and cut it below 10 won, never rounding.
 qint64 premium(qint64 amount, double rate) {
     return (ExactFraction(amount) * ExactFraction::fromReal(rate)).cutBelow(10);
@@ -163,7 +159,7 @@ PayrollCalculator::statutoryFromAllowances(const QList<PayrollLineDraft> &lines,
     const qint64 eiEr = input.deductEi ? premium(base, rates.employmentEmployerRate) : 0;
     const qint64 eiStab = input.deductEi ? premium(base, rates.employmentStabilityRate) : 0;
     // Industrial accident insurance is owed for every paid employee.
-    const qint64 wc = base > 0 ? timesRate(base, rates.accidentRate) : 0;
+    const qint64 wc = base > 0 ? premium(base, rates.accidentRate) : 0;
 
     return {
         line(kNp, np),       line(kHi, hi),     line(kLtc, ltcAmount), line(kEi, ei),

@@ -42,7 +42,9 @@ YearEndTaxResult YearEndTax::calculate(const YearEndExtras &extras, const PayPro
     r.determinedTax = determined - determined % 10;
     r.determinedLocalTax = ExactFraction(r.determinedTax, 10).rounded();
     r.incomeTaxDiff = r.determinedTax - snap.withheldIncomeTax;
-    r.localTaxDiff = r.determinedLocalTax - snap.withheldLocalTax;
+    // Tax still to collect or refund is cut below 10 won, toward zero for a refund.
+    const qint64 localDiff = r.determinedLocalTax - snap.withheldLocalTax;
+    r.localTaxDiff = localDiff - localDiff % 10;
     return r;
 }
 

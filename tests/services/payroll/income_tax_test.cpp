@@ -25,36 +25,39 @@ void familyOfFour(PayrollCalcInput &in) {
 TEST(IncomeTaxWithholding, MonthlyTaxByTypeAndFamily) {
     const auto plain = [](PayrollCalcInput &, PayrollRates &) {};
     const std::vector<WithholdingCase> cases = {
-        {"3,000,000, employee only: 133,458.33 cut to 133,450", 3000000, plain, 133450},
-        {"80 % withheld: 106,766.67 rounds, then is cut", 3000000,
-         [](PayrollCalcInput &in, PayrollRates &) { in.taxFacts.taxWithhold80 = true; }, 106760},
-        {"2,000,000: a twelfth of 30,712.5 rounds up before the cut", 2000000, plain, 30710},
+        // Was 133,450 and 106,760 by the annualised formula.
+        {"3,000,000, employee only: the table's 74,350", 3000000, plain, 74350},
+        {"80 % withheld: 59,480", 3000000,
+         [](PayrollCalcInput &in, PayrollRates &) { in.taxFacts.taxWithhold80 = true; }, 59480},
+        // Was 30,710.
+        {"2,000,000, employee only: the table's 19,520", 2000000, plain, 19520},
+        // Three persons 237,850 less 45,830 for two children; was 345,200.
         {"5,000,000 with spouse, one dependant and two children", 5000000,
-         [](PayrollCalcInput &in, PayrollRates &) { familyOfFour(in); }, 345200},
+         [](PayrollCalcInput &in, PayrollRates &) { familyOfFour(in); }, 192020},
         {"one child", 5000000,
          [](PayrollCalcInput &in, PayrollRates &) {
              familyOfFour(in);
              in.taxFacts.childCount = 1;
          },
-         361870},
+         217020},
         {"three children: the extra credit per child beyond two", 5000000,
          [](PayrollCalcInput &in, PayrollRates &) {
              familyOfFour(in);
              in.taxFacts.childCount = 3;
          },
-         320200},
+         158690},
         {"the child count switched off gives no child credit", 5000000,
          [](PayrollCalcInput &in, PayrollRates &r) {
              familyOfFour(in);
              r.showChildCount = false;
          },
-         374370},
+         237850},
         {"a negative child count counts as none", 5000000,
          [](PayrollCalcInput &in, PayrollRates &) {
              familyOfFour(in);
              in.taxFacts.childCount = -2;
          },
-         374370},
+         237850},
         {"spouse and dependants switched off count nobody but the employee", 5000000,
          [](PayrollCalcInput &in, PayrollRates &r) {
              familyOfFour(in);
@@ -62,70 +65,74 @@ TEST(IncomeTaxWithholding, MonthlyTaxByTypeAndFamily) {
              r.showHasSpouse = false;
              r.showDependents = false;
          },
-         // the employee alone: TB 45,750,000, C 5,602,500
-         411870},
+         // the employee alone: tax base 39,437,600, computed tax 4,655,640, credit 630,000
+         335470},
         {"deduct-self hidden: the employee is counted although cleared", 3000000,
          [](PayrollCalcInput &in, PayrollRates &r) {
              in.taxFacts.deductSelf = false;
              r.showDeductSelf = false;
          },
-         133450},
+         74350},
         {"deduct-self shown and cleared: nobody is counted", 3000000,
-         [](PayrollCalcInput &in, PayrollRates &) { in.taxFacts.deductSelf = false; }, 152200},
-        {"disabled self, one disabled dependant and two elderly", 5000000,
+         [](PayrollCalcInput &in, PayrollRates &) { in.taxFacts.deductSelf = false; }, 87470},
+        // The monthly table knows no disability, old age or household facts; the year-end
+        // settlement applies them.
+        {"disabled self, one disabled dependant and two elderly leave the month alone", 5000000,
          [](PayrollCalcInput &in, PayrollRates &) {
              in.taxFacts.disabledSelf = true;
              in.taxFacts.disabledDependents = 1;
              in.taxFacts.elderlyDependents = 2;
          },
-         336870},
-        {"disabled self switched off", 5000000,
+         335470},
+        {"disabled self switched off: the same", 5000000,
          [](PayrollCalcInput &in, PayrollRates &r) {
              in.taxFacts.disabledSelf = true;
              in.taxFacts.disabledDependents = 1;
              in.taxFacts.elderlyDependents = 2;
              r.showDisabledSelf = false;
          },
-         361870},
+         335470},
         {"negative counts of dependants count as none", 3000000,
          [](PayrollCalcInput &in, PayrollRates &) {
              in.taxFacts.dependents = -1;
              in.taxFacts.disabledDependents = -3;
              in.taxFacts.elderlyDependents = -2;
          },
-         133450},
+         74350},
+        // 2,500,000 alone pays 35,600; the household facts, shown or not, leave it there.
         {"female householder at a yearly salary of exactly 30,000,000", 2500000,
          [](PayrollCalcInput &in, PayrollRates &r) {
              in.taxFacts.isFemaleHouseholder = true;
              r.showFemaleHouseholder = true;
          },
-         61450},
+         35600},
         {"female householder above the cap (30,000,012)", 2500001,
          [](PayrollCalcInput &in, PayrollRates &r) {
              in.taxFacts.isFemaleHouseholder = true;
              r.showFemaleHouseholder = true;
          },
-         67700},
+         35600},
         {"female householder hidden by default", 2500000,
          [](PayrollCalcInput &in, PayrollRates &) { in.taxFacts.isFemaleHouseholder = true; },
-         67700},
-        {"single parent and female householder: only the single parent deduction", 2500000,
+         35600},
+        {"single parent and female householder", 2500000,
          [](PayrollCalcInput &in, PayrollRates &r) {
              in.taxFacts.isFemaleHouseholder = true;
              in.taxFacts.isSingleParent = true;
              r.showFemaleHouseholder = true;
          },
-         55200},
-        {"single parent hidden falls back to female householder", 2500000,
+         35600},
+        {"single parent hidden, female householder shown", 2500000,
          [](PayrollCalcInput &in, PayrollRates &r) {
              in.taxFacts.isFemaleHouseholder = true;
              in.taxFacts.isSingleParent = true;
              r.showFemaleHouseholder = true;
              r.showSingleParent = false;
          },
-         61450},
-        {"small pay", 500000, plain, 1350},
-        {"credits above the tax give 0", 500000,
+         35600},
+        // Was 1,350 by the annualised formula; the table starts at 770,000.
+        {"pay below the table's first band", 500000, plain, 0},
+        {"credits above the tax give 0: 1,040 less 45,830", 1060000,
          [](PayrollCalcInput &in, PayrollRates &) { in.taxFacts.childCount = 2; }, 0},
         {"base below 1", 0, plain, 0},
         {"negative base", -500000, plain, 0},
@@ -156,7 +163,7 @@ TEST(IncomeTaxWithholding, MonthlyTaxByTypeAndFamily) {
          -80000},
         {"an unknown tax type is earned income", 3000000,
          [](PayrollCalcInput &in, PayrollRates &) { in.taxType = QStringLiteral("earned"); },
-         133450},
+         74350},
     };
     for (const WithholdingCase &c : cases) {
         PayrollCalcInput in;
@@ -170,14 +177,14 @@ TEST(IncomeTaxWithholding, RatesTheFormulaReads) {
     PayrollRates rates;
     rates.personalDeduction = 0;
     PayrollCalcInput in;
-    // 3,000,000 without the personal deduction: TB 25,350,000 as with nobody counted.
-    EXPECT_EQ(IncomeTax::simplifiedWithholdingTax(3000000, in, rates), 152200);
+    // 3,000,000 without the personal deduction: as with nobody counted.
+    EXPECT_EQ(IncomeTax::simplifiedWithholdingTax(3000000, in, rates), 87470);
     rates = PayrollRates();
     rates.childCredit2 = 0;
     in.taxFacts.childCount = 2;
     in.taxFacts.hasSpouse = true;
     in.taxFacts.dependents = 1;
-    EXPECT_EQ(IncomeTax::simplifiedWithholdingTax(5000000, in, rates), 374370);
+    EXPECT_EQ(IncomeTax::simplifiedWithholdingTax(5000000, in, rates), 237850);
 }
 
 TEST(IncomeTaxTables, EarnedIncomeDeduction) {
@@ -263,7 +270,7 @@ TEST(IncomeTaxTables, ChildCredit) {
     const PayrollRates rates;
     EXPECT_EQ(IncomeTax::childCredit(-1, rates), 0);
     EXPECT_EQ(IncomeTax::childCredit(0, rates), 0);
-    EXPECT_EQ(IncomeTax::childCredit(1, rates), 150000);
-    EXPECT_EQ(IncomeTax::childCredit(2, rates), 350000);
-    EXPECT_EQ(IncomeTax::childCredit(4, rates), 950000);
+    EXPECT_EQ(IncomeTax::childCredit(1, rates), 250000);
+    EXPECT_EQ(IncomeTax::childCredit(2, rates), 550000);
+    EXPECT_EQ(IncomeTax::childCredit(4, rates), 1350000);
 }

@@ -477,24 +477,23 @@ TEST(PayrollCalculatorLines, FullMonthInOrderWithTotals) {
     }
     // B = 2,800,000 + 50,000 + 100,000 + 33,750 + 3,750 + 90,000 = 3,077,500 (the meal is within
     // its tax-free cap). Premiums and the local tax are cut below 10 won, never rounded.
-    // IT: S = 36,930,000; E = 7,500,000 + 3,289,500; TB = 36,930,000 - 10,789,500 - 1,500,000
-    // = 24,640,500; C = 3,696,075 - 1,260,000 = 2,436,075; K = min(715,000 + 340,823, cap
-    // 740,000 - 31,440) = 708,560; (C - K) / 12 = 143,959.58, rounded 143,960, cut to 10 won.
+    // IT by the withholding table's band 3,060,000-3,080,000 for one person: 79,480 (was
+    // 143,960 by the annualised formula).
     const std::vector<qint64> expected = {
         2800000, 200000, 50000, 100000, 33750, 3750, 90000,
         146150,  // NP over the base cut to 3,077,000: 146,157.5
         110630,  // HI 110,636.125
         14530,   // LTC 110,630 x 0.9448 / 7.19 = 14,537.31
         27690,   // EI 27,697.5
-        143960,  // IT
-        14390,   // LIT 14,396
+        79480,   // IT
+        7940,    // LIT 7,948
         146150,  110630, 14530, 27690,
         7690,   // EI_STAB 7,693.75
-        21543,  // WC 21,542.5, rounded: accident insurance is not among the cut premiums
+        21540,  // WC 21,542.5, cut like every premium (was rounded to 21,543)
     };
     EXPECT_EQ(amounts, expected);
     EXPECT_EQ(r.grossPay(), 3277500);
-    EXPECT_EQ(r.totalDeduction(), 146150 + 110630 + 14530 + 27690 + 143960 + 14390);
+    EXPECT_EQ(r.totalDeduction(), 146150 + 110630 + 14530 + 27690 + 79480 + 7940);
     EXPECT_EQ(r.netPay(), r.grossPay() - r.totalDeduction());
     EXPECT_EQ(r.workDays, 21);
     EXPECT_EQ(r.paidLeaveDays, 1.5);
@@ -555,8 +554,8 @@ TEST(PayrollCalculatorStatutory, ContributionsOverTheInsurableBase) {
         {"meal within its cap stays out: B 3,000,000",
          {earning("BASE", 3000000), earning("MEAL", 200000)},
          keep,
-         // LTC 107,850 x 0.9448 / 7.19 = 14,171.99; LIT 13,345
-         {142500, 107850, 14170, 27000, 133450, 13340, 142500, 107850, 14170, 27000, 7500, 21000}},
+         // LTC 107,850 x 0.9448 / 7.19 = 14,171.99; IT by the table (was 133,450); LIT 7,435
+         {142500, 107850, 14170, 27000, 74350, 7430, 142500, 107850, 14170, 27000, 7500, 21000}},
         {"meal above its cap counts: B 3,050,000",
          {earning("BASE", 3000000), earning("MEAL", 250000)},
          noTax,
@@ -566,8 +565,9 @@ TEST(PayrollCalculatorStatutory, ContributionsOverTheInsurableBase) {
          {earning("BASE", 3456789)},
          noTax,
          // Pension base 3,456,000: NP 164,160 (164,197 over the uncut pay);
-         // HI 124,271.56; LTC 124,270 x 0.131404 = 16,329.6; EI 31,111.1; EI_STAB 8,641.97
-         {164160, 124270, 16320, 31110, 0, 0, 164160, 124270, 16320, 31110, 8640, 24198}},
+         // HI 124,271.56; LTC 124,270 x 0.131404 = 16,329.6; EI 31,111.1; EI_STAB 8,641.97;
+         // WC 24,197.52 (was rounded to 24,198)
+         {164160, 124270, 16320, 31110, 0, 0, 164160, 124270, 16320, 31110, 8640, 24190}},
         {"a pension base below the floor is raised: B 300,000",
          {earning("BASE", 300000)},
          noTax,
@@ -575,8 +575,9 @@ TEST(PayrollCalculatorStatutory, ContributionsOverTheInsurableBase) {
         {"the long-term-care share at full precision: B 287,900",
          {earning("BASE", 287900)},
          noTax,
-         // HI 10,350.0; LTC 10,350 x 0.9448 / 7.19 = 1,360.04 (at 0.1314: 1,359.99, cut to 1,350)
-         {19470, 10350, 1360, 2590, 0, 0, 19470, 10350, 1360, 2590, 710, 2015}},
+         // HI 10,350.0; LTC 10,350 x 0.9448 / 7.19 = 1,360.04 (at 0.1314: 1,359.99, cut to 1,350);
+         // WC 2,015.3
+         {19470, 10350, 1360, 2590, 0, 0, 19470, 10350, 1360, 2590, 710, 2010}},
         {"a pension base above the ceiling is capped: B 8,000,000",
          {earning("BASE", 8000000)},
          noTax,
@@ -607,8 +608,8 @@ TEST(PayrollCalculatorStatutory, ContributionsOverTheInsurableBase) {
          [](PayrollCalcInput &in) {
              in.deductNp = in.deductHi = in.deductLtc = in.deductEi = false;
          },
-         // LIT 3,071 cut to 3,070
-         {0, 0, 0, 0, 30710, 3070, 0, 0, 0, 0, 0, 14000}},
+         // IT by the table (was 30,710); LIT 1,952 cut to 1,950
+         {0, 0, 0, 0, 19520, 1950, 0, 0, 0, 0, 0, 14000}},
         {"no earnings: every line at 0",
          {earning("BASE", 0)},
          keep,
@@ -628,8 +629,8 @@ TEST(PayrollCalculatorStatutory, ContributionsOverTheInsurableBase) {
              in.taxType = QStringLiteral("BUSINESS");
              in.deductNp = in.deductHi = in.deductLtc = in.deductEi = false;
          },
-         // IT 37,037.01; LIT 3,703.7
-         {0, 0, 0, 0, 37030, 3700, 0, 0, 0, 0, 0, 8642}},
+         // IT 37,037.01; LIT 3,703.7; WC 8,641.97
+         {0, 0, 0, 0, 37030, 3700, 0, 0, 0, 0, 0, 8640}},
     };
     for (const StatutoryCase &c : cases) {
         SCOPED_TRACE(c.name);
@@ -667,6 +668,6 @@ TEST(PayrollCalculatorStatutory, UsesTheGivenRates) {
         amounts.push_back(l.amount);
     }
     // B 2,000,000; P 1,000,000.
-    EXPECT_EQ(amounts, (std::vector<qint64>{45000, 70800, 35400, 20000, 30710, 3070, 50000, 80000,
+    EXPECT_EQ(amounts, (std::vector<qint64>{45000, 70800, 35400, 20000, 19520, 1950, 50000, 80000,
                                             40000, 40000, 60000, 2000}));
 }

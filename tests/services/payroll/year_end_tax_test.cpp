@@ -56,9 +56,10 @@ TEST(YearEndTaxTest, SalaryYearWithoutExtras) {
     // income beside the pension: income deduction 1,500,000 + 1,620,000 + 1,785,790 = 4,905,790
     // (was 3,120,000 with a 12 % credit of 214,295 on the premiums). Tax base 18,404,210;
     // tax 2,760,631.5 rounded less 1,260,000 = 1,500,632; credit 715,000 + 60,190 = 775,190,
-    // held at the cap of 735,200; determined 765,432 cut to 765,430 (was 819,000).
+    // held at the cap of 735,200; determined 765,432 cut to 765,430 (was 819,000). The local
+    // tax to refund, 76,543 - 160,000 = -83,457, is cut toward zero (was -83,457).
     const YearEndTaxResult expected{2400000, 10290000, 23310000, 4905790, 18404210, 1500632,
-                                    735200,  765430,   76543,    -834570, -83457};
+                                    735200,  765430,   76543,    -834570, -83450};
     EXPECT_EQ(r, expected);
 }
 
@@ -153,7 +154,7 @@ TEST(YearEndTaxTest, ChildCreditIsCountedWhateverTheSwitch) {
     const struct {
         qint64 children;
         qint64 credit;
-    } cases[] = {{-1, 0}, {0, 0}, {1, 150000}, {2, 350000}, {3, 650000}, {4, 950000}};
+    } cases[] = {{-1, 0}, {0, 0}, {1, 250000}, {2, 550000}, {3, 950000}, {4, 1350000}};
     for (const auto &c : cases) {
         PayProfile p = employeeOnly();
         p.taxFacts.childCount = c.children;
@@ -183,6 +184,26 @@ TEST(YearEndTaxTest, DeterminedTaxNeverNegativeAndCutToTenWon) {
     EXPECT_EQ(t.taxCredit, 99000 + 5);
     EXPECT_EQ(t.determinedTax, 80990);
     EXPECT_EQ(t.determinedLocalTax, 8099);
+}
+
+TEST(YearEndTaxTest, LocalTaxStillToCollectOrRefundIsCutBelowTenWon) {
+    // The determined local tax of the salary year is 76,543 and stays unrounded itself.
+    const struct {
+        qint64 withheld;
+        qint64 difference;
+    } cases[] = {
+        {60000, 16540},    // 16,543 to collect
+        {160000, -83450},  // 83,457 to refund, cut toward zero
+        {76549, 0},        // -6 refunds nothing
+        {76533, 10},      {76543, 0},
+    };
+    for (const auto &c : cases) {
+        YearEndPayrollSnap snap = salaryYear();
+        snap.withheldLocalTax = c.withheld;
+        const YearEndTaxResult r = YearEndTax::calculate({}, employeeOnly(), PayrollRates{}, snap);
+        EXPECT_EQ(r.determinedLocalTax, 76543);
+        EXPECT_EQ(r.localTaxDiff, c.difference) << c.withheld;
+    }
 }
 
 TEST(YearEndTaxTest, CardDeduction) {

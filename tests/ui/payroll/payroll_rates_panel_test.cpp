@@ -71,7 +71,7 @@ TEST_F(PayrollRatesPanelTest, TheBuiltInRatesReadAsThePanelAndTheDialogWriteThem
     EXPECT_EQ(rows[11], "식대  ·  200,000원 (비과세 한도 200,000원)");
     EXPECT_EQ(rows[16], "부녀자 추가공제  ·  500,000원 /년 (종합소득 30,000,000원 이하)");
     EXPECT_EQ(rows[18],
-              "자녀세액공제  ·  1명 150,000원 · 2명 350,000원 · 3명부터 1명당 +300,000원");
+              "자녀세액공제  ·  1명 250,000원 · 2명 550,000원 · 3명부터 1명당 +400,000원");
     EXPECT_EQ(rows[19], "사원 화면 표시  ·  본인 · 배우자 · 부양가족 · 본인장애 · 장애가족 · "
                         "경로우대 · 한부모 · 자녀");
     EXPECT_TRUE(panel->editButton()->isEnabled());
@@ -87,11 +87,33 @@ TEST_F(PayrollRatesPanelTest, TheBuiltInRatesReadAsThePanelAndTheDialogWriteThem
                                                    {"기타소득 원천징수(%)", "8.00"},
                                                    {"사업소득 원천징수(%)", "3.00"},
                                                    {"국민연금 하한(원)", "410000"},
-                                                   {"자녀 3명부터 1명당 추가(원)", "300000"}};
+                                                   {"자녀세액공제 1명(원)", "250000"},
+                                                   {"자녀세액공제 2명(원)", "550000"},
+                                                   {"자녀 3명부터 1명당 추가(원)", "400000"}};
     for (const auto &[label, text] : texts) {
         ASSERT_NE(dialog.field(label), nullptr) << label.toStdString();
         EXPECT_EQ(dialog.field(label)->text(), text) << label.toStdString();
     }
+}
+
+TEST_F(PayrollRatesPanelTest, ACompanysStoredChildCreditsStayAsStored) {
+    PayrollRates earlier;
+    earlier.childCredit1 = 150000;
+    earlier.childCredit2 = 350000;
+    earlier.childCreditExtra = 300000;
+    ops().savePayrollRates(earlier);
+    PayrollRatesPanel *panel = openPanel();
+    EXPECT_EQ(panel->rowTexts()[18],
+              "자녀세액공제  ·  1명 150,000원 · 2명 350,000원 · 3명부터 1명당 +300,000원");
+    saveWith(panel, [](PayrollRatesDialog &d) {
+        EXPECT_EQ(d.field("자녀세액공제 1명(원)")->text(), "150000");
+        d.field("식대(원)")->setText("210000");
+    });
+    // Saving another figure writes the shown amounts back, not the new defaults.
+    EXPECT_EQ(stored().mealAllowance, 210000);
+    EXPECT_EQ(stored().childCredit1, 150000);
+    EXPECT_EQ(stored().childCredit2, 350000);
+    EXPECT_EQ(stored().childCreditExtra, 300000);
 }
 
 TEST_F(PayrollRatesPanelTest, AnUnchangedSaveWritesTheShownValuesBack) {

@@ -92,6 +92,11 @@ TEST_F(TaxRosterTabTest, HiresAndLossesOnTheFirstAndLastDayCount) {
     for (int row = 0; row < m->rowCount() && !first; ++row) first = m->builtRow(row);
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(first->subtitle.startsWith("2025-03-01  ·  "));
+    // A loss of coverage is dated the day after the last working day.
+    const ListRow *last = m->builtRow(m->rowCount() - 1);
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->title, "상실  퇴사  ·  E014");
+    EXPECT_TRUE(last->subtitle.startsWith("2025-04-01  ·  ")) << last->subtitle.toStdString();
 }
 
 TEST_F(TaxRosterTabTest, TheWithholdingListOfACalculatedMonth) {
