@@ -42,12 +42,19 @@ QSet<QString> dateSet(const SqlRows &rows) {
     return dates;
 }
 
-// Only the integer minute columns of an attendance row may be named by a caller.
-bool isMinuteColumn(const QString &column) {
-    static const QStringList columns{
-        QStringLiteral("work_minutes"), QStringLiteral("overtime_minutes"),
-        QStringLiteral("night_minutes"), QStringLiteral("late_minutes")};
-    return columns.contains(column);
+// The column's name is spliced into the statement, so it comes from this fixed table alone.
+const char *columnOf(AttendanceMinutes minutes) {
+    switch (minutes) {
+    case AttendanceMinutes::work:
+        return "work_minutes";
+    case AttendanceMinutes::overtime:
+        return "overtime_minutes";
+    case AttendanceMinutes::night:
+        return "night_minutes";
+    case AttendanceMinutes::late:
+        return "late_minutes";
+    }
+    return "work_minutes";
 }
 
 // The sum of one fixed minute column over the employee's rows of the range, narrowed by
@@ -155,17 +162,12 @@ QString AttendanceFigureRepository::workWeekdays(qint64 employeeId, const QStrin
     return WorkQueries::workWeekdays(db_, employeeId, date);
 }
 
-std::map<QString, qint64> AttendanceFigureRepository::attendanceMinutesByDate(const QString &column,
-                                                                              qint64 employeeId,
-                                                                              const QString &from,
-                                                                              const QString &to) {
-    // The column name becomes part of the statement text, so nothing but a known one may pass.
-    if (!isMinuteColumn(column)) {
-        throw FormatError(QStringLiteral("근태 분 항목이 아닙니다: ") + column);
-    }
+std::map<QString, qint64>
+AttendanceFigureRepository::attendanceMinutesByDate(AttendanceMinutes column, qint64 employeeId,
+                                                    const QString &from, const QString &to) {
     const SqlRows rows =
         db_.cached(QStringLiteral("SELECT work_date, %1 AS minutes FROM attendance_records WHERE ")
-                       .arg(column) +
+                       .arg(QLatin1String(columnOf(column))) +
                    kEmployeeRange + QStringLiteral(" ORDER BY id"))
             .query(rangeParams(employeeId, from, to));
     std::map<QString, qint64> minutes;

@@ -12,6 +12,9 @@
 
 class SqliteConnection;
 
+// The minute columns of an attendance row that a caller may read day by day.
+enum class AttendanceMinutes { work, overtime, night, late };
+
 // Attendance figures for payroll: one employee over an inclusive "YYYY-MM-DD" range; 0 or empty
 // when nothing matches. A holiday day has status "HOLIDAY" or a date in the holidays table; a
 // compensated day was taken in lieu (comp_in_lieu 1).
@@ -40,9 +43,8 @@ public:
     QSet<QString> holidayDates(const QString &from, const QString &to);
     // The `work_days` text of the contract in force on the date; "1,2,3,4,5" without one.
     QString workWeekdays(qint64 employeeId, const QString &date);
-    // Date to the value of one minute column ("work_minutes", "overtime_minutes",
-    // "night_minutes" or "late_minutes"; FormatError for any other name).
-    std::map<QString, qint64> attendanceMinutesByDate(const QString &column, qint64 employeeId,
+    // Date to the value of one minute column.
+    std::map<QString, qint64> attendanceMinutesByDate(AttendanceMinutes column, qint64 employeeId,
                                                       const QString &from, const QString &to);
 
 private:

@@ -120,10 +120,10 @@ std::vector<PayrollReadinessIssue> HrStore::payrollReadiness(qint64 periodId) {
             issues.push_back({name, QStringLiteral("실지급액이 0원입니다."), false});
         }
         const QStringList warnings = OvertimeLimits::warnings(
-            minutesByDate(db.attendanceMinutesByDate(QStringLiteral("overtime_minutes"),
+            minutesByDate(db.attendanceMinutesByDate(AttendanceMinutes::overtime,
                                                      payroll.employeeId, days.first, days.last)),
-            minutesByDate(db.attendanceMinutesByDate(QStringLiteral("work_minutes"),
-                                                     payroll.employeeId, days.first, days.last)));
+            minutesByDate(db.attendanceMinutesByDate(AttendanceMinutes::work, payroll.employeeId,
+                                                     days.first, days.last)));
         for (const QString &warning : warnings) issues.push_back({name, warning, false});
     }
     return issues;

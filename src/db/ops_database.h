@@ -353,7 +353,7 @@ public:
     QString workWeekdays(qint64 employeeId, const QString &date) {
         return attendanceFigures_.workWeekdays(employeeId, date);
     }
-    std::map<QString, qint64> attendanceMinutesByDate(const QString &column, qint64 employeeId,
+    std::map<QString, qint64> attendanceMinutesByDate(AttendanceMinutes column, qint64 employeeId,
                                                       const QString &from, const QString &to) {
         return attendanceFigures_.attendanceMinutesByDate(column, employeeId, from, to);
     }

@@ -109,17 +109,16 @@ TEST_F(AttendanceFiguresTest, WorkWeekdaysComeFromTheContractInForce) {
 
 TEST_F(AttendanceFiguresTest, MinutesByDateOfANamedColumn) {
     const qint64 id = addEmployee("E1", "2020-01-01").id;
-    addAttendance(id, "2025-03-03", "NORMAL", 480, 30);
+    addAttendance(id, "2025-03-03", "NORMAL", 480, 30, 45);
     addAttendance(id, "2025-03-04", "NORMAL", 90.7, 0);
     addAttendance(id, "2025-04-01", "NORMAL", 480, 30);
 
-    EXPECT_EQ(ops->attendanceMinutesByDate("work_minutes", id, kFrom, kTo),
+    EXPECT_EQ(ops->attendanceMinutesByDate(AttendanceMinutes::work, id, kFrom, kTo),
               (std::map<QString, qint64>{{"2025-03-03", 480}, {"2025-03-04", 90}}));
-    EXPECT_EQ(ops->attendanceMinutesByDate("overtime_minutes", id, kFrom, kTo),
+    EXPECT_EQ(ops->attendanceMinutesByDate(AttendanceMinutes::overtime, id, kFrom, kTo),
               (std::map<QString, qint64>{{"2025-03-03", 30}, {"2025-03-04", 0}}));
-    // A name that is not a minute column never reaches the statement.
-    EXPECT_THROW(ops->attendanceMinutesByDate("work_minutes FROM employees --", id, kFrom, kTo),
-                 FormatError);
+    EXPECT_EQ(ops->attendanceMinutesByDate(AttendanceMinutes::night, id, kFrom, kTo),
+              (std::map<QString, qint64>{{"2025-03-03", 45}, {"2025-03-04", 0}}));
 }
 
 TEST_F(AttendanceFiguresTest, AnEmployeeWithoutRowsGetsNothing) {
@@ -134,7 +133,7 @@ TEST_F(AttendanceFiguresTest, AnEmployeeWithoutRowsGetsNothing) {
     EXPECT_TRUE(ops->attendanceFigures().attendedDates(id, kFrom, kTo).isEmpty());
     EXPECT_TRUE(ops->attendanceFigures().absentDates(id, kFrom, kTo).isEmpty());
     EXPECT_TRUE(ops->attendanceFigures().approvedLeaveSpans(id, kFrom, kTo).empty());
-    EXPECT_TRUE(ops->attendanceMinutesByDate("work_minutes", id, kFrom, kTo).empty());
+    EXPECT_TRUE(ops->attendanceMinutesByDate(AttendanceMinutes::work, id, kFrom, kTo).empty());
 }
 
 }  // namespace

@@ -220,10 +220,9 @@ void ClockTab::punch(bool in) {
         const QString to = PayPeriodDays::ymd(monday.addDays(6));
         OpsDatabase &ops = hr().store().ops();
         const QStringList warnings = OvertimeLimits::warnings(
-            asMinutes(ops.attendanceMinutesByDate(QStringLiteral("overtime_minutes"), employeeId,
-                                                  from, to)),
             asMinutes(
-                ops.attendanceMinutesByDate(QStringLiteral("work_minutes"), employeeId, from, to)),
+                ops.attendanceMinutesByDate(AttendanceMinutes::overtime, employeeId, from, to)),
+            asMinutes(ops.attendanceMinutesByDate(AttendanceMinutes::work, employeeId, from, to)),
             now.date());
         if (alive && !warnings.isEmpty()) MessageBar::show(this, warnings.join(QLatin1Char(' ')));
     } catch (const std::exception &e) {
