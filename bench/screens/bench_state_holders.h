@@ -23,5 +23,8 @@ struct BenchStateHolders {
     MemoryProtectedStore keyring;
     AppearanceController appearance{AppearanceConfigService(
         QDir(documents.path()).filePath(QStringLiteral("pelmora/app_settings.json")))};
-    HrController hr{std::make_unique<HrStore>(keyring, documents.path())};
+    // The holder owns the store; the benchmarks fill it through the writable door kept here.
+    std::unique_ptr<HrStore> made = std::make_unique<HrStore>(keyring, documents.path());
+    HrStore &store = *made;
+    HrController hr{std::move(made)};
 };

@@ -24,7 +24,7 @@ constexpr int kEmployees = 5000;
 // Both state holders over a temporary Documents folder with 5,000 employees in four statuses.
 struct Company : BenchStateHolders {
     Company() {
-        OpsDatabase &ops = hr.store().ops();
+        OpsDatabase &ops = store.ops();
         const qint64 department = hr.departments().front().id;
         const qint64 position = hr.positions().front().id;
         runInTransaction(ops.db(), [&] {

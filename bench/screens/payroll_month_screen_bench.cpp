@@ -25,7 +25,6 @@ struct Company : BenchStateHolders {
     qint64 baseLineId = 0;
 
     Company() {
-        HrStore &store = hr.store();
         SqliteConnection &db = store.ops().db();
         runInTransaction(db, [&] {
             runInTransaction(store.vault().db(), [&] {

@@ -27,7 +27,7 @@ constexpr int kEmployees = 1000;
 // Both holders over a fresh Documents folder holding a thousand active employees, the lock on.
 struct Company : BenchStateHolders {
     Company() {
-        OpsDatabase &ops = hr.store().ops();
+        OpsDatabase &ops = store.ops();
         const qint64 department = hr.departments().front().id;
         const qint64 position = hr.positions().front().id;
         runInTransaction(ops.db(), [&] {

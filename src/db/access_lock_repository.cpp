@@ -19,7 +19,7 @@ const QString kAdmin = QString::fromLatin1(AccessScope::admin);
 
 }  // namespace
 
-bool AccessLockRepository::accessLockEnabled() {
+bool AccessLockRepository::accessLockEnabled() const {
     const auto row = db_.queryOne(
         QStringLiteral("SELECT value FROM app_settings WHERE key = 'access_lock_enabled'"));
     return row && asString((*row)["value"]) == QLatin1String("1");
@@ -30,18 +30,18 @@ void AccessLockRepository::setAccessLockEnabled(bool enabled) {
                          enabled ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
-bool AccessLockRepository::capabilityLockFlag(const QString &capability) {
+bool AccessLockRepository::capabilityLockFlag(const QString &capability) const {
     const auto row = db_.queryOne(
         QStringLiteral("SELECT locked FROM access_lock_caps WHERE capability = ?"), {capability});
     if (!row) return AccessLock::lockedByDefault(capability);
     return asInt((*row)["locked"]) == 1;
 }
 
-bool AccessLockRepository::isCapabilityLocked(const QString &capability) {
+bool AccessLockRepository::isCapabilityLocked(const QString &capability) const {
     return accessLockEnabled() && capabilityLockFlag(capability);
 }
 
-AccessLockRepository::CapabilityFlags AccessLockRepository::accessLockCapFlags() {
+AccessLockRepository::CapabilityFlags AccessLockRepository::accessLockCapFlags() const {
     CapabilityFlags flags;
     for (const LockCapability &cap : AccessLock::table) {
         flags.emplace_back(QString::fromLatin1(cap.id), cap.lockedByDefault);
@@ -75,14 +75,15 @@ void AccessLockRepository::seedDefaultLockCaps() {
     }
 }
 
-bool AccessLockRepository::hasAccessPassword(const QString &scopeType, const QString &scopeId) {
+bool AccessLockRepository::hasAccessPassword(const QString &scopeType,
+                                             const QString &scopeId) const {
     return scalarInt(db_,
                      QStringLiteral("SELECT COUNT(*) FROM access_passwords "
                                     "WHERE scope_type = ? AND scope_id = ?"),
                      {scopeType, scopeId}) > 0;
 }
 
-QSet<QString> AccessLockRepository::accessPasswordScopeIds(const QString &scopeType) {
+QSet<QString> AccessLockRepository::accessPasswordScopeIds(const QString &scopeType) const {
     QSet<QString> ids;
     for (const SqlRow &row :
          db_.query(QStringLiteral("SELECT scope_id FROM access_passwords WHERE scope_type = ?"),
@@ -111,12 +112,12 @@ void AccessLockRepository::deleteAccessPassword(const QString &scopeType, const 
              {scopeType, scopeId});
 }
 
-bool AccessLockRepository::adminPasswordMatches(const QString &password) {
+bool AccessLockRepository::adminPasswordMatches(const QString &password) const {
     return accessPasswordMatches(kAdmin, QString(), password);
 }
 
 bool AccessLockRepository::accessPasswordMatches(const QString &scopeType, const QString &scopeId,
-                                                 const QString &password) {
+                                                 const QString &password) const {
     const auto row = db_.queryOne(QStringLiteral("SELECT password_hash, password_salt FROM "
                                                  "access_passwords WHERE scope_type = ? AND "
                                                  "scope_id = ?"),
@@ -127,7 +128,7 @@ bool AccessLockRepository::accessPasswordMatches(const QString &scopeType, const
 }
 
 bool AccessLockRepository::passwordUnlocksCapability(const QString &capability,
-                                                     const QString &password) {
+                                                     const QString &password) const {
     if (accessPasswordMatches(kAdmin, QString(), password)) return true;
     if (accessPasswordMatches(AccessScope::capability, capability, password)) return true;
 
@@ -154,7 +155,8 @@ bool AccessLockRepository::passwordUnlocksCapability(const QString &capability,
     return false;
 }
 
-bool AccessLockRepository::employeeMayUseCapability(qint64 employeeId, const QString &capability) {
+bool AccessLockRepository::employeeMayUseCapability(qint64 employeeId,
+                                                    const QString &capability) const {
     // Someone who has left (or whose record was switched off) keeps no key to the program.
     const auto employee = db_.queryOne(
         QStringLiteral("SELECT position_id, employment_status, is_active FROM employees "
@@ -169,7 +171,7 @@ bool AccessLockRepository::employeeMayUseCapability(qint64 employeeId, const QSt
     return positionCapAllowed(asInt((*employee)["position_id"]), capability);
 }
 
-bool AccessLockRepository::positionCapAllowed(qint64 positionId, const QString &capability) {
+bool AccessLockRepository::positionCapAllowed(qint64 positionId, const QString &capability) const {
     const auto row = db_.queryOne(QStringLiteral("SELECT allowed FROM access_position_caps "
                                                  "WHERE position_id = ? AND capability = ?"),
                                   {positionId, capability});
@@ -190,7 +192,7 @@ void AccessLockRepository::deletePositionCap(qint64 positionId, const QString &c
 }
 
 std::optional<bool> AccessLockRepository::employeeCapOverride(qint64 employeeId,
-                                                              const QString &capability) {
+                                                              const QString &capability) const {
     const auto row = db_.queryOne(QStringLiteral("SELECT allowed FROM access_employee_caps "
                                                  "WHERE employee_id = ? AND capability = ?"),
                                   {employeeId, capability});

@@ -74,23 +74,23 @@ void AccountRepository::restoreSessionActor() {
     actor_.userId_ = actor;
 }
 
-std::optional<AppUser> AccountRepository::sessionActor() {
+std::optional<AppUser> AccountRepository::sessionActor() const {
     if (!actor_.userId()) return std::nullopt;
     return appUserById(*actor_.userId());
 }
 
-std::optional<AppUser> AccountRepository::appUserById(qint64 id) {
+std::optional<AppUser> AccountRepository::appUserById(qint64 id) const {
     const auto row = db_.queryOne(QStringLiteral("SELECT * FROM app_users WHERE id = ?"), {id});
     if (!row) return std::nullopt;
     return readAppUser(*row);
 }
 
-std::vector<AppUser> AccountRepository::appUsers() {
+std::vector<AppUser> AccountRepository::appUsers() const {
     return mapRows<AppUser>(
         db_.query(QStringLiteral("SELECT * FROM app_users ORDER BY role, email")), readAppUser);
 }
 
-std::optional<qint64> AccountRepository::firstAppUserId() {
+std::optional<qint64> AccountRepository::firstAppUserId() const {
     const auto row = db_.queryOne(QStringLiteral("SELECT id FROM app_users ORDER BY id LIMIT 1"));
     if (!row) return std::nullopt;
     return asInt((*row)["id"]);

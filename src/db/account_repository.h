@@ -32,10 +32,10 @@ public:
     void restoreSessionActor();
     // Forgets the actor for this run, when its account is removed.
     void clearSessionActor() { actor_.userId_.reset(); }
-    std::optional<AppUser> sessionActor();
-    std::optional<AppUser> appUserById(qint64 id);
-    std::vector<AppUser> appUsers();
-    std::optional<qint64> firstAppUserId();
+    std::optional<AppUser> sessionActor() const;
+    std::optional<AppUser> appUserById(qint64 id) const;
+    std::vector<AppUser> appUsers() const;
+    std::optional<qint64> firstAppUserId() const;
     qint64 ensureDeviceSignerId(const SaltSource &newSalt);
 
 private:

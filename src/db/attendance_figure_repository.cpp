@@ -77,30 +77,30 @@ const QString kUncompensatedWorkday =
 }  // namespace
 
 qint64 AttendanceFigureRepository::workMinutes(qint64 employeeId, const QString &from,
-                                               const QString &to) {
+                                               const QString &to) const {
     return sumAttendance(db_, "work_minutes", QString(), rangeParams(employeeId, from, to));
 }
 
 qint64 AttendanceFigureRepository::nightMinutes(qint64 employeeId, const QString &from,
-                                                const QString &to) {
+                                                const QString &to) const {
     return sumAttendance(db_, "night_minutes", QString(), rangeParams(employeeId, from, to));
 }
 
 qint64 AttendanceFigureRepository::overtimeMinutes(qint64 employeeId, const QString &from,
-                                                   const QString &to) {
+                                                   const QString &to) const {
     return sumAttendance(db_, "overtime_minutes", kUncompensatedWorkday,
                          {employeeId, from, to, AttendanceStatus::holiday});
 }
 
 qint64 AttendanceFigureRepository::holidayWorkMinutes(qint64 employeeId, const QString &from,
-                                                      const QString &to) {
+                                                      const QString &to) const {
     return sumAttendance(db_, "work_minutes", kUncompensatedHoliday,
                          {employeeId, from, to, AttendanceStatus::holiday});
 }
 
 QList<int> AttendanceFigureRepository::holidayWorkMinutesByDay(qint64 employeeId,
                                                                const QString &from,
-                                                               const QString &to) {
+                                                               const QString &to) const {
     const SqlRows rows =
         db_.cached(QStringLiteral("SELECT work_minutes FROM attendance_records WHERE ") +
                    kEmployeeRange + kUncompensatedHoliday + QStringLiteral(" ORDER BY work_date"))
@@ -112,7 +112,7 @@ QList<int> AttendanceFigureRepository::holidayWorkMinutesByDay(qint64 employeeId
 }
 
 qint64 AttendanceFigureRepository::attendedDays(qint64 employeeId, const QString &from,
-                                                const QString &to) {
+                                                const QString &to) const {
     const auto row =
         db_.cached(QStringLiteral("SELECT COUNT(*) FROM attendance_records") + kAttendedWhere)
             .queryOne(attendedParams(employeeId, from, to));
@@ -120,22 +120,22 @@ qint64 AttendanceFigureRepository::attendedDays(qint64 employeeId, const QString
 }
 
 QSet<QString> AttendanceFigureRepository::attendedDates(qint64 employeeId, const QString &from,
-                                                        const QString &to) {
+                                                        const QString &to) const {
     return dateSet(
         db_.cached(QStringLiteral("SELECT work_date FROM attendance_records") + kAttendedWhere)
             .query(attendedParams(employeeId, from, to)));
 }
 
 QSet<QString> AttendanceFigureRepository::absentDates(qint64 employeeId, const QString &from,
-                                                      const QString &to) {
+                                                      const QString &to) const {
     return dateSet(db_.cached(QStringLiteral("SELECT work_date FROM attendance_records WHERE ") +
                               kEmployeeRange + QStringLiteral(" AND status = ?"))
                        .query({employeeId, from, to, AttendanceStatus::absent}));
 }
 
-std::vector<ApprovedLeaveSpan> AttendanceFigureRepository::approvedLeaveSpans(qint64 employeeId,
-                                                                              const QString &from,
-                                                                              const QString &to) {
+std::vector<ApprovedLeaveSpan>
+AttendanceFigureRepository::approvedLeaveSpans(qint64 employeeId, const QString &from,
+                                               const QString &to) const {
     const SqlRows rows =
         db_.cached(QStringLiteral("SELECT r.start_date, r.end_date, r.days, t.is_paid "
                                   "FROM leave_requests r "
@@ -152,19 +152,20 @@ std::vector<ApprovedLeaveSpan> AttendanceFigureRepository::approvedLeaveSpans(qi
     return spans;
 }
 
-QSet<QString> AttendanceFigureRepository::holidayDates(const QString &from, const QString &to) {
+QSet<QString> AttendanceFigureRepository::holidayDates(const QString &from,
+                                                       const QString &to) const {
     return dateSet(db_.cached(QStringLiteral("SELECT holiday_date FROM holidays "
                                              "WHERE holiday_date BETWEEN ? AND ?"))
                        .query({from, to}));
 }
 
-QString AttendanceFigureRepository::workWeekdays(qint64 employeeId, const QString &date) {
+QString AttendanceFigureRepository::workWeekdays(qint64 employeeId, const QString &date) const {
     return WorkQueries::workWeekdays(db_, employeeId, date);
 }
 
 std::map<QString, qint64>
 AttendanceFigureRepository::attendanceMinutesByDate(AttendanceMinutes column, qint64 employeeId,
-                                                    const QString &from, const QString &to) {
+                                                    const QString &from, const QString &to) const {
     const SqlRows rows =
         db_.cached(QStringLiteral("SELECT work_date, %1 AS minutes FROM attendance_records WHERE ")
                        .arg(QLatin1String(columnOf(column))) +

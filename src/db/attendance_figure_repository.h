@@ -25,27 +25,28 @@ public:
     AttendanceFigureRepository &operator=(const AttendanceFigureRepository &) = delete;
 
     // Every row, whatever its status.
-    qint64 workMinutes(qint64 employeeId, const QString &from, const QString &to);
-    qint64 nightMinutes(qint64 employeeId, const QString &from, const QString &to);
+    qint64 workMinutes(qint64 employeeId, const QString &from, const QString &to) const;
+    qint64 nightMinutes(qint64 employeeId, const QString &from, const QString &to) const;
     // Neither holiday days nor compensated days.
-    qint64 overtimeMinutes(qint64 employeeId, const QString &from, const QString &to);
+    qint64 overtimeMinutes(qint64 employeeId, const QString &from, const QString &to) const;
     // Work minutes of holiday days that were not compensated; per day by date.
-    qint64 holidayWorkMinutes(qint64 employeeId, const QString &from, const QString &to);
-    QList<int> holidayWorkMinutesByDay(qint64 employeeId, const QString &from, const QString &to);
+    qint64 holidayWorkMinutes(qint64 employeeId, const QString &from, const QString &to) const;
+    QList<int> holidayWorkMinutesByDay(qint64 employeeId, const QString &from,
+                                       const QString &to) const;
     // Rows of "NORMAL", "LATE" or "EARLY_LEAVE".
-    qint64 attendedDays(qint64 employeeId, const QString &from, const QString &to);
-    QSet<QString> attendedDates(qint64 employeeId, const QString &from, const QString &to);
-    QSet<QString> absentDates(qint64 employeeId, const QString &from, const QString &to);
+    qint64 attendedDays(qint64 employeeId, const QString &from, const QString &to) const;
+    QSet<QString> attendedDates(qint64 employeeId, const QString &from, const QString &to) const;
+    QSet<QString> absentDates(qint64 employeeId, const QString &from, const QString &to) const;
     // Approved requests overlapping the range, unclipped, in no particular order.
     std::vector<ApprovedLeaveSpan> approvedLeaveSpans(qint64 employeeId, const QString &from,
-                                                      const QString &to);
+                                                      const QString &to) const;
     // Of all employees.
-    QSet<QString> holidayDates(const QString &from, const QString &to);
+    QSet<QString> holidayDates(const QString &from, const QString &to) const;
     // The `work_days` text of the contract in force on the date; "1,2,3,4,5" without one.
-    QString workWeekdays(qint64 employeeId, const QString &date);
+    QString workWeekdays(qint64 employeeId, const QString &date) const;
     // Date to the value of one minute column.
     std::map<QString, qint64> attendanceMinutesByDate(AttendanceMinutes column, qint64 employeeId,
-                                                      const QString &from, const QString &to);
+                                                      const QString &from, const QString &to) const;
 
 private:
     SqliteConnection &db_;

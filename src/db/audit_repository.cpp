@@ -34,7 +34,7 @@ void AuditRepository::writeAudit(const QString &action, const QString &entityTyp
 }
 
 std::vector<AuditLog> AuditRepository::auditLogs(const std::optional<QString> &entityType,
-                                                 const QString &search) {
+                                                 const QString &search) const {
     QStringList conditions;
     SqlParams params;
     if (entityType && !entityType->isEmpty()) {

@@ -24,7 +24,7 @@ public:
                     std::optional<QString> detail = std::nullopt);
     // Newest first, at most 200; the search is a LIKE pattern over detail, action and actor.
     std::vector<AuditLog> auditLogs(const std::optional<QString> &entityType,
-                                    const QString &search);
+                                    const QString &search) const;
 
 private:
     SqliteConnection &db_;

@@ -10,8 +10,9 @@
 #include <algorithm>
 #include <set>
 
-HrStatsSnapshot HrStatisticsReportService::buildRealSnapshot(const QDateTime &now, OpsDatabase &ops,
-                                                             WorkRepository &work) {
+HrStatsSnapshot HrStatisticsReportService::buildRealSnapshot(const QDateTime &now,
+                                                             const OpsDatabase &ops,
+                                                             const WorkRepository &work) {
     HrStatsSources sources;
     for (Employee &e : ops.employees()) sources.employees.append(std::move(e));
     sources.dashboard = ops.dashboard(now.date());
@@ -34,11 +35,10 @@ HrStatsSnapshot HrStatisticsReportService::buildRealSnapshot(const QDateTime &no
     return HrStatsBuilder::realSnapshot(sources);
 }
 
-HrStatisticsReport HrStatisticsReportService::generate(bool allowSampleData,
-                                                       const AppColors &colours, OpsDatabase &ops,
-                                                       WorkRepository &work,
-                                                       const QStringList &folderCandidates,
-                                                       const QDateTime &now) {
+HrStatisticsReport
+HrStatisticsReportService::generate(bool allowSampleData, const AppColors &colours,
+                                    const OpsDatabase &ops, const WorkRepository &work,
+                                    const QStringList &folderCandidates, const QDateTime &now) {
     HrStatsReportData data;
     data.allowSampleData = allowSampleData;
     data.real = buildRealSnapshot(now, ops, work);

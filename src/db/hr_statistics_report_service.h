@@ -24,13 +24,13 @@ public:
 
     // Reads only: every employee, the dashboard counts, the pay months of every year with pay
     // months and of the current one, the newest month's payrolls and 91 days of attendance.
-    static HrStatsSnapshot buildRealSnapshot(const QDateTime &now, OpsDatabase &ops,
-                                             WorkRepository &work);
+    static HrStatsSnapshot buildRealSnapshot(const QDateTime &now, const OpsDatabase &ops,
+                                             const WorkRepository &work);
 
     // Writes a new report into the first usable folder of `folderCandidates` (the standard ones
     // when empty) without replacing an earlier one. FileSystemError when nothing can be written.
     static HrStatisticsReport generate(bool allowSampleData, const AppColors &colours,
-                                       OpsDatabase &ops, WorkRepository &work,
+                                       const OpsDatabase &ops, const WorkRepository &work,
                                        const QStringList &folderCandidates = {},
                                        const QDateTime &now = QDateTime::currentDateTime());
 

@@ -35,10 +35,14 @@ HrStore::HrStore(ProtectedStore &store, const QString &documentsDir)
 
 HrStore::~HrStore() = default;
 
-OpsDatabase &HrStore::ops() const { return require(ops_); }
-VaultDatabase &HrStore::vault() const { return require(vault_); }
-WorkRepository &HrStore::work() const { return require(work_); }
-OrgRepository &HrStore::org() const { return require(org_); }
+OpsDatabase &HrStore::ops() { return require(ops_); }
+const OpsDatabase &HrStore::ops() const { return require(ops_); }
+VaultDatabase &HrStore::vault() { return require(vault_); }
+const VaultDatabase &HrStore::vault() const { return require(vault_); }
+WorkRepository &HrStore::work() { return require(work_); }
+const WorkRepository &HrStore::work() const { return require(work_); }
+OrgRepository &HrStore::org() { return require(org_); }
+const OrgRepository &HrStore::org() const { return require(org_); }
 
 QString HrStore::dataDir() const {
     QString documents = documentsDir_;

@@ -82,10 +82,14 @@ public:
     void close();
 
     // Each raises a StateError before the first `open`: reading one then is a programming error.
-    OpsDatabase &ops() const;
-    VaultDatabase &vault() const;
-    WorkRepository &work() const;
-    OrgRepository &org() const;
+    OpsDatabase &ops();
+    const OpsDatabase &ops() const;
+    VaultDatabase &vault();
+    const VaultDatabase &vault() const;
+    WorkRepository &work();
+    const WorkRepository &work() const;
+    OrgRepository &org();
+    const OrgRepository &org() const;
 
     VaultKeyService &keyService() { return keyService_; }
 
@@ -121,7 +125,7 @@ public:
     void dbDeleteStatutory(qint64 payrollId);
 
     // Empty for an unknown month; blocking issues first for employees left out of the month.
-    std::vector<PayrollReadinessIssue> payrollReadiness(qint64 periodId);
+    std::vector<PayrollReadinessIssue> payrollReadiness(qint64 periodId) const;
     // Raises the refusal a confirmation would meet and writes nothing: asked before the
     // approver signs, so that a refused month collects no signature.
     void checkPayrollConfirmable(qint64 periodId);
@@ -138,7 +142,7 @@ public:
     // The reopening signature and the reopening commit together or not at all.
     void unconfirmPayroll(qint64 periodId, const std::optional<QString> &adminPassword,
                           const QString &reason, const SignatureSaveRequest &signature);
-    PayrollComparison payrollComparison(qint64 periodId);
+    PayrollComparison payrollComparison(qint64 periodId) const;
     // A manual "ADJ" line of kind "ALLOWANCE" or "DEDUCTION" (FormatError for any other).
     void addPayrollAdjustment(const PayrollAdjustment &adjustment);
     // An unknown line id changes nothing.
@@ -148,7 +152,7 @@ public:
     // The employee's lines afresh, manual lines kept.
     void recalculateEmployeePayroll(qint64 payrollId);
     // The pay month in progress at `now` (the local time when none).
-    PayrollPipeline payrollPipeline(const std::optional<QDateTime> &now = std::nullopt);
+    PayrollPipeline payrollPipeline(const std::optional<QDateTime> &now = std::nullopt) const;
 
     // ---- Settlements (hr_store_settlements.cpp) ---------------------------------------------
     // Refusals are StateErrors raised before anything is written; the writes of one call run
@@ -158,7 +162,7 @@ public:
     // The first four characters of the as-of date are its year. Nothing is stored.
     LeaveAllowanceCalcResult
     previewLeaveAllowance(const QString &asOfDate, qint64 employeeId,
-                          std::optional<double> manualRemainingDays = std::nullopt);
+                          std::optional<double> manualRemainingDays = std::nullopt) const;
     // Without a settlement id, the settlement of (employee, year, kind) is recalculated, or a
     // new one is made.
     LeaveAllowanceSettlement
@@ -174,8 +178,9 @@ public:
 
     // From the gross pay of the payrolls of the three calendar months ending with the as-of
     // month. Nothing is stored.
-    SeveranceCalcResult previewSeverance(const QString &asOfDate, qint64 employeeId,
-                                         std::optional<qint64> manualWage3mTotal = std::nullopt);
+    SeveranceCalcResult
+    previewSeverance(const QString &asOfDate, qint64 employeeId,
+                     std::optional<qint64> manualWage3mTotal = std::nullopt) const;
     // Without a settlement id (or with one that names no settlement) a new row is added.
     SeveranceSettlement calculateSeverance(const QString &asOfDate, qint64 employeeId,
                                            std::optional<qint64> settlementId, const QString &kind,
@@ -200,7 +205,7 @@ public:
 
     // The employee with the identity, contact, primary pay account and the salary term in
     // force today. Throws StateError "사원을 찾을 수 없습니다." for an unknown id.
-    EmployeeBundle loadBundle(qint64 employeeId);
+    EmployeeBundle loadBundle(qint64 employeeId) const;
     // Id 0 inserts the employee, any other id updates it (StateError "사원을 찾을 수 없습니다."
     // when there is none); the vault rows take the employee's id. Both databases keep the whole
     // save or none of it. The salary term is stored only when its pay differs from the term in
@@ -216,7 +221,7 @@ public:
                                       std::optional<qint64> departmentId = std::nullopt,
                                       std::optional<qint64> positionId = std::nullopt,
                                       const QString &status = QStringLiteral("ALL"),
-                                      const QString &employmentType = QStringLiteral("ALL"));
+                                      const QString &employmentType = QStringLiteral("ALL")) const;
     // Pasted lines "number, name, department code, position code, type code, hire date[, job
     // title]" split at tabs and commas; short lines and header lines are skipped. Each line is
     // stored whole in both databases or not at all; the first bad line stops the import with
@@ -225,9 +230,9 @@ public:
     // Hires ("취득") and resignations ("상실") in the inclusive range, by event date, then
     // employee number; a loss of coverage is dated the day after the last working day.
     std::vector<InsuranceRosterRow> insuranceRoster(const QString &firstDate,
-                                                    const QString &lastDate);
+                                                    const QString &lastDate) const;
     AttendanceMonthGaps attendanceMonthGaps(int year, int month,
-                                            const std::optional<QDate> &today = std::nullopt);
+                                            const std::optional<QDate> &today = std::nullopt) const;
     void setAttendanceMonthLocked(int year, int month, bool closed);
     // Returns how many days were saved as absent.
     int fillMissingAttendanceAsAbsent(int year, int month,
@@ -253,18 +258,18 @@ public:
     // The program user's reusable signature, with its audit row.
     void saveUserSignature(qint64 userId, const QByteArray &png);
     // `kind` is "EMPLOYMENT", "CAREER" or "RESIGNATION".
-    std::optional<CertificateExportData> certificateDocument(const QString &kind, qint64 employeeId,
-                                                             const QString &issueDate,
-                                                             const std::optional<QString> &purpose);
-    std::optional<ContractExportData> contractDocument(qint64 contractId);
+    std::optional<CertificateExportData>
+    certificateDocument(const QString &kind, qint64 employeeId, const QString &issueDate,
+                        const std::optional<QString> &purpose) const;
+    std::optional<ContractExportData> contractDocument(qint64 contractId) const;
     // Newest start date first.
-    QList<ContractExportData> contractDocuments();
+    QList<ContractExportData> contractDocuments() const;
     // By employee number.
-    QList<PayslipExportData> payslipsForPeriod(qint64 periodId);
+    QList<PayslipExportData> payslipsForPeriod(qint64 periodId) const;
     // The employee's payslip of the month; none without a payroll there.
-    std::optional<PayslipExportData> payslipOf(qint64 periodId, qint64 employeeId);
+    std::optional<PayslipExportData> payslipOf(qint64 periodId, qint64 employeeId) const;
     // The year's confirmed, paid and locked months, newest month first.
-    QList<PayslipExportData> payslipsForConfirmedYear(int year);
+    QList<PayslipExportData> payslipsForConfirmedYear(int year) const;
     // One PDF per payslip of a confirmed, paid or locked month (StateError otherwise), named
     // after the employee and the month; an employee whose file fails is listed in the result
     // and the others are still written.
@@ -296,7 +301,7 @@ private:
     void closeConnections();
     void finishInterruptedRestore(RestoreJournal &journal);
     // Every payslip of the month, or only the employee's.
-    QList<PayslipExportData> payslipsOf(qint64 periodId, std::optional<qint64> employeeId);
+    QList<PayslipExportData> payslipsOf(qint64 periodId, std::optional<qint64> employeeId) const;
 
     // Payroll month (hr_store_payroll.cpp)
     // "확정된 급여월은 읽기 전용입니다." for a confirmed, paid or locked month.

@@ -23,7 +23,7 @@ QList<T> toList(const std::vector<T> &items) {
     return QList<T>(items.begin(), items.end());
 }
 
-bool hasContractSignature(OpsDatabase &ops, qint64 contractId, const QString &role) {
+bool hasContractSignature(const OpsDatabase &ops, qint64 contractId, const QString &role) {
     return ops.signatureOf(QString(SignatureDocumentType::contract), contractId, role).has_value();
 }
 
@@ -42,14 +42,14 @@ void completeContractSigning(OpsDatabase &ops, WorkRepository &work, qint64 cont
 
 // The resignation certificate shows the final settlement when there is one, even when an
 // interim one was confirmed later.
-std::optional<qint64> resignationSeveranceAmount(OpsDatabase &ops, qint64 employeeId) {
+std::optional<qint64> resignationSeveranceAmount(const OpsDatabase &ops, qint64 employeeId) {
     auto settlement = ops.lastConfirmedSeverance(employeeId, QString(SeveranceKind::final));
     if (!settlement) settlement = ops.lastConfirmedSeverance(employeeId);
     if (!settlement) return std::nullopt;
     return settlement->amount;
 }
 
-std::optional<ContractExportData> buildContract(OpsDatabase &ops, VaultDatabase &vault,
+std::optional<ContractExportData> buildContract(const OpsDatabase &ops, const VaultDatabase &vault,
                                                 const CompanyProfile &company,
                                                 const EmploymentContract &contract) {
     const auto employee = ops.employeeById(contract.employeeId);
@@ -106,8 +106,8 @@ void HrStore::saveUserSignature(qint64 userId, const QByteArray &png) {
 
 std::optional<CertificateExportData>
 HrStore::certificateDocument(const QString &kind, qint64 employeeId, const QString &issueDate,
-                             const std::optional<QString> &purpose) {
-    OpsDatabase &db = ops();
+                             const std::optional<QString> &purpose) const {
+    const OpsDatabase &db = ops();
     const auto employee = db.employeeById(employeeId);
     if (!employee) return std::nullopt;
     return CertificateExportData::fromSources({
@@ -126,13 +126,13 @@ HrStore::certificateDocument(const QString &kind, qint64 employeeId, const QStri
     });
 }
 
-std::optional<ContractExportData> HrStore::contractDocument(qint64 contractId) {
+std::optional<ContractExportData> HrStore::contractDocument(qint64 contractId) const {
     const auto contract = work().contractById(contractId);
     if (!contract) return std::nullopt;
     return buildContract(ops(), vault(), org().company(), *contract);
 }
 
-QList<ContractExportData> HrStore::contractDocuments() {
+QList<ContractExportData> HrStore::contractDocuments() const {
     const CompanyProfile company = org().company();
     QList<ContractExportData> documents;
     for (const EmploymentContract &contract : work().contracts()) {
@@ -143,18 +143,19 @@ QList<ContractExportData> HrStore::contractDocuments() {
     return documents;
 }
 
-QList<PayslipExportData> HrStore::payslipsForPeriod(qint64 periodId) {
+QList<PayslipExportData> HrStore::payslipsForPeriod(qint64 periodId) const {
     return payslipsOf(periodId, std::nullopt);
 }
 
-std::optional<PayslipExportData> HrStore::payslipOf(qint64 periodId, qint64 employeeId) {
+std::optional<PayslipExportData> HrStore::payslipOf(qint64 periodId, qint64 employeeId) const {
     const QList<PayslipExportData> one = payslipsOf(periodId, employeeId);
     if (one.isEmpty()) return std::nullopt;
     return one.front();
 }
 
-QList<PayslipExportData> HrStore::payslipsOf(qint64 periodId, std::optional<qint64> employeeId) {
-    OpsDatabase &db = ops();
+QList<PayslipExportData> HrStore::payslipsOf(qint64 periodId,
+                                             std::optional<qint64> employeeId) const {
+    const OpsDatabase &db = ops();
     const auto period = db.payrollPeriodById(periodId);
     if (!period) return {};
     const CompanyProfile company = org().company();
@@ -192,7 +193,7 @@ QList<PayslipExportData> HrStore::payslipsOf(qint64 periodId, std::optional<qint
     return payslips;
 }
 
-QList<PayslipExportData> HrStore::payslipsForConfirmedYear(int year) {
+QList<PayslipExportData> HrStore::payslipsForConfirmedYear(int year) const {
     QList<PayslipExportData> payslips;
     for (const PayrollPeriod &period : ops().payrollPeriods()) {
         if (period.year == year && period.isLocked()) payslips << payslipsForPeriod(period.id);

@@ -120,10 +120,10 @@ QString lossOfCoverageDate(const QString &lastWorkingDay) {
 
 }  // namespace
 
-EmployeeBundle HrStore::loadBundle(qint64 employeeId) {
+EmployeeBundle HrStore::loadBundle(qint64 employeeId) const {
     const std::optional<Employee> employee = ops().employeeById(employeeId);
     if (!employee) throw StateError(QStringLiteral("사원을 찾을 수 없습니다."));
-    VaultDatabase &vaultDb = vault();
+    const VaultDatabase &vaultDb = vault();
     return EmployeeBundle{*employee, vaultDb.identity(employeeId), vaultDb.contact(employeeId),
                           vaultDb.primaryBank(employeeId), vaultDb.currentSalary(employeeId)};
 }
@@ -177,7 +177,7 @@ qint64 HrStore::saveEmployee(const Employee &employee, const PiiIdentity &identi
 
 std::vector<RosterRow> HrStore::rosterRows(bool includePii, std::optional<qint64> departmentId,
                                            std::optional<qint64> positionId, const QString &status,
-                                           const QString &employmentType) {
+                                           const QString &employmentType) const {
     QHash<QString, QString> typeNames;
     for (const EmploymentType &type : org().employmentTypes(false)) {
         typeNames.insert(type.code, type.name);
@@ -275,8 +275,8 @@ int HrStore::importRoster(const QString &text) {
 }
 
 std::vector<InsuranceRosterRow> HrStore::insuranceRoster(const QString &firstDate,
-                                                         const QString &lastDate) {
-    OpsDatabase &opsDb = ops();
+                                                         const QString &lastDate) const {
+    const OpsDatabase &opsDb = ops();
     const auto within = [&](const QString &date) { return firstDate <= date && date <= lastDate; };
     std::vector<InsuranceRosterRow> rows;
     for (const Employee &employee : opsDb.employees(QString(), kStatusAll)) {
@@ -302,7 +302,7 @@ std::vector<InsuranceRosterRow> HrStore::insuranceRoster(const QString &firstDat
 }
 
 AttendanceMonthGaps HrStore::attendanceMonthGaps(int year, int month,
-                                                 const std::optional<QDate> &today) {
+                                                 const std::optional<QDate> &today) const {
     return work().attendanceMonthGaps(year, month, today);
 }
 

@@ -46,7 +46,7 @@ QMap<QString, int> minutesByDate(const std::map<QString, qint64> &minutes) {
     return byDate;
 }
 
-PayrollPeriod requirePeriod(OpsDatabase &db, qint64 periodId) {
+PayrollPeriod requirePeriod(const OpsDatabase &db, qint64 periodId) {
     std::optional<PayrollPeriod> period = db.payrollPeriodById(periodId);
     if (!period) throw StateError(kNoPeriod);
     return std::move(*period);
@@ -75,9 +75,9 @@ qint64 absoluteDifference(const PayrollChangeRow &row) {
 
 // ---- Review ----------------------------------------------------------------------------------
 
-std::vector<PayrollReadinessIssue> HrStore::payrollReadiness(qint64 periodId) {
-    OpsDatabase &db = ops();
-    VaultDatabase &pii = vault();
+std::vector<PayrollReadinessIssue> HrStore::payrollReadiness(qint64 periodId) const {
+    const OpsDatabase &db = ops();
+    const VaultDatabase &pii = vault();
     std::vector<PayrollReadinessIssue> issues;
     const std::optional<PayrollPeriod> period = db.payrollPeriodById(periodId);
     if (!period) return issues;
@@ -129,8 +129,8 @@ std::vector<PayrollReadinessIssue> HrStore::payrollReadiness(qint64 periodId) {
     return issues;
 }
 
-PayrollComparison HrStore::payrollComparison(qint64 periodId) {
-    OpsDatabase &db = ops();
+PayrollComparison HrStore::payrollComparison(qint64 periodId) const {
+    const OpsDatabase &db = ops();
     const std::optional<PayrollPeriod> period = db.payrollPeriodById(periodId);
     if (!period) throw StateError(QStringLiteral("급여월을 찾을 수 없습니다."));
 
@@ -371,8 +371,8 @@ void HrStore::recalculateEmployeePayroll(qint64 payrollId) {
 
 // ---- Dashboard -------------------------------------------------------------------------------
 
-PayrollPipeline HrStore::payrollPipeline(const std::optional<QDateTime> &now) {
-    OpsDatabase &db = ops();
+PayrollPipeline HrStore::payrollPipeline(const std::optional<QDateTime> &now) const {
+    const OpsDatabase &db = ops();
     const QDateTime at = now.value_or(QDateTime::currentDateTime());
     const QDate month = PayCalendar::pipelineMonth(at, db.paySchedule());
     const int year = month.year();

@@ -27,7 +27,7 @@ T found(std::optional<T> record, const char *missing) {
     return std::move(*record);
 }
 
-Employee requireEmployee(OpsDatabase &ops, qint64 employeeId) {
+Employee requireEmployee(const OpsDatabase &ops, qint64 employeeId) {
     return found(ops.employeeById(employeeId), kEmployeeMissing);
 }
 
@@ -41,7 +41,7 @@ int leaveAllowanceYear(const QString &asOfDate) {
     return year;
 }
 
-LeaveAllowanceCalcResult leaveAllowanceFigures(OpsDatabase &ops, VaultDatabase &vault,
+LeaveAllowanceCalcResult leaveAllowanceFigures(const OpsDatabase &ops, const VaultDatabase &vault,
                                                const QString &asOfDate, int year, qint64 employeeId,
                                                std::optional<double> manualRemainingDays) {
     const AnnualLeaveSnapshot leave = ops.annualLeaveSnapshot(employeeId, year);
@@ -56,8 +56,9 @@ LeaveAllowanceCalcResult leaveAllowanceFigures(OpsDatabase &ops, VaultDatabase &
     return LeaveAllowance::calculate(input);
 }
 
-SeveranceCalcInput severanceInput(OpsDatabase &ops, VaultDatabase &vault, const QString &asOfDate,
-                                  qint64 employeeId, std::optional<qint64> manualWage3mTotal) {
+SeveranceCalcInput severanceInput(const OpsDatabase &ops, const VaultDatabase &vault,
+                                  const QString &asOfDate, qint64 employeeId,
+                                  std::optional<qint64> manualWage3mTotal) {
     const Employee employee = requireEmployee(ops, employeeId);
     const QDate asOf = PayPeriodDays::parseYmd(asOfDate);
     const std::optional<SalaryTerm> term = vault.currentSalary(employeeId, asOfDate);
@@ -102,8 +103,9 @@ YearEndSettlement storeYearEnd(OpsDatabase &ops, const PayrollRates &rates, int 
 
 // ---- Leave allowance ----------------------------------------------------------------------------
 
-LeaveAllowanceCalcResult HrStore::previewLeaveAllowance(const QString &asOfDate, qint64 employeeId,
-                                                        std::optional<double> manualRemainingDays) {
+LeaveAllowanceCalcResult
+HrStore::previewLeaveAllowance(const QString &asOfDate, qint64 employeeId,
+                               std::optional<double> manualRemainingDays) const {
     const int year = leaveAllowanceYear(asOfDate);
     return leaveAllowanceFigures(ops(), vault(), asOfDate, year, employeeId, manualRemainingDays);
 }
@@ -215,7 +217,7 @@ void HrStore::postLeaveAllowanceToPayroll(qint64 periodId, qint64 settlementId) 
 // ---- Severance ----------------------------------------------------------------------------------
 
 SeveranceCalcResult HrStore::previewSeverance(const QString &asOfDate, qint64 employeeId,
-                                              std::optional<qint64> manualWage3mTotal) {
+                                              std::optional<qint64> manualWage3mTotal) const {
     return SeverancePay::calculate(
         severanceInput(ops(), vault(), asOfDate, employeeId, manualWage3mTotal));
 }

@@ -43,7 +43,7 @@ QString codeSum(const char *column) {
 
 }  // namespace
 
-std::vector<LaborCostPeriod> LaborCostRepository::laborCostMonths(int year) {
+std::vector<LaborCostPeriod> LaborCostRepository::laborCostMonths(int year) const {
     const QString sql = QStringLiteral(
         "SELECT pp.year, pp.month, COUNT(pr.id) AS employee_count, "
         "COALESCE(SUM(pr.gross_pay), 0) AS gross_pay, "
@@ -103,7 +103,8 @@ std::vector<LaborCostPeriod> LaborCostRepository::laborCostMonths(int year) {
     return months;
 }
 
-std::vector<LaborCostEmployeeRow> LaborCostRepository::laborCostEmployees(int year, int month) {
+std::vector<LaborCostEmployeeRow> LaborCostRepository::laborCostEmployees(int year,
+                                                                          int month) const {
     QStringList sums;
     QStringList picks;
     SqlParams params;

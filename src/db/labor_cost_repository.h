@@ -15,9 +15,9 @@ public:
     LaborCostRepository &operator=(const LaborCostRepository &) = delete;
 
     // One row per pay month of the year by month, drafts included.
-    std::vector<LaborCostPeriod> laborCostMonths(int year);
+    std::vector<LaborCostPeriod> laborCostMonths(int year) const;
     // One row per payroll of the pay month, by employee number.
-    std::vector<LaborCostEmployeeRow> laborCostEmployees(int year, int month);
+    std::vector<LaborCostEmployeeRow> laborCostEmployees(int year, int month) const;
 
 private:
     SqliteConnection &db_;

@@ -3,7 +3,7 @@
 #include "db/ops_database.h"
 #include "utils/format.h"
 
-std::optional<QDateTime> lastBackupTime(OpsDatabase &db) {
+std::optional<QDateTime> lastBackupTime(const OpsDatabase &db) {
     const QDateTime parsed =
         storedTimestamp(db.settingValue(QStringLiteral("last_backup_at")).trimmed());
     if (!parsed.isValid()) return std::nullopt;

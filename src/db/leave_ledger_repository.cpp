@@ -8,7 +8,7 @@
 #include "db/work_row_mapper.h"
 #include "models/stored_codes.h"
 
-std::vector<LeaveType> LeaveLedgerRepository::leaveTypes(bool activeOnly) {
+std::vector<LeaveType> LeaveLedgerRepository::leaveTypes(bool activeOnly) const {
     const QString sql =
         activeOnly ? QStringLiteral("SELECT * FROM leave_types WHERE is_active = 1 ORDER BY id")
                    : QStringLiteral("SELECT * FROM leave_types ORDER BY id");
@@ -32,11 +32,11 @@ qint64 LeaveLedgerRepository::saveLeaveType(const LeaveType &type) {
     return db_.lastInsertId();
 }
 
-std::optional<qint64> LeaveLedgerRepository::annualLeaveTypeId() {
+std::optional<qint64> LeaveLedgerRepository::annualLeaveTypeId() const {
     return WorkQueries::leaveTypeIdByCode(db_, QString::fromLatin1(LeaveTypeCode::annual));
 }
 
-AnnualLeaveSnapshot LeaveLedgerRepository::annualLeaveSnapshot(qint64 employeeId, int year) {
+AnnualLeaveSnapshot LeaveLedgerRepository::annualLeaveSnapshot(qint64 employeeId, int year) const {
     const auto row = db_.queryOne(
         QStringLiteral("SELECT b.granted_days, b.used_days, b.carried_days, b.expired_days "
                        "FROM leave_balances b JOIN leave_types t ON t.id = b.leave_type_id "

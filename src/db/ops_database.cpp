@@ -51,7 +51,7 @@ void OpsDatabase::ensureAppSettingsDefaults() {
     }
 }
 
-bool OpsDatabase::tableExists(const QString &table) {
+bool OpsDatabase::tableExists(const QString &table) const {
     return db_
         .queryOne(
             QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ?"),
@@ -59,7 +59,7 @@ bool OpsDatabase::tableExists(const QString &table) {
         .has_value();
 }
 
-bool OpsDatabase::hasColumn(const QString &table, const QString &column) {
+bool OpsDatabase::hasColumn(const QString &table, const QString &column) const {
     // Only fixed table names of this schema reach the pragma text.
     for (const SqlRow &row : db_.query(QStringLiteral("PRAGMA table_info(") + table + ")")) {
         if (asString(row["name"]) == column) return true;

@@ -31,7 +31,7 @@ std::optional<QString> blankAsNone(const QString &text) {
 
 }  // namespace
 
-CompanyProfile OrgRepository::company() {
+CompanyProfile OrgRepository::company() const {
     const auto row = db_.queryOne(QStringLiteral("SELECT * FROM company_profile WHERE id = 1"));
     if (!row) return placeholderCompany();
     return OrgRowMapper::company(*row);
@@ -54,7 +54,7 @@ void OrgRepository::saveCompany(const CompanyProfile &c) {
               c.representative, c.businessType, c.businessItem, c.sealPng, nowIso()});
 }
 
-std::vector<EmploymentType> OrgRepository::employmentTypes(bool activeOnly) {
+std::vector<EmploymentType> OrgRepository::employmentTypes(bool activeOnly) const {
     const QString where = activeOnly ? QStringLiteral(" WHERE is_active = 1") : QString();
     return mapRows<EmploymentType>(db_.query(QStringLiteral("SELECT * FROM employment_types") +
                                              where + QStringLiteral(" ORDER BY sort_order, id")),
@@ -93,7 +93,7 @@ qint64 OrgRepository::saveDepartment(const Department &d) {
     return d.id;
 }
 
-bool OrgRepository::ancestorChainReaches(qint64 startId, qint64 targetId) {
+bool OrgRepository::ancestorChainReaches(qint64 startId, qint64 targetId) const {
     // UNION (not UNION ALL) stops the walk on a chain that already loops.
     return scalarInt(
                db_,
@@ -118,7 +118,7 @@ qint64 OrgRepository::savePosition(const Position &p) {
     return p.id;
 }
 
-std::vector<CareerEntry> OrgRepository::careers(qint64 employeeId) {
+std::vector<CareerEntry> OrgRepository::careers(qint64 employeeId) const {
     return mapRows<CareerEntry>(
         db_.query(QStringLiteral("SELECT * FROM career_history WHERE employee_id = ? "
                                  "ORDER BY start_date"),
@@ -147,7 +147,7 @@ void OrgRepository::deleteCareer(qint64 careerId) {
     db_.exec(QStringLiteral("DELETE FROM career_history WHERE id = ?"), {careerId});
 }
 
-std::vector<CertificateIssue> OrgRepository::certificates() {
+std::vector<CertificateIssue> OrgRepository::certificates() const {
     return mapRows<CertificateIssue>(
         db_.query(QStringLiteral("SELECT c.*, e.name AS employee_name, e.employee_no "
                                  "FROM certificates c JOIN employees e ON e.id = c.employee_id "

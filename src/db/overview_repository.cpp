@@ -19,7 +19,7 @@ QString yearMonthTitle(const SqlRow &row, const char *suffix) {
 
 }  // namespace
 
-DashboardSnapshot OverviewRepository::dashboard(const std::optional<QDate> &today) {
+DashboardSnapshot OverviewRepository::dashboard(const std::optional<QDate> &today) const {
     const QString day = WorkTime::today(today);
     DashboardSnapshot s;
     s.activeCount = scalarInt(db_,
@@ -67,7 +67,7 @@ DashboardSnapshot OverviewRepository::dashboard(const std::optional<QDate> &toda
 }
 
 std::vector<CalendarEvent> OverviewRepository::calendarEvents(const QString &from,
-                                                              const QString &to) {
+                                                              const QString &to) const {
     std::vector<CalendarEvent> events;
     auto add = [&events](QString date, CalendarEventKind kind, QString title,
                          std::optional<QString> detail = std::nullopt,

@@ -20,10 +20,10 @@ public:
 
     // Headline counts; today's clock-ins and late arrivals are those of `today` (default: the
     // local date).
-    DashboardSnapshot dashboard(const std::optional<QDate> &today = std::nullopt);
+    DashboardSnapshot dashboard(const std::optional<QDate> &today = std::nullopt) const;
     // Events from seven sources between two "YYYY-MM-DD" dates, both included, sorted by date
     // and then by kind.
-    std::vector<CalendarEvent> calendarEvents(const QString &from, const QString &to);
+    std::vector<CalendarEvent> calendarEvents(const QString &from, const QString &to) const;
 
 private:
     SqliteConnection &db_;

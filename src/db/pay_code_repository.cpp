@@ -24,14 +24,14 @@ const BuiltInAllowance builtInAllowances[] = {
 
 }  // namespace
 
-std::vector<AllowanceType> PayCodeRepository::allowanceTypes(bool activeOnly) {
+std::vector<AllowanceType> PayCodeRepository::allowanceTypes(bool activeOnly) const {
     const QString where = activeOnly ? QStringLiteral(" WHERE is_active = 1") : QString();
     return mapRows<AllowanceType>(db_.query(QStringLiteral("SELECT * FROM allowance_types") +
                                             where + QStringLiteral(" ORDER BY id")),
                                   PayRowMapper::allowanceType);
 }
 
-std::vector<DeductionType> PayCodeRepository::deductionTypes() {
+std::vector<DeductionType> PayCodeRepository::deductionTypes() const {
     return mapRows<DeductionType>(
         db_.query(QStringLiteral("SELECT * FROM deduction_types ORDER BY id")),
         PayRowMapper::deductionType);

@@ -16,9 +16,9 @@ public:
     PayCodeRepository(const PayCodeRepository &) = delete;
     PayCodeRepository &operator=(const PayCodeRepository &) = delete;
 
-    std::vector<AllowanceType> allowanceTypes(bool activeOnly = true);
+    std::vector<AllowanceType> allowanceTypes(bool activeOnly = true) const;
     // Active and inactive alike.
-    std::vector<DeductionType> deductionTypes();
+    std::vector<DeductionType> deductionTypes() const;
     // The code is stored trimmed and upper-cased. Throws FormatError "코드와 이름을 넣으세요."
     // or StateError "이미 있는 코드입니다." before writing anything.
     qint64 saveAllowanceType(const AllowanceType &type);

@@ -16,7 +16,7 @@ const QString profileSelect =
 
 }  // namespace
 
-PayProfile PayProfileRepository::payProfile(qint64 employeeId) {
+PayProfile PayProfileRepository::payProfile(qint64 employeeId) const {
     const auto row = db_.cached(profileSelect + QStringLiteral(" WHERE p.employee_id = ?"))
                          .queryOne({employeeId});
     if (row) return PayRowMapper::payProfile(*row);
@@ -38,7 +38,7 @@ PayProfile PayProfileRepository::payProfile(qint64 employeeId) {
     return p;
 }
 
-std::vector<PayProfile> PayProfileRepository::payProfiles() {
+std::vector<PayProfile> PayProfileRepository::payProfiles() const {
     ensurePayProfiles();
     return mapRows<PayProfile>(
         db_.query(profileSelect +
@@ -47,7 +47,7 @@ std::vector<PayProfile> PayProfileRepository::payProfiles() {
         PayRowMapper::payProfile);
 }
 
-void PayProfileRepository::ensurePayProfiles() {
+void PayProfileRepository::ensurePayProfiles() const {
     // Part-time, short-time and day workers: 15 hours on 1 day, employment insurance only and
     // no income tax; everyone else the full set on 5 days. Existing profiles stay as they are.
     db_.exec(QStringLiteral(

@@ -18,11 +18,13 @@ public:
     PayProfileRepository &operator=(const PayProfileRepository &) = delete;
 
     // The stored profile, or an unstored default one (40 h, 5 days, all insurances, "EARNED").
-    PayProfile payProfile(qint64 employeeId);
+    PayProfile payProfile(qint64 employeeId) const;
     // Of ACTIVE employees by employee number, after ensurePayProfiles.
-    std::vector<PayProfile> payProfiles();
+    std::vector<PayProfile> payProfiles() const;
     // A profile fitted to the employment type for every employee without one.
-    void ensurePayProfiles();
+    // Open and every employee save create these rows already; readers call it only as a guard,
+    // so it counts as a read.
+    void ensurePayProfiles() const;
     void upsertPayProfile(const PayProfile &profile);
 
 private:

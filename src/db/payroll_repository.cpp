@@ -48,20 +48,21 @@ std::optional<Payroll> firstPayroll(const std::optional<SqlRow> &row) {
 
 // ---- Pay months --------------------------------------------------------------------------------
 
-std::vector<PayrollPeriod> PayrollRepository::payrollPeriods() {
+std::vector<PayrollPeriod> PayrollRepository::payrollPeriods() const {
     return mapRows<PayrollPeriod>(
         db_.query(kPeriodSelect + QStringLiteral(" ORDER BY pp.year DESC, pp.month DESC")),
         PayrollRowMapper::period);
 }
 
-std::optional<PayrollPeriod> PayrollRepository::payrollPeriodById(qint64 periodId) {
+std::optional<PayrollPeriod> PayrollRepository::payrollPeriodById(qint64 periodId) const {
     const auto row =
         db_.cached(kPeriodSelect + QStringLiteral(" WHERE pp.id = ?")).queryOne({periodId});
     if (!row) return std::nullopt;
     return PayrollRowMapper::period(*row);
 }
 
-std::optional<PayrollPeriod> PayrollRepository::payrollPeriodByYearMonth(int year, int month) {
+std::optional<PayrollPeriod> PayrollRepository::payrollPeriodByYearMonth(int year,
+                                                                         int month) const {
     const auto row =
         db_.cached(QStringLiteral("SELECT id FROM payroll_periods WHERE year = ? AND month = ?"))
             .queryOne({year, month});
@@ -105,12 +106,12 @@ void PayrollRepository::unconfirmPeriodPayrolls(qint64 periodId) {
 
 // ---- Payrolls ----------------------------------------------------------------------------------
 
-std::optional<Payroll> PayrollRepository::payrollById(qint64 payrollId) {
+std::optional<Payroll> PayrollRepository::payrollById(qint64 payrollId) const {
     return firstPayroll(
         db_.cached(kPayrollSelect + QStringLiteral(" WHERE pr.id = ?")).queryOne({payrollId}));
 }
 
-std::vector<Payroll> PayrollRepository::payrollsForPeriod(qint64 periodId) {
+std::vector<Payroll> PayrollRepository::payrollsForPeriod(qint64 periodId) const {
     return mapRows<Payroll>(
         db_.cached(kPayrollSelect + QStringLiteral(" WHERE pr.payroll_period_id = ? "
                                                    "ORDER BY e.employee_no"))
@@ -119,7 +120,7 @@ std::vector<Payroll> PayrollRepository::payrollsForPeriod(qint64 periodId) {
 }
 
 std::optional<Payroll> PayrollRepository::payrollForEmployeeInPeriod(qint64 employeeId,
-                                                                     qint64 periodId) {
+                                                                     qint64 periodId) const {
     return firstPayroll(db_.cached(kPayrollSelect + QStringLiteral(" WHERE pr.payroll_period_id "
                                                                    "= ? AND pr.employee_id = ?"))
                             .queryOne({periodId, employeeId}));
@@ -153,7 +154,7 @@ void PayrollRepository::refreshPayrollTotals(qint64 payrollId) {
 }
 
 std::optional<std::pair<qint64, bool>>
-PayrollRepository::payrollGrossForMonth(qint64 employeeId, int year, int month) {
+PayrollRepository::payrollGrossForMonth(qint64 employeeId, int year, int month) const {
     const auto row =
         db_.cached(QStringLiteral("SELECT pr.gross_pay, pp.status FROM payrolls pr "
                                   "JOIN payroll_periods pp ON pp.id = pr.payroll_period_id "
@@ -166,7 +167,7 @@ PayrollRepository::payrollGrossForMonth(qint64 employeeId, int year, int month) 
 
 // ---- Pay lines ---------------------------------------------------------------------------------
 
-std::vector<PayrollItem> PayrollRepository::payrollItems(qint64 payrollId) {
+std::vector<PayrollItem> PayrollRepository::payrollItems(qint64 payrollId) const {
     std::vector<PayrollItem> items;
     for (const SqlRow &row :
          db_.cached(QStringLiteral("SELECT * FROM payroll_items WHERE payroll_id = ? "
@@ -178,7 +179,7 @@ std::vector<PayrollItem> PayrollRepository::payrollItems(qint64 payrollId) {
 }
 
 std::map<qint64, std::vector<PayrollItem>>
-PayrollRepository::payrollItemsByPeriod(qint64 periodId) {
+PayrollRepository::payrollItemsByPeriod(qint64 periodId) const {
     std::map<qint64, std::vector<PayrollItem>> byPayroll;
     for (const SqlRow &row :
          db_.query(QStringLiteral("SELECT pi.* FROM payroll_items pi "

@@ -26,9 +26,9 @@ public:
     PayrollRepository &operator=(const PayrollRepository &) = delete;
 
     // Newest first; each with its head count and net total.
-    std::vector<PayrollPeriod> payrollPeriods();
-    std::optional<PayrollPeriod> payrollPeriodById(qint64 periodId);
-    std::optional<PayrollPeriod> payrollPeriodByYearMonth(int year, int month);
+    std::vector<PayrollPeriod> payrollPeriods() const;
+    std::optional<PayrollPeriod> payrollPeriodById(qint64 periodId) const;
+    std::optional<PayrollPeriod> payrollPeriodByYearMonth(int year, int month) const;
     // A new month is "CALCULATED" and not closed.
     qint64 insertPayrollPeriod(int year, int month, const QString &periodStart,
                                const QString &periodEnd, const QString &payDate,
@@ -42,10 +42,10 @@ public:
     void unconfirmPeriodPayrolls(qint64 periodId);
 
     // Payrolls carry the employee's number and name and the department's name.
-    std::optional<Payroll> payrollById(qint64 payrollId);
+    std::optional<Payroll> payrollById(qint64 payrollId) const;
     // By employee number.
-    std::vector<Payroll> payrollsForPeriod(qint64 periodId);
-    std::optional<Payroll> payrollForEmployeeInPeriod(qint64 employeeId, qint64 periodId);
+    std::vector<Payroll> payrollsForPeriod(qint64 periodId) const;
+    std::optional<Payroll> payrollForEmployeeInPeriod(qint64 employeeId, qint64 periodId) const;
     // The month's payrolls and their lines; the month row stays.
     void deletePayrollsForPeriod(qint64 periodId);
     void updatePayrollWorkStats(qint64 payrollId, double workDays, double paidLeaveDays,
@@ -54,12 +54,12 @@ public:
     void refreshPayrollTotals(qint64 payrollId);
     // (gross pay, month read-only) of the employee's payroll of that pay month.
     std::optional<std::pair<qint64, bool>> payrollGrossForMonth(qint64 employeeId, int year,
-                                                                int month);
+                                                                int month) const;
 
     // Allowances, then deductions, then employer lines, each in insertion order.
-    std::vector<PayrollItem> payrollItems(qint64 payrollId);
+    std::vector<PayrollItem> payrollItems(qint64 payrollId) const;
     // All lines of a month in one read, by payroll id, in line order; no entry without lines.
-    std::map<qint64, std::vector<PayrollItem>> payrollItemsByPeriod(qint64 periodId);
+    std::map<qint64, std::vector<PayrollItem>> payrollItemsByPeriod(qint64 periodId) const;
     void insertPayrollItem(qint64 payrollId, const QString &kind, const QString &code,
                            const QString &name, qint64 amount, bool isManual = false);
     // Manual lines stay; the automatic ones give way to the given lines, in list order.

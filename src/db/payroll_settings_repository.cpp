@@ -81,7 +81,7 @@ void readColumn(PayrollRates &rates, const SqlRow &row, const RateColumn &column
 
 }  // namespace
 
-PayrollRates PayrollSettingsRepository::payrollRates() {
+PayrollRates PayrollSettingsRepository::payrollRates() const {
     ensurePayrollSettings();
     PayrollRates rates;
     const auto row = db_.queryOne(QStringLiteral("SELECT * FROM payroll_settings WHERE id = 1"));
@@ -90,7 +90,7 @@ PayrollRates PayrollSettingsRepository::payrollRates() {
     return rates;
 }
 
-void PayrollSettingsRepository::ensurePayrollSettings() {
+void PayrollSettingsRepository::ensurePayrollSettings() const {
     if (scalarInt(db_, QStringLiteral("SELECT COUNT(*) FROM payroll_settings")) > 0) return;
     const PayrollRates defaults;
     QStringList names{QStringLiteral("id")};

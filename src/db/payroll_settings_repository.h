@@ -12,8 +12,9 @@ public:
     PayrollSettingsRepository &operator=(const PayrollSettingsRepository &) = delete;
 
     // Row 1 with a built-in fallback for every column; creates the row when missing.
-    PayrollRates payrollRates();
-    void ensurePayrollSettings();
+    PayrollRates payrollRates() const;
+    // Open creates the row already; readers call it only as a guard, so it counts as a read.
+    void ensurePayrollSettings() const;
     void savePayrollRates(const PayrollRates &rates);
 
 private:

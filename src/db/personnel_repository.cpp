@@ -27,7 +27,8 @@ SqlParams employeeColumnValues(const Employee &e, const QString &now) {
 
 }  // namespace
 
-std::vector<Employee> PersonnelRepository::employees(const QString &query, const QString &status) {
+std::vector<Employee> PersonnelRepository::employees(const QString &query,
+                                                     const QString &status) const {
     QStringList conditions;
     SqlParams params;
     if (status != QLatin1String("ALL")) {
@@ -51,20 +52,20 @@ std::vector<Employee> PersonnelRepository::employees(const QString &query, const
     return mapRows<Employee>(db_.query(sql, params), OrgRowMapper::employee);
 }
 
-std::optional<Employee> PersonnelRepository::employeeById(qint64 id) {
+std::optional<Employee> PersonnelRepository::employeeById(qint64 id) const {
     const auto row = db_.queryOne(employeeSelect + QStringLiteral(" WHERE e.id = ?"), {id});
     if (!row) return std::nullopt;
     return OrgRowMapper::employee(*row);
 }
 
-std::vector<Department> PersonnelRepository::departments(bool activeOnly) {
+std::vector<Department> PersonnelRepository::departments(bool activeOnly) const {
     const QString where = activeOnly ? QStringLiteral(" WHERE is_active = 1") : QString();
     return mapRows<Department>(db_.query(QStringLiteral("SELECT * FROM departments") + where +
                                          QStringLiteral(" ORDER BY sort_order, id")),
                                OrgRowMapper::department);
 }
 
-std::vector<Position> PersonnelRepository::positions(bool activeOnly) {
+std::vector<Position> PersonnelRepository::positions(bool activeOnly) const {
     const QString where = activeOnly ? QStringLiteral(" WHERE is_active = 1") : QString();
     return mapRows<Position>(db_.query(QStringLiteral("SELECT * FROM positions") + where +
                                        QStringLiteral(" ORDER BY grade_level, id")),
@@ -72,7 +73,7 @@ std::vector<Position> PersonnelRepository::positions(bool activeOnly) {
 }
 
 std::vector<Employee> PersonnelRepository::employeesEmployedDuring(const QString &periodStart,
-                                                                   const QString &periodEnd) {
+                                                                   const QString &periodEnd) const {
     // Someone on leave of absence draws no pay whatever the dates say.
     return mapRows<Employee>(
         db_.query(employeeSelect +
@@ -85,7 +86,7 @@ std::vector<Employee> PersonnelRepository::employeesEmployedDuring(const QString
 
 std::vector<Employee> PersonnelRepository::payrollPopulation(const QString &periodStart,
                                                              const QString &periodEnd,
-                                                             std::optional<qint64> periodId) {
+                                                             std::optional<qint64> periodId) const {
     return mapRows<Employee>(
         db_.query(employeeSelect +
                       QStringLiteral(" WHERE (e.hire_date <= ? AND (e.resign_date IS NULL OR "

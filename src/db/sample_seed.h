@@ -40,7 +40,7 @@ public:
 
     // The employee numbers that mark the sample company, in the order of its employees.
     static const QStringList &sampleEmployeeNumbers();
-    static bool hasSampleData(OpsDatabase &ops);
+    static bool hasSampleData(const OpsDatabase &ops);
     // Installs the sample company when `visible`, removes it otherwise.
     static void applyVisibility(OpsDatabase &ops, VaultDatabase &vault, bool visible);
     // Nothing while a sample employee is on file. A pay month that already holds payrolls gets

@@ -780,7 +780,7 @@ const QStringList &SampleSeed::sampleEmployeeNumbers() {
     return numbers;
 }
 
-bool SampleSeed::hasSampleData(OpsDatabase &ops) {
+bool SampleSeed::hasSampleData(const OpsDatabase &ops) {
     return scalarInt(ops.db(),
                      QStringLiteral("SELECT COUNT(*) FROM employees "
                                     "WHERE employee_no IN (?, ?, ?, ?, ?, ?, ?)"),

@@ -14,7 +14,7 @@ int clampPayDay(qint64 day) { return static_cast<int>(std::clamp<qint64>(day, 1,
 
 }  // namespace
 
-QString SettingsRepository::settingValue(const QString &key, const QString &fallback) {
+QString SettingsRepository::settingValue(const QString &key, const QString &fallback) const {
     const auto row =
         db_.queryOne(QStringLiteral("SELECT value FROM app_settings WHERE key = ?"), {key});
     if (!row) return fallback;
@@ -28,7 +28,7 @@ void SettingsRepository::putSetting(const QString &key, const QString &value) {
              {key, value, nowIso()});
 }
 
-PaySchedule SettingsRepository::paySchedule() {
+PaySchedule SettingsRepository::paySchedule() const {
     PaySchedule schedule;
     const auto day =
         parseWholeNumber(settingValue(QStringLiteral("pay_day"), QStringLiteral("10")));
@@ -44,7 +44,7 @@ void SettingsRepository::savePaySchedule(const PaySchedule &schedule) {
                schedule.nextMonth ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
-QSet<QString> SettingsRepository::disabledFeatureGroups() {
+QSet<QString> SettingsRepository::disabledFeatureGroups() const {
     const QString stored = settingValue(QStringLiteral("disabled_features"));
     QSet<QString> groups;
     for (const QString &part : stored.split(QLatin1Char(','))) {

@@ -16,11 +16,11 @@ public:
     SettingsRepository &operator=(const SettingsRepository &) = delete;
 
     // The stored text of a setting, or the fallback when the key has no row.
-    QString settingValue(const QString &key, const QString &fallback = QString());
+    QString settingValue(const QString &key, const QString &fallback = QString()) const;
     void putSetting(const QString &key, const QString &value);
-    PaySchedule paySchedule();
+    PaySchedule paySchedule() const;
     void savePaySchedule(const PaySchedule &schedule);
-    QSet<QString> disabledFeatureGroups();
+    QSet<QString> disabledFeatureGroups() const;
     void setDisabledFeatureGroups(const QSet<QString> &groups);
 
 private:

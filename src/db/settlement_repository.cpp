@@ -72,7 +72,7 @@ const SqlParams kLockedPeriodStatuses{PayrollPeriodStatus::confirmed, PayrollPer
 // ---- Leave allowance ---------------------------------------------------------------------------
 
 std::vector<LeaveAllowanceSettlement>
-SettlementRepository::leaveAllowanceSettlements(std::optional<qint64> year) {
+SettlementRepository::leaveAllowanceSettlements(std::optional<qint64> year) const {
     const QString order = QStringLiteral(" ORDER BY s.year DESC, e.employee_no, s.kind");
     const SqlRows rows =
         year ? db_.query(kLeaveAllowanceSelect + QStringLiteral(" WHERE s.year = ?") + order,
@@ -82,14 +82,15 @@ SettlementRepository::leaveAllowanceSettlements(std::optional<qint64> year) {
 }
 
 std::optional<LeaveAllowanceSettlement>
-SettlementRepository::leaveAllowanceById(qint64 settlementId) {
+SettlementRepository::leaveAllowanceById(qint64 settlementId) const {
     return mapFirst<LeaveAllowanceSettlement>(
         db_.queryOne(kLeaveAllowanceSelect + QStringLiteral(" WHERE s.id = ?"), {settlementId}),
         SettlementRowMapper::leaveAllowance);
 }
 
 std::optional<LeaveAllowanceSettlement>
-SettlementRepository::leaveAllowanceByKey(qint64 employeeId, qint64 year, const QString &kind) {
+SettlementRepository::leaveAllowanceByKey(qint64 employeeId, qint64 year,
+                                          const QString &kind) const {
     return mapFirst<LeaveAllowanceSettlement>(
         db_.queryOne(kLeaveAllowanceSelect +
                          QStringLiteral(" WHERE s.employee_id = ? AND s.year = ? AND s.kind = ?"),
@@ -99,7 +100,7 @@ SettlementRepository::leaveAllowanceByKey(qint64 employeeId, qint64 year, const 
 
 std::optional<LeaveAllowanceSettlement>
 SettlementRepository::lastConfirmedLeaveAllowance(qint64 employeeId, qint64 year,
-                                                  const std::optional<QString> &kind) {
+                                                  const std::optional<QString> &kind) const {
     QString sql = kLeaveAllowanceSelect +
                   QStringLiteral(" WHERE s.employee_id = ? AND s.status = ? AND s.year = ?");
     SqlParams params{employeeId, SettlementStatus::confirmed, year};
@@ -129,13 +130,14 @@ qint64 SettlementRepository::upsertLeaveAllowance(const LeaveAllowanceSettlement
     return saveRow(db_, QStringLiteral("leave_allowance_settlements"), s.id, columns, values, 1);
 }
 
-bool SettlementRepository::leaveAllowanceLinePresent(const LeaveAllowanceSettlement &settlement) {
+bool SettlementRepository::leaveAllowanceLinePresent(
+    const LeaveAllowanceSettlement &settlement) const {
     if (!settlement.payrollId) return false;
     if (!payroll_.payrollById(*settlement.payrollId)) return false;
     return hasAnnualLeaveLine(*settlement.payrollId);
 }
 
-bool SettlementRepository::hasAnnualLeaveLine(qint64 payrollId) {
+bool SettlementRepository::hasAnnualLeaveLine(qint64 payrollId) const {
     return db_
         .queryOne(QStringLiteral("SELECT 1 FROM payroll_items WHERE payroll_id = ? AND "
                                  "item_kind = ? AND type_code = ? LIMIT 1"),
@@ -145,19 +147,20 @@ bool SettlementRepository::hasAnnualLeaveLine(qint64 payrollId) {
 
 // ---- Severance ---------------------------------------------------------------------------------
 
-std::vector<SeveranceSettlement> SettlementRepository::severanceSettlements() {
+std::vector<SeveranceSettlement> SettlementRepository::severanceSettlements() const {
     return mapRows<SeveranceSettlement>(
         db_.query(kSeveranceSelect + QStringLiteral(" ORDER BY s.as_of_date DESC, e.employee_no")),
         SettlementRowMapper::severance);
 }
 
-std::optional<SeveranceSettlement> SettlementRepository::severanceById(qint64 settlementId) {
+std::optional<SeveranceSettlement> SettlementRepository::severanceById(qint64 settlementId) const {
     return mapFirst<SeveranceSettlement>(
         db_.queryOne(kSeveranceSelect + QStringLiteral(" WHERE s.id = ?"), {settlementId}),
         SettlementRowMapper::severance);
 }
 
-std::vector<SeveranceSettlement> SettlementRepository::severanceForEmployee(qint64 employeeId) {
+std::vector<SeveranceSettlement>
+SettlementRepository::severanceForEmployee(qint64 employeeId) const {
     return mapRows<SeveranceSettlement>(
         db_.query(kSeveranceSelect + QStringLiteral(" WHERE s.employee_id = ? "
                                                     "ORDER BY s.as_of_date DESC, s.id DESC"),
@@ -167,7 +170,7 @@ std::vector<SeveranceSettlement> SettlementRepository::severanceForEmployee(qint
 
 std::optional<SeveranceSettlement>
 SettlementRepository::lastConfirmedSeverance(qint64 employeeId,
-                                             const std::optional<QString> &kind) {
+                                             const std::optional<QString> &kind) const {
     QString sql = kSeveranceSelect + QStringLiteral(" WHERE s.employee_id = ? AND s.status = ?");
     SqlParams params{employeeId, SettlementStatus::confirmed};
     if (kind) {
@@ -178,7 +181,7 @@ SettlementRepository::lastConfirmedSeverance(qint64 employeeId,
     return mapFirst<SeveranceSettlement>(db_.queryOne(sql, params), SettlementRowMapper::severance);
 }
 
-std::optional<QString> SettlementRepository::lastConfirmedInterimAsOf(qint64 employeeId) {
+std::optional<QString> SettlementRepository::lastConfirmedInterimAsOf(qint64 employeeId) const {
     const auto interim = lastConfirmedSeverance(employeeId, QString(SeveranceKind::interim));
     if (!interim) return std::nullopt;
     return interim->asOfDate;
@@ -214,7 +217,7 @@ qint64 SettlementRepository::upsertSeverance(const SeveranceSettlement &s) {
 
 // ---- Year-end tax ------------------------------------------------------------------------------
 
-std::vector<YearEndSettlement> SettlementRepository::yearEndSettlements(qint64 year) {
+std::vector<YearEndSettlement> SettlementRepository::yearEndSettlements(qint64 year) const {
     return mapRows<YearEndSettlement>(
         db_.query(kYearEndSelect + QStringLiteral(" WHERE y.year = ? ORDER BY e.employee_no"),
                   {year}),
@@ -222,14 +225,14 @@ std::vector<YearEndSettlement> SettlementRepository::yearEndSettlements(qint64 y
 }
 
 std::optional<YearEndSettlement> SettlementRepository::yearEndByEmployee(qint64 year,
-                                                                         qint64 employeeId) {
+                                                                         qint64 employeeId) const {
     return mapFirst<YearEndSettlement>(
         db_.queryOne(kYearEndSelect + QStringLiteral(" WHERE y.year = ? AND y.employee_id = ?"),
                      {year, employeeId}),
         SettlementRowMapper::yearEnd);
 }
 
-std::optional<YearEndSettlement> SettlementRepository::yearEndById(qint64 settlementId) {
+std::optional<YearEndSettlement> SettlementRepository::yearEndById(qint64 settlementId) const {
     return mapFirst<YearEndSettlement>(
         db_.queryOne(kYearEndSelect + QStringLiteral(" WHERE y.id = ?"), {settlementId}),
         SettlementRowMapper::yearEnd);
@@ -254,7 +257,7 @@ qint64 SettlementRepository::upsertYearEnd(const YearEndSettlement &y) {
     return saveRow(db_, QStringLiteral("year_end_settlements"), y.id, columns, values, 2);
 }
 
-YearEndPayrollSnap SettlementRepository::payrollSnapForYear(qint64 employeeId, qint64 year) {
+YearEndPayrollSnap SettlementRepository::payrollSnapForYear(qint64 employeeId, qint64 year) const {
     const QString idsSql = QStringLiteral("SELECT pr.id, pr.gross_pay FROM payrolls pr "
                                           "JOIN payroll_periods pp ON pp.id = pr.payroll_period_id "
                                           "WHERE pr.employee_id = ? AND pp.year = ?");
@@ -308,7 +311,7 @@ YearEndPayrollSnap SettlementRepository::payrollSnapForYear(qint64 employeeId, q
 }
 
 std::vector<qint64> SettlementRepository::payrollEmployeeIdsForYear(qint64 year,
-                                                                    bool confirmedOnly) {
+                                                                    bool confirmedOnly) const {
     QString sql = QStringLiteral("SELECT DISTINCT pr.employee_id FROM payrolls pr "
                                  "JOIN payroll_periods pp ON pp.id = pr.payroll_period_id "
                                  "WHERE pp.year = ?");

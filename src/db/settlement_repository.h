@@ -25,40 +25,41 @@ public:
 
     // Newest year first, then employee number and kind.
     std::vector<LeaveAllowanceSettlement>
-    leaveAllowanceSettlements(std::optional<qint64> year = std::nullopt);
-    std::optional<LeaveAllowanceSettlement> leaveAllowanceById(qint64 settlementId);
+    leaveAllowanceSettlements(std::optional<qint64> year = std::nullopt) const;
+    std::optional<LeaveAllowanceSettlement> leaveAllowanceById(qint64 settlementId) const;
     std::optional<LeaveAllowanceSettlement> leaveAllowanceByKey(qint64 employeeId, qint64 year,
-                                                                const QString &kind);
+                                                                const QString &kind) const;
     std::optional<LeaveAllowanceSettlement>
     lastConfirmedLeaveAllowance(qint64 employeeId, qint64 year,
-                                const std::optional<QString> &kind = std::nullopt);
+                                const std::optional<QString> &kind = std::nullopt) const;
     // Id 0 inserts; any other id rewrites every column but the employee.
     qint64 upsertLeaveAllowance(const LeaveAllowanceSettlement &settlement);
     // The settlement's payroll still exists and still holds its "ANNUAL_LEAVE" earning line.
-    bool leaveAllowanceLinePresent(const LeaveAllowanceSettlement &settlement);
-    bool hasAnnualLeaveLine(qint64 payrollId);
+    bool leaveAllowanceLinePresent(const LeaveAllowanceSettlement &settlement) const;
+    bool hasAnnualLeaveLine(qint64 payrollId) const;
 
     // Latest as-of date first, then employee number.
-    std::vector<SeveranceSettlement> severanceSettlements();
-    std::optional<SeveranceSettlement> severanceById(qint64 settlementId);
-    std::vector<SeveranceSettlement> severanceForEmployee(qint64 employeeId);
+    std::vector<SeveranceSettlement> severanceSettlements() const;
+    std::optional<SeveranceSettlement> severanceById(qint64 settlementId) const;
+    std::vector<SeveranceSettlement> severanceForEmployee(qint64 employeeId) const;
     std::optional<SeveranceSettlement>
-    lastConfirmedSeverance(qint64 employeeId, const std::optional<QString> &kind = std::nullopt);
+    lastConfirmedSeverance(qint64 employeeId,
+                           const std::optional<QString> &kind = std::nullopt) const;
     // Where the next service period begins after an interim settlement.
-    std::optional<QString> lastConfirmedInterimAsOf(qint64 employeeId);
+    std::optional<QString> lastConfirmedInterimAsOf(qint64 employeeId) const;
     // Id 0 inserts; any other id rewrites every column but the employee.
     qint64 upsertSeverance(const SeveranceSettlement &settlement);
 
     // By employee number.
-    std::vector<YearEndSettlement> yearEndSettlements(qint64 year);
-    std::optional<YearEndSettlement> yearEndByEmployee(qint64 year, qint64 employeeId);
-    std::optional<YearEndSettlement> yearEndById(qint64 settlementId);
+    std::vector<YearEndSettlement> yearEndSettlements(qint64 year) const;
+    std::optional<YearEndSettlement> yearEndByEmployee(qint64 year, qint64 employeeId) const;
+    std::optional<YearEndSettlement> yearEndById(qint64 settlementId) const;
     // Id 0 inserts; any other id rewrites every column but the year and the employee.
     qint64 upsertYearEnd(const YearEndSettlement &settlement);
     // The year's read-only payrolls, or all of them when none is read-only yet.
-    YearEndPayrollSnap payrollSnapForYear(qint64 employeeId, qint64 year);
+    YearEndPayrollSnap payrollSnapForYear(qint64 employeeId, qint64 year) const;
     // Employees with a payroll in the year (only read-only months when asked), by id.
-    std::vector<qint64> payrollEmployeeIdsForYear(qint64 year, bool confirmedOnly);
+    std::vector<qint64> payrollEmployeeIdsForYear(qint64 year, bool confirmedOnly) const;
 
 private:
     SqliteConnection &db_;

@@ -40,10 +40,9 @@ qint64 SignatureRepository::upsertElectronicSignature(
     return row ? asInt((*row)["id"]) : db_.lastInsertId();
 }
 
-std::optional<ElectronicSignature> SignatureRepository::signatureOf(const QString &documentType,
-                                                                    qint64 documentId,
-                                                                    const QString &signerRole,
-                                                                    const QString &documentKey) {
+std::optional<ElectronicSignature>
+SignatureRepository::signatureOf(const QString &documentType, qint64 documentId,
+                                 const QString &signerRole, const QString &documentKey) const {
     const auto row = db_.queryOne(
         QStringLiteral("SELECT * FROM electronic_signatures WHERE document_type = ? AND "
                        "document_id = ? AND document_key = ? AND signer_role = ?"),
@@ -52,7 +51,7 @@ std::optional<ElectronicSignature> SignatureRepository::signatureOf(const QStrin
     return readSignature(*row);
 }
 
-std::vector<ElectronicSignature> SignatureRepository::signaturesFor(qint64 contractId) {
+std::vector<ElectronicSignature> SignatureRepository::signaturesFor(qint64 contractId) const {
     return mapRows<ElectronicSignature>(
         db_.query(
             QStringLiteral("SELECT * FROM electronic_signatures WHERE document_type = "
@@ -61,7 +60,7 @@ std::vector<ElectronicSignature> SignatureRepository::signaturesFor(qint64 contr
         readSignature);
 }
 
-QSet<QString> SignatureRepository::signatureMarks() {
+QSet<QString> SignatureRepository::signatureMarks() const {
     QSet<QString> marks;
     for (const SqlRow &row : db_.query(QStringLiteral(
              "SELECT document_type, document_id, signer_role FROM electronic_signatures"))) {
@@ -86,7 +85,7 @@ void SignatureRepository::saveUserSignature(qint64 userId, const QByteArray &ima
              {userId, imagePng, nowIso()});
 }
 
-std::optional<QByteArray> SignatureRepository::userSignature(qint64 userId) {
+std::optional<QByteArray> SignatureRepository::userSignature(qint64 userId) const {
     const auto row = db_.queryOne(
         QStringLiteral("SELECT image_png FROM saved_signatures WHERE user_id = ?"), {userId});
     if (!row) return std::nullopt;

@@ -25,14 +25,14 @@ public:
                                      const QByteArray &imagePng, const QString &contentHash);
     std::optional<ElectronicSignature> signatureOf(const QString &documentType, qint64 documentId,
                                                    const QString &signerRole,
-                                                   const QString &documentKey = QString());
-    std::vector<ElectronicSignature> signaturesFor(qint64 contractId);
+                                                   const QString &documentKey = QString()) const;
+    std::vector<ElectronicSignature> signaturesFor(qint64 contractId) const;
     // "TYPE|id|ROLE" of every stored signature.
-    QSet<QString> signatureMarks();
+    QSet<QString> signatureMarks() const;
     // The approver's signature of a pay month, dropped when the month is reopened.
     void deleteElectronicSignature(qint64 payrollPeriodId);
     void saveUserSignature(qint64 userId, const QByteArray &imagePng);
-    std::optional<QByteArray> userSignature(qint64 userId);
+    std::optional<QByteArray> userSignature(qint64 userId) const;
 
 private:
     SqliteConnection &db_;

@@ -22,7 +22,7 @@ void VaultDatabase::migrate() {
 
 // ---- Reads -------------------------------------------------------------------------------
 
-std::optional<PiiIdentity> VaultDatabase::identity(qint64 employeeId) {
+std::optional<PiiIdentity> VaultDatabase::identity(qint64 employeeId) const {
     const auto row = db_.queryOne(
         QStringLiteral("SELECT * FROM pii_identities WHERE employee_id = ?"), {employeeId});
     if (!row) return std::nullopt;
@@ -37,7 +37,7 @@ std::optional<PiiIdentity> VaultDatabase::identity(qint64 employeeId) {
     return identity;
 }
 
-std::optional<PiiContact> VaultDatabase::contact(qint64 employeeId) {
+std::optional<PiiContact> VaultDatabase::contact(qint64 employeeId) const {
     const auto row = db_.queryOne(
         QStringLiteral("SELECT * FROM pii_contacts WHERE employee_id = ?"), {employeeId});
     if (!row) return std::nullopt;
@@ -55,7 +55,7 @@ std::optional<PiiContact> VaultDatabase::contact(qint64 employeeId) {
     return contact;
 }
 
-std::optional<BankAccount> VaultDatabase::primaryBank(qint64 employeeId) {
+std::optional<BankAccount> VaultDatabase::primaryBank(qint64 employeeId) const {
     const auto row = db_.cached(QStringLiteral("SELECT * FROM pii_bank_accounts "
                                                "WHERE employee_id = ? "
                                                "ORDER BY is_primary DESC, id LIMIT 1"))
@@ -88,7 +88,7 @@ SalaryTerm VaultDatabase::salaryTermFrom(const SqlRow &row) {
 }
 
 std::optional<SalaryTerm> VaultDatabase::currentSalary(qint64 employeeId,
-                                                       const std::optional<QString> &asOf) {
+                                                       const std::optional<QString> &asOf) const {
     const QString day = asOf.value_or(nowIso().left(10));
     const auto row = db_.cached(QStringLiteral("SELECT * FROM pii_salary_terms "
                                                "WHERE employee_id = ? AND effective_from <= ? "
@@ -100,7 +100,7 @@ std::optional<SalaryTerm> VaultDatabase::currentSalary(qint64 employeeId,
     return salaryTermFrom(*row);
 }
 
-QList<SalaryTerm> VaultDatabase::salaryHistory(qint64 employeeId) {
+QList<SalaryTerm> VaultDatabase::salaryHistory(qint64 employeeId) const {
     QList<SalaryTerm> terms;
     for (const SqlRow &row :
          db_.query(QStringLiteral("SELECT * FROM pii_salary_terms WHERE employee_id = ? "
@@ -111,7 +111,7 @@ QList<SalaryTerm> VaultDatabase::salaryHistory(qint64 employeeId) {
     return terms;
 }
 
-QList<FixedAllowanceAmount> VaultDatabase::fixedAllowances(qint64 employeeId) {
+QList<FixedAllowanceAmount> VaultDatabase::fixedAllowances(qint64 employeeId) const {
     QList<FixedAllowanceAmount> items;
     for (const SqlRow &row :
          db_.cached(QStringLiteral("SELECT employee_id, type_code, monthly_amount "
@@ -123,7 +123,7 @@ QList<FixedAllowanceAmount> VaultDatabase::fixedAllowances(qint64 employeeId) {
     return items;
 }
 
-qint64 VaultDatabase::identityCount() {
+qint64 VaultDatabase::identityCount() const {
     return scalarInt(db_, QStringLiteral("SELECT COUNT(*) FROM pii_identities"));
 }
 

@@ -54,16 +54,16 @@ public:
 
     // ---- Reads ----------------------------------------------------------------------------
 
-    std::optional<PiiIdentity> identity(qint64 employeeId);
-    std::optional<PiiContact> contact(qint64 employeeId);
-    std::optional<BankAccount> primaryBank(qint64 employeeId);
+    std::optional<PiiIdentity> identity(qint64 employeeId) const;
+    std::optional<PiiContact> contact(qint64 employeeId) const;
+    std::optional<BankAccount> primaryBank(qint64 employeeId) const;
     // The term in force on `asOf` ("YYYY-MM-DD", today when absent).
-    std::optional<SalaryTerm> currentSalary(qint64 employeeId,
-                                            const std::optional<QString> &asOf = std::nullopt);
+    std::optional<SalaryTerm>
+    currentSalary(qint64 employeeId, const std::optional<QString> &asOf = std::nullopt) const;
     // Latest first.
-    QList<SalaryTerm> salaryHistory(qint64 employeeId);
-    QList<FixedAllowanceAmount> fixedAllowances(qint64 employeeId);
-    qint64 identityCount();
+    QList<SalaryTerm> salaryHistory(qint64 employeeId) const;
+    QList<FixedAllowanceAmount> fixedAllowances(qint64 employeeId) const;
+    qint64 identityCount() const;
 
     // ---- Writes ---------------------------------------------------------------------------
 

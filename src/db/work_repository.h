@@ -51,10 +51,10 @@ public:
     // Newest date first, then by employee number.
     std::vector<AttendanceRecord>
     attendanceInRange(const QString &from, const QString &to,
-                      std::optional<qint64> employeeId = std::nullopt);
-    std::optional<AttendanceRecord> attendanceOn(qint64 employeeId, const QString &date);
+                      std::optional<qint64> employeeId = std::nullopt) const;
+    std::optional<AttendanceRecord> attendanceOn(qint64 employeeId, const QString &date) const;
     // By employee number.
-    std::vector<AttendanceRecord> attendanceForDate(const QString &date);
+    std::vector<AttendanceRecord> attendanceForDate(const QString &date) const;
 
     // The manual entry of one day: computes status and minutes from the employee's rule unless
     // the status is "LEAVE", "HOLIDAY" or "ABSENT", and moves the "COMP" grant by the change of
@@ -67,7 +67,7 @@ public:
     AttendanceRecord clockOut(qint64 employeeId,
                               const std::optional<QDateTime> &now = std::nullopt);
 
-    bool isAttendanceMonthLocked(int year, int month);
+    bool isAttendanceMonthLocked(int year, int month) const;
     // Throws the closed-month sentence for a date of a closed month.
     void assertAttendanceMonthEditable(const QString &workDate);
 
@@ -75,10 +75,10 @@ public:
 
     // Id 0, 09:00-18:00, 60 break and 5 grace minutes, 40 weekly hours; never stored.
     static WorkRule builtInWorkRule();
-    WorkRule workRuleFor(qint64 employeeId);
-    WorkRule companyWorkRule();
+    WorkRule workRuleFor(qint64 employeeId) const;
+    WorkRule companyWorkRule() const;
     // By employee id.
-    std::vector<WorkRule> employeeWorkRules();
+    std::vector<WorkRule> employeeWorkRules() const;
     // Leaves this rule the only active one of its scope; returns the row id.
     qint64 saveWorkRule(const WorkRule &rule);
     // A company rule is never deleted.
@@ -89,8 +89,8 @@ public:
 
     // By employee number, then leave type id.
     std::vector<LeaveBalance> leaveBalances(int year,
-                                            std::optional<qint64> employeeId = std::nullopt);
-    std::optional<qint64> annualLeaveTypeId();
+                                            std::optional<qint64> employeeId = std::nullopt) const;
+    std::optional<qint64> annualLeaveTypeId() const;
     void ensureAnnualLeaveBalance(qint64 employeeId, int year);
     // Replaces the granted days of the year's annual balance.
     LeaveBalance grantAnnualLeave(qint64 employeeId, int year, double days);
@@ -98,7 +98,7 @@ public:
     void applyAnnualCarryover(qint64 employeeId, int year);
 
     // Newest request first; "ALL" or one status code.
-    std::vector<LeaveRequest> leaveRequests(const QString &status = QStringLiteral("ALL"));
+    std::vector<LeaveRequest> leaveRequests(const QString &status = QStringLiteral("ALL")) const;
     // Refuses unreadable dates, an end before the start and a day count that is not above 0.
     qint64 insertLeaveRequest(qint64 employeeId, qint64 leaveTypeId, const QString &startDate,
                               const QString &endDate, double days, const QString &halfDay,
@@ -111,14 +111,16 @@ public:
     void cancelLeave(qint64 requestId, std::optional<qint64> reviewerId = std::nullopt,
                      const std::optional<QString> &comment = std::nullopt);
     // Working weekdays of the contract in force on the start date, holidays excluded.
-    double scheduledLeaveDays(qint64 employeeId, const QString &startDate, const QString &endDate);
+    double scheduledLeaveDays(qint64 employeeId, const QString &startDate,
+                              const QString &endDate) const;
     // No absence and no approved unpaid leave from the first day up to, not including, the end.
-    bool monthPerfectAttendance(qint64 employeeId, const QDate &firstDay, const QDate &endDay);
+    bool monthPerfectAttendance(qint64 employeeId, const QDate &firstDay,
+                                const QDate &endDay) const;
 
     // By date.
-    std::vector<Holiday> holidays();
+    std::vector<Holiday> holidays() const;
     // Every holiday date when `firstDate` is empty.
-    QSet<QString> holidayDates(const QString &firstDate, const QString &lastDate);
+    QSet<QString> holidayDates(const QString &firstDate, const QString &lastDate) const;
     qint64 saveHoliday(const Holiday &holiday);
     void deleteHoliday(qint64 id);
     // Adds the public holidays of the year whose dates are free; returns how many.
@@ -132,7 +134,7 @@ public:
     void setAttendanceMonthLocked(int year, int month, bool locked);
     // Days after `today` (the system date when none) are not missing yet.
     AttendanceMonthGaps attendanceMonthGaps(int year, int month,
-                                            const std::optional<QDate> &today = std::nullopt);
+                                            const std::optional<QDate> &today = std::nullopt) const;
     // Saves every missing day as "ABSENT", all or none; returns how many.
     int fillMissingAttendanceAsAbsent(int year, int month,
                                       const std::optional<QDate> &today = std::nullopt);
@@ -141,8 +143,9 @@ public:
     // ------------------------------------------------
 
     // With the employee's name and number, latest start date first.
-    std::vector<EmploymentContract> contracts(std::optional<qint64> employeeId = std::nullopt);
-    std::optional<EmploymentContract> contractById(qint64 id);
+    std::vector<EmploymentContract>
+    contracts(std::optional<qint64> employeeId = std::nullopt) const;
+    std::optional<EmploymentContract> contractById(qint64 id) const;
     // Stored as given; a contract number in use elsewhere is refused by the database.
     qint64 saveContract(const EmploymentContract &contract);
 
@@ -150,21 +153,21 @@ public:
     // -------------------------------------------
 
     // Latest year first.
-    std::vector<EvaluationCycle> cycles();
+    std::vector<EvaluationCycle> cycles() const;
     // An absent (or 0) id adds a cycle. Throws StateError for a blank name.
     qint64 saveEvaluationCycle(std::optional<qint64> id, qint64 year, const QString &name,
                                const QString &startDate, const QString &endDate,
                                const QString &status);
     // The active criteria, by sort order.
-    std::vector<EvaluationCriterion> criteria();
+    std::vector<EvaluationCriterion> criteria() const;
     // Always adds a criterion; a blank code becomes "C" and the milliseconds of `now` since
     // 1970. Throws StateError for a blank name or a negative weight.
     qint64 saveEvaluationCriterion(const QString &code, const QString &name, qint64 weight,
                                    const std::optional<QDateTime> &now = std::nullopt);
     // By employee number.
-    std::vector<Evaluation> evaluations(qint64 cycleId);
+    std::vector<Evaluation> evaluations(qint64 cycleId) const;
     // By the criteria's sort order.
-    std::vector<EvaluationScore> scores(qint64 evaluationId);
+    std::vector<EvaluationScore> scores(qint64 evaluationId) const;
     // The one evaluation of the cycle and employee with its weighted score and grade; its score
     // rows are replaced by `scores`, all in one transaction. A score that is not finite or lies
     // outside 0 to its criterion's maximum is refused; a missing one counts 0. Returns the id.
@@ -177,7 +180,7 @@ public:
     // -----------------------------------------------
 
     // Newest first, with the author's, reference person's and approver's names.
-    std::vector<ApprovalRequest> approvals();
+    std::vector<ApprovalRequest> approvals() const;
     // Numbered "AP-YYYYMMDD-NNN" by the documents already created on the day of `now` (the
     // system clock when none); starts "PENDING". Returns the new id.
     qint64 createApproval(const ApprovalDraft &draft,
@@ -197,7 +200,7 @@ private:
     // Records the clock-out of `record` at `now`.
     void punchOut(const AttendanceRecord &record, const QString &now);
     // Working weekdays of the contract in force on the date.
-    QSet<int> workWeekdays(qint64 employeeId, const QString &date);
+    QSet<int> workWeekdays(qint64 employeeId, const QString &date) const;
 
     // Leave
     // The employee's zero balance of the type and year, unless one exists.
@@ -209,9 +212,9 @@ private:
 
     // Month closing: each reads every employee at once, keyed by employee id.
     using DateRanges = QList<QPair<QDate, QDate>>;
-    QHash<qint64, DateRanges> approvedLeaveRanges(const QDate &first, const QDate &last);
+    QHash<qint64, DateRanges> approvedLeaveRanges(const QDate &first, const QDate &last) const;
     // The work days of each employee's contract on the date; employees without one are absent.
-    QHash<qint64, QSet<int>> contractWeekdays(const QString &date);
+    QHash<qint64, QSet<int>> contractWeekdays(const QString &date) const;
 
     SqliteConnection &db_;
 };

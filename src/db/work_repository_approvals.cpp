@@ -20,7 +20,7 @@ std::optional<QString> trimmedOrNull(const std::optional<QString> &text) {
 
 }  // namespace
 
-std::vector<ApprovalRequest> WorkRepository::approvals() {
+std::vector<ApprovalRequest> WorkRepository::approvals() const {
     const SqlRows rows =
         db_.query(QStringLiteral("SELECT a.*, au.name AS author_name, rf.name AS reference_name, "
                                  "ap.name AS approver_name FROM approvals a "

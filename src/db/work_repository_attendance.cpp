@@ -64,9 +64,9 @@ void WorkRepository::atomically(const std::function<void()> &writes) {
 
 // ---- Reading ------------------------------------------------------------------------------------
 
-std::vector<AttendanceRecord> WorkRepository::attendanceInRange(const QString &from,
-                                                                const QString &to,
-                                                                std::optional<qint64> employeeId) {
+std::vector<AttendanceRecord>
+WorkRepository::attendanceInRange(const QString &from, const QString &to,
+                                  std::optional<qint64> employeeId) const {
     QString sql =
         kAttendanceSelect + QStringLiteral("WHERE a.work_date >= ? AND a.work_date <= ? ");
     SqlParams params{from, to};
@@ -80,7 +80,7 @@ std::vector<AttendanceRecord> WorkRepository::attendanceInRange(const QString &f
 }
 
 std::optional<AttendanceRecord> WorkRepository::attendanceOn(qint64 employeeId,
-                                                             const QString &date) {
+                                                             const QString &date) const {
     const auto row = db_.cached(kAttendanceSelect +
                                 QStringLiteral("WHERE a.employee_id = ? AND a.work_date = ?"))
                          .queryOne({employeeId, date});
@@ -88,7 +88,7 @@ std::optional<AttendanceRecord> WorkRepository::attendanceOn(qint64 employeeId,
     return WorkRowMapper::attendance(*row);
 }
 
-std::vector<AttendanceRecord> WorkRepository::attendanceForDate(const QString &date) {
+std::vector<AttendanceRecord> WorkRepository::attendanceForDate(const QString &date) const {
     return mapRows<AttendanceRecord>(
         db_.query(kAttendanceSelect +
                       QStringLiteral("WHERE a.work_date = ? ORDER BY e.employee_no ASC"),
@@ -98,7 +98,7 @@ std::vector<AttendanceRecord> WorkRepository::attendanceForDate(const QString &d
 
 // ---- Month guard --------------------------------------------------------------------------------
 
-bool WorkRepository::isAttendanceMonthLocked(int year, int month) {
+bool WorkRepository::isAttendanceMonthLocked(int year, int month) const {
     return db_
         .cached(QStringLiteral("SELECT 1 FROM attendance_month_locks "
                                "WHERE year = ? AND month = ? AND locked = 1"))
@@ -284,7 +284,7 @@ void WorkRepository::punchOut(const AttendanceRecord &record, const QString &now
               AttendanceSource::punch, record.id});
 }
 
-QSet<int> WorkRepository::workWeekdays(qint64 employeeId, const QString &date) {
+QSet<int> WorkRepository::workWeekdays(qint64 employeeId, const QString &date) const {
     return PayPeriodDays::weekdayCodes(WorkQueries::workWeekdays(db_, employeeId, date));
 }
 
@@ -300,7 +300,7 @@ WorkRule WorkRepository::builtInWorkRule() {
     return rule;
 }
 
-WorkRule WorkRepository::workRuleFor(qint64 employeeId) {
+WorkRule WorkRepository::workRuleFor(qint64 employeeId) const {
     const auto own = db_.cached(QStringLiteral("SELECT * FROM work_rules "
                                                "WHERE is_active = 1 AND employee_id = ? LIMIT 1"))
                          .queryOne({employeeId});
@@ -308,7 +308,7 @@ WorkRule WorkRepository::workRuleFor(qint64 employeeId) {
     return companyWorkRule();
 }
 
-WorkRule WorkRepository::companyWorkRule() {
+WorkRule WorkRepository::companyWorkRule() const {
     const auto row = db_.cached(QStringLiteral("SELECT * FROM work_rules "
                                                "WHERE is_active = 1 AND employee_id IS NULL "
                                                "LIMIT 1"))
@@ -317,7 +317,7 @@ WorkRule WorkRepository::companyWorkRule() {
     return builtInWorkRule();
 }
 
-std::vector<WorkRule> WorkRepository::employeeWorkRules() {
+std::vector<WorkRule> WorkRepository::employeeWorkRules() const {
     return mapRows<WorkRule>(
         db_.query(QStringLiteral("SELECT * FROM work_rules WHERE is_active = 1 "
                                  "AND employee_id IS NOT NULL ORDER BY employee_id ASC")),

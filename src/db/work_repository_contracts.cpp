@@ -13,7 +13,7 @@ const QString kContractSelect =
 
 }  // namespace
 
-std::vector<EmploymentContract> WorkRepository::contracts(std::optional<qint64> employeeId) {
+std::vector<EmploymentContract> WorkRepository::contracts(std::optional<qint64> employeeId) const {
     const QString order = QStringLiteral(" ORDER BY c.start_date DESC, c.id DESC");
     const SqlRows rows =
         employeeId ? db_.query(kContractSelect + QStringLiteral("WHERE c.employee_id = ?") + order,
@@ -22,7 +22,7 @@ std::vector<EmploymentContract> WorkRepository::contracts(std::optional<qint64> 
     return mapRows<EmploymentContract>(rows, &PersonnelDocRowMapper::contract);
 }
 
-std::optional<EmploymentContract> WorkRepository::contractById(qint64 id) {
+std::optional<EmploymentContract> WorkRepository::contractById(qint64 id) const {
     const auto row = db_.queryOne(kContractSelect + QStringLiteral("WHERE c.id = ?"), {id});
     if (!row) return std::nullopt;
     return PersonnelDocRowMapper::contract(*row);

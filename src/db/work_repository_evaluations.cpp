@@ -9,7 +9,7 @@
 
 #include <cmath>
 
-std::vector<EvaluationCycle> WorkRepository::cycles() {
+std::vector<EvaluationCycle> WorkRepository::cycles() const {
     const SqlRows rows =
         db_.query(QStringLiteral("SELECT * FROM evaluation_cycles ORDER BY year DESC, id DESC"));
     return mapRows<EvaluationCycle>(rows, &PersonnelDocRowMapper::cycle);
@@ -33,7 +33,7 @@ qint64 WorkRepository::saveEvaluationCycle(std::optional<qint64> id, qint64 year
     return *id;
 }
 
-std::vector<EvaluationCriterion> WorkRepository::criteria() {
+std::vector<EvaluationCriterion> WorkRepository::criteria() const {
     const SqlRows rows = db_.query(QStringLiteral(
         "SELECT * FROM evaluation_criteria WHERE is_active = 1 ORDER BY sort_order, id"));
     return mapRows<EvaluationCriterion>(rows, &PersonnelDocRowMapper::criterion);
@@ -56,7 +56,7 @@ qint64 WorkRepository::saveEvaluationCriterion(const QString &code, const QStrin
     return db_.lastInsertId();
 }
 
-std::vector<Evaluation> WorkRepository::evaluations(qint64 cycleId) {
+std::vector<Evaluation> WorkRepository::evaluations(qint64 cycleId) const {
     const SqlRows rows =
         db_.query(QStringLiteral("SELECT v.*, e.name AS employee_name, r.name AS evaluator_name "
                                  "FROM evaluations v JOIN employees e ON e.id = v.employee_id "
@@ -66,7 +66,7 @@ std::vector<Evaluation> WorkRepository::evaluations(qint64 cycleId) {
     return mapRows<Evaluation>(rows, &PersonnelDocRowMapper::evaluation);
 }
 
-std::vector<EvaluationScore> WorkRepository::scores(qint64 evaluationId) {
+std::vector<EvaluationScore> WorkRepository::scores(qint64 evaluationId) const {
     const SqlRows rows =
         db_.query(QStringLiteral("SELECT s.*, c.name AS criterion_name, c.weight AS weight "
                                  "FROM evaluation_scores s JOIN evaluation_criteria c "

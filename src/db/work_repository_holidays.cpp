@@ -9,13 +9,14 @@
 
 #include <sqlite3.h>
 
-std::vector<Holiday> WorkRepository::holidays() {
+std::vector<Holiday> WorkRepository::holidays() const {
     return mapRows<Holiday>(
         db_.query(QStringLiteral("SELECT * FROM holidays ORDER BY holiday_date ASC")),
         WorkRowMapper::holiday);
 }
 
-QSet<QString> WorkRepository::holidayDates(const QString &firstDate, const QString &lastDate) {
+QSet<QString> WorkRepository::holidayDates(const QString &firstDate,
+                                           const QString &lastDate) const {
     const SqlRows rows =
         firstDate.isEmpty()
             ? db_.query(QStringLiteral("SELECT holiday_date FROM holidays"))

@@ -107,7 +107,7 @@ std::pair<QDate, QDate> checkedRange(const QString &startDate, const QString &en
 // ---- Balances -----------------------------------------------------------------------------------
 
 std::vector<LeaveBalance> WorkRepository::leaveBalances(int year,
-                                                        std::optional<qint64> employeeId) {
+                                                        std::optional<qint64> employeeId) const {
     QString sql = kBalanceSelect + QStringLiteral("WHERE b.year = ? ");
     SqlParams params{year};
     if (employeeId) {
@@ -118,7 +118,7 @@ std::vector<LeaveBalance> WorkRepository::leaveBalances(int year,
     return mapRows<LeaveBalance>(db_.query(sql, params), WorkRowMapper::leaveBalance);
 }
 
-std::optional<qint64> WorkRepository::annualLeaveTypeId() {
+std::optional<qint64> WorkRepository::annualLeaveTypeId() const {
     return WorkQueries::leaveTypeIdByCode(db_, QString::fromLatin1(LeaveTypeCode::annual));
 }
 
@@ -187,7 +187,7 @@ void WorkRepository::applyAnnualCarryover(qint64 employeeId, int year) {
 
 // ---- Requests -----------------------------------------------------------------------------------
 
-std::vector<LeaveRequest> WorkRepository::leaveRequests(const QString &status) {
+std::vector<LeaveRequest> WorkRepository::leaveRequests(const QString &status) const {
     QString sql =
         QStringLiteral("SELECT r.*, e.name AS employee_name, t.name AS leave_type_name, t.is_paid, "
                        "t.deducts_annual FROM leave_requests r "
@@ -321,14 +321,14 @@ void WorkRepository::unmarkLeaveDays(qint64 requestId, qint64 employeeId, const 
 }
 
 double WorkRepository::scheduledLeaveDays(qint64 employeeId, const QString &startDate,
-                                          const QString &endDate) {
+                                          const QString &endDate) const {
     const auto [start, end] = checkedRange(startDate, endDate);
     return PayPeriodDays::scheduledDays(start, end, holidayDates(startDate, endDate),
                                         workWeekdays(employeeId, startDate));
 }
 
 bool WorkRepository::monthPerfectAttendance(qint64 employeeId, const QDate &firstDay,
-                                            const QDate &endDay) {
+                                            const QDate &endDay) const {
     const QString first = PayPeriodDays::ymd(firstDay);
     const QString end = PayPeriodDays::ymd(endDay);
     const bool absent =

@@ -46,8 +46,8 @@ void WorkRepository::setAttendanceMonthLocked(int year, int month, bool locked) 
     });
 }
 
-QHash<qint64, WorkRepository::DateRanges> WorkRepository::approvedLeaveRanges(const QDate &first,
-                                                                              const QDate &last) {
+QHash<qint64, WorkRepository::DateRanges>
+WorkRepository::approvedLeaveRanges(const QDate &first, const QDate &last) const {
     QHash<qint64, DateRanges> ranges;
     for (const SqlRow &row : db_.query(
              QStringLiteral("SELECT employee_id, start_date, end_date FROM leave_requests "
@@ -61,7 +61,7 @@ QHash<qint64, WorkRepository::DateRanges> WorkRepository::approvedLeaveRanges(co
     return ranges;
 }
 
-QHash<qint64, QSet<int>> WorkRepository::contractWeekdays(const QString &date) {
+QHash<qint64, QSet<int>> WorkRepository::contractWeekdays(const QString &date) const {
     QHash<qint64, QSet<int>> weekdays;
     // The latest contract in force on the date comes first for each employee.
     for (const SqlRow &row :
@@ -79,7 +79,7 @@ QHash<qint64, QSet<int>> WorkRepository::contractWeekdays(const QString &date) {
 }
 
 AttendanceMonthGaps WorkRepository::attendanceMonthGaps(int year, int month,
-                                                        const std::optional<QDate> &today) {
+                                                        const std::optional<QDate> &today) const {
     checkMonth(month);
     const auto [first, last] = PayPeriodDays::monthRange(year, month);
     const QString firstText = PayPeriodDays::ymd(first);

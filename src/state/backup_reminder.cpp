@@ -11,7 +11,7 @@ QDateTime nowOr(const std::optional<QDateTime> &now) {
 
 }  // namespace
 
-std::optional<QDateTime> BackupReminder::lastBackupAt(OpsDatabase &db) {
+std::optional<QDateTime> BackupReminder::lastBackupAt(const OpsDatabase &db) {
     return lastBackupTime(db);
 }
 
@@ -20,13 +20,13 @@ qint64 BackupReminder::wholeDaysSince(const QDateTime &last, const QDateTime &no
     return last.msecsTo(now) / (qint64(24) * 60 * 60 * 1000);
 }
 
-bool BackupReminder::isDue(OpsDatabase &db, const std::optional<QDateTime> &now) {
+bool BackupReminder::isDue(const OpsDatabase &db, const std::optional<QDateTime> &now) {
     const std::optional<QDateTime> last = lastBackupAt(db);
     if (!last) return true;
     return wholeDaysSince(*last, nowOr(now)) >= intervalDays;
 }
 
-QString BackupReminder::message(OpsDatabase &db, const std::optional<QDateTime> &now) {
+QString BackupReminder::message(const OpsDatabase &db, const std::optional<QDateTime> &now) {
     const std::optional<QDateTime> last = lastBackupAt(db);
     if (!last) return QStringLiteral("아직 백업한 적이 없습니다. 설정에서 백업하세요.");
     const qint64 days = wholeDaysSince(*last, nowOr(now));

@@ -18,9 +18,10 @@ public:
     static constexpr int intervalDays = 7;
 
     // None when the setting is missing, blank or not an ISO-8601 date and time.
-    static std::optional<QDateTime> lastBackupAt(OpsDatabase &db);
-    static bool isDue(OpsDatabase &db, const std::optional<QDateTime> &now = std::nullopt);
-    static QString message(OpsDatabase &db, const std::optional<QDateTime> &now = std::nullopt);
+    static std::optional<QDateTime> lastBackupAt(const OpsDatabase &db);
+    static bool isDue(const OpsDatabase &db, const std::optional<QDateTime> &now = std::nullopt);
+    static QString message(const OpsDatabase &db,
+                           const std::optional<QDateTime> &now = std::nullopt);
 
 private:
     // Whole days from `last` to `now`, cut toward zero (negative for a time in the future).

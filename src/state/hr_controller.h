@@ -75,7 +75,8 @@ public:
     explicit HrController(std::unique_ptr<HrStore> store, QObject *parent = nullptr);
     ~HrController() override;
 
-    HrStore &store() const { return *store_; }
+    // Screens read the store through this and change it only through the methods below.
+    const HrStore &store() const { return *store_; }
 
     // ---- State (hr_controller.cpp) --------------------------------------------------------------
 

@@ -46,7 +46,7 @@ InboxDocument entry(const char *kind, qint64 id, qint64 employeeId, QString titl
 
 class InboxCollector {
 public:
-    InboxCollector(HrStore &store, qint64 employee, int currentYear)
+    InboxCollector(const HrStore &store, qint64 employee, int currentYear)
         : ops_(store.ops()), work_(store.work()), org_(store.org()), employee_(employee),
           currentYear_(currentYear) {}
 
@@ -282,9 +282,9 @@ private:
         }
     }
 
-    OpsDatabase &ops_;
-    WorkRepository &work_;
-    OrgRepository &org_;
+    const OpsDatabase &ops_;
+    const WorkRepository &work_;
+    const OrgRepository &org_;
     qint64 employee_;
     qint64 currentYear_;
     QSet<QString> marks_;
@@ -293,7 +293,7 @@ private:
 
 }  // namespace
 
-std::vector<InboxDocument> collectInbox(HrStore &store, qint64 employeeId,
+std::vector<InboxDocument> collectInbox(const HrStore &store, qint64 employeeId,
                                         std::optional<int> currentYear) {
     return InboxCollector(store, employeeId, currentYear.value_or(QDate::currentDate().year()))
         .run();

@@ -13,7 +13,7 @@ class HrStore;
 // whatever the feature switches say; the screen drops the kinds that are off
 // (`FeatureFlags::inboxKindOn`). Year-end settlements are looked up for the current year
 // (default: the system date's) and every year that has a pay month.
-std::vector<InboxDocument> collectInbox(HrStore &store, qint64 employeeId,
+std::vector<InboxDocument> collectInbox(const HrStore &store, qint64 employeeId,
                                         std::optional<int> currentYear = std::nullopt);
 
 // The inbox order: "ACTION" before "SIGNED" before anything else, then the later sort date

@@ -7,7 +7,9 @@
 
 void ControllerTest::SetUp() {
     documentsDir = testsupport::freshDir(QStringLiteral("documents"));
-    controller = std::make_unique<HrController>(std::make_unique<HrStore>(keyring, documentsDir));
+    auto store = std::make_unique<HrStore>(keyring, documentsDir);
+    store_ = store.get();
+    controller = std::make_unique<HrController>(std::move(store));
     controller->bootstrap();
     ASSERT_FALSE(controller->error().has_value()) << controller->error()->toStdString();
     spy = std::make_unique<QSignalSpy>(controller.get(), &HrController::changed);

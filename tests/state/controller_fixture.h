@@ -29,7 +29,8 @@ class ControllerTest : public ::testing::Test {
 protected:
     void SetUp() override;
 
-    HrStore &store() { return controller->store(); }
+    // The writable door to the store the holder owns, for putting rows in behind its back.
+    HrStore &store() { return *store_; }
     OpsDatabase &ops() { return store().ops(); }
 
     qint64 departmentId();
@@ -50,5 +51,6 @@ protected:
     MemoryProtectedStore keyring;
     QString documentsDir;
     std::unique_ptr<HrController> controller;
+    HrStore *store_ = nullptr;
     std::unique_ptr<QSignalSpy> spy;
 };

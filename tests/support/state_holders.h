@@ -21,7 +21,7 @@ namespace testsupport {
 struct StateHolders {
     // Opened as the program opens them at start.
     void open();
-    OpsDatabase &ops() { return hr.store().ops(); }
+    OpsDatabase &ops() { return store.ops(); }
 
     // Written straight into the operations file, hired 2024-01-02 into the first department and
     // position the holder lists; the holder is not told.
@@ -35,7 +35,11 @@ struct StateHolders {
     QString documents = freshDir(QStringLiteral("docs"));
     AppearanceController appearance{AppearanceConfigService(
         QDir(documents).filePath(QStringLiteral("pelmora/app_settings.json")))};
-    HrController hr{std::make_unique<HrStore>(keyring, documents)};
+    // The holder owns the store; tests keep the writable door that screens never get, to put
+    // rows in behind the holder's back.
+    std::unique_ptr<HrStore> made = std::make_unique<HrStore>(keyring, documents);
+    HrStore &store = *made;
+    HrController hr{std::move(made)};
 };
 
 }  // namespace testsupport

@@ -64,7 +64,7 @@ void BackupNudgeBanner::changeEvent(QEvent *event) {
 }
 
 void BackupNudgeBanner::refresh() {
-    OpsDatabase &ops = hr_.store().ops();
+    const OpsDatabase &ops = hr_.store().ops();
     const bool due = BackupReminder::isDue(ops);
     if (due) {
         message_->setText(BackupReminder::message(ops));

@@ -141,7 +141,7 @@ void SessionActorDialog::showEvent(QShowEvent *event) {
 void promptSessionActor(QWidget *context, HrController &hr, bool required) {
     const QPointer<QWidget> guard(context);
     while (true) {
-        OpsDatabase &ops = hr.store().ops();
+        const OpsDatabase &ops = hr.store().ops();
         std::vector<AppUser> choices;
         for (const AppUser &user : ops.appUsers()) {
             if (user.isActive && !user.isInternalAccount()) {

@@ -246,7 +246,7 @@ QWidget *DashboardScreen::buildFigures() {
 }
 
 QWidget *DashboardScreen::buildCalendar() {
-    OpsDatabase &ops = hr_.store().ops();
+    const OpsDatabase &ops = hr_.store().ops();
     const QDate last = PayPeriodDays::monthRange(month_.year(), month_.month()).second;
     const std::vector<CalendarEvent> monthEvents = ops.calendarEvents(ymd(month_), ymd(last));
 

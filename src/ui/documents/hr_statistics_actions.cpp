@@ -66,7 +66,7 @@ void generateAndOpenHrStatistics(QWidget *context, const ShellContext &shell) {
         HrStatisticsReport report;
         {
             BusyDialog busy(context, QStringLiteral("인사·급여 통계 그래프를 만드는 중..."));
-            HrStore &store = shell.hr.store();
+            const HrStore &store = shell.hr.store();
             report = HrStatisticsReportService::generate(shell.appearance.config().showSampleData,
                                                          AppColors::current(), store.ops(),
                                                          store.work());
@@ -106,7 +106,7 @@ void exportHrStatisticsExcel(QWidget *context, const ShellContext &shell) {
         QString written;
         {
             BusyDialog busy(context, QStringLiteral("통계 엑셀·그래프를 만드는 중..."));
-            HrStore &store = shell.hr.store();
+            const HrStore &store = shell.hr.store();
             HrStatsSnapshot snapshot =
                 HrStatisticsReportService::buildRealSnapshot(now, store.ops(), store.work());
             isSample =

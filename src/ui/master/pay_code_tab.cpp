@@ -83,7 +83,7 @@ QString PayCodeTab::decimalText(double value) {
 }
 
 MasterCardTab::Content PayCodeTab::read() {
-    OpsDatabase &ops = hr().store().ops();
+    const OpsDatabase &ops = hr().store().ops();
     Content content;
     const auto title = [](const QString &code, const QString &name) {
         return code + QStringLiteral("  ") + name;

@@ -48,7 +48,7 @@ WorkRuleTab::WorkRuleTab(HrController &hr, QWidget *parent) : MasterCardTab(hr, 
 QString WorkRuleTab::hoursText(double hours) { return PayCodeTab::decimalText(hours); }
 
 MasterCardTab::Content WorkRuleTab::read() {
-    WorkRepository &work = hr().store().work();
+    const WorkRepository &work = hr().store().work();
     const WorkRule company = work.companyWorkRule();
     const std::vector<Employee> everyone = hr().store().ops().employees();
     Content content;

@@ -118,8 +118,8 @@ void InsuranceTab::sizeColumns() {
 }
 
 void InsuranceTab::refresh() {
-    OpsDatabase &ops = hr().store().ops();
-    VaultDatabase &vault = hr().store().vault();
+    const OpsDatabase &ops = hr().store().ops();
+    const VaultDatabase &vault = hr().store().vault();
     const PayrollRates rates = ops.payrollRates();
     std::vector<InsuranceGridRow> rows;
     for (PayProfile &profile : ops.payProfiles()) {

@@ -203,7 +203,7 @@ std::vector<LockScopeRow> AccessLockPanel::positionRows() {
 }
 
 std::vector<LockScopeRow> AccessLockPanel::employeeRows() {
-    OpsDatabase &ops = hr_.store().ops();
+    const OpsDatabase &ops = hr_.store().ops();
     const QSet<QString> withPassword =
         ops.accessLock().accessPasswordScopeIds(QString::fromLatin1(AccessScope::employee));
     std::vector<LockScopeRow> rows;
@@ -224,7 +224,7 @@ QWidget *AccessLockPanel::scopeBody(const QString &key) {
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    OpsDatabase &ops = hr_.store().ops();
+    const OpsDatabase &ops = hr_.store().ops();
     if (const std::optional<qint64> position = idOf(key, kPositionKey)) {
         const QString id = QString::number(*position);
         column->addWidget(positionGrants(*position));
@@ -266,7 +266,7 @@ QWidget *AccessLockPanel::positionGrants(qint64 positionId) {
     auto *layout = new QGridLayout(grid);
     layout->setContentsMargins(16, 0, 16, 10);
     layout->setHorizontalSpacing(16);
-    OpsDatabase &ops = hr_.store().ops();
+    const OpsDatabase &ops = hr_.store().ops();
     int index = 0;
     for (const QString &capability : AccessLock::capabilities()) {
         auto *box = new QCheckBox(AccessLock::label(capability), grid);
@@ -303,7 +303,7 @@ QWidget *AccessLockPanel::employeeModes(qint64 employeeId) {
     layout->setContentsMargins(16, 0, 16, 10);
     layout->setHorizontalSpacing(8);
     layout->setVerticalSpacing(6);
-    OpsDatabase &ops = hr_.store().ops();
+    const OpsDatabase &ops = hr_.store().ops();
     int row = 0;
     for (const QString &capability : AccessLock::capabilities()) {
         layout->addWidget(SettingsParts::text(AccessLock::label(capability), box, false), row, 0);
@@ -362,7 +362,7 @@ void AccessLockPanel::addPasswordSection(QVBoxLayout *column, QWidget *parent) {
 void AccessLockPanel::fillPasswordRows() {
     // Nine rows at most: the administrator's and one per screen, read in two queries; built
     // again only when a password came or went.
-    OpsDatabase &ops = hr_.store().ops();
+    const OpsDatabase &ops = hr_.store().ops();
     const QSet<QString> capabilityPasswords =
         ops.accessLock().accessPasswordScopeIds(QString::fromLatin1(AccessScope::capability));
     const bool adminSet = hr_.hasAccessPassword(AccessScope::admin);

@@ -2,7 +2,9 @@
 
 #include "state/backup_reminder.h"
 
-QString BackupAgeLine::text(OpsDatabase &ops) { return textFor(BackupReminder::lastBackupAt(ops)); }
+QString BackupAgeLine::text(const OpsDatabase &ops) {
+    return textFor(BackupReminder::lastBackupAt(ops));
+}
 
 QString BackupAgeLine::textFor(const std::optional<QDateTime> &lastBackup) {
     if (!lastBackup) return QStringLiteral("마지막 백업: 없음");

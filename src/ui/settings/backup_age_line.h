@@ -12,7 +12,7 @@ class BackupAgeLine {
 public:
     BackupAgeLine() = delete;
 
-    static QString text(OpsDatabase &ops);
+    static QString text(const OpsDatabase &ops);
     // "마지막 백업: 없음", or the time to the minute with a blank for the "T".
     static QString textFor(const std::optional<QDateTime> &lastBackup);
 };

@@ -45,7 +45,7 @@ LeaveAllowanceDetailScreen::LeaveAllowanceDetailScreen(const ShellContext &conte
 }
 
 void LeaveAllowanceDetailScreen::refresh() {
-    OpsDatabase &ops = hr().store().ops();
+    const OpsDatabase &ops = hr().store().ops();
     settlement_ = ops.leaveAllowanceById(settlementId_);
     setMissing(!settlement_);
     if (!settlement_) return;

@@ -73,7 +73,7 @@ std::optional<double> LeaveAllowanceEditorScreen::manualDays() const {
 }
 
 void LeaveAllowanceEditorScreen::refresh() {
-    OpsDatabase &ops = hr().store().ops();
+    const OpsDatabase &ops = hr().store().ops();
     const std::optional<Employee> employee = ops.employeeById(employeeId_);
     if (!started_) {
         started_ = true;

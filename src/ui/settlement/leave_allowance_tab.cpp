@@ -37,7 +37,7 @@ void LeaveAllowanceTab::setYear(int year) {
 }
 
 void LeaveAllowanceTab::refresh() {
-    OpsDatabase &ops = hr().store().ops();
+    const OpsDatabase &ops = hr().store().ops();
     auto employees = std::make_shared<std::vector<Employee>>(
         ops.employees(QString(), QString::fromLatin1(EmploymentStatus::filterAll)));
     // Every year's settlements at once: their years are the picker's choices, the shown year's
@@ -71,7 +71,7 @@ void LeaveAllowanceTab::refresh() {
         QStringLiteral("사원"), static_cast<int>(employees->size()),
         [this, employees, year](int i) {
             const Employee &e = employees->at(static_cast<size_t>(i));
-            OpsDatabase &rowOps = hr().store().ops();
+            const OpsDatabase &rowOps = hr().store().ops();
             // The balance of the annual-leave type by its code: renaming the type changes nothing.
             const AnnualLeaveSnapshot leave = rowOps.annualLeaveSnapshot(e.id, year);
             QString subtitle = e.departmentName.value_or(QString()) + QStringLiteral("  ·  부여 ") +

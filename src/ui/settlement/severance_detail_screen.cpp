@@ -56,7 +56,7 @@ SeveranceDetailScreen::SeveranceDetailScreen(const ShellContext &context, qint64
 }
 
 void SeveranceDetailScreen::refresh() {
-    OpsDatabase &ops = hr().store().ops();
+    const OpsDatabase &ops = hr().store().ops();
     settlement_ = ops.severanceById(settlementId_);
     setMissing(!settlement_);
     if (!settlement_) return;
@@ -113,7 +113,7 @@ bool SeveranceDetailScreen::leaveLinkDue(const SeveranceSettlement &s) const {
     bool isNumber = false;
     const int year = s.asOfDate.left(4).toInt(&isNumber);
     if (!isNumber) return false;
-    OpsDatabase &ops = hr().store().ops();
+    const OpsDatabase &ops = hr().store().ops();
     const QString resignation = QString::fromLatin1(LeaveAllowanceKind::resignation);
     if (ops.lastConfirmedLeaveAllowance(s.employeeId, year, resignation)) return false;
     if (ops.leaveAllowanceByKey(s.employeeId, year, resignation)) return true;

@@ -46,7 +46,7 @@ std::optional<qint64> SeveranceEditorScreen::manualTotal() const {
 }
 
 void SeveranceEditorScreen::refresh() {
-    OpsDatabase &ops = hr().store().ops();
+    const OpsDatabase &ops = hr().store().ops();
     const std::optional<Employee> employee = ops.employeeById(employeeId_);
     if (!started_) {
         started_ = true;

@@ -30,7 +30,7 @@ SeveranceTab::SeveranceTab(const ShellContext &context, QWidget *parent)
 }
 
 void SeveranceTab::refresh() {
-    OpsDatabase &ops = hr().store().ops();
+    const OpsDatabase &ops = hr().store().ops();
     auto employees = std::make_shared<std::vector<Employee>>(
         ops.employees(QString(), QString::fromLatin1(EmploymentStatus::filterAll)));
     auto settlements =

@@ -136,7 +136,7 @@ void HomeShell::refresh() {
     if (hr.busy()) {
         return;
     }
-    OpsDatabase &ops = hr.store().ops();
+    const OpsDatabase &ops = hr.store().ops();
     if (!actorPromptScheduled_ && !ops.sessionActorUserId()) {
         actorPromptScheduled_ = true;
         QTimer::singleShot(0, this, [this] {

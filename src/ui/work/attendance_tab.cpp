@@ -136,7 +136,7 @@ void AttendanceTab::setToday(std::function<QDate()> today) {
 }
 
 void AttendanceTab::refresh() {
-    WorkRepository &work = hr().store().work();
+    const WorkRepository &work = hr().store().work();
     const auto [first, last] = PayPeriodDays::monthRange(year_, month_);
     std::vector<AttendanceRecord> records = work.attendanceInRange(
         PayPeriodDays::ymd(first), PayPeriodDays::ymd(last), employeeFilter_);

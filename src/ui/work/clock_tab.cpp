@@ -141,8 +141,8 @@ void ClockTab::setNow(std::function<QDateTime()> now) {
 }
 
 void ClockTab::refresh() {
-    OpsDatabase &ops = hr().store().ops();
-    WorkRepository &work = hr().store().work();
+    const OpsDatabase &ops = hr().store().ops();
+    const WorkRepository &work = hr().store().work();
     const std::vector<Employee> active =
         ops.employees(QString(), QString::fromLatin1(EmploymentStatus::active));
     if (active.empty()) {
@@ -218,7 +218,7 @@ void ClockTab::punch(bool in) {
         const QDate monday = PayPeriodDays::weekMonday(now.date());
         const QString from = PayPeriodDays::ymd(monday);
         const QString to = PayPeriodDays::ymd(monday.addDays(6));
-        OpsDatabase &ops = hr().store().ops();
+        const OpsDatabase &ops = hr().store().ops();
         const QStringList warnings = OvertimeLimits::warnings(
             asMinutes(
                 ops.attendanceMinutesByDate(AttendanceMinutes::overtime, employeeId, from, to)),

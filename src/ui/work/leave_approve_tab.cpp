@@ -97,7 +97,7 @@ void LeaveApproveTab::refresh() {
     }
     pages_->setCurrentWidget(lists_);
 
-    WorkRepository &work = hr().store().work();
+    const WorkRepository &work = hr().store().work();
     std::vector<WorkCard> waitingCards;
     std::vector<WorkCard> decidedCards;
     waitingIds_.clear();

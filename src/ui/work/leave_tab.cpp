@@ -140,7 +140,7 @@ void LeaveTab::setToday(std::function<QDate()> today) {
 }
 
 void LeaveTab::refresh() {
-    WorkRepository &work = hr().store().work();
+    const WorkRepository &work = hr().store().work();
     heading_->setText(QStringLiteral("%1 연차 잔여").arg(year_));
     const int present = today_().year();
     QList<ChoicePicker::Choice> years;
@@ -203,7 +203,7 @@ void LeaveTab::applyStatutory() {
 }
 
 void LeaveTab::requestLeave() {
-    OpsDatabase &ops = hr().store().ops();
+    const OpsDatabase &ops = hr().store().ops();
     const std::vector<Employee> active =
         ops.employees(QString(), QString::fromLatin1(EmploymentStatus::active));
     const std::vector<LeaveType> types = ops.leaveTypes();
@@ -212,7 +212,7 @@ void LeaveTab::requestLeave() {
                          QStringLiteral("재직 사원과 휴가 종류가 있어야 신청할 수 있습니다."));
         return;
     }
-    WorkRepository &work = hr().store().work();
+    const WorkRepository &work = hr().store().work();
     const auto count = [&work](qint64 employeeId, const QString &start,
                                const QString &end) -> std::optional<double> {
         try {

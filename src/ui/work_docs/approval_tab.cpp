@@ -179,7 +179,7 @@ void ApprovalTab::setDocType(const QString &code) {
 }
 
 void ApprovalTab::refresh() {
-    OpsDatabase &ops = hr().store().ops();
+    const OpsDatabase &ops = hr().store().ops();
     const std::vector<Employee> active = ops.employees(QString(), QStringLiteral("ACTIVE"));
     // The chosen employee falls back to the first active one when none is chosen or he left.
     const bool stillActive =

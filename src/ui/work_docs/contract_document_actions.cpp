@@ -51,7 +51,7 @@ void ContractDocumentActions::print(const ContractExportData &document) {
     run([document] { printDocument(document); }, QString::fromUtf8(PaperActionReport::printedText));
 }
 
-void ContractDocumentActions::printOne(HrStore &store, qint64 contractId) {
+void ContractDocumentActions::printOne(const HrStore &store, qint64 contractId) {
     run(
         [&store, contractId] {
             const std::optional<ContractExportData> document = store.contractDocument(contractId);
@@ -61,7 +61,7 @@ void ContractDocumentActions::printOne(HrStore &store, qint64 contractId) {
         QString::fromUtf8(PaperActionReport::printedText));
 }
 
-void ContractDocumentActions::printAll(HrStore &store) {
+void ContractDocumentActions::printAll(const HrStore &store) {
     run(
         [&store] {
             HrDocumentExport::printBytes(
@@ -81,12 +81,12 @@ void ContractDocumentActions::saveExcel(const ContractExportData &document) {
          [document] { return HrDocumentExport::buildContractExcel(document); });
 }
 
-void ContractDocumentActions::saveAllPdf(HrStore &store) {
+void ContractDocumentActions::saveAllPdf(const HrStore &store) {
     save(PaperActionReport::save(false, kAllBaseName),
          [&store] { return HrDocumentExport::buildContractPdfMany(store.contractDocuments()); });
 }
 
-void ContractDocumentActions::saveAllExcel(HrStore &store) {
+void ContractDocumentActions::saveAllExcel(const HrStore &store) {
     save(PaperActionReport::save(true, QStringLiteral("근로계약대장")), [&store] {
         return HrDocumentExport::buildContractListExcel(store.org().company().name,
                                                         store.contractDocuments());

@@ -28,13 +28,13 @@ public:
     // Hands the PDF of one contract (or of all, read now) to the printer.
     void print(const ContractExportData &document);
     // Fails with "계약서를 찾을 수 없습니다." when the contract or its employee is gone.
-    void printOne(HrStore &store, qint64 contractId);
-    void printAll(HrStore &store);
+    void printOne(const HrStore &store, qint64 contractId);
+    void printAll(const HrStore &store);
     // The save dialog, then the file; the "전체" ones read the documents after the path is chosen.
     void savePdf(const ContractExportData &document);
     void saveExcel(const ContractExportData &document);
-    void saveAllPdf(HrStore &store);
-    void saveAllExcel(HrStore &store);
+    void saveAllPdf(const HrStore &store);
+    void saveAllExcel(const HrStore &store);
 
 private:
     void save(const SaveAction &action, const std::function<QByteArray()> &build);

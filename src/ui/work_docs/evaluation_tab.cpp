@@ -125,7 +125,7 @@ EvaluationTab::EvaluationTab(HrController &hr, QWidget *parent)
 void EvaluationTab::setToday(std::function<QDate()> today) { today_ = std::move(today); }
 
 void EvaluationTab::refresh() {
-    WorkRepository &work = hr().store().work();
+    const WorkRepository &work = hr().store().work();
     const std::vector<EvaluationCycle> cycles = work.cycles();
     if (cycles.empty()) {
         cycleId_.reset();
@@ -197,7 +197,7 @@ void EvaluationTab::edit(int row) {
     const Employee employee = shown_.at(static_cast<std::size_t>(row));
     const std::optional<Evaluation> evaluation = evaluations_.at(static_cast<std::size_t>(row));
     const qint64 cycle = *cycleId_;
-    WorkRepository &work = hr().store().work();
+    const WorkRepository &work = hr().store().work();
     const std::vector<EvaluationScore> stored =
         evaluation ? work.scores(evaluation->id) : std::vector<EvaluationScore>{};
     const std::vector<Employee> active =

@@ -213,7 +213,7 @@ void MyDocumentsTab::setKindFilter(const QString &kind) {
 }
 
 void MyDocumentsTab::refresh() {
-    HrStore &store = hr().store();
+    const HrStore &store = hr().store();
     const std::vector<Employee> people = store.ops().employees(QString(), kAll);
     // The chosen employee falls back to the first listed one when none is chosen or he is gone.
     const bool stillListed =

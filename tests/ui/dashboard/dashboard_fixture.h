@@ -42,7 +42,7 @@ protected:
         settle();
     }
 
-    WorkRepository &work() { return hr.store().work(); }
+    WorkRepository &work() { return store.work(); }
 
     // Lets the replaced parts of the page go and the layouts follow.
     static void settle() {

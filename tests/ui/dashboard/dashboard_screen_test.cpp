@@ -435,7 +435,7 @@ TEST(DashboardHighlightsTest, FirstOfEachKindAndTitleUpToEight) {
 TEST_F(DashboardTest, DataIsShownAsPlainText) {
     CompanyProfile company = hr.store().org().company();
     company.name = QStringLiteral("<b>굵은</b> 회사");
-    hr.store().org().saveCompany(company);
+    store.org().saveCompany(company);
     const qint64 leaveType = ops().leaveTypes().front().id;
     const qint64 employee = addEmployee(QStringLiteral("<i>기울임</i>"), QStringLiteral("E001"));
     const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));

@@ -17,7 +17,7 @@ protected:
     void fill() {
         CompanyProfile company = hr.store().org().company();
         company.name = QStringLiteral("펠모라상사");
-        hr.store().org().saveCompany(company);
+        store.org().saveCompany(company);
         const qint64 kim = addEmployee(QStringLiteral("김민준"), QStringLiteral("E001"));
         const qint64 lee = addEmployee(QStringLiteral("이서연"), QStringLiteral("E002"));
         addEmployee(QStringLiteral("박지훈"), QStringLiteral("E003"));

@@ -100,14 +100,14 @@ TEST_F(InsuranceTabTest, OnlyActiveEmployeesWithTheirReferenceCells) {
     SalaryTerm term = testsupport::monthlyTerm(hourly, QStringLiteral("2020-01-01"), 0);
     term.payCycle = QStringLiteral("HOURLY");
     term.hourlyRate = 10030;
-    hr.store().vault().replaceCurrentSalary(term);
+    store.vault().replaceCurrentSalary(term);
     const qint64 noRate = insertEmployee(QStringLiteral("E005"), QStringLiteral("최시급"));
     term.employeeId = noRate;
     term.hourlyRate = 0;
-    hr.store().vault().replaceCurrentSalary(term);
+    store.vault().replaceCurrentSalary(term);
     PiiIdentity identity = testsupport::koreanIdentity(kim);
     identity.birthDate = QStringLiteral("1990-05-17");
-    hr.store().vault().upsertIdentity(identity);
+    store.vault().upsertIdentity(identity);
     hr.reload();
     InsuranceTab *tab = openTab();
 

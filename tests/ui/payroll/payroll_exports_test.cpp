@@ -30,7 +30,7 @@ protected:
 
     // Confirmed while every account was on file; one was removed afterwards.
     void confirmAndDropAnAccount() {
-        hr.store().vault().upsertPrimaryBank(testsupport::kookminAccount(
+        store.vault().upsertPrimaryBank(testsupport::kookminAccount(
             noAccount, QStringLiteral("110-000-000"), QStringLiteral("박지훈")));
         hr.confirmPayroll(period.id);
         hr.store().vault().db().exec(

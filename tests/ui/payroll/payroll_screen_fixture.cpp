@@ -25,10 +25,10 @@ void PayrollScreenTest::TearDown() { closeStack(); }
 qint64 PayrollScreenTest::addPaidEmployee(const QString &number, const QString &name,
                                           qint64 baseSalary, bool withAccount) {
     const qint64 id = insertEmployee(number, name);
-    hr.store().vault().replaceCurrentSalary(
+    store.vault().replaceCurrentSalary(
         testsupport::monthlyTerm(id, QStringLiteral("2020-01-01"), baseSalary));
     if (withAccount) {
-        hr.store().vault().upsertPrimaryBank(
+        store.vault().upsertPrimaryBank(
             testsupport::kookminAccount(id, QStringLiteral("110-%1-000").arg(number), name));
     }
     return id;

@@ -24,7 +24,7 @@ protected:
         PayrollScreenTest::SetUp();
         CompanyProfile company = hr.store().org().company();
         company.name = QStringLiteral("펠모라상사");
-        hr.store().org().saveCompany(company);
+        store.org().saveCompany(company);
         for (int i = 0; i < 30; ++i) {
             const QString name = QString::fromUtf8(kNames[i % 10]) +
                                  (i >= 10 ? QString::number(i / 10 + 1) : QString());

@@ -243,8 +243,8 @@ TEST_F(FixedAllowanceFormTest, RowsAreEditedInTheFormAndWrittenByItsSave) {
     addType(QStringLiteral("GIFT"), QStringLiteral("명절선물"), false);
     addType(QStringLiteral("OLD_FIXED"), QStringLiteral("폐지수당"), true, false);
     const qint64 id = storeFullEmployee();
-    hr.store().vault().replaceFixedAllowances(
-        id, {FixedAllowanceAmount{QStringLiteral("OLD_CODE"), 50000}});
+    store.vault().replaceFixedAllowances(id,
+                                         {FixedAllowanceAmount{QStringLiteral("OLD_CODE"), 50000}});
     EmployeeEditorScreen *screen = openEditor(id);
     FixedAllowanceModel *model = screen->fixedAllowances()->model();
     ASSERT_EQ(model->rowCount(), 1);

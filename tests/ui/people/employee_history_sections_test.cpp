@@ -40,8 +40,8 @@ TEST_F(EmployeeHistorySectionsTest, WageTermsNewestFirstWithTheNoticeForAChange)
     EXPECT_TRUE(sections->noTerms()->isVisible());
     EXPECT_FALSE(sections->noticeButton()->isVisible());
 
-    hr.store().vault().replaceCurrentSalary(monthlyTerm(id, QStringLiteral("2024-01-01"), 3000000));
-    hr.store().vault().replaceCurrentSalary(monthlyTerm(id, QStringLiteral("2025-03-01"), 3300000));
+    store.vault().replaceCurrentSalary(monthlyTerm(id, QStringLiteral("2024-01-01"), 3000000));
+    store.vault().replaceCurrentSalary(monthlyTerm(id, QStringLiteral("2025-03-01"), 3300000));
     hr.reload();
     settle();
     ASSERT_EQ(sections->termModel()->rowCount(), 2);

@@ -23,9 +23,9 @@ void SettlementScreenTest::TearDown() { closeStack(); }
 qint64 SettlementScreenTest::addEmployee(const QString &number, const QString &name,
                                          qint64 baseSalary) {
     const qint64 id = insertEmployee(number, name);
-    hr.store().vault().replaceCurrentSalary(
+    store.vault().replaceCurrentSalary(
         testsupport::monthlyTerm(id, QStringLiteral("2024-01-02"), baseSalary));
-    hr.store().vault().upsertPrimaryBank(
+    store.vault().upsertPrimaryBank(
         testsupport::kookminAccount(id, QStringLiteral("110-%1-000").arg(number), name));
     hr.reload();
     return id;

@@ -192,7 +192,7 @@ TEST_F(SeveranceScreensTest, ARefusedConfirmationStoresNoSignature) {
         QStringLiteral("2025-03-31"), id, std::nullopt, QStringLiteral("FINAL"), std::nullopt);
     auto *detail = push<SeveranceDetailScreen>(s.id);
     // Confirmed elsewhere while this screen still offers the button.
-    hr.store().confirmSeverance(s.id);
+    store.confirmSeverance(s.id);
     prompts->signatures.push_back(ScriptedPrompts::drawnSignature());
     detail->confirm();
     settle();

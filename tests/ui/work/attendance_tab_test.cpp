@@ -297,7 +297,7 @@ TEST_F(AttendanceTabTest, ClosingBeforeTheLastDayNamesTheDaysAheadAndTheHourlyEm
     SalaryTerm hourly = testsupport::monthlyTerm(park, QStringLiteral("2024-01-02"), 0);
     hourly.payCycle = QStringLiteral("HOURLY");
     hourly.hourlyRate = 10030;
-    hr.store().vault().replaceCurrentSalary(hourly);
+    store.vault().replaceCurrentSalary(hourly);
     fillMarch(kim, 25);
     fillMarch(park, 25);
     // The pay day, 25 March: the days after it are not missing yet.

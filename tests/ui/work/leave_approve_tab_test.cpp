@@ -95,8 +95,7 @@ TEST_F(LeaveApproveTabTest, RefusedDecisionsAreNamedAndTheRequestWaits) {
 
     // Decided meanwhile where this tab has not heard of it yet.
     clearMessage();
-    hr.store().work().reviewLeave(hr.store().work().leaveRequests().front().id,
-                                  QStringLiteral("REJECTED"));
+    store.work().reviewLeave(store.work().leaveRequests().front().id, QStringLiteral("REJECTED"));
     tab->review(0, QStringLiteral("APPROVED"));
     EXPECT_EQ(message(), "대기 중인 신청만 처리할 수 있습니다.");
 }

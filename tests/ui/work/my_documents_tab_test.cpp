@@ -30,7 +30,6 @@ protected:
     // Kim's documents: an unsigned contract, a certificate, an approval he has to decide, a
     // pending leave request and an interim severance.
     void fileKimsDocuments() {
-        HrStore &store = hr.store();
         contract = store.work().saveContract(testsupport::weekdayContract(
             kim, QStringLiteral("CT-1"), QStringLiteral("2025-01-01"), QStringLiteral("DRAFT")));
         certificate =

@@ -66,7 +66,7 @@ TEST_F(WorkHubTest, ARepeatedRequestForTheSameTabSwitchesBackToIt) {
 
 TEST_F(WorkHubTest, AContractFromMyDocumentsOpensOnItsPaperOverTheHub) {
     const qint64 kim = insertEmployee(QStringLiteral("E001"), QStringLiteral("김민준"));
-    const qint64 contract = hr.store().work().saveContract(testsupport::weekdayContract(
+    const qint64 contract = store.work().saveContract(testsupport::weekdayContract(
         kim, QStringLiteral("CT-1"), QStringLiteral("2025-01-01"), QStringLiteral("DRAFT")));
     hr.openNav(QStringLiteral("work"), 8);
     auto *hub = show(new WorkHubScreen(context()));
