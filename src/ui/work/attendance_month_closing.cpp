@@ -1,5 +1,8 @@
 #include "ui/work/attendance_month_closing.h"
 
+#include <QHash>
+#include <QPair>
+
 QuestionRequest AttendanceMonthClosing::gapCheck(const AttendanceMonthGaps &gaps) {
     QuestionRequest request;
     request.title = QStringLiteral("근태 마감 점검");
@@ -15,6 +18,7 @@ QuestionRequest AttendanceMonthClosing::gapCheck(const AttendanceMonthGaps &gaps
         << (openClock ? QStringLiteral(
                             "미퇴근이 있으면 마감할 수 없습니다. 퇴근을 넣거나 상태를 고치세요.")
                       : QStringLiteral("빈 날을 결근으로 채운 뒤에만 마감할 수 있습니다."));
+    if (!openClock) request.lines << absenceEffect(gaps.missing);
     const auto line = [](const AttendanceGap &gap, const QString &kind) {
         return gap.workDate + QStringLiteral("  ") + gap.employeeName + QStringLiteral("  ") + kind;
     };
@@ -35,6 +39,27 @@ QuestionRequest AttendanceMonthClosing::gapCheck(const AttendanceMonthGaps &gaps
         request.noLabel = QStringLiteral("취소");
     }
     return request;
+}
+
+QStringList AttendanceMonthClosing::absenceEffect(const QList<AttendanceGap> &missing) {
+    // Employees in the order of the check (employee number), each with their missing days.
+    QList<qint64> order;
+    QHash<qint64, QPair<QString, int>> days;
+    for (const AttendanceGap &gap : missing) {
+        if (!days.contains(gap.employeeId)) {
+            order << gap.employeeId;
+            days.insert(gap.employeeId, {gap.employeeName, 0});
+        }
+        ++days[gap.employeeId].second;
+    }
+    QStringList each;
+    for (const qint64 id : order) {
+        each << QStringLiteral("%1 %2일").arg(days.value(id).first).arg(days.value(id).second);
+    }
+    return {QStringLiteral("결근으로 채우면 %1명의 급여에서 모두 %2일이 결근으로 빠집니다.")
+                .arg(order.size())
+                .arg(missing.size()),
+            each.join(QStringLiteral(", "))};
 }
 
 QStringList AttendanceMonthClosing::daysAhead(int year, int month, const QDate &today) {
