@@ -76,10 +76,28 @@ QString payslipFileName(const PayslipExportData &payslip, const PayrollPeriod &p
 
 }  // namespace
 
+QString HrStore::signerNameFor(const QString &documentType, qint64 documentId,
+                               const QString &signerRole, const QString &given) {
+    if (!given.trimmed().isEmpty()) return given.trimmed();
+    // The worker's side of a contract is signed by the worker; every other side by the operator
+    // at work.
+    if (documentType == SignatureDocumentType::contract && signerRole == SignerRole::employee) {
+        if (const auto contract = work().contractById(documentId);
+            contract && contract->employeeName && !contract->employeeName->isEmpty())
+            return *contract->employeeName;
+    }
+    if (const std::optional<AppUser> actor = ops().sessionActor();
+        actor && !actor->username.trimmed().isEmpty())
+        return actor->username.trimmed();
+    throw StateError(
+        QStringLiteral("서명할 작업자가 정해지지 않았습니다. 설정에서 작업자를 먼저 고르세요."));
+}
+
 qint64 HrStore::saveElectronicSignature(qint64 documentId, const QString &documentKey,
                                         const QString &documentType, const QByteArray &png,
-                                        const QString &signerName, const QString &signerRole) {
+                                        const QString &givenSigner, const QString &signerRole) {
     OpsDatabase &db = ops();
+    const QString signerName = signerNameFor(documentType, documentId, signerRole, givenSigner);
     const QString hash = SignatureHash::of(documentId, documentKey, documentType, png, signerRole);
     const qint64 id =
         db.upsertElectronicSignature(documentType, documentId, documentKey, signerRole, signerName,

@@ -146,6 +146,19 @@ const QString kSeedEntity = QStringLiteral("database");
 
 const QString kConfirmedAt = QStringLiteral("2026-08-03T10:00:00.000");
 
+// A confirmed or paid sample month was calculated from closed attendance, as every real one is;
+// without the closing its reopening could never be calculated again. Also run over a sample
+// installed before it was closed.
+void closeConfirmedSampleMonths(SqliteConnection &db) {
+    db.exec(QStringLiteral("INSERT INTO attendance_month_locks (year, month, locked, closed_at, "
+                           "note) SELECT year, month, 1, created_at, note FROM payroll_periods "
+                           "WHERE year = 2026 AND ((month = 7 AND note = ?) OR "
+                           "(month = 8 AND note = ?)) AND status IN (?, ?, ?) "
+                           "ON CONFLICT (year, month) DO UPDATE SET locked = 1"),
+            {kJulyNote, kAugustNote, PayrollPeriodStatus::confirmed, PayrollPeriodStatus::paid,
+             PayrollPeriodStatus::locked});
+}
+
 struct CodeNameOrder {
     const char *code;
     const char *name;
@@ -203,6 +216,7 @@ public:
         personalData();
         julyPayroll();
         story();
+        closeConfirmedSampleMonths(db_);
     }
 
 private:
@@ -700,6 +714,12 @@ private:
         db_.exec(QStringLiteral("DELETE FROM payroll_periods WHERE id IN ") + months +
                  QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM payrolls p "
                                 "WHERE p.payroll_period_id = payroll_periods.id)"));
+        // The closing the installation made goes with its month; one the operator made stays.
+        db_.exec(QStringLiteral("DELETE FROM attendance_month_locks WHERE year = 2026 AND "
+                                "((month = 7 AND note = ?) OR (month = 8 AND note = ?)) "
+                                "AND NOT EXISTS (SELECT 1 FROM payroll_periods p "
+                                "WHERE p.year = 2026 AND p.month = attendance_month_locks.month)"),
+                 {kJulyNote, kAugustNote});
     }
 
     void employeeRows() {
@@ -797,7 +817,10 @@ void SampleSeed::applyVisibility(OpsDatabase &ops, VaultDatabase &vault, bool vi
 
 void SampleSeed::install(OpsDatabase &ops, VaultDatabase &vault,
                          const std::optional<QDate> &today) {
-    if (hasSampleData(ops)) return;
+    if (hasSampleData(ops)) {
+        closeConfirmedSampleMonths(ops.db());
+        return;
+    }
     QList<qint64> ids;
     // Employee ids of a rolled-back installation are handed out again: personal data left
     // under them would fall to whoever is saved next.

@@ -14,6 +14,7 @@
 #include "models/leave_balance.h"
 #include "models/leave_request.h"
 #include "models/work_rule.h"
+#include "services/payroll/day_off_work.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -22,6 +23,7 @@
 #include <QPair>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <functional>
@@ -99,7 +101,9 @@ public:
 
     // Newest request first; "ALL" or one status code.
     std::vector<LeaveRequest> leaveRequests(const QString &status = QStringLiteral("ALL")) const;
-    // Refuses unreadable dates, an end before the start and a day count that is not above 0.
+    // Refuses unreadable dates, an end before the start, a day count that is not above 0 or
+    // above the scheduled working days of the dates, and dates that an approved or pending
+    // request of the employee already covers.
     qint64 insertLeaveRequest(qint64 employeeId, qint64 leaveTypeId, const QString &startDate,
                               const QString &endDate, double days, const QString &halfDay,
                               const std::optional<QString> &reason = std::nullopt);
@@ -146,7 +150,10 @@ public:
     std::vector<EmploymentContract>
     contracts(std::optional<qint64> employeeId = std::nullopt) const;
     std::optional<EmploymentContract> contractById(qint64 id) const;
-    // Stored as given; a contract number in use elsewhere is refused by the database.
+    // "C-YYYY-NNNN": one past the year's highest serial, never a number already in use.
+    QString nextContractNumber(int year) const;
+    // Stored as given, the number trimmed; an empty number or one another contract uses is
+    // refused with a sentence.
     qint64 saveContract(const EmploymentContract &contract);
 
     // ---- Evaluations (work_repository_evaluations.cpp)
@@ -201,10 +208,17 @@ private:
     void punchOut(const AttendanceRecord &record, const QString &now);
     // Working weekdays of the contract in force on the date.
     QSet<int> workWeekdays(qint64 employeeId, const QString &date) const;
+    // Whether the employee is scheduled to work on the date, or what kind of day off it is.
+    DayOffWork::Kind dayKind(qint64 employeeId, const QString &date) const;
 
     // Leave
     // The employee's zero balance of the type and year, unless one exists.
     void ensureBalanceRow(qint64 employeeId, int year, qint64 leaveTypeId);
+    // Throws a sentence naming the first request of the employee in one of `statuses` that shares
+    // a day with the range (the other half of a half day does not).
+    void refuseOverlap(qint64 employeeId, const QString &startDate, const QString &endDate,
+                       const QString &halfDay, std::optional<qint64> exceptId,
+                       const QStringList &statuses);
     void markLeaveDays(qint64 employeeId, const QString &startDate, const QString &endDate,
                        const QString &halfDay);
     void unmarkLeaveDays(qint64 requestId, qint64 employeeId, const QString &startDate,

@@ -7,6 +7,7 @@
 #include "db/work_queries.h"
 #include "db/work_row_mapper.h"
 #include "models/stored_codes.h"
+#include "services/payroll/day_off_work.h"
 #include "services/payroll/pay_period_days.h"
 #include "services/payroll/work_time.h"
 #include "utils/app_error.h"
@@ -133,12 +134,26 @@ void WorkRepository::saveAttendance(const AttendanceEntry &entry) {
 
     QString finalStatus = status;
     PunchResult minutes{status, 0, 0, 0, 0};
-    if (given(clockIn) && !isNoWorkStatus(status)) {
-        minutes =
-            WorkTime::clockIn(*clockIn, static_cast<int>(rule.lateGraceMinutes), rule.startTime);
-        if (given(clockOut)) {
-            minutes = WorkTime::clockOut(static_cast<int>(rule.breakMinutes), *clockIn, *clockOut,
-                                         rule.endTime, minutes.lateMinutes, rule.startTime);
+    // A day marked as holiday with both times was worked as holiday work; storing it without
+    // its minutes would drop them when such a day is opened and saved again.
+    const bool holidayWorked =
+        status == AttendanceStatus::holiday && given(clockIn) && given(clockOut);
+    const DayOffWork::Kind kind =
+        holidayWorked ? DayOffWork::Kind::holiday : dayKind(employeeId, workDate);
+    if (given(clockIn) && (!isNoWorkStatus(status) || holidayWorked)) {
+        if (kind != DayOffWork::Kind::scheduled) {
+            minutes = given(clockOut)
+                          ? DayOffWork::clockOut(kind, static_cast<int>(rule.breakMinutes),
+                                                 *clockIn, *clockOut)
+                          : DayOffWork::clockIn(kind);
+        } else {
+            minutes = WorkTime::clockIn(*clockIn, static_cast<int>(rule.lateGraceMinutes),
+                                        rule.startTime);
+            if (given(clockOut)) {
+                minutes =
+                    WorkTime::clockOut(static_cast<int>(rule.breakMinutes), *clockIn, *clockOut,
+                                       rule.endTime, minutes.lateMinutes, rule.startTime);
+            }
         }
         finalStatus = minutes.status;
     }
@@ -218,8 +233,12 @@ AttendanceRecord WorkRepository::clockIn(qint64 employeeId, const std::optional<
     const WorkRule rule = workRuleFor(employeeId);
     const auto [expectedIn, expectedOut] =
         WorkTime::halfRemaining(rule.endTime, half, rule.startTime);
+    // Nobody is late on a day off: the day is work beyond the schedule.
+    const DayOffWork::Kind kind = dayKind(employeeId, today);
     const PunchResult punch =
-        WorkTime::clockIn(time, static_cast<int>(rule.lateGraceMinutes), expectedIn);
+        kind == DayOffWork::Kind::scheduled
+            ? WorkTime::clockIn(time, static_cast<int>(rule.lateGraceMinutes), expectedIn)
+            : DayOffWork::clockIn(kind);
 
     if (existing) {
         db_.exec(QStringLiteral("UPDATE attendance_records SET clock_in = ?, late_minutes = ?, "
@@ -275,8 +294,12 @@ void WorkRepository::punchOut(const AttendanceRecord &record, const QString &now
     const int breakMinutes = half == HalfDay::full
                                  ? static_cast<int>(rule.breakMinutes)
                                  : static_cast<int>(std::lround(rule.breakMinutes / 2.0));
-    const PunchResult punch = WorkTime::clockOut(breakMinutes, *record.clockIn, now, expectedOut,
-                                                 static_cast<int>(record.lateMinutes), expectedIn);
+    const DayOffWork::Kind kind = dayKind(record.employeeId, record.workDate);
+    const PunchResult punch =
+        kind == DayOffWork::Kind::scheduled
+            ? WorkTime::clockOut(breakMinutes, *record.clockIn, now, expectedOut,
+                                 static_cast<int>(record.lateMinutes), expectedIn)
+            : DayOffWork::clockOut(kind, breakMinutes, *record.clockIn, now);
     db_.exec(QStringLiteral("UPDATE attendance_records SET clock_out = ?, work_minutes = ?, "
                             "overtime_minutes = ?, night_minutes = ?, status = ?, source = ? "
                             "WHERE id = ?"),
@@ -286,6 +309,16 @@ void WorkRepository::punchOut(const AttendanceRecord &record, const QString &now
 
 QSet<int> WorkRepository::workWeekdays(qint64 employeeId, const QString &date) const {
     return PayPeriodDays::weekdayCodes(WorkQueries::workWeekdays(db_, employeeId, date));
+}
+
+DayOffWork::Kind WorkRepository::dayKind(qint64 employeeId, const QString &date) const {
+    QDate day;
+    try {
+        day = PayPeriodDays::parseYmd(date);
+    } catch (const FormatError &) {
+        return DayOffWork::Kind::scheduled;  // the month guard has named the bad date already
+    }
+    return DayOffWork::of(day, workWeekdays(employeeId, date), holidayDates(date, date));
 }
 
 // ---- Work rules ---------------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include "db/personnel_doc_row_mapper.h"
 #include "db/row_list.h"
 #include "db/sqlite_connection.h"
+#include "utils/app_error.h"
 
 namespace {
 
@@ -28,7 +29,49 @@ std::optional<EmploymentContract> WorkRepository::contractById(qint64 id) const 
     return PersonnelDocRowMapper::contract(*row);
 }
 
-qint64 WorkRepository::saveContract(const EmploymentContract &c) {
+QString WorkRepository::nextContractNumber(int year) const {
+    // The highest serial of the year's "C-YYYY-NNNN" numbers, plus one; numbers of another shape
+    // are the operator's own and only count when they happen to take the candidate.
+    const QString prefix = QStringLiteral("C-%1-").arg(year, 4, 10, QLatin1Char('0'));
+    int highest = 0;
+    for (const SqlRow &row :
+         db_.query(QStringLiteral("SELECT contract_no FROM employment_contracts "
+                                  "WHERE substr(contract_no, 1, ?) = ?"),
+                   {prefix.size(), prefix})) {
+        bool ok = false;
+        const int serial = asString(row["contract_no"]).mid(prefix.size()).toInt(&ok);
+        if (ok && serial > highest) highest = serial;
+    }
+    for (int serial = highest + 1;; ++serial) {
+        const QString candidate =
+            prefix + QStringLiteral("%1").arg(serial, 4, 10, QLatin1Char('0'));
+        if (!db_.queryOne(
+                QStringLiteral("SELECT 1 FROM employment_contracts WHERE contract_no = ?"),
+                {candidate})) {
+            return candidate;
+        }
+    }
+}
+
+qint64 WorkRepository::saveContract(const EmploymentContract &contract) {
+    EmploymentContract c = contract;
+    c.contractNo = c.contractNo.trimmed();
+    // A contract stored before numbers were required keeps its empty one until it is given one.
+    const bool keptEmpty =
+        c.id != 0 &&
+        db_.queryOne(QStringLiteral("SELECT 1 FROM employment_contracts WHERE id = ? AND "
+                                    "trim(contract_no) = ''"),
+                     {c.id});
+    if (c.contractNo.isEmpty() && !keptEmpty)
+        throw StateError(QStringLiteral("계약번호를 넣으세요."));
+    // Named here: the database would only refuse it by its UNIQUE key.
+    if (db_.queryOne(QStringLiteral("SELECT 1 FROM employment_contracts "
+                                    "WHERE contract_no = ? AND id <> ?"),
+                     {c.contractNo, c.id})) {
+        throw StateError(QStringLiteral("계약번호 %1인 계약서가 이미 있습니다. 다른 번호를 "
+                                        "넣으세요.")
+                             .arg(c.contractNo));
+    }
     const QString now = nowIso();
     SqlParams params{c.employeeId,
                      c.contractNo,

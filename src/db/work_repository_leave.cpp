@@ -5,6 +5,7 @@
 #include "db/sqlite_connection.h"
 #include "db/work_queries.h"
 #include "db/work_row_mapper.h"
+#include "models/code_labels.h"
 #include "models/stored_codes.h"
 #include "services/payroll/pay_period_days.h"
 #include "services/payroll/work_time.h"
@@ -100,6 +101,18 @@ std::pair<QDate, QDate> checkedRange(const QString &startDate, const QString &en
     if (!start || !end) throw StateError(QStringLiteral("날짜는 YYYY-MM-DD 입니다."));
     if (*end < *start) throw StateError(QStringLiteral("종료일이 시작일보다 앞입니다."));
     return {*start, *end};
+}
+
+// A day count as people write it: 3, 2.5.
+QString dayCount(double days) { return QString::number(days, 'g', 15); }
+
+// "연차 2026-07-20 ~ 2026-07-22", or one day with its half: "연차 2026-07-20 오전반차".
+QString requestText(const QString &typeName, const QString &start, const QString &end,
+                    const QString &halfDay) {
+    QString text = typeName + QLatin1Char(' ') + start;
+    if (end != start) text += QStringLiteral(" ~ ") + end;
+    if (halfDay != QLatin1String(HalfDay::full)) text += QLatin1Char(' ') + halfDayLabel(halfDay);
+    return text;
 }
 
 }  // namespace
@@ -211,6 +224,23 @@ qint64 WorkRepository::insertLeaveRequest(qint64 employeeId, qint64 leaveTypeId,
     if (!std::isfinite(days) || days <= 0) {
         throw StateError(QStringLiteral("휴가 일수는 0보다 커야 합니다."));
     }
+    // More days than the dates hold working days would be deducted for days nobody works.
+    const double scheduled = scheduledLeaveDays(employeeId, startDate, endDate);
+    const QString range =
+        startDate == endDate ? startDate : startDate + QStringLiteral(" ~ ") + endDate;
+    if (scheduled < kDayTolerance) {
+        throw StateError(QStringLiteral("신청한 날(%1)에는 소정 근로일이 없습니다. 근무하는 날을 "
+                                        "고르세요.")
+                             .arg(range));
+    }
+    if (days - scheduled > kDayTolerance) {
+        throw StateError(QStringLiteral("신청한 날(%1)의 소정 근로일은 %2일인데 %3일을 "
+                                        "신청했습니다. 일수를 %2일 이하로 고치세요.")
+                             .arg(range, dayCount(scheduled), dayCount(days)));
+    }
+    refuseOverlap(employeeId, startDate, endDate, normalizedHalfDay(halfDay), std::nullopt,
+                  {QString::fromLatin1(LeaveRequestStatus::approved),
+                   QString::fromLatin1(LeaveRequestStatus::pending)});
     db_.exec(QStringLiteral("INSERT INTO leave_requests (employee_id, leave_type_id, start_date, "
                             "end_date, days, half_day, reason, status, requested_at) "
                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
@@ -230,6 +260,12 @@ void WorkRepository::reviewLeave(qint64 requestId, const QString &decision,
         const PendingReview request = readRequest(db_, requestId);
         if (request.status != QLatin1String(LeaveRequestStatus::pending)) {
             throw StateError(QStringLiteral("대기 중인 신청만 처리할 수 있습니다."));
+        }
+        // Two approved leaves on one day would deduct that day twice.
+        if (approve) {
+            refuseOverlap(request.employeeId, request.startDate, request.endDate,
+                          normalizedHalfDay(request.halfDay), requestId,
+                          {QString::fromLatin1(LeaveRequestStatus::approved)});
         }
         if (approve && request.counted) {
             const auto balance = db_.queryOne(
@@ -266,6 +302,42 @@ void WorkRepository::cancelLeave(qint64 requestId, std::optional<qint64> reviewe
         setReviewed(db_, requestId, QString::fromLatin1(LeaveRequestStatus::cancelled), reviewerId,
                     comment.value_or(QStringLiteral("취소")));
     });
+}
+
+void WorkRepository::refuseOverlap(qint64 employeeId, const QString &startDate,
+                                   const QString &endDate, const QString &halfDay,
+                                   std::optional<qint64> exceptId, const QStringList &statuses) {
+    QString sql = QStringLiteral(
+        "SELECT r.start_date, r.end_date, r.half_day, r.status, t.name AS leave_type_name "
+        "FROM leave_requests r JOIN leave_types t ON t.id = r.leave_type_id "
+        "WHERE r.employee_id = ? AND r.start_date <= ? AND r.end_date >= ? AND r.id <> ? "
+        "AND r.status IN (");
+    SqlParams params{employeeId, endDate, startDate, exceptId.value_or(0)};
+    for (qsizetype i = 0; i < statuses.size(); ++i) {
+        sql += i == 0 ? QStringLiteral("?") : QStringLiteral(", ?");
+        params.push_back(statuses.at(i));
+    }
+    sql += QStringLiteral(") ORDER BY r.start_date ASC, r.id ASC");
+    for (const SqlRow &row : db_.query(sql, params)) {
+        const QString otherHalf =
+            normalizedHalfDay(asString(row["half_day"], QString::fromLatin1(HalfDay::full)));
+        // The morning and the afternoon of one day are two halves, not one day twice.
+        if (halfDay != QLatin1String(HalfDay::full) && otherHalf != QLatin1String(HalfDay::full) &&
+            otherHalf != halfDay) {
+            continue;
+        }
+        const QString other =
+            requestText(asString(row["leave_type_name"]), asString(row["start_date"]),
+                        asString(row["end_date"]), otherHalf);
+        if (asString(row["status"]) == QLatin1String(LeaveRequestStatus::approved)) {
+            throw StateError(QStringLiteral("이 날짜에 이미 승인된 휴가가 있습니다: %1. 날짜를 "
+                                            "바꾸거나 그 휴가를 먼저 취소하세요.")
+                                 .arg(other));
+        }
+        throw StateError(QStringLiteral("이 날짜에 이미 대기 중인 휴가 신청이 있습니다: %1. "
+                                        "날짜를 바꾸거나 그 신청을 먼저 반려하세요.")
+                             .arg(other));
+    }
 }
 
 void WorkRepository::markLeaveDays(qint64 employeeId, const QString &startDate,

@@ -107,6 +107,10 @@ QString leaveRequestStatusLabel(const QString &code) {
         code);
 }
 
+QString halfDayLabel(const QString &code) {
+    return lookup({{"FULL", "종일"}, {"AM", "오전반차"}, {"PM", "오후반차"}}, code);
+}
+
 QString payrollStatusLabel(const QString &code) {
     return lookup({{"DRAFT", "계산완료"}, {"CONFIRMED", "확정"}, {"PAID", "지급"}}, code);
 }

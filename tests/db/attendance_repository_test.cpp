@@ -39,8 +39,8 @@ struct ManualCase {
 TEST_F(AttendanceRepositoryTest, ManualEntryComputesStatusAndMinutesFromTheRule) {
     // The built-in rule: 09:00-18:00, 60 break minutes, 5 grace minutes.
     const ManualCase cases[] = {
-        {"holiday keeps its times but no minutes", "HOLIDAY", QStringLiteral("10:00"),
-         QStringLiteral("15:00"), "HOLIDAY", 0, 0, 0},
+        {"holiday with both times is holiday work, all beyond the schedule", "HOLIDAY",
+         QStringLiteral("10:00"), QStringLiteral("15:00"), "HOLIDAY", 240, 240, 0},
         {"absent ignores clock times", "ABSENT", QStringLiteral("09:00"), QStringLiteral("18:00"),
          "ABSENT", 0, 0, 0},
         {"clock-in only is late, no work yet", "NORMAL", QStringLiteral("09:20"), std::nullopt,
@@ -50,6 +50,8 @@ TEST_F(AttendanceRepositoryTest, ManualEntryComputesStatusAndMinutesFromTheRule)
         {"overtime past the end", "NORMAL", QStringLiteral("09:00"), QStringLiteral("20:00"),
          "NORMAL", 600, 120, 0},
         {"empty clock texts count as not given", "NORMAL", QString(), QString(), "NORMAL", 0, 0, 0},
+        {"holiday with a clock-in only keeps no minutes", "HOLIDAY", QStringLiteral("10:00"),
+         std::nullopt, "HOLIDAY", 0, 0, 0},
     };
     int day = 3;
     for (const ManualCase &c : cases) {
@@ -175,6 +177,68 @@ TEST_F(AttendanceRepositoryTest, ClockInAndOutOfAWholeDay) {
     EXPECT_EQ(
         asString(conn->queryOne(QStringLiteral("SELECT source FROM attendance_records"))->at(0)),
         QStringLiteral("PUNCH"));
+}
+
+struct DayOffCase {
+    const char *label;
+    const char *date;
+    const char *status;  // after the clock-in and after the clock-out
+    qint64 lateAtClockIn;
+    qint64 work;
+    qint64 overtime;
+};
+
+TEST_F(AttendanceRepositoryTest, APunchOnADayOffIsWorkBeyondTheScheduleNeverLate) {
+    addHoliday(QStringLiteral("2025-03-19"), QStringLiteral("임시공휴일"));
+    // Clocked in 09:30 and out 15:30 under the built-in rule (60 break minutes).
+    const DayOffCase cases[] = {
+        {"a Saturday of the five-day week is overtime", "2025-03-15", "NORMAL", 0, 300, 300},
+        {"a Sunday is holiday work", "2025-03-16", "HOLIDAY", 0, 300, 300},
+        {"a public holiday on a weekday is holiday work", "2025-03-19", "HOLIDAY", 0, 300, 300},
+        {"a working Monday is late and short", "2025-03-17", "LATE", 25, 300, 0},
+    };
+    for (const DayOffCase &c : cases) {
+        SCOPED_TRACE(c.label);
+        const QString date = QString::fromLatin1(c.date);
+        const AttendanceRecord in = work->clockIn(emp, at(date, QStringLiteral("09:30")));
+        EXPECT_EQ(in.status, QString::fromLatin1(c.status));
+        EXPECT_EQ(in.lateMinutes, c.lateAtClockIn);
+        const AttendanceRecord out = work->clockOut(emp, at(date, QStringLiteral("15:30")));
+        EXPECT_EQ(out.status, QString::fromLatin1(c.status));
+        EXPECT_EQ(out.workMinutes, c.work);
+        EXPECT_EQ(out.overtimeMinutes, c.overtime);
+    }
+
+    // A contract that works Saturdays makes the Saturday an ordinary day again.
+    const qint64 sixDays = addEmployee(QStringLiteral("E002"));
+    addContract(sixDays, QStringLiteral("2025-01-01"), QStringLiteral("1,2,3,4,5,6"));
+    const AttendanceRecord saturday =
+        work->clockIn(sixDays, at(QStringLiteral("2025-03-15"), QStringLiteral("09:30")));
+    EXPECT_EQ(saturday.status, QStringLiteral("LATE"));
+    EXPECT_EQ(saturday.lateMinutes, 25);
+}
+
+TEST_F(AttendanceRepositoryTest, AHandEntryOnADayOffIsWorkBeyondTheScheduleAndSurvivesASecondSave) {
+    for (const char *date : {"2025-03-15", "2025-03-16"}) {
+        SCOPED_TRACE(date);
+        AttendanceEntry entry{.employeeId = emp,
+                              .workDate = QString::fromLatin1(date),
+                              .status = QStringLiteral("NORMAL"),
+                              .clockIn = QStringLiteral("10:00"),
+                              .clockOut = QStringLiteral("14:00")};
+        work->saveAttendance(entry);
+        const AttendanceRecord first = on(entry.workDate);
+        EXPECT_EQ(first.lateMinutes, 0);
+        EXPECT_EQ(first.workMinutes, 180);
+        EXPECT_EQ(first.overtimeMinutes, 180);
+        // Opened from the list and saved unchanged, as the attendance tab does.
+        entry.status = first.status;
+        work->saveAttendance(entry);
+        EXPECT_EQ(on(entry.workDate).status, first.status);
+        EXPECT_EQ(on(entry.workDate).workMinutes, 180);
+    }
+    EXPECT_EQ(on(QStringLiteral("2025-03-15")).status, QStringLiteral("NORMAL"));
+    EXPECT_EQ(on(QStringLiteral("2025-03-16")).status, QStringLiteral("HOLIDAY"));
 }
 
 TEST_F(AttendanceRepositoryTest, PunchesRefusedOutOfOrderOrTwice) {

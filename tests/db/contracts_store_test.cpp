@@ -135,9 +135,6 @@ TEST_F(ContractsStoreTest, DatabaseRefusalsReachTheCallerAndWriteNothing) {
     const qint64 id =
         work->saveContract(contractOf(emp, QStringLiteral("CT-1"), QStringLiteral("2026-01-01")));
 
-    EXPECT_THROW(
-        work->saveContract(contractOf(emp, QStringLiteral("CT-1"), QStringLiteral("2026-02-01"))),
-        SqliteError);
     EmploymentContract badType =
         contractOf(emp, QStringLiteral("CT-2"), QStringLiteral("2026-02-01"));
     badType.contractType = QStringLiteral("GIG");
@@ -151,6 +148,64 @@ TEST_F(ContractsStoreTest, DatabaseRefusalsReachTheCallerAndWriteNothing) {
 
     EXPECT_EQ(count(QStringLiteral("employment_contracts")), 1);
     EXPECT_EQ(work->contractById(id)->status, QStringLiteral("DRAFT"));
+}
+
+TEST_F(ContractsStoreTest, NumbersAreProposedPastTheYearsHighestAndNeverTwice) {
+    const qint64 emp = addPerson(QStringLiteral("E001"), QStringLiteral("가"));
+    EXPECT_EQ(work->nextContractNumber(2026), QStringLiteral("C-2026-0001"));
+    work->saveContract(
+        contractOf(emp, work->nextContractNumber(2026), QStringLiteral("2026-01-02")));
+    EXPECT_EQ(work->nextContractNumber(2026), QStringLiteral("C-2026-0002"));
+
+    // A gap is not filled; other years and other shapes do not count.
+    for (const char *number :
+         {"C-2026-0009", "C-2025-0040", "C-2026-00x", "HR-2026-0100", "C-2026-0011"}) {
+        work->saveContract(
+            contractOf(emp, QString::fromLatin1(number), QStringLiteral("2026-02-01")));
+    }
+    EXPECT_EQ(work->nextContractNumber(2026), QStringLiteral("C-2026-0012"));
+    EXPECT_EQ(work->nextContractNumber(2025), QStringLiteral("C-2025-0041"));
+    EXPECT_EQ(work->nextContractNumber(2027), QStringLiteral("C-2027-0001"));
+}
+
+TEST_F(ContractsStoreTest, AnEmptyOrTakenNumberIsRefusedWithASentence) {
+    const qint64 emp = addPerson(QStringLiteral("E001"), QStringLiteral("가"));
+    const qint64 id = work->saveContract(
+        contractOf(emp, QStringLiteral("C-2026-0001"), QStringLiteral("2026-01-02")));
+    const struct {
+        const char *number;
+        const char *refusal;
+    } cases[] = {
+        {"", "계약번호를 넣으세요."},
+        {"   ", "계약번호를 넣으세요."},
+        {"C-2026-0001", "계약번호 C-2026-0001인 계약서가 이미 있습니다. 다른 번호를 넣으세요."},
+        {" C-2026-0001 ", "계약번호 C-2026-0001인 계약서가 이미 있습니다. 다른 번호를 넣으세요."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.number);
+        EXPECT_EQ(testsupport::refusalOf(
+                      [&] {
+                          work->saveContract(contractOf(emp, QString::fromLatin1(c.number),
+                                                        QStringLiteral("2026-03-02")));
+                      },
+                      QString()),
+                  QString::fromUtf8(c.refusal));
+    }
+    EXPECT_EQ(count(QStringLiteral("employment_contracts")), 1);
+
+    // The contract itself keeps its number on a save; a number is stored trimmed.
+    EmploymentContract again = *work->contractById(id);
+    again.note = QStringLiteral("재저장");
+    EXPECT_EQ(work->saveContract(again), id);
+    const qint64 trimmed = work->saveContract(
+        contractOf(emp, QStringLiteral(" C-2026-0002 "), QStringLiteral("2026-03-02")));
+    EXPECT_EQ(work->contractById(trimmed)->contractNo, QStringLiteral("C-2026-0002"));
+
+    // One stored with an empty number before numbers were required can still be signed and saved.
+    conn->exec(QStringLiteral("UPDATE employment_contracts SET contract_no = '' WHERE id = ?"),
+               {id});
+    again = *work->contractById(id);
+    EXPECT_EQ(work->saveContract(again), id);
 }
 
 TEST(ContractRowReading, NullColumnsTakeTheTableDefaults) {

@@ -84,6 +84,126 @@ TEST_F(LeaveRepositoryTest, BadRequestsAreRefusedBeforeAnythingIsWritten) {
     EXPECT_TRUE(work->leaveRequests(QStringLiteral("APPROVED")).empty());
 }
 
+enum class Against { nothing, approved, pending };
+
+struct OverlapCase {
+    const char *label;
+    const char *start;
+    const char *end;
+    const char *halfDay;
+    Against refusedFor;
+};
+
+TEST_F(LeaveRepositoryTest, ARequestSharingADayWithAnApprovedOrPendingOneIsRefusedByName) {
+    addRequest(emp, QStringLiteral("ANNUAL"), QStringLiteral("2025-03-17"),
+               QStringLiteral("2025-03-19"), 3, QStringLiteral("APPROVED"));
+    addRequest(emp, QStringLiteral("SICK"), QStringLiteral("2025-03-24"),
+               QStringLiteral("2025-03-24"), 0.5, QStringLiteral("PENDING"), QStringLiteral("PM"));
+    addRequest(emp, QStringLiteral("ANNUAL"), QStringLiteral("2025-03-26"),
+               QStringLiteral("2025-03-26"), 1, QStringLiteral("REJECTED"));
+    addRequest(emp, QStringLiteral("ANNUAL"), QStringLiteral("2025-03-27"),
+               QStringLiteral("2025-03-27"), 1, QStringLiteral("CANCELLED"));
+    const QString approved =
+        QStringLiteral("이 날짜에 이미 승인된 휴가가 있습니다: 연차 2025-03-17 "
+                       "~ 2025-03-19. 날짜를 바꾸거나 그 휴가를 먼저 "
+                       "취소하세요.");
+    const QString pending = QStringLiteral("이 날짜에 이미 대기 중인 휴가 신청이 있습니다: 병가 "
+                                           "2025-03-24 오후반차. 날짜를 바꾸거나 그 신청을 먼저 "
+                                           "반려하세요.");
+    const OverlapCase cases[] = {
+        {"the last day of an approved leave", "2025-03-19", "2025-03-20", "FULL",
+         Against::approved},
+        {"a range around an approved leave", "2025-03-14", "2025-03-21", "FULL", Against::approved},
+        {"the afternoon already asked for", "2025-03-24", "2025-03-24", "PM", Against::pending},
+        {"the whole of a half-asked day", "2025-03-24", "2025-03-24", "FULL", Against::pending},
+        {"the other half of that day", "2025-03-24", "2025-03-24", "AM", Against::nothing},
+        {"a rejected day is free", "2025-03-26", "2025-03-26", "FULL", Against::nothing},
+        {"a cancelled day is free", "2025-03-27", "2025-03-27", "FULL", Against::nothing},
+        {"the day after the approved leave", "2025-03-20", "2025-03-20", "FULL", Against::nothing},
+    };
+    const qint64 annual = leaveTypeId(QStringLiteral("ANNUAL"));
+    for (const OverlapCase &c : cases) {
+        SCOPED_TRACE(c.label);
+        const QString start = QString::fromLatin1(c.start);
+        const QString end = QString::fromLatin1(c.end);
+        const QString half = QString::fromLatin1(c.halfDay);
+        const double days =
+            half == QLatin1String("FULL") ? work->scheduledLeaveDays(emp, start, end) : 0.5;
+        const QString refusal =
+            stateErrorOf([&] { work->insertLeaveRequest(emp, annual, start, end, days, half); });
+        EXPECT_EQ(refusal, c.refusedFor == Against::approved  ? approved
+                           : c.refusedFor == Against::pending ? pending
+                                                              : QString());
+        // A filed one is taken back, so that each case meets only the four stored requests.
+        conn->exec(QStringLiteral("DELETE FROM leave_requests WHERE id > 4"));
+    }
+    // Another employee's leave is no obstacle.
+    const qint64 other = addEmployee(QStringLiteral("E002"));
+    EXPECT_GT(work->insertLeaveRequest(other, annual, QStringLiteral("2025-03-17"),
+                                       QStringLiteral("2025-03-19"), 3, QStringLiteral("FULL")),
+              0);
+}
+
+TEST_F(LeaveRepositoryTest, TwoOverlappingWaitingRequestsAreNeverBothApproved) {
+    // Filed before overlaps were refused: three days and a half day inside them.
+    setBalance(emp, 2025, QStringLiteral("ANNUAL"), 15, 0);
+    const qint64 three = addRequest(emp, QStringLiteral("ANNUAL"), QStringLiteral("2025-03-17"),
+                                    QStringLiteral("2025-03-19"), 3);
+    const qint64 half = addRequest(emp, QStringLiteral("ANNUAL"), QStringLiteral("2025-03-18"),
+                                   QStringLiteral("2025-03-18"), 0.5, QStringLiteral("PENDING"),
+                                   QStringLiteral("AM"));
+    work->reviewLeave(three, QStringLiteral("APPROVED"));
+    const QString before = attendanceDump();
+    EXPECT_EQ(stateErrorOf([&] { work->reviewLeave(half, QStringLiteral("APPROVED")); }),
+              QStringLiteral("이 날짜에 이미 승인된 휴가가 있습니다: 연차 2025-03-17 ~ "
+                             "2025-03-19. 날짜를 바꾸거나 그 휴가를 먼저 취소하세요."));
+    EXPECT_EQ(requestStatus(half), QStringLiteral("PENDING"));
+    EXPECT_DOUBLE_EQ(balance(emp, 2025, QStringLiteral("ANNUAL"))[1], 3.0);
+    EXPECT_EQ(attendanceDump(), before);
+    // It can still be rejected.
+    work->reviewLeave(half, QStringLiteral("REJECTED"));
+    EXPECT_EQ(requestStatus(half), QStringLiteral("REJECTED"));
+}
+
+struct ScheduledCase {
+    const char *label;
+    const char *start;
+    const char *end;
+    double days;
+    const char *halfDay;
+    const char *refusal;  // empty when filed
+};
+
+TEST_F(LeaveRepositoryTest, TheDaysOfARequestAreCheckedAgainstItsScheduledDaysOnFiling) {
+    addHoliday(QStringLiteral("2025-03-19"));
+    const ScheduledCase cases[] = {
+        {"twenty days for one Saturday", "2025-03-15", "2025-03-15", 20, "FULL",
+         "신청한 날(2025-03-15)에는 소정 근로일이 없습니다. 근무하는 날을 고르세요."},
+        {"a half day on a Sunday", "2025-03-16", "2025-03-16", 0.5, "AM",
+         "신청한 날(2025-03-16)에는 소정 근로일이 없습니다. 근무하는 날을 고르세요."},
+        {"a day more than the week holds", "2025-03-24", "2025-03-28", 6, "FULL",
+         "신청한 날(2025-03-24 ~ 2025-03-28)의 소정 근로일은 5일인데 6일을 신청했습니다. 일수를 "
+         "5일 이하로 고치세요."},
+        {"a holiday inside the range", "2025-03-17", "2025-03-19", 3, "FULL",
+         "신청한 날(2025-03-17 ~ 2025-03-19)의 소정 근로일은 2일인데 3일을 신청했습니다. 일수를 "
+         "2일 이하로 고치세요."},
+        {"the scheduled days exactly", "2025-03-10", "2025-03-14", 5, "FULL", ""},
+        {"fewer days than scheduled", "2025-04-07", "2025-04-11", 4, "FULL", ""},
+        {"a half day on a working day", "2025-04-14", "2025-04-14", 0.5, "PM", ""},
+    };
+    const qint64 annual = leaveTypeId(QStringLiteral("ANNUAL"));
+    for (const ScheduledCase &c : cases) {
+        SCOPED_TRACE(c.label);
+        EXPECT_EQ(stateErrorOf([&] {
+                      work->insertLeaveRequest(emp, annual, QString::fromLatin1(c.start),
+                                               QString::fromLatin1(c.end), c.days,
+                                               QString::fromLatin1(c.halfDay));
+                  }),
+                  QString::fromUtf8(c.refusal));
+    }
+    EXPECT_EQ(count(QStringLiteral("leave_requests")), 3);
+}
+
 TEST_F(LeaveRepositoryTest, ApprovalIsBoundByTheRemainingDays) {
     struct Case {
         double used;
@@ -219,9 +339,13 @@ TEST_F(LeaveRepositoryTest, CancellationGivesDaysBackAndKeepsMarksStillCovered) 
     const qint64 annual = addRequest(emp, QStringLiteral("ANNUAL"), QStringLiteral("2025-03-17"),
                                      QStringLiteral("2025-03-19"), 3);
     work->reviewLeave(annual, QStringLiteral("APPROVED"));
+    // Approved before overlapping leaves were refused, with its own day marked.
     const qint64 sick = addRequest(emp, QStringLiteral("SICK"), QStringLiteral("2025-03-19"),
-                                   QStringLiteral("2025-03-20"), 2);
-    work->reviewLeave(sick, QStringLiteral("APPROVED"));
+                                   QStringLiteral("2025-03-20"), 2, QStringLiteral("APPROVED"));
+    work->saveAttendance({.employeeId = emp,
+                          .workDate = QStringLiteral("2025-03-20"),
+                          .status = QStringLiteral("LEAVE"),
+                          .note = QStringLiteral("휴가")});
     // The 18th was worked after all, entered by hand.
     work->saveAttendance({.employeeId = emp,
                           .workDate = QStringLiteral("2025-03-18"),

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -121,10 +122,21 @@ TEST_F(SignatureDialogTest, AClickLeavesADot) {
     EXPECT_LE(ink, 9);
 }
 
-TEST_F(SignatureDialogTest, AnEmptyPadSavesNothingAndTheDialogStaysOpen) {
+TEST_F(SignatureDialogTest, AnEmptyPadIsRefusedWithASentenceAndOneDrawingThenCloses) {
+    EXPECT_EQ(dialog->notice(), QString());
     QTest::mouseClick(dialog->saveButton(), Qt::LeftButton);
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_FALSE(dialog->signaturePng().has_value());
+    EXPECT_EQ(dialog->notice(),
+              "서명란이 비어 있습니다. 서명란에 서명을 그린 뒤 「서명 저장」을 누르세요.");
+    EXPECT_TRUE(dialog->findChild<QLabel *>(QStringLiteral("signatureNotice"))->isVisible());
+
+    // The first stroke answers the notice, and one press of "서명 저장" closes with it.
+    drag(dialog->pad(), {{40, 40}, {100, 100}});
+    EXPECT_EQ(dialog->notice(), QString());
+    QTest::mouseClick(dialog->saveButton(), Qt::LeftButton);
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_TRUE(dialog->signaturePng().has_value());
 }
 
 TEST_F(SignatureDialogTest, RedrawEmptiesThePadAndPutsAFreshOneInItsPlace) {
@@ -235,7 +247,8 @@ TEST(SignatureCaptureTest, PromptSavesTheDrawingForTheDocument) {
     EXPECT_EQ(saved.first().documentKey, QStringLiteral("CERT-20260305-001"));
     EXPECT_EQ(saved.first().documentType, QStringLiteral("CERTIFICATE"));
     EXPECT_EQ(saved.first().signerRole, QStringLiteral("ISSUER"));
-    EXPECT_EQ(saved.first().signerName, QStringLiteral("서명자"));
+    // No name given: the store names the real signer.
+    EXPECT_EQ(saved.first().signerName, QString());
     EXPECT_EQ(decode(saved.first().png).size(), QSize(520, 180));
 }
 

@@ -11,10 +11,14 @@ TimeField::TimeField(const QString &label, const QString &text, bool allowClear,
 
 void TimeField::pick(const QTime &time) { setText(format(time)); }
 
+void TimeField::setPickerStart(const QString &hm) {
+    if (const auto time = parse(hm)) pickerStart_ = *time;
+}
+
 void TimeField::openPicker() {
     auto *clock = new QTimeEdit;
     clock->setDisplayFormat(QStringLiteral("HH:mm"));
-    clock->setTime(initialPickerTime(text()));
+    clock->setTime(parse(text()).value_or(pickerStart_));
     runPicker(clock, [this, clock] { pick(clock->time()); });
 }
 

@@ -17,8 +17,14 @@ public:
 
     void openPicker() override;
     void pick(const QTime &time);
+    // Where the clock starts while the field is empty ("HH:mm"; 09:00 until set).
+    void setPickerStart(const QString &hm);
+    QTime pickerStart() const { return pickerStart_; }
 
     static std::optional<QTime> parse(const QString &text);
     static QTime initialPickerTime(const QString &text);
     static QString format(const QTime &time);
+
+private:
+    QTime pickerStart_{9, 0};
 };

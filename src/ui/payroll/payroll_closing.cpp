@@ -22,8 +22,9 @@ QStringList findingLines(const std::vector<PayrollReadinessIssue> &issues) {
 }
 
 SignatureSaveRequest periodSignature(qint64 periodId, const QByteArray &png, const char *role) {
-    return {periodId, QString(),          QString::fromLatin1(SignatureDocumentType::payrollPeriod),
-            png,      kDefaultSignerName, QString::fromLatin1(role)};
+    // No name: the store signs in the session actor's.
+    return {periodId, QString(), QString::fromLatin1(SignatureDocumentType::payrollPeriod),
+            png,      QString(), QString::fromLatin1(role)};
 }
 
 // The store's sentence on the bar, while the screen is there.

@@ -18,9 +18,9 @@ bool signAndConfirm(QWidget *screen, HrController &hr, qint64 documentId, const 
         const std::optional<QByteArray> png =
             ScreenPrompts::current().askSignature(screen, title, message, hr.savedSignaturePng());
         if (!png || !alive) return false;
+        // No name: the store signs in the session actor's.
         confirm(SignatureSaveRequest{documentId, QString(), QString::fromLatin1(documentType), *png,
-                                     kDefaultSignerName,
-                                     QString::fromLatin1(SignerRole::approver)});
+                                     QString(), QString::fromLatin1(SignerRole::approver)});
         return true;
     } catch (const std::exception &e) {
         if (alive) MessageBar::show(screen, errorText(e));

@@ -32,6 +32,6 @@ bool promptAndSaveSignature(QWidget *context, const SignatureSaver &save, qint64
         return false;
     }
     save(SignatureSaveRequest{documentId, options.documentKey, documentType, *png,
-                              options.signerName.value_or(kDefaultSignerName), signerRole});
+                              options.signerName.value_or(QString()), signerRole});
     return true;
 }

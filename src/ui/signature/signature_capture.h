@@ -20,9 +20,9 @@ captureElectronicSignature(QWidget *context, const QString &title,
                            const QString &message = kSignatureCaptureMessage,
                            const std::optional<QByteArray> &savedSignature = std::nullopt);
 
-// Captures a signature and hands it to `save` for the document, key and role (signer "서명자" when
-// no name is given). False when cancelled or when the calling screen went away meanwhile; a
-// failure of `save` passes to the caller.
+// Captures a signature and hands it to `save` for the document, key and role (an empty signer
+// name when none is given, which the store turns into the real signer's). False when cancelled or
+// when the calling screen went away meanwhile; a failure of `save` passes to the caller.
 bool promptAndSaveSignature(QWidget *context, const SignatureSaver &save, qint64 documentId,
                             const QString &documentType, const QString &signerRole,
                             const QString &title, const SignaturePromptOptions &options = {});

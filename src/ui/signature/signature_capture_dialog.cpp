@@ -3,6 +3,9 @@
 #include "ui/signature/signature_pad.h"
 #include "ui/signature/signature_pad_controller.h"
 #include "ui/signature/signature_png.h"
+#include "theme/app_colors.h"
+#include "ui/components/text_colour.h"
+#include "utils/app_error.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -31,6 +34,19 @@ SignatureCaptureDialog::SignatureCaptureDialog(const QString &title, const QStri
     pad_->setFixedWidth(kBodyWidth);
     padSlot_->addWidget(pad_);
     column->addLayout(padSlot_);
+
+    notice_ = new QLabel(this);
+    notice_->setObjectName(QStringLiteral("signatureNotice"));
+    notice_->setTextFormat(Qt::PlainText);
+    notice_->setWordWrap(true);
+    notice_->setFixedWidth(kBodyWidth);
+    setTextColour(notice_, AppColors::current().danger);
+    notice_->hide();
+    column->addWidget(notice_);
+    // Drawing answers the notice.
+    connect(controller_, &SignaturePadController::changed, this, [this] {
+        if (!controller_->isEmpty()) say(QString());
+    });
 
     auto *tools = new QHBoxLayout;
     redraw_ = new QPushButton(QStringLiteral("다시 쓰기"), this);
@@ -75,16 +91,26 @@ void SignatureCaptureDialog::redraw() {
 
 void SignatureCaptureDialog::saveDrawing() {
     if (controller_->isEmpty()) {
+        say(QStringLiteral("서명란이 비어 있습니다. 서명란에 서명을 그린 뒤 「서명 저장」을 "
+                           "누르세요."));
         return;
     }
     try {
         png_ = encodeSignaturePng(controller_->strokes());
-    } catch (const std::exception &) {
+    } catch (const std::exception &e) {
         // The drawing stays, and the operator may try again.
         png_.reset();
+        say(errorText(e));
         return;
     }
     accept();
+}
+
+QString SignatureCaptureDialog::notice() const { return notice_->text(); }
+
+void SignatureCaptureDialog::say(const QString &notice) {
+    notice_->setText(notice);
+    notice_->setVisible(!notice.isEmpty());
 }
 
 void SignatureCaptureDialog::useSaved() {

@@ -6,6 +6,7 @@
 
 #include <optional>
 
+class QLabel;
 class QPushButton;
 class QVBoxLayout;
 class SignaturePad;
@@ -31,17 +32,21 @@ public:
     QPushButton *useSavedButton() const { return useSaved_; }
     QPushButton *saveButton() const { return save_; }
     QPushButton *cancelButton() const { return cancel_; }
+    // Why "서명 저장" did not close the dialog; empty while there is nothing to say.
+    QString notice() const;
 
 private:
     void redraw();
     void saveDrawing();
     void useSaved();
+    void say(const QString &notice);
 
     std::optional<QByteArray> saved_;
     std::optional<QByteArray> png_;
     SignaturePadController *controller_;
     SignaturePad *pad_;
     QVBoxLayout *padSlot_;
+    QLabel *notice_;
     QPushButton *redraw_;
     QPushButton *useSaved_ = nullptr;
     QPushButton *save_;

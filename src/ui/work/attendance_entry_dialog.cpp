@@ -22,8 +22,8 @@ std::optional<QString> trimmedOrNone(const QString &text) {
 
 AttendanceEntryDialog::AttendanceEntryDialog(const std::vector<Employee> &employees,
                                              const std::optional<AttendanceRecord> &record,
-                                             const QString &today, QWidget *parent)
-    : QDialog(parent) {
+                                             const QString &day, RuleFor ruleFor, QWidget *parent)
+    : QDialog(parent), ruleFor_(std::move(ruleFor)) {
     setObjectName(QStringLiteral("attendanceEntryDialog"));
     QVBoxLayout *column = QuestionDialog::frame(this, QStringLiteral("근태 입력"), QString(), 420);
     employeeId_ = record ? record->employeeId : (employees.empty() ? 0 : employees.front().id);
@@ -32,9 +32,13 @@ AttendanceEntryDialog::AttendanceEntryDialog(const std::vector<Employee> &employ
     QList<DropdownItem<qint64>> people;
     for (const Employee &employee : employees) people.append({employee.id, employee.name});
     employee_ = new LabeledDropdown<qint64>(
-        QStringLiteral("사원"), employeeId_, people, [this](const qint64 &id) { employeeId_ = id; },
+        QStringLiteral("사원"), employeeId_, people,
+        [this](const qint64 &id) {
+            employeeId_ = id;
+            startClocksAtRule();
+        },
         this);
-    date_ = new DateField(QStringLiteral("근무일"), record ? record->workDate : today, {}, false,
+    date_ = new DateField(QStringLiteral("근무일"), record ? record->workDate : day, {}, false,
                           false, this);
     clockIn_ = new TimeField(QStringLiteral("출근"),
                              record ? record->clockIn.value_or(QString()) : QString(), true, this);
@@ -67,6 +71,18 @@ AttendanceEntryDialog::AttendanceEntryDialog(const std::vector<Employee> &employ
     column->addWidget(new QLabel(QStringLiteral("비고"), this));
     column->addWidget(note_);
     QuestionDialog::addButtons(this, column, QStringLiteral("취소"), QStringLiteral("저장"));
+    startClocksAtRule();
+}
+
+void AttendanceEntryDialog::startClocksAtRule() {
+    if (!ruleFor_ || employeeId_ == 0) return;
+    try {
+        const WorkRule rule = ruleFor_(employeeId_);
+        clockIn_->setPickerStart(rule.startTime);
+        clockOut_->setPickerStart(rule.endTime);
+    } catch (const std::exception &) {
+        // Unread, the clocks keep their last start; the entry itself does not depend on it.
+    }
 }
 
 QString AttendanceEntryDialog::workDate() const { return date_->text().trimmed(); }

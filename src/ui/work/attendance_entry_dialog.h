@@ -3,10 +3,12 @@
 #include "models/attendance_entry.h"
 #include "models/attendance_record.h"
 #include "models/employee.h"
+#include "models/work_rule.h"
 #include "ui/components/labeled_dropdown.h"
 
 #include <QDialog>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -21,11 +23,14 @@ class AttendanceEntryDialog : public QDialog {
     Q_OBJECT
 
 public:
+    // The working hours of an employee, where the clocks start while the times are empty.
+    using RuleFor = std::function<WorkRule(qint64 employeeId)>;
+
     // `employees` are those offered; a record of someone else keeps its employee until another is
-    // chosen.
+    // chosen. A new entry starts on `day` ("YYYY-MM-DD").
     AttendanceEntryDialog(const std::vector<Employee> &employees,
-                          const std::optional<AttendanceRecord> &record, const QString &today,
-                          QWidget *parent = nullptr);
+                          const std::optional<AttendanceRecord> &record, const QString &day,
+                          RuleFor ruleFor = {}, QWidget *parent = nullptr);
 
     qint64 employeeId() const { return employeeId_; }
     QString workDate() const;
@@ -46,6 +51,9 @@ public:
     QLineEdit *noteField() const { return note_; }
 
 private:
+    void startClocksAtRule();
+
+    RuleFor ruleFor_;
     qint64 employeeId_ = 0;
     QString status_;
     LabeledDropdown<qint64> *employee_;

@@ -18,6 +18,9 @@ public:
     // "근태 마감 점검": the counts, why it cannot close yet, the first gaps; with no open clock
     // its yes button fills the missing days as absent and closes.
     static QuestionRequest gapCheck(const AttendanceMonthGaps &gaps);
+    // What the filling does to pay: the total, then each employee with the days that would become
+    // absent, so a worked month is not turned absent unseen.
+    static QStringList absenceEffect(const QList<AttendanceGap> &missing);
     // The days from the day after `today` to the month's last day; none once the month is over.
     static QStringList daysAhead(int year, int month, const QDate &today);
     // Asked before a month is closed ahead of its last day.

@@ -205,7 +205,18 @@ void AttendanceTab::edit(std::optional<int> row) {
     if (kept.empty()) return;
     std::optional<AttendanceRecord> record;
     if (row && *row >= 0 && *row < model_->rowCount()) record = model_->record(*row);
-    AttendanceEntryDialog dialog(kept, record, PayPeriodDays::ymd(today_()), this);
+    // A new entry starts in the month on screen: today when it lies there, else its first
+    // weekday.
+    const QDate today = today_();
+    QDate day = today;
+    if (today.year() != year_ || today.month() != month_) {
+        day = QDate(year_, month_, 1);
+        while (day.dayOfWeek() > 5) day = day.addDays(1);
+    }
+    const WorkRepository &work = hr().store().work();
+    AttendanceEntryDialog dialog(
+        kept, record, PayPeriodDays::ymd(day),
+        [&work](qint64 employeeId) { return work.workRuleFor(employeeId); }, this);
     RetryingDialog::run(this, dialog, [this, &dialog] { hr().saveAttendance(dialog.entry()); });
 }
 

@@ -1,5 +1,6 @@
 #include "ui/work/leave_request_dialog.h"
 
+#include "models/code_labels.h"
 #include "models/stored_codes.h"
 #include "ui/components/date_field.h"
 #include "ui/components/question_dialog.h"
@@ -36,9 +37,9 @@ LeaveRequestDialog::LeaveRequestDialog(const std::vector<Employee> &employees,
         [this](const qint64 &id) { leaveTypeId_ = id; }, this);
     part_ = new LabeledDropdown<QString>(
         QStringLiteral("반차"), halfDay_,
-        {{QString::fromLatin1(HalfDay::full), QStringLiteral("종일")},
-         {QString::fromLatin1(HalfDay::am), QStringLiteral("오전반차")},
-         {QString::fromLatin1(HalfDay::pm), QStringLiteral("오후반차")}},
+        {{QString::fromLatin1(HalfDay::full), halfDayLabel(QString::fromLatin1(HalfDay::full))},
+         {QString::fromLatin1(HalfDay::am), halfDayLabel(QString::fromLatin1(HalfDay::am))},
+         {QString::fromLatin1(HalfDay::pm), halfDayLabel(QString::fromLatin1(HalfDay::pm))}},
         [this](const QString &part) {
             halfDay_ = part;
             syncDays();

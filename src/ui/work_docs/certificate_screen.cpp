@@ -174,7 +174,7 @@ void CertificateScreen::sign() {
     // One issuer signature per employee and kind; the rebuilt paper shows it.
     hr().saveElectronicSignature(
         employeeId_, kind_, QString::fromLatin1(SignatureDocumentType::certificate), *png,
-        options.signerName.value_or(kDefaultSignerName), QString::fromLatin1(SignerRole::issuer));
+        options.signerName.value_or(QString()), QString::fromLatin1(SignerRole::issuer));
 }
 
 void CertificateScreen::issue() {

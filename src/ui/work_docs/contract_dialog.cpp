@@ -3,6 +3,7 @@
 #include "db/hr_store.h"
 #include "models/contract_export_data.h"
 #include "db/ops_database.h"
+#include "db/work_repository.h"
 #include "models/code_labels.h"
 #include "models/stored_codes.h"
 #include "services/payroll/work_time.h"
@@ -55,8 +56,9 @@ EmploymentContract newContract(qint64 employeeId, const QString &today) {
 
 ContractDialog::ContractDialog(const std::vector<Employee> &employees,
                                const std::optional<EmploymentContract> &row, const QString &today,
-                               QWidget *parent)
-    : QDialog(parent), base_(row ? *row : newContract(employees.front().id, today)) {
+                               NumberFor numberFor, QWidget *parent)
+    : QDialog(parent), numberFor_(std::move(numberFor)),
+      base_(row ? *row : newContract(employees.front().id, today)) {
     setObjectName(QStringLiteral("contractDialog"));
     setWindowTitle(row ? QStringLiteral("근로계약서 수정") : QStringLiteral("근로계약서 등록"));
     if (row) {
@@ -76,7 +78,10 @@ ContractDialog::ContractDialog(const std::vector<Employee> &employees,
     if (type_->findData(base_.contractType) < 0)
         type_->addItem(base_.contractType, base_.contractType);
     type_->setCurrentIndex(type_->findData(base_.contractType));
-    start_ = new DateField(QStringLiteral("시작일"), base_.startDate, {}, false, false, this);
+    // Only a new contract follows its start date's year.
+    std::function<void(const QString &)> onStart;
+    if (!row) onStart = [this](const QString &date) { proposeNumber(date); };
+    start_ = new DateField(QStringLiteral("시작일"), base_.startDate, onStart, false, false, this);
     end_ = new DateField(QStringLiteral("종료일"), base_.endDate.value_or(QString()), {}, true,
                          false, this);
     startTime_ = new TimeField(QStringLiteral("소정 출근"), base_.workStartTime, false, this);
@@ -114,6 +119,25 @@ ContractDialog::ContractDialog(const std::vector<Employee> &employees,
     auto *holder = new QVBoxLayout;
     holder->addWidget(scroll);
     FormDialogButtons::finish(*this, holder, QStringLiteral("저장"), 460);
+    if (!row) {
+        proposed_ = base_.contractNo;
+        proposeNumber(base_.startDate);
+    }
+}
+
+void ContractDialog::proposeNumber(const QString &startDate) {
+    if (!numberFor_) return;
+    // A number the operator typed stays; only the proposal follows the year.
+    if (!number_->text().trimmed().isEmpty() && number_->text().trimmed() != proposed_) return;
+    bool ok = false;
+    const int year = startDate.left(4).toInt(&ok);
+    if (!ok) return;
+    try {
+        proposed_ = numberFor_(year);
+    } catch (const std::exception &) {
+        return;  // unread, the field stays as it is and the store still checks the number
+    }
+    number_->setText(proposed_);
 }
 
 EmploymentContract ContractDialog::contract() const {
@@ -139,12 +163,20 @@ void editEmploymentContract(QWidget *context, HrController &hr,
     const std::vector<Employee> employees = hr.store().ops().employees();
     if (employees.empty()) return;
     const QPointer<QWidget> alive(context);
-    ContractDialog dialog(employees, row, WorkTime::today(), context);
-    if (!ScreenPrompts::current().exec(dialog) || !alive) return;
-    try {
-        hr.saveContract(dialog.contract());
-    } catch (const std::exception &e) {
-        if (alive) {
+    const WorkRepository &work = hr.store().work();
+    ContractDialog dialog(
+        employees, row, WorkTime::today(),
+        [&work](int year) { return work.nextContractNumber(year); }, context);
+    // A refused save opens the dialog again with what was typed.
+    while (ScreenPrompts::current().exec(dialog) && alive) {
+        try {
+            hr.saveContract(dialog.contract());
+            return;
+        } catch (const StateError &e) {
+            if (!alive) return;
+            MessageBar::show(context, errorText(e), MessageBar::Tone::Danger);
+        } catch (const std::exception &e) {
+            if (!alive) return;
             MessageBar::show(context,
                              QStringLiteral("처리에 실패했습니다. (") + errorText(e) +
                                  QStringLiteral(")"),

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -16,15 +17,20 @@ class QPlainTextEdit;
 class TimeField;
 
 // "근로계약서 등록" for a new contract or "근로계약서 수정" for a stored one. It checks nothing:
-// the store refuses what cannot be kept (a contract number already in use).
+// the store refuses what cannot be kept (an empty number, one already in use).
 class ContractDialog : public QDialog {
     Q_OBJECT
 
 public:
-    // `employees` is not empty; `today` is "YYYY-MM-DD".
+    // The next free contract number of a year.
+    using NumberFor = std::function<QString(int year)>;
+
+    // `employees` is not empty; `today` is "YYYY-MM-DD". A new contract proposes the next free
+    // number of its start date's year, again when the start moves to another year while the
+    // number is still the proposed one.
     ContractDialog(const std::vector<Employee> &employees,
                    const std::optional<EmploymentContract> &row, const QString &today,
-                   QWidget *parent = nullptr);
+                   NumberFor numberFor = {}, QWidget *parent = nullptr);
 
     QComboBox *employeeField() const { return employee_; }
     QLineEdit *numberField() const { return number_; }
@@ -43,6 +49,10 @@ public:
     EmploymentContract contract() const;
 
 private:
+    void proposeNumber(const QString &startDate);
+
+    NumberFor numberFor_;
+    QString proposed_;
     EmploymentContract base_;
     QComboBox *employee_;
     QLineEdit *number_;
@@ -58,6 +68,7 @@ private:
 };
 
 // Opens the dialog over `context` (nothing when there is no employee) and, after "저장",
-// saves through the holder; a refused save is reported on the opening screen.
+// saves through the holder; a refused save is reported on the opening screen and the dialog
+// opens again with what was typed.
 void editEmploymentContract(QWidget *context, HrController &hr,
                             const std::optional<EmploymentContract> &row);

@@ -71,8 +71,9 @@ void ContractPreviewScreen::sign(const QString &signerRole, const QString &title
     const std::optional<QByteArray> png =
         ScreenPrompts::current().askSignature(this, title, options.message, options.savedSignature);
     if (!png || !alive) return;
-    // The holder reloads and the paper is drawn again with the signature on it.
+    // The holder reloads and the paper is drawn again with the signature on it; the store names
+    // the worker or the operator as the signer.
     hr().saveElectronicSignature(contractId_, options.documentKey,
                                  QString::fromLatin1(SignatureDocumentType::contract), *png,
-                                 options.signerName.value_or(kDefaultSignerName), signerRole);
+                                 options.signerName.value_or(QString()), signerRole);
 }

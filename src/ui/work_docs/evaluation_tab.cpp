@@ -214,9 +214,14 @@ void EvaluationTab::edit(int row) {
         const std::optional<QByteArray> png = ScreenPrompts::current().askSignature(
             this, QStringLiteral("평가 확정 전자서명"), options.message, std::nullopt);
         if (!png || !alive) return;
-        hr().saveElectronicSignature(
-            id, QString(), QString::fromLatin1(SignatureDocumentType::evaluation), *png,
-            kDefaultSignerName, QString::fromLatin1(SignerRole::evaluator));
+        // The evaluator signs; without one, the operator at work.
+        QString signer;
+        for (const Employee &person : active) {
+            if (dialog.evaluator() == person.id) signer = person.name;
+        }
+        hr().saveElectronicSignature(id, QString(),
+                                     QString::fromLatin1(SignatureDocumentType::evaluation), *png,
+                                     signer, QString::fromLatin1(SignerRole::evaluator));
     } catch (const std::exception &e) {
         if (alive) MessageBar::show(this, errorText(e));
     }

@@ -50,6 +50,48 @@ TEST_F(SignatureTest, StoresThePictureWithItsHashInTheActorsName) {
     EXPECT_EQ(asString((*audit)["detail"]), QStringLiteral("CONTRACT#7 EMPLOYEE 이근로"));
 }
 
+struct SignerCase {
+    const char *label;
+    const char *documentType;
+    const char *role;
+    const char *given;
+    const char *stored;
+};
+
+TEST_F(SignatureTest, ASignatureWithoutANameIsKeptUnderTheRealSigner) {
+    const qint64 employee = addEmployee(QStringLiteral("E001"), QStringLiteral("이근로"));
+    const qint64 contract =
+        addContract(employee, QStringLiteral("C-1"), QStringLiteral("2025-01-01"));
+    // Without anyone at work a nameless signature has no one to be kept under.
+    EXPECT_STATE_ERROR(store->saveElectronicSignature(contract, QString(),
+                                                      QStringLiteral("CONTRACT"), png(Qt::black),
+                                                      QString(), QStringLiteral("COMPANY")),
+                       "서명할 작업자가 정해지지 않았습니다. 설정에서 작업자를 먼저 고르세요.");
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM electronic_signatures")), 0);
+
+    actAs(QStringLiteral("박운영"));
+    const SignerCase cases[] = {
+        {"the company side of a contract: the operator", "CONTRACT", "COMPANY", "", "박운영"},
+        {"the worker side of a contract: its employee", "CONTRACT", "EMPLOYEE", "  ", "이근로"},
+        {"a certificate's issuer: the operator", "CERTIFICATE", "ISSUER", "", "박운영"},
+        {"a pay month's approver: the operator", "PAYROLL_PERIOD", "APPROVER", "", "박운영"},
+        {"a name given is kept, trimmed", "PAYSLIP", "EMPLOYEE", " 김수령 ", "김수령"},
+    };
+    for (const SignerCase &c : cases) {
+        SCOPED_TRACE(c.label);
+        const QString type = QString::fromLatin1(c.documentType);
+        const qint64 document = type == QLatin1String("CONTRACT") ? contract : employee;
+        store->saveElectronicSignature(document, QString(), type, png(Qt::black),
+                                       QString::fromUtf8(c.given), QString::fromLatin1(c.role));
+        const auto back = ops().signatureOf(type, document, QString::fromLatin1(c.role));
+        ASSERT_TRUE(back);
+        EXPECT_EQ(back->signerName, QString::fromUtf8(c.stored));
+    }
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM electronic_signatures WHERE "
+                                   "signer_name = '서명자'")),
+              0);
+}
+
 TEST_F(SignatureTest, ResavingTheSameSignerReplacesTheRowAndAnotherKeyAddsOne) {
     const qint64 first = store->saveElectronicSignature(
         3, QStringLiteral("CAREER"), QStringLiteral("CERTIFICATE"), png(Qt::black),

@@ -5,6 +5,7 @@
 #include "db/sample_seed.h"
 #include "db/sqlite_connection.h"
 #include "db/vault_database.h"
+#include "db/work_repository.h"
 #include "utils/app_error.h"
 
 #include <gtest/gtest.h>
@@ -44,6 +45,7 @@ TEST_F(SampleCompanyTest, InstallAddsTheWholeCompanyAndRemovalTakesItBack) {
     EXPECT_GT(opsChanges[QStringLiteral("payroll_items")], 6 * 3);
     opsChanges.erase(QStringLiteral("payroll_items"));
     const std::map<QString, qint64> expectedOps{
+        {QStringLiteral("attendance_month_locks"), 1},
         {QStringLiteral("attendance_records"), 8 + 3},
         {QStringLiteral("audit_logs"), 1},
         {QStringLiteral("career_history"), 7},
@@ -158,6 +160,29 @@ TEST_F(SampleCompanyTest, InstalledCompanyTellsItsStory) {
     EXPECT_EQ(vault().currentSalary(ids[5], QStringLiteral("2026-07-31"))->payCycle,
               QStringLiteral("HOURLY"));
     EXPECT_FALSE(vault().currentSalary(ids[6], QStringLiteral("2026-07-31")));
+}
+
+TEST_F(SampleCompanyTest, TheConfirmedSampleMonthCanBeReopenedAndCalculatedAgain) {
+    SampleSeed::install(ops(), vault(), kWednesday);
+    EXPECT_TRUE(store->work().isAttendanceMonthLocked(2026, 7));
+    EXPECT_FALSE(store->work().isAttendanceMonthLocked(2026, 8));
+
+    const qint64 july = ops().payrollPeriodByYearMonth(2026, 7)->id;
+    store->unconfirmPayroll(july, std::nullopt, QStringLiteral("샘플 다시 계산"));
+    EXPECT_EQ(store->generatePayroll(2026, 7).status, QStringLiteral("CALCULATED"));
+    EXPECT_EQ(ops().payrollsForPeriod(july).size(), 6u);
+
+    // A sample installed before its month was closed is closed at the next start.
+    opsDb().exec(QStringLiteral("DELETE FROM attendance_month_locks"));
+    opsDb().exec(QStringLiteral("UPDATE payroll_periods SET status = 'PAID' WHERE id = ?"), {july});
+    store->setSampleDataVisible(true);
+    EXPECT_TRUE(store->work().isAttendanceMonthLocked(2026, 7));
+
+    // The removal takes the closing with the month; one the operator made stays.
+    store->work().setAttendanceMonthLocked(2026, 9, true);
+    store->setSampleDataVisible(false);
+    EXPECT_FALSE(store->work().isAttendanceMonthLocked(2026, 7));
+    EXPECT_TRUE(store->work().isAttendanceMonthLocked(2026, 9));
 }
 
 struct ClockInCase {

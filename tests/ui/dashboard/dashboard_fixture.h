@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QDir>
 #include <QEvent>
 #include <QPointer>
@@ -59,6 +60,18 @@ protected:
     qint64 addEmployee(const QString &name, const QString &number,
                        const QString &status = QStringLiteral("ACTIVE")) {
         return insertEmployee(number, name, status);
+    }
+
+    // A waiting leave request on calendar days counted from today, stored as it is: the filing
+    // refuses days that are not working days, and today may be a weekend.
+    void addLeave(qint64 employeeId, qint64 leaveTypeId, const QDate &start, const QDate &end,
+                  double days) {
+        hr.store().ops().db().exec(
+            QStringLiteral("INSERT INTO leave_requests (employee_id, leave_type_id, start_date, "
+                           "end_date, days, half_day, status, requested_at) "
+                           "VALUES (?, ?, ?, ?, ?, 'FULL', 'PENDING', ?)"),
+            {employeeId, leaveTypeId, start.toString(QStringLiteral("yyyy-MM-dd")),
+             end.toString(QStringLiteral("yyyy-MM-dd")), days, nowIso()});
     }
 
     // The widget of this type under the dashboard that is still shown, or null.

@@ -251,8 +251,8 @@ TEST_F(DashboardTest, CardButtonsAndStepsNavigate) {
     const qint64 leaveType = ops().leaveTypes().front().id;
     const qint64 employee =
         addEmployee(QStringLiteral("김휴가"), QStringLiteral("E001"), QStringLiteral("LEAVE"));
-    const QString tomorrow = QDate::currentDate().addDays(1).toString(QStringLiteral("yyyy-MM-dd"));
-    work().insertLeaveRequest(employee, leaveType, tomorrow, tomorrow, 1, QStringLiteral("FULL"));
+    const QDate tomorrow = QDate::currentDate().addDays(1);
+    addLeave(employee, leaveType, tomorrow, tomorrow, 1);
     reload();
 
     struct Case {
@@ -383,9 +383,7 @@ TEST_F(DashboardTest, UpcomingListShowsEachPersonsLeaveOnce) {
     const qint64 leaveType = ops().leaveTypes().front().id;
     const qint64 employee = addEmployee(QStringLiteral("김휴가"), QStringLiteral("E001"));
     const QDate start = QDate::currentDate().addDays(3);
-    work().insertLeaveRequest(employee, leaveType, start.toString(QStringLiteral("yyyy-MM-dd")),
-                              start.addDays(9).toString(QStringLiteral("yyyy-MM-dd")), 10,
-                              QStringLiteral("FULL"));
+    addLeave(employee, leaveType, start, start.addDays(9), 10);
     reload();
 
     const auto *upcoming = shown<CalendarEventList>(QStringLiteral("upcomingEvents"));
@@ -438,8 +436,7 @@ TEST_F(DashboardTest, DataIsShownAsPlainText) {
     store.org().saveCompany(company);
     const qint64 leaveType = ops().leaveTypes().front().id;
     const qint64 employee = addEmployee(QStringLiteral("<i>기울임</i>"), QStringLiteral("E001"));
-    const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
-    work().insertLeaveRequest(employee, leaveType, today, today, 1, QStringLiteral("FULL"));
+    addLeave(employee, leaveType, QDate::currentDate(), QDate::currentDate(), 1);
     reload();
 
     bool nameShown = false;

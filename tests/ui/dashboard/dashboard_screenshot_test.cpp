@@ -27,12 +27,8 @@ protected:
         addPayMonth(p.year, p.month, QStringLiteral("CALCULATED"));
         const qint64 leaveType = ops().leaveTypes().front().id;
         const QDate today = QDate::currentDate();
-        work().insertLeaveRequest(
-            kim, leaveType, today.addDays(2).toString(QStringLiteral("yyyy-MM-dd")),
-            today.addDays(4).toString(QStringLiteral("yyyy-MM-dd")), 3, QStringLiteral("FULL"));
-        work().insertLeaveRequest(lee, leaveType, today.toString(QStringLiteral("yyyy-MM-dd")),
-                                  today.toString(QStringLiteral("yyyy-MM-dd")), 1,
-                                  QStringLiteral("FULL"));
+        addLeave(kim, leaveType, today.addDays(2), today.addDays(4), 3);
+        addLeave(lee, leaveType, today, today, 1);
         Holiday holiday;
         holiday.holidayDate = today.addDays(9).toString(QStringLiteral("yyyy-MM-dd"));
         holiday.name = QStringLiteral("창립기념일");

@@ -109,7 +109,7 @@ TEST_F(PayrollRoadTest, CalculateEditRecalculateConfirmAndPay) {
     EXPECT_EQ(message(), "급여월을 확정했습니다. 이제 읽기 전용입니다.");
     EXPECT_EQ(periodNow(periodId).status, "CONFIRMED");
     EXPECT_EQ(month->title(), "2025.03 급여대장 · 읽기 전용");
-    EXPECT_TRUE(month->readOnlyText().startsWith("확정된 급여월입니다. 서명자 전자서명 "));
+    EXPECT_TRUE(month->readOnlyText().startsWith("확정된 급여월입니다. 김담당 전자서명 "));
     EXPECT_EQ(month->actionLabels(),
               QStringList({"전월 대비", "명세서 PDF", "원천징수 PDF", "대장 엑셀", "이체 엑셀",
                            "확정 해제", "지급완료"}));
@@ -133,7 +133,7 @@ TEST_F(PayrollRoadTest, CalculateEditRecalculateConfirmAndPay) {
     EXPECT_EQ(month->title(), "2025.03 급여대장 · 지급완료");
     EXPECT_EQ(month->actionLabels(),
               QStringList({"전월 대비", "명세서 PDF", "원천징수 PDF", "대장 엑셀", "이체 엑셀"}));
-    EXPECT_TRUE(month->readOnlyText().startsWith("지급완료된 급여월입니다. 서명자 전자서명 "));
+    EXPECT_TRUE(month->readOnlyText().startsWith("지급완료된 급여월입니다. 김담당 전자서명 "));
     // The register follows.
     EXPECT_EQ(regist->model()->index(0, 0).data(PayrollMonthListModel::chipRole).toString(),
               "지급 · 읽기 전용");

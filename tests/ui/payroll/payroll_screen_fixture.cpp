@@ -13,7 +13,11 @@
 #include <QEvent>
 #include <QLabel>
 
-PayrollScreenTest::PayrollScreenTest() { open(); }
+PayrollScreenTest::PayrollScreenTest() {
+    open();
+    // Confirmations are signed in the name of the operator at work.
+    hr.setSessionActorName(QStringLiteral("김담당"));
+}
 
 void PayrollScreenTest::SetUp() {
     ASSERT_FALSE(hr.error().has_value()) << hr.error()->toStdString();

@@ -112,7 +112,7 @@ TEST_F(LeaveAllowanceScreensTest, ConfirmingBooksTheDaysOnceAndPostingNeedsAnUnl
     EXPECT_DOUBLE_EQ(ops().annualLeaveSnapshot(id, 2025).used, 15);
     EXPECT_EQ(detail->actionLabels(), QStringList{QStringLiteral("급여에 넣기")});
     EXPECT_TRUE(detail->readOnlyText().startsWith(
-        QStringLiteral("확정된 연차수당입니다. 서명자 전자서명 ")));
+        QStringLiteral("확정된 연차수당입니다. 김담당 전자서명 ")));
 
     // A second confirmation is refused and leaves no second signature, nor books the days again.
     prompts->signatures.push_back(ScriptedPrompts::drawnSignature());

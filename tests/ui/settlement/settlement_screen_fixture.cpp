@@ -11,7 +11,11 @@
 #include <QDir>
 #include <QEvent>
 
-SettlementScreenTest::SettlementScreenTest() { open(); }
+SettlementScreenTest::SettlementScreenTest() {
+    open();
+    // Confirmations are signed in the name of the operator at work.
+    hr.setSessionActorName(QStringLiteral("김담당"));
+}
 
 void SettlementScreenTest::SetUp() {
     ASSERT_FALSE(hr.error().has_value()) << hr.error()->toStdString();

@@ -171,7 +171,7 @@ TEST_F(SeveranceScreensTest, ConfirmingWithASignatureLeavesAReadOnlyCardWithoutA
     EXPECT_EQ(ops().severanceById(s.id)->status, QStringLiteral("CONFIRMED"));
     EXPECT_TRUE(detail->actionLabels().isEmpty());
     EXPECT_TRUE(
-        detail->readOnlyText().startsWith(QStringLiteral("확정된 퇴직금입니다. 서명자 전자서명 ")));
+        detail->readOnlyText().startsWith(QStringLiteral("확정된 퇴직금입니다. 김담당 전자서명 ")));
     EXPECT_TRUE(detail->wage3mField()->parentWidget()->parentWidget()->isHidden());
     EXPECT_FALSE(detail->monthLines().isEmpty());
     // The leave balance is still open: the way on to the allowance stays.

@@ -126,7 +126,7 @@ TEST_F(YearEndScreensTest, AConfirmedSettlementIsReadOnlyWithItsSignature) {
     EXPECT_EQ(ops().yearEndById(id)->status, QStringLiteral("CONFIRMED"));
     EXPECT_TRUE(detail->actionLabels().isEmpty());
     EXPECT_TRUE(detail->readOnlyText().startsWith(
-        QStringLiteral("확정된 연말정산입니다. 서명자 전자서명 ")));
+        QStringLiteral("확정된 연말정산입니다. 김담당 전자서명 ")));
     EXPECT_FALSE(detail->field(QStringLiteral("의료비"))->isEnabled());
     EXPECT_FALSE(detail->field(QStringLiteral("연금저축 납입액"))->isEnabled());
     screenshot(QStringLiteral("settlement-year-end-confirmed-1280x720.png"));

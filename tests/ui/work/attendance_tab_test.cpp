@@ -260,6 +260,77 @@ TEST_F(AttendanceTabTest, MissingDaysAreFilledAsAbsentAndTheMonthCloses) {
     EXPECT_EQ(tab->chips()[2]->label(), "결근 2건");
 }
 
+TEST_F(AttendanceTabTest, TheCheckSaysHowManyDaysOfWhosePayTheFillingWouldMakeAbsent) {
+    const qint64 kim = insertEmployee(QStringLiteral("E001"), QStringLiteral("김민준"));
+    insertEmployee(QStringLiteral("E002"), QStringLiteral("이서연"));
+    insertEmployee(QStringLiteral("E003"), QStringLiteral("박지호"));
+    AttendanceTab *tab = openMarch();
+
+    // Nothing entered for anyone: a worked month would become 21 absent days each.
+    prompts->answers.push_back(false);
+    tab->toggleLock();
+    ASSERT_EQ(prompts->questions.size(), 1);
+    QStringList lines = prompts->questions.back().lines;
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_EQ(lines.at(0), "빈 날을 결근으로 채운 뒤에만 마감할 수 있습니다.");
+    EXPECT_EQ(lines.at(1), "결근으로 채우면 3명의 급여에서 모두 63일이 결근으로 빠집니다.");
+    EXPECT_EQ(lines.at(2), "김민준 21일, 이서연 21일, 박지호 21일");
+    EXPECT_EQ(lines.at(3), "2025-03-03  김민준  미입력");
+
+    // Once two of them are entered, only the third is named.
+    fillMarch(kim, 31);
+    for (const Employee &e : hr.store().ops().employees()) {
+        if (e.employeeNo == QLatin1String("E002")) fillMarch(e.id, 27);
+    }
+    prompts->answers.push_back(false);
+    tab->toggleLock();
+    lines = prompts->questions.back().lines;
+    EXPECT_EQ(lines.at(1), "결근으로 채우면 2명의 급여에서 모두 23일이 결근으로 빠집니다.");
+    EXPECT_EQ(lines.at(2), "이서연 2일, 박지호 21일");
+    EXPECT_FALSE(tab->monthClosed());
+}
+
+TEST_F(AttendanceTabTest, ANewEntryStartsInTheShownMonthWithTheClocksAtTheWorkRule) {
+    const qint64 kim = insertEmployee(QStringLiteral("E001"), QStringLiteral("김민준"));
+    const qint64 lee = insertEmployee(QStringLiteral("E002"), QStringLiteral("이서연"));
+    WorkRule late = WorkRepository::builtInWorkRule();
+    late.employeeId = lee;
+    late.startTime = QStringLiteral("13:00");
+    late.endTime = QStringLiteral("22:00");
+    hr.saveWorkRule(late);
+    // March is shown from 10 April: the dialog opens on its first weekday, not on today.
+    AttendanceTab *tab = openMarch();
+    QString day;
+    QTime in;
+    QTime out;
+    QTime laterIn;
+    QTime laterOut;
+    answerDialog<AttendanceEntryDialog>([&](AttendanceEntryDialog &dialog) {
+        day = dialog.workDate();
+        in = dialog.clockInField()->pickerStart();
+        out = dialog.clockOutField()->pickerStart();
+        const int other = dialog.employeeBox()->comboBox()->findText(QStringLiteral("이서연"));
+        dialog.employeeBox()->comboBox()->setCurrentIndex(other);
+        Q_EMIT dialog.employeeBox()->comboBox()->activated(other);
+        laterIn = dialog.clockInField()->pickerStart();
+        laterOut = dialog.clockOutField()->pickerStart();
+    });
+    tab->edit();
+    EXPECT_EQ(day, "2025-03-03");
+    EXPECT_EQ(in, QTime(9, 0));
+    EXPECT_EQ(out, QTime(18, 0));
+    EXPECT_EQ(laterIn, QTime(13, 0));
+    EXPECT_EQ(laterOut, QTime(22, 0));
+    // The month of today starts on today.
+    AttendanceTab *april = show(new AttendanceTab(context()));
+    april->setToday([] { return QDate(2025, 4, 10); });
+    answerDialog<AttendanceEntryDialog>(
+        [&](AttendanceEntryDialog &dialog) { day = dialog.workDate(); });
+    april->edit();
+    EXPECT_EQ(day, "2025-04-10");
+    EXPECT_TRUE(hr.store().work().attendanceOn(kim, QStringLiteral("2025-04-10")));
+}
+
 TEST_F(AttendanceTabTest, TheCheckListsEightOfEachKindAndCountsTheRest) {
     AttendanceMonthGaps gaps;
     for (int i = 1; i <= 3; ++i)

@@ -1,6 +1,7 @@
 #include "work_screen_fixture.h"
 
 #include "db/hr_store.h"
+#include "db/ops_database.h"
 #include "db/org_repository.h"
 #include "services/payroll/work_time.h"
 #include "services/platform/platform_services.h"
@@ -140,6 +141,7 @@ TEST_F(CertificateIssueTabTest, PageFollowsItsInputsPrintsAndIssuesConsecutiveNu
 }
 
 TEST_F(CertificateIssueTabTest, PageSavesItsPdfAndWorkbookAndTakesTheIssuerSignature) {
+    hr.setSessionActorName(QStringLiteral("김담당"));
     auto *page = show(new CertificateScreen(hr, kim, QStringLiteral("CAREER"),
                                             QStringLiteral("은행 제출"), QString()));
     const QString pdf =
@@ -181,6 +183,13 @@ TEST_F(CertificateIssueTabTest, PageSavesItsPdfAndWorkbookAndTakesTheIssuerSigna
     settle();
     EXPECT_EQ(count(signatures, {kim}), 1);
     EXPECT_EQ(prompts->signatureTitles.back(), QStringLiteral("증명서 발급 전자서명"));
+    // Issued by the operator at work, by name.
+    EXPECT_EQ(hr.store()
+                  .ops()
+                  .signatureOf(QStringLiteral("CERTIFICATE"), kim, QStringLiteral("ISSUER"),
+                               QStringLiteral("CAREER"))
+                  ->signerName,
+              QStringLiteral("김담당"));
 }
 
 }  // namespace

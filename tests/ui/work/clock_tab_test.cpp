@@ -75,6 +75,28 @@ TEST_F(ClockTabTest, ClockingInAndOutFillsTheCardAndTodaysList) {
     EXPECT_EQ(message(), QString());
 }
 
+TEST_F(ClockTabTest, APunchOnASaturdayIsOvertimeWorkNeverLate) {
+    const qint64 kim = insertEmployee(QStringLiteral("E001"), QStringLiteral("김민준"));
+    hr.reload();
+    auto *tab = show(new ClockTab(hr));
+    const QDate saturday(2025, 3, 15);
+    tab->setNow([this, saturday] { return QDateTime(saturday, now); });
+    now = QTime(10, 40);
+    tab->clockIn();
+    EXPECT_EQ(tab->dayLine()->text(), "출근 10:40  /  퇴근 -  /  정상");
+    EXPECT_TRUE(tab->lateLine()->isHidden());
+    EXPECT_EQ(tab->todayModel()->card(0).chip, "정상");
+
+    now = QTime(15, 40);
+    clearMessage();
+    tab->clockOut();
+    const AttendanceRecord day = *hr.store().work().attendanceOn(kim, QStringLiteral("2025-03-15"));
+    EXPECT_EQ(day.lateMinutes, 0);
+    EXPECT_EQ(day.workMinutes, 240);
+    EXPECT_EQ(day.overtimeMinutes, 240);
+    EXPECT_EQ(message(), "오늘 연장 240분입니다. 주 12시간·주 52시간을 넘기지 않는지 확인하세요.");
+}
+
 TEST_F(ClockTabTest, ClockingOutWithoutAClockInIsRefused) {
     insertEmployee(QStringLiteral("E001"), QStringLiteral("김민준"));
     ClockTab *tab = openTab();

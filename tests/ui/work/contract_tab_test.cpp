@@ -20,6 +20,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 
 namespace {
@@ -35,7 +36,7 @@ protected:
     QString savePath(const QString &name) { return QDir(documents).filePath(name); }
 };
 
-TEST_F(ContractTabTest, ANewContractTakesTheDefaultsAndASecondWithTheSameNumberIsRefused) {
+TEST_F(ContractTabTest, ANewContractTakesTheDefaultsAndTheNextFreeNumberOfItsYear) {
     auto *tab = show(new ContractTab(context()));
     // No employee: nothing opens, the empty state stands under the note without the "전체" row.
     tab->addButton()->click();
@@ -48,11 +49,12 @@ TEST_F(ContractTabTest, ANewContractTakesTheDefaultsAndASecondWithTheSameNumberI
     hr.reload();
     settle();
     const QString today = WorkTime::today();
-    const QString number = QStringLiteral("C-%1-0001").arg(today.left(4));
-    for (int round = 0; round < 2; ++round) {
+    const QString year = today.left(4);
+    for (const char *serial : {"0001", "0002"}) {
         answerDialog<ContractDialog>([&](ContractDialog &dialog) {
             EXPECT_EQ(dialog.windowTitle(), "근로계약서 등록");
-            EXPECT_EQ(dialog.numberField()->text(), number);
+            EXPECT_EQ(dialog.numberField()->text(),
+                      QStringLiteral("C-%1-%2").arg(year, QString::fromLatin1(serial)));
             EXPECT_EQ(dialog.typeField()->currentText(), "정규");
             EXPECT_EQ(dialog.startField()->text(), today);
             EXPECT_EQ(dialog.endField()->text(), QString());
@@ -63,11 +65,10 @@ TEST_F(ContractTabTest, ANewContractTakesTheDefaultsAndASecondWithTheSameNumberI
         tab->addButton()->click();
         settle();
     }
-    EXPECT_TRUE(message().startsWith(QStringLiteral("처리에 실패했습니다. (")))
-        << message().toStdString();
-    EXPECT_EQ(messageTone(), MessageBar::Tone::Danger);
-    ASSERT_EQ(hr.store().work().contracts().size(), 1u);
-    const EmploymentContract saved = *stored(number);
+    EXPECT_EQ(message(), QString());
+    ASSERT_EQ(hr.store().work().contracts().size(), 2u);
+    const QString first = QStringLiteral("C-%1-0001").arg(year);
+    const EmploymentContract saved = *stored(first);
     EXPECT_EQ(saved.employeeId, kim);
     EXPECT_EQ(saved.title, "근로계약서");
     EXPECT_EQ(saved.workDays, "1,2,3,4,5");
@@ -75,11 +76,67 @@ TEST_F(ContractTabTest, ANewContractTakesTheDefaultsAndASecondWithTheSameNumberI
     EXPECT_EQ(saved.jobDescription, QStringLiteral("급여 관리"));
     EXPECT_EQ(saved.signedDate, today);
     EXPECT_FALSE(saved.endDate.has_value());
-    ASSERT_EQ(tab->cards()->rowCount(), 1);
-    EXPECT_EQ(tab->cards()->card(0).title, QStringLiteral("김민준  ·  ") + number);
+    ASSERT_EQ(tab->cards()->rowCount(), 2);
     EXPECT_TRUE(tab->cards()->card(0).subtitle.startsWith(QStringLiteral("정규  ") + today +
                                                           QStringLiteral(" ~ 무기\n")));
     EXPECT_FALSE(tab->allRow()->isHidden());
+
+    // A start in another year proposes that year's number; one typed by hand stays.
+    prompts->dialogs.push_back([](QDialog &dialog) {
+        auto &form = static_cast<ContractDialog &>(dialog);
+        form.startField()->pick(QDate(2025, 5, 1));
+        EXPECT_EQ(form.numberField()->text(), "C-2025-0001");
+        form.numberField()->setText(QStringLiteral("HR-7"));
+        form.startField()->pick(QDate(2024, 5, 1));
+        EXPECT_EQ(form.numberField()->text(), "HR-7");
+        return false;
+    });
+    tab->addButton()->click();
+    settle();
+    EXPECT_EQ(hr.store().work().contracts().size(), 2u);
+}
+
+TEST_F(ContractTabTest, ARefusedNumberIsNamedAndTheDialogComesBackAsTyped) {
+    insertEmployee(QStringLiteral("E001"), QStringLiteral("김민준"));
+    const qint64 lee = insertEmployee(QStringLiteral("E002"), QStringLiteral("이서연"));
+    hr.reload();
+    hr.saveContract(testsupport::weekdayContract(lee, QStringLiteral("C-2026-0001"),
+                                                 QStringLiteral("2026-01-02"),
+                                                 QStringLiteral("ACTIVE")));
+    auto *tab = show(new ContractTab(context()));
+    const auto typeNumber = [](const QString &number) {
+        return [number](QDialog &dialog) {
+            auto &form = static_cast<ContractDialog &>(dialog);
+            form.numberField()->setText(number);
+            form.dutiesField()->setPlainText(QStringLiteral("매장 관리"));
+            return true;
+        };
+    };
+    QStringList seen;
+    const auto look = [&seen](bool accept) {
+        return [&seen, accept](QDialog &dialog) {
+            auto &form = static_cast<ContractDialog &>(dialog);
+            seen << form.numberField()->text() + QLatin1Char('|') +
+                        form.dutiesField()->toPlainText();
+            return accept;
+        };
+    };
+    prompts->dialogs.push_back(typeNumber(QStringLiteral(" C-2026-0001 ")));
+    prompts->dialogs.push_back(look(false));
+    tab->addButton()->click();
+    settle();
+    EXPECT_EQ(message(), "계약번호 C-2026-0001인 계약서가 이미 있습니다. 다른 번호를 넣으세요.");
+    EXPECT_EQ(messageTone(), MessageBar::Tone::Danger);
+    EXPECT_FALSE(message().contains(QStringLiteral("UNIQUE")));
+
+    prompts->dialogs.push_back(typeNumber(QStringLiteral("   ")));
+    prompts->dialogs.push_back(look(true));
+    tab->addButton()->click();
+    settle();
+    EXPECT_EQ(message(), "계약번호를 넣으세요.");
+    EXPECT_EQ(seen, QStringList({" C-2026-0001 |매장 관리", "   |매장 관리"}));
+    // The second try was accepted unchanged, so it was refused again and nothing was added.
+    EXPECT_EQ(hr.store().work().contracts().size(), 1u);
 }
 
 TEST_F(ContractTabTest, EditingKeepsWhatTheFormDoesNotShow) {
@@ -117,6 +174,7 @@ TEST_F(ContractTabTest, EditingKeepsWhatTheFormDoesNotShow) {
 }
 
 TEST_F(ContractTabTest, ThePreviewIsSignedTwiceBeforeTheDateIsSetThenPrintedAndSaved) {
+    hr.setSessionActorName(QStringLiteral("박운영"));
     const qint64 park = insertEmployee(QStringLiteral("E003"), QStringLiteral("박지호"));
     hr.saveContract(testsupport::weekdayContract(park, QStringLiteral("C-2025-0011"),
                                                  QStringLiteral("2025-04-01"),
@@ -179,6 +237,48 @@ TEST_F(ContractTabTest, ThePreviewIsSignedTwiceBeforeTheDateIsSetThenPrintedAndS
     EXPECT_TRUE(QFile::exists(savePath(QStringLiteral("all.xlsx"))));
 }
 
+TEST_F(ContractTabTest, BothSidesAreSignedAndPrintedUnderTheirRealNames) {
+    hr.setSessionActorName(QStringLiteral("박운영"));
+    CompanyProfile company = hr.company();
+    company.name = QStringLiteral("펠모라상사");
+    company.representative.clear();  // the operator's name stands in on the paper
+    hr.saveCompany(company);
+    const qint64 park = insertEmployee(QStringLiteral("E003"), QStringLiteral("박지호"));
+    hr.saveContract(testsupport::weekdayContract(park, QStringLiteral("C-2025-0011"),
+                                                 QStringLiteral("2025-04-01"),
+                                                 QStringLiteral("ACTIVE")));
+    const qint64 id = stored(QStringLiteral("C-2025-0011"))->id;
+    auto *preview = show(new ContractPreviewScreen(context(), id));
+    for (const char *side : {"회사 서명", "근로자 서명"}) {
+        prompts->signatures.push_back(ScriptedPrompts::drawnSignature());
+        preview->action(QString::fromUtf8(side))->click();
+        settle();
+    }
+    EXPECT_EQ(message(), QString());
+    const auto signer = [this, id](const char *role) {
+        return hr.signatureOf(QStringLiteral("CONTRACT"), id, QString::fromLatin1(role))
+            .value_or(ElectronicSignature{})
+            .signerName;
+    };
+    EXPECT_EQ(signer("COMPANY"), "박운영");
+    EXPECT_EQ(signer("EMPLOYEE"), "박지호");
+
+    prompts->files.saveAnswers.push_back(savePath(QStringLiteral("signed.pdf")));
+    preview->action(QStringLiteral("PDF"))->click();
+    settle();
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"),
+                    {savePath(QStringLiteral("signed.pdf")), QStringLiteral("-")});
+    ASSERT_TRUE(pdftotext.waitForFinished(30000));
+    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput()).simplified();
+    const QString day = WorkTime::today();
+    EXPECT_TRUE(text.contains(QStringLiteral("대표자: 박운영 (전자서명 ") + day))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("성명: 박지호 · 박지호 (전자서명 ") + day))
+        << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("서명자"))) << text.toStdString();
+}
+
 TEST_F(ContractTabTest, ScreenshotOfAContractPreview) {
     const qint64 kim = insertEmployee(QStringLiteral("E001"), QStringLiteral("김민준"));
     EmploymentContract contract = testsupport::weekdayContract(
@@ -187,7 +287,7 @@ TEST_F(ContractTabTest, ScreenshotOfAContractPreview) {
     hr.saveContract(contract);
     hr.saveElectronicSignature(hr.store().work().contracts().front().id, QString(),
                                QStringLiteral("CONTRACT"), ScriptedPrompts::drawnSignature(),
-                               QStringLiteral("서명자"), QStringLiteral("COMPANY"));
+                               QStringLiteral("김대표"), QStringLiteral("COMPANY"));
     show(new ContractPreviewScreen(context(), hr.store().work().contracts().front().id));
     EXPECT_EQ(QImage(screenshot(QStringLiteral("work/contract-preview.png"))).size(),
               QSize(1280, 720));

@@ -130,6 +130,39 @@ TEST_F(LeaveTabTest, ARefusedRequestIsNamedAndTheDialogComesBackAsTyped) {
     EXPECT_EQ(hr.store().work().leaveRequests().front().days, 1.0);
 }
 
+TEST_F(LeaveTabTest, TwentyDaysForASaturdayAndAnOverlapAreRefusedOnFilingAsTyped) {
+    LeaveTab *tab = openTab();
+    // Opened on Saturday 8 March with twenty days typed over the counted 0.
+    answerDialog<LeaveRequestDialog>(
+        [](LeaveRequestDialog &dialog) { dialog.daysField()->setText(QStringLiteral("20")); });
+    QString typed;
+    prompts->dialogs.push_back([&](QDialog &dialog) {
+        auto &request = static_cast<LeaveRequestDialog &>(dialog);
+        typed = request.startDate() + QLatin1Char('|') + request.daysField()->text();
+        // Moved to the working week and counted again.
+        request.startField()->pick(QDate(2025, 3, 10));
+        request.endField()->pick(QDate(2025, 3, 12));
+        return true;
+    });
+    tab->requestLeave();
+    EXPECT_EQ(message(),
+              "신청한 날(2025-03-08)에는 소정 근로일이 없습니다. 근무하는 날을 고르세요.");
+    EXPECT_EQ(typed, "2025-03-08|20");
+    ASSERT_EQ(hr.store().work().leaveRequests().size(), 1u);
+    EXPECT_EQ(hr.store().work().leaveRequests().front().days, 3.0);
+
+    // A second request over the waiting one is refused and names it.
+    clearMessage();
+    answerDialog<LeaveRequestDialog>([](LeaveRequestDialog &dialog) {
+        dialog.startField()->pick(QDate(2025, 3, 12));
+        dialog.endField()->pick(QDate(2025, 3, 13));
+    });
+    tab->requestLeave();
+    EXPECT_EQ(message(), "이 날짜에 이미 대기 중인 휴가 신청이 있습니다: 연차 2025-03-10 ~ "
+                         "2025-03-12. 날짜를 바꾸거나 그 신청을 먼저 반려하세요.");
+    EXPECT_EQ(hr.store().work().leaveRequests().size(), 1u);
+}
+
 TEST_F(LeaveTabTest, WithoutAnActiveLeaveTypeNoDialogOpens) {
     ops().db().exec(QStringLiteral("UPDATE leave_types SET is_active = 0"));
     LeaveTab *tab = openTab();
