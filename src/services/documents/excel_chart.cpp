@@ -73,11 +73,14 @@ Plot drawFrame(QPainter &painter, const ExcelChartColours &colours, const ExcelC
         x += kLegendStep;
     }
 
-    Plot plot{kLeft, kTop, w - 28, h - 52, ExcelChart::niceMaximum(largestValue(plan))};
+    const double largest = largestValue(plan);
+    Plot plot{kLeft, kTop, w - 28, h - 52, ExcelChart::niceMaximum(largest)};
     for (int i = 0; i <= 4; ++i) {
         const double y = plot.bottom - (plot.bottom - plot.top) * i / 4;
         painter.setPen(QPen(colours.grid, 1));
         painter.drawLine(QPointF(plot.left, y), QPointF(plot.right, y));
+        // Nothing above zero has no scale to name: only the base line is labelled.
+        if (largest <= 0 && i > 0) continue;
         text(painter, plot.left - 102, y - 8, 92, ExcelChart::compactLabel(plot.axisMax * i / 4),
              12, false, colours.label, Qt::AlignRight);
     }

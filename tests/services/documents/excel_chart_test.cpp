@@ -62,6 +62,26 @@ TEST(ExcelChart, PicturesAre960By420At96DpiWithTransparentCorners) {
     }
 }
 
+TEST(ExcelChart, AChartOfNothingNamesOnlyItsBaseLine) {
+    // The label box of the top grid line (y 86) and of the base line (y 368), left of the plot.
+    const auto inked = [](const QImage &image, int y) {
+        for (int x = 6; x < 98; ++x) {
+            for (int dy = -8; dy < 8; ++dy) {
+                if (image.pixelColor(x, y + dy) != kColours.background) return true;
+            }
+        }
+        return false;
+    };
+    const QStringList months{QStringLiteral("1월"), QStringLiteral("2월")};
+    const QImage zero = imageOf(
+        ExcelChart::renderLine(kColours, plan(months, {{QStringLiteral("a"), {0, 0}, kRed}})));
+    EXPECT_FALSE(inked(zero, 86));
+    EXPECT_TRUE(inked(zero, 368));
+    const QImage some = imageOf(
+        ExcelChart::renderLine(kColours, plan(months, {{QStringLiteral("a"), {0, 3}, kRed}})));
+    EXPECT_TRUE(inked(some, 86));
+}
+
 TEST(ExcelChart, LineWithOneCategoryMarksTheMiddleAndBarsFollowTheirValues) {
     // One category: the single point lies in the middle of the plot (x 108 + 824 / 2 = 520).
     const QImage line = imageOf(ExcelChart::renderLine(
