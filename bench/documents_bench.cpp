@@ -128,8 +128,7 @@ void BM_MonthPdfOfAThousandPages(benchmark::State &state) {
 BENCHMARK(BM_MonthPdfOfAThousandPages)->Unit(benchmark::kSecond)->Iterations(3);
 
 void BM_LedgerOfAThousandRows(benchmark::State &state) {
-    ExcelPaint::bind(AppTheme::presetById(QStringLiteral("velmit")),
-                     QStringLiteral("Malgun Gothic"));
+    ExcelPaint::bind(AppTheme::presetById(QStringLiteral("velmit")));
     QList<LaborCostEmployeeRow> rows;
     for (int n = 0; n < kEmployees; ++n) {
         LaborCostEmployeeRow r;

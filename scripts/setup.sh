@@ -11,7 +11,7 @@ packages=(
   libxlsxwriter-dev libzip-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libsecret-1-dev gnome-keyring dbus dbus-x11 libsecret-tools
-  fonts-nanum fonts-noto-cjk
+  fonts-nanum fonts-noto-cjk fonts-crosextra-carlito
   xvfb xauth python3-openpyxl poppler-utils valgrind
   cups printer-driver-cups-pdf
   python3-pil chromium libreoffice-calc-nogui

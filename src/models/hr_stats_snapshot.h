@@ -46,7 +46,9 @@ struct HrStatsSnapshot {
     QList<HrNamedValue> departments;
     QList<HrNamedValue> types;
     QList<HrNamedValue> attendance;
-    QList<HrNamedValue> departmentPay;  // gross pay of the latest pay month, largest first
+    // Gross pay (amount) and payrolls (count) of the latest pay month by department, largest
+    // pay first.
+    QList<HrNamedValue> departmentPay;
 
     bool operator==(const HrStatsSnapshot &) const = default;
 };

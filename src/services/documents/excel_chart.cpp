@@ -73,11 +73,14 @@ Plot drawFrame(QPainter &painter, const ExcelChartColours &colours, const ExcelC
         x += kLegendStep;
     }
 
-    Plot plot{kLeft, kTop, w - 28, h - 52, ExcelChart::niceMaximum(largestValue(plan))};
+    const double largest = largestValue(plan);
+    Plot plot{kLeft, kTop, w - 28, h - 52, ExcelChart::niceMaximum(largest)};
     for (int i = 0; i <= 4; ++i) {
         const double y = plot.bottom - (plot.bottom - plot.top) * i / 4;
         painter.setPen(QPen(colours.grid, 1));
         painter.drawLine(QPointF(plot.left, y), QPointF(plot.right, y));
+        // Nothing above zero has no scale to name: only the base line is labelled.
+        if (largest <= 0 && i > 0) continue;
         text(painter, plot.left - 102, y - 8, 92, ExcelChart::compactLabel(plot.axisMax * i / 4),
              12, false, colours.label, Qt::AlignRight);
     }
@@ -103,25 +106,8 @@ QByteArray render(const ExcelChartColours &colours, const ExcelChartPlan &plan, 
     return png;
 }
 
-// The spreadsheet's pixel sizes of a column width in characters and a row height in points, as
-// the writer converts them; columns and rows without a size have the sheet's defaults.
-double columnPixels(const ExcelSheet &sheet, int column) {
-    const auto found = sheet.columnWidths().find(column);
-    const double width = found == sheet.columnWidths().end() ? 8.43 : found->second;
-    if (width <= 0) return 0;
-    if (width < 1) return std::floor(width * 12 + 0.5);
-    return std::floor(width * 7 + 0.5) + 5;
-}
-
-double rowPixels(const ExcelSheet &sheet, int row) {
-    const auto found = sheet.rowHeights().find(row);
-    return std::floor(4.0 / 3.0 * (found == sheet.rowHeights().end() ? 15.0 : found->second));
-}
-
 // The PNG's density as the writer reads it (its pixels per metre), 96 when it has none.
-double dpiOf(const QImage &image) {
-    return image.dotsPerMeterX() > 0 ? image.dotsPerMeterX() * 0.0254 : 96.0;
-}
+double dpiOf(int dotsPerMeter) { return dotsPerMeter > 0 ? dotsPerMeter * 0.0254 : 96.0; }
 
 }  // namespace
 
@@ -220,20 +206,18 @@ QByteArray ExcelChart::bytesWithCharts(ExcelWorkbook &workbook,
         if (image.isNull()) throw StateError(QStringLiteral("그래프 PNG를 만들지 못했습니다."));
         double width = 0;
         for (int column = chart.fromColumn; column < chart.toColumn; ++column)
-            width += columnPixels(*sheet, column);
+            width += sheet->columnPixels(column);
         double height = 0;
-        for (int row = chart.fromRow; row < chart.toRow; ++row) height += rowPixels(*sheet, row);
-        // The writer shows the picture at pixels x scale x 96 / dpi and ends it in the cell where
-        // that size runs out; a hair over the anchor's size puts the end on the corner of the
-        // `to` cell rather than just short of it.
-        constexpr double kHair = 0.00001;
+        for (int row = chart.fromRow; row < chart.toRow; ++row) height += sheet->rowPixels(row);
+        // The picture keeps its proportions: as large as fits inside the anchor cells, from their
+        // top-left corner. The writer shows it at pixels x scale x 96 / dpi.
+        const double shown = std::min(width / image.width(), height / image.height());
         ExcelPicture picture;
         picture.column = chart.fromColumn;
         picture.row = chart.fromRow;
         picture.png = chart.png;
-        picture.xScale = (width + kHair) / image.width() * dpiOf(image) / 96.0;
-        picture.yScale = (height + kHair) / image.height() * image.dotsPerMeterY() * 0.0254 / 96.0;
-        if (image.dotsPerMeterY() <= 0) picture.yScale = (height + kHair) / image.height();
+        picture.xScale = shown * dpiOf(image.dotsPerMeterX()) / 96.0;
+        picture.yScale = shown * dpiOf(image.dotsPerMeterY()) / 96.0;
         sheet->addPicture(picture);
     }
     return ExcelPaint::bytes(workbook);

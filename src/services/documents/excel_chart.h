@@ -7,7 +7,8 @@
 #include <QList>
 
 // Chart pictures drawn with QPainter as PNGs, and their placing on the sheets of a workbook
-// through the XLSX writer's own image insertion, scaled to cover their anchor cells exactly.
+// through the XLSX writer's own image insertion, as large as fits inside their anchor cells with
+// their proportions kept.
 class ExcelChart {
 public:
     ExcelChart() = delete;

@@ -1,22 +1,20 @@
 #include "services/documents/excel_paint.h"
 
+#include "services/documents/document_colours.h"
+#include "services/documents/excel_print_layout.h"
 #include "services/documents/xlsx_writer.h"
 #include "theme/app_theme.h"
 #include "utils/app_error.h"
 
 #include <cmath>
 #include <exception>
+#include <optional>
 
 namespace {
 
-struct Binding {
-    std::optional<AppColors> colours;
-    QString fontFamily = QStringLiteral("Malgun Gothic");
-};
-
-Binding &binding() {
-    static Binding state;
-    return state;
+std::optional<AppColors> &boundColours() {
+    static std::optional<AppColors> colours;
+    return colours;
 }
 
 QColor mix(const QColor &a, const QColor &b, double t) {
@@ -34,28 +32,16 @@ ExcelBorder thin(const AppColors &c) { return {ExcelBorder::Line::thin, c.border
 
 }  // namespace
 
-void ExcelPaint::bind(const AppColors &colours, const QString &fontFamily) {
-    binding().colours = colours;
-    const QString family = fontFamily.trimmed();
-    if (!family.isEmpty()) binding().fontFamily = family;
-}
-
-void ExcelPaint::bindScreen(const AppColors &colours, const std::optional<QString> &screenFontId) {
-    QString family;
-    try {
-        family = AppTheme::resolveFontFamily(AppTheme::normalizeScreenFontId(screenFontId));
-    } catch (const std::exception &) {
-        family.clear();
-    }
-    bind(colours, family.trimmed().isEmpty() ? QStringLiteral("Malgun Gothic") : family);
+void ExcelPaint::bind(const AppColors &screenColours) {
+    boundColours() = DocumentColours::of(screenColours);
 }
 
 const AppColors &ExcelPaint::theme() {
-    if (!binding().colours) binding().colours = AppTheme::presetById(QStringLiteral("velmit"));
-    return *binding().colours;
+    if (!boundColours()) boundColours() = AppTheme::presetById(QStringLiteral("velmit"));
+    return *boundColours();
 }
 
-QString ExcelPaint::fontFamily() { return binding().fontFamily; }
+QString ExcelPaint::fontFamily() { return QStringLiteral("맑은 고딕"); }
 
 ExcelWorkbook ExcelPaint::sheetNamed(const QString &name) {
     ExcelWorkbook workbook;
@@ -65,7 +51,6 @@ ExcelWorkbook ExcelPaint::sheetNamed(const QString &name) {
 
 ExcelCellStyle ExcelPaint::style(ExcelRole role, bool striped) {
     const AppColors &c = theme();
-    const bool light = !c.isDark();
     ExcelCellStyle s;
     s.fontFamily = fontFamily();
     s.fontColor = c.text;
@@ -94,7 +79,7 @@ ExcelCellStyle ExcelPaint::style(ExcelRole role, bool striped) {
         s.horizontal = Qt::AlignHCenter;
         break;
     case ExcelRole::total:
-        s.fill = light ? mix(c.accentSoft, c.accent, 0.12) : mix(c.surfaceMuted, c.accent, 0.28);
+        s.fill = mix(c.accentSoft, c.accent, 0.12);
         s.fontColor = c.accent;
         s.bold = true;
         s.horizontal = Qt::AlignRight;
@@ -106,7 +91,7 @@ ExcelCellStyle ExcelPaint::style(ExcelRole role, bool striped) {
         s.wrap = true;
         break;
     case ExcelRole::kpi:
-        s.fill = light ? mix(c.accentSoft, c.surface, 0.35) : mix(c.surfaceMuted, c.accent, 0.2);
+        s.fill = mix(c.accentSoft, c.surface, 0.35);
         s.fontColor = c.accent;
         s.bold = true;
         s.fontSize = 12;
@@ -149,6 +134,7 @@ void ExcelPaint::put(ExcelSheet &sheet, int column, int row, const ExcelValue &v
         effective = ExcelRole::days;
     ExcelCellStyle s = style(effective, striped);
     const bool text = std::holds_alternative<QString>(value);
+    if (role == ExcelRole::total) sheet.markTotalRow(row);
     if (role == ExcelRole::total && text) {
         s.horizontal = Qt::AlignLeft;
         s.numberFormat = 0;
@@ -171,6 +157,7 @@ void banner(ExcelSheet &sheet, int row, const QString &text, int span, ExcelRole
 
 void ExcelPaint::title(ExcelSheet &sheet, const QString &text, int span) {
     banner(sheet, 0, text, span, ExcelRole::title);
+    sheet.markTitle(text);
 }
 
 void ExcelPaint::note(ExcelSheet &sheet, int row, const QString &text, int span) {
@@ -184,14 +171,30 @@ void ExcelPaint::section(ExcelSheet &sheet, int row, const QString &text, int sp
 void ExcelPaint::headers(ExcelSheet &sheet, int row, const QStringList &labels) {
     for (int column = 0; column < labels.size(); ++column)
         put(sheet, column, row, labels[column], ExcelRole::header);
+    sheet.markHeaderRow(row, static_cast<int>(labels.size()));
 }
 
 void ExcelPaint::kpi(ExcelSheet &sheet, int column, const QString &label, const QString &value) {
     put(sheet, column, 4, label + QLatin1Char('\n') + value, ExcelRole::kpi);
 }
 
+void ExcelPaint::completeTotalRows(ExcelSheet &sheet) {
+    const ExcelCellStyle band = style(ExcelRole::total);
+    for (const int row : sheet.totalRows()) {
+        const auto above = sheet.headerRows().lower_bound(row);
+        const int columns = above == sheet.headerRows().begin() ? sheet.lastUsedColumn() + 1
+                                                                : std::prev(above)->second;
+        for (int column = 0; column < columns; ++column) {
+            if (!sheet.cell(column, row) && !sheet.insideMerge(column, row))
+                sheet.setCell(column, row, ExcelValue{}, band);
+        }
+    }
+}
+
 QByteArray ExcelPaint::bytes(ExcelWorkbook &workbook) {
+    for (ExcelSheet &sheet : workbook.sheets) completeTotalRows(sheet);
     autofitAll(workbook);
+    for (ExcelSheet &sheet : workbook.sheets) ExcelPrintLayout::apply(sheet);
     QByteArray encoded;
     try {
         encoded = XlsxWriter::encode(workbook);

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -62,8 +63,22 @@ struct ExcelPicture {
     double yScale = 1;
 };
 
-// One worksheet of our own: cells by row and column (both from 0), merges, pictures, and the
-// column widths and row heights that the sizing pass sets when the workbook is encoded.
+// How a sheet prints on A4, always one page wide. The print pass sets it from the sheet's marks
+// when the workbook is encoded; only `pagesTall` is the writer's to ask for.
+struct ExcelPageSetup {
+    bool landscape = false;
+    int pagesTall = 0;        // 0: as many pages as the rows need; 1: the whole sheet on one page
+    int repeatFirstRow = -1;  // the rows printed on top of every page; -1 when none
+    int repeatLastRow = -1;
+    QString header;  // the text in the middle of every page's head
+    QString headerFont;
+    int lastColumn = -1;  // the printed range from A1, pictures included; -1 when empty
+    int lastRow = -1;
+};
+
+// One worksheet of our own: cells by row and column (both from 0), merges, pictures, the marks
+// of its title, header and total rows, and the sizes and page set-up that the sizing and print
+// passes set when the workbook is encoded.
 class ExcelSheet {
 public:
     explicit ExcelSheet(QString name) : name_(std::move(name)) {}
@@ -87,11 +102,32 @@ public:
     int lastUsedColumn() const;
     int lastUsedRow() const;
 
+    // The ranges that span more than one cell; a merge's first cell is its value's.
+    const ExcelMerge *mergeStartingAt(int column, int row) const;
+    bool insideMerge(int column, int row) const;
+
     // Set by the sizing pass only (ExcelPaint::autofit); a sheet filled by hand has none.
     void setColumnWidth(int column, double width) { columnWidths_[column] = width; }
     void setRowHeight(int row, double height) { rowHeights_[row] = height; }
     const std::map<int, double> &columnWidths() const { return columnWidths_; }
     const std::map<int, double> &rowHeights() const { return rowHeights_; }
+    // The pixel sizes a spreadsheet shows at 96 dpi, as the XLSX writer converts a width in
+    // characters and a height in points; unsized columns and rows have the sheet's defaults.
+    double columnPixels(int column) const;
+    double rowPixels(int row) const;
+
+    // Marks the styling layer sets while the sheet is filled.
+    void markTitle(const QString &text) { title_ = text; }
+    const QString &title() const { return title_; }
+    void markHeaderRow(int row, int columns) { headerRows_[row] = columns; }
+    const std::map<int, int> &headerRows() const { return headerRows_; }  // row -> columns
+    void markTotalRow(int row) { totalRows_.insert(row); }
+    const std::set<int> &totalRows() const { return totalRows_; }
+
+    // A form of one record asks for a single page; lists run on as long as they are.
+    void printOnOnePage() { pageSetup_.pagesTall = 1; }
+    void setPageSetup(const ExcelPageSetup &setup) { pageSetup_ = setup; }
+    const ExcelPageSetup &pageSetup() const { return pageSetup_; }
 
 private:
     QString name_;
@@ -100,6 +136,10 @@ private:
     std::vector<ExcelPicture> pictures_;
     std::map<int, double> columnWidths_;
     std::map<int, double> rowHeights_;
+    QString title_;
+    std::map<int, int> headerRows_;
+    std::set<int> totalRows_;
+    ExcelPageSetup pageSetup_;
 };
 
 // Sheets in workbook order.

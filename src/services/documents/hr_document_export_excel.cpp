@@ -25,6 +25,7 @@ const QStringList kRegisterHeaders{
 QByteArray HrDocumentExport::buildCertificateExcel(const CertificateExportData &d) {
     ExcelWorkbook workbook = ExcelPaint::sheetNamed(QStringLiteral("증명서"));
     ExcelSheet &sheet = workbook.sheets.front();
+    sheet.printOnOnePage();
     ExcelPaint::title(sheet, d.company.name + QStringLiteral("  ") + d.title, 2);
     ExcelPaint::put(sheet, 0, 2, d.sectionLabel, ExcelRole::header);
     int row = 3;
@@ -50,6 +51,7 @@ QByteArray HrDocumentExport::buildCertificateExcel(const CertificateExportData &
 QByteArray HrDocumentExport::buildContractExcel(const ContractExportData &d) {
     ExcelWorkbook workbook = ExcelPaint::sheetNamed(QStringLiteral("근로계약서"));
     ExcelSheet &sheet = workbook.sheets.front();
+    sheet.printOnOnePage();
     ExcelPaint::title(sheet, d.company.name + QStringLiteral("  ") + d.title, 2);
     ExcelPaint::note(sheet, 1,
                      QStringLiteral("사업자번호 ") + d.company.businessNo +

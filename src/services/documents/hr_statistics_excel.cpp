@@ -1,5 +1,6 @@
 #include "services/documents/hr_statistics_excel.h"
 
+#include "services/documents/document_colours.h"
 #include "services/documents/excel_chart.h"
 #include "services/documents/excel_paint.h"
 #include "services/documents/list_workbook.h"
@@ -34,8 +35,10 @@ ExcelChartPlan bucketChart(const QString &title, const QList<HrNamedValue> &valu
 
 }  // namespace
 
-QByteArray HrStatisticsExcel::build(const AppColors &colours, const QString &companyName,
+QByteArray HrStatisticsExcel::build(const AppColors &screen, const QString &companyName,
                                     const HrStatsSnapshot &s, bool isSample) {
+    // The note names the screen's theme; the pictures are drawn on paper.
+    const AppColors colours = DocumentColours::of(screen);
     ExcelWorkbook workbook = ExcelPaint::sheetNamed(QStringLiteral("요약"));
     ExcelSheet &summary = workbook.sheets.front();
     ExcelPaint::title(summary,
@@ -46,7 +49,7 @@ QByteArray HrStatisticsExcel::build(const AppColors &colours, const QString &com
                      (isSample
                           ? QStringLiteral("입력 데이터가 적어 가상 표본으로 그렸습니다. 테마 ")
                           : QStringLiteral("운영 데이터 기준 · 테마 ")) +
-                         colours.label,
+                         screen.label,
                      6);
     ExcelPaint::section(summary, 3, QStringLiteral("핵심 지표"), 6);
     const HrStatsKpis &k = s.kpis;

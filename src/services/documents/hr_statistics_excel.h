@@ -12,6 +12,8 @@ class HrStatisticsExcel {
 public:
     HrStatisticsExcel() = delete;
 
-    static QByteArray build(const AppColors &colours, const QString &companyName,
+    // `screen` is the preset of the screen that asks; its theme is named in the summary note and
+    // the pictures take its document colours.
+    static QByteArray build(const AppColors &screen, const QString &companyName,
                             const HrStatsSnapshot &snapshot, bool isSample);
 };

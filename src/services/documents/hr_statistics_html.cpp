@@ -88,11 +88,22 @@ const char *const kScript = R"JS(
   function group(v) { return Math.round(num(v)).toLocaleString('ko-KR'); }
   function money(v) { return group(v) + '원'; }
   function people(v) { return group(v) + '명'; }
-  function axis(v) {
-    v = num(v); var a = Math.abs(v);
-    if (a >= 100000000) return (v / 100000000).toFixed(1) + '억';
-    if (a >= 10000) return String(Math.round(v / 10000)) + '만';
-    return group(v);
+  // The money axis over a largest value: a top of four round steps (1, 1.5, 2, 2.5, 3, 4, 5, 6
+  // or 8 times a power of ten), each label in 억원 from 1억, in 만원 from 1만, else in 원.
+  // Nothing to show gives no axis.
+  function moneyAxis(largest) {
+    if (!(largest > 0)) return null;
+    var raw = largest / 4, power = Math.pow(10, Math.floor(Math.log10(raw))), step = 10 * power;
+    [1, 1.5, 2, 2.5, 3, 4, 5, 6, 8].some(function (f) {
+      if (f * power >= raw * (1 - 1e-9)) { step = f * power; return true; }
+      return false;
+    });
+    return {top: 4 * step, step: step};
+  }
+  function axisMoney(v) {
+    var unit = v >= 100000000 ? [100000000, '억원'] : v >= 10000 ? [10000, '만원'] : [1, '원'];
+    if (v === 0) return '0';
+    return (v / unit[0]).toLocaleString('ko-KR', {maximumFractionDigits: 2}) + unit[1];
   }
   function pack() { var p = mode === 'sample' ? DATA.sample : DATA.real; return p || {}; }
   function el(name, attrs, parent) {
@@ -126,15 +137,21 @@ const char *const kScript = R"JS(
     var svg = document.getElementById('chart-months'); clear(svg);
     var W = 1180, H = 340, L = 78, R = 24, T = 24, B = 40, pw = W - L - R, ph = H - T - B;
     var months = list(pack().months);
-    var maxV = 1;
-    months.forEach(function (m) { maxV = Math.max(maxV, num(m.gross), num(m.net)); });
+    var largest = 0;
+    months.forEach(function (m) { largest = Math.max(largest, num(m.gross), num(m.net)); });
+    var scale = moneyAxis(largest), maxV = scale ? scale.top : 1;
     for (var k = 0; k <= 4; k++) {
       var gy = T + ph * k / 4;
       el('line', {x1: L, x2: L + pw, y1: gy, y2: gy, stroke: P.border || '#ccc', 'stroke-width': 1}, svg);
-      label(svg, L - 10, gy, axis(maxV * (1 - k / 4)), 'end', P.textMuted, 11);
+      if (scale) label(svg, L - 10, gy, axisMoney(scale.step * (4 - k)), 'end', P.textMuted, 11).setAttribute('class', 'axis');
     }
     if (!months.length) { label(svg, W / 2, H / 2, '표시할 월별 데이터가 없습니다.', 'middle', P.textSecondary, 14); return; }
+    if (!scale) label(svg, L - 10, T + ph, '0', 'end', P.textMuted, 11).setAttribute('class', 'axis');
     var n = months.length;
+    // Two-digit months within one year; across years each label carries its year ("25-12").
+    var firstYear = String(months[0].month || '').slice(0, 4);
+    var manyYears = months.some(function (m) { return String(m.month || '').slice(0, 4) !== firstYear; });
+    var every = Math.ceil(n / 24);
     function x(i) { return n > 1 ? L + pw * i / (n - 1) : L + pw / 2; }
     function y(v) { return T + ph * (1 - num(v) * progress / maxV); }
     var gross = '', net = '';
@@ -152,7 +169,8 @@ const char *const kScript = R"JS(
       var title = String(m.month || '');
       hover(el('circle', {cx: x(i), cy: y(m.gross), r: 8, fill: P.primary || '#36c'}, svg), title, lines);
       hover(el('circle', {cx: x(i), cy: y(m.net), r: 8, fill: P.success || '#3a6'}, svg), title, lines);
-      label(svg, x(i), H - 12, title.slice(5), 'middle', P.textMuted, 11);
+      if (i % every === 0)
+        label(svg, x(i), H - 12, title.slice(manyYears ? 2 : 5), 'middle', P.textMuted, 11).setAttribute('class', 'month');
     });
   }
 

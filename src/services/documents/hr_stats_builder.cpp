@@ -81,8 +81,10 @@ HrStatsSnapshot HrStatsBuilder::realSnapshot(const HrStatsSources &s) {
         const auto found = index.constFind(name);
         if (found == index.constEnd()) {
             index.insert(name, pay.size());
-            pay.append({name, 0, p.grossPay});
+            pay.append({name, 1, p.grossPay});
         } else {
+            // The head count beside the pay: the people the department paid that month.
+            ++pay[*found].count;
             pay[*found].amount += p.grossPay;
         }
     }

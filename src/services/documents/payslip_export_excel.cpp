@@ -18,6 +18,7 @@ QString closingNote(const PayslipExportData &d) {
 QByteArray PayslipExport::buildExcel(const PayslipExportData &d) {
     ExcelWorkbook workbook = ExcelPaint::sheetNamed(QStringLiteral("급여명세서"));
     ExcelSheet &sheet = workbook.sheets.front();
+    sheet.printOnOnePage();
     using R = ExcelRole;
 
     ExcelPaint::title(sheet, d.companyName + QStringLiteral("  급여명세서"), kColumns);

@@ -1,5 +1,7 @@
 #include "services/documents/xlsx_writer.h"
 
+#include "services/documents/excel_print_layout.h"
+#include "services/documents/xlsx_picture_anchors.h"
 #include "services/files/synced_file.h"
 #include "utils/app_error.h"
 
@@ -8,6 +10,7 @@
 
 #include <xlsxwriter.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -82,6 +85,47 @@ private:
     std::vector<std::pair<ExcelCellStyle, lxw_format *>> made_;
 };
 
+// The page head's codes: "&" doubled so a company name cannot start a code, and cut, whole
+// characters only, to what the format allows.
+QByteArray headerCodes(const ExcelPageSetup &setup) {
+    QString text = setup.header;
+    text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    const QString prefix = QStringLiteral("&C&\"%1,Bold\"&11").arg(setup.headerFont);
+    QByteArray codes = (prefix + text).toUtf8();
+    while (codes.size() > LXW_HEADER_FOOTER_MAX && !text.isEmpty()) {
+        text.chop(text.endsWith(QStringLiteral("&&")) ? 2 : 1);
+        codes = (prefix + text).toUtf8();
+    }
+    return codes;
+}
+
+void writePageSetup(lxw_worksheet *ws, const ExcelPageSetup &setup) {
+    constexpr uint8_t kA4 = 9;
+    worksheet_set_paper(ws, kA4);
+    if (setup.landscape)
+        worksheet_set_landscape(ws);
+    else
+        worksheet_set_portrait(ws);
+    worksheet_set_margins(ws, ExcelPrintLayout::kSideMarginInches,
+                          ExcelPrintLayout::kSideMarginInches, 0.75, 0.6);
+    worksheet_center_horizontally(ws);
+    worksheet_fit_to_pages(ws, 1, static_cast<uint16_t>(std::max(0, setup.pagesTall)));
+    if (setup.repeatFirstRow >= 0 &&
+        worksheet_repeat_rows(ws, static_cast<lxw_row_t>(setup.repeatFirstRow),
+                              static_cast<lxw_row_t>(setup.repeatLastRow)) != LXW_NO_ERROR) {
+        throw encodingFailed();
+    }
+    if (setup.lastColumn >= 0 && setup.lastRow >= 0 &&
+        worksheet_print_area(ws, 0, 0, static_cast<lxw_row_t>(setup.lastRow),
+                             static_cast<lxw_col_t>(setup.lastColumn)) != LXW_NO_ERROR) {
+        throw encodingFailed();
+    }
+    if (!setup.header.isEmpty() &&
+        worksheet_set_header(ws, headerCodes(setup).constData()) != LXW_NO_ERROR) {
+        throw encodingFailed();
+    }
+}
+
 bool writeCell(lxw_worksheet *ws, int row, int column, const ExcelValue &value,
                lxw_format *format) {
     lxw_error error = LXW_NO_ERROR;
@@ -106,6 +150,7 @@ void writeSheet(lxw_workbook *book, Formats &formats, const ExcelSheet &sheet) {
     const QByteArray name = sheet.name().toUtf8();
     lxw_worksheet *ws = workbook_add_worksheet(book, name.constData());
     if (!ws) throw encodingFailed();
+    writePageSetup(ws, sheet.pageSetup());
     for (const auto &[column, width] : sheet.columnWidths())
         worksheet_set_column(ws, column, column, width, nullptr);
     for (const auto &[row, height] : sheet.rowHeights())
@@ -167,5 +212,8 @@ QByteArray XlsxWriter::encode(const ExcelWorkbook &workbook) {
         guard.release();
     }
     if (workbook_close(raw) != LXW_NO_ERROR) throw encodingFailed();
+    const bool pictures = std::any_of(workbook.sheets.begin(), workbook.sheets.end(),
+                                      [](const ExcelSheet &s) { return !s.pictures().empty(); });
+    if (pictures && !XlsxPictureAnchors::anchorByExtent(path)) throw encodingFailed();
     return SyncedFile::read(path);
 }

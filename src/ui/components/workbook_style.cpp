@@ -2,9 +2,9 @@
 
 #include "services/documents/excel_paint.h"
 #include "state/appearance_controller.h"
-#include "theme/app_colors.h"
+#include "theme/app_theme.h"
 #include "ui/components/shell_context.h"
 
 void WorkbookStyle::bind(const ShellContext &context) {
-    ExcelPaint::bindScreen(AppColors::current(), context.appearance.config().screenFontId);
+    ExcelPaint::bind(AppTheme::presetById(context.appearance.config().themeId));
 }

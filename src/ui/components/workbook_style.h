@@ -2,7 +2,8 @@
 
 struct ShellContext;
 
-// Workbooks take their styling from the screen that writes them; bind right before building one.
+// Workbooks take their colours from the theme of the screen that writes them, in their light
+// document form; bind right before building one.
 class WorkbookStyle {
 public:
     WorkbookStyle() = delete;

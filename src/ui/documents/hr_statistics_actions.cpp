@@ -2,7 +2,6 @@
 
 #include "db/hr_store.h"
 #include "db/org_repository.h"
-#include "services/documents/excel_paint.h"
 #include "services/documents/hr_statistics_excel.h"
 #include "services/documents/hr_stats_builder.h"
 #include "services/documents/payslip_export.h"
@@ -14,6 +13,7 @@
 #include "ui/components/plain_label.h"
 #include "ui/components/progress_circle.h"
 #include "ui/components/ui_fonts.h"
+#include "ui/components/workbook_style.h"
 #include "utils/app_error.h"
 
 #include <QApplication>
@@ -101,7 +101,7 @@ void exportHrStatisticsExcel(QWidget *context, const ShellContext &shell) {
                 QStringLiteral(".xlsx"));
         if (!path || !guard) return;
         const AppColors &colours = AppColors::current();
-        ExcelPaint::bindScreen(colours, shell.appearance.config().screenFontId);
+        WorkbookStyle::bind(shell);
         bool isSample = false;
         QString written;
         {

@@ -1,5 +1,6 @@
 #include "ui/payroll_costs/payroll_cost_workbooks.h"
 
+#include "services/documents/document_colours.h"
 #include "services/documents/excel_chart_plan.h"
 #include "services/documents/ops_export.h"
 #include "services/documents/tax_roster_export.h"
@@ -8,9 +9,10 @@ QByteArray PayrollCostWorkbooks::laborCost(const QString &companyName, int year,
                                            const QList<LaborCostEmployeeRow> &rows,
                                            const QList<LaborCostPeriod> &months,
                                            const AppColors &preset) {
-    const ExcelChartColours chart{preset.surface, preset.text, preset.border, preset.textMuted};
-    return OpsExport::laborCostExcel(companyName, year, month, rows, months, chart, preset.accent,
-                                     preset.success);
+    const AppColors paper = DocumentColours::of(preset);
+    const ExcelChartColours chart{paper.surface, paper.text, paper.border, paper.textMuted};
+    return OpsExport::laborCostExcel(companyName, year, month, rows, months, chart, paper.accent,
+                                     paper.success);
 }
 
 QByteArray PayrollCostWorkbooks::withholding(const QString &companyName, int year, int month,

@@ -14,7 +14,8 @@ class PayrollCostWorkbooks {
 public:
     PayrollCostWorkbooks() = delete;
 
-    // The labour cost with the chart of gross and net pay in the preset's accent and success.
+    // The labour cost with the chart of gross and net pay in the accent and success of the
+    // preset's document colours.
     static QByteArray laborCost(const QString &companyName, int year, int month,
                                 const QList<LaborCostEmployeeRow> &rows,
                                 const QList<LaborCostPeriod> &months, const AppColors &preset);

@@ -5,13 +5,10 @@
 #include "services/documents/ops_export.h"
 #include "theme/app_colors.h"
 
-#include <QApplication>
-#include <QFont>
-
 namespace {
 
-// Workbooks take the look of the screen they are saved from: its colours and its font.
-void bindScreenLook() { ExcelPaint::bind(AppColors::current(), QApplication::font().family()); }
+// Workbooks take the colours of the screen they are saved from, in their light document form.
+void bindScreenLook() { ExcelPaint::bind(AppColors::current()); }
 
 }  // namespace
 

@@ -19,7 +19,6 @@
 #include "ui/work_docs/paper_action_report.h"
 #include "utils/app_error.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QFont>
 #include <QHBoxLayout>
@@ -158,7 +157,7 @@ void CertificateScreen::save(bool workbook) {
     const SaveAction action = PaperActionReport::save(workbook, document.suggestedBaseName());
     action.run(this, [workbook, document] {
         if (workbook) {
-            ExcelPaint::bind(AppColors::current(), QApplication::font().family());
+            ExcelPaint::bind(AppColors::current());
             return HrDocumentExport::buildCertificateExcel(document);
         }
         return HrDocumentExport::buildCertificatePdf(document);

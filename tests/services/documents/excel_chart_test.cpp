@@ -1,4 +1,4 @@
-#include "xlsx_probe.h"
+#include "xlsx_page_probe.h"
 
 #include "services/documents/excel_chart.h"
 #include "services/documents/excel_paint.h"
@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QJsonArray>
+#include <QJsonObject>
 
 #include <gtest/gtest.h>
 
@@ -61,6 +62,26 @@ TEST(ExcelChart, PicturesAre960By420At96DpiWithTransparentCorners) {
     }
 }
 
+TEST(ExcelChart, AChartOfNothingNamesOnlyItsBaseLine) {
+    // The label box of the top grid line (y 86) and of the base line (y 368), left of the plot.
+    const auto inked = [](const QImage &image, int y) {
+        for (int x = 6; x < 98; ++x) {
+            for (int dy = -8; dy < 8; ++dy) {
+                if (image.pixelColor(x, y + dy) != kColours.background) return true;
+            }
+        }
+        return false;
+    };
+    const QStringList months{QStringLiteral("1월"), QStringLiteral("2월")};
+    const QImage zero = imageOf(
+        ExcelChart::renderLine(kColours, plan(months, {{QStringLiteral("a"), {0, 0}, kRed}})));
+    EXPECT_FALSE(inked(zero, 86));
+    EXPECT_TRUE(inked(zero, 368));
+    const QImage some = imageOf(
+        ExcelChart::renderLine(kColours, plan(months, {{QStringLiteral("a"), {0, 3}, kRed}})));
+    EXPECT_TRUE(inked(some, 86));
+}
+
 TEST(ExcelChart, LineWithOneCategoryMarksTheMiddleAndBarsFollowTheirValues) {
     // One category: the single point lies in the middle of the plot (x 108 + 824 / 2 = 520).
     const QImage line = imageOf(ExcelChart::renderLine(
@@ -82,9 +103,8 @@ TEST(ExcelChart, LineWithOneCategoryMarksTheMiddleAndBarsFollowTheirValues) {
     EXPECT_NE(bars.pixelColor(780, 300), kBlue);  // B's blue value is missing: no bar
 }
 
-TEST(ExcelChart, PicturesCoverTheirAnchorCellsThroughTheWritersOwnInsertion) {
-    ExcelPaint::bind(AppTheme::presetById(QStringLiteral("velmit")),
-                     QStringLiteral("Noto Sans KR"));
+TEST(ExcelChart, PicturesFitTheirAnchorCellsWithTheirProportionsKept) {
+    ExcelPaint::bind(AppTheme::presetById(QStringLiteral("velmit")));
     ExcelWorkbook workbook = ExcelPaint::sheetNamed(QStringLiteral("요약"));
     ExcelPaint::title(workbook.sheets.front(), QStringLiteral("제목이 조금 긴 통계 요약"), 3);
     for (int row = 2; row < 6; ++row) {
@@ -95,32 +115,43 @@ TEST(ExcelChart, PicturesCoverTheirAnchorCellsThroughTheWritersOwnInsertion) {
     workbook.sheet(QStringLiteral("둘째"));
     ExcelPaint::put(workbook.sheet(QStringLiteral("둘째")), 0, 0, QStringLiteral("x"));
     const QByteArray png = ExcelChart::renderLine(kColours, plan({QStringLiteral("1월")}, {}));
-    const QByteArray xlsx =
-        ExcelChart::bytesWithCharts(workbook, {{QStringLiteral("요약"), png, 0, 8, 9, 24},
-                                               {QStringLiteral("없는 시트"), png, 0, 0, 9, 16},
-                                               {QStringLiteral("둘째"), png, 0, 3, 9, 19}});
-    const QJsonObject book = xlsxprobe::read(xlsx, QStringLiteral("charts.xlsx"));
-    ASSERT_FALSE(book.contains(QStringLiteral("error")))
-        << book.value(QStringLiteral("error")).toString().toStdString();
-    const QJsonArray sheets = book.value(QStringLiteral("sheets")).toArray();
+    // The first anchor is wide and short: the height decides; the second narrow and tall: the
+    // width does.
+    const QList<ExcelEmbeddedChart> charts{{QStringLiteral("요약"), png, 0, 8, 12, 24},
+                                           {QStringLiteral("없는 시트"), png, 0, 0, 9, 16},
+                                           {QStringLiteral("둘째"), png, 0, 3, 5, 40}};
+    const QByteArray xlsx = ExcelChart::bytesWithCharts(workbook, charts);
+    const QJsonArray sheets = xlsxpage::sheets(xlsx, QStringLiteral("charts.xlsx"));
     ASSERT_EQ(sheets.size(), 2);
-    struct Expected {
-        int from[2];
-        int to[2];
+    const auto box = [&workbook](int sheet, const ExcelEmbeddedChart &c) {
+        const ExcelSheet &s = workbook.sheets[sheet];
+        double width = 0, height = 0;
+        for (int column = c.fromColumn; column < c.toColumn; ++column)
+            width += s.columnPixels(column);
+        for (int row = c.fromRow; row < c.toRow; ++row) height += s.rowPixels(row);
+        return QSizeF(width, height);
     };
-    const Expected expected[] = {{{0, 8}, {9, 24}}, {{0, 3}, {9, 19}}};
+    const QSizeF boxes[] = {box(0, charts[0]), box(1, charts[2])};
+    EXPECT_GT(boxes[0].width() / boxes[0].height(), 960.0 / 420.0);
+    EXPECT_LT(boxes[1].width() / boxes[1].height(), 960.0 / 420.0);
     for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
         const QJsonArray pictures =
             sheets[i].toObject().value(QStringLiteral("pictures")).toArray();
-        ASSERT_EQ(pictures.size(), 1) << i;
+        ASSERT_EQ(pictures.size(), 1);
         const QJsonObject picture = pictures[0].toObject();
-        EXPECT_EQ(picture.value(QStringLiteral("from")).toArray(),
-                  QJsonArray({expected[i].from[0], expected[i].from[1]}));
-        EXPECT_EQ(picture.value(QStringLiteral("to")).toArray(),
-                  QJsonArray({expected[i].to[0], expected[i].to[1]}));
-        EXPECT_EQ(picture.value(QStringLiteral("toOffset")).toArray().toVariantList(),
-                  QVariantList({0, 0}));
-        EXPECT_EQ(picture.value(QStringLiteral("format")).toString(), QStringLiteral("png"));
+        EXPECT_EQ(picture.value(QStringLiteral("from")).toArray().toVariantList(),
+                  QVariantList({0, i == 0 ? 8 : 3}));
+        const QJsonArray extent = picture.value(QStringLiteral("extent")).toArray();
+        ASSERT_EQ(extent.size(), 2);
+        const QSizeF shown(extent[0].toDouble() / 9525, extent[1].toDouble() / 9525);
+        EXPECT_NEAR(shown.width() / shown.height(), 960.0 / 420.0, 0.01);
+        // Inside the anchor cells, filling them on the side that binds.
+        EXPECT_LE(shown.width(), boxes[i].width() + 1);
+        EXPECT_LE(shown.height(), boxes[i].height() + 1);
+        const double filled =
+            i == 0 ? shown.height() / boxes[i].height() : shown.width() / boxes[i].width();
+        EXPECT_NEAR(filled, 1.0, 0.01);
     }
 }
 

@@ -7,10 +7,7 @@ namespace {
 
 class ExcelPaintTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ExcelPaint::bind(AppTheme::presetById(QStringLiteral("velmit")),
-                         QStringLiteral("Noto Sans KR"));
-    }
+    void SetUp() override { ExcelPaint::bind(AppTheme::presetById(QStringLiteral("velmit"))); }
 };
 
 struct RoleLook {
@@ -61,7 +58,7 @@ TEST_F(ExcelPaintTest, RoleStylesOnALightPreset) {
         EXPECT_EQ(s.horizontal, look.horizontal) << at;
         EXPECT_EQ(s.wrap, look.wrap) << at;
         EXPECT_EQ(s.numberFormat, look.format) << at;
-        EXPECT_EQ(s.fontFamily, QStringLiteral("Noto Sans KR")) << at;
+        EXPECT_EQ(s.fontFamily, QStringLiteral("맑은 고딕")) << at;
     }
 }
 
@@ -83,19 +80,30 @@ TEST_F(ExcelPaintTest, BordersByRole) {
     EXPECT_EQ(ExcelPaint::argb(money.left.color), QStringLiteral("FFD2D2D7"));
 }
 
-TEST_F(ExcelPaintTest, DarkPresetsMixTotalsFromTheMutedSurfaceAndWriteWhiteOnDarkSections) {
-    // hotpink: surfaceMuted 2E1622, accent FF2D8D, accentSoft 5C1338.
-    ExcelPaint::bind(AppTheme::presetById(QStringLiteral("hotpink")), QString());
-    EXPECT_EQ(ExcelPaint::argb(*ExcelPaint::style(ExcelRole::total).fill),
-              QStringLiteral("FF691C40"));
-    const ExcelCellStyle section = ExcelPaint::style(ExcelRole::section);
-    EXPECT_EQ(ExcelPaint::argb(*section.fill), QStringLiteral("FF69153F"));
-    EXPECT_EQ(ExcelPaint::argb(section.fontColor), QStringLiteral("FFFFFFFF"));
-    // A blank family keeps the one bound before.
-    EXPECT_EQ(ExcelPaint::fontFamily(), QStringLiteral("Noto Sans KR"));
-    ExcelPaint::bind(AppTheme::presetById(QStringLiteral("hotpink")),
-                     QStringLiteral("  Nanum Gothic  "));
-    EXPECT_EQ(ExcelPaint::fontFamily(), QStringLiteral("Nanum Gothic"));
+TEST_F(ExcelPaintTest, EveryDarkPresetIsDrawnInLightDocumentColours) {
+    // Paper stays light whatever the screen shows; a light preset keeps its own colours.
+    for (const AppColors &preset : AppColors::presets()) {
+        SCOPED_TRACE(preset.id.toStdString());
+        ExcelPaint::bind(preset);
+        EXPECT_FALSE(ExcelPaint::theme().isDark());
+        for (const ExcelRole role : {ExcelRole::text, ExcelRole::header, ExcelRole::total,
+                                     ExcelRole::label, ExcelRole::kpi, ExcelRole::section}) {
+            const ExcelCellStyle s = ExcelPaint::style(role, true);
+            ASSERT_TRUE(s.fill.has_value());
+            EXPECT_GT(AppTheme::relativeLuminance(*s.fill), 0.3) << static_cast<int>(role);
+            // Body text is dark on them (totals and figures are in the accent).
+            if (role == ExcelRole::text || role == ExcelRole::header || role == ExcelRole::label)
+                EXPECT_LT(AppTheme::relativeLuminance(s.fontColor), 0.2) << static_cast<int>(role);
+            EXPECT_EQ(s.fontFamily, QStringLiteral("맑은 고딕"));
+        }
+        if (!preset.isDark()) EXPECT_EQ(ExcelPaint::theme().id, preset.id);
+    }
+    // hotpink is drawn as white: its surface FFFFFF and accent 1D4ED8.
+    ExcelPaint::bind(AppTheme::presetById(QStringLiteral("hotpink")));
+    EXPECT_EQ(ExcelPaint::argb(*ExcelPaint::style(ExcelRole::text).fill),
+              QStringLiteral("FFFFFFFF"));
+    EXPECT_EQ(ExcelPaint::argb(ExcelPaint::style(ExcelRole::total).fontColor),
+              QStringLiteral("FF1D4ED8"));
 }
 
 TEST_F(ExcelPaintTest, PutPicksTheRoleByTheValue) {
@@ -139,25 +147,79 @@ TEST(ExcelMeasuredText, NumbersAreMeasuredAsPlainText) {
     EXPECT_EQ(ExcelPaint::measuredText(20.5), QStringLiteral("20.5"));
     EXPECT_EQ(ExcelPaint::measuredText(true), QStringLiteral("TRUE"));
     EXPECT_EQ(ExcelPaint::measuredText(ExcelValue{}), QString());
+    // As shown where the format groups the digits, so a large total fits its column.
+    EXPECT_EQ(ExcelPaint::measuredText(qint64{104284200}, 3), QStringLiteral("104,284,200"));
+    EXPECT_EQ(ExcelPaint::measuredText(qint64{-950}, 3), QStringLiteral("-950"));
+    EXPECT_EQ(ExcelPaint::measuredText(21.0, 4), QStringLiteral("21.00"));
+    EXPECT_EQ(ExcelPaint::measuredText(1234.5, 4), QStringLiteral("1,234.50"));
+    EXPECT_EQ(ExcelPaint::measuredText(QStringLiteral("합계"), 3), QStringLiteral("합계"));
 }
 
 TEST_F(ExcelPaintTest, AutofitWidthsAndHeights) {
     ExcelSheet sheet(QStringLiteral("s"));
-    const QString thirtySyllables = QString(30, QChar(0xAC00));
-    ExcelPaint::title(sheet, QString(25, QChar(0xAC00)), 3);  // 51.25 units: column 0 at 42
-    ExcelPaint::put(sheet, 1, 2, qint64{123});                // short numbers: 8
-    ExcelPaint::put(sheet, 2, 2, thirtySyllables);            // 61.5 units: 42, two lines
-    ExcelPaint::put(sheet, 0, 3, QStringLiteral("a\nb\nc"));  // three lines at 10 points
-    ExcelPaint::put(sheet, 1, 3, 21.0);
-    ExcelPaint::autofit(sheet);
+    ExcelPaint::put(sheet, 1, 2, qint64{123});                  // short numbers: 8
+    ExcelPaint::put(sheet, 2, 2, QString(30, QChar(0xAC00)));   // 61.5 units: 42, two lines
+    ExcelPaint::put(sheet, 0, 3, QStringLiteral("a\nb\nc"));    // three lines at 10 points
+    ExcelPaint::put(sheet, 1, 3, 21.0);                         // shown as 21.00: 8.25
+    ExcelPaint::note(sheet, 4, QString(40, QChar(0xAC00)), 3);  // 82 units, wrapping
+    ExcelPaint::put(sheet, 0, 5, QStringLiteral("회사부담(산재 포함)"), ExcelRole::header);
+    ExcelPaint::put(sheet, 2, 5, QString(25, QChar(0xAC00)), ExcelRole::header);  // over 42
 
-    EXPECT_EQ(sheet.columnWidths(), (std::map<int, double>{{0, 42.0}, {1, 8.0}, {2, 42.0}}));
-    // Title: 51.25 units over 40.8 a line, two lines at 28: 41. The merge keeps column 1 empty.
-    EXPECT_DOUBLE_EQ(sheet.rowHeights().at(0), 41.0);
+    // A short title fits the columns it spans and widens none of them.
+    ExcelSheet shortTitle = sheet;
+    ExcelPaint::title(shortTitle, QStringLiteral("급여대장"), 3);
+    ExcelPaint::autofit(shortTitle);
+    // 회사부담(산재 포함): 8 syllables, two brackets and a blank, 19.55 units and 3 to spare.
+    ASSERT_EQ(shortTitle.columnWidths().size(), 3u);
+    EXPECT_NEAR(shortTitle.columnWidths().at(0), 22.55, 1e-9);
+    EXPECT_NEAR(shortTitle.columnWidths().at(1), 8.25, 1e-9);
+    EXPECT_DOUBLE_EQ(shortTitle.columnWidths().at(2), 42.0);
+    EXPECT_DOUBLE_EQ(shortTitle.rowHeights().at(0), 28.0);
+
+    // A title of 25 syllables at 16 points needs 85 units: the 12.2 its three columns lack are
+    // shared among them, the last held at 42. It does not wrap, so its row keeps one line.
+    ExcelPaint::title(sheet, QString(25, QChar(0xAC00)), 3);
+    ExcelPaint::autofit(sheet);
+    const auto &widths = sheet.columnWidths();
+    ASSERT_EQ(widths.size(), 3u);
+    EXPECT_NEAR(widths.at(0), 22.55 + 12.2 / 3, 1e-9);
+    EXPECT_NEAR(widths.at(1), 8.25 + 12.2 / 3, 1e-9);
+    EXPECT_DOUBLE_EQ(widths.at(2), 42.0);
+    EXPECT_DOUBLE_EQ(sheet.rowHeights().at(0), 28.0);
     EXPECT_DOUBLE_EQ(sheet.rowHeights().at(1), 16.0);
     EXPECT_DOUBLE_EQ(sheet.rowHeights().at(2), 28.0);
     EXPECT_DOUBLE_EQ(sheet.rowHeights().at(3), 41.0);
+    // The note wraps within its merge (80.9 wide): two lines, where column A alone gives four.
+    EXPECT_DOUBLE_EQ(sheet.rowHeights().at(4), 28.0);
+    // A header does not wrap: however long, it shows one line.
+    EXPECT_DOUBLE_EQ(sheet.rowHeights().at(5), 16.0);
     EXPECT_EQ(sheet.cell(1, 0), nullptr);
+}
+
+TEST_F(ExcelPaintTest, TotalRowsAreBandedFromColumnAToTheWidthOfTheirTable) {
+    ExcelWorkbook workbook = ExcelPaint::sheetNamed(QStringLiteral("s"));
+    ExcelSheet &sheet = workbook.sheets.front();
+    ExcelPaint::title(sheet, QStringLiteral("제목"), 6);
+    ExcelPaint::headers(sheet, 1, {"a", "b", "c", "d", "e", "f"});
+    ExcelPaint::put(sheet, 1, 2, QStringLiteral("합계"), ExcelRole::total);
+    ExcelPaint::put(sheet, 4, 2, qint64{5}, ExcelRole::total);
+    // A second, narrower table further down: its total row stays within its two columns.
+    ExcelPaint::headers(sheet, 4, {"x", "y"});
+    ExcelPaint::put(sheet, 1, 5, qint64{7}, ExcelRole::total);
+    ExcelPaint::completeTotalRows(sheet);
+
+    const ExcelCellStyle band = ExcelPaint::style(ExcelRole::total);
+    for (int column = 0; column < 6; ++column) {
+        ASSERT_NE(sheet.cell(column, 2), nullptr) << column;
+        EXPECT_EQ(sheet.cell(column, 2)->style.fill, band.fill) << column;
+        EXPECT_EQ(sheet.cell(column, 2)->style.top, band.top) << column;
+    }
+    EXPECT_EQ(std::get<QString>(sheet.cell(1, 2)->value), QStringLiteral("합계"));
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(sheet.cell(2, 2)->value));
+    EXPECT_EQ(sheet.cell(6, 2), nullptr);
+    ASSERT_NE(sheet.cell(0, 5), nullptr);
+    EXPECT_EQ(sheet.cell(0, 5)->style.fill, band.fill);
+    EXPECT_EQ(sheet.cell(2, 5), nullptr);
 }
 
 TEST_F(ExcelPaintTest, AutofitCapsRowsAtNinetySixAndSkipsEmptySheets) {

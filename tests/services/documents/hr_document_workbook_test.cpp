@@ -15,10 +15,7 @@ namespace {
 
 class HrWorkbookTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ExcelPaint::bind(AppTheme::presetById(QStringLiteral("velmit")),
-                         QStringLiteral("Noto Sans KR"));
-    }
+    void SetUp() override { ExcelPaint::bind(AppTheme::presetById(QStringLiteral("velmit"))); }
 };
 
 TEST_F(HrWorkbookTest, CertificateBlocksStartOneEmptyRowBelowWhatPrecedesThem) {

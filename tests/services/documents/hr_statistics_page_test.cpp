@@ -91,6 +91,15 @@ QString elementText(const QString &dom, const QString &id) {
     return dom.mid(start, dom.indexOf(QLatin1Char('<'), start) - start);
 }
 
+// The texts of the SVG labels of a class ("axis" or "month"), in drawing order.
+QStringList labels(const QString &dom, const QString &kind) {
+    QStringList found;
+    const QRegularExpression label(
+        QStringLiteral(R"re(<text [^>]*class="%1"[^>]*>([^<]*)<)re").arg(kind));
+    for (const auto &match : label.globalMatch(dom)) found << match.captured(1);
+    return found;
+}
+
 QString noticeTag(const QString &dom) {
     const qsizetype at = dom.indexOf(QStringLiteral("id=\"notice\""));
     return dom.mid(dom.lastIndexOf(QLatin1Char('<'), at),
@@ -120,6 +129,16 @@ TEST(HrStatisticsPage, ThinDataOpensOnTheSampleAndSwitchingShowsTheRealNotice) {
                              "(실제 사원 9명 · 급여월 24건)"));
     EXPECT_FALSE(noticeTag(dom).contains(QStringLiteral("hidden")));
     EXPECT_TRUE(dom.contains(QStringLiteral("고객지원팀")));
+    // The sample's gross pay peaks near 8,700만원: four round steps to 1억원. Its twelve months
+    // run from April 2025 to March 2026, so every month names its year.
+    EXPECT_EQ(labels(dom, QStringLiteral("axis")),
+              (QStringList{QStringLiteral("1억원"), QStringLiteral("7,500만원"),
+                           QStringLiteral("5,000만원"), QStringLiteral("2,500만원"),
+                           QStringLiteral("0")}));
+    const QStringList months = labels(dom, QStringLiteral("month"));
+    ASSERT_EQ(months.size(), 12);
+    EXPECT_EQ(months.front(), QStringLiteral("25-04"));
+    EXPECT_EQ(months[9], QStringLiteral("26-01"));
     EXPECT_TRUE(QFile::exists(
         QDir(testsupport::outputDir()).filePath(QStringLiteral("statistics-sample.png"))));
 
@@ -141,6 +160,15 @@ TEST(HrStatisticsPage, EnoughDataOpensOnTheRealAndTheSampleSwitchShowsItsNotice)
     EXPECT_EQ(elementText(dom, QStringLiteral("kpi-active")), QStringLiteral("30명"));
     EXPECT_EQ(elementText(dom, QStringLiteral("kpi-net")), QStringLiteral("4,500,000원"));
     EXPECT_EQ(dom.count(QStringLiteral("<tr><td>")), 12);
+    // 5,000,000원 a month: steps of 150만원; one year, so the months are "01" to "12".
+    EXPECT_EQ(
+        labels(dom, QStringLiteral("axis")),
+        (QStringList{QStringLiteral("600만원"), QStringLiteral("450만원"),
+                     QStringLiteral("300만원"), QStringLiteral("150만원"), QStringLiteral("0")}));
+    const QStringList months = labels(dom, QStringLiteral("month"));
+    ASSERT_EQ(months.size(), 12);
+    EXPECT_EQ(months.front(), QStringLiteral("01"));
+    EXPECT_EQ(months.back(), QStringLiteral("12"));
 
     const QString sample =
         domAfterAnimation(html, QStringLiteral("statistics-real-to-sample"),
@@ -157,6 +185,12 @@ TEST(HrStatisticsPage, WithoutSampleDataTheSwitchIsHiddenAndAnEmptyPackShowsItsE
     EXPECT_TRUE(dom.contains(QStringLiteral("id=\"modes\" hidden")));
     EXPECT_TRUE(noticeTag(dom).contains(QStringLiteral("hidden")));
     EXPECT_TRUE(dom.contains(QStringLiteral("표시할 월별 데이터가 없습니다.")));
+    // No months: the grid stands without figures, not "1, 1, 1, 0, 0"; its one text is the
+    // empty text.
+    const qsizetype chart = dom.indexOf(QStringLiteral("id=\"chart-months\""));
+    const QString months = dom.mid(chart, dom.indexOf(QStringLiteral("</svg>"), chart) - chart);
+    EXPECT_EQ(months.count(QStringLiteral("<line ")), 5);
+    EXPECT_EQ(months.count(QStringLiteral("<text ")), 1) << months.toStdString();
     EXPECT_EQ(dom.count(QStringLiteral("표시할 데이터가 없습니다.")), 3);
     EXPECT_EQ(elementText(dom, QStringLiteral("donut-total")), QStringLiteral("0명"));
     EXPECT_EQ(elementText(dom, QStringLiteral("kpi-active")), QStringLiteral("0명"));

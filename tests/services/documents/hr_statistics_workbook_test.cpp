@@ -1,19 +1,14 @@
 #include "pdf_probe.h"
+#include "xlsx_page_probe.h"
 #include "xlsx_probe.h"
 
 #include "services/documents/excel_paint.h"
 #include "services/documents/hr_statistics_excel.h"
 #include "services/documents/hr_stats_builder.h"
-#include "support/temp_home.h"
 #include "theme/app_theme.h"
 
-#include <QDir>
-#include <QFile>
 #include <QJsonArray>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QSet>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -26,7 +21,7 @@ const AppColors &colours() {
 
 class HrStatisticsWorkbookTest : public ::testing::Test {
 protected:
-    void SetUp() override { ExcelPaint::bind(colours(), QStringLiteral("Noto Sans KR")); }
+    void SetUp() override { ExcelPaint::bind(colours()); }
 
     static QJsonArray pictures(const QJsonValue &sheet) {
         return sheet.toObject().value(QStringLiteral("pictures")).toArray();
@@ -63,18 +58,17 @@ TEST_F(HrStatisticsWorkbookTest, SampleSummaryTablesAndAPictureTwoRowsBelowEachT
     EXPECT_EQ(xlsxprobe::text(sheets[2], QStringLiteral("A15")), QStringLiteral("추가3팀"));
     EXPECT_EQ(xlsxprobe::text(sheets[5], QStringLiteral("B4")), QStringLiteral("8"));
 
+    // Each picture from column A two rows under its table (its proportions: WorkbookPrintTest).
     struct Anchor {
-        int sheet, rows, height;
+        int sheet, rows;
     };
-    for (const Anchor &a : {Anchor{1, 12, 23}, Anchor{2, 12, 21}, Anchor{3, 4, 21},
-                            Anchor{4, 5, 21}, Anchor{5, 8, 21}}) {
+    for (const Anchor &a :
+         {Anchor{1, 12}, Anchor{2, 12}, Anchor{3, 4}, Anchor{4, 5}, Anchor{5, 8}}) {
         SCOPED_TRACE(a.sheet);
         const QJsonArray found = pictures(sheets[a.sheet]);
         ASSERT_EQ(found.size(), 1);
         EXPECT_EQ(found[0].toObject().value(QStringLiteral("from")).toArray().toVariantList(),
                   QVariantList({0, a.rows + 5}));
-        EXPECT_EQ(found[0].toObject().value(QStringLiteral("to")).toArray().toVariantList(),
-                  QVariantList({12, a.rows + 5 + a.height}));
     }
 }
 
@@ -100,36 +94,23 @@ TEST_F(HrStatisticsWorkbookTest, LibreOfficePrintsTheWorkbookWithItsPictures) {
     const QByteArray xlsx =
         HrStatisticsExcel::build(colours(), QStringLiteral("펠모라상사"),
                                  HrStatsBuilder::sampleSnapshot(QDate(2026, 3, 5)), true);
-    const QDir out(testsupport::outputDir());
-    const QString source = out.filePath(QStringLiteral("statistics-for-calc.xlsx"));
-    QFile file(source);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(xlsx);
-    file.close();
-    const QString pdf = out.filePath(QStringLiteral("statistics-for-calc.pdf"));
-    QFile::remove(pdf);
-    QTemporaryDir profile;
-    QProcess office;
-    office.start(QStringLiteral("soffice"),
-                 {QStringLiteral("-env:UserInstallation=file://") + profile.path(),
-                  QStringLiteral("--headless"), QStringLiteral("--norestore"),
-                  QStringLiteral("--convert-to"), QStringLiteral("pdf"), QStringLiteral("--outdir"),
-                  out.absolutePath(), source});
-    ASSERT_TRUE(office.waitForFinished(240000)) << "LibreOffice did not finish";
-    ASSERT_TRUE(QFile::exists(pdf)) << office.readAllStandardError().toStdString()
-                                    << office.readAllStandardOutput().toStdString();
+    const QString pdf = officeprobe::toPdf(
+        {officeprobe::saveWorkbook(xlsx, QStringLiteral("statistics-for-calc.xlsx"))})[0];
+    ASSERT_FALSE(pdf.isEmpty());
     const QStringList images = pdfprobe::imageLines(pdf);
-    // The five charts, each 960 x 420 with its transparency mask; a picture wider than the page
-    // is drawn on the pages it runs over as the same image object.
+    // The five charts, each 960 x 420 with its transparency mask, each once: the page holds it.
     QSet<QString> charts;
     for (const QString &line : images) {
         const QStringList fields = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        ASSERT_GE(fields.size(), 11) << line.toStdString();
+        ASSERT_GE(fields.size(), 14) << line.toStdString();
         EXPECT_EQ(fields[3], QStringLiteral("960")) << line.toStdString();
         EXPECT_EQ(fields[4], QStringLiteral("420")) << line.toStdString();
+        // Drawn at one density both ways: the proportions of the drawing.
+        EXPECT_NEAR(fields[12].toDouble(), fields[13].toDouble(), 2) << line.toStdString();
         if (fields[2] == QLatin1String("image")) charts.insert(fields[10]);
     }
     EXPECT_EQ(charts.size(), 5) << images.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(images.size(), 10) << images.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(pdfprobe::text(pdf).contains(QStringLiteral("인사·급여 통계")));
 }
 

@@ -84,9 +84,10 @@ TEST(HrStats, RealSnapshotBucketsAndKeyFigures) {
     EXPECT_EQ(snapshot.types[0].count, 3);
     EXPECT_EQ(snapshot.attendance[0].count, 2);
     EXPECT_EQ(snapshot.attendance[1], (HrNamedValue{QStringLiteral("ODD"), 1, 0}));
-    EXPECT_EQ(snapshot.departmentPay, (QList<HrNamedValue>{{QStringLiteral("개발팀"), 0, 300},
-                                                           {QStringLiteral("영업팀"), 0, 250},
-                                                           {QStringLiteral("미지정"), 0, 50}}));
+    // Each department's pay beside the number of people it paid.
+    EXPECT_EQ(snapshot.departmentPay, (QList<HrNamedValue>{{QStringLiteral("개발팀"), 1, 300},
+                                                           {QStringLiteral("영업팀"), 2, 250},
+                                                           {QStringLiteral("미지정"), 1, 50}}));
     EXPECT_EQ(snapshot.kpis, (HrStatsKpis{3, 1, 2700, 3000, 150, 2, 5, 3}));
 
     const HrStatsSnapshot empty = HrStatsBuilder::realSnapshot({});

@@ -170,10 +170,7 @@ std::vector<Case> cases() {
 
 class ListWorkbookTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ExcelPaint::bind(AppTheme::presetById(QStringLiteral("velmit")),
-                         QStringLiteral("Noto Sans KR"));
-    }
+    void SetUp() override { ExcelPaint::bind(AppTheme::presetById(QStringLiteral("velmit"))); }
 };
 
 TEST_F(ListWorkbookTest, TitleNoteHeaderAndFirstDataRowWhereEachListPutsThem) {
@@ -260,8 +257,6 @@ TEST_F(ListWorkbookTest, LabourCostTotalRowAndItsChartUnderTheMonthTable) {
         ASSERT_EQ(pictures.size(), 1);
         EXPECT_EQ(pictures[0].toObject().value(QStringLiteral("from")).toArray().toVariantList(),
                   QVariantList({0, 18}));
-        EXPECT_EQ(pictures[0].toObject().value(QStringLiteral("to")).toArray().toVariantList(),
-                  QVariantList({9, 34}));
         EXPECT_TRUE(staff.value(QStringLiteral("pictures")).toArray().isEmpty());
     }
     const QJsonArray none =

@@ -22,10 +22,7 @@ double fileWidth(double width) {
 
 class WorkbookTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ExcelPaint::bind(AppTheme::presetById(QStringLiteral("velmit")),
-                         QStringLiteral("Noto Sans KR"));
-    }
+    void SetUp() override { ExcelPaint::bind(AppTheme::presetById(QStringLiteral("velmit"))); }
 
     static QStringList merges(const QJsonObject &sheet) {
         QStringList out;
@@ -121,23 +118,24 @@ TEST_F(WorkbookTest, PayslipWorkbookLayoutAndLook) {
     EXPECT_EQ(title.value(QStringLiteral("color")).toString(), QStringLiteral("FFFFFFFF"));
     EXPECT_TRUE(title.value(QStringLiteral("bold")).toBool());
     EXPECT_EQ(title.value(QStringLiteral("size")).toDouble(), 16.0);
-    EXPECT_EQ(title.value(QStringLiteral("font")).toString(), QStringLiteral("Noto Sans KR"));
+    EXPECT_EQ(title.value(QStringLiteral("font")).toString(), QStringLiteral("맑은 고딕"));
     EXPECT_EQ(title.value(QStringLiteral("vertical")).toString(), QStringLiteral("center"));
     EXPECT_TRUE(
         xlsxprobe::cell(sheet, QStringLiteral("A3")).value(QStringLiteral("italic")).toBool());
 
-    // Sizes from the autofit pass. Column A: the closing note, 42 at most; column B: the payslip
+    // Sizes from the autofit pass. Column A: "고유번호 PS-202501-E001-00042" in A2, 30.25 + 3 (the
+    // closing note is merged over the five columns and widens none); column B: the payslip
     // number, 20 ASCII characters: 21 + 3; column D: the period "2025-01-01 ~ 2025-01-31",
     // 24.15 + 3.
     const QJsonObject widths = sheet.value(QStringLiteral("widths")).toObject();
-    EXPECT_DOUBLE_EQ(widths.value(QStringLiteral("A")).toDouble(), fileWidth(42));
+    EXPECT_DOUBLE_EQ(widths.value(QStringLiteral("A")).toDouble(), fileWidth(33.25));
     EXPECT_DOUBLE_EQ(widths.value(QStringLiteral("B")).toDouble(), fileWidth(24));
     EXPECT_DOUBLE_EQ(widths.value(QStringLiteral("D")).toDouble(), fileWidth(27.15));
     const QJsonObject heights = sheet.value(QStringLiteral("heights")).toObject();
     EXPECT_DOUBLE_EQ(heights.value(QStringLiteral("1")).toDouble(), 28.0);   // title, one line
     EXPECT_DOUBLE_EQ(heights.value(QStringLiteral("13")).toDouble(), 16.0);  // a line row
-    // The closing note: 82.45 units over 40.8 a line at 9 points: three lines, 15 + 2 × 13.
-    EXPECT_DOUBLE_EQ(heights.value(QStringLiteral("29")).toDouble(), 41.0);
+    // The closing note: 82.45 units on one line of its five merged columns.
+    EXPECT_DOUBLE_EQ(heights.value(QStringLiteral("29")).toDouble(), 16.0);
     EXPECT_EQ(sheet.value(QStringLiteral("formulas")).toInt(), 0);
 }
 
@@ -241,17 +239,27 @@ TEST_F(WorkbookTest, LedgerRowsStripesAndTotals) {
         });
     EXPECT_EQ(xlsxprobe::cell(sheet, QStringLiteral("E8")).value(QStringLiteral("top")).toString(),
               QStringLiteral("medium"));
-    EXPECT_TRUE(xlsxprobe::cell(sheet, QStringLiteral("H8")).isEmpty());
+    // Between the figures the total row runs on as a band: styled cells without a value.
+    for (const char *name : {"A8", "C8", "H8", "S8"}) {
+        const QJsonObject band = xlsxprobe::cell(sheet, QString::fromLatin1(name));
+        EXPECT_TRUE(band.value(QStringLiteral("value")).isNull()) << name;
+        EXPECT_EQ(band.value(QStringLiteral("fill")).toString(), QStringLiteral("FFBEDBF8"))
+            << name;
+        EXPECT_EQ(band.value(QStringLiteral("top")).toString(), QStringLiteral("medium")) << name;
+    }
+    EXPECT_TRUE(xlsxprobe::cell(sheet, QStringLiteral("V8")).isEmpty());
     // No department: an empty, striped text cell.
     const QJsonObject department = xlsxprobe::cell(sheet, QStringLiteral("C6"));
     EXPECT_TRUE(department.value(QStringLiteral("value")).isNull());
     EXPECT_EQ(department.value(QStringLiteral("fill")).toString(), QStringLiteral("FFEDEDF0"));
     EXPECT_EQ(sheet.value(QStringLiteral("formulas")).toInt(), 0);
 
-    // Column A holds the section line (44.45 units): 42. 지방소득세: 5 syllables, 13.25; 근무일
-    // (9.15) is wider than "21.0" (7.2); 사번-like short columns stay 8.
+    // Column A holds 사번 and E001: 8, the title, note and section merged above it widen nothing.
+    // 지방소득세: 5 syllables, 13.25; 근무일 (9.15) is wider than "21.00" (8.25); the total
+    // 7,500,000 as shown: 9.45 + 3.
     const QJsonObject widths = sheet.value(QStringLiteral("widths")).toObject();
-    EXPECT_DOUBLE_EQ(widths.value(QStringLiteral("A")).toDouble(), fileWidth(42));
+    EXPECT_DOUBLE_EQ(widths.value(QStringLiteral("A")).toDouble(), fileWidth(8));
+    EXPECT_DOUBLE_EQ(widths.value(QStringLiteral("E")).toDouble(), fileWidth(12.45));
     EXPECT_DOUBLE_EQ(widths.value(QStringLiteral("M")).toDouble(), fileWidth(13.25));
     EXPECT_DOUBLE_EQ(widths.value(QStringLiteral("D")).toDouble(), fileWidth(9.15));
     EXPECT_DOUBLE_EQ(widths.value(QStringLiteral("R")).toDouble(), fileWidth(11.2));  // 고용안정
@@ -259,8 +267,8 @@ TEST_F(WorkbookTest, LedgerRowsStripesAndTotals) {
     const QJsonObject heights = sheet.value(QStringLiteral("heights")).toObject();
     EXPECT_DOUBLE_EQ(heights.value(QStringLiteral("1")).toDouble(), 28.0);
     EXPECT_DOUBLE_EQ(heights.value(QStringLiteral("2")).toDouble(), 16.0);
-    // The section line at 11 points wraps once in 42: 15 + 13.
-    EXPECT_DOUBLE_EQ(heights.value(QStringLiteral("3")).toDouble(), 28.0);
+    // The section line at 11 points fits one line of its 21 merged columns.
+    EXPECT_DOUBLE_EQ(heights.value(QStringLiteral("3")).toDouble(), 16.0);
     EXPECT_DOUBLE_EQ(heights.value(QStringLiteral("5")).toDouble(), 16.0);
 }
 

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "services/documents/excel_sheet.h"
+
+#include <utility>
+
+// The printed pages of a sheet, from what it holds: A4 and one page wide always, its pictures
+// included; a sheet with a picture on one page, so no chart is cut; landscape when its columns
+// are wider than a portrait page (a one-page sheet, portrait like a form's PDF, turns only when
+// shrinking it to the portrait width would take more than a fifth off; a picture shrinks with
+// the page and turns nothing); the first header row repeated on every page of a sheet that may
+// run over several; the sheet's title in every page's head.
+class ExcelPrintLayout {
+public:
+    ExcelPrintLayout() = delete;
+
+    // Run after sizing: the widths decide the orientation.
+    static void apply(ExcelSheet &sheet);
+
+    // The width of the sheet's used columns in pixels at 96 dpi.
+    static double columnsWidth(const ExcelSheet &sheet);
+    // The last column and row the cells or the pictures reach (-1, -1 for an empty sheet).
+    static std::pair<int, int> printedEnd(const ExcelSheet &sheet);
+
+    // The width an A4 portrait page leaves inside its side margins, in pixels at 96 dpi.
+    static constexpr double kPortraitWidth = (8.27 - 2 * 0.5) * 96;
+    static constexpr double kSideMarginInches = 0.5;
+    static constexpr double kFormShrink = 1.25;
+};
