@@ -84,7 +84,7 @@ TEST_P(ConfirmCaseTest, FollowsTheStepsOfTheCase) {
         prompts->dialogs.push_back([accept](QDialog &) { return accept; });
     if (c.signs) prompts->signatures.push_back(ScriptedPrompts::drawnSignature());
 
-    screen->action(QStringLiteral("확정"))->click();
+    screen->action(PayrollDetailScreen::Action::confirm)->click();
 
     EXPECT_EQ(prompts->log, c.asked);
     EXPECT_EQ(periodNow(march).status, c.status);
