@@ -113,7 +113,7 @@ std::vector<PayrollReadinessIssue> HrStore::payrollReadiness(qint64 periodId) {
         // A negative amount cannot be transferred; zero may be right (a month of unpaid leave).
         if (payroll.netPay < 0) {
             issues.push_back(
-                {name, QStringLiteral("실지급액이 0원보다 적어 이체할 수 없습니다."), true});
+                {name, QStringLiteral("실지급액이 0원보다 적어 이체할 수 없습니다."), true, true});
         }
         if (payroll.netPay == 0) {
             issues.push_back({name, QStringLiteral("실지급액이 0원입니다."), false});
