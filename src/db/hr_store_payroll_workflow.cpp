@@ -3,6 +3,7 @@
 #include "db/db_utils.h"
 #include "db/nested_transaction.h"
 #include "db/ops_database.h"
+#include "db/payroll_staleness.h"
 #include "db/sqlite_connection.h"
 #include "db/vault_database.h"
 #include "db/work_repository.h"
@@ -126,6 +127,18 @@ std::vector<PayrollReadinessIssue> HrStore::payrollReadiness(qint64 periodId) {
         for (const QString &warning : warnings) issues.push_back({name, warning, false});
     }
     return issues;
+}
+
+bool HrStore::payrollFiguresStale(qint64 periodId) {
+    const std::optional<PayrollPeriod> period = ops().payrollPeriodById(periodId);
+    if (!period) return false;
+    try {
+        return PayrollStaleness::isStale(ops(), vault(), *period);
+    } catch (const AppError &) {
+        // A record a calculation could not read (a malformed date): it would not give these
+        // figures either.
+        return true;
+    }
 }
 
 PayrollComparison HrStore::payrollComparison(qint64 periodId) {

@@ -160,6 +160,7 @@ void PayrollDetailScreen::buildContent(QVBoxLayout *outer) {
     signatureSlot_->layout()->setContentsMargins(0, 0, 0, 0);
     readOnlyRow->addWidget(signatureSlot_, 0, Qt::AlignVCenter);
     column->addWidget(readOnly_);
+    buildStaleNotice(column);
 
     summary_ = card(content_, QStringLiteral("summaryCard"));
     auto *summaryFlow = new FlowLayout(summary_, 24, 8);
@@ -171,6 +172,26 @@ void PayrollDetailScreen::buildContent(QVBoxLayout *outer) {
     column->addWidget(insurance_);
     buildTable(column);
     outer->addWidget(content_, 1);
+}
+
+void PayrollDetailScreen::buildStaleNotice(QVBoxLayout *column) {
+    stale_ = card(content_, QStringLiteral("staleCard"));
+    auto *row = new QHBoxLayout(stale_);
+    row->setContentsMargins(16, 12, 16, 12);
+    auto *icon = new QLabel(stale_);
+    ThemeFollower::attach(icon, [icon] {
+        icon->setPixmap(ShellIcons::pixmap(
+            ShellIcon::errorOutline, 22, AppColors::current().warning, icon->devicePixelRatioF()));
+    });
+    row->addWidget(icon, 0, Qt::AlignTop);
+    staleLabel_ = new QLabel(
+        QStringLiteral("계산한 뒤 임금·근태·휴가·수당 기록이 바뀌어 금액이 지금 기록과 다릅니다. "
+                       "급여대장의 「급여 계산」으로 이 달을 다시 계산하세요."),
+        stale_);
+    staleLabel_->setTextFormat(Qt::PlainText);
+    staleLabel_->setWordWrap(true);
+    row->addWidget(staleLabel_, 1);
+    column->addWidget(stale_);
 }
 
 void PayrollDetailScreen::buildTable(QVBoxLayout *column) {
@@ -255,6 +276,8 @@ void PayrollDetailScreen::refresh() {
         action(row.action)->setVisible(row.shown(MonthState{locked, confirmed}));
 
     showReadOnly(p);
+    // Only a month that can still be calculated again is told to be.
+    stale_->setVisible(!locked && hr().payrollFiguresStale(periodId_));
 
     std::vector<Payroll> payrolls = hr().payrollsOf(periodId_);
     fillTexts(summary_, summaryLabels_,
@@ -324,6 +347,10 @@ QStringList PayrollDetailScreen::actionLabels() const {
 
 QString PayrollDetailScreen::readOnlyText() const {
     return readOnly_->isHidden() ? QString() : readOnlyLabel_->text();
+}
+
+QString PayrollDetailScreen::staleText() const {
+    return stale_->isHidden() ? QString() : staleLabel_->text();
 }
 
 QString PayrollDetailScreen::summaryText() const {

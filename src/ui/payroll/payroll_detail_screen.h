@@ -51,6 +51,8 @@ public:
     QTableView *table() const { return table_; }
     QFrame *readOnlyCard() const { return readOnly_; }
     QString readOnlyText() const;
+    // Empty while the month's figures agree with its records.
+    QString staleText() const;
     // The summary's texts joined by " | ", the status chip's label last.
     QString summaryText() const;
     QString insuranceText() const;
@@ -65,6 +67,7 @@ protected:
 private:
     void buildTitleBar(QVBoxLayout *outer);
     void buildContent(QVBoxLayout *outer);
+    void buildStaleNotice(QVBoxLayout *column);
     void buildTable(QVBoxLayout *column);
     void runAction(Action action);
     void showReadOnly(const PayrollPeriod &p);
@@ -87,6 +90,8 @@ private:
     QLabel *readOnlyLabel_;
     QWidget *signatureSlot_;
     SignatureImage *signature_ = nullptr;
+    QFrame *stale_;
+    QLabel *staleLabel_;
     QFrame *summary_;
     QList<QLabel *> summaryLabels_;
     StatusChip *statusChip_ = nullptr;
