@@ -9,14 +9,14 @@ using Kind = MasterFieldKind;
 template <typename Field>
 struct Row {
     Field field;
-    MasterField spec;
+    MasterField entry;
 };
 
-// The row's spec: it lives as long as the program, so the dialog may key its widgets by it.
+// The row's entry: it lives as long as the program, so the dialog may key its widgets by it.
 template <typename Field, std::size_t N>
 const MasterField &find(const Row<Field> (&rows)[N], Field field) {
     for (const Row<Field> &row : rows) {
-        if (row.field == field) return row.spec;
+        if (row.field == field) return row.entry;
     }
     std::abort();  // every enumerator has its row
 }
