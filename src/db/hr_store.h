@@ -126,6 +126,10 @@ public:
 
     // Empty for an unknown month; blocking issues first for employees left out of the month.
     std::vector<PayrollReadinessIssue> payrollReadiness(qint64 periodId) const;
+    // The month's figures no longer are what calculating it now would give: its wage terms,
+    // attendance, leave, allowances or other inputs changed after the calculation. False for
+    // an unknown month.
+    bool payrollFiguresStale(qint64 periodId) const;
     // Raises the refusal a confirmation would meet and writes nothing: asked before the
     // approver signs, so that a refused month collects no signature.
     void checkPayrollConfirmable(qint64 periodId);

@@ -3,6 +3,7 @@
 #include "db/db_utils.h"
 #include "db/nested_transaction.h"
 #include "db/ops_database.h"
+#include "db/payroll_line_composition.h"
 #include "db/payroll_row_mapper.h"
 #include "db/payroll_run.h"
 #include "db/sqlite_connection.h"
@@ -12,18 +13,14 @@
 #include "models/stored_codes.h"
 #include "services/payroll/pay_calendar.h"
 #include "services/payroll/pay_period_days.h"
-#include "services/payroll/payroll_calculator.h"
 #include "utils/app_error.h"
 
 #include <QHash>
-#include <QSet>
 #include <QStringList>
 
 #include <stdexcept>
 
 namespace {
-
-QString lineKey(const QString &kind, const QString &code) { return kind + QLatin1Char('|') + code; }
 
 bool paysSomething(const std::optional<SalaryTerm> &term) {
     return term && (term->baseSalary >= 1 || term->hourlyRate >= 1);
@@ -128,23 +125,6 @@ StagedMonth stageMonth(OpsDatabase &db, VaultDatabase &pii,
     return staged;
 }
 
-// The calculated lines, less those of a kind and code the operator set by hand last time.
-std::vector<PayrollLineDraft> linesBesideManual(const QList<PayrollLineDraft> &lines,
-                                                const std::vector<PayrollItem> *manual) {
-    QSet<QString> manualKeys;
-    if (manual) {
-        for (const PayrollItem &line : *manual) {
-            manualKeys.insert(lineKey(line.itemKind, line.typeCode));
-        }
-    }
-    std::vector<PayrollLineDraft> calculated;
-    calculated.reserve(static_cast<size_t>(lines.size()));
-    for (const PayrollLineDraft &line : lines) {
-        if (!manualKeys.contains(lineKey(line.kind, line.code))) calculated.push_back(line);
-    }
-    return calculated;
-}
-
 // The manual lines of the previous calculation, onto the employee's new payroll.
 void carryManualLines(PayrollRepository &payroll, qint64 payrollId,
                       const std::vector<PayrollItem> &manual) {
@@ -203,7 +183,8 @@ PayrollPeriod HrStore::generatePayroll(int year, int month) {
             const auto found = staged.previous.manualLinesByEmployee.constFind(employee.id);
             const std::vector<PayrollItem> *manual =
                 found != staged.previous.manualLinesByEmployee.constEnd() ? &*found : nullptr;
-            db.replaceAutoPayrollItems(payrollId, linesBesideManual(result.lines, manual));
+            db.replaceAutoPayrollItems(payrollId,
+                                       PayrollLineComposition::besideManual(result.lines, manual));
             if (manual) {
                 carryManualLines(db.payroll(), payrollId, *manual);
                 refreshStatutoryLines(payrollId, &context);
@@ -253,30 +234,9 @@ void HrStore::refreshStatutoryLines(qint64 payrollId, const PayrollRunContext *m
     }
     const std::map<QString, AllowanceType> &types = month ? month->allowanceTypes : catalogue;
 
-    QList<PayrollLineDraft> earnings;
-    for (const PayrollItem &item : db.payrollItems(payrollId)) {
-        if (item.itemKind != QLatin1String(PayLineKind::allowance)) continue;
-        const auto type = types.find(item.typeCode);
-        const bool taxable = type != types.end()
-                                 ? type->second.isTaxable
-                                 : item.typeCode != QLatin1String(PayLineCode::meal);
-        earnings << PayrollLineDraft{item.itemKind, item.typeCode, item.typeName, item.amount,
-                                     taxable};
-    }
-
-    // Only the insurance switches, the tax type and the family facts steer the statutory part;
-    // the rest stays at the calculator's defaults of a monthly employee without proration.
-    PayrollCalcInput input;
-    PayrollRun::takeProfile(input, db.payProfile(payroll.employeeId));
-    input.weeklyHours = 40;
-    input.weeklyDays = 5;
-    input.overtimeMinutes = static_cast<int>(payroll.overtimeMinutes);
-    input.workDays = payroll.workDays;
-    input.paidLeaveDays = payroll.paidLeaveDays;
-    input.unpaidLeaveDays = payroll.unpaidLeaveDays;
-
-    const QList<PayrollLineDraft> statutory = PayrollCalculator::statutoryFromAllowances(
-        earnings, input, month ? month->rates : db.payrollRates());
+    const QList<PayrollLineDraft> statutory = PayrollLineComposition::statutoryOver(
+        db.payrollItems(payrollId), types, db.payProfile(payroll.employeeId), payroll,
+        month ? month->rates : db.payrollRates());
     dbDeleteStatutory(payrollId);
     for (const PayrollLineDraft &line : statutory) {
         db.payroll().insertPayrollItem(payrollId, line.kind, line.code, line.name, line.amount,

@@ -3,6 +3,7 @@
 #include "db/db_utils.h"
 #include "db/nested_transaction.h"
 #include "db/ops_database.h"
+#include "db/payroll_staleness.h"
 #include "db/sqlite_connection.h"
 #include "db/vault_database.h"
 #include "db/work_repository.h"
@@ -114,7 +115,7 @@ std::vector<PayrollReadinessIssue> HrStore::payrollReadiness(qint64 periodId) co
         // A negative amount cannot be transferred; zero may be right (a month of unpaid leave).
         if (payroll.netPay < 0) {
             issues.push_back(
-                {name, QStringLiteral("실지급액이 0원보다 적어 이체할 수 없습니다."), true});
+                {name, QStringLiteral("실지급액이 0원보다 적어 이체할 수 없습니다."), true, true});
         }
         if (payroll.netPay == 0) {
             issues.push_back({name, QStringLiteral("실지급액이 0원입니다."), false});
@@ -127,6 +128,18 @@ std::vector<PayrollReadinessIssue> HrStore::payrollReadiness(qint64 periodId) co
         for (const QString &warning : warnings) issues.push_back({name, warning, false});
     }
     return issues;
+}
+
+bool HrStore::payrollFiguresStale(qint64 periodId) const {
+    const std::optional<PayrollPeriod> period = ops().payrollPeriodById(periodId);
+    if (!period) return false;
+    try {
+        return PayrollStaleness::isStale(ops(), vault(), *period);
+    } catch (const AppError &) {
+        // A record a calculation could not read (a malformed date): it would not give these
+        // figures either.
+        return true;
+    }
 }
 
 PayrollComparison HrStore::payrollComparison(qint64 periodId) const {

@@ -55,7 +55,7 @@ void PayrollRun::takeProfile(PayrollCalcInput &input, const PayProfile &profile)
     input.taxFacts = profile.taxFacts;
 }
 
-PayrollRunContext PayrollRun::monthContext(OpsDatabase &ops, const QString &periodStart,
+PayrollRunContext PayrollRun::monthContext(const OpsDatabase &ops, const QString &periodStart,
                                            const QString &periodEnd) {
     PayrollRunContext month;
     month.periodStart = periodStart;
@@ -73,7 +73,7 @@ PayrollRunContext PayrollRun::monthContext(OpsDatabase &ops, const QString &peri
     return month;
 }
 
-PayrollCalcResult PayrollRun::forEmployee(const Employee &employee, OpsDatabase &ops,
+PayrollCalcResult PayrollRun::forEmployee(const Employee &employee, const OpsDatabase &ops,
                                           const QString &periodStart, const QString &periodEnd,
                                           const SalaryTerm &salary,
                                           const QList<FixedAllowanceInput> &fixedAllowances) {
@@ -81,7 +81,7 @@ PayrollCalcResult PayrollRun::forEmployee(const Employee &employee, OpsDatabase 
                        fixedAllowances);
 }
 
-PayrollCalcResult PayrollRun::forEmployee(const Employee &employee, OpsDatabase &ops,
+PayrollCalcResult PayrollRun::forEmployee(const Employee &employee, const OpsDatabase &ops,
                                           const PayrollRunContext &month, const SalaryTerm &salary,
                                           const QList<FixedAllowanceInput> &fixedAllowances) {
     if (const auto input = employeeMonthInput(employee, ops, month, salary, fixedAllowances)) {
@@ -95,8 +95,9 @@ PayrollCalcResult PayrollRun::forEmployee(const Employee &employee, OpsDatabase 
     return PayrollCalculator::calculate(idle, month.rates);
 }
 
-PayrollCalcResult PayrollRun::forEmployee(const Employee &employee, OpsDatabase &ops,
-                                          VaultDatabase &vault, const PayrollRunContext &month) {
+PayrollCalcResult PayrollRun::forEmployee(const Employee &employee, const OpsDatabase &ops,
+                                          const VaultDatabase &vault,
+                                          const PayrollRunContext &month) {
     const auto salary = vault.currentSalary(employee.id, month.periodEnd);
     if (!salary || (salary->baseSalary < 1 && salary->hourlyRate < 1)) {
         throw StateError(QStringLiteral("기본급·시급이 없는 사원이 있어 계산할 수 없습니다. ") +
@@ -108,7 +109,7 @@ PayrollCalcResult PayrollRun::forEmployee(const Employee &employee, OpsDatabase 
 }
 
 std::optional<PayrollCalcInput>
-PayrollRun::employeeMonthInput(const Employee &employee, OpsDatabase &ops,
+PayrollRun::employeeMonthInput(const Employee &employee, const OpsDatabase &ops,
                                const PayrollRunContext &month, const SalaryTerm &salary,
                                const QList<FixedAllowanceInput> &fixedAllowances) {
     const auto window = PayPeriodDays::employmentWindow(employee.hireDate, month.start, month.end,
@@ -116,7 +117,7 @@ PayrollRun::employeeMonthInput(const Employee &employee, OpsDatabase &ops,
     if (!window) return std::nullopt;
 
     const qint64 id = employee.id;
-    AttendanceFigureRepository &figures = ops.attendanceFigures();
+    const AttendanceFigureRepository &figures = ops.attendanceFigures();
     const QString from = PayPeriodDays::ymd(window->first);
     const QString to = PayPeriodDays::ymd(window->second);
     const QSet<QString> &holidays = month.holidays;
@@ -176,7 +177,7 @@ PayrollRun::employeeMonthInput(const Employee &employee, OpsDatabase &ops,
     return input;
 }
 
-QList<FixedAllowanceInput> PayrollRun::fixedAllowanceInputs(VaultDatabase &vault,
+QList<FixedAllowanceInput> PayrollRun::fixedAllowanceInputs(const VaultDatabase &vault,
                                                             const PayrollRunContext &month,
                                                             qint64 employeeId) {
     QList<FixedAllowanceInput> inputs;

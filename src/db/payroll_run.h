@@ -29,32 +29,34 @@ class PayrollRun {
 public:
     PayrollRun() = delete;
 
-    static PayrollRunContext monthContext(OpsDatabase &ops, const QString &periodStart,
+    static PayrollRunContext monthContext(const OpsDatabase &ops, const QString &periodStart,
                                           const QString &periodEnd);
 
     // Builds the month's context for this one call.
-    static PayrollCalcResult forEmployee(const Employee &employee, OpsDatabase &ops,
+    static PayrollCalcResult forEmployee(const Employee &employee, const OpsDatabase &ops,
                                          const QString &periodStart, const QString &periodEnd,
                                          const SalaryTerm &salary,
                                          const QList<FixedAllowanceInput> &fixedAllowances = {});
-    static PayrollCalcResult forEmployee(const Employee &employee, OpsDatabase &ops,
+    static PayrollCalcResult forEmployee(const Employee &employee, const OpsDatabase &ops,
                                          const PayrollRunContext &month, const SalaryTerm &salary,
                                          const QList<FixedAllowanceInput> &fixedAllowances = {});
     // With the vault's salary term in force on the period end and its fixed allowances. Throws
     // StateError naming the employee when there is no term, or one without salary and rate.
-    static PayrollCalcResult forEmployee(const Employee &employee, OpsDatabase &ops,
-                                         VaultDatabase &vault, const PayrollRunContext &month);
+    static PayrollCalcResult forEmployee(const Employee &employee, const OpsDatabase &ops,
+                                         const VaultDatabase &vault,
+                                         const PayrollRunContext &month);
 
     // The calculator's input; none when the employee was not employed in the period.
     static std::optional<PayrollCalcInput>
-    employeeMonthInput(const Employee &employee, OpsDatabase &ops, const PayrollRunContext &month,
-                       const SalaryTerm &salary,
+    employeeMonthInput(const Employee &employee, const OpsDatabase &ops,
+                       const PayrollRunContext &month, const SalaryTerm &salary,
                        const QList<FixedAllowanceInput> &fixedAllowances = {});
 
     // The profile's weekly hours and days, insurance switches, tax type and family facts.
     static void takeProfile(PayrollCalcInput &input, const PayProfile &profile);
 
     // The employee's positive vault amounts of active fixed allowance types, by type code.
-    static QList<FixedAllowanceInput>
-    fixedAllowanceInputs(VaultDatabase &vault, const PayrollRunContext &month, qint64 employeeId);
+    static QList<FixedAllowanceInput> fixedAllowanceInputs(const VaultDatabase &vault,
+                                                           const PayrollRunContext &month,
+                                                           qint64 employeeId);
 };

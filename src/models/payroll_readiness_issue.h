@@ -7,4 +7,6 @@ struct PayrollReadinessIssue {
     QString employeeName;
     QString message;
     bool blocking = false;  // false: a warning the operator must acknowledge
+    // The net pay is below zero: blocking, and no missing record the operator could add.
+    bool negativeNet = false;
 };

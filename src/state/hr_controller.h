@@ -303,6 +303,7 @@ public:
     PayrollPipeline payrollPipeline(const std::optional<QDateTime> &now = std::nullopt) const;
     PayrollPeriod generatePayroll(int year, int month);
     std::vector<PayrollReadinessIssue> payrollReadiness(qint64 periodId) const;
+    bool payrollFiguresStale(qint64 periodId) const;
     PayrollComparison payrollComparison(qint64 periodId) const;
     // The store's refusal of a confirmation, raised before anyone signs; writes nothing.
     void checkPayrollConfirmable(qint64 periodId) const;

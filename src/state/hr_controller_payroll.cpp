@@ -16,6 +16,10 @@ std::vector<PayrollReadinessIssue> HrController::payrollReadiness(qint64 periodI
     return store_->payrollReadiness(periodId);
 }
 
+bool HrController::payrollFiguresStale(qint64 periodId) const {
+    return store_->payrollFiguresStale(periodId);
+}
+
 PayrollComparison HrController::payrollComparison(qint64 periodId) const {
     return store_->payrollComparison(periodId);
 }

@@ -23,6 +23,17 @@ SettlementPage::SettlementPage(const ShellContext &context, const QString &missi
     outer->setContentsMargins(20, 16, 20, 0);
     outer->setSpacing(12);
 
+    buildTitleBar(outer);
+
+    // The notice page keeps a back button of its own: it has no title bar to leave by.
+    missing_ = new EmptyState(ShellIcons::icon(ShellIcon::searchOff), missingTitle, std::nullopt,
+                              nullptr, false, this);
+    outer->addWidget(missing_, 1, Qt::AlignHCenter);
+
+    buildBody(outer);
+}
+
+void SettlementPage::buildTitleBar(QVBoxLayout *outer) {
     bar_ = new QWidget(this);
     auto *bar = new QHBoxLayout(bar_);
     bar->setContentsMargins(0, 0, 0, 0);
@@ -45,12 +56,9 @@ SettlementPage::SettlementPage(const ShellContext &context, const QString &missi
     title_->setProperty("textRole", QStringLiteral("topBarTitle"));
     bar->addWidget(title_, 1);
     outer->addWidget(bar_);
+}
 
-    // The notice page keeps a back button of its own: it has no title bar to leave by.
-    missing_ = new EmptyState(ShellIcons::icon(ShellIcon::searchOff), missingTitle, std::nullopt,
-                              nullptr, false, this);
-    outer->addWidget(missing_, 1, Qt::AlignHCenter);
-
+void SettlementPage::buildBody(QVBoxLayout *outer) {
     auto *scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
@@ -76,8 +84,7 @@ QPushButton *SettlementPage::addAction(const QString &label, const std::function
     button->setProperty("variant", QStringLiteral("text"));
     connect(button, &QPushButton::clicked, this, [this, handler] { run(handler); });
     bar_->layout()->addWidget(button);
-    actions_.insert(label, button);
-    order_ << label;
+    actions_ << button;
     return button;
 }
 
@@ -93,9 +100,8 @@ QWidget *SettlementPage::addSection(const QString &title, QWidget *content) {
 
 void SettlementPage::setTitle(const QString &text) { title_->setText(text); }
 
-void SettlementPage::showActions(const QStringList &labels) {
-    for (auto it = actions_.cbegin(); it != actions_.cend(); ++it)
-        it.value()->setVisible(labels.contains(it.key()));
+void SettlementPage::showActions(const QList<QPushButton *> &shown) {
+    for (QPushButton *button : std::as_const(actions_)) button->setVisible(shown.contains(button));
 }
 
 void SettlementPage::setMissing(bool missing) {
@@ -114,8 +120,8 @@ QString SettlementPage::title() const { return title_->isHidden() ? QString() : 
 
 QStringList SettlementPage::actionLabels() const {
     QStringList shown;
-    for (const QString &label : order_) {
-        if (!actions_.value(label)->isHidden()) shown << label;
+    for (const QPushButton *button : actions_) {
+        if (!button->isHidden()) shown << button->text();
     }
     return shown;
 }

@@ -3,7 +3,7 @@
 #include "ui/components/refreshing_page.h"
 #include "ui/components/shell_context.h"
 
-#include <QMap>
+#include <QList>
 #include <QStringList>
 
 #include <functional>
@@ -25,17 +25,18 @@ public:
                    QWidget *parent = nullptr);
 
     QString title() const;
-    // The action buttons shown now, left to right.
+    // The labels of the action buttons shown now, left to right.
     QStringList actionLabels() const;
-    QPushButton *action(const QString &label) const { return actions_.value(label); }
     bool isMissing() const;
     // Empty while the read-only card is hidden.
     QString readOnlyText() const;
 
 protected:
+    // A text action at the right end of the title bar; the page keeps the button.
     QPushButton *addAction(const QString &label, const std::function<void()> &handler);
     void setTitle(const QString &text);
-    void showActions(const QStringList &labels);
+    // Shows these of the added actions and hides the others.
+    void showActions(const QList<QPushButton *> &shown);
     // Shows only the notice, or the title bar and the body.
     void setMissing(bool missing);
     // Null text hides the card.
@@ -49,6 +50,9 @@ protected:
     ShellContext context_;
 
 private:
+    void buildTitleBar(QVBoxLayout *outer);
+    void buildBody(QVBoxLayout *outer);
+
     QLabel *title_;
     QWidget *bar_;
     QWidget *scroll_;
@@ -56,6 +60,5 @@ private:
     EmptyState *missing_;
     QWidget *readOnly_;
     QLabel *readOnlyLabel_;
-    QMap<QString, QPushButton *> actions_;
-    QStringList order_;
+    QList<QPushButton *> actions_;
 };

@@ -29,6 +29,20 @@ namespace {
 
 constexpr int kSealHeight = 72;
 
+// The company form's text fields, in the order they are shown, and what each one keeps.
+const std::pair<CompanyField, QString CompanyProfile::*> kCompanyFields[] = {
+    {CompanyField::name, &CompanyProfile::name},
+    {CompanyField::nameEn, &CompanyProfile::nameEn},
+    {CompanyField::representative, &CompanyProfile::representative},
+    {CompanyField::businessNo, &CompanyProfile::businessNo},
+    {CompanyField::businessType, &CompanyProfile::businessType},
+    {CompanyField::businessItem, &CompanyProfile::businessItem},
+    {CompanyField::address, &CompanyProfile::address},
+    {CompanyField::phone, &CompanyProfile::phone},
+    {CompanyField::issuerDept, &CompanyProfile::issuerDept},
+    {CompanyField::issuerName, &CompanyProfile::issuerName},
+};
+
 // The seal at its shown height, or an empty label when the bytes are no image.
 QLabel *sealLabel(const QByteArray &png, QWidget *parent) {
     auto *label = new QLabel(parent);
@@ -185,17 +199,7 @@ void CompanyTab::refresh() {
 void CompanyTab::editCompany() {
     const CompanyProfile c = hr().store().org().company();
     MasterFormDialog dialog(QStringLiteral("회사정보"), 460, window());
-    const std::pair<QString, QString> fields[] = {{QStringLiteral("상호"), c.name},
-                                                  {QStringLiteral("영문상호"), c.nameEn},
-                                                  {QStringLiteral("대표자"), c.representative},
-                                                  {QStringLiteral("사업자등록번호"), c.businessNo},
-                                                  {QStringLiteral("업태"), c.businessType},
-                                                  {QStringLiteral("종목"), c.businessItem},
-                                                  {QStringLiteral("소재지"), c.address},
-                                                  {QStringLiteral("전화번호"), c.phone},
-                                                  {QStringLiteral("발급부서"), c.issuerDept},
-                                                  {QStringLiteral("담당자"), c.issuerName}};
-    for (const auto &[label, value] : fields) dialog.addText(label, value);
+    for (const auto &[field, member] : kCompanyFields) dialog.addText(field, c.*member);
     auto *seal = new SealEditor(c.sealPng);
     seal->setObjectName(QStringLiteral("sealEditor"));
     dialog.addWidget(seal);
@@ -203,16 +207,7 @@ void CompanyTab::editCompany() {
     QPointer<CompanyTab> self(this);
     if (!ScreenPrompts::current().exec(dialog) || !self) return;
     CompanyProfile saved;
-    saved.name = dialog.trimmed(QStringLiteral("상호"));
-    saved.nameEn = dialog.trimmed(QStringLiteral("영문상호"));
-    saved.representative = dialog.trimmed(QStringLiteral("대표자"));
-    saved.businessNo = dialog.trimmed(QStringLiteral("사업자등록번호"));
-    saved.businessType = dialog.trimmed(QStringLiteral("업태"));
-    saved.businessItem = dialog.trimmed(QStringLiteral("종목"));
-    saved.address = dialog.trimmed(QStringLiteral("소재지"));
-    saved.phone = dialog.trimmed(QStringLiteral("전화번호"));
-    saved.issuerDept = dialog.trimmed(QStringLiteral("발급부서"));
-    saved.issuerName = dialog.trimmed(QStringLiteral("담당자"));
+    for (const auto &[field, member] : kCompanyFields) saved.*member = dialog.trimmed(field);
     saved.sealPng = seal->seal();
     saveShowingError(this, [&] { hr().saveCompany(saved); });
 }
@@ -220,18 +215,17 @@ void CompanyTab::editCompany() {
 void CompanyTab::editPayDay() {
     const PaySchedule stored = hr().store().ops().paySchedule();
     MasterFormDialog dialog(QStringLiteral("급여 지급일"), 420, window());
-    dialog.addText(QStringLiteral("지급일 (1–31, 31=말일)"), QString::number(stored.payDay));
-    dialog.addChoice(QStringLiteral("지급 월"),
-                     {{0, QStringLiteral("당월")}, {1, QStringLiteral("익월")}},
+    dialog.addText(PayDayField::day, QString::number(stored.payDay));
+    dialog.addChoice(PayDayField::month, {{0, QStringLiteral("당월")}, {1, QStringLiteral("익월")}},
                      stored.nextMonth ? 1 : 0);
     dialog.finish();
     QPointer<CompanyTab> self(this);
     if (!ScreenPrompts::current().exec(dialog) || !self) return;
-    const qint64 day = dialog.wholeNumber(QStringLiteral("지급일 (1–31, 31=말일)"), stored.payDay);
+    const qint64 day = dialog.wholeNumber(PayDayField::day, stored.payDay);
     // The store limits the day to 1..31; a number past any int is brought near first.
     const int bounded = static_cast<int>(std::clamp<qint64>(day, -1, 32));
     saveShowingError(this, [&] {
-        hr().savePaySchedule(PaySchedule{
-            bounded, dialog.choice(QStringLiteral("지급 월"))->value().value_or(1) == 1});
+        hr().savePaySchedule(
+            PaySchedule{bounded, dialog.choice(PayDayField::month)->value().value_or(1) == 1});
     });
 }

@@ -54,22 +54,22 @@ void DepartmentTab::edit(const std::optional<Department> &department) {
     }
     MasterFormDialog dialog(department ? QStringLiteral("부서 수정") : QStringLiteral("부서 추가"),
                             420, window());
-    dialog.addText(QStringLiteral("부서코드"), start.code);
-    dialog.addText(QStringLiteral("부서명"), start.name);
+    dialog.addText(DepartmentField::code, start.code);
+    dialog.addText(DepartmentField::name, start.name);
     const qint64 parent =
         start.parentId && !excluded.contains(*start.parentId) ? *start.parentId : 0;
-    dialog.addChoice(QStringLiteral("상위부서"), parents, parent);
-    dialog.addText(QStringLiteral("정렬"), QString::number(start.sortOrder));
-    dialog.addSwitch(QStringLiteral("사용"), start.isActive);
+    dialog.addChoice(DepartmentField::parent, parents, parent);
+    dialog.addText(DepartmentField::sortOrder, QString::number(start.sortOrder));
+    dialog.addSwitch(DepartmentField::active, start.isActive);
     dialog.finish();
     QPointer<DepartmentTab> self(this);
     if (!ScreenPrompts::current().exec(dialog) || !self) return;
     Department saved = start;
-    saved.code = dialog.trimmed(QStringLiteral("부서코드"));
-    saved.name = dialog.trimmed(QStringLiteral("부서명"));
-    const qint64 chosen = dialog.choice(QStringLiteral("상위부서"))->value().value_or(0);
+    saved.code = dialog.trimmed(DepartmentField::code);
+    saved.name = dialog.trimmed(DepartmentField::name);
+    const qint64 chosen = dialog.choice(DepartmentField::parent)->value().value_or(0);
     saved.parentId = chosen == 0 ? std::nullopt : std::optional<qint64>(chosen);
-    saved.sortOrder = dialog.wholeNumber(QStringLiteral("정렬"), 0);
-    saved.isActive = dialog.toggle(QStringLiteral("사용"))->isChecked();
+    saved.sortOrder = dialog.wholeNumber(DepartmentField::sortOrder, 0);
+    saved.isActive = dialog.toggle(DepartmentField::active)->isChecked();
     saveShowingError(this, [&] { hr().saveDepartment(saved); });
 }

@@ -36,19 +36,19 @@ void EmploymentTypeTab::edit(const std::optional<EmploymentType> &type) {
     const EmploymentType start = type.value_or(fresh);
     MasterFormDialog dialog(
         type ? QStringLiteral("고용형태 수정") : QStringLiteral("고용형태 추가"), 420, window());
-    dialog.addText(QStringLiteral("코드 (영문)"), start.code);
-    dialog.addText(QStringLiteral("이름"), start.name);
-    dialog.addText(QStringLiteral("설명/계약서 종류"), start.description.value_or(QString()));
-    dialog.addText(QStringLiteral("정렬"), QString::number(start.sortOrder));
-    dialog.addSwitch(QStringLiteral("사용"), start.isActive);
+    dialog.addText(EmploymentTypeField::code, start.code);
+    dialog.addText(EmploymentTypeField::name, start.name);
+    dialog.addText(EmploymentTypeField::description, start.description.value_or(QString()));
+    dialog.addText(EmploymentTypeField::sortOrder, QString::number(start.sortOrder));
+    dialog.addSwitch(EmploymentTypeField::active, start.isActive);
     dialog.finish();
     QPointer<EmploymentTypeTab> self(this);
     if (!ScreenPrompts::current().exec(dialog) || !self) return;
     EmploymentType saved = start;
-    saved.code = dialog.trimmed(QStringLiteral("코드 (영문)"));
-    saved.name = dialog.trimmed(QStringLiteral("이름"));
-    saved.description = trimmedOrNone(dialog.trimmed(QStringLiteral("설명/계약서 종류")));
-    saved.sortOrder = dialog.wholeNumber(QStringLiteral("정렬"), 80);
-    saved.isActive = dialog.toggle(QStringLiteral("사용"))->isChecked();
+    saved.code = dialog.trimmed(EmploymentTypeField::code);
+    saved.name = dialog.trimmed(EmploymentTypeField::name);
+    saved.description = trimmedOrNone(dialog.trimmed(EmploymentTypeField::description));
+    saved.sortOrder = dialog.wholeNumber(EmploymentTypeField::sortOrder, 80);
+    saved.isActive = dialog.toggle(EmploymentTypeField::active)->isChecked();
     saveShowingError(this, [&] { hr().saveEmploymentType(saved); });
 }

@@ -68,17 +68,17 @@ void HolidayTab::edit(const std::optional<Holiday> &holiday) {
     const Holiday start = holiday.value_or(fresh);
     MasterFormDialog dialog(holiday ? QStringLiteral("공휴일 수정") : QStringLiteral("공휴일 추가"),
                             420, window());
-    dialog.addDate(QStringLiteral("날짜"), start.holidayDate);
-    dialog.addText(QStringLiteral("이름"), start.name);
-    dialog.addSwitch(QStringLiteral("유급"), start.isPaid);
+    dialog.addDate(HolidayField::date, start.holidayDate);
+    dialog.addText(HolidayField::name, start.name);
+    dialog.addSwitch(HolidayField::paid, start.isPaid);
     dialog.finish();
     QPointer<HolidayTab> self(this);
     if (!ScreenPrompts::current().exec(dialog) || !self) return;
     saveShowingError(this, [&] {
         Holiday saved = start;
-        saved.holidayDate = dialog.trimmed(QStringLiteral("날짜"));
-        saved.name = dialog.trimmed(QStringLiteral("이름"));
-        saved.isPaid = dialog.toggle(QStringLiteral("유급"))->isChecked();
+        saved.holidayDate = dialog.trimmed(HolidayField::date);
+        saved.name = dialog.trimmed(HolidayField::name);
+        saved.isPaid = dialog.toggle(HolidayField::paid)->isChecked();
         hr().saveHoliday(saved);
     });
 }

@@ -19,48 +19,53 @@ MasterFormDialog::MasterFormDialog(const QString &title, int width, QWidget *par
     column_->setSpacing(8);
 }
 
-QLineEdit *MasterFormDialog::addText(const QString &label, const QString &initial) {
+void MasterFormDialog::keep(const MasterField &field, QWidget *widget) {
+    widget->setObjectName(QString::fromUtf8(field.label));
+    fields_.insert(&field, widget);
+}
+
+QLineEdit *MasterFormDialog::addText(const MasterField &field, const QString &initial) {
+    Q_ASSERT(field.kind == MasterFieldKind::text);
     auto *edit = new QLineEdit(initial);
-    edit->setObjectName(label);
-    column_->addWidget(new InputFrame(label, edit, this));
-    fields_.insert(label, edit);
+    keep(field, edit);
+    column_->addWidget(new InputFrame(QString::fromUtf8(field.label), edit, this));
     return edit;
 }
 
-ChoicePicker *MasterFormDialog::addChoice(const QString &label,
+ChoicePicker *MasterFormDialog::addChoice(const MasterField &field,
                                           const QList<ChoicePicker::Choice> &choices,
                                           std::optional<qint64> chosen) {
+    Q_ASSERT(field.kind == MasterFieldKind::choice);
     auto *picker = new ChoicePicker();
-    picker->setObjectName(label);
+    keep(field, picker);
     picker->setChoices(choices, chosen);
-    column_->addWidget(new InputFrame(label, picker, this));
-    fields_.insert(label, picker);
+    column_->addWidget(new InputFrame(QString::fromUtf8(field.label), picker, this));
     return picker;
 }
 
-QCheckBox *MasterFormDialog::addSwitch(const QString &label, bool on) {
-    auto *box = new QCheckBox(label, this);
-    box->setObjectName(label);
+QCheckBox *MasterFormDialog::addSwitch(const MasterField &field, bool on) {
+    Q_ASSERT(field.kind == MasterFieldKind::toggle);
+    auto *box = new QCheckBox(QString::fromUtf8(field.label), this);
+    keep(field, box);
     box->setChecked(on);
     column_->addWidget(box);
-    fields_.insert(label, box);
     return box;
 }
 
-DateField *MasterFormDialog::addDate(const QString &label, const QString &initial) {
-    auto *field = new DateField(label, initial, {}, false, false, this);
-    field->setObjectName(label);
-    column_->addWidget(field);
-    fields_.insert(label, field);
-    return field;
+DateField *MasterFormDialog::addDate(const MasterField &field, const QString &initial) {
+    Q_ASSERT(field.kind == MasterFieldKind::date);
+    auto *date = new DateField(QString::fromUtf8(field.label), initial, {}, false, false, this);
+    keep(field, date);
+    column_->addWidget(date);
+    return date;
 }
 
-TimeField *MasterFormDialog::addTime(const QString &label, const QString &initial) {
-    auto *field = new TimeField(label, initial, false, this);
-    field->setObjectName(label);
-    column_->addWidget(field);
-    fields_.insert(label, field);
-    return field;
+TimeField *MasterFormDialog::addTime(const MasterField &field, const QString &initial) {
+    Q_ASSERT(field.kind == MasterFieldKind::time);
+    auto *time = new TimeField(QString::fromUtf8(field.label), initial, false, this);
+    keep(field, time);
+    column_->addWidget(time);
+    return time;
 }
 
 void MasterFormDialog::addNote(const QString &text) {
@@ -81,38 +86,49 @@ void MasterFormDialog::finish(const QString &yesLabel) {
     column_->addLayout(QuestionDialog::buttonRow(this, QStringLiteral("취소"), yesLabel));
 }
 
-QLineEdit *MasterFormDialog::text(const QString &label) const {
-    return qobject_cast<QLineEdit *>(fields_.value(label));
+QLineEdit *MasterFormDialog::text(const MasterField &field) const {
+    return qobject_cast<QLineEdit *>(fields_.value(&field));
 }
-ChoicePicker *MasterFormDialog::choice(const QString &label) const {
-    return qobject_cast<ChoicePicker *>(fields_.value(label));
+ChoicePicker *MasterFormDialog::choice(const MasterField &field) const {
+    return qobject_cast<ChoicePicker *>(fields_.value(&field));
 }
-QCheckBox *MasterFormDialog::toggle(const QString &label) const {
-    return qobject_cast<QCheckBox *>(fields_.value(label));
+QCheckBox *MasterFormDialog::toggle(const MasterField &field) const {
+    return qobject_cast<QCheckBox *>(fields_.value(&field));
 }
-DateField *MasterFormDialog::date(const QString &label) const {
-    return qobject_cast<DateField *>(fields_.value(label));
+DateField *MasterFormDialog::date(const MasterField &field) const {
+    return qobject_cast<DateField *>(fields_.value(&field));
 }
-TimeField *MasterFormDialog::time(const QString &label) const {
-    return qobject_cast<TimeField *>(fields_.value(label));
+TimeField *MasterFormDialog::time(const MasterField &field) const {
+    return qobject_cast<TimeField *>(fields_.value(&field));
 }
 
-QString MasterFormDialog::trimmed(const QString &label) const {
-    if (const QLineEdit *edit = text(label)) return edit->text().trimmed();
-    if (const DateField *field = date(label)) return field->text().trimmed();
-    if (const TimeField *field = time(label)) return field->text().trimmed();
+QString MasterFormDialog::trimmed(const MasterField &field) const {
+    switch (field.kind) {
+    case MasterFieldKind::text:
+        if (const QLineEdit *edit = text(field)) return edit->text().trimmed();
+        return {};
+    case MasterFieldKind::date:
+        if (const DateField *date = this->date(field)) return date->text().trimmed();
+        return {};
+    case MasterFieldKind::time:
+        if (const TimeField *time = this->time(field)) return time->text().trimmed();
+        return {};
+    case MasterFieldKind::choice:
+    case MasterFieldKind::toggle:
+        return {};
+    }
     return {};
 }
 
-qint64 MasterFormDialog::wholeNumber(const QString &label, qint64 fallback) const {
+qint64 MasterFormDialog::wholeNumber(const MasterField &field, qint64 fallback) const {
     bool ok = false;
-    const qint64 value = trimmed(label).toLongLong(&ok);
+    const qint64 value = trimmed(field).toLongLong(&ok);
     return ok ? value : fallback;
 }
 
-std::optional<double> MasterFormDialog::decimal(const QString &label) const {
+std::optional<double> MasterFormDialog::decimal(const MasterField &field) const {
     bool ok = false;
-    const double value = trimmed(label).toDouble(&ok);
+    const double value = trimmed(field).toDouble(&ok);
     if (!ok || !std::isfinite(value)) return std::nullopt;
     return value;
 }

@@ -222,16 +222,16 @@ void OrgChartTab::addDepartment() {
         if (d.isActive) parents << ChoicePicker::Choice{d.id, d.name};
     }
     MasterFormDialog dialog(QStringLiteral("부서 추가"), 420, window());
-    dialog.addText(QStringLiteral("부서명"), QString());
-    dialog.addText(QStringLiteral("부서코드"), QString());
-    dialog.addChoice(QStringLiteral("상위부서"), parents, 0);
+    dialog.addText(DepartmentField::name, QString());
+    dialog.addText(DepartmentField::code, QString());
+    dialog.addChoice(DepartmentField::parent, parents, 0);
     dialog.finish();
     QPointer<OrgChartTab> self(this);
     const bool accepted = ScreenPrompts::current().exec(dialog);
-    const QString name = dialog.trimmed(QStringLiteral("부서명"));
-    const QString code = dialog.trimmed(QStringLiteral("부서코드"));
+    const QString name = dialog.trimmed(DepartmentField::name);
+    const QString code = dialog.trimmed(DepartmentField::code);
     if (!accepted || !self || name.isEmpty() || code.isEmpty()) return;
-    const qint64 parent = dialog.choice(QStringLiteral("상위부서"))->value().value_or(0);
+    const qint64 parent = dialog.choice(DepartmentField::parent)->value().value_or(0);
     saveShowingError(this, [&] {
         Department added;
         added.code = code;

@@ -17,12 +17,6 @@
 
 namespace {
 
-const QString kCode = QStringLiteral("코드 (영문)");
-const QString kName = QStringLiteral("이름");
-const QString kDescription = QStringLiteral("설명");
-const QString kActive = QStringLiteral("사용");
-const QString kDays = QStringLiteral("기본 일수 (선택)");
-
 // The button at the left of its own row: the list stretches its widgets across.
 QWidget *outlinedAdd(const QString &label, QWidget *receiver, std::function<void()> onClick) {
     auto *holder = new QWidget;
@@ -39,13 +33,13 @@ QWidget *outlinedAdd(const QString &label, QWidget *receiver, std::function<void
 
 // The code field and, when the entry is locked, its note; the stored code stays when locked.
 void addCodeField(MasterFormDialog &dialog, const QString &code, bool locked, const QString &note) {
-    dialog.addText(kCode, code)->setEnabled(!locked);
+    dialog.addText(PayCodeField::code, code)->setEnabled(!locked);
     if (locked) dialog.addNote(note);
 }
 
 QString codeOf(const MasterFormDialog &dialog, const QString &stored, bool locked) {
     // As typed: the store trims and upper-cases it.
-    return locked ? stored : dialog.text(kCode)->text();
+    return locked ? stored : dialog.text(PayCodeField::code)->text();
 }
 
 }  // namespace
@@ -132,22 +126,22 @@ void PayCodeTab::editAllowance(const std::optional<AllowanceType> &row) {
                             window());
     addCodeField(dialog, start.code, locked,
                  QStringLiteral("급여 계산에 쓰는 코드는 바꿀 수 없습니다."));
-    dialog.addText(kName, start.name);
-    dialog.addText(kDescription, start.description.value_or(QString()));
-    dialog.addSwitch(QStringLiteral("과세"), start.isTaxable);
-    dialog.addSwitch(QStringLiteral("고정 수당"), start.isFixed);
-    dialog.addSwitch(kActive, start.isActive);
+    dialog.addText(PayCodeField::name, start.name);
+    dialog.addText(PayCodeField::description, start.description.value_or(QString()));
+    dialog.addSwitch(PayCodeField::taxable, start.isTaxable);
+    dialog.addSwitch(PayCodeField::fixed, start.isFixed);
+    dialog.addSwitch(PayCodeField::active, start.isActive);
     dialog.finish();
     QPointer<PayCodeTab> self(this);
     if (!ScreenPrompts::current().exec(dialog) || !self) return;
     saveShowingError(this, [&] {
         AllowanceType saved = start;
         saved.code = codeOf(dialog, start.code, locked);
-        saved.name = dialog.text(kName)->text();
-        saved.isTaxable = dialog.toggle(QStringLiteral("과세"))->isChecked();
-        saved.isFixed = dialog.toggle(QStringLiteral("고정 수당"))->isChecked();
-        saved.description = trimmedOrNone(dialog.text(kDescription)->text());
-        saved.isActive = dialog.toggle(kActive)->isChecked();
+        saved.name = dialog.text(PayCodeField::name)->text();
+        saved.isTaxable = dialog.toggle(PayCodeField::taxable)->isChecked();
+        saved.isFixed = dialog.toggle(PayCodeField::fixed)->isChecked();
+        saved.description = trimmedOrNone(dialog.text(PayCodeField::description)->text());
+        saved.isActive = dialog.toggle(PayCodeField::active)->isChecked();
         hr().saveAllowanceType(saved);
     });
 }
@@ -161,20 +155,20 @@ void PayCodeTab::editDeduction(const std::optional<DeductionType> &row) {
                             window());
     addCodeField(dialog, start.code, locked,
                  QStringLiteral("4대보험·원천세 코드는 바꿀 수 없습니다."));
-    dialog.addText(kName, start.name);
-    dialog.addText(kDescription, start.description.value_or(QString()));
-    dialog.addSwitch(QStringLiteral("법정 공제"), start.isStatutory);
-    dialog.addSwitch(kActive, start.isActive);
+    dialog.addText(PayCodeField::name, start.name);
+    dialog.addText(PayCodeField::description, start.description.value_or(QString()));
+    dialog.addSwitch(PayCodeField::statutory, start.isStatutory);
+    dialog.addSwitch(PayCodeField::active, start.isActive);
     dialog.finish();
     QPointer<PayCodeTab> self(this);
     if (!ScreenPrompts::current().exec(dialog) || !self) return;
     saveShowingError(this, [&] {
         DeductionType saved = start;
         saved.code = codeOf(dialog, start.code, locked);
-        saved.name = dialog.text(kName)->text();
-        saved.isStatutory = dialog.toggle(QStringLiteral("법정 공제"))->isChecked();
-        saved.description = trimmedOrNone(dialog.text(kDescription)->text());
-        saved.isActive = dialog.toggle(kActive)->isChecked();
+        saved.name = dialog.text(PayCodeField::name)->text();
+        saved.isStatutory = dialog.toggle(PayCodeField::statutory)->isChecked();
+        saved.description = trimmedOrNone(dialog.text(PayCodeField::description)->text());
+        saved.isActive = dialog.toggle(PayCodeField::active)->isChecked();
         hr().saveDeductionType(saved);
     });
 }
@@ -188,22 +182,23 @@ void PayCodeTab::editLeave(const std::optional<LeaveType> &row) {
     MasterFormDialog dialog(row ? QStringLiteral("휴가 수정") : QStringLiteral("휴가 추가"), 420,
                             window());
     addCodeField(dialog, start.code, locked, QStringLiteral("연차 코드는 바꿀 수 없습니다."));
-    dialog.addText(kName, start.name);
-    dialog.addText(kDays, start.defaultDays ? decimalText(*start.defaultDays) : QString());
-    dialog.addSwitch(QStringLiteral("유급"), start.isPaid);
-    dialog.addSwitch(QStringLiteral("연차에서 차감"), start.deductsAnnual);
-    dialog.addSwitch(kActive, start.isActive);
+    dialog.addText(PayCodeField::name, start.name);
+    dialog.addText(PayCodeField::defaultDays,
+                   start.defaultDays ? decimalText(*start.defaultDays) : QString());
+    dialog.addSwitch(PayCodeField::paid, start.isPaid);
+    dialog.addSwitch(PayCodeField::deductsAnnual, start.deductsAnnual);
+    dialog.addSwitch(PayCodeField::active, start.isActive);
     dialog.finish();
     QPointer<PayCodeTab> self(this);
     if (!ScreenPrompts::current().exec(dialog) || !self) return;
     saveShowingError(this, [&] {
         LeaveType saved = start;
         saved.code = codeOf(dialog, start.code, locked);
-        saved.name = dialog.text(kName)->text();
-        saved.isPaid = dialog.toggle(QStringLiteral("유급"))->isChecked();
-        saved.deductsAnnual = dialog.toggle(QStringLiteral("연차에서 차감"))->isChecked();
-        saved.defaultDays = dialog.decimal(kDays);
-        saved.isActive = dialog.toggle(kActive)->isChecked();
+        saved.name = dialog.text(PayCodeField::name)->text();
+        saved.isPaid = dialog.toggle(PayCodeField::paid)->isChecked();
+        saved.deductsAnnual = dialog.toggle(PayCodeField::deductsAnnual)->isChecked();
+        saved.defaultDays = dialog.decimal(PayCodeField::defaultDays);
+        saved.isActive = dialog.toggle(PayCodeField::active)->isChecked();
         hr().saveLeaveType(saved);
     });
 }

@@ -37,17 +37,17 @@ void PositionTab::edit(const std::optional<Position> &position) {
     const Position start = position.value_or(fresh);
     MasterFormDialog dialog(position ? QStringLiteral("직위 수정") : QStringLiteral("직위 추가"),
                             420, window());
-    dialog.addText(QStringLiteral("직위코드"), start.code);
-    dialog.addText(QStringLiteral("직위명"), start.name);
-    dialog.addText(QStringLiteral("직급(작을수록 상위)"), QString::number(start.gradeLevel));
-    dialog.addSwitch(QStringLiteral("사용"), start.isActive);
+    dialog.addText(PositionField::code, start.code);
+    dialog.addText(PositionField::name, start.name);
+    dialog.addText(PositionField::gradeLevel, QString::number(start.gradeLevel));
+    dialog.addSwitch(PositionField::active, start.isActive);
     dialog.finish();
     QPointer<PositionTab> self(this);
     if (!ScreenPrompts::current().exec(dialog) || !self) return;
     Position saved = start;
-    saved.code = dialog.trimmed(QStringLiteral("직위코드"));
-    saved.name = dialog.trimmed(QStringLiteral("직위명"));
-    saved.gradeLevel = dialog.wholeNumber(QStringLiteral("직급(작을수록 상위)"), 60);
-    saved.isActive = dialog.toggle(QStringLiteral("사용"))->isChecked();
+    saved.code = dialog.trimmed(PositionField::code);
+    saved.name = dialog.trimmed(PositionField::name);
+    saved.gradeLevel = dialog.wholeNumber(PositionField::gradeLevel, 60);
+    saved.isActive = dialog.toggle(PositionField::active)->isChecked();
     saveShowingError(this, [&] { hr().savePosition(saved); });
 }

@@ -23,13 +23,6 @@
 
 namespace {
 
-const QString kEmployee = QStringLiteral("사원");
-const QString kStart = QStringLiteral("출근");
-const QString kEnd = QStringLiteral("퇴근");
-const QString kBreak = QStringLiteral("휴게(분)");
-const QString kGrace = QStringLiteral("지각 유예(분)");
-const QString kWeekly = QStringLiteral("주 소정시간");
-
 std::vector<Employee> activeByNumber(std::vector<Employee> employees) {
     std::erase_if(employees,
                   [](const Employee &e) { return e.employmentStatus != EmploymentStatus::active; });
@@ -116,31 +109,31 @@ void WorkRuleTab::edit(const WorkRule &rule, bool pickEmployee) {
             }
             // A rule of someone no longer active shows the hint and keeps its employee unless
             // another is chosen.
-            dialog.addChoice(kEmployee, choices,
+            dialog.addChoice(WorkRuleField::employee, choices,
                              rule.employeeId ? rule.employeeId
                                              : std::optional<qint64>(active.front().id));
-            if (!rule.employeeId) dialog.choice(kEmployee)->pick(active.front().id);
+            if (!rule.employeeId) dialog.choice(WorkRuleField::employee)->pick(active.front().id);
         }
     }
-    dialog.addTime(kStart, rule.startTime);
-    dialog.addTime(kEnd, rule.endTime);
-    dialog.addText(kBreak, QString::number(rule.breakMinutes));
-    dialog.addText(kGrace, QString::number(rule.lateGraceMinutes));
-    dialog.addText(kWeekly, hoursText(rule.weeklyHours));
+    dialog.addTime(WorkRuleField::start, rule.startTime);
+    dialog.addTime(WorkRuleField::end, rule.endTime);
+    dialog.addText(WorkRuleField::breakMinutes, QString::number(rule.breakMinutes));
+    dialog.addText(WorkRuleField::lateGrace, QString::number(rule.lateGraceMinutes));
+    dialog.addText(WorkRuleField::weeklyHours, hoursText(rule.weeklyHours));
     dialog.finish();
     QPointer<WorkRuleTab> self(this);
     if (!ScreenPrompts::current().exec(dialog) || !self) return;
     WorkRule saved = rule;
     if (exception) {
-        const ChoicePicker *picker = dialog.choice(kEmployee);
+        const ChoicePicker *picker = dialog.choice(WorkRuleField::employee);
         if (picker && picker->value()) saved.employeeId = picker->value();
     } else {
         saved.employeeId.reset();
     }
-    saved.startTime = dialog.trimmed(kStart);
-    saved.endTime = dialog.trimmed(kEnd);
-    saved.breakMinutes = dialog.wholeNumber(kBreak, 60);
-    saved.lateGraceMinutes = dialog.wholeNumber(kGrace, 5);
-    saved.weeklyHours = dialog.decimal(kWeekly).value_or(40.0);
+    saved.startTime = dialog.trimmed(WorkRuleField::start);
+    saved.endTime = dialog.trimmed(WorkRuleField::end);
+    saved.breakMinutes = dialog.wholeNumber(WorkRuleField::breakMinutes, 60);
+    saved.lateGraceMinutes = dialog.wholeNumber(WorkRuleField::lateGrace, 5);
+    saved.weeklyHours = dialog.decimal(WorkRuleField::weeklyHours).value_or(40.0);
     saveShowingError(this, [&] { hr().saveWorkRule(saved); });
 }

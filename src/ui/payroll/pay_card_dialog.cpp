@@ -226,7 +226,15 @@ void PayCardDialog::editAmount(int row) {
 void PayCardDialog::deleteLine(int row) {
     const PayrollItem *item = lines_->line(row);
     if (!item || !lines_->isDeletable(row)) return;
-    hr_.deletePayrollAdjustment(item->id);
+    const qint64 itemId = item->id;
+    QuestionRequest question;
+    question.title = QStringLiteral("항목 삭제");
+    question.text = item->typeName + QLatin1Char(' ') + won(item->amount) +
+                    QStringLiteral(" 항목을 지웁니다. 지우면 4대보험·소득세를 다시 계산합니다.");
+    question.yesLabel = QStringLiteral("삭제");
+    const QPointer<PayCardDialog> alive(this);
+    if (!ScreenPrompts::current().ask(this, question) || !alive) return;
+    hr_.deletePayrollAdjustment(itemId);
 }
 
 void PayCardDialog::addAdjustment() {

@@ -21,6 +21,22 @@ QStringList findingLines(const std::vector<PayrollReadinessIssue> &issues) {
     return lines;
 }
 
+// The refusal's first sentence names the causes the findings have, each once.
+QString blockingLead(const std::vector<PayrollReadinessIssue> &blocking) {
+    bool missingRecord = false;
+    bool negativeNet = false;
+    for (const PayrollReadinessIssue &issue : blocking) {
+        if (issue.negativeNet)
+            negativeNet = true;
+        else
+            missingRecord = true;
+    }
+    QStringList sentences;
+    if (missingRecord) sentences << QStringLiteral("계좌 또는 기본급이 없는 사원이 있습니다.");
+    if (negativeNet) sentences << QStringLiteral("실지급액이 0원보다 적은 사원이 있습니다.");
+    return sentences.join(QLatin1Char(' '));
+}
+
 SignatureSaveRequest periodSignature(qint64 periodId, const QByteArray &png, const char *role) {
     // No name: the store signs in the session actor's.
     return {periodId, QString(), QString::fromLatin1(SignatureDocumentType::payrollPeriod),
@@ -44,8 +60,7 @@ void PayrollClosing::confirm(QWidget *context, HrController &hr, qint64 periodId
             (issue.blocking ? blocking : warnings).push_back(issue);
         }
         if (!blocking.empty()) {
-            QuestionRequest notice{QStringLiteral("확정할 수 없습니다"),
-                                   QStringLiteral("계좌 또는 기본급이 없는 사원이 있습니다."),
+            QuestionRequest notice{QStringLiteral("확정할 수 없습니다"), blockingLead(blocking),
                                    findingLines(blocking)};
             notice.noLabel.clear();
             prompts.ask(context, notice);

@@ -4,6 +4,7 @@
 #include "ui/components/question_dialog.h"
 
 #include <QGridLayout>
+#include <QLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -59,8 +60,23 @@ PayrollCreateDialog::PayrollCreateDialog(std::vector<PayrollPeriod> periods, con
 
 void PayrollCreateDialog::updateNote() {
     bool editableAgain = false;
+    replacesPayrolls_ = false;
     for (const PayrollPeriod &period : periods_) {
-        if (period.year == year_ && period.month == month_) editableAgain = !period.isLocked();
+        if (period.year != year_ || period.month != month_) continue;
+        editableAgain = !period.isLocked();
+        replacesPayrolls_ = editableAgain && period.employeeCount > 0;
     }
     note_->setVisible(editableAgain);
+    fitHeight();
+}
+
+void PayrollCreateDialog::showEvent(QShowEvent *event) {
+    QDialog::showEvent(event);
+    // The style dresses the texts only now.
+    fitHeight();
+}
+
+void PayrollCreateDialog::fitHeight() {
+    layout()->activate();
+    setFixedHeight(layout()->totalHeightForWidth(width()));
 }

@@ -25,13 +25,21 @@ public:
     ChoicePicker *monthPicker() const { return monthPicker_; }
     // The "이미 계산된 월" note, hidden when it does not apply.
     QLabel *recalculationNote() const { return note_; }
+    // The chosen month has payrolls that calculating it replaces.
+    bool replacesPayrolls() const { return replacesPayrolls_; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
 
 private:
     void updateNote();
+    // The note wraps over lines: the dialog takes the height its content needs at its width.
+    void fitHeight();
 
     std::vector<PayrollPeriod> periods_;
     int year_;
     int month_;
+    bool replacesPayrolls_ = false;
     ChoicePicker *yearPicker_;
     ChoicePicker *monthPicker_;
     QLabel *note_;

@@ -62,6 +62,35 @@ void fillTexts(QFrame *frame, QList<QLabel *> &labels, const QStringList &texts,
     }
 }
 
+// The month's state an action's showing depends on.
+struct MonthState {
+    bool locked;
+    bool confirmed;
+};
+
+struct ActionRow {
+    PayrollDetailScreen::Action action;
+    const char *label;
+    bool filled;
+    bool (*shown)(MonthState);
+};
+
+bool always(MonthState) { return true; }
+
+using Action = PayrollDetailScreen::Action;
+
+// In the order of the title bar and of the enum.
+const ActionRow kActions[] = {
+    {Action::comparison, "전월 대비", false, always},
+    {Action::payslipsPdf, "명세서 PDF", false, always},
+    {Action::withholdingPdf, "원천징수 PDF", false, always},
+    {Action::ledgerExcel, "대장 엑셀", false, always},
+    {Action::transferExcel, "이체 엑셀", false, [](MonthState m) { return m.locked; }},
+    {Action::unconfirm, "확정 해제", false, [](MonthState m) { return m.confirmed; }},
+    {Action::markPaid, "지급완료", false, [](MonthState m) { return m.confirmed; }},
+    {Action::confirm, "확정", true, [](MonthState m) { return !m.locked; }},
+};
+
 }  // namespace
 
 PayrollDetailScreen::PayrollDetailScreen(const ShellContext &context, qint64 periodId,
@@ -72,7 +101,17 @@ PayrollDetailScreen::PayrollDetailScreen(const ShellContext &context, qint64 per
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(20, 16, 20, 20);
     outer->setSpacing(12);
+    buildTitleBar(outer);
 
+    missing_ = new EmptyState(ShellIcons::icon(ShellIcon::searchOff),
+                              QStringLiteral("급여월을 찾을 수 없습니다."), std::nullopt, nullptr,
+                              false, this);
+    outer->addWidget(missing_, 1, Qt::AlignHCenter);
+    buildContent(outer);
+    refreshNow();
+}
+
+void PayrollDetailScreen::buildTitleBar(QVBoxLayout *outer) {
     auto *bar = new QHBoxLayout;
     bar->setSpacing(6);
     bar->addWidget(makeBackButton(this));
@@ -93,25 +132,19 @@ PayrollDetailScreen::PayrollDetailScreen(const ShellContext &context, qint64 per
         });
     });
     bar->addWidget(audit_);
-    addAction(QStringLiteral("전월 대비"),
-              [this] { PayrollClosing::showComparison(this, hr(), periodId_); });
-    addAction(QStringLiteral("명세서 PDF"), [this] { exportPayslips(); });
-    addAction(QStringLiteral("원천징수 PDF"), [this] { exportWithholding(); });
-    addAction(QStringLiteral("대장 엑셀"), [this] { exportLedger(); });
-    addAction(QStringLiteral("이체 엑셀"), [this] { exportTransfer(); });
-    addAction(QStringLiteral("확정 해제"),
-              [this] { PayrollClosing::unconfirm(this, hr(), periodId_); });
-    addAction(QStringLiteral("지급완료"),
-              [this] { PayrollClosing::markPaid(this, hr(), periodId_); });
-    addAction(QStringLiteral("확정"), [this] { PayrollClosing::confirm(this, hr(), periodId_); });
-    for (const QString &label : actionOrder_) bar->addWidget(actions_.value(label));
+    for (const ActionRow &row : kActions) {
+        auto *button = new QPushButton(QString::fromUtf8(row.label), this);
+        button->setProperty("variant",
+                            row.filled ? QStringLiteral("filled") : QStringLiteral("text"));
+        connect(button, &QPushButton::clicked, this,
+                [this, action = row.action] { run([this, action] { runAction(action); }); });
+        actions_.at(static_cast<size_t>(row.action)) = button;
+        bar->addWidget(button);
+    }
     outer->addLayout(bar);
+}
 
-    missing_ = new EmptyState(ShellIcons::icon(ShellIcon::searchOff),
-                              QStringLiteral("급여월을 찾을 수 없습니다."), std::nullopt, nullptr,
-                              false, this);
-    outer->addWidget(missing_, 1, Qt::AlignHCenter);
-
+void PayrollDetailScreen::buildContent(QVBoxLayout *outer) {
     content_ = new QWidget(this);
     auto *column = new QVBoxLayout(content_);
     column->setContentsMargins(0, 0, 0, 0);
@@ -127,6 +160,7 @@ PayrollDetailScreen::PayrollDetailScreen(const ShellContext &context, qint64 per
     signatureSlot_->layout()->setContentsMargins(0, 0, 0, 0);
     readOnlyRow->addWidget(signatureSlot_, 0, Qt::AlignVCenter);
     column->addWidget(readOnly_);
+    buildStaleNotice(column);
 
     summary_ = card(content_, QStringLiteral("summaryCard"));
     auto *summaryFlow = new FlowLayout(summary_, 24, 8);
@@ -136,7 +170,31 @@ PayrollDetailScreen::PayrollDetailScreen(const ShellContext &context, qint64 per
     auto *insuranceFlow = new FlowLayout(insurance_, 24, 8);
     insuranceFlow->setContentsMargins(16, 12, 16, 12);
     column->addWidget(insurance_);
+    buildTable(column);
+    outer->addWidget(content_, 1);
+}
 
+void PayrollDetailScreen::buildStaleNotice(QVBoxLayout *column) {
+    stale_ = card(content_, QStringLiteral("staleCard"));
+    auto *row = new QHBoxLayout(stale_);
+    row->setContentsMargins(16, 12, 16, 12);
+    auto *icon = new QLabel(stale_);
+    ThemeFollower::attach(icon, [icon] {
+        icon->setPixmap(ShellIcons::pixmap(
+            ShellIcon::errorOutline, 22, AppColors::current().warning, icon->devicePixelRatioF()));
+    });
+    row->addWidget(icon, 0, Qt::AlignTop);
+    staleLabel_ = new QLabel(
+        QStringLiteral("계산한 뒤 임금·근태·휴가·수당 기록이 바뀌어 금액이 지금 기록과 다릅니다. "
+                       "급여대장의 「급여 계산」으로 이 달을 다시 계산하세요."),
+        stale_);
+    staleLabel_->setTextFormat(Qt::PlainText);
+    staleLabel_->setWordWrap(true);
+    row->addWidget(staleLabel_, 1);
+    column->addWidget(stale_);
+}
+
+void PayrollDetailScreen::buildTable(QVBoxLayout *column) {
     model_ = new PayrollTableModel(this);
     table_ = new QTableView(content_);
     table_->setObjectName(QStringLiteral("payrollTable"));
@@ -165,20 +223,35 @@ PayrollDetailScreen::PayrollDetailScreen(const ShellContext &context, qint64 per
                                  QStringLiteral("이 달 급여 명세가 없습니다."), std::nullopt,
                                  nullptr, true, content_);
     column->addWidget(noPayrolls_, 1, Qt::AlignHCenter | Qt::AlignTop);
-    outer->addWidget(content_, 1);
-
-    refreshNow();
 }
 
-QPushButton *PayrollDetailScreen::addAction(const QString &label,
-                                            const std::function<void()> &handler) {
-    auto *button = new QPushButton(label, this);
-    button->setProperty("variant", label == QLatin1String("확정") ? QStringLiteral("filled")
-                                                                  : QStringLiteral("text"));
-    connect(button, &QPushButton::clicked, this, [this, handler] { run(handler); });
-    actions_.insert(label, button);
-    actionOrder_ << label;
-    return button;
+void PayrollDetailScreen::runAction(Action action) {
+    switch (action) {
+    case Action::comparison:
+        PayrollClosing::showComparison(this, hr(), periodId_);
+        return;
+    case Action::payslipsPdf:
+        exportPayslips();
+        return;
+    case Action::withholdingPdf:
+        exportWithholding();
+        return;
+    case Action::ledgerExcel:
+        exportLedger();
+        return;
+    case Action::transferExcel:
+        exportTransfer();
+        return;
+    case Action::unconfirm:
+        PayrollClosing::unconfirm(this, hr(), periodId_);
+        return;
+    case Action::markPaid:
+        PayrollClosing::markPaid(this, hr(), periodId_);
+        return;
+    case Action::confirm:
+        PayrollClosing::confirm(this, hr(), periodId_);
+        return;
+    }
 }
 
 void PayrollDetailScreen::refresh() {
@@ -188,7 +261,7 @@ void PayrollDetailScreen::refresh() {
     audit_->setVisible(period_ && hr().isCapabilityOpen(QStringLiteral("audit")));
     if (!period_) {
         title_->clear();
-        for (QPushButton *button : std::as_const(actions_)) button->setVisible(false);
+        for (QPushButton *button : actions_) button->setVisible(false);
         return;
     }
     const PayrollPeriod &p = *period_;
@@ -199,39 +272,12 @@ void PayrollDetailScreen::refresh() {
                     (paid     ? QStringLiteral(" 급여대장 · 지급완료")
                      : locked ? QStringLiteral(" 급여대장 · 읽기 전용")
                               : QStringLiteral(" 급여대장")));
-    actions_.value(QStringLiteral("이체 엑셀"))->setVisible(locked);
-    actions_.value(QStringLiteral("확정 해제"))->setVisible(confirmed);
-    actions_.value(QStringLiteral("지급완료"))->setVisible(confirmed);
-    actions_.value(QStringLiteral("확정"))->setVisible(!locked);
-    for (const QString &always : {QStringLiteral("전월 대비"), QStringLiteral("명세서 PDF"),
-                                  QStringLiteral("원천징수 PDF"), QStringLiteral("대장 엑셀")}) {
-        actions_.value(always)->setVisible(true);
-    }
+    for (const ActionRow &row : kActions)
+        action(row.action)->setVisible(row.shown(MonthState{locked, confirmed}));
 
-    readOnly_->setVisible(locked);
-    if (signature_) {
-        delete signature_;
-        signature_ = nullptr;
-    }
-    if (locked) {
-        const std::optional<ElectronicSignature> approver =
-            hr().signatureOf(QString::fromLatin1(SignatureDocumentType::payrollPeriod), periodId_,
-                             QString::fromLatin1(SignerRole::approver));
-        if (approver) {
-            readOnlyLabel_->setText((paid ? QStringLiteral("지급완료된 급여월입니다. ")
-                                          : QStringLiteral("확정된 급여월입니다. ")) +
-                                    approver->signerName + QStringLiteral(" 전자서명 ") +
-                                    approver->signedAt.left(10));
-            signature_ = new SignatureImage(approver->imagePng, 40, signatureSlot_);
-            signatureSlot_->layout()->addWidget(signature_);
-        } else {
-            readOnlyLabel_->setText(
-                paid ? QStringLiteral("지급완료된 급여월입니다. 금액·라인은 바꿀 수 없고, "
-                                      "명세서·대장·이체·원천징수 내보내기만 가능합니다.")
-                     : QStringLiteral("확정된 급여월입니다. 금액·라인은 바꿀 수 없고, "
-                                      "명세서·대장·이체 내보내기만 가능합니다."));
-        }
-    }
+    showReadOnly(p);
+    // Only a month that can still be calculated again is told to be.
+    stale_->setVisible(!locked && hr().payrollFiguresStale(periodId_));
 
     std::vector<Payroll> payrolls = hr().payrollsOf(periodId_);
     fillTexts(summary_, summaryLabels_,
@@ -260,22 +306,51 @@ void PayrollDetailScreen::refresh() {
     model_->setPayrolls(std::move(payrolls));
 }
 
+void PayrollDetailScreen::showReadOnly(const PayrollPeriod &p) {
+    const bool locked = p.isLocked();
+    const bool paid = p.status == QLatin1String(PayrollPeriodStatus::paid);
+    readOnly_->setVisible(locked);
+    if (signature_) {
+        delete signature_;
+        signature_ = nullptr;
+    }
+    if (locked) {
+        const std::optional<ElectronicSignature> approver =
+            hr().signatureOf(QString::fromLatin1(SignatureDocumentType::payrollPeriod), periodId_,
+                             QString::fromLatin1(SignerRole::approver));
+        if (approver) {
+            readOnlyLabel_->setText((paid ? QStringLiteral("지급완료된 급여월입니다. ")
+                                          : QStringLiteral("확정된 급여월입니다. ")) +
+                                    approver->signerName + QStringLiteral(" 전자서명 ") +
+                                    approver->signedAt.left(10));
+            signature_ = new SignatureImage(approver->imagePng, 40, signatureSlot_);
+            signatureSlot_->layout()->addWidget(signature_);
+        } else {
+            readOnlyLabel_->setText(
+                paid ? QStringLiteral("지급완료된 급여월입니다. 금액·라인은 바꿀 수 없고, "
+                                      "명세서·대장·이체·원천징수 내보내기만 가능합니다.")
+                     : QStringLiteral("확정된 급여월입니다. 금액·라인은 바꿀 수 없고, "
+                                      "명세서·대장·이체 내보내기만 가능합니다."));
+        }
+    }
+}
+
 QString PayrollDetailScreen::title() const { return title_->text(); }
 
 QStringList PayrollDetailScreen::actionLabels() const {
     QStringList shown;
-    for (const QString &label : actionOrder_) {
-        if (!actions_.value(label)->isHidden()) shown << label;
+    for (const QPushButton *button : actions_) {
+        if (!button->isHidden()) shown << button->text();
     }
     return shown;
 }
 
-QPushButton *PayrollDetailScreen::action(const QString &label) const {
-    return actions_.value(label);
-}
-
 QString PayrollDetailScreen::readOnlyText() const {
     return readOnly_->isHidden() ? QString() : readOnlyLabel_->text();
+}
+
+QString PayrollDetailScreen::staleText() const {
+    return stale_->isHidden() ? QString() : staleLabel_->text();
 }
 
 QString PayrollDetailScreen::summaryText() const {
@@ -302,7 +377,7 @@ MonthExportOptions PayrollDetailScreen::exportOptions() {
     // A month of a thousand payslips takes a while to build: the wait cursor, and no second
     // export meanwhile.
     options.whileBuilding = BusyGuard::around(this, exporting_, [this] {
-        for (QPushButton *button : std::as_const(actions_)) button->setEnabled(!exporting_);
+        for (QPushButton *button : actions_) button->setEnabled(!exporting_);
     });
     return options;
 }

@@ -5,8 +5,7 @@
 #include "ui/payroll/payroll_month_exports.h"
 #include "ui/components/shell_context.h"
 
-#include <QMap>
-
+#include <array>
 #include <optional>
 
 class EmptyState;
@@ -17,6 +16,7 @@ class QLabel;
 class QPushButton;
 class QTableView;
 class QToolButton;
+class QVBoxLayout;
 class SignatureImage;
 class StatusChip;
 
@@ -27,6 +27,18 @@ class PayrollDetailScreen : public RefreshingPage {
     Q_OBJECT
 
 public:
+    // The title bar's actions, left to right.
+    enum class Action {
+        comparison,
+        payslipsPdf,
+        withholdingPdf,
+        ledgerExcel,
+        transferExcel,
+        unconfirm,
+        markPaid,
+        confirm,
+    };
+
     PayrollDetailScreen(const ShellContext &context, qint64 periodId, QWidget *parent = nullptr);
 
     qint64 periodId() const { return periodId_; }
@@ -34,11 +46,13 @@ public:
     QString title() const;
     // The action buttons shown now, by their labels, left to right.
     QStringList actionLabels() const;
-    QPushButton *action(const QString &label) const;
+    QPushButton *action(Action action) const { return actions_.at(static_cast<size_t>(action)); }
     PayrollTableModel *tableModel() const { return model_; }
     QTableView *table() const { return table_; }
     QFrame *readOnlyCard() const { return readOnly_; }
     QString readOnlyText() const;
+    // Empty while the month's figures agree with its records.
+    QString staleText() const;
     // The summary's texts joined by " | ", the status chip's label last.
     QString summaryText() const;
     QString insuranceText() const;
@@ -51,7 +65,12 @@ protected:
     void refresh() override;
 
 private:
-    QPushButton *addAction(const QString &label, const std::function<void()> &handler);
+    void buildTitleBar(QVBoxLayout *outer);
+    void buildContent(QVBoxLayout *outer);
+    void buildStaleNotice(QVBoxLayout *column);
+    void buildTable(QVBoxLayout *column);
+    void runAction(Action action);
+    void showReadOnly(const PayrollPeriod &p);
     MonthExportOptions exportOptions();
     void exportTransfer();
     void exportLedger();
@@ -64,14 +83,15 @@ private:
     std::optional<PayrollPeriod> period_;
     QLabel *title_;
     QToolButton *audit_;
-    QMap<QString, QPushButton *> actions_;
-    QStringList actionOrder_;
+    std::array<QPushButton *, static_cast<size_t>(Action::confirm) + 1> actions_{};
     QWidget *content_;
     EmptyState *missing_;
     QFrame *readOnly_;
     QLabel *readOnlyLabel_;
     QWidget *signatureSlot_;
     SignatureImage *signature_ = nullptr;
+    QFrame *stale_;
+    QLabel *staleLabel_;
     QFrame *summary_;
     QList<QLabel *> summaryLabels_;
     StatusChip *statusChip_ = nullptr;

@@ -12,6 +12,7 @@
 #include "ui/components/section_pages.h"
 #include "ui/components/shell_icons.h"
 #include "utils/app_error.h"
+#include "utils/format.h"
 
 #include <QListView>
 #include <QPointer>
@@ -67,6 +68,15 @@ void PayrollListScreen::createMonth() {
     PayrollCreateDialog dialog(hr().payrollPeriods(), today(), this);
     if (!ScreenPrompts::current().exec(dialog) || !alive) return;
     if (calculating_) return;
+    if (dialog.replacesPayrolls()) {
+        QuestionRequest question;
+        question.title = QStringLiteral("다시 계산");
+        question.text = yearMonth(dialog.year(), dialog.month()) +
+                        QStringLiteral(" 급여를 다시 계산합니다. 자동 항목은 지금의 임금·근태·휴가 "
+                                       "기록으로 바뀌고, 수동 조정·연차수당 라인은 남깁니다.");
+        question.yesLabel = QStringLiteral("다시 계산");
+        if (!ScreenPrompts::current().ask(this, question) || !alive) return;
+    }
     std::optional<PayrollPeriod> period;
     QString failure;
     {

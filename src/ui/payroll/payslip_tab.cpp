@@ -35,6 +35,28 @@ SaveAction guardedReport() {
     return save;
 }
 
+using Action = PayslipTab::Action;
+
+struct ActionRow {
+    Action action;
+    const char *label;
+    const char *variant;
+    void (PayslipTab::*run)();
+    // Shown while the month has payrolls; else while the employee has a payslip in it.
+    bool forMonth;
+};
+
+// In the order of the enum.
+const ActionRow kActions[] = {
+    {Action::monthPdf, "월 전체 명세서 PDF", "outlined", &PayslipTab::saveMonthPdf, true},
+    {Action::monthLedger, "월 전체 대장 엑셀", "outlined", &PayslipTab::saveMonthLedger, true},
+    {Action::folder, "폴더에 일괄 저장", "tonal", &PayslipTab::saveFolder, true},
+    {Action::print, "인쇄", "filled", &PayslipTab::print, false},
+    {Action::pdf, "PDF 저장", "outlined", &PayslipTab::savePdf, false},
+    {Action::excel, "엑셀 저장", "outlined", &PayslipTab::saveExcel, false},
+    {Action::signReceipt, "수령 서명", "tonal", &PayslipTab::signReceipt, false},
+};
+
 }  // namespace
 
 PayslipTab::PayslipTab(const ShellContext &context, QWidget *parent)
@@ -61,41 +83,7 @@ PayslipTab::PayslipTab(const ShellContext &context, QWidget *parent)
     intro->setWordWrap(true);
     column->addWidget(intro);
 
-    auto *controls = new QWidget(page);
-    auto *flow = new FlowLayout(controls, 12, 8);
-    flow->setContentsMargins(0, 0, 0, 0);
-    monthPicker_ = new ChoicePicker(QStringLiteral("급여월"), controls);
-    monthPicker_->setObjectName(QStringLiteral("payMonthPicker"));
-    monthPicker_->setMinimumWidth(170);
-    employeePicker_ = new ChoicePicker(QStringLiteral("사원"), controls);
-    employeePicker_->setObjectName(QStringLiteral("employeePicker"));
-    employeePicker_->setMinimumWidth(190);
-    flow->addWidget(monthPicker_);
-    flow->addWidget(employeePicker_);
-    connect(monthPicker_, &ChoicePicker::picked, this, [this](qint64 id) {
-        periodId_ = id;
-        refreshNow();
-    });
-    connect(employeePicker_, &ChoicePicker::picked, this, [this](qint64 id) {
-        employeeId_ = id;
-        refreshNow();
-    });
-    for (QPushButton *button :
-         {addButton(QStringLiteral("월 전체 명세서 PDF"), QStringLiteral("outlined"),
-                    &PayslipTab::saveMonthPdf),
-          addButton(QStringLiteral("월 전체 대장 엑셀"), QStringLiteral("outlined"),
-                    &PayslipTab::saveMonthLedger),
-          addButton(QStringLiteral("폴더에 일괄 저장"), QStringLiteral("tonal"),
-                    &PayslipTab::saveFolder),
-          addButton(QStringLiteral("인쇄"), QStringLiteral("filled"), &PayslipTab::print),
-          addButton(QStringLiteral("PDF 저장"), QStringLiteral("outlined"), &PayslipTab::savePdf),
-          addButton(QStringLiteral("엑셀 저장"), QStringLiteral("outlined"),
-                    &PayslipTab::saveExcel),
-          addButton(QStringLiteral("수령 서명"), QStringLiteral("tonal"),
-                    &PayslipTab::signReceipt)}) {
-        flow->addWidget(button);
-    }
-    column->addWidget(controls);
+    buildControls(page, column);
 
     sheetHost_ = new QWidget(page);
     auto *sheetColumn = new QVBoxLayout(sheetHost_);
@@ -117,15 +105,35 @@ PayslipTab::PayslipTab(const ShellContext &context, QWidget *parent)
     refreshNow();
 }
 
-QPushButton *PayslipTab::addButton(const QString &label, const QString &variant,
-                                   void (PayslipTab::*action)()) {
-    auto *button = new QPushButton(label);
-    button->setProperty("variant", variant);
-    connect(button, &QPushButton::clicked, this,
-            [this, action] { run([this, action] { (this->*action)(); }); });
-    buttons_.insert(label, button);
-    order_ << label;
-    return button;
+void PayslipTab::buildControls(QWidget *page, QVBoxLayout *column) {
+    auto *controls = new QWidget(page);
+    auto *flow = new FlowLayout(controls, 12, 8);
+    flow->setContentsMargins(0, 0, 0, 0);
+    monthPicker_ = new ChoicePicker(QStringLiteral("급여월"), controls);
+    monthPicker_->setObjectName(QStringLiteral("payMonthPicker"));
+    monthPicker_->setMinimumWidth(170);
+    employeePicker_ = new ChoicePicker(QStringLiteral("사원"), controls);
+    employeePicker_->setObjectName(QStringLiteral("employeePicker"));
+    employeePicker_->setMinimumWidth(190);
+    flow->addWidget(monthPicker_);
+    flow->addWidget(employeePicker_);
+    connect(monthPicker_, &ChoicePicker::picked, this, [this](qint64 id) {
+        periodId_ = id;
+        refreshNow();
+    });
+    connect(employeePicker_, &ChoicePicker::picked, this, [this](qint64 id) {
+        employeeId_ = id;
+        refreshNow();
+    });
+    for (const ActionRow &row : kActions) {
+        auto *button = new QPushButton(QString::fromUtf8(row.label));
+        button->setProperty("variant", QString::fromLatin1(row.variant));
+        connect(button, &QPushButton::clicked, this,
+                [this, action = row.run] { run([this, action] { (this->*action)(); }); });
+        buttons_.at(static_cast<size_t>(row.action)) = button;
+        flow->addWidget(button);
+    }
+    column->addWidget(controls);
 }
 
 void PayslipTab::refresh() {
@@ -163,15 +171,8 @@ void PayslipTab::refresh() {
             }
         }
     }
-    for (const QString &label :
-         {QStringLiteral("월 전체 명세서 PDF"), QStringLiteral("월 전체 대장 엑셀"),
-          QStringLiteral("폴더에 일괄 저장")}) {
-        buttons_.value(label)->setVisible(monthHasPayrolls);
-    }
-    for (const QString &label : {QStringLiteral("인쇄"), QStringLiteral("PDF 저장"),
-                                 QStringLiteral("엑셀 저장"), QStringLiteral("수령 서명")}) {
-        buttons_.value(label)->setVisible(payslip_.has_value());
-    }
+    for (const ActionRow &row : kActions)
+        button(row.action)->setVisible(row.forMonth ? monthHasPayrolls : payslip_.has_value());
     delete sheet_;
     sheet_ = nullptr;
     if (payslip_) {
@@ -184,8 +185,8 @@ void PayslipTab::refresh() {
 
 QStringList PayslipTab::shownButtons() const {
     QStringList shown;
-    for (const QString &label : order_) {
-        if (!buttons_.value(label)->isHidden()) shown << label;
+    for (const QPushButton *button : buttons_) {
+        if (!button->isHidden()) shown << button->text();
     }
     return shown;
 }
@@ -193,7 +194,7 @@ QStringList PayslipTab::shownButtons() const {
 void PayslipTab::setControlsEnabled() {
     monthPicker_->setEnabled(!busy_);
     employeePicker_->setEnabled(!busy_);
-    for (QPushButton *button : std::as_const(buttons_)) button->setEnabled(!busy_);
+    for (QPushButton *button : buttons_) button->setEnabled(!busy_);
 }
 
 void PayslipTab::guarded(const std::function<void()> &body, const QString &successText) {

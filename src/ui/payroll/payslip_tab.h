@@ -6,8 +6,7 @@
 #include "ui/payroll/payroll_month_exports.h"
 #include "ui/components/shell_context.h"
 
-#include <QMap>
-
+#include <array>
 #include <optional>
 
 class ChoicePicker;
@@ -15,6 +14,7 @@ class PayslipSheet;
 class QLabel;
 class QPushButton;
 class QScrollArea;
+class QVBoxLayout;
 
 // "급여명세서": one employee's payslip of one pay month on screen, issued as a file or printed;
 // for the whole month one PDF, the ledger, or one PDF per employee into a folder; and the
@@ -23,11 +23,14 @@ class PayslipTab : public RefreshingPage {
     Q_OBJECT
 
 public:
+    // The buttons, in the order they stand: the month's three, then the shown payslip's four.
+    enum class Action { monthPdf, monthLedger, folder, print, pdf, excel, signReceipt };
+
     explicit PayslipTab(const ShellContext &context, QWidget *parent = nullptr);
 
     ChoicePicker *monthPicker() const { return monthPicker_; }
     ChoicePicker *employeePicker() const { return employeePicker_; }
-    QPushButton *button(const QString &label) const { return buttons_.value(label); }
+    QPushButton *button(Action action) const { return buttons_.at(static_cast<size_t>(action)); }
     // The labels of the buttons shown now, in order.
     QStringList shownButtons() const;
     PayslipSheet *sheet() const { return sheet_; }
@@ -48,8 +51,7 @@ protected:
     void refresh() override;
 
 private:
-    QPushButton *addButton(const QString &label, const QString &variant,
-                           void (PayslipTab::*action)());
+    void buildControls(QWidget *page, QVBoxLayout *column);
     // The guarded run: nothing while busy; failures as "처리에 실패했습니다. (…)".
     void guarded(const std::function<void()> &body, const QString &successText = QString());
     void setControlsEnabled();
@@ -69,8 +71,7 @@ private:
 
     ChoicePicker *monthPicker_;
     ChoicePicker *employeePicker_;
-    QMap<QString, QPushButton *> buttons_;
-    QStringList order_;
+    std::array<QPushButton *, static_cast<size_t>(Action::signReceipt) + 1> buttons_{};
     QScrollArea *scroll_;
     QWidget *sheetHost_;
     PayslipSheet *sheet_ = nullptr;

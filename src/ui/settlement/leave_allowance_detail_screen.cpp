@@ -26,10 +26,10 @@ LeaveAllowanceDetailScreen::LeaveAllowanceDetailScreen(const ShellContext &conte
     : SettlementPage(context, QStringLiteral("연차수당을 찾을 수 없습니다."), parent),
       settlementId_(settlementId) {
     setObjectName(QStringLiteral("leaveAllowanceDetailPage"));
-    addAction(QStringLiteral("저장·재계산"), [this] { recalculate(); });
-    addAction(QStringLiteral("확정"), [this] { confirm(); });
-    addAction(QStringLiteral("수정"), [this] { edit(); });
-    addAction(QStringLiteral("급여에 넣기"), [this] { postToPayroll(); });
+    recalculate_ = addAction(QStringLiteral("저장·재계산"), [this] { recalculate(); });
+    confirm_ = addAction(QStringLiteral("확정"), [this] { confirm(); });
+    edit_ = addAction(QStringLiteral("수정"), [this] { edit(); });
+    post_ = addAction(QStringLiteral("급여에 넣기"), [this] { postToPayroll(); });
 
     figures_ = new LinesCard(QStringLiteral("leaveAllowanceFigures"), this);
     body()->addWidget(figures_);
@@ -54,10 +54,9 @@ void LeaveAllowanceDetailScreen::refresh() {
     setTitle(s.employeeName.value_or(QString()) + QStringLiteral("  ·  ") + kindLabel);
     const bool locked = s.isLocked();
     const bool linePresent = locked && ops.leaveAllowanceLinePresent(s);
-    showActions(!locked ? QStringList{QStringLiteral("저장·재계산"), QStringLiteral("확정"),
-                                      QStringLiteral("수정")}
-                : linePresent ? QStringList()
-                              : QStringList{QStringLiteral("급여에 넣기")});
+    showActions(!locked       ? QList<QPushButton *>{recalculate_, confirm_, edit_}
+                : linePresent ? QList<QPushButton *>()
+                              : QList<QPushButton *>{post_});
     setReadOnly(
         locked ? confirmedNotice(hr(), settlementId_, SignatureDocumentType::leaveAllowance,
                                  QStringLiteral("확정된 연차수당입니다. "),

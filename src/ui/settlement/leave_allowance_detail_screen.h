@@ -7,6 +7,7 @@
 
 class LinesCard;
 class QLineEdit;
+class QPushButton;
 class QWidget;
 
 // One stored leave-allowance settlement: its figures, the live preview, the recalculation, the
@@ -24,6 +25,10 @@ public:
     QStringList figureLines() const;
     QStringList previewLines() const;
     QLineEdit *remainingField() const { return remaining_; }
+    QPushButton *recalculateButton() const { return recalculate_; }
+    QPushButton *confirmButton() const { return confirm_; }
+    QPushButton *editButton() const { return edit_; }
+    QPushButton *postButton() const { return post_; }
 
     void recalculate();
     void confirm();
@@ -37,6 +42,10 @@ private:
     qint64 settlementId_;
     std::optional<LeaveAllowanceSettlement> settlement_;
     bool remainingEdited_ = false;
+    QPushButton *recalculate_;
+    QPushButton *confirm_;
+    QPushButton *edit_;
+    QPushButton *post_;
     LinesCard *figures_;
     QWidget *manualSection_;
     QLineEdit *remaining_;

@@ -54,10 +54,11 @@ void LeaveAllowanceTab::refresh() {
     startControls();
     addYearPicker(QStringLiteral("귀속연도"), choices_, year_, [this](int year) { setYear(year); });
     const int year = year_;
-    addButton(QStringLiteral("산정"), true, !employees->empty(), [this, employees, year] {
-        open(new LeaveAllowanceEditorScreen(context_, employees->front().id, year));
-    });
-    addButton(QStringLiteral("엑셀"), false, !settlements->empty(), [this, settlements] {
+    calculate_ =
+        addButton(QStringLiteral("산정"), true, !employees->empty(), [this, employees, year] {
+            open(new LeaveAllowanceEditorScreen(context_, employees->front().id, year));
+        });
+    excel_ = addButton(QStringLiteral("엑셀"), false, !settlements->empty(), [this, settlements] {
         SaveAction{QStringLiteral("xlsx"), QStringLiteral("Excel"), QStringLiteral("연차수당.xlsx")}
             .run(this, [&] {
                 WorkbookStyle::bind(context_);

@@ -19,7 +19,7 @@ SettlementEditorScreen::SettlementEditorScreen(const ShellContext &context, qint
     : SettlementPage(context, QStringLiteral("사원을 찾을 수 없습니다."), parent),
       employeeId_(employeeId), kind_(kinds.front().value) {
     setObjectName(name);
-    addAction(QStringLiteral("저장·계산"), [this] { save(); });
+    save_ = addAction(QStringLiteral("저장·계산"), [this] { save(); });
     for (const DropdownItem<QString> &item : kinds) kinds_ << item.value;
     info_ = new QLabel(this);
     info_->setTextFormat(Qt::PlainText);
@@ -65,7 +65,7 @@ void SettlementEditorScreen::setAsOf(const QString &date) {
 void SettlementEditorScreen::showEmployee(const Employee &employee, const QString &titleSuffix,
                                           const QString &detail) {
     setTitle(employee.name + titleSuffix);
-    showActions({QStringLiteral("저장·계산")});
+    showActions({save_});
     info_->setText(employee.employeeNo + QStringLiteral("  ·  ") + detail +
                    (employee.resignDate && !employee.resignDate->isEmpty()
                         ? QStringLiteral("  ·  퇴직 ") + *employee.resignDate

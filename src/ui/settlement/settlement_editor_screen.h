@@ -16,6 +16,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QWidget;
 
 // The frame of a settlement's editor for one employee: the employee's line, the kind, the
@@ -31,6 +32,7 @@ public:
     QString asOf() const;
     void setAsOf(const QString &date);
     QCheckBox *manualSwitch() const { return manual_; }
+    QPushButton *saveButton() const { return save_; }
     // The figure card's lines, or the failure that stands in its place.
     QStringList previewLines() const;
     QString previewFailure() const;
@@ -60,6 +62,7 @@ protected:
     QCheckBox *manual_ = nullptr;
 
 private:
+    QPushButton *save_;
     QStringList kinds_;
     QLabel *info_;
     QComboBox *kindBox_;

@@ -41,7 +41,6 @@ SettlementTab::SettlementTab(const ShellContext &context, const QString &heading
 }
 
 QHBoxLayout *SettlementTab::startControls() {
-    buttons_.clear();
     // Later, not now: the click that led here may come from one of its buttons.
     if (controls_) {
         controls_->hide();
@@ -65,7 +64,6 @@ QPushButton *SettlementTab::addButton(const QString &label, bool filled, bool en
     button->setEnabled(enabled);
     connect(button, &QPushButton::clicked, this, [this, handler] { run(handler); });
     static_cast<QHBoxLayout *>(controls_->layout())->addWidget(button);
-    buttons_.insert(label, button);
     return button;
 }
 

@@ -5,7 +5,6 @@
 #include "ui/components/shell_context.h"
 
 #include <QList>
-#include <QMap>
 #include <QPointer>
 #include <QString>
 
@@ -27,14 +26,14 @@ public:
                   QWidget *parent = nullptr);
 
     SectionedListView *list() const { return list_; }
-    QPushButton *button(const QString &label) const { return buttons_.value(label); }
     // The rows of the section with that title ("사원", "산정 이력"); empty when it is not shown.
     QList<ListRow> rows(const QString &sectionTitle) const;
     // The compact notice's title when it stands in for a section, else empty.
     QString emptyTitle() const;
 
 protected:
-    // Builds the controls row afresh: the buttons are made again at every refresh.
+    // Builds the controls row afresh: the buttons are made again at every refresh, and the tab
+    // keeps the ones it returns.
     QHBoxLayout *startControls();
     QPushButton *addButton(const QString &label, bool filled, bool enabled,
                            const std::function<void()> &handler);
@@ -59,7 +58,6 @@ private:
     SectionedListView *list_;
     QVBoxLayout *controlsSlot_;
     QPointer<QWidget> controls_;
-    QMap<QString, QPushButton *> buttons_;
     QStringList titles_;
     QString emptyTitle_;
 };

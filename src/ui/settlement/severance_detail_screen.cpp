@@ -28,9 +28,9 @@ SeveranceDetailScreen::SeveranceDetailScreen(const ShellContext &context, qint64
     : SettlementPage(context, QStringLiteral("퇴직금을 찾을 수 없습니다."), parent),
       settlementId_(settlementId) {
     setObjectName(QStringLiteral("severanceDetailPage"));
-    addAction(QStringLiteral("저장·재계산"), [this] { recalculate(); });
-    addAction(QStringLiteral("확정"), [this] { confirm(); });
-    addAction(QStringLiteral("수정"), [this] { edit(); });
+    recalculate_ = addAction(QStringLiteral("저장·재계산"), [this] { recalculate(); });
+    confirm_ = addAction(QStringLiteral("확정"), [this] { confirm(); });
+    edit_ = addAction(QStringLiteral("수정"), [this] { edit(); });
 
     figures_ = new LinesCard(QStringLiteral("severanceFigures"), this);
     body()->addWidget(figures_);
@@ -64,9 +64,8 @@ void SeveranceDetailScreen::refresh() {
     const QString kindLabel = severanceKindLabel(s.kind);
     setTitle(s.employeeName.value_or(QString()) + QStringLiteral("  ·  ") + kindLabel);
     const bool locked = s.isLocked();
-    showActions(locked ? QStringList()
-                       : QStringList{QStringLiteral("저장·재계산"), QStringLiteral("확정"),
-                                     QStringLiteral("수정")});
+    showActions(locked ? QList<QPushButton *>()
+                       : QList<QPushButton *>{recalculate_, confirm_, edit_});
     setReadOnly(locked ? confirmedNotice(hr(), settlementId_, SignatureDocumentType::severance,
                                          QStringLiteral("확정된 퇴직금입니다. "),
                                          QStringLiteral("확정된 퇴직금입니다."))

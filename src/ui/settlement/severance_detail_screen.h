@@ -8,6 +8,7 @@
 class LinesCard;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QWidget;
 class SectionTitle;
 
@@ -28,6 +29,9 @@ public:
     QStringList monthLines() const;
     QLineEdit *wage3mField() const { return wage3m_; }
     bool leaveLinkShown() const;
+    QPushButton *recalculateButton() const { return recalculate_; }
+    QPushButton *confirmButton() const { return confirm_; }
+    QPushButton *editButton() const { return edit_; }
 
     void recalculate();
     void confirm();
@@ -44,6 +48,9 @@ private:
     std::optional<SeveranceSettlement> settlement_;
     // Only a total the operator typed is stored as manual; the one filled in is the stored one.
     bool wage3mEdited_ = false;
+    QPushButton *recalculate_;
+    QPushButton *confirm_;
+    QPushButton *edit_;
     LinesCard *figures_;
     QWidget *manualSection_;
     QLineEdit *wage3m_;

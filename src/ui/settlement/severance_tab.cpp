@@ -37,10 +37,10 @@ void SeveranceTab::refresh() {
         std::make_shared<std::vector<SeveranceSettlement>>(ops.severanceSettlements());
 
     startControls();
-    addButton(QStringLiteral("산정"), true, !employees->empty(), [this, employees] {
+    calculate_ = addButton(QStringLiteral("산정"), true, !employees->empty(), [this, employees] {
         open(new SeveranceEditorScreen(context_, employees->front().id));
     });
-    addButton(QStringLiteral("엑셀"), false, !settlements->empty(), [this, settlements] {
+    excel_ = addButton(QStringLiteral("엑셀"), false, !settlements->empty(), [this, settlements] {
         SaveAction{QStringLiteral("xlsx"), QStringLiteral("Excel"), QStringLiteral("퇴직금.xlsx")}
             .run(this, [&] {
                 WorkbookStyle::bind(context_);

@@ -78,8 +78,8 @@ YearEndDetailScreen::YearEndDetailScreen(const ShellContext &context, qint64 set
     : SettlementPage(context, QStringLiteral("연말정산을 찾을 수 없습니다."), parent),
       settlementId_(settlementId) {
     setObjectName(QStringLiteral("yearEndDetailPage"));
-    addAction(QStringLiteral("저장·재계산"), [this] { save(); });
-    addAction(QStringLiteral("확정"), [this] { confirm(); });
+    save_ = addAction(QStringLiteral("저장·재계산"), [this] { save(); });
+    confirm_ = addAction(QStringLiteral("확정"), [this] { confirm(); });
 
     head_ = new LinesCard(QStringLiteral("yearEndHead"), this);
     body()->addWidget(head_);
@@ -128,8 +128,7 @@ void YearEndDetailScreen::refresh() {
     const bool locked = s.status == QLatin1String(SettlementStatus::confirmed);
     setTitle(QString::number(s.year) + QStringLiteral("년 연말정산 · ") +
              s.employeeName.value_or(QString()));
-    showActions(locked ? QStringList()
-                       : QStringList{QStringLiteral("저장·재계산"), QStringLiteral("확정")});
+    showActions(locked ? QList<QPushButton *>() : QList<QPushButton *>{save_, confirm_});
     setReadOnly(locked ? confirmedNotice(hr(), settlementId_, SignatureDocumentType::yearEnd,
                                          QStringLiteral("확정된 연말정산입니다. "),
                                          QStringLiteral("확정된 연말정산입니다."))
@@ -151,9 +150,9 @@ void YearEndDetailScreen::refresh() {
     for (QLineEdit *edit : std::as_const(fields_)) edit->setEnabled(!locked);
 }
 
-QLineEdit *YearEndDetailScreen::field(const QString &label) const {
+QLineEdit *YearEndDetailScreen::field(qint64 YearEndExtras::*input) const {
     for (int i = 0; i < static_cast<int>(kInputs.size()); ++i) {
-        if (label == QString::fromUtf8(kInputs[static_cast<size_t>(i)].label)) return fields_[i];
+        if (kInputs[static_cast<size_t>(i)].member == input) return fields_[i];
     }
     return nullptr;
 }

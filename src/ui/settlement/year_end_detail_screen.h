@@ -11,6 +11,7 @@ class LinesCard;
 class QLineEdit;
 class QGridLayout;
 class QLabel;
+class QPushButton;
 
 // One employee's year-end settlement: the computed figures, the nine annual inputs saved with a
 // recalculation, and the signed confirmation after which everything is read-only.
@@ -22,8 +23,10 @@ public:
                         QWidget *parent = nullptr);
 
     const std::optional<YearEndSettlement> &settlement() const { return settlement_; }
-    // The field of an input by its label ("의료비"); null for another label.
-    QLineEdit *field(const QString &label) const;
+    // The field of an annual input, by the input it fills.
+    QLineEdit *field(qint64 YearEndExtras::*input) const;
+    QPushButton *saveButton() const { return save_; }
+    QPushButton *confirmButton() const { return confirm_; }
     QStringList headLines() const;
     // "label value" per figure row, top to bottom.
     QStringList figureLines() const;
@@ -38,6 +41,8 @@ private:
     qint64 settlementId_;
     std::optional<YearEndSettlement> settlement_;
     bool filled_ = false;
+    QPushButton *save_;
+    QPushButton *confirm_;
     LinesCard *head_;
     QWidget *figures_;
     QGridLayout *figureGrid_;

@@ -57,19 +57,22 @@ void YearEndTab::refresh() {
 
     startControls();
     addYearPicker(QStringLiteral("귀속연도"), choices_, year_, [this](int year) { setYear(year); });
-    addButton(QStringLiteral("급여에서 불러와 계산"), true, true, [this] { recalculate(); });
+    recalculate_ =
+        addButton(QStringLiteral("급여에서 불러와 계산"), true, true, [this] { recalculate(); });
     const int year = year_;
-    addButton(QStringLiteral("엑셀"), false, !settlements->empty(), [this, settlements, year] {
-        SaveAction{QStringLiteral("xlsx"), QStringLiteral("Excel"),
-                   QStringLiteral("연말정산_%1.xlsx").arg(year)}
-            .run(this, [&] {
-                WorkbookStyle::bind(context_);
-                return YearEndExport::buildExcel(
-                    hr().company().name, year,
-                    QList<YearEndSettlement>(settlements->begin(), settlements->end()));
-            });
-    });
-    addButton(QStringLiteral("원천징수 PDF"), false, true, [this] { exportWithholding(); });
+    excel_ =
+        addButton(QStringLiteral("엑셀"), false, !settlements->empty(), [this, settlements, year] {
+            SaveAction{QStringLiteral("xlsx"), QStringLiteral("Excel"),
+                       QStringLiteral("연말정산_%1.xlsx").arg(year)}
+                .run(this, [&] {
+                    WorkbookStyle::bind(context_);
+                    return YearEndExport::buildExcel(
+                        hr().company().name, year,
+                        QList<YearEndSettlement>(settlements->begin(), settlements->end()));
+                });
+        });
+    withholding_ =
+        addButton(QStringLiteral("원천징수 PDF"), false, true, [this] { exportWithholding(); });
 
     qint64 refund = 0;
     qint64 extra = 0;

@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+class QPushButton;
+
 // The tab "연말정산": the year's settlements recalculated from the payrolls, their totals and
 // tiles, the settlement workbook and the yearly withholding receipts of the confirmed months.
 class YearEndTab : public SettlementTab {
@@ -20,11 +22,17 @@ public:
 
     void recalculate();
     void exportWithholding();
+    QPushButton *recalculateButton() const { return recalculate_; }
+    QPushButton *excelButton() const { return excel_; }
+    QPushButton *withholdingButton() const { return withholding_; }
 
 protected:
     void refresh() override;
 
 private:
+    QPushButton *recalculate_ = nullptr;
+    QPushButton *excel_ = nullptr;
+    QPushButton *withholding_ = nullptr;
     int year_;
     QList<int> choices_;
     QStringList summary_;

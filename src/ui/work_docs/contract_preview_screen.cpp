@@ -13,35 +13,27 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-
-const QStringList kActions = {QStringLiteral("인쇄"),      QStringLiteral("PDF"),
-                              QStringLiteral("엑셀"),      QStringLiteral("수정"),
-                              QStringLiteral("회사 서명"), QStringLiteral("근로자 서명")};
-
-}  // namespace
-
 ContractPreviewScreen::ContractPreviewScreen(const ShellContext &context, qint64 contractId,
                                              QWidget *parent)
     : SettlementPage(context, QStringLiteral("계약서를 찾을 수 없습니다."), parent),
       contractId_(contractId), actions_(this, [this] { showBusy(); }) {
     setObjectName(QStringLiteral("contractPreviewScreen"));
-    addAction(kActions[0], [this] {
+    print_ = addAction(QStringLiteral("인쇄"), [this] {
         if (document_) actions_.print(*document_);
     });
-    addAction(kActions[1], [this] {
+    pdf_ = addAction(QStringLiteral("PDF"), [this] {
         if (document_) actions_.savePdf(*document_);
     });
-    addAction(kActions[2], [this] {
+    excel_ = addAction(QStringLiteral("엑셀"), [this] {
         if (document_) actions_.saveExcel(*document_);
     });
-    addAction(kActions[3], [this] {
+    edit_ = addAction(QStringLiteral("수정"), [this] {
         if (document_ && !busy()) editEmploymentContract(this, hr(), document_->contract);
     });
-    addAction(kActions[4], [this] {
+    companySign_ = addAction(QStringLiteral("회사 서명"), [this] {
         sign(QString::fromLatin1(SignerRole::company), QStringLiteral("회사(갑) 전자서명"));
     });
-    addAction(kActions[5], [this] {
+    employeeSign_ = addAction(QStringLiteral("근로자 서명"), [this] {
         sign(QString::fromLatin1(SignerRole::employee), QStringLiteral("근로자(을) 전자서명"));
     });
     refreshNow();
@@ -54,14 +46,18 @@ void ContractPreviewScreen::refresh() {
     setMissing(!document_);
     if (!document_) return;
     setTitle(document_->title);
-    showActions(kActions);
+    showActions(buttons());
     sheet_ = new DocumentDesk(new ContractPreviewSheet(*document_));
     body()->addWidget(sheet_);
     showBusy();
 }
 
 void ContractPreviewScreen::showBusy() {
-    for (const QString &label : kActions) action(label)->setEnabled(!busy());
+    for (QPushButton *button : buttons()) button->setEnabled(!busy());
+}
+
+QList<QPushButton *> ContractPreviewScreen::buttons() const {
+    return {print_, pdf_, excel_, edit_, companySign_, employeeSign_};
 }
 
 void ContractPreviewScreen::sign(const QString &signerRole, const QString &title) {

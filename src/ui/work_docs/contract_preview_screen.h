@@ -4,7 +4,10 @@
 #include "ui/components/settlement_page.h"
 #include "ui/work_docs/contract_document_actions.h"
 
+#include <QList>
 #include <QtGlobal>
+
+class QPushButton;
 
 #include <optional>
 
@@ -21,6 +24,10 @@ public:
     bool busy() const { return actions_.busy(); }
     // The paper shown now, none while the contract is missing.
     QWidget *sheet() const { return sheet_; }
+    QPushButton *printButton() const { return print_; }
+    QPushButton *pdfButton() const { return pdf_; }
+    QPushButton *companySignButton() const { return companySign_; }
+    QPushButton *employeeSignButton() const { return employeeSign_; }
 
     // `signerRole` is "COMPANY" or "EMPLOYEE"; a cancelled pad saves nothing.
     void sign(const QString &signerRole, const QString &title);
@@ -30,9 +37,16 @@ protected:
 
 private:
     void showBusy();
+    QList<QPushButton *> buttons() const;
 
     qint64 contractId_;
     ContractDocumentActions actions_;
     std::optional<ContractExportData> document_;
     QWidget *sheet_ = nullptr;
+    QPushButton *print_;
+    QPushButton *pdf_;
+    QPushButton *excel_;
+    QPushButton *edit_;
+    QPushButton *companySign_;
+    QPushButton *employeeSign_;
 };

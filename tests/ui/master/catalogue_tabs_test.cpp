@@ -34,9 +34,9 @@ TEST_F(CatalogueTabsTest, ANewDepartmentSavedUnchangedThenItsDuplicateShowsTheDa
     auto *tab = openTab<DepartmentTab>();
     const int before = static_cast<int>(tab->rows().size());
     answerForm([](MasterFormDialog &form) {
-        EXPECT_EQ(form.text("정렬")->text(), "0");
-        EXPECT_TRUE(form.toggle("사용")->isChecked());
-        EXPECT_EQ(form.choice("상위부서")->currentText(), "없음(최상위)");
+        EXPECT_EQ(form.text(DepartmentField::sortOrder)->text(), "0");
+        EXPECT_TRUE(form.toggle(DepartmentField::active)->isChecked());
+        EXPECT_EQ(form.choice(DepartmentField::parent)->currentText(), "없음(최상위)");
     });
     tab->addButton()->click();
     settle();
@@ -65,9 +65,9 @@ TEST_F(CatalogueTabsTest, ADepartmentCannotBeMovedUnderItselfOrItsDescendants) {
     for (int i = 0; i < names.size(); ++i) {
         const QString parent = i == 1 ? "본부" : i == 2 ? "개발팀" : QString();
         answerForm([&, i, parent](MasterFormDialog &form) {
-            form.text("부서코드")->setText(codes[i]);
-            form.text("부서명")->setText(names[i]);
-            if (!parent.isEmpty()) form.choice("상위부서")->setCurrentText(parent);
+            form.text(DepartmentField::code)->setText(codes[i]);
+            form.text(DepartmentField::name)->setText(names[i]);
+            if (!parent.isEmpty()) form.choice(DepartmentField::parent)->setCurrentText(parent);
         });
         tab->edit(std::nullopt);
         settle();
@@ -75,8 +75,11 @@ TEST_F(CatalogueTabsTest, ADepartmentCannotBeMovedUnderItselfOrItsDescendants) {
     ASSERT_EQ(departmentByCode(ops(), "WEB")->parentId, departmentByCode(ops(), "DEV")->id);
 
     QStringList offered;
-    answerForm([&](MasterFormDialog &form) { offered = choiceLabels(form.choice("상위부서")); },
-               false);
+    answerForm(
+        [&](MasterFormDialog &form) {
+            offered = choiceLabels(form.choice(DepartmentField::parent));
+        },
+        false);
     tab->edit(departmentByCode(ops(), "HQ2"));
     EXPECT_EQ(offered.first(), "없음(최상위)");
     EXPECT_TRUE(offered.contains("영업팀"));
@@ -99,7 +102,8 @@ TEST_F(CatalogueTabsTest, ADepartmentCannotBeMovedUnderItselfOrItsDescendants) {
 TEST_F(CatalogueTabsTest, SwitchedOffEntriesStayListedAsUnused) {
     auto *tab = openTab<DepartmentTab>();
     const QString first = tab->rows().first().title;
-    answerForm([](MasterFormDialog &form) { form.toggle("사용")->setChecked(false); });
+    answerForm(
+        [](MasterFormDialog &form) { form.toggle(DepartmentField::active)->setChecked(false); });
     tab->rows().first().onTap();
     settle();
     EXPECT_EQ(tab->rows().first().title, first);
@@ -109,22 +113,22 @@ TEST_F(CatalogueTabsTest, SwitchedOffEntriesStayListedAsUnused) {
 TEST_F(CatalogueTabsTest, PositionsFollowTheirGradeAndUnreadableGradesFallBackToSixty) {
     auto *tab = openTab<PositionTab>();
     answerForm([](MasterFormDialog &form) {
-        EXPECT_EQ(form.text("직급(작을수록 상위)")->text(), "60");
-        form.text("직위코드")->setText(" P10 ");
-        form.text("직위명")->setText("열번");
-        form.text("직급(작을수록 상위)")->setText("10");
+        EXPECT_EQ(form.text(PositionField::gradeLevel)->text(), "60");
+        form.text(PositionField::code)->setText(" P10 ");
+        form.text(PositionField::name)->setText("열번");
+        form.text(PositionField::gradeLevel)->setText("10");
     });
     tab->addButton()->click();
     answerForm([](MasterFormDialog &form) {
-        form.text("직위코드")->setText("P5");
-        form.text("직위명")->setText("다섯번");
-        form.text("직급(작을수록 상위)")->setText("-5");
+        form.text(PositionField::code)->setText("P5");
+        form.text(PositionField::name)->setText("다섯번");
+        form.text(PositionField::gradeLevel)->setText("-5");
     });
     tab->addButton()->click();
     answerForm([](MasterFormDialog &form) {
-        form.text("직위코드")->setText("PX");
-        form.text("직위명")->setText("모름");
-        form.text("직급(작을수록 상위)")->setText("abc");
+        form.text(PositionField::code)->setText("PX");
+        form.text(PositionField::name)->setText("모름");
+        form.text(PositionField::gradeLevel)->setText("abc");
     });
     tab->addButton()->click();
     settle();
@@ -137,10 +141,10 @@ TEST_F(CatalogueTabsTest, PositionsFollowTheirGradeAndUnreadableGradesFallBackTo
 TEST_F(CatalogueTabsTest, EmploymentTypesKeepTheCodesCaseAndABlankDescriptionIsNone) {
     auto *tab = openTab<EmploymentTypeTab>();
     answerForm([](MasterFormDialog &form) {
-        EXPECT_EQ(form.text("정렬")->text(), "80");
-        form.text("코드 (영문)")->setText(" Intern ");
-        form.text("이름")->setText("인턴");
-        form.text("설명/계약서 종류")->setText("   ");
+        EXPECT_EQ(form.text(EmploymentTypeField::sortOrder)->text(), "80");
+        form.text(EmploymentTypeField::code)->setText(" Intern ");
+        form.text(EmploymentTypeField::name)->setText("인턴");
+        form.text(EmploymentTypeField::description)->setText("   ");
     });
     tab->addButton()->click();
     settle();
@@ -161,8 +165,8 @@ TEST_F(CatalogueTabsTest, ADialogClosedAfterItsTabWentAwaySavesNothing) {
     auto *tab = openTab<DepartmentTab>();
     const std::size_t before = ops().departments(false).size();
     answerForm([tab](MasterFormDialog &form) {
-        form.text("부서코드")->setText("GONE");
-        form.text("부서명")->setText("사라진 탭");
+        form.text(DepartmentField::code)->setText("GONE");
+        form.text(DepartmentField::name)->setText("사라진 탭");
         delete tab;
     });
     tab->edit(std::nullopt);

@@ -48,11 +48,11 @@ TEST_F(CompanyTabTest, TheProfileAndItsSealRoundTripAndCancelKeepsTheOldSeal) {
     const QString red = writeSeal("red.png", Qt::red);
     prompts->files.openAnswers.push_back(red);
     answerForm([](MasterFormDialog &form) {
-        form.text("상호")->setText("  한빛상사 ");
-        form.text("영문상호")->setText("");
-        form.text("대표자")->setText("");
-        form.text("업태")->setText("도소매");
-        form.text("종목")->setText("");
+        form.text(CompanyField::name)->setText("  한빛상사 ");
+        form.text(CompanyField::nameEn)->setText("");
+        form.text(CompanyField::representative)->setText("");
+        form.text(CompanyField::businessType)->setText("도소매");
+        form.text(CompanyField::businessItem)->setText("");
         sealButton(form, "pickSeal")->click();
         EXPECT_TRUE(sealButton(form, "clearSeal")->isVisibleTo(&form));
     });
@@ -105,8 +105,8 @@ TEST_F(CompanyTabTest, PayDayIsClampedAndUnreadableDaysKeepTheStoredOne) {
                           {"99999999999999", "당월", 31, false}};
     for (const Case &c : cases) {
         answerForm([&](MasterFormDialog &form) {
-            form.text("지급일 (1–31, 31=말일)")->setText(c.typed);
-            form.choice("지급 월")->setCurrentText(c.month);
+            form.text(PayDayField::day)->setText(c.typed);
+            form.choice(PayDayField::month)->setCurrentText(c.month);
         });
         tab->editPayDay();
         settle();
@@ -130,18 +130,20 @@ protected:
 TEST_F(HolidayTabTest, SavesAreCheckedAndADateIsHeldOnce) {
     auto *tab = openTab<HolidayTab>();
     ASSERT_TRUE(tab->rows().isEmpty());
-    answerForm([](MasterFormDialog &form) { form.text("이름")->setText("창립기념일"); });
+    answerForm(
+        [](MasterFormDialog &form) { form.text(HolidayField::name)->setText("창립기념일"); });
     tab->addButton()->click();
     settle();
     EXPECT_EQ(message(), "공휴일 날짜는 YYYY-MM-DD 입니다.");
-    answerForm([](MasterFormDialog &form) { form.date("날짜")->pick(QDate(2026, 4, 1)); });
+    answerForm(
+        [](MasterFormDialog &form) { form.date(HolidayField::date)->pick(QDate(2026, 4, 1)); });
     tab->addButton()->click();
     settle();
     EXPECT_EQ(message(), "공휴일 이름을 넣으세요.");
     for (const auto &[day, name] : {std::pair{1, "창립기념일"}, std::pair{2, "체육대회"}}) {
         answerForm([day, name](MasterFormDialog &form) {
-            form.date("날짜")->pick(QDate(2026, 4, day));
-            form.text("이름")->setText(name);
+            form.date(HolidayField::date)->pick(QDate(2026, 4, day));
+            form.text(HolidayField::name)->setText(name);
         });
         tab->addButton()->click();
         settle();
@@ -152,8 +154,8 @@ TEST_F(HolidayTabTest, SavesAreCheckedAndADateIsHeldOnce) {
     clearMessage();
     answerForm([](MasterFormDialog &form) {
         EXPECT_EQ(form.windowTitle(), "공휴일 수정");
-        form.date("날짜")->pick(QDate(2026, 4, 1));
-        form.toggle("유급")->setChecked(false);
+        form.date(HolidayField::date)->pick(QDate(2026, 4, 1));
+        form.toggle(HolidayField::paid)->setChecked(false);
     });
     row(tab->rows(), "2026-04-02").onTap();
     settle();

@@ -138,16 +138,16 @@ TEST_F(OrgChartTabTest, TheSampleCompanyAndADepartmentAddedFromTheChart) {
     screenshot("master_org_chart_sample.png");
 
     // Empty fields close without a save and without a message.
-    answerForm([](MasterFormDialog &form) { form.text("부서명")->setText("신규팀"); });
+    answerForm([](MasterFormDialog &form) { form.text(DepartmentField::name)->setText("신규팀"); });
     tab->addDepartment();
     settle();
     EXPECT_EQ(tab->tree().children.size(), before);
     EXPECT_EQ(message(), "");
 
     answerForm([](MasterFormDialog &form) {
-        EXPECT_EQ(form.choice("상위부서")->currentText(), "회사 바로 아래");
-        form.text("부서명")->setText(" 신규팀 ");
-        form.text("부서코드")->setText(" NEW ");
+        EXPECT_EQ(form.choice(DepartmentField::parent)->currentText(), "회사 바로 아래");
+        form.text(DepartmentField::name)->setText(" 신규팀 ");
+        form.text(DepartmentField::code)->setText(" NEW ");
     });
     tab->addDepartment();
     settle();
@@ -157,8 +157,8 @@ TEST_F(OrgChartTabTest, TheSampleCompanyAndADepartmentAddedFromTheChart) {
     EXPECT_TRUE(shown);
 
     answerForm([](MasterFormDialog &form) {
-        form.text("부서명")->setText("또 신규팀");
-        form.text("부서코드")->setText("NEW");
+        form.text(DepartmentField::name)->setText("또 신규팀");
+        form.text(DepartmentField::code)->setText("NEW");
     });
     tab->addDepartment();
     settle();

@@ -33,8 +33,8 @@ TEST_F(WorkRuleTabTest, TheCompanyRuleIsSavedOnceAndThenUpdatedInPlace) {
 
     answerForm([](MasterFormDialog &form) {
         EXPECT_EQ(form.windowTitle(), "회사 근무시간");
-        EXPECT_EQ(form.choice("사원"), nullptr);
-        EXPECT_EQ(form.text("주 소정시간")->text(), "40.0");
+        EXPECT_EQ(form.choice(WorkRuleField::employee), nullptr);
+        EXPECT_EQ(form.text(WorkRuleField::weeklyHours)->text(), "40.0");
     });
     tab->rows().first().onTap();
     settle();
@@ -42,8 +42,8 @@ TEST_F(WorkRuleTabTest, TheCompanyRuleIsSavedOnceAndThenUpdatedInPlace) {
     EXPECT_GT(stored, 0);
 
     answerForm([](MasterFormDialog &form) {
-        form.time("출근")->pick(QTime(8, 30));
-        form.text("주 소정시간")->setText("37.5");
+        form.time(WorkRuleField::start)->pick(QTime(8, 30));
+        form.text(WorkRuleField::weeklyHours)->setText("37.5");
     });
     tab->rows().first().onTap();
     settle();
@@ -54,14 +54,15 @@ TEST_F(WorkRuleTabTest, TheCompanyRuleIsSavedOnceAndThenUpdatedInPlace) {
 
     // Unreadable numbers fall back; a negative break is refused with the store's sentence.
     answerForm([](MasterFormDialog &form) {
-        form.text("휴게(분)")->setText("x");
-        form.text("지각 유예(분)")->setText("");
-        form.text("주 소정시간")->setText("abc");
+        form.text(WorkRuleField::breakMinutes)->setText("x");
+        form.text(WorkRuleField::lateGrace)->setText("");
+        form.text(WorkRuleField::weeklyHours)->setText("abc");
     });
     tab->rows().first().onTap();
     settle();
     EXPECT_EQ(tab->rows().first().subtitle, "휴게 60분 · 지각 유예 5분 · 주 40.0시간");
-    answerForm([](MasterFormDialog &form) { form.text("휴게(분)")->setText("-10"); });
+    answerForm(
+        [](MasterFormDialog &form) { form.text(WorkRuleField::breakMinutes)->setText("-10"); });
     tab->rows().first().onTap();
     settle();
     EXPECT_EQ(message(), "휴게시간은 0분 이상이어야 합니다.");
@@ -83,8 +84,8 @@ TEST_F(WorkRuleTabTest, OneExceptionPerEmployeeNamedFromEveryEmployee) {
     for (const char *start : {"07:00", "10:00"}) {
         answerForm([start](MasterFormDialog &form) {
             EXPECT_EQ(form.windowTitle(), "사원 근무시간");
-            EXPECT_EQ(form.choice("사원")->currentText(), "김민준 (E001)");
-            form.time("출근")->pick(QTime::fromString(start, "HH:mm"));
+            EXPECT_EQ(form.choice(WorkRuleField::employee)->currentText(), "김민준 (E001)");
+            form.time(WorkRuleField::start)->pick(QTime::fromString(start, "HH:mm"));
         });
         tab->addException();
         settle();
@@ -95,7 +96,7 @@ TEST_F(WorkRuleTabTest, OneExceptionPerEmployeeNamedFromEveryEmployee) {
     EXPECT_EQ(activeRules(ops(), QStringLiteral("employee_id = %1").arg(kim)), 1);
 
     // Moved to another employee, the exception retires that employee's own.
-    answerForm([lee](MasterFormDialog &form) { form.choice("사원")->pick(lee); });
+    answerForm([lee](MasterFormDialog &form) { form.choice(WorkRuleField::employee)->pick(lee); });
     tab->rows().at(1).onTap();
     settle();
     ASSERT_EQ(tab->rows().size(), 2);
@@ -120,17 +121,17 @@ TEST_F(PayCodeTabTest, StatutoryCodesAreLockedAndTheOthersMayChange) {
     screenshot("master_pay_code_tab.png");
     answerForm([](MasterFormDialog &form) {
         EXPECT_EQ(form.windowTitle(), "수당 수정");
-        EXPECT_FALSE(form.text("코드 (영문)")->isEnabled());
-        form.text("코드 (영문)")->setText("SALARY");
-        form.text("이름")->setText("기본 급여");
+        EXPECT_FALSE(form.text(PayCodeField::code)->isEnabled());
+        form.text(PayCodeField::code)->setText("SALARY");
+        form.text(PayCodeField::name)->setText("기본 급여");
     });
     row(tab->rows(), "BASE  ").onTap();
     settle();
     EXPECT_EQ(row(tab->rows(), "BASE  ").title, "BASE  기본 급여");
 
     answerForm([](MasterFormDialog &form) {
-        EXPECT_TRUE(form.text("코드 (영문)")->isEnabled());
-        form.text("코드 (영문)")->setText(" lunch ");
+        EXPECT_TRUE(form.text(PayCodeField::code)->isEnabled());
+        form.text(PayCodeField::code)->setText(" lunch ");
     });
     row(tab->rows(), "MEAL  ").onTap();
     settle();
@@ -138,15 +139,16 @@ TEST_F(PayCodeTabTest, StatutoryCodesAreLockedAndTheOthersMayChange) {
     EXPECT_FALSE(titles(tab->rows()).filter("LUNCH  ").isEmpty());
 
     answerForm([](MasterFormDialog &form) {
-        EXPECT_FALSE(form.text("코드 (영문)")->isEnabled());
-        form.toggle("사용")->setChecked(false);
+        EXPECT_FALSE(form.text(PayCodeField::code)->isEnabled());
+        form.toggle(PayCodeField::active)->setChecked(false);
     });
     row(tab->rows(), "NP  ").onTap();
     settle();
     EXPECT_EQ(row(tab->rows(), "NP  ").subtitle, "법정 · 미사용");
 
-    answerForm([](MasterFormDialog &form) { EXPECT_FALSE(form.text("코드 (영문)")->isEnabled()); },
-               false);
+    answerForm(
+        [](MasterFormDialog &form) { EXPECT_FALSE(form.text(PayCodeField::code)->isEnabled()); },
+        false);
     row(tab->rows(), "ANNUAL  ").onTap();
 }
 
@@ -154,11 +156,11 @@ TEST_F(PayCodeTabTest, NewCodesAreUpperCasedAndDuplicatesInAnyCaseRefused) {
     auto *tab = openTab<PayCodeTab>();
     answerForm([](MasterFormDialog &form) {
         EXPECT_EQ(form.windowTitle(), "수당 추가");
-        EXPECT_TRUE(form.toggle("과세")->isChecked());
-        EXPECT_FALSE(form.toggle("고정 수당")->isChecked());
-        form.text("코드 (영문)")->setText("  bonus ");
-        form.text("이름")->setText("상여");
-        form.text("설명")->setText("   ");
+        EXPECT_TRUE(form.toggle(PayCodeField::taxable)->isChecked());
+        EXPECT_FALSE(form.toggle(PayCodeField::fixed)->isChecked());
+        form.text(PayCodeField::code)->setText("  bonus ");
+        form.text(PayCodeField::name)->setText("상여");
+        form.text(PayCodeField::description)->setText("   ");
     });
     tab->editAllowance(std::nullopt);
     settle();
@@ -168,13 +170,13 @@ TEST_F(PayCodeTabTest, NewCodesAreUpperCasedAndDuplicatesInAnyCaseRefused) {
     }
 
     answerForm([](MasterFormDialog &form) {
-        form.text("코드 (영문)")->setText("np");
-        form.text("이름")->setText("연금 둘");
+        form.text(PayCodeField::code)->setText("np");
+        form.text(PayCodeField::name)->setText("연금 둘");
     });
     tab->editDeduction(std::nullopt);
     settle();
     EXPECT_EQ(message(), "이미 있는 코드입니다.");
-    answerForm([](MasterFormDialog &form) { form.text("코드 (영문)")->setText("X"); });
+    answerForm([](MasterFormDialog &form) { form.text(PayCodeField::code)->setText("X"); });
     tab->editDeduction(std::nullopt);
     settle();
     EXPECT_EQ(message(), "코드와 이름을 넣으세요.");
@@ -188,9 +190,9 @@ TEST_F(PayCodeTabTest, DefaultLeaveDaysRoundTripInTheirShortestForm) {
     } cases[] = {{"1", "1.0"}, {"0.5", "0.5"}, {"abc", ""}, {"", ""}};
     for (const auto &c : cases) {
         answerForm([&](MasterFormDialog &form) {
-            form.text("코드 (영문)")->setText("TRIP");
-            form.text("이름")->setText("출장휴가");
-            form.text("기본 일수 (선택)")->setText(c.typed);
+            form.text(PayCodeField::code)->setText("TRIP");
+            form.text(PayCodeField::name)->setText("출장휴가");
+            form.text(PayCodeField::defaultDays)->setText(c.typed);
         });
         if (titles(tab->rows()).filter("TRIP  ").isEmpty()) {
             tab->editLeave(std::nullopt);
@@ -199,8 +201,9 @@ TEST_F(PayCodeTabTest, DefaultLeaveDaysRoundTripInTheirShortestForm) {
         }
         settle();
         QString shown = "unopened";
-        answerForm([&](MasterFormDialog &form) { shown = form.text("기본 일수 (선택)")->text(); },
-                   false);
+        answerForm(
+            [&](MasterFormDialog &form) { shown = form.text(PayCodeField::defaultDays)->text(); },
+            false);
         row(tab->rows(), "TRIP  ").onTap();
         EXPECT_EQ(shown, c.shownAgain) << c.typed;
     }

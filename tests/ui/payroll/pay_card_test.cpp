@@ -99,6 +99,7 @@ TEST_F(PayCardTest, AnEditedBaseLineCanBeDeletedAndComesBackWithTheNextRecalcula
     int base = rowOf("ALLOWANCE", "BASE");
     EXPECT_EQ(label(base), "기본급 (수동)");
     ASSERT_TRUE(card->lines()->isDeletable(base));
+    prompts->answers.push_back(true);
     card->deleteLine(base);
     EXPECT_EQ(rowOf("ALLOWANCE", "BASE"), -1);
     card->recalculate();
@@ -106,6 +107,32 @@ TEST_F(PayCardTest, AnEditedBaseLineCanBeDeletedAndComesBackWithTheNextRecalcula
     ASSERT_GE(base, 0);
     EXPECT_EQ(label(base), "기본급");
     EXPECT_EQ(card->lines()->line(base)->amount, 3000000);
+}
+
+TEST_F(PayCardTest, DeletingAManualLineAsksFirstAndANoKeepsIt) {
+    answerAdjustment(1, QStringLiteral("가불"), QStringLiteral("200000"));
+    card->addButton()->click();
+    const qint64 netWithAdvance = hr.payroll(card->payroll()->id)->netPay;
+    const int advance = rowOf("DEDUCTION", "ADJ");
+    ASSERT_TRUE(card->lines()->isDeletable(advance));
+
+    // Pressed on the table's delete icon, as the operator does, and answered no.
+    prompts->answers.push_back(false);
+    Q_EMIT card->lineTable()->clicked(card->lines()->index(advance, PayLineModel::remove));
+    ASSERT_FALSE(prompts->questions.isEmpty());
+    const QuestionRequest asked = prompts->questions.back();
+    EXPECT_EQ(asked.title, "항목 삭제");
+    EXPECT_EQ(asked.text,
+              "가불 200,000원 항목을 지웁니다. 지우면 4대보험·소득세를 다시 계산합니다.");
+    EXPECT_EQ(asked.yesLabel, "삭제");
+    EXPECT_EQ(adjustments().size(), 1u);
+    EXPECT_EQ(auditCount(QStringLiteral("PAYROLL_LINE_DELETE")), 0);
+
+    prompts->answers.push_back(true);
+    Q_EMIT card->lineTable()->clicked(card->lines()->index(advance, PayLineModel::remove));
+    EXPECT_TRUE(adjustments().empty());
+    EXPECT_EQ(hr.payroll(card->payroll()->id)->netPay, netWithAdvance + 200000);
+    EXPECT_EQ(auditCount(QStringLiteral("PAYROLL_LINE_DELETE")), 1);
 }
 
 TEST_F(PayCardTest, AnAmountThatDoesNotReadChangesNothing) {

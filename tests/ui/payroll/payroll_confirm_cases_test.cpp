@@ -22,6 +22,7 @@ struct ConfirmCase {
     const char *status;
     const char *message;        // empty: none
     QStringList findings = {};  // the lines of the readiness dialog, when one shows
+    const char *lead = "";      // the readiness dialog's first sentence; empty: not checked
 };
 
 void PrintTo(const ConfirmCase &c, std::ostream *out) { *out << c.name; }
@@ -84,7 +85,7 @@ TEST_P(ConfirmCaseTest, FollowsTheStepsOfTheCase) {
         prompts->dialogs.push_back([accept](QDialog &) { return accept; });
     if (c.signs) prompts->signatures.push_back(ScriptedPrompts::drawnSignature());
 
-    screen->action(QStringLiteral("확정"))->click();
+    screen->action(PayrollDetailScreen::Action::confirm)->click();
 
     EXPECT_EQ(prompts->log, c.asked);
     EXPECT_EQ(periodNow(march).status, c.status);
@@ -96,6 +97,10 @@ TEST_P(ConfirmCaseTest, FollowsTheStepsOfTheCase) {
     if (!c.findings.isEmpty()) {
         ASSERT_FALSE(prompts->questions.isEmpty());
         EXPECT_EQ(prompts->questions.front().lines, c.findings);
+    }
+    if (*c.lead) {
+        ASSERT_FALSE(prompts->questions.isEmpty());
+        EXPECT_EQ(prompts->questions.front().text, QString::fromUtf8(c.lead));
     }
 }
 
@@ -110,7 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
                     {"확정할 수 없습니다"},
                     "CALCULATED",
                     "",
-                    {"· 김민준  이체 계좌가 없습니다.", "· 이서연  이체 계좌가 없습니다."}},
+                    {"· 김민준  이체 계좌가 없습니다.", "· 이서연  이체 계좌가 없습니다."},
+                    "계좌 또는 기본급이 없는 사원이 있습니다."},
         // Blocking findings hide the warnings: only they are listed and nothing goes on.
         ConfirmCase{"BlockingAndWarnings",
                     [](ConfirmCaseTest &t, qint64 march) {
@@ -124,7 +130,29 @@ INSTANTIATE_TEST_SUITE_P(
                     {"확정할 수 없습니다"},
                     "CALCULATED",
                     "",
-                    {"· 김민준  실지급액이 0원보다 적어 이체할 수 없습니다."}},
+                    {"· 김민준  실지급액이 0원보다 적어 이체할 수 없습니다."},
+                    "실지급액이 0원보다 적은 사원이 있습니다."},
+        // Each cause is named once, the missing records first.
+        ConfirmCase{"NegativeNetAndNoAccount",
+                    [](ConfirmCaseTest &t, qint64 march) {
+                        t.adjust(march, QStringLiteral("E001"), QStringLiteral("DEDUCTION"),
+                                 [](const Payroll &p) { return p.netPay + 1000; });
+                        t.adjust(march, QStringLiteral("E002"), QStringLiteral("DEDUCTION"),
+                                 [](const Payroll &p) { return p.netPay + 1; });
+                        t.dropAccounts();
+                    },
+                    {true},
+                    {},
+                    true,
+                    {"확정할 수 없습니다"},
+                    "CALCULATED",
+                    "",
+                    {"· 김민준  이체 계좌가 없습니다.",
+                     "· 김민준  실지급액이 0원보다 적어 이체할 수 없습니다.",
+                     "· 이서연  이체 계좌가 없습니다.",
+                     "· 이서연  실지급액이 0원보다 적어 이체할 수 없습니다."},
+                    "계좌 또는 기본급이 없는 사원이 있습니다. 실지급액이 0원보다 적은 사원이 "
+                    "있습니다."},
         ConfirmCase{"WarningsNotAccepted",
                     zeroNet,
                     {false},

@@ -1,6 +1,8 @@
 #include "payroll_screen_fixture.h"
 
 #include "db/sqlite_connection.h"
+#include "db/vault_database.h"
+#include "support/record_builders.h"
 #include "ui/components/empty_state.h"
 #include "ui/payroll/insurance_totals.h"
 #include "ui/payroll/payroll_detail_screen.h"
@@ -68,6 +70,40 @@ TEST_F(PayrollDetailScreenTest, AMissingMonthShowsOnlyItsEmptyState) {
     EXPECT_TRUE(screen->actionLabels().isEmpty());
     EXPECT_TRUE(screen->findChild<EmptyState *>()->isVisibleTo(screen));
     EXPECT_EQ(screen->findChild<EmptyState *>()->title(), "급여월을 찾을 수 없습니다.");
+}
+
+// A raise after the calculation leaves the month's figures behind its records: the screen says
+// so until the month is calculated again, and no more once it is confirmed.
+TEST_F(PayrollDetailScreenTest,
+       AWageChangedAfterTheCalculationIsNotedUntilTheMonthIsCalculatedAgain) {
+    const qint64 kim = addPaidEmployee(QStringLiteral("E001"), QStringLiteral("김민준"), 3000000);
+    addPaidEmployee(QStringLiteral("E002"), QStringLiteral("이서연"), 2800000);
+    hr.reload();
+    closeMonth();
+    const PayrollPeriod period = calculate();
+    PayrollDetailScreen *screen = openMonth(period.id);
+    EXPECT_TRUE(screen->staleText().isEmpty());
+
+    const auto raise = [&](qint64 amount) {
+        store.vault().replaceCurrentSalary(
+            testsupport::monthlyTerm(kim, QStringLiteral("2020-01-01"), amount));
+        hr.reload();
+        settle();
+    };
+    raise(3300000);
+    EXPECT_EQ(screen->staleText(),
+              "계산한 뒤 임금·근태·휴가·수당 기록이 바뀌어 금액이 지금 기록과 다릅니다. "
+              "급여대장의 「급여 계산」으로 이 달을 다시 계산하세요.");
+    stack.grab().save(outputPath(QStringLiteral("payroll-month-stale.png")));
+
+    calculate();
+    EXPECT_TRUE(screen->staleText().isEmpty());
+
+    raise(3400000);
+    EXPECT_FALSE(screen->staleText().isEmpty());
+    hr.confirmPayroll(period.id);
+    settle();
+    EXPECT_TRUE(screen->staleText().isEmpty());
 }
 
 TEST_F(PayrollDetailScreenTest, SummaryInsuranceAndTableComeFromTheStoredMonth) {

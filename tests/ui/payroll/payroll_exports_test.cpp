@@ -55,13 +55,14 @@ protected:
 };
 
 struct ExportCase {
-    const char *action;
+    PayrollDetailScreen::Action action;
+    const char *label;
     const char *suggested;
     const char *typeLabel;
     const char *magic;
 };
 
-void PrintTo(const ExportCase &c, std::ostream *out) { *out << c.action; }
+void PrintTo(const ExportCase &c, std::ostream *out) { *out << c.label; }
 
 class MonthExportCaseTest : public PayrollExportsTest,
                             public ::testing::WithParamInterface<ExportCase> {};
@@ -69,7 +70,7 @@ class MonthExportCaseTest : public PayrollExportsTest,
 TEST_P(MonthExportCaseTest, CancelWritesNothingAndASaveWritesTheDocumentAndSaysWhere) {
     confirmAndDropAnAccount();
     PayrollDetailScreen *screen = openMonth(period.id);
-    QPushButton *action = screen->action(QString::fromUtf8(GetParam().action));
+    QPushButton *action = screen->action(GetParam().action);
 
     action->click();
     ASSERT_EQ(prompts->files.saveRequests.size(), 1);
@@ -91,10 +92,14 @@ TEST_P(MonthExportCaseTest, CancelWritesNothingAndASaveWritesTheDocumentAndSaysW
 
 INSTANTIATE_TEST_SUITE_P(
     Documents, MonthExportCaseTest,
-    ::testing::Values(ExportCase{"명세서 PDF", "급여명세서_202503_전체.pdf", "PDF", "%PDF"},
-                      ExportCase{"원천징수 PDF", "원천징수간이_202503.pdf", "PDF", "%PDF"},
-                      ExportCase{"대장 엑셀", "급여대장_202503.xlsx", "Excel", "PK"},
-                      ExportCase{"이체 엑셀", "2025.03 이체목록.xlsx", "Excel", "PK"}),
+    ::testing::Values(ExportCase{PayrollDetailScreen::Action::payslipsPdf, "명세서 PDF",
+                                 "급여명세서_202503_전체.pdf", "PDF", "%PDF"},
+                      ExportCase{PayrollDetailScreen::Action::withholdingPdf, "원천징수 PDF",
+                                 "원천징수간이_202503.pdf", "PDF", "%PDF"},
+                      ExportCase{PayrollDetailScreen::Action::ledgerExcel, "대장 엑셀",
+                                 "급여대장_202503.xlsx", "Excel", "PK"},
+                      ExportCase{PayrollDetailScreen::Action::transferExcel, "이체 엑셀",
+                                 "2025.03 이체목록.xlsx", "Excel", "PK"}),
     [](const ::testing::TestParamInfo<ExportCase> &info) {
         return std::string(info.index == 0   ? "Payslips"
                            : info.index == 1 ? "Withholding"
@@ -117,7 +122,7 @@ TEST_F(PayrollExportsTest, TheTransferListHasEveryPayrollEvenWithoutAnAccount) {
     // account an empty cell (which openpyxl reads as None).
     PayrollDetailScreen *screen = openMonth(period.id);
     const QString path = saveTo(QStringLiteral("이체.xlsx"));
-    screen->action(QStringLiteral("이체 엑셀"))->click();
+    screen->action(PayrollDetailScreen::Action::transferExcel)->click();
     ASSERT_TRUE(QFileInfo::exists(path)) << message().toStdString();
     QProcess python;
     // Debian's own python, which has openpyxl.
@@ -139,10 +144,10 @@ TEST_F(PayrollExportsTest, AMonthWithoutPayrollsFailsItsPdfsWithTheBuildersSente
     hr.reload();
     PayrollDetailScreen *screen = openMonth(hr.payrollPeriods().front().id);
     saveTo(QStringLiteral("empty.pdf"));
-    screen->action(QStringLiteral("명세서 PDF"))->click();
+    screen->action(PayrollDetailScreen::Action::payslipsPdf)->click();
     EXPECT_EQ(message(), "저장에 실패했습니다. (출력할 명세서가 없습니다.)");
     saveTo(QStringLiteral("empty.pdf"));
-    screen->action(QStringLiteral("원천징수 PDF"))->click();
+    screen->action(PayrollDetailScreen::Action::withholdingPdf)->click();
     EXPECT_EQ(message(), "저장에 실패했습니다. (출력할 원천징수 내역이 없습니다.)");
     EXPECT_TRUE(QDir(folder).isEmpty());
 }

@@ -103,6 +103,87 @@ TEST(PayrollCreateDialogTest, OffersLastToNextYearAndNotesAMonthThatCanBeCalcula
     EXPECT_EQ(dialog.month(), 12);
 }
 
+// The note wraps over two lines at the dialog's width: the dialog grows with it instead of
+// squeezing the pickers, and shrinks again without it.
+TEST(PayrollCreateDialogTest, GrowsWithItsNoteAndKeepsThePickersWholeHeight) {
+    std::vector<PayrollPeriod> periods(1);
+    periods[0].year = 2026;
+    periods[0].month = 1;
+    periods[0].status = QStringLiteral("CALCULATED");
+    PayrollCreateDialog dialog(periods, QDate(2026, 2, 20));
+    dialog.show();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(dialog.recalculationNote()->isHidden());
+    const int without = dialog.height();
+
+    dialog.monthPicker()->pick(1);
+    QCoreApplication::processEvents();
+    const QLabel *note = dialog.recalculationNote();
+    ASSERT_FALSE(note->isHidden());
+    EXPECT_GE(note->height(), note->heightForWidth(note->width()));
+    EXPECT_GT(dialog.height(), without);
+    for (const ChoicePicker *picker : {dialog.yearPicker(), dialog.monthPicker()})
+        EXPECT_GE(picker->height(), picker->sizeHint().height());
+
+    dialog.monthPicker()->pick(2);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialog.height(), without);
+}
+
+// Only payrolls that a calculation would replace are worth a question.
+TEST(PayrollCreateDialogTest, ReplacesPayrollsOnlyOfAnOpenMonthThatHasThem) {
+    struct Case {
+        const char *status;
+        qint64 employees;
+        bool replaces;
+    };
+    for (const Case &c :
+         {Case{"CALCULATED", 3, true}, Case{"OPEN", 3, true}, Case{"OPEN", 0, false},
+          Case{"CONFIRMED", 3, false}, Case{"PAID", 3, false}}) {
+        std::vector<PayrollPeriod> periods(1);
+        periods[0].year = 2026;
+        periods[0].month = 2;
+        periods[0].status = QString::fromLatin1(c.status);
+        periods[0].employeeCount = c.employees;
+        PayrollCreateDialog dialog(periods, QDate(2026, 2, 20));
+        EXPECT_EQ(dialog.replacesPayrolls(), c.replaces) << c.status << " " << c.employees;
+        dialog.monthPicker()->pick(3);
+        EXPECT_FALSE(dialog.replacesPayrolls()) << c.status;
+    }
+}
+
+// Calculating a calculated month again replaces its figures: asked first, a no keeps them.
+TEST_F(PayrollRegisterTest, CalculatingAMonthAgainAsksFirst) {
+    addPaidEmployee(QStringLiteral("E001"), QStringLiteral("김민준"), 3000000);
+    hr.reload();
+    closeMonth();
+    PayrollListScreen *screen = openRegister();
+    prompts->dialogs.push_back([](QDialog &) { return true; });
+    screen->createButton()->click();
+    // A month calculated for the first time asks nothing more.
+    EXPECT_EQ(prompts->log, QStringList({"급여 계산"}));
+    EXPECT_EQ(message(), "1명 급여를 계산했습니다.");
+    EXPECT_EQ(auditCount(QStringLiteral("PAYROLL_CALCULATE")), 1);
+
+    prompts->log.clear();
+    prompts->dialogs.push_back([](QDialog &) { return true; });
+    prompts->answers.push_back(false);
+    screen->createButton()->click();
+    EXPECT_EQ(prompts->log, QStringList({"급여 계산", "다시 계산"}));
+    ASSERT_FALSE(prompts->questions.isEmpty());
+    EXPECT_EQ(prompts->questions.back().text,
+              "2025.03 급여를 다시 계산합니다. 자동 항목은 지금의 임금·근태·휴가 기록으로 바뀌고, "
+              "수동 조정·연차수당 라인은 남깁니다.");
+    EXPECT_EQ(prompts->questions.back().yesLabel, "다시 계산");
+    EXPECT_EQ(auditCount(QStringLiteral("PAYROLL_CALCULATE")), 1);
+
+    prompts->dialogs.push_back([](QDialog &) { return true; });
+    prompts->answers.push_back(true);
+    screen->createButton()->click();
+    EXPECT_EQ(auditCount(QStringLiteral("PAYROLL_CALCULATE")), 2);
+    EXPECT_EQ(message(), "1명 급여를 계산했습니다.");
+}
+
 TEST_F(PayrollRegisterTest, CancelCalculatesNothingAndARefusalShowsTheStoresSentence) {
     addPaidEmployee(QStringLiteral("E001"), QStringLiteral("김민준"), 3000000);
     hr.reload();

@@ -35,7 +35,7 @@ TEST_P(ReopenCaseTest, StopsWhereTheOperatorStopsAndSignsOnlyForAReopening) {
     prompts->passwords = c.passwords;
     if (c.signs) prompts->signatures.push_back(ScriptedPrompts::drawnSignature());
 
-    screen->action(QStringLiteral("확정 해제"))->click();
+    screen->action(PayrollDetailScreen::Action::unconfirm)->click();
 
     EXPECT_EQ(prompts->log, c.asked);
     EXPECT_EQ(periodNow(period.id).status, c.status);
@@ -112,18 +112,18 @@ TEST_F(MarkPaidTest, CancelKeepsTheMonthConfirmedAndPayingKeepsItsSignatureAndCl
     const PayrollPeriod period = calculate();
     PayrollDetailScreen *screen = openMonth(period.id);
     prompts->signatures.push_back(ScriptedPrompts::drawnSignature());
-    screen->action(QStringLiteral("확정"))->click();
+    screen->action(PayrollDetailScreen::Action::confirm)->click();
     const std::optional<QString> closedAt = periodNow(period.id).closedAt;
     ASSERT_TRUE(closedAt.has_value());
 
     prompts->answers.push_back(false);
-    screen->action(QStringLiteral("지급완료"))->click();
+    screen->action(PayrollDetailScreen::Action::markPaid)->click();
     EXPECT_EQ(periodNow(period.id).status, "CONFIRMED");
     EXPECT_EQ(prompts->questions.back().text,
               "이체 후 지급완료로 표시합니다. 금액은 바꿀 수 없습니다.");
 
     prompts->answers.push_back(true);
-    screen->action(QStringLiteral("지급완료"))->click();
+    screen->action(PayrollDetailScreen::Action::markPaid)->click();
     EXPECT_EQ(periodNow(period.id).status, "PAID");
     EXPECT_EQ(periodNow(period.id).closedAt, closedAt);
     EXPECT_EQ(signatureCount(QStringLiteral("APPROVER")), 1);

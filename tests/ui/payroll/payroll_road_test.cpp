@@ -104,7 +104,7 @@ TEST_F(PayrollRoadTest, CalculateEditRecalculateConfirmAndPay) {
 
     // Confirm: no findings, no previous month, so straight to the signature.
     prompts->signatures.push_back(ScriptedPrompts::drawnSignature());
-    month->action(QStringLiteral("확정"))->click();
+    month->action(PayrollDetailScreen::Action::confirm)->click();
     EXPECT_EQ(prompts->log, QStringList({"급여 계산", "기본급 금액", "급여월 확정 전자서명"}));
     EXPECT_EQ(message(), "급여월을 확정했습니다. 이제 읽기 전용입니다.");
     EXPECT_EQ(periodNow(periodId).status, "CONFIRMED");
@@ -127,7 +127,7 @@ TEST_F(PayrollRoadTest, CalculateEditRecalculateConfirmAndPay) {
     settle();
 
     prompts->answers.push_back(true);
-    month->action(QStringLiteral("지급완료"))->click();
+    month->action(PayrollDetailScreen::Action::markPaid)->click();
     EXPECT_EQ(message(), "지급완료로 표시했습니다.");
     EXPECT_EQ(periodNow(periodId).status, "PAID");
     EXPECT_EQ(month->title(), "2025.03 급여대장 · 지급완료");
@@ -149,7 +149,7 @@ TEST_F(PayrollRoadTest, ReopeningWithTheLockOnAndAWrongPasswordKeepsTheMonthAndS
     prompts->texts.push_back(QStringLiteral("  근태 정정  "));
     prompts->passwords.push_back(QStringLiteral("wrong"));
     prompts->signatures.push_back(ScriptedPrompts::drawnSignature());
-    month->action(QStringLiteral("확정 해제"))->click();
+    month->action(PayrollDetailScreen::Action::unconfirm)->click();
     EXPECT_EQ(message(), "관리 비밀번호가 올바르지 않습니다.");
     EXPECT_EQ(periodNow(period.id).status, "CONFIRMED");
     // Refused before the pad: nobody was asked to sign and nothing was stored.
@@ -159,7 +159,7 @@ TEST_F(PayrollRoadTest, ReopeningWithTheLockOnAndAWrongPasswordKeepsTheMonthAndS
 
     prompts->texts.push_back(QStringLiteral("근태 정정"));
     prompts->passwords.push_back(QStringLiteral("admin1234"));
-    month->action(QStringLiteral("확정 해제"))->click();
+    month->action(PayrollDetailScreen::Action::unconfirm)->click();
     EXPECT_EQ(message(), "확정을 해제했습니다. 다시 계산·확정할 수 있습니다.");
     EXPECT_EQ(periodNow(period.id).status, "CALCULATED");
     EXPECT_EQ(prompts->signatureTitles, QStringList({"확정 해제 서명"}));

@@ -83,7 +83,7 @@ TEST_F(PayslipTabTest, AStoredSelectionOutsideTheFilterKeepsItsPayslip) {
 TEST_F(PayslipTabTest, TheFolderBatchWaitsForAConfirmedMonth) {
     calculatedMarch();
     PayslipTab *tab = openTab();
-    tab->button(QStringLiteral("폴더에 일괄 저장"))->click();
+    tab->button(PayslipTab::Action::folder)->click();
     EXPECT_EQ(message(), "확정된 급여월만 폴더로 저장할 수 있습니다.");
     EXPECT_TRUE(prompts->files.folderTitles.isEmpty());
 
@@ -91,7 +91,7 @@ TEST_F(PayslipTabTest, TheFolderBatchWaitsForAConfirmedMonth) {
     settle();
     const QString folder = testsupport::freshDir(QStringLiteral("slips"));
     prompts->files.folderAnswers.push_back(folder);
-    tab->button(QStringLiteral("폴더에 일괄 저장"))->click();
+    tab->button(PayslipTab::Action::folder)->click();
     EXPECT_EQ(message(), "2명 저장.");
     EXPECT_EQ(messageTone(), MessageBar::Tone::Plain);
     EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 2);
@@ -103,7 +103,7 @@ TEST_F(PayslipTabTest, SavesUnderThePayslipsNameAndReportsFailuresInItsOwnWords)
     PayslipTab *tab = openTab();
     const QString folder = testsupport::freshDir(QStringLiteral("slip"));
     prompts->files.saveAnswers.push_back(QDir(folder).filePath(QStringLiteral("slip.pdf")));
-    tab->button(QStringLiteral("PDF 저장"))->click();
+    tab->button(PayslipTab::Action::pdf)->click();
     EXPECT_EQ(prompts->files.saveRequests.back().suggestedName,
               tab->sheet()->payslip().suggestedBaseName() + ".pdf");
     EXPECT_EQ(message(),
@@ -111,11 +111,11 @@ TEST_F(PayslipTabTest, SavesUnderThePayslipsNameAndReportsFailuresInItsOwnWords)
     EXPECT_EQ(messageTone(), MessageBar::Tone::Success);
 
     prompts->files.saveAnswers.push_back(QStringLiteral("/proc/pelmora/slip.xlsx"));
-    tab->button(QStringLiteral("엑셀 저장"))->click();
+    tab->button(PayslipTab::Action::excel)->click();
     EXPECT_TRUE(message().startsWith("처리에 실패했습니다. (")) << message().toStdString();
     EXPECT_EQ(messageTone(), MessageBar::Tone::Danger);
     EXPECT_FALSE(tab->isBusy());
-    EXPECT_TRUE(tab->button(QStringLiteral("엑셀 저장"))->isEnabled());
+    EXPECT_TRUE(tab->button(PayslipTab::Action::excel)->isEnabled());
 }
 
 TEST_F(PayslipTabTest, AReceiptSignatureShowsOnTheSheetAfterTheReload) {
@@ -123,7 +123,7 @@ TEST_F(PayslipTabTest, AReceiptSignatureShowsOnTheSheetAfterTheReload) {
     PayslipTab *tab = openTab();
     EXPECT_FALSE(tab->sheet()->texts(900).contains("수령 확인  ·  김민준"));
     prompts->signatures.push_back(ScriptedPrompts::drawnSignature());
-    tab->button(QStringLiteral("수령 서명"))->click();
+    tab->button(PayslipTab::Action::signReceipt)->click();
     EXPECT_EQ(prompts->signatureTitles, QStringList({"급여명세서 수령 확인"}));
     ASSERT_NE(tab->sheet(), nullptr);
     EXPECT_EQ(tab->sheet()->texts(900).last(), "수령 확인  ·  김민준");

@@ -106,7 +106,7 @@ TEST_F(LeaveAllowanceScreensTest, ConfirmingBooksTheDaysOnceAndPostingNeedsAnUnl
     const LeaveAllowanceSettlement s = calculated(id);
     auto *detail = push<LeaveAllowanceDetailScreen>(s.id);
     prompts->signatures.push_back(ScriptedPrompts::drawnSignature());
-    detail->action(QStringLiteral("확정"))->click();
+    detail->confirmButton()->click();
     settle();
     EXPECT_EQ(prompts->signatureTitles.last(), QStringLiteral("연차수당 확정 전자서명"));
     EXPECT_DOUBLE_EQ(ops().annualLeaveSnapshot(id, 2025).used, 15);
@@ -123,7 +123,7 @@ TEST_F(LeaveAllowanceScreensTest, ConfirmingBooksTheDaysOnceAndPostingNeedsAnUnl
 
     addPayMonth(2025, 3, QStringLiteral("CONFIRMED"));
     hr.reload();
-    detail->action(QStringLiteral("급여에 넣기"))->click();
+    detail->postButton()->click();
     settle();
     EXPECT_EQ(message(),
               QStringLiteral("넣을 수 있는 미확정 급여월이 없습니다. 급여를 먼저 계산하세요."));
@@ -131,7 +131,7 @@ TEST_F(LeaveAllowanceScreensTest, ConfirmingBooksTheDaysOnceAndPostingNeedsAnUnl
 
     payMonth(2025, 4);
     prompts->choices.push_back(0);
-    detail->action(QStringLiteral("급여에 넣기"))->click();
+    detail->postButton()->click();
     settle();
     ASSERT_EQ(prompts->choiceRequests.size(), 1);
     EXPECT_EQ(prompts->choiceRequests.front().title, QStringLiteral("급여월 선택"));
@@ -204,10 +204,10 @@ TEST_F(LeaveAllowanceScreensTest, TheTabTakesTheBalanceByItsCodeWhateverTheTypeI
     EXPECT_EQ(rows.at(1), QStringLiteral("본사  ·  부여 12.0일  ·  사용 0.0일  ·  잔여 12.0일"));
     EXPECT_EQ(titles(tab->rows(QStringLiteral("산정 이력"))),
               QStringList{QStringLiteral("김민준  ·  연말 정산")});
-    EXPECT_TRUE(tab->button(QStringLiteral("엑셀"))->isEnabled());
+    EXPECT_TRUE(tab->excelButton()->isEnabled());
     screenshot(QStringLiteral("settlement-leave-allowance-tab-1280x720.png"));
 
-    tab->button(QStringLiteral("산정"))->click();
+    tab->calculateButton()->click();
     settle();
     auto *editor = top<LeaveAllowanceEditorScreen>();
     ASSERT_NE(editor, nullptr);

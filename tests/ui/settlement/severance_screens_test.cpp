@@ -22,8 +22,8 @@ class SeveranceScreensTest : public SettlementScreenTest {};
 
 TEST_F(SeveranceScreensTest, EmptyTabHasNoWayToCalculateOrExport) {
     auto *tab = push<SeveranceTab>();
-    EXPECT_FALSE(tab->button(QStringLiteral("산정"))->isEnabled());
-    EXPECT_FALSE(tab->button(QStringLiteral("엑셀"))->isEnabled());
+    EXPECT_FALSE(tab->calculateButton()->isEnabled());
+    EXPECT_FALSE(tab->excelButton()->isEnabled());
     EXPECT_EQ(tab->emptyTitle(), QStringLiteral("사원을 먼저 등록하세요."));
     EXPECT_TRUE(tab->rows(QStringLiteral("산정 이력")).isEmpty());
 }
@@ -38,7 +38,7 @@ TEST_F(SeveranceScreensTest, CalculateOpensTheFirstEmployeeWithTheAsOfDateByResi
               (QStringList{QStringLiteral("김민준  ·  E002"), QStringLiteral("최예린  ·  E001")}));
     EXPECT_EQ(tab->rows(QStringLiteral("사원")).at(1).trailing, QStringLiteral("퇴직"));
 
-    tab->button(QStringLiteral("산정"))->click();
+    tab->calculateButton()->click();
     settle();
     auto *editor = top<SeveranceEditorScreen>();
     ASSERT_NE(editor, nullptr);
@@ -89,7 +89,7 @@ TEST_F(SeveranceScreensTest, EditingStartsFromTheStoredValuesAndUpdatesTheSameSe
         hr.calculateSeverance(QStringLiteral("2025-01-31"), id, std::nullopt,
                               QStringLiteral("INTERIM"), QStringLiteral("주택 구입"), 7'500'000);
     auto *detail = push<SeveranceDetailScreen>(s.id);
-    detail->action(QStringLiteral("수정"))->click();
+    detail->editButton()->click();
     settle();
     auto *editor = top<SeveranceEditorScreen>();
     ASSERT_NE(editor, nullptr);
@@ -159,13 +159,13 @@ TEST_F(SeveranceScreensTest, ConfirmingWithASignatureLeavesAReadOnlyCardWithoutA
     auto *detail = push<SeveranceDetailScreen>(s.id);
 
     // A cancelled pad confirms nothing.
-    detail->action(QStringLiteral("확정"))->click();
+    detail->confirmButton()->click();
     settle();
     EXPECT_EQ(ops().severanceById(s.id)->status, QStringLiteral("CALCULATED"));
     EXPECT_EQ(signatureCount(QStringLiteral("SEVERANCE")), 0);
 
     prompts->signatures.push_back(ScriptedPrompts::drawnSignature());
-    detail->action(QStringLiteral("확정"))->click();
+    detail->confirmButton()->click();
     settle();
     EXPECT_EQ(prompts->signatureTitles.last(), QStringLiteral("퇴직금 확정 전자서명"));
     EXPECT_EQ(ops().severanceById(s.id)->status, QStringLiteral("CONFIRMED"));
@@ -250,8 +250,8 @@ TEST_F(SeveranceScreensTest, ACancelledWorkbookSaveSaysNothingAndAChosenPathGets
     hr.calculateSeverance(QStringLiteral("2025-03-31"), id, std::nullopt, QStringLiteral("FINAL"),
                           std::nullopt);
     auto *tab = push<SeveranceTab>();
-    ASSERT_TRUE(tab->button(QStringLiteral("엑셀"))->isEnabled());
-    tab->button(QStringLiteral("엑셀"))->click();
+    ASSERT_TRUE(tab->excelButton()->isEnabled());
+    tab->excelButton()->click();
     settle();
     ASSERT_EQ(prompts->files.saveRequests.size(), 1);
     EXPECT_EQ(prompts->files.saveRequests.front().suggestedName, QStringLiteral("퇴직금.xlsx"));
@@ -262,7 +262,7 @@ TEST_F(SeveranceScreensTest, ACancelledWorkbookSaveSaysNothingAndAChosenPathGets
         QDir(testsupport::outputDir()).filePath(QStringLiteral("settlement-severance.xlsx"));
     QFile::remove(path);
     prompts->files.saveAnswers.push_back(path);
-    tab->button(QStringLiteral("엑셀"))->click();
+    tab->excelButton()->click();
     settle();
     EXPECT_EQ(message(), QStringLiteral("저장했습니다. ") + path);
     QFile written(path);

@@ -41,10 +41,10 @@ TEST_F(YearEndScreensTest, TheTabStartsOnThePayMonthsYearAndLoadsFromThePayrolls
     if (!expected.contains(2025)) expected.prepend(2025);
     EXPECT_EQ(tab->yearChoices(), expected);
     EXPECT_EQ(tab->emptyTitle(), QStringLiteral("이 해 연말정산이 없습니다."));
-    EXPECT_FALSE(tab->button(QStringLiteral("엑셀"))->isEnabled());
-    EXPECT_TRUE(tab->button(QStringLiteral("원천징수 PDF"))->isEnabled());
+    EXPECT_FALSE(tab->excelButton()->isEnabled());
+    EXPECT_TRUE(tab->withholdingButton()->isEnabled());
 
-    tab->button(QStringLiteral("급여에서 불러와 계산"))->click();
+    tab->recalculateButton()->click();
     settle();
     EXPECT_EQ(message(), QStringLiteral("급여에서 2명을 불러와 계산했습니다."));
     ASSERT_EQ(tab->summary().size(), 3);
@@ -87,19 +87,19 @@ TEST_F(YearEndScreensTest, TheSummaryAddsRefundsAndAdditionalPaymentsApart) {
 TEST_F(YearEndScreensTest, InputsRefuseANegativeAmountAndReadGroupedDigits) {
     const qint64 id = settled();
     auto *detail = push<YearEndDetailScreen>(id);
-    ASSERT_NE(detail->field(QStringLiteral("의료비")), nullptr);
-    EXPECT_EQ(detail->field(QStringLiteral("의료비"))->text(), QStringLiteral("0"));
+    ASSERT_NE(detail->field(&YearEndExtras::medical), nullptr);
+    EXPECT_EQ(detail->field(&YearEndExtras::medical)->text(), QStringLiteral("0"));
 
-    detail->field(QStringLiteral("의료비"))->setText(QStringLiteral("-120,000"));
-    detail->field(QStringLiteral("교육비"))->setText(QStringLiteral("300,000"));
-    detail->action(QStringLiteral("저장·재계산"))->click();
+    detail->field(&YearEndExtras::medical)->setText(QStringLiteral("-120,000"));
+    detail->field(&YearEndExtras::education)->setText(QStringLiteral("300,000"));
+    detail->saveButton()->click();
     settle();
     EXPECT_EQ(message(), QStringLiteral("의료비에는 0원 이상을 넣으세요."));
     EXPECT_EQ(ops().yearEndById(id)->extras.education, 0);
 
-    detail->field(QStringLiteral("의료비"))->setText(QStringLiteral("1,200,000"));
-    detail->field(QStringLiteral("기부금"))->setText(QStringLiteral("abc"));
-    detail->action(QStringLiteral("저장·재계산"))->click();
+    detail->field(&YearEndExtras::medical)->setText(QStringLiteral("1,200,000"));
+    detail->field(&YearEndExtras::donation)->setText(QStringLiteral("abc"));
+    detail->saveButton()->click();
     settle();
     EXPECT_EQ(message(), QStringLiteral("다시 계산했습니다."));
     const YearEndSettlement saved = *ops().yearEndById(id);
@@ -107,7 +107,7 @@ TEST_F(YearEndScreensTest, InputsRefuseANegativeAmountAndReadGroupedDigits) {
     EXPECT_EQ(saved.extras.education, 300'000);
     EXPECT_EQ(saved.extras.donation, 0);
     // What the operator typed stays in the field after the rebuild.
-    EXPECT_EQ(detail->field(QStringLiteral("의료비"))->text(), QStringLiteral("1,200,000"));
+    EXPECT_EQ(detail->field(&YearEndExtras::medical)->text(), QStringLiteral("1,200,000"));
 }
 
 TEST_F(YearEndScreensTest, AConfirmedSettlementIsReadOnlyWithItsSignature) {
@@ -120,15 +120,15 @@ TEST_F(YearEndScreensTest, AConfirmedSettlementIsReadOnlyWithItsSignature) {
               (QStringList{QStringLiteral("저장·재계산"), QStringLiteral("확정")}));
 
     prompts->signatures.push_back(ScriptedPrompts::drawnSignature());
-    detail->action(QStringLiteral("확정"))->click();
+    detail->confirmButton()->click();
     settle();
     EXPECT_EQ(prompts->signatureTitles.last(), QStringLiteral("연말정산 확정 전자서명"));
     EXPECT_EQ(ops().yearEndById(id)->status, QStringLiteral("CONFIRMED"));
     EXPECT_TRUE(detail->actionLabels().isEmpty());
     EXPECT_TRUE(detail->readOnlyText().startsWith(
         QStringLiteral("확정된 연말정산입니다. 김담당 전자서명 ")));
-    EXPECT_FALSE(detail->field(QStringLiteral("의료비"))->isEnabled());
-    EXPECT_FALSE(detail->field(QStringLiteral("연금저축 납입액"))->isEnabled());
+    EXPECT_FALSE(detail->field(&YearEndExtras::medical)->isEnabled());
+    EXPECT_FALSE(detail->field(&YearEndExtras::pensionSavings)->isEnabled());
     screenshot(QStringLiteral("settlement-year-end-confirmed-1280x720.png"));
 
     // Signed again from a stale screen: refused, and no second signature.

@@ -189,15 +189,15 @@ TEST_F(ContractTabTest, ThePreviewIsSignedTwiceBeforeTheDateIsSetThenPrintedAndS
     ASSERT_NE(preview->sheet(), nullptr);
 
     prompts->signatures.push_back(ScriptedPrompts::drawnSignature());
-    preview->action(QStringLiteral("회사 서명"))->click();
+    preview->companySignButton()->click();
     settle();
     EXPECT_FALSE(stored(QStringLiteral("C-2025-0011"))->signedDate.has_value());
     prompts->signatures.push_back(std::nullopt);  // a cancelled pad saves nothing
-    preview->action(QStringLiteral("근로자 서명"))->click();
+    preview->employeeSignButton()->click();
     settle();
     EXPECT_FALSE(stored(QStringLiteral("C-2025-0011"))->signedDate.has_value());
     prompts->signatures.push_back(ScriptedPrompts::drawnSignature());
-    preview->action(QStringLiteral("근로자 서명"))->click();
+    preview->employeeSignButton()->click();
     settle();
     EXPECT_EQ(prompts->signatureTitles,
               QStringList({"회사(갑) 전자서명", "근로자(을) 전자서명", "근로자(을) 전자서명"}));
@@ -208,7 +208,7 @@ TEST_F(ContractTabTest, ThePreviewIsSignedTwiceBeforeTheDateIsSetThenPrintedAndS
 
     auto printer = std::make_shared<ScriptedSystemPrinter>();
     PlatformServices::setPrinter(printer);
-    preview->action(QStringLiteral("인쇄"))->click();
+    preview->printButton()->click();
     settle();
     EXPECT_EQ(message(), "인쇄 대화상자를 열었습니다.");
     EXPECT_EQ(messageTone(), MessageBar::Tone::Success);
@@ -218,7 +218,7 @@ TEST_F(ContractTabTest, ThePreviewIsSignedTwiceBeforeTheDateIsSetThenPrintedAndS
     EXPECT_FALSE(preview->busy());
 
     prompts->files.saveAnswers.push_back(savePath(QStringLiteral("one")));
-    preview->action(QStringLiteral("PDF"))->click();
+    preview->pdfButton()->click();
     settle();
     EXPECT_EQ(message(), QStringLiteral("저장했습니다. ") + savePath(QStringLiteral("one.pdf")));
     EXPECT_EQ(messageTone(), MessageBar::Tone::Success);
@@ -249,9 +249,9 @@ TEST_F(ContractTabTest, BothSidesAreSignedAndPrintedUnderTheirRealNames) {
                                                  QStringLiteral("ACTIVE")));
     const qint64 id = stored(QStringLiteral("C-2025-0011"))->id;
     auto *preview = show(new ContractPreviewScreen(context(), id));
-    for (const char *side : {"회사 서명", "근로자 서명"}) {
+    for (QPushButton *side : {preview->companySignButton(), preview->employeeSignButton()}) {
         prompts->signatures.push_back(ScriptedPrompts::drawnSignature());
-        preview->action(QString::fromUtf8(side))->click();
+        side->click();
         settle();
     }
     EXPECT_EQ(message(), QString());
@@ -264,7 +264,7 @@ TEST_F(ContractTabTest, BothSidesAreSignedAndPrintedUnderTheirRealNames) {
     EXPECT_EQ(signer("EMPLOYEE"), "박지호");
 
     prompts->files.saveAnswers.push_back(savePath(QStringLiteral("signed.pdf")));
-    preview->action(QStringLiteral("PDF"))->click();
+    preview->pdfButton()->click();
     settle();
     QProcess pdftotext;
     pdftotext.start(QStringLiteral("pdftotext"),
