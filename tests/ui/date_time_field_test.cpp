@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCalendarWidget>
 #include <QDialog>
@@ -319,6 +320,12 @@ TEST(DateFieldTest, TheCalendarIsKoreanAndMarksSundaysAndHolidays) {
             }
             EXPECT_EQ(calendar->dateTextFormat(QDate(2026, 3, 3)).foreground().style(),
                       Qt::NoBrush);
+            // The neighbouring months' days are faint.
+            auto *days = calendar->findChild<QAbstractItemView *>(
+                QStringLiteral("qt_calendar_calendarview"));
+            ASSERT_NE(days, nullptr);
+            EXPECT_EQ(days->palette().color(QPalette::Disabled, QPalette::Text),
+                      AppColors::current().textFaint);
             calendar->setCurrentPage(2030, 10);
             EXPECT_EQ(year->text(), QStringLiteral("2030년"));
             EXPECT_EQ(calendar->dateTextFormat(QDate(2030, 10, 3)).foreground().color(), danger);

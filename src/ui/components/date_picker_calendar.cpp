@@ -4,7 +4,6 @@
 #include "theme/app_colors.h"
 #include "ui/components/theme_follower.h"
 
-#include <QAbstractItemView>
 #include <QHBoxLayout>
 #include <QLocale>
 #include <QSpinBox>
@@ -62,8 +61,10 @@ void DatePickerCalendar::restyle() {
                        " color: %2; font-weight: 700; padding: 6px 4px; }"
                        "QToolButton#qt_calendar_prevmonth, QToolButton#qt_calendar_nextmonth {"
                        " color: %2; }"
-                       "QSpinBox#qt_calendar_yearedit { padding: 2px 4px; }")
-            .arg(colors.surfaceMuted.name(), colors.text.name()));
+                       "QSpinBox#qt_calendar_yearedit { padding: 2px 4px; }"
+                       // The days of the neighbouring months are drawn in the disabled text colour.
+                       "QAbstractItemView#qt_calendar_calendarview:disabled { color: %3; }")
+            .arg(colors.surfaceMuted.name(), colors.text.name(), colors.textFaint.name()));
     QTextCharFormat heading;
     heading.setForeground(colors.textMuted);
     heading.setFontWeight(QFont::DemiBold);
@@ -71,12 +72,6 @@ void DatePickerCalendar::restyle() {
     // Saturday is an ordinary day on a Korean calendar.
     for (int day = Qt::Monday; day <= Qt::Saturday; ++day) {
         setWeekdayTextFormat(static_cast<Qt::DayOfWeek>(day), QTextCharFormat());
-    }
-    // The days of the neighbouring months are drawn in the disabled text colour.
-    if (auto *days = findChild<QAbstractItemView *>(QStringLiteral("qt_calendar_calendarview"))) {
-        QPalette palette = days->palette();
-        palette.setColor(QPalette::Disabled, QPalette::Text, colors.textFaint);
-        days->setPalette(palette);
     }
     QTextCharFormat sunday;
     sunday.setForeground(colors.danger);
