@@ -1,5 +1,7 @@
 #include "support/scripted_prompts.h"
 
+#include "ui/components/date_field.h"
+
 #include <QBuffer>
 #include <QDialog>
 #include <QImage>
@@ -84,7 +86,12 @@ std::optional<QByteArray> ScriptedPrompts::askSignature(QWidget *, const QString
 }
 
 bool ScriptedPrompts::exec(QDialog &dialog) {
-    log << dialog.windowTitle();
-    const std::function<bool(QDialog &)> script = next(dialogs);
-    return script ? script(dialog) : false;
+    // As the real door does: a form whose date field refuses its text stays open, so the next
+    // script answers it again.
+    while (true) {
+        log << dialog.windowTitle();
+        const std::function<bool(QDialog &)> script = next(dialogs);
+        if (!script || !script(dialog)) return false;
+        if (!DateField::anyRefuses(&dialog)) return true;
+    }
 }

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <cstdlib>
@@ -30,6 +31,18 @@ int main(int argc, char **argv) {
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     qputenv("XDG_RUNTIME_DIR", (root + "/runtime").toLocal8Bit());
     qunsetenv("PELMORA_VAULT_PASSPHRASE");
+    // Screens are tried on the smallest screen the program is made for, a laptop's 1366 x 768.
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen") {
+        QFile screens(root + QStringLiteral("/offscreen-screens.json"));
+        if (!screens.open(QIODevice::WriteOnly) ||
+            screens.write(R"({"screens": [{"name": "laptop", "x": 0, "y": 0, "width": 1366,)"
+                          R"( "height": 768, "logicalDpi": 96, "logicalBaseDpi": 96,)"
+                          R"( "dpr": 1}]})") < 0) {
+            return 3;
+        }
+        screens.close();
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.fileName().toLocal8Bit());
+    }
 
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);

@@ -1,14 +1,26 @@
 #include "modal_driver.h"
+#include "scoped_theme.h"
+#include "support/temp_home.h"
+#include "theme/app_colors.h"
 #include "ui/components/date_field.h"
+#include "ui/components/date_picker_calendar.h"
+#include "support/scripted_prompts.h"
 #include "ui/components/time_field.h"
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCalendarWidget>
 #include <QDialog>
+#include <QDir>
+#include <QImage>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 #include <QTimeEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
 
 TEST(DateFieldTest, FormatPadsMonthAndDayButNotTheYear) {
     EXPECT_EQ(DateField::format(QDate(2026, 3, 5)), QStringLiteral("2026-03-05"));
@@ -58,7 +70,9 @@ TEST(DateFieldTest, CalendarOpensInsideTheSelectableRange) {
               QDate(2024, 2, 10));
     EXPECT_EQ(DateField::initialPickerDate(QString(), today), today);
     EXPECT_EQ(DateField::initialPickerDate(QStringLiteral("엉터리"), today), today);
-    EXPECT_EQ(DateField::initialPickerDate(QStringLiteral("1985-07-01"), today), QDate(1990, 1, 1));
+    // Anyone's birth date can be picked: the calendar reaches back to 1900.
+    EXPECT_EQ(DateField::initialPickerDate(QStringLiteral("1985-07-01"), today), QDate(1985, 7, 1));
+    EXPECT_EQ(DateField::initialPickerDate(QStringLiteral("1899-12-31"), today), QDate(1900, 1, 1));
     EXPECT_EQ(DateField::initialPickerDate(QStringLiteral("2039-01-01"), today),
               QDate(2038, 12, 31));
     EXPECT_EQ(DateField::initialPickerDate(QStringLiteral("2038-12-31"), today),
@@ -118,7 +132,7 @@ TEST(DateFieldTest, WithoutAllowClearThereIsNeverAClearButton) {
 
 TEST(DateFieldTest, PickingInTheCalendarWritesTheDateAndReportsIt) {
     QStringList changes;
-    DateField field(QStringLiteral("기준일"), QStringLiteral("1985-07-01"),
+    DateField field(QStringLiteral("기준일"), QStringLiteral("1899-07-01"),
                     [&changes](const QString &text) { changes.append(text); });
     QDate shownAt;
     whenModalShown([&shownAt](QWidget *modal) {
@@ -133,7 +147,7 @@ TEST(DateFieldTest, PickingInTheCalendarWritesTheDateAndReportsIt) {
         static_cast<QDialog *>(modal)->accept();
     });
     field.openPicker();
-    EXPECT_EQ(shownAt, QDate(1990, 1, 1));
+    EXPECT_EQ(shownAt, QDate(1900, 1, 1));
     EXPECT_EQ(field.text(), QStringLiteral("2026-03-05"));
     EXPECT_EQ(changes, QStringList{QStringLiteral("2026-03-05")});
 }
@@ -149,6 +163,205 @@ TEST(DateFieldTest, DismissingTheCalendarChangesNothing) {
     field.openPicker();
     EXPECT_EQ(field.text(), QStringLiteral("2026-01-02"));
     EXPECT_EQ(changes, 0);
+}
+
+namespace {
+
+// Types the text into the field as the operator would and presses Enter.
+void typeIn(DateField &field, const QString &text) {
+    field.lineEdit()->selectAll();
+    QTest::keyClick(field.lineEdit(), Qt::Key_Backspace);
+    QTest::keyClicks(field.lineEdit(), text);
+    QTest::keyClick(field.lineEdit(), Qt::Key_Return);
+}
+
+}  // namespace
+
+TEST(DateFieldTest, ATypedDateIsTakenOrRefusedWithASentenceAndTheTextStays) {
+    const QString last = DateField::format(DateField::lastSelectableDate(QDate::currentDate()));
+    const struct {
+        const char *typed;
+        const char *shown;
+        const char *refusal;  // empty: taken and reported
+    } cases[] = {
+        {"1985-07-01", "1985-07-01", ""},
+        {"19850701", "1985-07-01", ""},
+        {" 1900-01-01 ", "1900-01-01", ""},
+        {"2024-02-29", "2024-02-29", ""},
+        {"2026-02-30", "2026-02-30", "2026년 2월 30일은 없는 날짜입니다."},
+        {"20261301", "20261301", "2026년 13월 1일은 없는 날짜입니다."},
+        {"1985", "1985", "날짜는 2026-03-05 또는 20260305처럼 넣으세요."},
+        {"2026/03/05", "2026/03/05", "날짜는 2026-03-05 또는 20260305처럼 넣으세요."},
+        {"2026-0305", "2026-0305", "날짜는 2026-03-05 또는 20260305처럼 넣으세요."},
+        {"1899-12-31", "1899-12-31", "range"},
+    };
+    for (const auto &c : cases) {
+        QStringList changes;
+        DateField field(
+            QStringLiteral("생년월일"), QStringLiteral("2000-01-01"),
+            [&changes](const QString &text) { changes.append(text); }, true);
+        typeIn(field, QString::fromUtf8(c.typed));
+        const QString refusal =
+            QString::fromUtf8(c.refusal) == QLatin1String("range")
+                ? QStringLiteral("날짜는 1900-01-01부터 %1까지 넣을 수 있습니다.").arg(last)
+                : QString::fromUtf8(c.refusal);
+        EXPECT_EQ(field.text(), QString::fromUtf8(c.shown)) << c.typed;
+        EXPECT_EQ(field.error(), refusal) << c.typed;
+        EXPECT_EQ(changes,
+                  refusal.isEmpty() ? QStringList{QString::fromUtf8(c.shown)} : QStringList())
+            << c.typed;
+        // A refused text is not saved by a form that checks its fields.
+        EXPECT_EQ(field.validate(), refusal) << c.typed;
+    }
+
+    // Emptied by typing, the field is cleared as its clear button would.
+    QStringList changes;
+    DateField field(
+        QStringLiteral("퇴사일"), QStringLiteral("2020-05-01"),
+        [&changes](const QString &text) { changes.append(text); }, true);
+    typeIn(field, QString());
+    EXPECT_EQ(changes, QStringList{QString()});
+    EXPECT_EQ(field.error(), QString());
+}
+
+TEST(DateFieldTest, EnterInTheFieldCommitsTheDateWithoutSavingTheForm) {
+    QDialog form;
+    auto *column = new QVBoxLayout(&form);
+    auto *field = new DateField(QStringLiteral("입사일"), QString(), {}, false, false, &form);
+    auto *save = new QPushButton(QStringLiteral("저장"), &form);
+    save->setDefault(true);
+    QObject::connect(save, &QPushButton::clicked, &form, &QDialog::accept);
+    column->addWidget(field);
+    column->addWidget(save);
+    form.show();
+    field->lineEdit()->setFocus();
+    typeIn(*field, QStringLiteral("2026-02-30"));
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(form.result(), QDialog::Rejected);
+    EXPECT_EQ(field->error(), QStringLiteral("2026년 2월 30일은 없는 날짜입니다."));
+    // The refusal shows on the field's frame too.
+    EXPECT_TRUE(field->lineEdit()->property("error").toBool());
+    typeIn(*field, QStringLiteral("20260227"));
+    EXPECT_EQ(field->text(), QStringLiteral("2026-02-27"));
+    EXPECT_FALSE(field->lineEdit()->property("error").toBool());
+    EXPECT_TRUE(form.isVisible());
+}
+
+TEST(DateFieldTest, AFormWithARefusedDateStaysOpenUntilItIsMended) {
+    QDialog form;
+    auto *column = new QVBoxLayout(&form);
+    auto *field = new DateField(QStringLiteral("시작일"), QString(), {}, false, false, &form);
+    auto *hidden =
+        new DateField(QStringLiteral("퇴직일"), QStringLiteral("엉터리"), {}, false, false, &form);
+    column->addWidget(field);
+    column->addWidget(hidden);
+    hidden->hide();  // a field the form does not show is no part of it
+
+    // The real door: the accepted form comes back with the sentence, and cancelling ends it.
+    QStringList seen;
+    whenModalShown([&](QWidget *modal) {
+        field->setText(QStringLiteral("2025-02-29"));
+        static_cast<QDialog *>(modal)->accept();
+        whenModalShown([&](QWidget *again) {
+            seen << field->error();
+            static_cast<QDialog *>(again)->reject();
+        });
+    });
+    EXPECT_FALSE(DialogPrompts().exec(form));
+    EXPECT_EQ(seen, QStringList{QStringLiteral("2025년 2월 29일은 없는 날짜입니다.")});
+
+    // The test double answers the same way: the next script sees the form again.
+    ScriptedPrompts scripted;
+    scripted.dialogs.push_back([&](QDialog &) {
+        field->setText(QStringLiteral("2026-04-31"));
+        return true;
+    });
+    scripted.dialogs.push_back([&](QDialog &) {
+        seen << field->error();
+        field->setText(QStringLiteral("2026-04-30"));
+        return true;
+    });
+    EXPECT_TRUE(scripted.exec(form));
+    EXPECT_EQ(seen.last(), QStringLiteral("2026년 4월 31일은 없는 날짜입니다."));
+    EXPECT_EQ(scripted.log.size(), 2);
+}
+
+TEST(DateFieldTest, TheCalendarIsKoreanAndMarksSundaysAndHolidays) {
+    for (const char *preset : {"black", "white"}) {
+        ScopedTheme theme(QString::fromLatin1(preset));
+        DateField field(QStringLiteral("기준일"), QStringLiteral("2026-03-05"));
+        whenModalShown([preset](QWidget *modal) {
+            auto *calendar = modal->findChild<DatePickerCalendar *>();
+            if (!calendar) {
+                ADD_FAILURE() << "no calendar";
+                static_cast<QDialog *>(modal)->reject();
+                return;
+            }
+            modal->resize(420, 420);
+            QApplication::processEvents();
+            EXPECT_EQ(calendar->locale().language(), QLocale::Korean);
+            EXPECT_EQ(calendar->firstDayOfWeek(), Qt::Sunday);
+            EXPECT_FALSE(calendar->isDateEditEnabled());
+            EXPECT_EQ(calendar->minimumDate(), QDate(1900, 1, 1));
+            auto *year =
+                calendar->findChild<QToolButton *>(QStringLiteral("qt_calendar_yearbutton"));
+            auto *month =
+                calendar->findChild<QToolButton *>(QStringLiteral("qt_calendar_monthbutton"));
+            ASSERT_TRUE(year && month);
+            EXPECT_EQ(year->text(), QStringLiteral("2026년"));
+            EXPECT_EQ(month->text(), QStringLiteral("3월"));
+            EXPECT_LT(year->x(), month->x()) << "the year reads first";
+            const QColor danger = AppColors::current().danger;
+            EXPECT_EQ(calendar->weekdayTextFormat(Qt::Sunday).foreground().color(), danger);
+            // 삼일절 and its substitute day of 2026, and a later year reached by paging.
+            for (const QDate holiday : {QDate(2026, 3, 1), QDate(2026, 3, 2)}) {
+                EXPECT_EQ(calendar->dateTextFormat(holiday).foreground().color(), danger)
+                    << holiday.toString(Qt::ISODate).toStdString();
+            }
+            EXPECT_EQ(calendar->dateTextFormat(QDate(2026, 3, 3)).foreground().style(),
+                      Qt::NoBrush);
+            // The neighbouring months' days are faint.
+            auto *days = calendar->findChild<QAbstractItemView *>(
+                QStringLiteral("qt_calendar_calendarview"));
+            ASSERT_NE(days, nullptr);
+            EXPECT_EQ(days->palette().color(QPalette::Disabled, QPalette::Text),
+                      AppColors::current().textFaint);
+            calendar->setCurrentPage(2030, 10);
+            EXPECT_EQ(year->text(), QStringLiteral("2030년"));
+            EXPECT_EQ(calendar->dateTextFormat(QDate(2030, 10, 3)).foreground().color(), danger);
+            // The header is the text colour on the surface, readable in both kinds of preset.
+            calendar->setCurrentPage(2026, 3);
+            QApplication::processEvents();
+            const QImage picture = modal->grab().toImage();
+            picture.save(QDir(testsupport::outputDir())
+                             .filePath(QStringLiteral("date-picker-%1.png").arg(preset)));
+            const QColor header = picture.pixelColor(year->mapTo(modal, QPoint(2, 2)));
+            EXPECT_LT(std::abs(header.lightness() - AppColors::current().surfaceMuted.lightness()),
+                      12)
+                << preset;
+            static_cast<QDialog *>(modal)->reject();
+        });
+        field.openPicker();
+    }
+}
+
+TEST(DateFieldTest, APictureOfATypedDateAndItsRefusal) {
+    ScopedTheme theme(QStringLiteral("black"));
+    QWidget form;
+    form.resize(360, 200);
+    auto *column = new QVBoxLayout(&form);
+    auto *birth = new DateField(QStringLiteral("생년월일"), QString(), {}, true, false, &form);
+    auto *hire = new DateField(QStringLiteral("입사일"), QString(), {}, false, true, &form);
+    column->addWidget(birth);
+    column->addWidget(hire);
+    column->addStretch(1);
+    form.show();
+    typeIn(*birth, QStringLiteral("19850701"));
+    typeIn(*hire, QStringLiteral("2026-02-30"));
+    QApplication::processEvents();
+    EXPECT_EQ(birth->text(), QStringLiteral("1985-07-01"));
+    EXPECT_TRUE(form.grab().save(
+        QDir(testsupport::outputDir()).filePath(QStringLiteral("date-field-typed.png"))));
 }
 
 TEST(TimeFieldTest, ParseTakesHourAndMinuteInRange) {

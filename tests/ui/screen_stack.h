@@ -4,17 +4,23 @@
 #include "ui/components/message_bar.h"
 #include "support/scripted_prompts.h"
 #include "ui/components/page_stack.h"
+#include "ui/scoped_theme.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 // The window a screen test shows its screens in: a page stack of 1280 x 720 over an empty first
-// page, with every question answered by scripted prompts while it is open.
+// page, dressed in the program's style and default theme, with every question answered by scripted
+// prompts while it is open.
 struct ScreenStack {
     void openStack() {
+        // Before the first screen is built, as the program applies it: the pictures show what an
+        // operator sees.
+        look.emplace(QStringLiteral("black"));
         ScreenPrompts::install(prompts);
         stack.resize(1280, 720);
         stack.push(new QWidget);
@@ -24,6 +30,7 @@ struct ScreenStack {
     void closeStack() {
         ScreenPrompts::install(nullptr);
         clearMessage();
+        look.reset();
     }
     // The text of the window's message bar, empty while it is hidden.
     QString message() {
@@ -37,6 +44,13 @@ struct ScreenStack {
     }
     void clearMessage() {
         if (MessageBar *bar = MessageBar::of(&stack)) bar->hide();
+    }
+    // Pushes the page over the others and lets it settle; the stack owns it.
+    template <typename Page>
+    Page *pushed(Page *page) {
+        stack.push(page);
+        settle();
+        return page;
     }
     // Deletes what was let go and runs what was posted.
     static void settle() {
@@ -55,6 +69,7 @@ struct ScreenStack {
         return texts;
     }
 
+    std::optional<ScopedTheme> look;
     std::shared_ptr<ScriptedPrompts> prompts = std::make_shared<ScriptedPrompts>();
     PageStack stack;
 };

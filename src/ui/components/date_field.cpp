@@ -1,20 +1,34 @@
 #include "ui/components/date_field.h"
 
 #include "ui/components/component_icons.h"
+#include "ui/components/date_picker_calendar.h"
 
-#include <QCalendarWidget>
 #include <QDialog>
+#include <QLineEdit>
 #include <QRegularExpression>
+
+namespace {
+
+// A typed date: YYYY-MM-DD, or its eight digits.
+const QRegularExpression &typedShape() {
+    static const QRegularExpression shape(QStringLiteral("^(\\d{4})(-?)(\\d\\d)\\2(\\d\\d)$"));
+    return shape;
+}
+
+}  // namespace
 
 DateField::DateField(const QString &label, const QString &text,
                      std::function<void(const QString &)> onChanged, bool allowClear, bool required,
                      QWidget *parent)
     : PickerField(label, text, allowClear, ComponentIcons::calendar(), QStringLiteral("달력"),
                   parent),
-      onChanged_(std::move(onChanged)), required_(required) {}
+      onChanged_(std::move(onChanged)), required_(required) {
+    makeTypeable(QStringLiteral("YYYY-MM-DD"));
+}
 
 void DateField::clear() {
     PickerField::clear();
+    setError(QString());
     if (onChanged_) {
         onChanged_(QString());
     }
@@ -28,13 +42,26 @@ void DateField::pick(const QDate &date) {
     }
 }
 
+void DateField::commitTyped() {
+    const QString typed = text().trimmed();
+    if (typed.isEmpty()) {
+        clear();
+        return;
+    }
+    const QString refusal = typedRefusal(typed, QDate::currentDate());
+    if (!refusal.isEmpty()) {
+        // The operator corrects the text where it stands.
+        setError(refusal);
+        return;
+    }
+    pick(*readTyped(typed));
+}
+
 void DateField::openPicker() {
     const QDate today = QDate::currentDate();
-    auto *calendar = new QCalendarWidget;
+    auto *calendar = new DatePickerCalendar;
     calendar->setDateRange(firstSelectableDate(), lastSelectableDate(today));
     calendar->setSelectedDate(initialPickerDate(text(), today));
-    calendar->setGridVisible(false);
-    calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     // A double-click or Enter on a day picks it at once.
     connect(calendar, &QCalendarWidget::activated, calendar, [calendar] {
         if (auto *dialog = qobject_cast<QDialog *>(calendar->window())) {
@@ -48,6 +75,21 @@ QString DateField::validate() {
     const QString message = validationMessage(text(), required_);
     setError(message);
     return message;
+}
+
+bool DateField::anyRefuses(QWidget *form) {
+    DateField *first = nullptr;
+    for (DateField *field : form->findChildren<DateField *>()) {
+        // Blank required fields are the form's own check; a hidden field is not part of it.
+        const QString refusal = validationMessage(field->text(), false);
+        if (refusal.isEmpty() || !field->isVisibleTo(form)) continue;
+        field->setError(refusal);
+        if (first == nullptr) first = field;
+    }
+    if (first != nullptr) {
+        first->lineEdit()->setFocus();
+    }
+    return first != nullptr;
 }
 
 QString DateField::format(const QDate &date) {
@@ -87,7 +129,7 @@ std::optional<QDate> DateField::parse(const QString &text) {
     return date;
 }
 
-QDate DateField::firstSelectableDate() { return QDate(1990, 1, 1); }
+QDate DateField::firstSelectableDate() { return QDate(1900, 1, 1); }
 
 QDate DateField::lastSelectableDate(const QDate &today) { return QDate(today.year() + 12, 12, 31); }
 
@@ -96,9 +138,50 @@ QDate DateField::initialPickerDate(const QString &text, const QDate &today) {
     return std::clamp(wanted, firstSelectableDate(), lastSelectableDate(today));
 }
 
-QString DateField::validationMessage(const QString &text, bool required) {
-    if (required && text.trimmed().isEmpty()) {
-        return QStringLiteral("필수");
+std::optional<QDate> DateField::readTyped(const QString &text) {
+    const QRegularExpressionMatch match = typedShape().match(text.trimmed());
+    if (!match.hasMatch()) {
+        return std::nullopt;
+    }
+    const QDate date(match.captured(1).toInt(), match.captured(3).toInt(),
+                     match.captured(4).toInt());
+    return date.isValid() ? std::optional<QDate>(date) : std::nullopt;
+}
+
+QString DateField::typedRefusal(const QString &text, const QDate &today) {
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty()) {
+        return QString();
+    }
+    const QRegularExpressionMatch match = typedShape().match(trimmed);
+    if (!match.hasMatch()) {
+        return QStringLiteral("날짜는 2026-03-05 또는 20260305처럼 넣으세요.");
+    }
+    const int year = match.captured(1).toInt();
+    const int month = match.captured(3).toInt();
+    const int day = match.captured(4).toInt();
+    const QDate date(year, month, day);
+    if (!date.isValid()) {
+        return QStringLiteral("%1년 %2월 %3일은 없는 날짜입니다.").arg(year).arg(month).arg(day);
+    }
+    const QDate last = lastSelectableDate(today);
+    if (date < firstSelectableDate() || date > last) {
+        return QStringLiteral("날짜는 %1부터 %2까지 넣을 수 있습니다.")
+            .arg(format(firstSelectableDate()), format(last));
     }
     return QString();
+}
+
+QString DateField::validationMessage(const QString &text, bool required) {
+    if (text.trimmed().isEmpty()) {
+        return required ? QStringLiteral("필수") : QString();
+    }
+    // A stored text may carry a time of day; only what no date field could hold is refused.
+    const QDate today = QDate::currentDate();
+    if (const std::optional<QDate> date = parse(text)) {
+        if (*date >= firstSelectableDate() && *date <= lastSelectableDate(today)) {
+            return QString();
+        }
+    }
+    return typedRefusal(text, today);
 }

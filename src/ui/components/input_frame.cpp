@@ -6,6 +6,8 @@
 #include "ui/components/ui_fonts.h"
 
 #include <QLabel>
+#include <QStyle>
+#include <QVariant>
 #include <QVBoxLayout>
 
 namespace {
@@ -23,6 +25,8 @@ InputFrame::InputFrame(const QString &label, QWidget *control, QWidget *parent)
     : QWidget(parent), control_(control) {
     label_ = captionLabel(label, this);
     error_ = captionLabel(QString(), this);
+    // A refusal is a whole sentence; it wraps under a narrow field instead of widening the form.
+    error_->setWordWrap(true);
     error_->hide();
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -44,6 +48,13 @@ QString InputFrame::label() const { return label_->text(); }
 void InputFrame::setError(const QString &message) {
     error_->setText(message);
     error_->setVisible(!message.isEmpty());
+    // The theme's style sheet frames a control in the danger colour by this property.
+    const bool refused = !message.isEmpty();
+    if (control_->property("error").toBool() != refused) {
+        control_->setProperty("error", refused);
+        control_->style()->unpolish(control_);
+        control_->style()->polish(control_);
+    }
 }
 
 QString InputFrame::error() const { return error_->text(); }

@@ -5,6 +5,7 @@
 #include "ui/components/ui_fonts.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -112,6 +113,8 @@ void MessageBar::showMessage(const QString &text, Tone tone, int shownMs) {
     QWidget::show();
     update();
     hideTimer_.start(shownMs);
+    // While the message is up, a dialog that opens over the window shows it too.
+    qApp->installEventFilter(this);
 }
 
 QColor MessageBar::fillColor() const {
@@ -147,7 +150,28 @@ bool MessageBar::eventFilter(QObject *watched, QEvent *event) {
     if (watched == parentWidget() && event->type() == QEvent::Resize && isVisible()) {
         place();
     }
+    if (event->type() == QEvent::Show && isVisible() && watched != window()) {
+        auto *dialog = qobject_cast<QDialog *>(watched);
+        if (dialog != nullptr && dialog->isWindow() && dialog->isModal()) {
+            // A refused entry dialog opens again over the message that names the refusal.
+            const QPointer<QDialog> over(dialog);
+            const QString text = label_->text();
+            const Tone tone = tone_;
+            const int left = std::max(1000, hideTimer_.remainingTime());
+            QTimer::singleShot(0, dialog, [over, text, tone, left] {
+                if (!over || !over->isVisible()) return;
+                MessageBar *own =
+                    over->findChild<MessageBar *>(QString(), Qt::FindDirectChildrenOnly);
+                (own != nullptr ? own : new MessageBar(over))->showMessage(text, tone, left);
+            });
+        }
+    }
     return QFrame::eventFilter(watched, event);
+}
+
+void MessageBar::hideEvent(QHideEvent *event) {
+    qApp->removeEventFilter(this);
+    QFrame::hideEvent(event);
 }
 
 void MessageBar::paintEvent(QPaintEvent *) {

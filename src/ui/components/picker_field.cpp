@@ -2,13 +2,12 @@
 
 #include "ui/components/component_icons.h"
 #include "ui/components/guarded_call.h"
+#include "ui/components/question_dialog.h"
 #include "theme/app_colors.h"
 #include "ui/components/theme_follower.h"
 
 #include <QAction>
 #include <QDialog>
-#include <QDialogButtonBox>
-#include <QPushButton>
 #include <QVBoxLayout>
 #include <QEvent>
 #include <QLineEdit>
@@ -52,7 +51,20 @@ PickerField::PickerField(const QString &label, const QString &text, bool allowCl
 
 QString PickerField::text() const { return lineEdit()->text(); }
 
-void PickerField::setText(const QString &text) { lineEdit()->setText(text); }
+void PickerField::setText(const QString &text) {
+    lineEdit()->setText(text);
+    setError(QString());
+}
+
+void PickerField::makeTypeable(const QString &placeholder) {
+    typeable_ = true;
+    QLineEdit *edit = lineEdit();
+    edit->setReadOnly(false);
+    edit->setCursor(Qt::IBeamCursor);
+    edit->setPlaceholderText(placeholder);
+    connect(edit, &QLineEdit::editingFinished, this,
+            [this] { guardedCall(this, [this] { commitTyped(); }); });
+}
 
 QLineEdit *PickerField::lineEdit() const { return static_cast<QLineEdit *>(control()); }
 
@@ -63,6 +75,18 @@ void PickerField::clear() { lineEdit()->clear(); }
 void PickerField::refreshClear() { clearAction_->setVisible(allowClear_ && !text().isEmpty()); }
 
 bool PickerField::eventFilter(QObject *watched, QEvent *event) {
+    if (typeable_) {
+        // Enter commits the typed text and stays in the field; a form's default button is not
+        // pressed by it.
+        if (watched == lineEdit() && event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                guardedCall(this, [this] { commitTyped(); });
+                return true;
+            }
+        }
+        return InputFrame::eventFilter(watched, event);
+    }
     if (watched == lineEdit() && event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
         guardedCall(this, [this] { openPicker(); });
@@ -85,13 +109,8 @@ void PickerField::runPicker(QWidget *picker, const std::function<void()> &accept
     dialog->setWindowTitle(label());
     auto *column = new QVBoxLayout(dialog);
     column->addWidget(picker);
-    auto *buttons = new QDialogButtonBox(dialog);
-    buttons->addButton(QStringLiteral("취소"), QDialogButtonBox::RejectRole);
-    QPushButton *confirm = buttons->addButton(QStringLiteral("확인"), QDialogButtonBox::AcceptRole);
-    confirm->setDefault(true);
-    connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
-    column->addWidget(buttons);
+    // "취소" and "확인" as every dialog of the program has them.
+    QuestionDialog::addButtons(dialog, column, QStringLiteral("취소"), QStringLiteral("확인"));
     const int result = dialog->exec();
     if (!self || !dialog) {
         return;

@@ -10,15 +10,15 @@
 class QAction;
 class QLineEdit;
 
-// A read-only text field whose value comes from a picker: a tap on the field or on its picker
-// button opens the picker; with allowClear a clear button "지우기" stands beside it while there is
-// text.
+// A text field whose value comes from a picker: a tap on the field or on its picker button opens
+// the picker; with allowClear a clear button "지우기" stands beside it while there is text. A
+// typeable field takes the keyboard too and hands what was typed to commitTyped.
 class PickerField : public InputFrame {
     Q_OBJECT
 
 public:
     QString text() const;
-    // Sets the text as the screen has it; pickers and the clear button go through pickText/clear.
+    // Sets the text as the screen has it and drops a message shown for the former text.
     void setText(const QString &text);
     QLineEdit *lineEdit() const;
     bool allowsClear() const { return allowClear_; }
@@ -35,6 +35,10 @@ protected:
     PickerField(const QString &label, const QString &text, bool allowClear, const QIcon &pickerIcon,
                 const QString &pickerTip, QWidget *parent);
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // From then on the field is typed into; Enter, or leaving the field after a change, commits.
+    void makeTypeable(const QString &placeholder);
+    // What was typed, on Enter or when the field is left after a change.
+    virtual void commitTyped() {}
     // Shows the picker control in a modal dialog with "취소" and "확인"; on confirmation, while the
     // field and the control still exist, calls accept.
     void runPicker(QWidget *picker, const std::function<void()> &accept);
@@ -43,5 +47,6 @@ private:
     void refreshClear();
 
     bool allowClear_;
+    bool typeable_ = false;
     QAction *clearAction_;
 };

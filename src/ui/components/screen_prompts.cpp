@@ -1,6 +1,7 @@
 #include "ui/components/screen_prompts.h"
 
 #include "services/platform/platform_services.h"
+#include "ui/components/date_field.h"
 #include "ui/components/question_dialog.h"
 #include "ui/components/access_password_dialog.h"
 #include "ui/signature/signature_capture.h"
@@ -128,4 +129,11 @@ std::optional<QByteArray> DialogPrompts::askSignature(QWidget *context, const QS
     return png;
 }
 
-bool DialogPrompts::exec(QDialog &dialog) { return dialog.exec() == QDialog::Accepted; }
+bool DialogPrompts::exec(QDialog &dialog) {
+    // A date typed wrong is named under its field; the form stays until it is mended or
+    // cancelled, so no refused text reaches a save.
+    while (dialog.exec() == QDialog::Accepted) {
+        if (!DateField::anyRefuses(&dialog)) return true;
+    }
+    return false;
+}

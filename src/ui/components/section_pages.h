@@ -22,3 +22,6 @@ QWidget *createEmployeeEditorPage(const ShellContext &context, std::optional<qin
 QWidget *createAuditLogPage(const ShellContext &context, const QString &entityType);
 // The screen of one pay month as a full page over the shell.
 QWidget *createPayrollDetailPage(const ShellContext &context, qint64 periodId);
+// One employee's certificate page, the kind and purpose chosen and no submit-to text.
+QWidget *createCertificatePage(const ShellContext &context, qint64 employeeId,
+                               const QString &certType, const QString &purpose);

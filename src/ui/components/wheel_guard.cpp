@@ -1,5 +1,7 @@
 #include "ui/components/wheel_guard.h"
 
+#include "ui/components/application_filter.h"
+
 #include <QAbstractScrollArea>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
@@ -47,12 +49,9 @@ QAbstractScrollArea *scrollingPageOf(QWidget *control) {
 }  // namespace
 
 void WheelGuard::install() {
-    static WheelGuard *guard = nullptr;
-    if (guard != nullptr || QCoreApplication::instance() == nullptr) {
-        return;
-    }
-    guard = new WheelGuard(QCoreApplication::instance());
-    QCoreApplication::instance()->installEventFilter(guard);
+    static QObject *installed = nullptr;
+    installOnApplication(installed,
+                         [](QObject *application) { return new WheelGuard(application); });
 }
 
 bool WheelGuard::eventFilter(QObject *watched, QEvent *event) {

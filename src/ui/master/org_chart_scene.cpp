@@ -21,9 +21,12 @@ double columnWidth(const OrgUnit &unit) {
     return std::max(OrgChartScene::kMinColumn, OrgChartScene::subtreeWidth(unit));
 }
 
+// The text within the box, cut with an ellipsis when it is wider; the box tells it whole.
 QGraphicsSimpleTextItem *centredText(QGraphicsScene &scene, const QString &text, const QFont &font,
                                      const QColor &color, double centreX, double top) {
-    auto *item = scene.addSimpleText(text, font);
+    const double room = OrgChartScene::kBoxWidth - 2 * kPad;
+    auto *item =
+        scene.addSimpleText(QFontMetricsF(font).elidedText(text, Qt::ElideRight, room), font);
     item->setBrush(color);
     item->setPos(centreX - item->boundingRect().width() / 2, top);
     return item;
@@ -62,18 +65,20 @@ void OrgChartScene::place(const OrgUnit &unit, double left, double width, double
     const QRectF box(centre - kBoxWidth / 2, top, kBoxWidth, boxHeight(unit));
     QPainterPath shape;
     shape.addRoundedRect(box, 10, 10);
-    addPath(shape, QPen(colors.border, 1), colors.surface);
+    QGraphicsPathItem *outline = addPath(shape, QPen(colors.border, 1), colors.surface);
+    const QString people = unit.people.empty() ? QString() : OrgTree::peopleLabel(unit.people);
+    const QString whole = people.isEmpty() ? unit.name : unit.name + QLatin1Char('\n') + people;
     const QFont nameFont = UiFonts::sized(kNamePx, QFont::Bold);
-    centredText(*this, unit.name, nameFont, colors.text, centre, top + kPad);
-    if (!unit.people.empty()) {
-        const QString label = OrgTree::peopleLabel(unit.people);
+    centredText(*this, unit.name, nameFont, colors.text, centre, top + kPad)->setToolTip(whole);
+    if (!people.isEmpty()) {
         const QFont peopleFont = UiFonts::sized(kPeoplePx);
         double y = top + kPad + QFontMetricsF(nameFont).height() + 2;
-        for (const QString &line : label.split(QLatin1Char('\n'))) {
-            centredText(*this, line, peopleFont, colors.textMuted, centre, y);
+        for (const QString &line : people.split(QLatin1Char('\n'))) {
+            centredText(*this, line, peopleFont, colors.textMuted, centre, y)->setToolTip(whole);
             y += QFontMetricsF(peopleFont).height();
         }
     }
+    outline->setToolTip(whole);
     boxes_.emplace_back(unit.name, box);
     if (unit.children.empty()) return;
 

@@ -112,8 +112,12 @@ InsuranceTab::InsuranceTab(const ShellContext &context, QWidget *parent)
 }
 
 void InsuranceTab::sizeColumns() {
+    QHeaderView *header = grid_->horizontalHeader();
+    // Measured in the header's own style, so a long title such as "소정 근로시간(주)" stays whole.
+    header->ensurePolished();
     for (int i = 0; i < model_->columnCount(); ++i) {
-        grid_->horizontalHeader()->resizeSection(i, widthOf(model_->columns()[i]));
+        header->resizeSection(i,
+                              std::max(widthOf(model_->columns()[i]), header->sectionSizeHint(i)));
     }
 }
 

@@ -17,7 +17,9 @@ RosterImportDialog::RosterImportDialog(QWidget *parent) : QDialog(parent) {
     auto *label = new QLabel(QStringLiteral("엑셀에서 복사한 행을 붙여넣기 (쉼표 또는 탭)"), this);
     label->setTextFormat(Qt::PlainText);
     column->addWidget(label);
-    field_ = new QPlainTextEdit(kExampleLine, this);
+    // The example shows how a line reads; it is no line of its own to import.
+    field_ = new QPlainTextEdit(this);
+    field_->setPlaceholderText(kExampleLine);
     field_->setObjectName(QStringLiteral("rosterImportField"));
     field_->setMinimumWidth(520);
     field_->setFixedHeight(QFontMetrics(field_->font()).lineSpacing() * 10 + 16);

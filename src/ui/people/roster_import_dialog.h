@@ -5,8 +5,8 @@
 class QPlainTextEdit;
 class QPushButton;
 
-// "근로자 일괄등록": one field for lines copied out of a spreadsheet, pre-filled with an example
-// line of the import format.
+// "근로자 일괄등록": one field for lines copied out of a spreadsheet, empty under an example line
+// of the import format shown as its hint.
 class RosterImportDialog : public QDialog {
     Q_OBJECT
 

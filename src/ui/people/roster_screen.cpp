@@ -5,11 +5,14 @@
 #include "services/documents/hr_document_export.h"
 #include "state/hr_controller.h"
 #include "theme/app_colors.h"
+#include "ui/components/cell_button_delegate.h"
 #include "ui/components/choice_picker.h"
 #include "ui/components/empty_state.h"
 #include "ui/components/message_bar.h"
+#include "ui/components/page_stack.h"
 #include "ui/components/save_action.h"
 #include "ui/components/screen_prompts.h"
+#include "ui/components/section_pages.h"
 #include "ui/components/vault_banner.h"
 #include "ui/people/people_documents.h"
 #include "ui/people/roster_import_dialog.h"
@@ -45,7 +48,7 @@ QPushButton *toolButton(const QString &text, QWidget *parent) {
 }  // namespace
 
 RosterScreen::RosterScreen(const ShellContext &context, QWidget *parent)
-    : RefreshingPage(context.hr, parent) {
+    : RefreshingPage(context.hr, parent), context_(context) {
     setObjectName(QStringLiteral("rosterScreen"));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(20, 16, 20, 16);
@@ -94,6 +97,15 @@ RosterScreen::RosterScreen(const ShellContext &context, QWidget *parent)
     table_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     table_->horizontalHeader()->setStretchLastSection(true);
     table_->setWordWrap(false);
+    table_->setMouseTracking(true);
+    auto *certificate = new CellButtonDelegate(table_);
+    table_->setItemDelegateForColumn(RosterTableModel::kCertificateColumn, certificate);
+    connect(certificate, &CellButtonDelegate::clicked, this,
+            [this](int row) { run([this, row] { openCertificate(row); }); });
+    connect(table_, &QTableView::activated, this, [this](const QModelIndex &index) {
+        if (index.column() == RosterTableModel::kCertificateColumn)
+            run([this, row = index.row()] { openCertificate(row); });
+    });
     column->addWidget(table_, 1);
     empty_ = new EmptyState(ShellIcons::icon(ShellIcon::badge),
                             QStringLiteral("조건에 맞는 사원이 없습니다."), std::nullopt, nullptr,
@@ -191,6 +203,16 @@ void RosterScreen::importLines() {
         const QString text = errorText(e);
         hr().reload();
         if (alive) MessageBar::show(this, text);
+    }
+}
+
+void RosterScreen::openCertificate(int row) {
+    if (row < 0 || row >= model_->rowCount()) return;
+    const qint64 employeeId = model_->rows().at(static_cast<std::size_t>(row)).employee.id;
+    if (PageStack *stack = PageStack::of(this)) {
+        // Prepared for a bank, the roster's usual reason.
+        stack->push(createCertificatePage(context_, employeeId, QStringLiteral("EMPLOYMENT"),
+                                          QStringLiteral("은행 제출")));
     }
 }
 

@@ -17,7 +17,8 @@ class RosterTableModel;
 
 // The worker roster "근로자 명부": every employee under four filters as one table, personal
 // data masked unless switched on; filled by pasting employee lines, saved and printed as the
-// rows on screen. The filters last as long as the page.
+// rows on screen; each row opens its employee's certificate. The filters last as long as the
+// page.
 class RosterScreen : public RefreshingPage {
     Q_OBJECT
 
@@ -40,6 +41,8 @@ public:
     EmptyState *emptyState() const { return empty_; }
 
     void importLines();
+    // The employment certificate of the row's employee, as a page over the roster.
+    void openCertificate(int row);
     void exportWorkbook();
     void printRoster();
 
@@ -50,6 +53,7 @@ private:
     QString statusCode() const;
     QString typeCode() const;
 
+    ShellContext context_;
     QStringList typeCodes_;
     QLabel *heading_;
     QLabel *companyLine_;

@@ -8,6 +8,7 @@ const QStringList &RosterTableModel::headers() {
         QStringLiteral("부서"),     QStringLiteral("직위"),   QStringLiteral("고용형태"),
         QStringLiteral("입사일"),   QStringLiteral("퇴사일"), QStringLiteral("담당업무"),
         QStringLiteral("생년월일"), QStringLiteral("연락처"), QStringLiteral("주소"),
+        QStringLiteral("증명서"),
     };
     return names;
 }
@@ -75,6 +76,8 @@ QString RosterTableModel::cell(int row, int column) const {
         return (r.contact->address1.value_or(QString()) + QLatin1Char(' ') +
                 r.contact->address2.value_or(QString()))
             .trimmed();
+    case kCertificateColumn:
+        return QStringLiteral("발급");
     default:
         return {};
     }

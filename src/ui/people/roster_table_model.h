@@ -8,12 +8,15 @@
 #include <vector>
 
 // The worker roster as a table, one row per roster line in the order read. The three personal
-// columns show "***" unless the rows were read with personal data.
+// columns show "***" unless the rows were read with personal data; the last column is the
+// certificate button "발급".
 class RosterTableModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
     using QAbstractTableModel::QAbstractTableModel;
+
+    static constexpr int kCertificateColumn = 12;
 
     static const QStringList &headers();
 

@@ -1,6 +1,7 @@
 #include "ui/settings/theme_applier.h"
 
 #include "state/appearance_controller.h"
+#include "ui/components/label_font_keeper.h"
 #include "ui/components/ui_fonts.h"
 
 #include <QApplication>
@@ -21,6 +22,8 @@ void ThemeApplier::apply(const ScreenTheme &theme) {
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
         fusionSet = true;
     }
+    // Under a style sheet a label set bold after it was first shown stays bold.
+    LabelFontKeeper::install();
     AppColors::makeCurrent(theme.colors);
     QApplication::setPalette(theme.palette);
     const QFont before = QApplication::font();

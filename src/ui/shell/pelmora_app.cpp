@@ -3,6 +3,8 @@
 #include "db/hr_store.h"
 #include "state/appearance_controller.h"
 #include "state/hr_controller.h"
+#include "ui/components/dialog_screen_fit.h"
+#include "ui/components/dropdown_popup_fit.h"
 #include "ui/components/guarded_call.h"
 #include "ui/components/message_bar.h"
 #include "ui/components/wheel_guard.h"
@@ -28,6 +30,8 @@ PelmoraApp::PelmoraApp(std::unique_ptr<HrStore> store, AppearanceConfigService a
     // a light-theme operator sees no dark frame first.
     guardedCall(this, [this] { appearance_->load(); });
     WheelGuard::install();
+    DialogScreenFit::install();
+    DropdownPopupFit::install();
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     pages_ = new PageStack(this);

@@ -6,6 +6,9 @@
 #include "state/hr_controller.h"
 #include "ui/components/ui_fonts.h"
 #include "ui/components/page_stack.h"
+#include "ui/components/work_card_delegate.h"
+#include "ui/components/work_card_list.h"
+#include "ui/components/work_card_model.h"
 #include "ui/work_docs/certificate_choices.h"
 #include "ui/work_docs/certificate_screen.h"
 
@@ -14,9 +17,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
 #include <QPushButton>
-#include <QStandardItemModel>
 #include <QVBoxLayout>
 
 namespace {
@@ -27,7 +28,7 @@ QLabel *plainLabel(const QString &text, QWidget *parent) {
     return label;
 }
 
-QString historyText(const CertificateIssue &issue) {
+WorkCard historyCard(const CertificateIssue &issue) {
     const QString title =
         issue.docNo.value_or(QStringLiteral("이력 ") + QString::number(issue.id)) +
         QStringLiteral("  ·  ") + CertificateChoices::kindLabel(issue.certType);
@@ -35,14 +36,16 @@ QString historyText(const CertificateIssue &issue) {
     if (issue.purpose && !issue.purpose->isEmpty()) purposeParts << *issue.purpose;
     if (issue.submitTo && !issue.submitTo->isEmpty())
         purposeParts << QStringLiteral("→ ") + *issue.submitTo;
-    QStringList lines{title};
+    QStringList lines;
     for (const QString &line : {(issue.employeeName.value_or(QString()) + QStringLiteral("  ") +
                                  issue.employeeNo.value_or(QString()))
                                     .trimmed(),
                                 purposeParts.join(QLatin1Char(' ')), issue.issuedDate}) {
         if (!line.isEmpty()) lines << line;
     }
-    return lines.join(QLatin1Char('\n'));
+    return WorkCard{.title = title,
+                    .subtitle = lines.join(QLatin1Char('\n')),
+                    .actions = {CertificateIssueTab::reprintLabel()}};
 }
 
 }  // namespace
@@ -57,7 +60,7 @@ CertificateIssueTab::CertificateIssueTab(HrController &hr, QWidget *parent)
     column->addWidget(heading);
     auto *line = plainLabel(
         QStringLiteral("용도와 제출처를 고른 뒤 재직·경력·퇴직증명서를 발급합니다."), this);
-    line->setProperty("muted", true);
+    line->setProperty("textRole", QStringLiteral("muted"));
     column->addWidget(line);
 
     auto *switchRow = new QHBoxLayout;
@@ -80,7 +83,7 @@ CertificateIssueTab::CertificateIssueTab(HrController &hr, QWidget *parent)
     formColumn->addWidget(plainLabel(QStringLiteral("새 증명서 발급"), form_));
     auto *formLine = plainLabel(
         QStringLiteral("용도를 확인한 뒤 즉시 발급하면 이력이 남고 인쇄 화면이 열립니다."), form_);
-    formLine->setProperty("muted", true);
+    formLine->setProperty("textRole", QStringLiteral("muted"));
     formColumn->addWidget(formLine);
     employee_ = new QComboBox(form_);
     kind_ = new QComboBox(form_);
@@ -104,11 +107,7 @@ CertificateIssueTab::CertificateIssueTab(HrController &hr, QWidget *parent)
         row->addWidget(caption);
         row->addWidget(field, 1);
         formColumn->addLayout(row);
-        if (field == ownPurpose_)
-            connect(purpose_, &QComboBox::currentIndexChanged, caption, [this, caption] {
-                caption->setVisible(purpose_->currentData().toString() ==
-                                    CertificateChoices::other);
-            });
+        if (field == ownPurpose_) ownPurposeCaption_ = caption;
     }
     auto *issueRow = new QHBoxLayout;
     auto *issueButton = new QPushButton(QStringLiteral("즉시 발급"), form_);
@@ -121,16 +120,12 @@ CertificateIssueTab::CertificateIssueTab(HrController &hr, QWidget *parent)
     historyPane_ = new QWidget(this);
     auto *historyColumn = new QVBoxLayout(historyPane_);
     historyColumn->setContentsMargins(0, 0, 0, 0);
-    history_ = new QStandardItemModel(this);
-    historyView_ = new QListView(historyPane_);
+    history_ = new WorkCardModel(this);
+    historyView_ = new WorkCardList(history_, WorkCardList::Height::scrolls, historyPane_);
     historyView_->setObjectName(QStringLiteral("certificateHistory"));
-    historyView_->setModel(history_);
-    historyView_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    historyView_->setSpacing(4);
-    reprintButton_ = new QPushButton(QStringLiteral("다시 인쇄"), historyPane_);
-    reprintButton_->setProperty("variant", QStringLiteral("text"));
+    // A card without purpose has one line fewer.
+    historyView_->setUniformItemSizes(false);
     historyColumn->addWidget(historyView_, 1);
-    historyColumn->addWidget(reprintButton_, 0, Qt::AlignRight);
     column->addWidget(historyPane_, 1);
 
     empty_ = plainLabel(QString(), this);
@@ -151,10 +146,8 @@ CertificateIssueTab::CertificateIssueTab(HrController &hr, QWidget *parent)
     });
     connect(purpose_, &QComboBox::activated, this, [this] { run([this] { refreshNow(); }); });
     connect(issueButton, &QPushButton::clicked, this, [this] { run([this] { issue(); }); });
-    connect(reprintButton_, &QPushButton::clicked, this,
-            [this] { run([this] { reprint(historyView_->currentIndex().row()); }); });
-    connect(historyView_, &QListView::doubleClicked, this,
-            [this](const QModelIndex &index) { run([this, index] { reprint(index.row()); }); });
+    connect(historyView_->cards(), &WorkCardDelegate::actionClicked, this,
+            [this](int row, const QString &) { run([this, row] { reprint(row); }); });
     refreshNow();
 }
 
@@ -178,18 +171,20 @@ void CertificateIssueTab::refresh() {
                            employee.id);
     }
     if (chosen_) employee_->setCurrentIndex(employee_->findData(*chosen_));
-    ownPurpose_->setVisible(purpose_->currentData().toString() == CertificateChoices::other);
+    // The caption goes with its field.
+    const bool ownText = purpose_->currentData().toString() == CertificateChoices::other;
+    ownPurpose_->setVisible(ownText);
+    ownPurposeCaption_->setVisible(ownText);
 
-    history_->clear();
     issues_ = hr().store().org().certificates();
-    for (const CertificateIssue &issue : issues_)
-        history_->appendRow(new QStandardItem(historyText(issue)));
+    std::vector<WorkCard> cards;
+    for (const CertificateIssue &issue : issues_) cards.push_back(historyCard(issue));
+    history_->setCards(std::move(cards));
 
     formSwitch_->setChecked(!historyMode_);
     historySwitch_->setChecked(historyMode_);
     form_->setVisible(!historyMode_ && !employees.empty());
     historyPane_->setVisible(historyMode_ && !issues_.empty());
-    reprintButton_->setEnabled(true);
     const QString empty =
         historyMode_ ? (issues_.empty() ? QStringLiteral("발급한 증명서가 없습니다.") : QString())
                      : (employees.empty() ? QStringLiteral("발급할 사원이 없습니다.") : QString());

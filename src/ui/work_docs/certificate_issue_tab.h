@@ -11,10 +11,9 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QListView;
 class QPushButton;
-class QStandardItemModel;
-class QStackedWidget;
+class WorkCardList;
+class WorkCardModel;
 
 // "증명서": records a certificate issue for an employee and opens its page for printing, or
 // lists every issue of the company, newest first, to open a page again without a new issue.
@@ -32,7 +31,11 @@ public:
     QComboBox *purposeBox() const { return purpose_; }
     QLineEdit *ownPurpose() const { return ownPurpose_; }
     QLineEdit *submitTo() const { return submitTo_; }
-    QStandardItemModel *history() const { return history_; }
+    // One card per issue, each with its own "다시 인쇄".
+    WorkCardModel *history() const { return history_; }
+    WorkCardList *historyList() const { return historyView_; }
+    QLabel *ownPurposeCaption() const { return ownPurposeCaption_; }
+    static QString reprintLabel() { return QStringLiteral("다시 인쇄"); }
     QLabel *emptyLine() const { return empty_; }
 
     void issue();
@@ -55,10 +58,10 @@ private:
     QComboBox *kind_;
     QComboBox *purpose_;
     QLineEdit *ownPurpose_;
+    QLabel *ownPurposeCaption_ = nullptr;
     QLineEdit *submitTo_;
     QWidget *historyPane_;
-    QStandardItemModel *history_;
-    QListView *historyView_;
-    QPushButton *reprintButton_;
+    WorkCardModel *history_;
+    WorkCardList *historyView_;
     QLabel *empty_;
 };

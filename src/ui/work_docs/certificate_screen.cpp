@@ -27,6 +27,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 CertificateScreen::CertificateScreen(HrController &hr, qint64 employeeId, const QString &certType,
@@ -135,7 +137,23 @@ void CertificateScreen::refresh() {
     empty_->setVisible(!data.has_value());
     empty_->setText(known ? QStringLiteral("증명서 미리보기를 만들 수 없습니다.")
                           : QStringLiteral("사원을 찾을 수 없습니다."));
-    if (data) preview_->setWidget(new DocumentDesk(new CertificatePreviewSheet(*data)));
+    if (data) {
+        // The paper is drawn anew for every letter typed; the operator keeps his place on it.
+        QScrollBar *down = preview_->verticalScrollBar();
+        QScrollBar *across = preview_->horizontalScrollBar();
+        const int top = down->value();
+        const int left = across->value();
+        preview_->setWidget(new DocumentDesk(new CertificatePreviewSheet(*data)));
+        preview_->widget()->adjustSize();
+        down->setValue(top);
+        across->setValue(left);
+        const QPointer<QScrollArea> area(preview_);
+        QTimer::singleShot(0, preview_, [area, top, left] {
+            if (!area) return;
+            area->verticalScrollBar()->setValue(top);
+            area->horizontalScrollBar()->setValue(left);
+        });
+    }
 }
 
 void CertificateScreen::print() {

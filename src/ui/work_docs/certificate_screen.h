@@ -19,6 +19,7 @@ public:
     CertificateScreen(HrController &hr, qint64 employeeId, const QString &certType,
                       const QString &purpose, const QString &submitTo, QWidget *parent = nullptr);
 
+    qint64 employeeId() const { return employeeId_; }
     QString kind() const { return kind_; }
     QString purposeText() const;
     QString purposeLine() const;

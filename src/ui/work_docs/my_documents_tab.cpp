@@ -141,9 +141,8 @@ MyDocumentsTab::MyDocumentsTab(HrController &hr, QWidget *parent)
         auto *title = plainLabel(QString::fromUtf8(label), card);
         title->setStyleSheet(QStringLiteral("color: %1;").arg(colors.textMuted.name()));
         auto *figure = plainLabel(QStringLiteral("0"), card);
-        QFont large = UiFonts::mediumTitle(QFont::Bold);
-        large.setPointSizeF(large.pointSizeF() * 1.4);
-        figure->setFont(large);
+        // Large bold figures: the medium title enlarged by two fifths, in pixels as every size.
+        figure->setFont(UiFonts::sized(22.4, QFont::Bold));
         if (color) figure->setStyleSheet(QStringLiteral("color: %1;").arg(color->name()));
         cardColumn->addWidget(title);
         cardColumn->addWidget(figure);

@@ -39,10 +39,7 @@ protected:
 
     template <typename Tab>
     Tab *openTab() {
-        auto *tab = new Tab(hr);
-        stack.push(tab);
-        settle();
-        return tab;
+        return pushed(new Tab(hr));
     }
 
     // The next form dialog is filled by `fill` and then saved (or cancelled); the title it had is

@@ -5,6 +5,9 @@
 #include "ui/master/org_chart_tab.h"
 #include "ui/master/org_unit.h"
 
+#include <algorithm>
+
+#include <QGraphicsSimpleTextItem>
 #include <QLineEdit>
 #include <QListView>
 #include <QStandardItemModel>
@@ -56,6 +59,40 @@ TEST(OrgTreeTest, UnitsFollowTheirActiveParentsAndPeopleAreCutAtThree) {
     ASSERT_EQ(lines.size(), 5u);
     EXPECT_EQ(lines[1], (std::pair<int, QString>{1, "고아팀"}));
     EXPECT_EQ(lines[4], (std::pair<int, QString>{2, "개발팀  ·  가, 나, 다, 라, 마"}));
+}
+
+TEST(OrgTreeTest, ALongNameIsCutInsideItsBoxAndToldWholeInItsTooltip) {
+    const QString longName = QStringLiteral("경영지원본부 인사총무 및 급여복리후생 담당팀");
+    const OrgUnit root{
+        "회사",
+        {},
+        {OrgUnit{longName, {person(QStringLiteral("아주긴이름을가진사람의이름입니다"), 1)}, {}},
+         OrgUnit{QStringLiteral("영업팀"), {}, {}}}};
+    OrgChartScene scene(root);
+    const QRectF box = scene.boxes().at(1).second;
+    ASSERT_EQ(scene.boxes().at(1).first, longName);
+    int inBox = 0;
+    for (QGraphicsItem *item : scene.items()) {
+        auto *text = dynamic_cast<QGraphicsSimpleTextItem *>(item);
+        if (text == nullptr || !box.contains(text->sceneBoundingRect().center())) continue;
+        ++inBox;
+        // Never drawn over the neighbours: the text stays within its box.
+        EXPECT_TRUE(box.contains(text->sceneBoundingRect())) << text->text().toStdString();
+        EXPECT_TRUE(text->toolTip().startsWith(longName));
+    }
+    EXPECT_EQ(inBox, 2);
+    const auto texts = scene.items();
+    const bool cut = std::any_of(texts.begin(), texts.end(), [](QGraphicsItem *item) {
+        auto *text = dynamic_cast<QGraphicsSimpleTextItem *>(item);
+        return text && text->text().endsWith(QChar(0x2026));
+    });
+    EXPECT_TRUE(cut);
+    // A short name is shown as it is.
+    for (QGraphicsItem *item : scene.items()) {
+        if (auto *text = dynamic_cast<QGraphicsSimpleTextItem *>(item);
+            text && text->toolTip() == QStringLiteral("영업팀"))
+            EXPECT_EQ(text->text(), QStringLiteral("영업팀"));
+    }
 }
 
 TEST(OrgTreeTest, BranchBarsJoinTheMiddlesOfTheFirstAndLastChildren) {

@@ -90,7 +90,15 @@ TEST_F(InsuranceTabTest, TheColumnsFollowTheSwitches) {
     setSwitches(true);
     EXPECT_EQ(tab->model()->columnTitles(), kFixed + kOptional);
     EXPECT_EQ(tab->model()->columnCount(), 20);
-    EXPECT_EQ(tab->grid()->horizontalHeader()->sectionSize(3), 118);
+    // Each title is whole in its column, "소정 근로시간(주)" too; no column is narrower than its
+    // design width.
+    QHeaderView *header = tab->grid()->horizontalHeader();
+    EXPECT_EQ(tab->model()->columnTitles().at(3), QStringLiteral("소정 근로시간(주)"));
+    EXPECT_GE(header->sectionSize(3), 118);
+    for (int i = 0; i < tab->model()->columnCount(); ++i) {
+        EXPECT_GE(header->sectionSize(i), header->sectionSizeHint(i))
+            << tab->model()->columnTitles().at(i).toStdString();
+    }
 }
 
 TEST_F(InsuranceTabTest, OnlyActiveEmployeesWithTheirReferenceCells) {

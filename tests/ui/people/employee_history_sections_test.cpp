@@ -122,4 +122,36 @@ TEST_F(EmployeeHistorySectionsTest, CareersAreSavedAndDeletedAtOnceThroughTheirD
     EXPECT_TRUE(sections->noCareers()->isVisible());
 }
 
+TEST_F(EmployeeHistorySectionsTest, ACareerFrom1985IsTypedAndAMistypedDayKeepsTheDialogOpen) {
+    const qint64 id = insertEmployee(QStringLiteral("E001"), QStringLiteral("김민준"));
+    hr.reload();
+    EmployeeHistorySections *sections = openSections(id);
+    const auto type = [](DateField *field, const QString &text) {
+        field->lineEdit()->clear();
+        QTest::keyClicks(field->lineEdit(), text);
+        QTest::keyClick(field->lineEdit(), Qt::Key_Return);
+    };
+    QString refusal;
+    prompts->dialogs.push_back([&](QDialog &dialog) {
+        auto &career = dynamic_cast<CareerDialog &>(dialog);
+        career.field(QStringLiteral("근무처"))->setText(QStringLiteral("옛 직장"));
+        type(career.startField(), QStringLiteral("19850301"));
+        type(career.endField(), QStringLiteral("1990-02-30"));
+        return true;
+    });
+    // The form comes back with the sentence under the field that holds the wrong day.
+    prompts->dialogs.push_back([&](QDialog &dialog) {
+        auto &career = dynamic_cast<CareerDialog &>(dialog);
+        refusal = career.endField()->error();
+        type(career.endField(), QStringLiteral("1990-02-28"));
+        return true;
+    });
+    sections->addCareerButton()->click();
+    settle();
+    EXPECT_EQ(refusal, QStringLiteral("1990년 2월 30일은 없는 날짜입니다."));
+    ASSERT_EQ(hr.careers(id).size(), 1u);
+    EXPECT_EQ(hr.careers(id).front().startDate, QStringLiteral("1985-03-01"));
+    EXPECT_EQ(hr.careers(id).front().endDate, QStringLiteral("1990-02-28"));
+}
+
 }  // namespace

@@ -3,12 +3,14 @@
 #include "services/platform/platform_services.h"
 #include "support/scripted_system_printer.h"
 #include "support/record_builders.h"
+#include "ui/components/cell_button_delegate.h"
 #include "ui/components/choice_picker.h"
 #include "ui/components/empty_state.h"
 #include "ui/people/employee_cards_tab.h"
 #include "ui/people/roster_import_dialog.h"
 #include "ui/people/roster_screen.h"
 #include "ui/people/roster_table_model.h"
+#include "ui/work_docs/certificate_screen.h"
 #include "ui/scoped_theme.h"
 #include "ui/components/hub_page.h"
 
@@ -18,7 +20,10 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QLineEdit>
+#include <QScrollArea>
 #include <QTableView>
+#include <QTest>
 
 #include <memory>
 
@@ -38,7 +43,9 @@ protected:
     void paste(const QString &text) {
         prompts->dialogs.push_back([text](QDialog &dialog) {
             auto &import = dynamic_cast<RosterImportDialog &>(dialog);
-            EXPECT_EQ(import.field()->toPlainText(), RosterImportDialog::kExampleLine);
+            // The example is only shown: nothing of it is pasted with the lines.
+            EXPECT_EQ(import.field()->toPlainText(), QString());
+            EXPECT_EQ(import.field()->placeholderText(), RosterImportDialog::kExampleLine);
             import.field()->setPlainText(text);
             return true;
         });
@@ -127,6 +134,37 @@ TEST_F(RosterScreenTest, PersonalDataStayMaskedUntilSwitchedOn) {
     EXPECT_EQ(column(screen, 10), (QStringList{QStringLiteral("010-1234-5678"), QString()}));
     EXPECT_EQ(column(screen, 11),
               (QStringList{QStringLiteral("서울시 중구 세종대로 1  3층"), QString()}));
+}
+
+TEST_F(RosterScreenTest, EachRowsCertificateButtonOpensItsEmploymentCertificate) {
+    savePerson(QStringLiteral("P001"), QStringLiteral("정다은"), true);
+    const qint64 second = savePerson(QStringLiteral("P002"), QStringLiteral("최은호"), false);
+    RosterScreen *screen = openRoster();
+    ASSERT_EQ(screen->model()->columnCount(), 13);
+    EXPECT_EQ(screen->model()->headerData(12, Qt::Horizontal, Qt::DisplayRole).toString(),
+              QStringLiteral("증명서"));
+    EXPECT_EQ(column(screen, 12), (QStringList{QStringLiteral("발급"), QStringLiteral("발급")}));
+
+    QTableView *table = screen->table();
+    const QModelIndex cell = screen->model()->index(1, 12);
+    table->scrollTo(cell);
+    settle();
+    const QRect button =
+        CellButtonDelegate::buttonBox(table->visualRect(cell), QStringLiteral("발급"));
+    // Beside the button the cell is only a cell.
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                      QPoint(table->visualRect(cell).left() + 1, button.center().y()));
+    settle();
+    EXPECT_EQ(stack.top()->findChild<RosterScreen *>(), screen);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, button.center());
+    settle();
+    auto *page = qobject_cast<CertificateScreen *>(stack.top());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->employeeId(), second);
+    EXPECT_EQ(page->kind(), QStringLiteral("EMPLOYMENT"));
+    EXPECT_EQ(page->purposeText(), QStringLiteral("은행 제출"));
+    EXPECT_EQ(page->submitTo()->text(), QString());
+    EXPECT_TRUE(page->preview()->isVisibleTo(page));
 }
 
 TEST_F(RosterScreenTest, TheStatusFilterNarrowsTheRows) {

@@ -203,6 +203,7 @@ TEST_F(AttendanceTabTest, AMonthWithoutGapsClosesAtOnceAndThenRefusesChanges) {
     auto *stale = show(new AttendanceTab(context()));
     stale->setToday([] { return QDate(2025, 4, 10); });
     QString secondTry;
+    QString overTheForm;
     answerDialog<AttendanceEntryDialog>([](AttendanceEntryDialog &dialog) {
         dialog.dateField()->pick(QDate(2025, 3, 31));
         dialog.noteField()->setText(QStringLiteral("늦은 입력"));
@@ -210,11 +211,18 @@ TEST_F(AttendanceTabTest, AMonthWithoutGapsClosesAtOnceAndThenRefusesChanges) {
     prompts->dialogs.push_back([&](QDialog &dialog) {
         secondTry = static_cast<AttendanceEntryDialog &>(dialog).workDate() + QLatin1Char('|') +
                     *static_cast<AttendanceEntryDialog &>(dialog).note();
+        // Opened again as its exec opens it: the refusal stands over the form, not under it.
+        dialog.open();
+        settle();
+        auto *bar = dialog.findChild<MessageBar *>();
+        if (bar != nullptr && bar->isShowing()) overTheForm = bar->text();
+        dialog.hide();
         return false;
     });
     stale->edit();
     EXPECT_EQ(message(), "2025년 3월 근태가 마감되어 수정할 수 없습니다.");
     EXPECT_EQ(secondTry, "2025-03-31|늦은 입력");
+    EXPECT_EQ(overTheForm, "2025년 3월 근태가 마감되어 수정할 수 없습니다.");
 }
 
 TEST_F(AttendanceTabTest, AnOpenClockBlocksTheClosingWithOnlyACancel) {

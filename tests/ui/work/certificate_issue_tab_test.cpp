@@ -9,6 +9,9 @@
 #include "support/temp_home.h"
 #include "ui/work_docs/certificate_issue_tab.h"
 #include "ui/work_docs/certificate_screen.h"
+#include "ui/components/work_card_delegate.h"
+#include "ui/components/work_card_list.h"
+#include "ui/components/work_card_model.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -18,6 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTest>
 
@@ -83,16 +87,50 @@ TEST_F(CertificateIssueTabTest, IssuesWithTheNextNumberOpensThePageAndReprintsWi
     tab->historySwitch()->click();
     settle();
     ASSERT_EQ(tab->history()->rowCount(), 2);
-    EXPECT_EQ(tab->history()->item(0)->text(),
-              number(2) + QStringLiteral("  ·  경력증명서\n이서연  E002\n기타 → 국민은행\n") +
-                  WorkTime::today());
-    tab->reprint(1);
+    EXPECT_EQ(tab->history()->card(0).title, number(2) + QStringLiteral("  ·  경력증명서"));
+    EXPECT_EQ(tab->history()->card(0).subtitle,
+              QStringLiteral("이서연  E002\n기타 → 국민은행\n") + WorkTime::today());
+    // Every row carries its own button; the second row's opens the older issue.
+    for (int row = 0; row < 2; ++row)
+        EXPECT_EQ(tab->history()->card(row).actions, QStringList{QStringLiteral("다시 인쇄")});
+    WorkCardList *list = tab->historyList();
+    const QModelIndex second = tab->history()->index(1);
+    const QList<QRect> buttons = WorkCardDelegate::actionBoxes(list->visualRect(second), second);
+    ASSERT_EQ(buttons.size(), 1);
+    screenshot(QStringLiteral("work/certificate_history.png"));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, buttons.front().center());
     settle();
     page = qobject_cast<CertificateScreen *>(stack.top());
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->submitTo()->text(), QStringLiteral("국민은행"));
     EXPECT_EQ(page->purposeBox()->currentData().toString(), QStringLiteral("기타"));
     EXPECT_EQ(hr.store().org().certificates().size(), 2u);
+}
+
+TEST_F(CertificateIssueTabTest, TheOwnPurposeCaptionComesAndGoesWithItsField) {
+    auto *tab = show(new CertificateIssueTab(hr));
+    const auto shown = [tab] {
+        return std::make_pair(tab->ownPurpose()->isVisibleTo(tab),
+                              tab->ownPurposeCaption()->isVisibleTo(tab));
+    };
+    EXPECT_EQ(tab->ownPurposeCaption()->text(), QStringLiteral("용도 직접 입력"));
+    EXPECT_EQ(shown(), std::make_pair(false, false));
+    choose(tab->purposeBox(), QStringLiteral("기타"));
+    EXPECT_EQ(shown(), std::make_pair(true, true));
+    choose(tab->purposeBox(), QStringLiteral("관공서 제출"));
+    EXPECT_EQ(shown(), std::make_pair(false, false));
+}
+
+TEST_F(CertificateIssueTabTest, ThePreviewKeepsItsPlaceWhileThePurposeIsTyped) {
+    auto *page = show(new CertificateScreen(hr, kim, QStringLiteral("EMPLOYMENT"),
+                                            QStringLiteral("기타"), QString()));
+    QScrollBar *down = page->preview()->verticalScrollBar();
+    ASSERT_GT(down->maximum(), 120) << "the paper is taller than the page";
+    down->setValue(120);
+    QTest::keyClicks(page->ownPurpose(), QStringLiteral("Loan"));
+    settle();
+    EXPECT_EQ(page->purposeText(), QStringLiteral("Loan"));
+    EXPECT_EQ(down->value(), 120);
 }
 
 TEST_F(CertificateIssueTabTest, AnIssueWithoutANumberIsTitledByItsId) {
@@ -102,7 +140,7 @@ TEST_F(CertificateIssueTabTest, AnIssueWithoutANumberIsTitledByItsId) {
     tab->historySwitch()->click();
     settle();
     ASSERT_EQ(tab->history()->rowCount(), 1);
-    EXPECT_TRUE(tab->history()->item(0)->text().startsWith(QStringLiteral("이력 ")));
+    EXPECT_TRUE(tab->history()->card(0).title.startsWith(QStringLiteral("이력 ")));
     EXPECT_FALSE(tab->emptyLine()->isVisibleTo(tab));
 }
 

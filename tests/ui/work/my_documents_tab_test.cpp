@@ -14,6 +14,8 @@
 #include "ui/work_docs/my_documents_tab.h"
 
 #include <QButtonGroup>
+#include <QApplication>
+#include <QFontInfo>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -185,6 +187,34 @@ TEST_F(MyDocumentsTabTest, EachKindOpensWhereItIsHandled) {
         hr.clearPendingNav();
     }
     EXPECT_EQ(QImage(screenshot(QStringLiteral("work/my_documents.png"))).size(), QSize(1280, 720));
+}
+
+namespace {
+
+QStringList &loggedWarnings() {
+    static QStringList warnings;
+    return warnings;
+}
+
+void keepWarning(QtMsgType type, const QMessageLogContext &, const QString &text) {
+    if (type == QtWarningMsg) loggedWarnings() << text;
+}
+
+}  // namespace
+
+TEST_F(MyDocumentsTabTest, TheCountsAreLargeBoldFiguresDrawnWithoutAComplaint) {
+    loggedWarnings().clear();
+    const QtMessageHandler before = qInstallMessageHandler(keepWarning);
+    auto *tab = show(new MyDocumentsTab(hr));
+    screenshot(QStringLiteral("work/my_documents_counts.png"));
+    qInstallMessageHandler(before);
+    EXPECT_EQ(loggedWarnings().filter(QStringLiteral("Point size")), QStringList());
+    const int body = QFontInfo(QApplication::font()).pixelSize();
+    for (int card = 0; card < 4; ++card) {
+        const QFontInfo figure(tab->countFigure(card)->font());
+        EXPECT_GE(figure.pixelSize(), body * 3 / 2) << card;
+        EXPECT_GE(figure.weight(), QFont::Bold) << card;
+    }
 }
 
 TEST_F(MyDocumentsTabTest,

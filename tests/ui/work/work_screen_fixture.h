@@ -39,9 +39,7 @@ protected:
     // Shows the tab in the stack and lets it settle; the stack owns it.
     template <typename Tab>
     Tab *show(Tab *tab) {
-        stack.push(tab);
-        settle();
-        return tab;
+        return pushed(tab);
     }
 
     // A dialog script that fills the dialog as `fill` does and presses its confirming button.
