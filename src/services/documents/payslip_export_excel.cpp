@@ -86,6 +86,19 @@ QByteArray PayslipExport::buildExcel(const PayslipExportData &d) {
         ExcelPaint::put(sheet, 1, r, d.employerTotal, R::total);
         last = r;
     }
+    if (!d.computations.isEmpty()) {
+        // The working of each computed earning, its text over B to E.
+        int r = last + 2;
+        ExcelPaint::headers(sheet, r, {QStringLiteral("계산 방법"), QStringLiteral("산출식")});
+        sheet.merge(1, r, kColumns - 1, r);
+        for (const PayslipKv &line : d.computations) {
+            ++r;
+            ExcelPaint::put(sheet, 0, r, line.label);
+            ExcelPaint::put(sheet, 1, r, line.value);
+            sheet.merge(1, r, kColumns - 1, r);
+        }
+        last = r;
+    }
     ExcelPaint::note(sheet, last + 2, closingNote(d), kColumns);
     return ExcelPaint::bytes(workbook);
 }

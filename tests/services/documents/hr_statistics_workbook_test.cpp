@@ -4,16 +4,11 @@
 #include "services/documents/excel_paint.h"
 #include "services/documents/hr_statistics_excel.h"
 #include "services/documents/hr_stats_builder.h"
-#include "support/temp_home.h"
 #include "theme/app_theme.h"
 
-#include <QDir>
-#include <QFile>
 #include <QJsonArray>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -100,24 +95,10 @@ TEST_F(HrStatisticsWorkbookTest, LibreOfficePrintsTheWorkbookWithItsPictures) {
     const QByteArray xlsx =
         HrStatisticsExcel::build(colours(), QStringLiteral("펠모라상사"),
                                  HrStatsBuilder::sampleSnapshot(QDate(2026, 3, 5)), true);
-    const QDir out(testsupport::outputDir());
-    const QString source = out.filePath(QStringLiteral("statistics-for-calc.xlsx"));
-    QFile file(source);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(xlsx);
-    file.close();
-    const QString pdf = out.filePath(QStringLiteral("statistics-for-calc.pdf"));
-    QFile::remove(pdf);
-    QTemporaryDir profile;
-    QProcess office;
-    office.start(QStringLiteral("soffice"),
-                 {QStringLiteral("-env:UserInstallation=file://") + profile.path(),
-                  QStringLiteral("--headless"), QStringLiteral("--norestore"),
-                  QStringLiteral("--convert-to"), QStringLiteral("pdf"), QStringLiteral("--outdir"),
-                  out.absolutePath(), source});
-    ASSERT_TRUE(office.waitForFinished(240000)) << "LibreOffice did not finish";
-    ASSERT_TRUE(QFile::exists(pdf)) << office.readAllStandardError().toStdString()
-                                    << office.readAllStandardOutput().toStdString();
+    QString error;
+    const QString pdf =
+        pdfprobe::printedByOffice(xlsx, QStringLiteral("statistics-for-calc.xlsx"), &error);
+    ASSERT_FALSE(pdf.isEmpty()) << error.toStdString();
     const QStringList images = pdfprobe::imageLines(pdf);
     // The five charts, each 960 x 420 with its transparency mask; a picture wider than the page
     // is drawn on the pages it runs over as the same image object.
