@@ -87,15 +87,15 @@ QByteArray PayslipExport::buildExcel(const PayslipExportData &d) {
         last = r;
     }
     if (!d.computations.isEmpty()) {
-        // The working of each computed earning, its text over B to E.
+        // The working of each computed earning, one line over the five columns: the long text
+        // stays out of the narrow amount columns.
         int r = last + 2;
-        ExcelPaint::headers(sheet, r, {QStringLiteral("계산 방법"), QStringLiteral("산출식")});
-        sheet.merge(1, r, kColumns - 1, r);
+        ExcelPaint::put(sheet, 0, r, QStringLiteral("계산 방법"), R::header);
+        sheet.merge(0, r, kColumns - 1, r);
         for (const PayslipKv &line : d.computations) {
             ++r;
-            ExcelPaint::put(sheet, 0, r, line.label);
-            ExcelPaint::put(sheet, 1, r, line.value);
-            sheet.merge(1, r, kColumns - 1, r);
+            ExcelPaint::put(sheet, 0, r, line.label + QStringLiteral("  ") + line.value);
+            sheet.merge(0, r, kColumns - 1, r);
         }
         last = r;
     }

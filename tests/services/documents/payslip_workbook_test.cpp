@@ -183,8 +183,8 @@ TEST_F(WorkbookTest, AnOddFactStandsAloneAndNoEmployerLinesMovesTheNoteUp) {
                      .contains(QStringLiteral("회사부담")));
 }
 
-// The working of the computed earnings stands under the money block, its text over B to E,
-// and the closing note moves down below it.
+// The working of the computed earnings stands under the money block, each line over the five
+// columns, and the closing note moves down below it.
 TEST_F(WorkbookTest, PayslipWorkbookListsTheWorkingOfComputedEarnings) {
     PayslipSources sources = docsamples::payslipSources();
     sources.items[0].basis = QStringLiteral("월 3,520,000원 × 근무 20일 ÷ 소정 22일");
@@ -197,24 +197,33 @@ TEST_F(WorkbookTest, PayslipWorkbookListsTheWorkingOfComputedEarnings) {
                               QStringLiteral("payslip-computations.xlsx"));
     // The employer block ends in row 27; the working follows one row below it.
     EXPECT_EQ(xlsxprobe::text(sheet, QStringLiteral("A27")), QStringLiteral("회사부담합"));
-    expectCells(sheet,
-                {
-                    {"A29", QStringLiteral("계산 방법"), "s", "General", "FFB1D4F7", "center"},
-                    {"B29", QStringLiteral("산출식"), "s", "General", "FFB1D4F7", "center"},
-                    {"A30", QStringLiteral("기본급"), "s", "General", "FFFFFFFF", "left"},
-                    {"B30",
-                     QStringLiteral("월 3,520,000원 × 근무 20일 ÷ 소정 22일 = "
-                                    "3,200,000원"),
-                     "s", "General", "FFFFFFFF", "left"},
-                    {"A31", QStringLiteral("연장수당"), "s", "General", "FFFFFFFF", "left"},
-                    {"B31", QStringLiteral("연장 6시간 × 14,354원 × 1.5 = 129,187원"), "s",
-                     "General", "FFFFFFFF", "left"},
-                });
+    expectCells(
+        sheet,
+        {
+            {"A29", QStringLiteral("계산 방법"), "s", "General", "FFB1D4F7", "center"},
+            {"A30", QStringLiteral("기본급  월 3,520,000원 × 근무 20일 ÷ 소정 22일 = 3,200,000원"),
+             "s", "General", "FFFFFFFF", "left"},
+            {"A31", QStringLiteral("연장수당  연장 6시간 × 14,354원 × 1.5 = 129,187원"), "s",
+             "General", "FFFFFFFF", "left"},
+        });
     const QStringList merged = merges(sheet);
-    for (const char *range : {"B29:E29", "B30:E30", "B31:E31", "A33:E33"})
+    for (const char *range : {"A29:E29", "A30:E30", "A31:E31", "A33:E33"})
         EXPECT_TRUE(merged.contains(QString::fromLatin1(range))) << range;
     EXPECT_TRUE(
         xlsxprobe::text(sheet, QStringLiteral("A33")).contains(QStringLiteral("본 명세서는")));
+    // The working widens none of the other columns: they are as wide as without it.
+    const QJsonObject widths = sheet.value(QStringLiteral("widths")).toObject();
+    const QJsonObject plain =
+        xlsxprobe::firstSheet(
+            PayslipExport::buildExcel(PayslipExportData::fromPayslip(docsamples::payslipSources())),
+            QStringLiteral("payslip-no-computations.xlsx"))
+            .value(QStringLiteral("widths"))
+            .toObject();
+    for (const char *column : {"B", "C", "D", "E"}) {
+        EXPECT_EQ(widths.value(QString::fromLatin1(column)),
+                  plain.value(QString::fromLatin1(column)))
+            << column;
+    }
 }
 
 PayrollItem earningLine(const char *code, const char *name, qint64 amount) {
