@@ -50,9 +50,10 @@ protected:
     }
 
     QStringList computationLabels(qint64 employeeId) {
+        const std::optional<PayslipExportData> payslip = store->payslipOf(periodId, employeeId);
         QStringList labels;
-        for (const PayslipKv &line : store->payslipOf(periodId, employeeId)->computations)
-            labels << line.label;
+        if (!payslip) return labels;
+        for (const PayslipKv &line : payslip->computations) labels << line.label;
         return labels;
     }
 
