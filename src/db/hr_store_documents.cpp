@@ -49,7 +49,28 @@ std::optional<qint64> resignationSeveranceAmount(const OpsDatabase &ops, qint64 
     return settlement->amount;
 }
 
+// The catalogue's name of an employment type, the one every document shows.
+std::optional<QString> employmentTypeName(const OrgRepository &org, const QString &code) {
+    for (const EmploymentType &type : org.employmentTypes(false)) {
+        if (type.code == code) return type.name;
+    }
+    return std::nullopt;
+}
+
+// The wage term in force when the contract starts; a contract made before its worker's first
+// term starts takes that first term.
+std::optional<SalaryTerm> contractSalary(const VaultDatabase &vault, qint64 employeeId,
+                                         const QString &startDate) {
+    if (auto term = vault.currentSalary(employeeId, startDate)) return term;
+    std::optional<SalaryTerm> first;
+    for (const SalaryTerm &term : vault.salaryHistory(employeeId)) {
+        if (term.effectiveFrom > startDate) first = term;  // newest first, so the last is first
+    }
+    return first;
+}
+
 std::optional<ContractExportData> buildContract(const OpsDatabase &ops, const VaultDatabase &vault,
+                                                const OrgRepository &org,
                                                 const CompanyProfile &company,
                                                 const EmploymentContract &contract) {
     const auto employee = ops.employeeById(contract.employeeId);
@@ -60,7 +81,8 @@ std::optional<ContractExportData> buildContract(const OpsDatabase &ops, const Va
         .employee = *employee,
         .identity = vault.identity(employee->id),
         .contact = vault.contact(employee->id),
-        .salaryTerm = vault.currentSalary(employee->id, contract.startDate),
+        .salaryTerm = contractSalary(vault, employee->id, contract.startDate),
+        .employmentTypeName = employmentTypeName(org, employee->employmentType),
         .signatures = toList(ops.signatures().signaturesFor(contract.id)),
     });
 }
@@ -141,20 +163,21 @@ HrStore::certificateDocument(const QString &kind, qint64 employeeId, const QStri
         .severanceAmount = kind == CertificateType::resignation
                                ? resignationSeveranceAmount(db, employeeId)
                                : std::nullopt,
+        .employmentTypeName = employmentTypeName(org(), employee->employmentType),
     });
 }
 
 std::optional<ContractExportData> HrStore::contractDocument(qint64 contractId) const {
     const auto contract = work().contractById(contractId);
     if (!contract) return std::nullopt;
-    return buildContract(ops(), vault(), org().company(), *contract);
+    return buildContract(ops(), vault(), org(), org().company(), *contract);
 }
 
 QList<ContractExportData> HrStore::contractDocuments() const {
     const CompanyProfile company = org().company();
     QList<ContractExportData> documents;
     for (const EmploymentContract &contract : work().contracts()) {
-        if (auto document = buildContract(ops(), vault(), company, contract)) {
+        if (auto document = buildContract(ops(), vault(), org(), company, contract)) {
             documents << std::move(*document);
         }
     }

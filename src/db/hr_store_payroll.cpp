@@ -52,18 +52,6 @@ PreviousPayrolls previousPayrolls(SqliteConnection &db, qint64 periodId) {
     return previous;
 }
 
-qint64 insertDraftPayroll(SqliteConnection &db, qint64 periodId, qint64 employeeId,
-                          const PayrollCalcResult &result) {
-    db.cached(QStringLiteral("INSERT INTO payrolls (payroll_period_id, employee_id, work_days, "
-                             "paid_leave_days, unpaid_leave_days, overtime_minutes, gross_pay, "
-                             "total_deduction, net_pay, status, confirmed_at) "
-                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, NULL)"))
-        .exec({periodId, employeeId, result.workDays, result.paidLeaveDays, result.unpaidLeaveDays,
-               result.overtimeMinutes, result.grossPay(), result.totalDeduction(), result.netPay(),
-               PayrollStatus::draft});
-    return db.lastInsertId();
-}
-
 // The month as the generation works on it: its row written, its people read with their pay.
 struct StagedMonth {
     qint64 periodId = 0;
@@ -178,7 +166,8 @@ PayrollPeriod HrStore::generatePayroll(int year, int month) {
             const PayrollCalcResult result = PayrollRun::forEmployee(
                 employee, db, context, staged.salaries[i],
                 PayrollRun::fixedAllowanceInputs(pii, context, employee.id));
-            const qint64 payrollId = insertDraftPayroll(conn, periodId, employee.id, result);
+            const qint64 payrollId = db.payroll().insertCalculatedPayroll(
+                periodId, employee.id, result, QString::fromLatin1(PayrollStatus::draft));
 
             const auto found = staged.previous.manualLinesByEmployee.constFind(employee.id);
             const std::vector<PayrollItem> *manual =

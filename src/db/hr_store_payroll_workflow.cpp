@@ -374,8 +374,7 @@ void HrStore::recalculateEmployeePayroll(qint64 payrollId) {
     // its tax and insurance lines.
     runNestedTransaction(db.db(), [&] {
         db.replaceAutoPayrollItems(payrollId, kept);
-        db.updatePayrollWorkStats(payrollId, result.workDays, result.paidLeaveDays,
-                                  result.unpaidLeaveDays, result.overtimeMinutes);
+        db.updatePayrollWorkStats(payrollId, result);
         refreshStatutoryLines(payrollId, nullptr);
     });
     db.writeAudit(AuditAction::payrollLineRecalc, AuditEntity::payroll, payrollId,

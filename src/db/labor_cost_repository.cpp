@@ -1,6 +1,7 @@
 #include "db/labor_cost_repository.h"
 
 #include "db/db_utils.h"
+#include "db/payroll_row_mapper.h"
 #include "db/sqlite_connection.h"
 #include "models/stored_codes.h"
 
@@ -119,8 +120,9 @@ std::vector<LaborCostEmployeeRow> LaborCostRepository::laborCostEmployees(int ye
     params.emplace_back(month);
     const QString sql =
         QStringLiteral("SELECT e.employee_no, e.name AS employee_name, "
-                       "d.name AS department_name, pr.employee_id, pr.work_days, pr.gross_pay, "
-                       "pr.total_deduction, pr.net_pay, ") +
+                       "d.name AS department_name, pr.id AS payroll_id, pr.employee_id, "
+                       "pr.work_days, pr.work_minutes, pr.overtime_minutes, pr.night_minutes, "
+                       "pr.holiday_minutes, pr.gross_pay, pr.total_deduction, pr.net_pay, ") +
         picks.join(QStringLiteral(", ")) +
         QStringLiteral(" FROM payrolls pr "
                        "JOIN payroll_periods pp ON pp.id = pr.payroll_period_id "
@@ -133,6 +135,7 @@ std::vector<LaborCostEmployeeRow> LaborCostRepository::laborCostEmployees(int ye
                        "WHERE y.year = ? AND y.month = ?) GROUP BY payroll_id) li "
                        "ON li.payroll_id = pr.id "
                        "WHERE pp.year = ? AND pp.month = ? ORDER BY e.employee_no");
+    const std::map<qint64, QList<PayrollItem>> earnings = monthEarnings(year, month);
     std::vector<LaborCostEmployeeRow> rows;
     for (const SqlRow &row : db_.query(sql, params)) {
         LaborCostEmployeeRow r;
@@ -140,6 +143,12 @@ std::vector<LaborCostEmployeeRow> LaborCostRepository::laborCostEmployees(int ye
         r.employeeName = asString(row["employee_name"]);
         r.departmentName = asStringOrNull(row["department_name"]);
         r.workDays = asDouble(row["work_days"]);
+        r.workMinutes = asInt(row["work_minutes"]);
+        r.overtimeMinutes = asInt(row["overtime_minutes"]);
+        r.nightMinutes = asInt(row["night_minutes"]);
+        r.holidayMinutes = asInt(row["holiday_minutes"]);
+        if (const auto lines = earnings.find(asInt(row["payroll_id"])); lines != earnings.end())
+            r.earnings = lines->second;
         r.grossPay = asInt(row["gross_pay"]);
         r.totalDeduction = asInt(row["total_deduction"]);
         r.netPay = asInt(row["net_pay"]);
@@ -149,4 +158,19 @@ std::vector<LaborCostEmployeeRow> LaborCostRepository::laborCostEmployees(int ye
         rows.push_back(r);
     }
     return rows;
+}
+
+std::map<qint64, QList<PayrollItem>> LaborCostRepository::monthEarnings(int year, int month) const {
+    std::map<qint64, QList<PayrollItem>> byPayroll;
+    for (const SqlRow &row :
+         db_.query(QStringLiteral("SELECT pi.* FROM payroll_items pi "
+                                  "JOIN payrolls pr ON pr.id = pi.payroll_id "
+                                  "JOIN payroll_periods pp ON pp.id = pr.payroll_period_id "
+                                  "WHERE pp.year = ? AND pp.month = ? AND pi.item_kind = ? "
+                                  "ORDER BY pi.id"),
+                   {year, month, PayLineKind::allowance})) {
+        PayrollItem item = PayrollRowMapper::item(row);
+        byPayroll[item.payrollId].append(std::move(item));
+    }
+    return byPayroll;
 }

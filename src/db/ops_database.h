@@ -270,10 +270,8 @@ public:
     std::vector<Payroll> payrollsForPeriod(qint64 periodId) const {
         return payroll_.payrollsForPeriod(periodId);
     }
-    void updatePayrollWorkStats(qint64 payrollId, double workDays, double paidLeaveDays,
-                                double unpaidLeaveDays, qint64 overtimeMinutes) {
-        payroll_.updatePayrollWorkStats(payrollId, workDays, paidLeaveDays, unpaidLeaveDays,
-                                        overtimeMinutes);
+    void updatePayrollWorkStats(qint64 payrollId, const PayrollCalcResult &result) {
+        payroll_.updatePayrollWorkStats(payrollId, result);
     }
     std::optional<std::pair<qint64, bool>> payrollGrossForMonth(qint64 employeeId, int year,
                                                                 int month) const {

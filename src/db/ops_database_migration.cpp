@@ -220,6 +220,13 @@ void OpsDatabase::applyStep(int step) {
         if (exists("certificates")) add("certificates", {{"submit_to", kText}, {"doc_no", kText}});
         runAll(db_, OpsSchema::stepGroup(21));
         break;
+    case 22:
+        // The hours a payroll was computed from and the working of each computed line, which
+        // the wage ledger and the payslip must state; older payrolls keep none.
+        add("payrolls",
+            {{"work_minutes", kInt0}, {"night_minutes", kInt0}, {"holiday_minutes", kInt0}});
+        add("payroll_items", {{"basis", kText}});
+        break;
     default:
         // Steps 5 and 11 to 14 only create their tables.
         runAll(db_, OpsSchema::stepGroup(step));

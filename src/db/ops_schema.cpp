@@ -157,6 +157,9 @@ constexpr const char *kPayrolls = R"(  id INTEGER PRIMARY KEY AUTOINCREMENT,
   net_pay INTEGER NOT NULL DEFAULT 0,
   status TEXT NOT NULL CHECK (status IN ('DRAFT', 'CONFIRMED', 'PAID')),
   confirmed_at TEXT,
+  work_minutes INTEGER NOT NULL DEFAULT 0,
+  night_minutes INTEGER NOT NULL DEFAULT 0,
+  holiday_minutes INTEGER NOT NULL DEFAULT 0,
   UNIQUE (payroll_period_id, employee_id),
   FOREIGN KEY (payroll_period_id) REFERENCES payroll_periods(id),
   FOREIGN KEY (employee_id) REFERENCES employees(id))";
@@ -168,6 +171,7 @@ constexpr const char *kPayrollItems = R"(  id INTEGER PRIMARY KEY AUTOINCREMENT,
   type_name TEXT NOT NULL,
   amount INTEGER NOT NULL,
   is_manual INTEGER NOT NULL DEFAULT 0 CHECK (is_manual IN (0, 1)),
+  basis TEXT,
   FOREIGN KEY (payroll_id) REFERENCES payrolls(id) ON DELETE CASCADE)";
 
 constexpr const char *kAppUsers = R"(  id INTEGER PRIMARY KEY AUTOINCREMENT,

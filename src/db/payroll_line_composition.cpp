@@ -42,8 +42,8 @@ QList<PayrollLineDraft> PayrollLineComposition::statutoryOver(
         const bool taxable = type != types.end()
                                  ? type->second.isTaxable
                                  : item.typeCode != QLatin1String(PayLineCode::meal);
-        earnings << PayrollLineDraft{item.itemKind, item.typeCode, item.typeName, item.amount,
-                                     taxable};
+        earnings << PayrollLineDraft{item.itemKind, item.typeCode, item.typeName,
+                                     item.amount,   taxable,       item.basis};
     }
 
     // Only the insurance switches, the tax type and the family facts steer the statutory part;

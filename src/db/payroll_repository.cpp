@@ -31,10 +31,10 @@ const QString kInsertItem = QStringLiteral(
 QString autoItemsInsert(size_t rows) {
     QString sql = QStringLiteral(
         "INSERT INTO payroll_items (payroll_id, item_kind, type_code, type_name, amount, "
-        "is_manual) VALUES ");
+        "is_manual, basis) VALUES ");
     for (size_t i = 0; i < rows; ++i) {
         if (i > 0) sql += QStringLiteral(", ");
-        sql += QStringLiteral("(?, ?, ?, ?, ?, 0)");
+        sql += QStringLiteral("(?, ?, ?, ?, ?, 0, ?)");
     }
     return sql;
 }
@@ -133,12 +133,29 @@ void PayrollRepository::deletePayrollsForPeriod(qint64 periodId) {
     db_.exec(QStringLiteral("DELETE FROM payrolls WHERE payroll_period_id = ?"), {periodId});
 }
 
-void PayrollRepository::updatePayrollWorkStats(qint64 payrollId, double workDays,
-                                               double paidLeaveDays, double unpaidLeaveDays,
-                                               qint64 overtimeMinutes) {
+qint64 PayrollRepository::insertCalculatedPayroll(qint64 periodId, qint64 employeeId,
+                                                  const PayrollCalcResult &result,
+                                                  const QString &status,
+                                                  const std::optional<QString> &confirmedAt) {
+    db_.cached(QStringLiteral("INSERT INTO payrolls (payroll_period_id, employee_id, work_days, "
+                              "paid_leave_days, unpaid_leave_days, overtime_minutes, "
+                              "work_minutes, night_minutes, holiday_minutes, gross_pay, "
+                              "total_deduction, net_pay, status, confirmed_at) "
+                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"))
+        .exec({periodId, employeeId, result.workDays, result.paidLeaveDays, result.unpaidLeaveDays,
+               result.overtimeMinutes, result.workMinutes, result.nightMinutes,
+               result.holidayWorkMinutes, result.grossPay(), result.totalDeduction(),
+               result.netPay(), status, confirmedAt});
+    return db_.lastInsertId();
+}
+
+void PayrollRepository::updatePayrollWorkStats(qint64 payrollId, const PayrollCalcResult &result) {
     db_.cached(QStringLiteral("UPDATE payrolls SET work_days = ?, paid_leave_days = ?, "
-                              "unpaid_leave_days = ?, overtime_minutes = ? WHERE id = ?"))
-        .exec({workDays, paidLeaveDays, unpaidLeaveDays, overtimeMinutes, payrollId});
+                              "unpaid_leave_days = ?, overtime_minutes = ?, work_minutes = ?, "
+                              "night_minutes = ?, holiday_minutes = ? WHERE id = ?"))
+        .exec({result.workDays, result.paidLeaveDays, result.unpaidLeaveDays,
+               result.overtimeMinutes, result.workMinutes, result.nightMinutes,
+               result.holidayWorkMinutes, payrollId});
 }
 
 void PayrollRepository::refreshPayrollTotals(qint64 payrollId) {
@@ -208,10 +225,11 @@ void PayrollRepository::replaceAutoPayrollItems(qint64 payrollId,
     for (size_t first = 0; first < lines.size(); first += kRowsPerStatement) {
         const size_t count = std::min(kRowsPerStatement, lines.size() - first);
         SqlParams params;
-        params.reserve(count * 5);
+        params.reserve(count * 6);
         for (size_t i = first; i < first + count; ++i) {
             const PayrollLineDraft &line = lines[i];
-            params.insert(params.end(), {payrollId, line.kind, line.code, line.name, line.amount});
+            params.insert(params.end(), {payrollId, line.kind, line.code, line.name, line.amount,
+                                         line.basis.isEmpty() ? SqlValue() : SqlValue(line.basis)});
         }
         db_.cached(autoItemsInsert(count)).exec(params);
     }
@@ -223,6 +241,8 @@ void PayrollRepository::deletePayrollItem(qint64 itemId) {
 
 void PayrollRepository::updatePayrollItemAmount(qint64 itemId, qint64 amount) {
     // An edited line is the operator's from now on: recalculation keeps it.
-    db_.cached(QStringLiteral("UPDATE payroll_items SET amount = ?, is_manual = 1 WHERE id = ?"))
+    // Its working no longer explains the amount.
+    db_.cached(QStringLiteral(
+                   "UPDATE payroll_items SET amount = ?, is_manual = 1, basis = NULL WHERE id = ?"))
         .exec({amount, itemId});
 }

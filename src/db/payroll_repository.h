@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/payroll.h"
+#include "models/payroll_calc_result.h"
 #include "models/payroll_item.h"
 #include "models/payroll_line_draft.h"
 #include "models/payroll_period.h"
@@ -48,8 +49,12 @@ public:
     std::optional<Payroll> payrollForEmployeeInPeriod(qint64 employeeId, qint64 periodId) const;
     // The month's payrolls and their lines; the month row stays.
     void deletePayrollsForPeriod(qint64 periodId);
-    void updatePayrollWorkStats(qint64 payrollId, double workDays, double paidLeaveDays,
-                                double unpaidLeaveDays, qint64 overtimeMinutes);
+    // A payroll with the day and hour counts and the totals of a calculation; gives its id.
+    qint64 insertCalculatedPayroll(qint64 periodId, qint64 employeeId,
+                                   const PayrollCalcResult &result, const QString &status,
+                                   const std::optional<QString> &confirmedAt = std::nullopt);
+    // The day and hour counts of a new calculation; the totals stay.
+    void updatePayrollWorkStats(qint64 payrollId, const PayrollCalcResult &result);
     // Gross from "ALLOWANCE" lines, deduction from "DEDUCTION" lines, net their difference.
     void refreshPayrollTotals(qint64 payrollId);
     // (gross pay, month read-only) of the employee's payroll of that pay month.
@@ -65,7 +70,7 @@ public:
     // Manual lines stay; the automatic ones give way to the given lines, in list order.
     void replaceAutoPayrollItems(qint64 payrollId, const std::vector<PayrollLineDraft> &lines);
     void deletePayrollItem(qint64 itemId);
-    // The edited line becomes manual and survives later recalculations.
+    // The edited line becomes manual, loses its working and survives later recalculations.
     void updatePayrollItemAmount(qint64 itemId, qint64 amount);
 
 private:

@@ -27,6 +27,9 @@ Payroll PayrollRowMapper::payroll(const SqlRow &row) {
     p.paidLeaveDays = asDouble(row["paid_leave_days"]);
     p.unpaidLeaveDays = asDouble(row["unpaid_leave_days"]);
     p.overtimeMinutes = asInt(row["overtime_minutes"]);
+    p.workMinutes = asInt(row["work_minutes"]);
+    p.nightMinutes = asInt(row["night_minutes"]);
+    p.holidayMinutes = asInt(row["holiday_minutes"]);
     p.grossPay = asInt(row["gross_pay"]);
     p.totalDeduction = asInt(row["total_deduction"]);
     p.netPay = asInt(row["net_pay"]);
@@ -46,5 +49,6 @@ PayrollItem PayrollRowMapper::item(const SqlRow &row) {
     item.typeName = asString(row["type_name"]);
     item.amount = asInt(row["amount"]);
     item.isManual = asBool(row["is_manual"]);
+    item.basis = asString(row["basis"]);
     return item;
 }

@@ -35,6 +35,7 @@ EmploymentContract PersonnelDocRowMapper::contract(const SqlRow &row) {
     c.note = asStringOrNull(row["note"]);
     c.employeeName = asStringOrNull(row["employee_name"]);
     c.employeeNo = asStringOrNull(row["employee_no"]);
+    c.createdAt = asString(row["created_at"]);
     return c;
 }
 

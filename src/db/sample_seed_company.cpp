@@ -466,19 +466,11 @@ private:
             if (!term) continue;
             const PayrollCalcResult result =
                 PayrollRun::forEmployee(employee, ops_, start, end, *term);
-            db_.exec(QStringLiteral("INSERT INTO payrolls (payroll_period_id, employee_id, "
-                                    "work_days, paid_leave_days, unpaid_leave_days, "
-                                    "overtime_minutes, gross_pay, total_deduction, net_pay, "
-                                    "status, confirmed_at) "
-                                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 'CONFIRMED', ?)"),
-                     {july->id, employee.id, result.workDays, result.paidLeaveDays,
-                      result.unpaidLeaveDays, result.overtimeMinutes, result.grossPay(),
-                      result.totalDeduction(), result.netPay(), kConfirmedAt});
-            const qint64 payrollId = db_.lastInsertId();
-            for (const PayrollLineDraft &line : result.lines) {
-                ops_.payroll().insertPayrollItem(payrollId, line.kind, line.code, line.name,
-                                                 line.amount);
-            }
+            const qint64 payrollId = ops_.payroll().insertCalculatedPayroll(
+                july->id, employee.id, result, QString::fromLatin1(PayrollStatus::confirmed),
+                kConfirmedAt);
+            ops_.replaceAutoPayrollItems(
+                payrollId, std::vector<PayrollLineDraft>(result.lines.begin(), result.lines.end()));
         }
     }
 

@@ -47,4 +47,6 @@ struct CertificateSources {
     QString purpose;
     std::optional<ElectronicSignature> issuerSignature;
     std::optional<qint64> severanceAmount;  // shown on resignation certificates only
+    // The employment type's name in the catalogue; absent when the code is not in it.
+    std::optional<QString> employmentTypeName;
 };

@@ -52,6 +52,9 @@ struct ContractSources {
     Employee employee;  // with department and position names joined
     std::optional<PiiIdentity> identity;
     std::optional<PiiContact> contact;
-    std::optional<SalaryTerm> salaryTerm;   // the term in force at the contract's start
+    // The term in force at the contract's start or, when none is, the first one after it.
+    std::optional<SalaryTerm> salaryTerm;
+    // The employment type's name in the catalogue; absent when the code is not in it.
+    std::optional<QString> employmentTypeName;
     QList<ElectronicSignature> signatures;  // oldest first
 };

@@ -26,6 +26,7 @@ struct EmploymentContract {
     std::optional<QString> note;
     std::optional<QString> employeeName;  // joined
     std::optional<QString> employeeNo;    // joined
+    QString createdAt;                    // when the contract was drawn up; never saved back
 
     // The same contract with only its signed date replaced (absent clears it).
     EmploymentContract copyWith(const std::optional<QString> &newSignedDate) const {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "models/payroll_item.h"
+
+#include <QList>
 #include <QString>
 #include <QtGlobal>
 
@@ -11,6 +14,11 @@ struct LaborCostEmployeeRow {
     QString employeeName;
     std::optional<QString> departmentName;
     double workDays = 0.0;
+    // The hours of the month, as the wage ledger lists them.
+    qint64 workMinutes = 0;
+    qint64 overtimeMinutes = 0;
+    qint64 nightMinutes = 0;
+    qint64 holidayMinutes = 0;
     qint64 basePay = 0;
     qint64 weeklyHoliday = 0;
     qint64 overtime = 0;
@@ -30,4 +38,6 @@ struct LaborCostEmployeeRow {
     qint64 eiEr = 0;
     qint64 eiStab = 0;
     qint64 wc = 0;
+    // Every earning line of the payroll in stored order, manual ones included.
+    QList<PayrollItem> earnings;
 };

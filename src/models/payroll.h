@@ -16,6 +16,11 @@ struct Payroll {
     double paidLeaveDays = 0.0;
     double unpaidLeaveDays = 0.0;
     qint64 overtimeMinutes = 0;
+    // The month's hours the payroll was computed from; 0 in payrolls computed before they were
+    // kept.
+    qint64 workMinutes = 0;
+    qint64 nightMinutes = 0;
+    qint64 holidayMinutes = 0;
     qint64 grossPay = 0;
     qint64 totalDeduction = 0;
     qint64 netPay = 0;

@@ -5,12 +5,16 @@
 #include <QList>
 #include <QtGlobal>
 
-// The pay lines of one employee-month and the day counts they were computed from.
+// The pay lines of one employee-month and the day and hour counts they were computed from.
 struct PayrollCalcResult {
     double workDays = 0;
     double paidLeaveDays = 0;
     double unpaidLeaveDays = 0;
     int overtimeMinutes = 0;
+    // The hours of the month as the wage ledger lists them.
+    int workMinutes = 0;
+    int nightMinutes = 0;
+    int holidayWorkMinutes = 0;
     QList<PayrollLineDraft> lines;
 
     // Employer contributions count in neither sum.

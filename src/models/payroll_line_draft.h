@@ -10,6 +10,9 @@ struct PayrollLineDraft {
     QString name;
     qint64 amount = 0;
     bool taxable = true;
+    // How the amount follows from hours or days ("연장 6시간 × 14,354원 × 1.5"); empty for an
+    // amount that does not depend on them.
+    QString basis;
 
     bool operator==(const PayrollLineDraft &) const = default;
 };

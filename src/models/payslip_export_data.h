@@ -38,6 +38,9 @@ struct PayslipExportData {
     QList<PayslipLine> earnings;
     QList<PayslipLine> deductions;
     QList<PayslipLine> employerLines;
+    // How each earning that follows from hours or days was computed: the line's name and its
+    // working with the amount ("연장 6시간 × 14,354원 × 1.5 = 129,187원"), in earnings order.
+    QList<PayslipKv> computations;
     qint64 grossPay = 0;
     qint64 totalDeduction = 0;
     qint64 netPay = 0;

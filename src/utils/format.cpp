@@ -18,6 +18,15 @@ QString wonFormat(qint64 amount) {
 
 QString won(qint64 amount) { return wonFormat(amount) + QStringLiteral("원"); }
 
+QString hoursText(qint64 minutes) {
+    if (minutes < 0) return QLatin1Char('-') + hoursText(0 - minutes);
+    const qint64 hours = minutes / 60;
+    const qint64 rest = minutes % 60;
+    if (rest == 0) return QString::number(hours) + QStringLiteral("시간");
+    const QString restText = QString::number(rest) + QStringLiteral("분");
+    return hours == 0 ? restText : QString::number(hours) + QStringLiteral("시간 ") + restText;
+}
+
 QString yearMonth(int year, int month) {
     return QString::number(year) + QLatin1Char('.') +
            QStringLiteral("%1").arg(month, 2, 10, QLatin1Char('0'));

@@ -8,6 +8,9 @@
 QString wonFormat(qint64 amount);
 // "1,234,567원".
 QString won(qint64 amount);
+// Minutes as hours and minutes, the way pay documents state time: "6시간", "1시간 30분", "45분";
+// no time at all is "0시간". A negative count keeps its sign in front.
+QString hoursText(qint64 minutes);
 // "2026.03".
 QString yearMonth(int year, int month);
 // A real in its shortest form with at least one decimal digit: 3 reads "3.0", 2.5 reads "2.5",

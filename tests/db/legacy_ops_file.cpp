@@ -86,8 +86,25 @@ std::optional<QString> oldShape(const QString &name, int v) {
                       "item_kind TEXT NOT NULL CHECK (item_kind IN " + kinds + ")",
                       "type_code TEXT NOT NULL", "type_name TEXT NOT NULL",
                       "amount INTEGER NOT NULL"},
-                     {{10, "is_manual INTEGER NOT NULL DEFAULT 0"}},
+                     {{10, "is_manual INTEGER NOT NULL DEFAULT 0"}, {22, "basis TEXT"}},
                      {"FOREIGN KEY (payroll_id) REFERENCES payrolls(id) ON DELETE CASCADE"});
+    }
+    if (name == QLatin1String("payrolls")) {
+        return shape(
+            name, v,
+            {"id INTEGER PRIMARY KEY AUTOINCREMENT", "payroll_period_id INTEGER NOT NULL",
+             "employee_id INTEGER NOT NULL", "work_days REAL NOT NULL DEFAULT 0",
+             "paid_leave_days REAL NOT NULL DEFAULT 0", "unpaid_leave_days REAL NOT NULL DEFAULT 0",
+             "overtime_minutes INTEGER NOT NULL DEFAULT 0", "gross_pay INTEGER NOT NULL DEFAULT 0",
+             "total_deduction INTEGER NOT NULL DEFAULT 0", "net_pay INTEGER NOT NULL DEFAULT 0",
+             "status TEXT NOT NULL CHECK (status IN ('DRAFT', 'CONFIRMED', 'PAID'))",
+             "confirmed_at TEXT"},
+            {{22, "work_minutes INTEGER NOT NULL DEFAULT 0"},
+             {22, "night_minutes INTEGER NOT NULL DEFAULT 0"},
+             {22, "holiday_minutes INTEGER NOT NULL DEFAULT 0"}},
+            {"UNIQUE (payroll_period_id, employee_id)",
+             "FOREIGN KEY (payroll_period_id) REFERENCES payroll_periods(id)",
+             "FOREIGN KEY (employee_id) REFERENCES employees(id)"});
     }
     if (name == QLatin1String("app_users")) {
         return shape(name, v,
@@ -128,7 +145,8 @@ std::optional<QString> oldShape(const QString &name, int v) {
                       "'RESIGNATION'))",
                       "purpose TEXT", "issued_date TEXT NOT NULL", "issuer_dept TEXT",
                       "issuer_name TEXT", "created_at TEXT NOT NULL"},
-                     {}, {"FOREIGN KEY (employee_id) REFERENCES employees(id)"});
+                     {{21, "submit_to TEXT"}, {21, "doc_no TEXT"}},
+                     {"FOREIGN KEY (employee_id) REFERENCES employees(id)"});
     }
     if (name == QLatin1String("pay_profiles")) {
         return shape(name, v,

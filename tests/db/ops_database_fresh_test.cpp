@@ -1,5 +1,6 @@
 #include "db/db_utils.h"
 #include "db/ops_database.h"
+#include "db/ops_schema.h"
 #include "db/sqlite_connection.h"
 #include "schema_probe.h"
 #include "support/temp_home.h"
@@ -16,7 +17,7 @@ namespace {
 
 // The objects of a new operations file in creation order: tables with their columns in
 // declared order, indexes (names starting with idx_) with their table and columns.
-const std::vector<std::pair<const char *, const char *>> kSchema21 = {
+const std::vector<std::pair<const char *, const char *>> kSchema = {
     {"departments", "id code name parent_id manager_employee_id sort_order is_active created_at "
                     "updated_at"},
     {"positions", "id code name grade_level is_active created_at updated_at"},
@@ -36,8 +37,9 @@ const std::vector<std::pair<const char *, const char *>> kSchema21 = {
     {"payroll_periods", "id year month period_start period_end pay_date status closed_at note "
                         "created_at"},
     {"payrolls", "id payroll_period_id employee_id work_days paid_leave_days unpaid_leave_days "
-                 "overtime_minutes gross_pay total_deduction net_pay status confirmed_at"},
-    {"payroll_items", "id payroll_id item_kind type_code type_name amount is_manual"},
+                 "overtime_minutes gross_pay total_deduction net_pay status confirmed_at "
+                 "work_minutes night_minutes holiday_minutes"},
+    {"payroll_items", "id payroll_id item_kind type_code type_name amount is_manual basis"},
     {"app_users", "id username email password_hash password_salt role employee_id is_active "
                   "last_login_at created_at"},
     {"app_settings", "key value updated_at"},
@@ -134,12 +136,12 @@ struct FreshFile : ::testing::Test {
 };
 
 TEST_F(FreshFile, HoldsEveryTableAndIndexInCreationOrder) {
-    EXPECT_EQ(schemaprobe::userVersion(conn), 21);
+    EXPECT_EQ(schemaprobe::userVersion(conn), OpsSchema::currentVersion);
 
     QStringList expectedOrder;
     QMap<QString, QString> expectedIndexes;
     int tables = 0;
-    for (const auto &[name, shape] : kSchema21) {
+    for (const auto &[name, shape] : kSchema) {
         expectedOrder << QString::fromUtf8(name);
         if (isIndex(name)) {
             expectedIndexes.insert(name, shape);
@@ -276,13 +278,13 @@ TEST_F(FreshFile, ConstraintsRefuseWhatTheSchemaForbids) {
 
 TEST(OpsDatabaseStart, NewerFileIsUsedAsItIs) {
     SqliteConnection conn(QStringLiteral(":memory:"));
-    conn.execScript(QStringLiteral("CREATE TABLE later_thing (x); PRAGMA user_version = 22;"));
+    conn.execScript(QStringLiteral("CREATE TABLE later_thing (x); PRAGMA user_version = 23;"));
     OpsDatabase ops(conn, QStringLiteral(":memory:"));
     const QStringList before = schemaprobe::master(conn);
     ops.configure();
     EXPECT_NO_THROW(ops.migrate());
     EXPECT_EQ(schemaprobe::master(conn), before);
-    EXPECT_EQ(schemaprobe::userVersion(conn), 22);
+    EXPECT_EQ(schemaprobe::userVersion(conn), 23);
     EXPECT_EQ(ops.path, QStringLiteral(":memory:"));
     EXPECT_FALSE(ops.sessionActorUserId().has_value());
     EXPECT_EQ(&ops.db(), &conn);

@@ -68,7 +68,7 @@ TEST_P(LadderFromVersion, ReachesTheCurrentSchemaKeepingEveryRowAndId) {
     const auto before = rowsById(conn);
 
     migrate(conn);
-    EXPECT_EQ(schemaprobe::userVersion(conn), 21);
+    EXPECT_EQ(schemaprobe::userVersion(conn), OpsSchema::currentVersion);
     EXPECT_EQ(scalarInt(conn, QStringLiteral("PRAGMA foreign_keys")), 1);
     EXPECT_TRUE(conn.query(QStringLiteral("PRAGMA foreign_key_check")).empty());
 
@@ -119,6 +119,12 @@ TEST_P(LadderFromVersion, ReachesTheCurrentSchemaKeepingEveryRowAndId) {
                          "attendance_records"),
               v >= 4 ? QStringLiteral("30/0/0.0") : QStringLiteral("0/0/0.0"));
     EXPECT_EQ(text(conn, "SELECT half_day FROM leave_requests"), QStringLiteral("FULL"));
+    // Payrolls computed before their hours and workings were kept have none.
+    EXPECT_EQ(text(conn, "SELECT group_concat(work_minutes || '/' || night_minutes || '/' || "
+                         "holiday_minutes) FROM payrolls"),
+              QStringLiteral("0/0/0,0/0/0"));
+    EXPECT_EQ(text(conn, "SELECT COUNT(*) FROM payroll_items WHERE basis IS NOT NULL"),
+              QStringLiteral("0"));
     EXPECT_EQ(text(conn, "SELECT group_concat(is_manual) FROM payroll_items"),
               v >= 8 ? QStringLiteral("0,0,0,0") : QStringLiteral("0,0,0"));
     EXPECT_EQ(text(conn, "SELECT email FROM app_users WHERE id = 1"),
@@ -163,7 +169,7 @@ TEST_P(LadderFromVersion, ReachesTheCurrentSchemaKeepingEveryRowAndId) {
 
 INSTANTIATE_TEST_SUITE_P(EveryOlderVersion, LadderFromVersion,
                          ::testing::Values(-3, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15,
-                                           16, 17, 18, 19, 20),
+                                           16, 17, 18, 19, 20, 21),
                          [](const auto &info) {
                              return info.param < 0 ? std::string("negative")
                                                    : "v" + std::to_string(info.param);
@@ -171,10 +177,10 @@ INSTANTIATE_TEST_SUITE_P(EveryOlderVersion, LadderFromVersion,
 
 // ---- single steps ----------------------------------------------------------------------------
 
-TEST(LadderSteps, Version21FileIsLeftAlone) {
+TEST(LadderSteps, ACurrentFileIsLeftAlone) {
     SqliteConnection conn(kMemory);
-    legacyops::writeSchema(conn, 20);
-    legacyops::writeRows(conn, 20);
+    legacyops::writeSchema(conn, OpsSchema::currentVersion - 1);
+    legacyops::writeRows(conn, OpsSchema::currentVersion - 1);
     migrate(conn);
     const QStringList master = schemaprobe::master(conn);
     const QStringList rows = schemaprobe::contents(conn);
@@ -332,7 +338,7 @@ TEST_P(FailingStep, LeavesThePreviousVersionWholeAndTheNextOpenResumes) {
     SqliteConnection reopened(path);
     reopened.execScript(QString::fromUtf8(c.repair));
     migrate(reopened);
-    EXPECT_EQ(schemaprobe::userVersion(reopened), 21);
+    EXPECT_EQ(schemaprobe::userVersion(reopened), OpsSchema::currentVersion);
     EXPECT_EQ(text(reopened, "SELECT COUNT(*) FROM approvals"), QStringLiteral("0"));
 }
 

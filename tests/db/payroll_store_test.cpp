@@ -246,12 +246,23 @@ TEST_F(PayrollStore, WorkStatsAreWrittenOnTheOnePayroll) {
     const qint64 march = addPeriod(2025, 3);
     const qint64 a = addPayroll(march, kim);
     const qint64 b = addPayroll(march, lee);
-    ops->updatePayrollWorkStats(a, 19.0, 2.0, 1.5, 125);
+    PayrollCalcResult stats;
+    stats.workDays = 19.0;
+    stats.paidLeaveDays = 2.0;
+    stats.unpaidLeaveDays = 1.5;
+    stats.overtimeMinutes = 125;
+    stats.workMinutes = 9240;
+    stats.nightMinutes = 95;
+    stats.holidayWorkMinutes = 600;
+    ops->updatePayrollWorkStats(a, stats);
     const auto payroll = ops->payrollById(a);
     EXPECT_DOUBLE_EQ(payroll->workDays, 19.0);
     EXPECT_DOUBLE_EQ(payroll->paidLeaveDays, 2.0);
     EXPECT_DOUBLE_EQ(payroll->unpaidLeaveDays, 1.5);
     EXPECT_EQ(payroll->overtimeMinutes, 125);
+    EXPECT_EQ(payroll->workMinutes, 9240);
+    EXPECT_EQ(payroll->nightMinutes, 95);
+    EXPECT_EQ(payroll->holidayMinutes, 600);
     EXPECT_DOUBLE_EQ(ops->payrollById(b)->workDays, 0.0);
 }
 

@@ -26,6 +26,19 @@ TEST(FormatTest, YearMonthPadsMonthOnly) {
     EXPECT_EQ(yearMonth(987, 1), QStringLiteral("987.01"));
 }
 
+TEST(FormatTest, HoursTextStatesHoursAndMinutesNeverAPlainMinuteCount) {
+    const struct {
+        qint64 minutes;
+        const char *text;
+    } cases[] = {
+        {0, "0시간"},      {360, "6시간"},     {90, "1시간 30분"},   {45, "45분"},
+        {61, "1시간 1분"}, {12000, "200시간"}, {-90, "-1시간 30분"}, {10081, "168시간 1분"},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(hoursText(c.minutes), QString::fromUtf8(c.text)) << c.minutes;
+    }
+}
+
 TEST(FormatTest, RealTextKeepsOneDecimalDigitAtLeast) {
     const struct {
         double value;

@@ -50,7 +50,9 @@ CertificateExportData CertificateExportData::fromSources(const CertificateSource
         {QStringLiteral("부서"), e.departmentName.value_or(QString()), std::nullopt},
         {QStringLiteral("직위"), e.positionName.value_or(QString()), std::nullopt},
         {QStringLiteral("담당업무"), e.jobTitle.value_or(QString()), std::nullopt},
-        {QStringLiteral("고용형태"), typeLabel(e.employmentType), std::nullopt},
+        // The catalogue's name, as the roster shows it.
+        {QStringLiteral("고용형태"), s.employmentTypeName.value_or(typeLabel(e.employmentType)),
+         std::nullopt},
         {QStringLiteral("재직기간"), e.hireDate + QStringLiteral(" ~ ") + serviceEnd, std::nullopt},
     };
     if (resignation && s.severanceAmount) {

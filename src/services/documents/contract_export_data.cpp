@@ -35,7 +35,8 @@ QList<DocumentKv> partyRowsOf(const ContractSources &s) {
         row(QStringLiteral("사번"), e.employeeNo),
         row(QStringLiteral("부서"), e.departmentName.value_or(QStringLiteral("-"))),
         row(QStringLiteral("직위"), e.positionName.value_or(QStringLiteral("-"))),
-        row(QStringLiteral("고용형태"), typeLabel(e.employmentType)),
+        // The catalogue's name, as the roster shows it.
+        row(QStringLiteral("고용형태"), s.employmentTypeName.value_or(typeLabel(e.employmentType))),
     };
     if (s.identity && hasText(s.identity->birthDate))
         rows.append(row(QStringLiteral("생년월일"), *s.identity->birthDate));
@@ -50,20 +51,26 @@ QList<DocumentKv> partyRowsOf(const ContractSources &s) {
     return rows;
 }
 
-QString wageTextOf(const std::optional<SalaryTerm> &term) {
-    if (!term) return kSeparateContract;
+QString termText(const SalaryTerm &term) {
     const QString cycle = QStringLiteral("  (지급주기: ") +
-                          ContractExportData::payCycleLabel(term->payCycle) +
+                          ContractExportData::payCycleLabel(term.payCycle) +
                           QStringLiteral("). 지급일은 회사 급여일에 따른다.");
-    if (term->hourlyRate > 0 &&
-        (term->payCycle == QLatin1String("HOURLY") || term->baseSalary <= 0)) {
-        return QStringLiteral("시급 ") + won(term->hourlyRate) + cycle;
+    if (term.hourlyRate > 0 && (term.payCycle == QLatin1String("HOURLY") || term.baseSalary <= 0)) {
+        return QStringLiteral("시급 ") + won(term.hourlyRate) + cycle;
     }
     QStringList parts;
-    if (term->baseSalary > 0) parts << QStringLiteral("월 기본급 ") + won(term->baseSalary);
-    if (term->annualSalary > 0) parts << QStringLiteral("연봉 ") + won(term->annualSalary);
+    if (term.baseSalary > 0) parts << QStringLiteral("월 기본급 ") + won(term.baseSalary);
+    if (term.annualSalary > 0) parts << QStringLiteral("연봉 ") + won(term.annualSalary);
     if (parts.isEmpty()) return kSeparateContract;
     return parts.join(QStringLiteral("  ·  ")) + cycle;
+}
+
+// A term that starts only after the contract names its first day.
+QString wageTextOf(const std::optional<SalaryTerm> &term, const QString &contractStart) {
+    if (!term) return kSeparateContract;
+    const QString text = termText(*term);
+    if (text == kSeparateContract || term->effectiveFrom <= contractStart) return text;
+    return term->effectiveFrom + QStringLiteral("부터 ") + text;
 }
 
 QList<DocumentKv> articlesOf(const ContractSources &s, const QString &wageText) {
@@ -127,7 +134,7 @@ ContractExportData ContractExportData::fromSources(const ContractSources &s) {
     data.contract = s.contract;
     data.employee = s.employee;
     data.partyRows = partyRowsOf(s);
-    data.wageText = wageTextOf(s.salaryTerm);
+    data.wageText = wageTextOf(s.salaryTerm, s.contract.startDate);
     data.articles = articlesOf(s, data.wageText);
     data.signatures = s.signatures;
     return data;
@@ -163,16 +170,24 @@ QList<DocumentKv> ContractExportData::signatureRows() const {
 
     DocumentKv workerRow{QStringLiteral("근로자(을)"), QString(), std::nullopt};
     if (workerSign) {
-        workerRow.value = worker + QStringLiteral(" · ") + workerSign->signerName +
-                          QStringLiteral(" (전자서명 ") + signedDay(*workerSign) + QLatin1Char(')');
+        // The worker is named once; a signer of another name is named beside.
+        const QString signer =
+            workerSign->signerName.isEmpty() || workerSign->signerName == employee.name
+                ? QString()
+                : QStringLiteral(" · ") + workerSign->signerName;
+        workerRow.value = worker + signer + QStringLiteral(" (전자서명 ") + signedDay(*workerSign) +
+                          QLatin1Char(')');
         workerRow.image = workerSign->imagePng;
     } else {
         workerRow.value = worker + QStringLiteral(" (서명 또는 인)");
     }
 
-    const QString contractDay =
-        hasText(contract.signedDate) ? *contract.signedDate : contract.startDate;
-    return {employerRow, workerRow, row(QStringLiteral("계약일"), koreanDate(contractDay))};
+    // The day the contract was made: signed by both, else drawn up; a blank to fill in by hand
+    // when neither is known. The start of work is another date.
+    const QString madeOn = hasText(contract.signedDate) ? *contract.signedDate : contract.createdAt;
+    const QString contractDay = madeOn.isEmpty() ? QStringLiteral("        년      월      일")
+                                                 : koreanDate(madeOn.left(10));
+    return {employerRow, workerRow, row(QStringLiteral("계약일"), contractDay)};
 }
 
 QString ContractExportData::suggestedBaseName() const {

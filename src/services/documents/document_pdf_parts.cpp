@@ -41,16 +41,6 @@ SignRowLayout layoutOf(const PdfCanvas &canvas, const DocumentKv &row,
     return layout;
 }
 
-PdfTable kvTable(const QList<DocumentKv> &rows) {
-    QList<PdfTableRow> table;
-    for (const DocumentKv &row : rows) {
-        table.append(
-            {{PdfCell{row.label, {9, true, DocumentPdfParts::kGrey}}, PdfCell{row.value, {9}}},
-             std::nullopt});
-    }
-    return PdfTable(table, 0.4, kKvRule, QMarginsF(6, 5, 6, 5));
-}
-
 double headHeight(const PdfCanvas &canvas, const QList<double> &widths) {
     return std::max(canvas.textHeight(QStringLiteral("구분"), {9, true}, widths[0] - 16),
                     canvas.textHeight(QStringLiteral("서명란"), {9, true}, widths[1] - 16)) +
@@ -59,9 +49,21 @@ double headHeight(const PdfCanvas &canvas, const QList<double> &widths) {
 
 }  // namespace
 
+PdfTable DocumentPdfParts::kvTable(const QList<DocumentKv> &rows) {
+    QList<PdfTableRow> table;
+    for (const DocumentKv &row : rows) {
+        table.append(
+            {{PdfCell{row.label, {9, true, kGrey}}, PdfCell{row.value, {9}}}, std::nullopt});
+    }
+    return PdfTable(table, 0.4, kKvRule, QMarginsF(6, 5, 6, 5));
+}
+
+QList<double> DocumentPdfParts::kvColumns(double width) {
+    return PdfTable::proportional({1.2, 3.2}, width);
+}
+
 double DocumentPdfParts::drawKvTable(PdfCanvas &canvas, double y, const QList<DocumentKv> &rows) {
-    const PdfTable table = kvTable(rows);
-    return table.draw(canvas, {0, y}, PdfTable::proportional({1.2, 3.2}, canvas.width()));
+    return kvTable(rows).draw(canvas, {0, y}, kvColumns(canvas.width()));
 }
 
 double DocumentPdfParts::signTableHeight(const PdfCanvas &canvas, const QList<DocumentKv> &rows) {

@@ -19,6 +19,9 @@ public:
     // Draws the label/value table across the width at `y`: two columns 1.2 : 3.2, bold grey
     // labels, hairline grey grid, images not drawn. Gives the height used.
     static double drawKvTable(PdfCanvas &canvas, double y, const QList<DocumentKv> &rows);
+    // That table and its column widths, for a flow that continues it over pages.
+    static PdfTable kvTable(const QList<DocumentKv> &rows);
+    static QList<double> kvColumns(double width);
 
     // The sign table: a dark head row, then one row per sign row with its signature image.
     static double signTableHeight(const PdfCanvas &canvas, const QList<DocumentKv> &rows);

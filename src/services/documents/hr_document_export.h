@@ -31,13 +31,15 @@ public:
     // Sheet "증명서": title, the employee rows, career lines, the company block and the closing
     // note.
     static QByteArray buildCertificateExcel(const CertificateExportData &data);
-    // An A4 page with the closing text, seal and issuer signature at its foot; when the text
-    // leaves no room for them they stand at the foot of a page of their own.
+    // A4 with the closing text, seal and issuer signature at the foot of its last page; a text a
+    // little too long is drawn smaller down to 8-point text, a longer one goes on over the next
+    // page under the same head.
     static QByteArray buildCertificatePdf(const CertificateExportData &data);
     // Sheet "근로계약서": the party rows, the articles and the sign rows as text.
     static QByteArray buildContractExcel(const ContractExportData &data);
-    // A4 with the sign table and its signature images at the foot of the contract's page, or of
-    // a second page when the text leaves no room for it, never drawn over the text.
+    // A4 with the sign table and its signature images at the foot of the contract's last page,
+    // never drawn over the text; a long contract is drawn smaller down to 8-point text, then goes
+    // on over further pages under its head.
     static QByteArray buildContractPdf(const ContractExportData &data);
     // The register "근로계약대장" of the contracts in the order given, 16 columns.
     static QByteArray buildContractListExcel(const QString &companyName,

@@ -3,6 +3,8 @@
 #include "services/documents/document_pdf_parts.h"
 #include "services/documents/payslip_export.h"
 #include "services/documents/pdf_document.h"
+#include "services/documents/pdf_height_tally.h"
+#include "services/documents/pdf_page_flow.h"
 #include "utils/app_error.h"
 
 #include <QImage>
@@ -24,12 +26,25 @@ QString letterhead(const CompanyProfile &company) {
     return company.nameEn + QLatin1Char('\n') + company.name;
 }
 
-// A bold heading, 6 points and a label/value table; gives the height used.
-double section(PdfCanvas &canvas, double y, const QString &heading, const QList<DocumentKv> &rows) {
-    const double top = y;
-    y += Parts::text(canvas, y, heading, kHeading) + 6;
-    y += Parts::drawKvTable(canvas, y, rows);
-    return y - top;
+// A text across the width as one block of the flow.
+template <typename Flow>
+void textBlock(Flow &flow, const QString &text, const PdfTextStyle &style) {
+    flow.block(Parts::textHeight(flow.canvas(), text, style),
+               [&](PdfCanvas &canvas, double y) { Parts::text(canvas, y, text, style); });
+}
+
+// A bold heading, `gap` points and a label/value table that may continue on the next page; the
+// heading never stays behind alone at the foot of a page.
+template <typename Flow>
+void section(Flow &flow, const QString &heading, double gap, const QList<DocumentKv> &rows) {
+    PdfCanvas &canvas = flow.canvas();
+    const PdfTable table = Parts::kvTable(rows);
+    const QList<double> widths = Parts::kvColumns(canvas.width());
+    const double first = table.rowCount() > 0 ? table.rowHeight(canvas, 0, widths) : 0.0;
+    flow.ensure(Parts::textHeight(canvas, heading, kHeading) + gap + first);
+    textBlock(flow, heading, kHeading);
+    flow.gap(gap);
+    flow.tables({{&table, 0, widths, 0}});
 }
 
 constexpr double kSeal = 56;
@@ -86,87 +101,139 @@ void drawSignature(PdfCanvas &canvas, double y, const ElectronicSignature &signa
                 kSignerStyle);
 }
 
-// One record on one page: the content from the top and the foot block (closing, seal, signatures)
-// at the foot of the page. A record too long for the page is drawn smaller until both fit, so
-// the foot never lands over the text nor on a page of its own, away from what it closes.
+// How one record is laid: a head on each of its pages, the content below it, and a foot block
+// (closing, seal and signatures, or the sign table) at the foot of its last page.
+struct RecordLayout {
+    std::function<double(PdfCanvas &)> head;
+    std::function<void(PdfHeightTally &)> measure;
+    // Lays the content; its last block keeps `footHeight` below it on its page, so the foot
+    // block never stands alone on a page.
+    std::function<void(PdfPageFlow &, double footHeight)> content;
+    std::function<double(PdfCanvas &)> footHeight;
+    std::function<void(PdfCanvas &)> drawFoot;
+    double smallestText;  // the smallest type size the record uses, in points
+};
+
 constexpr double kFootGap = 8;
 
-void onePage(PdfCanvas &canvas, const std::function<double()> &content,
-             const std::function<double()> &footHeight, const std::function<void()> &drawFoot) {
+// A record that fits one page stays on it; one a little too long is drawn smaller as long as its
+// smallest text keeps 8 points; a longer one goes on over further pages in its own sizes, each
+// under its head, its foot block with the last of its text.
+void placeRecord(PdfDocument &document, bool first, const RecordLayout &layout) {
+    PdfCanvas &canvas = document.canvas();
     canvas.setDrawing(false);
-    const double needed = content() + kFootGap + footHeight();
+    PdfHeightTally tally(canvas, layout.head(canvas));
+    layout.measure(tally);
+    const double needed = tally.y() + kFootGap + layout.footHeight(canvas);
     canvas.setDrawing(true);
-    if (needed > canvas.height()) canvas.setScale(canvas.height() / needed);
-    content();
-    drawFoot();
+    canvas.setScale(PdfHeightTally::fittingScale(needed, canvas.height(), layout.smallestText));
+    PdfPageFlow flow(
+        document, layout.head, [](PdfCanvas &) { return 0.0; }, first);
+    const double foot = layout.footHeight(canvas);
+    layout.content(flow, foot);
+    flow.ensure(foot);
+    layout.drawFoot(canvas);
     canvas.setScale(1.0);
 }
 
-double certificateContent(PdfCanvas &canvas, const CertificateExportData &d) {
+double certificateHead(PdfCanvas &canvas, const CertificateExportData &d) {
     double y = 0;
     y += Parts::text(canvas, y, letterhead(d.company), {10, true, Qt::black, Qt::AlignRight}) + 16;
     y += Parts::text(canvas, y, d.title, centred(22, true)) + 18;
-    y += section(canvas, y, d.sectionLabel, d.rows);
-    if (!d.careerLines.isEmpty()) {
-        y += 12;
-        y += Parts::text(canvas, y, QStringLiteral("경력사항"), kHeading) + 6;
-        for (const QString &line : d.careerLines) y += Parts::text(canvas, y, line, {10}) + 6;
-    }
-    y += 14;
-    y += section(canvas, y, QStringLiteral("기업정보"),
-                 HrDocumentExport::companyPartyRows(d.company));
-    y += 14;
-    y += section(canvas, y, QStringLiteral("발급정보"),
-                 {{QStringLiteral("발급부서"), d.company.issuerDept, std::nullopt},
-                  {QStringLiteral("담당자"), d.company.issuerName, std::nullopt},
-                  {QStringLiteral("발급용도"), d.purpose, std::nullopt},
-                  {QStringLiteral("발급일"), d.issueDate, std::nullopt}});
     return y;
 }
 
-void certificateBody(PdfCanvas &canvas, const CertificateExportData &d) {
-    const auto signature = [&] {
-        return d.signature ? signatureHeight(canvas, *d.signature) : 0.0;
-    };
-    onePage(
-        canvas, [&] { return certificateContent(canvas, d); },
-        [&] { return closingHeight(canvas, d) + signature(); },
-        [&] {
-            // The closing row and the signature stand at the foot of the page.
-            const double bottom = canvas.height() - signature();
-            if (d.signature) drawSignature(canvas, bottom, *d.signature);
-            closingRow(canvas, bottom, d);
-        });
+template <typename Flow>
+void certificateContent(Flow &flow, const CertificateExportData &d, double tail) {
+    PdfCanvas &canvas = flow.canvas();
+    section(flow, d.sectionLabel, 6, d.rows);
+    if (!d.careerLines.isEmpty()) {
+        flow.gap(12);
+        flow.ensure(Parts::textHeight(canvas, QStringLiteral("경력사항"), kHeading) + 6 +
+                    Parts::textHeight(canvas, d.careerLines.front(), {10}));
+        textBlock(flow, QStringLiteral("경력사항"), kHeading);
+        flow.gap(6);
+        for (const QString &line : d.careerLines) {
+            textBlock(flow, line, {10});
+            flow.gap(6);
+        }
+    }
+    flow.gap(14);
+    section(flow, QStringLiteral("기업정보"), 6, HrDocumentExport::companyPartyRows(d.company));
+    flow.gap(14);
+    const QList<DocumentKv> issue{{QStringLiteral("발급부서"), d.company.issuerDept, std::nullopt},
+                                  {QStringLiteral("담당자"), d.company.issuerName, std::nullopt},
+                                  {QStringLiteral("발급용도"), d.purpose, std::nullopt},
+                                  {QStringLiteral("발급일"), d.issueDate, std::nullopt}};
+    // The issue rows stay with the closing that follows them.
+    flow.ensure(Parts::textHeight(canvas, QStringLiteral("발급정보"), kHeading) + 6 +
+                Parts::kvTable(issue).height(canvas, Parts::kvColumns(canvas.width())) + tail);
+    section(flow, QStringLiteral("발급정보"), 6, issue);
 }
 
-double contractContent(PdfCanvas &canvas, const ContractExportData &d) {
+void certificateBody(PdfDocument &document, const CertificateExportData &d) {
+    const auto signature = [&d](PdfCanvas &canvas) {
+        return d.signature ? signatureHeight(canvas, *d.signature) : 0.0;
+    };
+    placeRecord(document, true,
+                {[&d](PdfCanvas &canvas) { return certificateHead(canvas, d); },
+                 [&d](PdfHeightTally &flow) { certificateContent(flow, d, 0); },
+                 [&d](PdfPageFlow &flow, double tail) { certificateContent(flow, d, tail); },
+                 [&](PdfCanvas &canvas) { return closingHeight(canvas, d) + signature(canvas); },
+                 [&](PdfCanvas &canvas) {
+                     // The closing row and the signature stand at the foot of the page.
+                     const double bottom = canvas.height() - signature(canvas);
+                     if (d.signature) drawSignature(canvas, bottom, *d.signature);
+                     closingRow(canvas, bottom, d);
+                 },
+                 // Table cells are 9 points, the signer's caption 8.
+                 d.signature ? 8.0 : 9.0});
+}
+
+double contractHead(PdfCanvas &canvas, const ContractExportData &d) {
     double y = 0;
     y += Parts::text(canvas, y, letterhead(d.company), {10, true, Qt::black, Qt::AlignRight}) + 10;
     y += Parts::text(canvas, y, d.title, centred(20, true)) + 6;
-    y += Parts::text(canvas, y,
-                     QStringLiteral("사용자(갑)와 근로자(을)는 다음과 같이 근로계약을 체결한다."),
-                     centred(10, false, DocumentPdfParts::kGrey)) +
-         14;
-    y += Parts::text(canvas, y, QStringLiteral("사용자 (갑)"), kHeading);
-    y += Parts::drawKvTable(canvas, y, HrDocumentExport::companyPartyRows(d.company)) + 10;
-    y += Parts::text(canvas, y, QStringLiteral("근로자 (을)"), kHeading);
-    y += Parts::drawKvTable(canvas, y, d.partyRows) + 12;
-    for (const DocumentKv &article : d.articles) {
-        y += Parts::text(canvas, y, article.label, {10, true}) + 2;
-        y += Parts::text(canvas, y, article.value, {10}) + 8;
-    }
     return y;
 }
 
-void contractBody(PdfCanvas &canvas, const ContractExportData &d) {
-    const QList<DocumentKv> signRows = d.signatureRows();
-    onePage(
-        canvas, [&] { return contractContent(canvas, d); },
-        [&] { return Parts::signTableHeight(canvas, signRows); },
-        [&] {
-            Parts::drawSignTable(canvas, canvas.height() - Parts::signTableHeight(canvas, signRows),
-                                 signRows);
+template <typename Flow>
+void contractContent(Flow &flow, const ContractExportData &d, double tail) {
+    PdfCanvas &canvas = flow.canvas();
+    textBlock(flow, QStringLiteral("사용자(갑)와 근로자(을)는 다음과 같이 근로계약을 체결한다."),
+              centred(10, false, DocumentPdfParts::kGrey));
+    flow.gap(14);
+    section(flow, QStringLiteral("사용자 (갑)"), 0, HrDocumentExport::companyPartyRows(d.company));
+    flow.gap(10);
+    section(flow, QStringLiteral("근로자 (을)"), 0, d.partyRows);
+    flow.gap(12);
+    for (const DocumentKv &article : d.articles) {
+        // A heading stays with its wording, the last article with the sign table.
+        const double heading = Parts::textHeight(canvas, article.label, {10, true});
+        const double wording = Parts::textHeight(canvas, article.value, {10});
+        if (&article == &d.articles.back()) flow.ensure(heading + 2 + wording + 8 + tail);
+        flow.block(heading + 2 + wording, [&](PdfCanvas &c, double y) {
+            Parts::text(c, y, article.label, {10, true});
+            Parts::text(c, y + heading + 2, article.value, {10});
         });
+        flow.gap(8);
+    }
+}
+
+void contractBody(PdfDocument &document, const ContractExportData &d, bool first) {
+    const QList<DocumentKv> signRows = d.signatureRows();
+    placeRecord(document, first,
+                {[&d](PdfCanvas &canvas) { return contractHead(canvas, d); },
+                 [&d](PdfHeightTally &flow) { contractContent(flow, d, 0); },
+                 [&d](PdfPageFlow &flow, double tail) { contractContent(flow, d, tail); },
+                 [&](PdfCanvas &canvas) { return Parts::signTableHeight(canvas, signRows); },
+                 [&](PdfCanvas &canvas) {
+                     Parts::drawSignTable(
+                         canvas, canvas.height() - Parts::signTableHeight(canvas, signRows),
+                         signRows);
+                 },
+                 // Table cells and the signed values are 9 points.
+                 9.0});
 }
 
 const QMarginsF kContractMargins(40, 36, 40, 36);
@@ -174,10 +241,7 @@ const QMarginsF kContractMargins(40, 36, 40, 36);
 QByteArray renderContracts(const QList<ContractExportData> &contracts, const PayslipFonts &fonts) {
     PdfDocument document(fonts, QStringLiteral("근로계약서"), QPageLayout::Portrait,
                          kContractMargins);
-    for (qsizetype i = 0; i < contracts.size(); ++i) {
-        if (i > 0) document.newPage();
-        contractBody(document.canvas(), contracts[i]);
-    }
+    for (qsizetype i = 0; i < contracts.size(); ++i) contractBody(document, contracts[i], i == 0);
     return document.finish();
 }
 
@@ -186,7 +250,7 @@ QByteArray renderContracts(const QList<ContractExportData> &contracts, const Pay
 QByteArray HrDocumentExport::buildCertificatePdf(const CertificateExportData &data) {
     PdfDocument document(PayslipExport::loadFonts(), data.title, QPageLayout::Portrait,
                          QMarginsF(40, 40, 40, 40));
-    certificateBody(document.canvas(), data);
+    certificateBody(document, data);
     return document.finish();
 }
 

@@ -57,11 +57,11 @@ PdfTable rosterTable(bool personal, const QList<RosterRow> &rows) {
 
 double drawHead(PdfCanvas &canvas, const CompanyProfile &company) {
     double y = Parts::text(canvas, 0, company.name + QStringLiteral("  근로자 명부"), {16, true});
-    y += Parts::text(canvas, y,
-                     withRepresentative(QStringLiteral("사업자 ") + company.businessNo +
-                                            QStringLiteral("  ·  ") + company.address,
-                                        company),
-                     {9, false, DocumentPdfParts::kGrey});
+    QString line =
+        QStringLiteral("사업자 ") + company.businessNo + QStringLiteral("  ·  ") + company.address;
+    if (!company.representative.isEmpty())
+        line += QStringLiteral("  ·  대표 ") + company.representative;
+    y += Parts::text(canvas, y, line, {9, false, DocumentPdfParts::kGrey});
     return y + 8;
 }
 

@@ -74,7 +74,7 @@ QList<PayslipKv> factsOf(const PayslipSources &s, const QString &slipNo) {
         {QStringLiteral("부서"), s.employee.departmentName.value_or(QStringLiteral("-"))},
         {QStringLiteral("직위"), s.employee.positionName.value_or(QStringLiteral("-"))},
         {QStringLiteral("근무일수"), decimalText(s.payroll.workDays) + QStringLiteral("일")},
-        {QStringLiteral("연장"), QString::number(s.payroll.overtimeMinutes) + QStringLiteral("분")},
+        {QStringLiteral("연장"), hoursText(s.payroll.overtimeMinutes)},
     };
     if (s.payProfile) appendProfileFacts(facts, *s.payProfile, s.rates);
     if (s.bankAccount && !s.bankAccount->accountNo.isEmpty()) {
@@ -91,6 +91,17 @@ QList<PayslipLine> linesOfKind(const QList<PayrollItem> &items, const QString &k
             lines.append({item.typeName, item.amount, QString(), item.typeCode});
     }
     return lines;
+}
+
+// The stored working of every computed earning, completed with the amount it gave.
+QList<PayslipKv> computationsOf(const QList<PayrollItem> &items) {
+    QList<PayslipKv> computations;
+    for (const PayrollItem &item : items) {
+        if (item.itemKind != QLatin1String(PayLineKind::allowance) || item.basis.isEmpty())
+            continue;
+        computations.append({item.typeName, item.basis + QStringLiteral(" = ") + won(item.amount)});
+    }
+    return computations;
 }
 
 qint64 sumOf(const QList<PayslipLine> &lines,
@@ -160,6 +171,7 @@ PayslipExportData PayslipExportData::fromPayslip(const PayslipSources &s) {
     data.earnings = PayslipExport::allowanceLines(s.items, s.rates);
     data.deductions = linesOfKind(s.items, QString::fromLatin1(PayLineKind::deduction));
     data.employerLines = linesOfKind(s.items, QString::fromLatin1(PayLineKind::employer));
+    data.computations = computationsOf(s.items);
     // The stored totals stand as confirmed; only the breakdowns are summed here.
     data.grossPay = s.payroll.grossPay;
     data.totalDeduction = s.payroll.totalDeduction;

@@ -87,6 +87,19 @@ QByteArray PayslipExport::buildExcel(const PayslipExportData &d) {
         ExcelPaint::put(sheet, 1, r, d.employerTotal, R::total);
         last = r;
     }
+    if (!d.computations.isEmpty()) {
+        // The working of each computed earning, one line over the five columns: the long text
+        // stays out of the narrow amount columns.
+        int r = last + 2;
+        ExcelPaint::put(sheet, 0, r, QStringLiteral("계산 방법"), R::header);
+        sheet.merge(0, r, kColumns - 1, r);
+        for (const PayslipKv &line : d.computations) {
+            ++r;
+            ExcelPaint::put(sheet, 0, r, line.label + QStringLiteral("  ") + line.value);
+            sheet.merge(0, r, kColumns - 1, r);
+        }
+        last = r;
+    }
     ExcelPaint::note(sheet, last + 2, closingNote(d), kColumns);
     return ExcelPaint::bytes(workbook);
 }

@@ -2,6 +2,7 @@
 
 #include "services/documents/pdf_canvas.h"
 #include "services/documents/pdf_document.h"
+#include "services/documents/pdf_height_tally.h"
 #include "services/documents/pdf_page_flow.h"
 #include "services/documents/pdf_table.h"
 #include "utils/app_error.h"
@@ -14,6 +15,7 @@
 namespace {
 
 constexpr double kLine = 0.4;
+constexpr double kFootGap = 8;  // kept by the page flow above the foot
 
 const QColor kGrey(0x61, 0x61, 0x61);
 const QColor kRule(0xBD, 0xBD, 0xBD);
@@ -36,7 +38,12 @@ PdfCell amountCell(qint64 amount, bool bold = false) {
     return {won(amount), {9, bold, Qt::black, Qt::AlignRight}};
 }
 
-PdfTable factsTable(const QList<PayslipKv> &facts) {
+// The head already names the payslip number, so the table leaves its fact out.
+PdfTable factsTable(const PayslipExportData &d) {
+    QList<PayslipKv> facts;
+    for (const PayslipKv &fact : d.facts) {
+        if (fact.label != QStringLiteral("고유번호") || fact.value != d.slipNo) facts.append(fact);
+    }
     QList<PdfTableRow> rows;
     for (qsizetype i = 0; i < facts.size(); i += 2) {
         PdfTableRow row{{factCell(facts[i].label, true), factCell(facts[i].value)}, std::nullopt};
@@ -62,7 +69,7 @@ PdfTable moneyTable(const QString &title, const QList<PayslipLine> &lines, qint6
     if (lines.isEmpty()) {
         PdfTableRow none{{factCell(QStringLiteral("(없음)"))}, std::nullopt};
         if (showTax) none.cells << factCell(QString());
-        none.cells << factCell(QStringLiteral("0원"));
+        none.cells << amountCell(0);
         rows.append(none);
     }
     for (const PayslipLine &line : lines) {
@@ -76,6 +83,19 @@ PdfTable moneyTable(const QString &title, const QList<PayslipLine> &lines, qint6
     totalRow.cells << amountCell(total, true);
     rows.append(totalRow);
     return PdfTable(rows, kLine, kRule, kCellPadding);
+}
+
+// Each computed earning with its working, in rows tighter than the money tables': a month of
+// premiums and absences still leaves the payslip on one page. The header row is repeated on a
+// further page.
+PdfTable computationTable(const QList<PayslipKv> &computations) {
+    QList<PdfTableRow> rows{
+        {{factCell(QStringLiteral("계산 방법"), true), factCell(QStringLiteral("산출식"), true)},
+         kHeaderFill}};
+    for (const PayslipKv &line : computations) {
+        rows.append({{factCell(line.label), factCell(line.value)}, std::nullopt});
+    }
+    return PdfTable(rows, kLine, kRule, QMarginsF(6, 2, 6, 2));
 }
 
 QList<double> moneyColumns(bool showTax, double width) {
@@ -110,8 +130,8 @@ double drawHead(PdfCanvas &canvas, const PayslipExportData &d) {
 
 double drawFoot(PdfCanvas &canvas, const PayslipExportData &d) {
     const PdfTextStyle footerStyle{8, false, kFooterGrey, Qt::AlignRight};
-    const QString footer = QStringLiteral("고유번호 ") + d.slipNo +
-                           QStringLiteral("  ·  본 명세서는 ") + d.companyName +
+    // The number stands in the head of every page, not again here.
+    const QString footer = QStringLiteral("본 명세서는 ") + d.companyName +
                            QStringLiteral(" 인사시스템에서 작성되었습니다.");
     const double height = canvas.textHeight(footer, footerStyle, canvas.width());
     canvas.drawText(QRectF(0, canvas.height() - height, canvas.width(), height), footer,
@@ -143,7 +163,8 @@ double netBoxHeight(PdfCanvas &canvas, const PayslipExportData &d) {
 }
 
 // The receipt row sits on the last page just above the foot, whatever fills the page.
-void drawReceipt(PdfPageFlow &flow, const ElectronicSignature &signature) {
+template <typename Flow>
+void receiptRow(Flow &flow, const ElectronicSignature &signature) {
     PdfCanvas &canvas = flow.canvas();
     const double width = canvas.width();
     const QImage image = QImage::fromData(signature.imagePng, "PNG");
@@ -156,22 +177,20 @@ void drawReceipt(PdfPageFlow &flow, const ElectronicSignature &signature) {
     const QString receipt = QStringLiteral("수령 확인  ") + signature.signerName;
     const double textWidth = width - imageWidth;
     const double textHeight = canvas.textHeight(receipt, receiptStyle, textWidth);
-    const double rowHeight = std::max(imageHeight, textHeight);
-    flow.ensure(rowHeight);
-    const double bottom = flow.bottom();
-    canvas.drawText(QRectF(0, bottom - textHeight, textWidth, textHeight), receipt, receiptStyle);
-    canvas.drawImageFit(QRectF(textWidth, bottom - imageHeight, imageWidth, imageHeight), image);
+    flow.block(std::max(imageHeight, textHeight), [&](PdfCanvas &c, double) {
+        const double bottom = flow.bottom();
+        c.drawText(QRectF(0, bottom - textHeight, textWidth, textHeight), receipt, receiptStyle);
+        c.drawImageFit(QRectF(textWidth, bottom - imageHeight, imageWidth, imageHeight), image);
+    });
 }
 
-// One payslip from the document's current page on (a new page unless it is the first).
-void drawPayslip(PdfDocument &document, const PayslipExportData &d, bool first) {
-    PdfPageFlow flow(
-        document, [&d](PdfCanvas &canvas) { return drawHead(canvas, d); },
-        [&d](PdfCanvas &canvas) { return drawFoot(canvas, d); }, first);
+// Everything of one payslip below its head, laid down the flow.
+template <typename Flow>
+void payslipBody(Flow &flow, const PayslipExportData &d) {
     PdfCanvas &canvas = flow.canvas();
     const double width = canvas.width();
 
-    const PdfTable facts = factsTable(d.facts);
+    const PdfTable facts = factsTable(d);
     // Columns as wide as their content, stretched or narrowed in proportion to fill the page.
     flow.tables({{&facts, 0, PdfTable::proportional(facts.intrinsicWidths(canvas), width), 0}});
     flow.gap(16);
@@ -200,7 +219,35 @@ void drawPayslip(PdfDocument &document, const PayslipExportData &d, bool first) 
     flow.block(netBoxHeight(canvas, d),
                [&](PdfCanvas &c, double y) { drawNetBox(c, y, netBoxHeight(c, d), d); });
 
-    if (d.signature) drawReceipt(flow, *d.signature);
+    if (!d.computations.isEmpty()) {
+        flow.gap(12);
+        const PdfTable computations = computationTable(d.computations);
+        flow.tables({{&computations, 0, PdfTable::proportional({1, 4}, width), 1}});
+    }
+
+    if (d.signature) receiptRow(flow, *d.signature);
+}
+
+// A payslip a little longer than its page is drawn smaller to stay on it while its table text
+// keeps 8 points; a longer one runs on under its head on a further page at full size.
+double fittingScale(PdfCanvas &canvas, const PayslipExportData &d) {
+    canvas.setDrawing(false);
+    PdfHeightTally tally(canvas, drawHead(canvas, d));
+    payslipBody(tally, d);
+    const double needed = tally.y() + kFootGap + drawFoot(canvas, d);
+    canvas.setDrawing(true);
+    return PdfHeightTally::fittingScale(needed, canvas.height(), 9);
+}
+
+// One payslip from the document's current page on (a new page unless it is the first).
+void drawPayslip(PdfDocument &document, const PayslipExportData &d, bool first) {
+    PdfCanvas &canvas = document.canvas();
+    canvas.setScale(fittingScale(canvas, d));
+    PdfPageFlow flow(
+        document, [&d](PdfCanvas &c) { return drawHead(c, d); },
+        [&d](PdfCanvas &c) { return drawFoot(c, d); }, first);
+    payslipBody(flow, d);
+    canvas.setScale(1.0);
 }
 
 QByteArray renderPayslips(const QList<PayslipExportData> &payslips, const PayslipFonts &fonts) {

@@ -1,24 +1,110 @@
 #include "services/documents/payslip_export.h"
 
+#include "models/stored_codes.h"
 #include "services/documents/excel_paint.h"
+#include "utils/format.h"
+
+#include <utility>
 
 namespace {
 
-const QStringList kHeaders{
-    QStringLiteral("사번"),       QStringLiteral("성명"),       QStringLiteral("부서"),
-    QStringLiteral("근무일"),     QStringLiteral("지급합계"),   QStringLiteral("공제합계"),
-    QStringLiteral("실지급액"),   QStringLiteral("국민연금"),   QStringLiteral("건강보험"),
-    QStringLiteral("장기요양"),   QStringLiteral("고용보험"),   QStringLiteral("소득세"),
-    QStringLiteral("지방소득세"), QStringLiteral("국민(회사)"), QStringLiteral("건강(회사)"),
-    QStringLiteral("요양(회사)"), QStringLiteral("고용(회사)"), QStringLiteral("고용안정"),
-    QStringLiteral("산재"),       QStringLiteral("회사부담합"), QStringLiteral("인건비"),
+const QStringList kLeadHeaders{QStringLiteral("사번"), QStringLiteral("성명"),
+                               QStringLiteral("부서"), QStringLiteral("근무일")};
+const QStringList kHourHeaders{QStringLiteral("근로시간"), QStringLiteral("연장시간"),
+                               QStringLiteral("야간시간"), QStringLiteral("휴일시간")};
+const QStringList kMoneyHeaders{
+    QStringLiteral("지급합계"),   QStringLiteral("공제합계"),   QStringLiteral("실지급액"),
+    QStringLiteral("국민연금"),   QStringLiteral("건강보험"),   QStringLiteral("장기요양"),
+    QStringLiteral("고용보험"),   QStringLiteral("소득세"),     QStringLiteral("지방소득세"),
+    QStringLiteral("국민(회사)"), QStringLiteral("건강(회사)"), QStringLiteral("요양(회사)"),
+    QStringLiteral("고용(회사)"), QStringLiteral("고용안정"),   QStringLiteral("산재"),
+    QStringLiteral("회사부담합"), QStringLiteral("인건비"),
 };
 
-// The columns of the figures the total row sums.
-enum Column { kGross = 4, kDeduction = 5, kNet = 6, kEmployerTotal = 19, kLaborCost = 20 };
+// One earning column: a pay code and the name it is listed under.
+struct EarningColumn {
+    QString code;
+    QString name;
+};
+
+// The month's earning codes in one order that keeps each payroll's own order: a code not seen
+// before goes right after the code that precedes it in that payroll. The three premiums are
+// always listed, as on the payslip.
+QList<EarningColumn> earningColumns(const QList<LaborCostEmployeeRow> &rows) {
+    QList<EarningColumn> columns;
+    const auto indexOf = [&columns](const QString &code) {
+        for (qsizetype i = 0; i < columns.size(); ++i) {
+            if (columns[i].code == code) return i;
+        }
+        return qsizetype(-1);
+    };
+    for (const LaborCostEmployeeRow &row : rows) {
+        qsizetype after = -1;
+        for (const PayrollItem &item : row.earnings) {
+            qsizetype at = indexOf(item.typeCode);
+            if (at < 0) {
+                at = after + 1;
+                columns.insert(at, {item.typeCode, item.typeName});
+            }
+            after = at;
+        }
+    }
+    const std::pair<const char *, const char *> premiums[] = {
+        {PayLineCode::ot, PayLineName::ot},
+        {PayLineCode::night, PayLineName::night},
+        {PayLineCode::holiday, PayLineName::holiday}};
+    for (const auto &[code, name] : premiums) {
+        if (indexOf(QString::fromLatin1(code)) < 0)
+            columns.append({QString::fromLatin1(code), QString::fromUtf8(name)});
+    }
+    return columns;
+}
+
+qint64 earningOf(const LaborCostEmployeeRow &row, const QString &code) {
+    qint64 amount = 0;
+    for (const PayrollItem &item : row.earnings) {
+        if (item.typeCode == code) amount += item.amount;
+    }
+    return amount;
+}
 
 qint64 employerTotalOf(const LaborCostEmployeeRow &r) {
     return r.npEr + r.hiEr + r.ltcEr + r.eiEr + r.eiStab + r.wc;
+}
+
+// The figures of the money columns after the earnings, in header order.
+QList<qint64> moneyOf(const LaborCostEmployeeRow &r) {
+    const qint64 employer = employerTotalOf(r);
+    return {r.grossPay,
+            r.totalDeduction,
+            r.netPay,
+            r.np,
+            r.hi,
+            r.ltc,
+            r.ei,
+            r.it,
+            r.lit,
+            r.npEr,
+            r.hiEr,
+            r.ltcEr,
+            r.eiEr,
+            r.eiStab,
+            r.wc,
+            employer,
+            r.grossPay + employer};
+}
+
+QList<qint64> minutesOf(const LaborCostEmployeeRow &r) {
+    return {r.workMinutes, r.overtimeMinutes, r.nightMinutes, r.holidayMinutes};
+}
+
+// Hours read as hours and minutes, right-aligned like the figures beside them.
+void putHours(ExcelSheet &sheet, int column, int row, qint64 minutes, ExcelRole role,
+              bool striped = false) {
+    ExcelPaint::put(sheet, column, row, hoursText(minutes), role, striped);
+    ExcelCellStyle style = sheet.cell(column, row)->style;
+    style.horizontal = Qt::AlignRight;
+    sheet.setCell(column, row, hoursText(minutes), style);
 }
 
 }  // namespace
@@ -28,7 +114,11 @@ QByteArray PayslipExport::buildLedgerExcel(const QString &companyName, const QSt
                                            const QList<LaborCostEmployeeRow> &rows) {
     ExcelWorkbook workbook = ExcelPaint::sheetNamed(QStringLiteral("급여대장"));
     ExcelSheet &sheet = workbook.sheets.front();
-    const int span = static_cast<int>(kHeaders.size());
+    const QList<EarningColumn> earnings = earningColumns(rows);
+    QStringList headers = kLeadHeaders + kHourHeaders;
+    for (const EarningColumn &column : earnings) headers << column.name;
+    headers += kMoneyHeaders;
+    const int span = static_cast<int>(headers.size());
 
     ExcelPaint::title(sheet, companyName + QStringLiteral("  급여대장"), span);
     ExcelPaint::note(sheet, 1, periodLabel + QStringLiteral("  ·  지급일 ") + payDate, span);
@@ -36,39 +126,55 @@ QByteArray PayslipExport::buildLedgerExcel(const QString &companyName, const QSt
                         QStringLiteral("근로자 부담 · 회사 부담 · 인건비 합계  ") +
                             QString::number(rows.size()) + QStringLiteral("명"),
                         span);
-    ExcelPaint::headers(sheet, 3, kHeaders);
+    ExcelPaint::headers(sheet, 3, headers);
 
-    qint64 gross = 0, deduction = 0, net = 0, employer = 0, laborCost = 0;
+    // Hours as hours and minutes, every figure after them in won; the totals sum them all.
+    QList<qint64> minuteTotals(kHourHeaders.size(), 0);
+    QList<qint64> earningTotals(earnings.size(), 0);
+    QList<qint64> moneyTotals(kMoneyHeaders.size(), 0);
+    const int firstHours = static_cast<int>(kLeadHeaders.size());
     int row = 4;
     for (const LaborCostEmployeeRow &r : rows) {
-        const qint64 employerTotal = employerTotalOf(r);
-        const QList<ExcelValue> values{
-            r.employeeNo, r.employeeName, r.departmentName.value_or(QString()),
-            r.workDays,   r.grossPay,     r.totalDeduction,
-            r.netPay,     r.np,           r.hi,
-            r.ltc,        r.ei,           r.it,
-            r.lit,        r.npEr,         r.hiEr,
-            r.ltcEr,      r.eiEr,         r.eiStab,
-            r.wc,         employerTotal,  r.grossPay + employerTotal,
-        };
         // Every second data row is striped: the sheet's odd rows.
         const bool striped = row % 2 == 1;
-        for (int column = 0; column < values.size(); ++column) {
-            ExcelPaint::put(sheet, column, row, values[column], ExcelRole::text, striped);
+        const QList<ExcelValue> lead{r.employeeNo, r.employeeName,
+                                     r.departmentName.value_or(QString()), r.workDays};
+        for (int column = 0; column < lead.size(); ++column)
+            ExcelPaint::put(sheet, column, row, lead[column], ExcelRole::text, striped);
+        const QList<qint64> minutes = minutesOf(r);
+        for (qsizetype i = 0; i < minutes.size(); ++i) {
+            putHours(sheet, firstHours + static_cast<int>(i), row, minutes[i], ExcelRole::text,
+                     striped);
+            minuteTotals[i] += minutes[i];
         }
-        gross += r.grossPay;
-        deduction += r.totalDeduction;
-        net += r.netPay;
-        employer += employerTotal;
-        laborCost += r.grossPay + employerTotal;
+        QList<qint64> figures;
+        for (qsizetype i = 0; i < earnings.size(); ++i) {
+            figures << earningOf(r, earnings[i].code);
+            earningTotals[i] += figures.last();
+        }
+        const QList<qint64> money = moneyOf(r);
+        for (qsizetype i = 0; i < money.size(); ++i) moneyTotals[i] += money[i];
+        figures += money;
+        const int firstFigure = firstHours + static_cast<int>(minutes.size());
+        for (qsizetype i = 0; i < figures.size(); ++i) {
+            ExcelPaint::put(sheet, firstFigure + static_cast<int>(i), row, figures[i],
+                            ExcelRole::text, striped);
+        }
         ++row;
     }
 
-    ExcelPaint::put(sheet, 1, row, QStringLiteral("합계"), ExcelRole::total);
-    ExcelPaint::put(sheet, kGross, row, gross, ExcelRole::total);
-    ExcelPaint::put(sheet, kDeduction, row, deduction, ExcelRole::total);
-    ExcelPaint::put(sheet, kNet, row, net, ExcelRole::total);
-    ExcelPaint::put(sheet, kEmployerTotal, row, employer, ExcelRole::total);
-    ExcelPaint::put(sheet, kLaborCost, row, laborCost, ExcelRole::total);
+    // The total row runs across the whole width, the empty cells styled as the figures are.
+    for (int column = 0; column < firstHours; ++column) {
+        ExcelPaint::put(sheet, column, row, column == 1 ? QStringLiteral("합계") : QString(),
+                        ExcelRole::total);
+    }
+    for (qsizetype i = 0; i < minuteTotals.size(); ++i)
+        putHours(sheet, firstHours + static_cast<int>(i), row, minuteTotals[i], ExcelRole::total);
+    const QList<qint64> figureTotals = earningTotals + moneyTotals;
+    const int firstFigure = firstHours + static_cast<int>(minuteTotals.size());
+    for (qsizetype i = 0; i < figureTotals.size(); ++i) {
+        ExcelPaint::put(sheet, firstFigure + static_cast<int>(i), row, figureTotals[i],
+                        ExcelRole::total);
+    }
     return ExcelPaint::bytes(workbook);
 }

@@ -4,6 +4,7 @@
 #include "services/payroll/exact_fraction.h"
 #include "services/payroll/income_tax.h"
 #include "services/payroll/ordinary_wage.h"
+#include "services/payroll/pay_line_basis.h"
 
 #include <QSet>
 
@@ -57,8 +58,43 @@ const LineLabel kEiEr = label(kEmployer, PayLineCode::eiEr, PayLineName::eiEr);
 const LineLabel kEiStab = label(kEmployer, PayLineCode::eiStab, PayLineName::eiStab);
 const LineLabel kWc = label(kEmployer, PayLineCode::wc, PayLineName::wc);
 
-PayrollLineDraft line(const LineLabel &label, qint64 amount) {
-    return PayrollLineDraft{label.kind, label.code, label.name, amount, true};
+PayrollLineDraft line(const LineLabel &label, qint64 amount, QString basis = QString()) {
+    return PayrollLineDraft{label.kind, label.code, label.name, amount, true, std::move(basis)};
+}
+
+// Which of the two cuts a monthly amount takes this month.
+struct Proration {
+    bool byCalendar = false;  // employed for only part of the calendar month
+    bool byWorkDays = false;  // fewer days worked than scheduled (absence, unpaid leave)
+};
+
+Proration prorationOf(const PayrollCalcInput &input) {
+    Proration cut;
+    cut.byCalendar =
+        input.calendarDaysInMonth >= 1 && input.employedCalendarDays < input.calendarDaysInMonth;
+    cut.byWorkDays =
+        !input.isHourly() && input.scheduledDays > 0 && input.workDays < input.scheduledDays;
+    return cut;
+}
+
+QString prorationBasis(qint64 monthlyAmount, const PayrollCalcInput &input) {
+    const Proration cut = prorationOf(input);
+    return PayLineBasis::prorated(monthlyAmount, cut.byCalendar, input.employedCalendarDays,
+                                  input.calendarDaysInMonth, cut.byWorkDays, input.workDays,
+                                  input.scheduledDays);
+}
+
+// The day's minutes up to eight hours and beyond them, summed over the holiday days worked.
+std::pair<qint64, qint64> holidayMinuteSplit(int totalMinutes, const QList<int> &minutesByDay) {
+    const QList<int> days = minutesByDay.isEmpty() ? QList<int>{totalMinutes} : minutesByDay;
+    qint64 upToEight = 0;
+    qint64 beyondEight = 0;
+    for (int minutes : days) {
+        if (minutes <= 0) continue;
+        upToEight += std::min(minutes, 8 * 60);
+        beyondEight += std::max(minutes - 8 * 60, 0);
+    }
+    return {upToEight, beyondEight};
 }
 
 // The insurers compute every premium to the won and cut it below 10 won, never rounding.
@@ -78,24 +114,28 @@ PayrollCalcResult PayrollCalculator::calculate(const PayrollCalcInput &input,
     result.paidLeaveDays = input.paidLeaveDays;
     result.unpaidLeaveDays = input.unpaidLeaveDays;
     result.overtimeMinutes = input.overtimeMinutes;
+    result.workMinutes = input.workMinutes;
+    result.nightMinutes = input.nightMinutes;
+    result.holidayWorkMinutes = input.holidayWorkMinutes;
 
     QList<PayrollLineDraft> &lines = result.lines;
     lines.reserve(8 + input.fixedAllowances.size() + 12);
-    lines.append(line(kBase, _basePay(input, wage)));
+    lines.append(_baseLine(input, wage));
 
-    const qint64 weeklyHoliday = _weeklyHoliday(input, wage);
-    if (weeklyHoliday >= 1) {
-        lines.append(line(kWeeklyHoliday, weeklyHoliday));
+    const PayrollLineDraft weeklyHoliday = _weeklyHolidayLine(input, wage);
+    if (weeklyHoliday.amount >= 1) {
+        lines.append(weeklyHoliday);
     }
 
     if (!hourly && input.weeklyHours >= 30) {
         const qint64 meal = _prorate(rates.mealAllowance, input);
         if (meal >= 1) {
-            lines.append(line(kMealLine, meal));
+            lines.append(line(kMealLine, meal, prorationBasis(rates.mealAllowance, input)));
         }
         const qint64 transport = _prorate(rates.transportAllowance, input);
         if (transport > 0) {
-            lines.append(line(kTransport, transport));
+            lines.append(
+                line(kTransport, transport, prorationBasis(rates.transportAllowance, input)));
         }
     }
 
@@ -105,17 +145,24 @@ PayrollCalcResult PayrollCalculator::calculate(const PayrollCalcInput &input,
         }
         const qint64 amount = _prorate(fixed.monthlyAmount, input);
         if (amount != 0) {
-            lines.append(
-                PayrollLineDraft{kAllowance, fixed.code, fixed.name, amount, fixed.taxable});
+            lines.append(PayrollLineDraft{kAllowance, fixed.code, fixed.name, amount, fixed.taxable,
+                                          prorationBasis(fixed.monthlyAmount, input)});
         }
     }
 
     const qint64 overtime = (wage * ExactFraction(3LL * input.overtimeMinutes, 2 * 60)).rounded();
     const qint64 night = (wage * ExactFraction(input.nightMinutes, 2 * 60)).rounded();
-    lines.append(line(kOvertime, overtime));
-    lines.append(line(kNight, night));
-    lines.append(
-        line(kHoliday, _holidayPay(input.holidayWorkMinutes, input.holidayWorkMinutesByDay, wage)));
+    lines.append(line(kOvertime, overtime,
+                      PayLineBasis::premium(QStringLiteral("연장"), input.overtimeMinutes, wage,
+                                            QStringLiteral("1.5"))));
+    lines.append(line(kNight, night,
+                      PayLineBasis::premium(QStringLiteral("야간"), input.nightMinutes, wage,
+                                            QStringLiteral("0.5"))));
+    const auto [upToEight, beyondEight] =
+        holidayMinuteSplit(input.holidayWorkMinutes, input.holidayWorkMinutesByDay);
+    lines.append(line(kHoliday,
+                      _holidayPay(input.holidayWorkMinutes, input.holidayWorkMinutesByDay, wage),
+                      PayLineBasis::holidayWork(upToEight, beyondEight, wage)));
 
     lines.append(statutoryFromAllowances(lines, input, rates));
     return result;
@@ -182,16 +229,15 @@ qint64 PayrollCalculator::_prorate(qint64 amount, const PayrollCalcInput &input)
     if (amount == 0) {
         return 0;
     }
+    const Proration cut = prorationOf(input);
     ExactFraction value(amount);
-    if (input.calendarDaysInMonth >= 1) {
+    if (cut.byCalendar) {
         if (input.employedCalendarDays < 1) {
             return 0;
         }
-        if (input.employedCalendarDays < input.calendarDaysInMonth) {
-            value = value * ExactFraction(input.employedCalendarDays, input.calendarDaysInMonth);
-        }
+        value = value * ExactFraction(input.employedCalendarDays, input.calendarDaysInMonth);
     }
-    if (!input.isHourly() && input.scheduledDays > 0 && input.workDays < input.scheduledDays) {
+    if (cut.byWorkDays) {
         value = input.workDays <= 0 ? ExactFraction()
                                     : value * (ExactFraction::fromReal(input.workDays) /
                                                ExactFraction::fromReal(input.scheduledDays));
@@ -199,40 +245,51 @@ qint64 PayrollCalculator::_prorate(qint64 amount, const PayrollCalcInput &input)
     return value.rounded();
 }
 
-qint64 PayrollCalculator::_basePay(const PayrollCalcInput &input, const ExactFraction &wage) {
+PayrollLineDraft PayrollCalculator::_baseLine(const PayrollCalcInput &input,
+                                              const ExactFraction &wage) {
     if (!input.isHourly()) {
-        return _prorate(input.baseSalary, input);
+        return line(kBase, _prorate(input.baseSalary, input),
+                    prorationBasis(input.baseSalary, input));
     }
     if (input.workMinutes > 0) {
         const qint64 paidMinutes =
             std::max<qint64>(0, qint64(input.workMinutes) - input.overtimeMinutes);
-        return (wage * ExactFraction(paidMinutes, 60)).rounded();
+        return line(kBase, (wage * ExactFraction(paidMinutes, 60)).rounded(),
+                    PayLineBasis::hoursWorked(paidMinutes, wage));
     }
     if (input.weeklyDays <= 0) {
-        return 0;
+        return line(kBase, 0);
     }
     const ExactFraction dailyHours =
         ExactFraction::fromReal(input.weeklyHours) / ExactFraction::fromReal(input.weeklyDays);
-    return (wage * dailyHours * ExactFraction::fromReal(input.workDays)).rounded();
+    return line(
+        kBase, (wage * dailyHours * ExactFraction::fromReal(input.workDays)).rounded(),
+        PayLineBasis::daysWorked((dailyHours * ExactFraction(60)).rounded(), input.workDays, wage));
 }
 
-qint64 PayrollCalculator::_weeklyHoliday(const PayrollCalcInput &input, const ExactFraction &wage) {
+PayrollLineDraft PayrollCalculator::_weeklyHolidayLine(const PayrollCalcInput &input,
+                                                       const ExactFraction &wage) {
     // A monthly salary already pays the weekly holiday, part-time as well as full-time: its hourly
     // wage is taken over the contractual hours with the holiday hours in them, so a line of its
     // own would pay those hours twice. Only pay by the hour earns the line.
     if (!wage.isPositive() || input.weeklyHours < 15 || input.weeklyDays <= 0 ||
         !input.isHourly()) {
-        return 0;
+        return line(kWeeklyHoliday, 0);
     }
     const ExactFraction weeklyDays = ExactFraction::fromReal(input.weeklyDays);
     const ExactFraction weeks = input.perfectWeeks
                                     ? ExactFraction(*input.perfectWeeks)
                                     : ExactFraction::fromReal(input.workDays) / weeklyDays;
     if (!weeks.isPositive()) {
-        return 0;
+        return line(kWeeklyHoliday, 0);
     }
     // One day's hours are a fifth of the week, however many days it is worked on.
-    return (wage * OrdinaryWage::weeklyHolidayHours(input.weeklyHours) * weeks).rounded();
+    const ExactFraction hours = OrdinaryWage::weeklyHolidayHours(input.weeklyHours);
+    const double weekCount =
+        input.perfectWeeks ? double(*input.perfectWeeks) : input.workDays / input.weeklyDays;
+    return line(
+        kWeeklyHoliday, (wage * hours * weeks).rounded(),
+        PayLineBasis::weeklyHoliday((hours * ExactFraction(60)).rounded(), weekCount, wage));
 }
 
 qint64 PayrollCalculator::_holidayPay(int totalMinutes, const QList<int> &minutesByDay,

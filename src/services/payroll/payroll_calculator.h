@@ -32,8 +32,10 @@ public:
 private:
     static ExactFraction _hourlyWage(const PayrollCalcInput &input);
     static qint64 _prorate(qint64 amount, const PayrollCalcInput &input);
-    static qint64 _basePay(const PayrollCalcInput &input, const ExactFraction &wage);
-    static qint64 _weeklyHoliday(const PayrollCalcInput &input, const ExactFraction &wage);
+    // The lines with their working; a weekly holiday line of 0 when none is earned.
+    static PayrollLineDraft _baseLine(const PayrollCalcInput &input, const ExactFraction &wage);
+    static PayrollLineDraft _weeklyHolidayLine(const PayrollCalcInput &input,
+                                               const ExactFraction &wage);
     static qint64 _holidayPay(int totalMinutes, const QList<int> &minutesByDay,
                               const ExactFraction &wage);
     static qint64 _holidayDayPay(int minutes, const ExactFraction &wage);

@@ -1,5 +1,6 @@
 #include "db/db_utils.h"
 #include "db/ops_database.h"
+#include "db/ops_schema.h"
 #include "db/sqlite_connection.h"
 #include "db/vault_database.h"
 #include "db/vault_passphrase.h"
@@ -178,7 +179,7 @@ TEST_F(HrStoreBackupTest, BackupThenRestoreBringsBackTheBackedUpDataAndAppearanc
 
 TEST_F(HrStoreBackupTest, ArchiveHoldsUnfoldedChangesAndItsVaultStaysEncrypted) {
     const BackupBundle bundle = bundleOfKim();
-    EXPECT_EQ(bundle.manifest.opsSchemaVersion, 21);
+    EXPECT_EQ(bundle.manifest.opsSchemaVersion, OpsSchema::currentVersion);
     EXPECT_EQ(bundle.manifest.vaultSchemaVersion, 2);
     EXPECT_FALSE(bundle.manifest.includesKey);
     EXPECT_EQ(bundle.settingsBytes, std::optional<QByteArray>(kSettingsAtBackup));
@@ -235,7 +236,8 @@ TEST_F(HrStoreBackupTest, ArchiveReplacesAnEarlierFileAsOwnerOnly) {
                                       QFileDevice::ReadGroup | QFileDevice::ReadOther);
     backupOfKim();
     EXPECT_EQ(permissionsOf(target), kOwnerOnly);
-    EXPECT_EQ(BackupArchive::decode(readFile(target)).manifest.opsSchemaVersion, 21);
+    EXPECT_EQ(BackupArchive::decode(readFile(target)).manifest.opsSchemaVersion,
+              OpsSchema::currentVersion);
     EXPECT_EQ(namesIn(scratchFile(QStringLiteral("out"))),
               QStringList{QStringLiteral("backup.zip")});
 }
@@ -253,7 +255,8 @@ TEST_F(HrStoreBackupTest, RefusedArchivesChangeNothing) {
     BackupBundle newerSchema = good;
     const QString newerFile = scratchFile(QStringLiteral("newer.db"));
     writeFile(newerFile, good.opsBytes);
-    SqliteConnection(newerFile).exec(QStringLiteral("PRAGMA user_version = 22"));
+    SqliteConnection(newerFile).exec(
+        QStringLiteral("PRAGMA user_version = %1").arg(OpsSchema::currentVersion + 1));
     newerSchema.opsBytes = readFile(newerFile);
 
     BackupBundle legacyVault = good;

@@ -153,6 +153,30 @@ TEST_F(ContractDocumentTest, AContractCarriesItsPartiesWageAndSignatures) {
     EXPECT_FALSE(store->contractDocument(contract + 1));
 }
 
+// A contract drawn up before its worker's first wage term starts names the first term after
+// its start; its day is the day it was drawn up; its employment type reads as in the catalogue.
+TEST_F(ContractDocumentTest, AContractBeforeTheFirstWageTermNamesItAndItsOwnDay) {
+    const qint64 employee = addEmployee(QStringLiteral("E001"), QStringLiteral("이계약"));
+    addSalary(employee, QStringLiteral("2025-01-01"), std::nullopt, 3'100'000);
+    addSalary(employee, QStringLiteral("2024-04-01"), QStringLiteral("2024-12-31"), 2'900'000);
+    const qint64 contract =
+        addContract(employee, QStringLiteral("C-2024"), QStringLiteral("2024-03-01"));
+
+    const auto document = store->contractDocument(contract);
+    ASSERT_TRUE(document);
+    EXPECT_TRUE(
+        document->wageText.startsWith(QStringLiteral("2024-04-01부터 월 기본급 ") + won(2'900'000)))
+        << document->wageText.toStdString();
+    const QString made = store->work().contractById(contract)->createdAt;
+    ASSERT_FALSE(made.isEmpty());
+    EXPECT_EQ(document->signatureRows()[2].value, koreanDate(made.left(10)));
+    EXPECT_EQ(rowValue(document->partyRows, QStringLiteral("고용형태")), QStringLiteral("정규직"));
+
+    const auto certificate = store->certificateDocument(QStringLiteral("EMPLOYMENT"), employee,
+                                                        QStringLiteral("2025-03-10"), std::nullopt);
+    EXPECT_EQ(rowValue(certificate->rows, QStringLiteral("고용형태")), QStringLiteral("정규직"));
+}
+
 TEST_F(ContractDocumentTest, AllContractsComeNewestStartFirst) {
     const qint64 first = addEmployee(QStringLiteral("E001"), QStringLiteral("이계약"));
     const qint64 second = addEmployee(QStringLiteral("E002"), QStringLiteral("최계약"));

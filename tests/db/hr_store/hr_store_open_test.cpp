@@ -1,5 +1,6 @@
 #include "db/db_utils.h"
 #include "db/ops_database.h"
+#include "db/ops_schema.h"
 #include "db/org_repository.h"
 #include "db/password_salt.h"
 #include "db/sqlite_connection.h"
@@ -88,7 +89,7 @@ TEST_F(HrStoreOpenTest, FirstOpenCreatesBothFilesSeedsAndSharesOneOperationsConn
 
     EXPECT_TRUE(QFile::exists(dataFile("hr_ops.db")));
     EXPECT_TRUE(QFile::exists(dataFile("pii_vault.db")));
-    EXPECT_EQ(userVersion(store->ops().db()), 21);
+    EXPECT_EQ(userVersion(store->ops().db()), OpsSchema::currentVersion);
     EXPECT_EQ(userVersion(store->vault().db()), 2);
     EXPECT_EQ(store->ops().path, dataFile("hr_ops.db"));
     EXPECT_EQ(store->vault().path, dataFile("pii_vault.db"));
@@ -160,7 +161,7 @@ TEST_F(HrStoreOpenTest, UnreadableOperationsFileFailsWithTheDatabaseErrorAndClos
 
     ASSERT_TRUE(QFile::remove(dataFile("hr_ops.db")));
     store->open();
-    EXPECT_EQ(userVersion(store->ops().db()), 21);
+    EXPECT_EQ(userVersion(store->ops().db()), OpsSchema::currentVersion);
     store->close();
 }
 

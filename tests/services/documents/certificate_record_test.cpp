@@ -92,6 +92,11 @@ TEST(CertificateRecord, RowsInOrderWithEmptyTextsForAbsentValues) {
     s.employee.employmentType = QStringLiteral("SEASONAL");
     EXPECT_EQ(rowValue(CertificateExportData::fromSources(s), QStringLiteral("고용형태")),
               QStringLiteral("SEASONAL"));
+
+    // The catalogue's name when the store gives one, as on the roster.
+    s.employmentTypeName = QStringLiteral("단기계약직");
+    EXPECT_EQ(rowValue(CertificateExportData::fromSources(s), QStringLiteral("고용형태")),
+              QStringLiteral("단기계약직"));
 }
 
 TEST(CertificateRecord, SeveranceRowOnlyOnResignationCertificatesWithAnAmount) {

@@ -65,6 +65,11 @@ TEST(ContractRecord, PartyRowsWithAndWithoutPersonalData) {
     EXPECT_EQ(valueOf(d.partyRows, QStringLiteral("부서")), QStringLiteral("-"));
     EXPECT_EQ(valueOf(d.partyRows, QStringLiteral("직위")), QStringLiteral("-"));
     EXPECT_EQ(valueOf(d.partyRows, QStringLiteral("고용형태")), QStringLiteral("정규"));
+    // The catalogue's name when the store gives one, as on the roster.
+    ContractSources named = sources();
+    named.employmentTypeName = QStringLiteral("정규직");
+    EXPECT_EQ(valueOf(ContractExportData::fromSources(named).partyRows, QStringLiteral("고용형태")),
+              QStringLiteral("정규직"));
 
     PiiIdentity identity;
     identity.birthDate = QStringLiteral("1990-05-01");
@@ -212,6 +217,31 @@ TEST(ContractRecord, WageTextFromTheSalaryTerm) {
     }
 }
 
+// A contract made before its worker's only wage term starts names that term, with its first day.
+TEST(ContractRecord, ATermStartingAfterTheContractIsNamedWithItsFirstDay) {
+    ContractSources s = sources();
+    SalaryTerm term;
+    term.payCycle = QStringLiteral("MONTHLY");
+    term.baseSalary = 2800000;
+    term.effectiveFrom = QStringLiteral("2025-02-01");
+    s.salaryTerm = term;
+    const QString wage =
+        QStringLiteral("2025-02-01부터 월 기본급 2,800,000원  (지급주기: 월급). 지급일은 회사 "
+                       "급여일에 따른다.");
+    EXPECT_EQ(ContractExportData::fromSources(s).wageText, wage);
+    EXPECT_EQ(valueOf(ContractExportData::fromSources(s).articles, QStringLiteral("제6조 (임금)")),
+              wage);
+    // In force on the first day: no date named.
+    s.salaryTerm->effectiveFrom = QStringLiteral("2025-01-01");
+    EXPECT_TRUE(
+        ContractExportData::fromSources(s).wageText.startsWith(QStringLiteral("월 기본급")));
+    // A later term without any amount is still a separate wage contract.
+    s.salaryTerm->effectiveFrom = QStringLiteral("2025-02-01");
+    s.salaryTerm->baseSalary = 0;
+    EXPECT_EQ(ContractExportData::fromSources(s).wageText,
+              QStringLiteral("임금은 별도 임금계약에 따른다."));
+}
+
 TEST(ContractRecord, SignRowsWithoutSignatures) {
     ContractSources s = sources();
     s.company.representative = QString();
@@ -221,8 +251,34 @@ TEST(ContractRecord, SignRowsWithoutSignatures) {
     EXPECT_EQ(rows[0].value,
               QStringLiteral("회사명: 펠모라상사 / 대표자: ________ (서명 또는 인)"));
     EXPECT_EQ(rows[1].value, QStringLiteral("성명: 홍길동 (서명 또는 인)"));
-    EXPECT_EQ(rows[2].value, QStringLiteral("2025년 01월 01일"));
     for (const DocumentKv &row : rows) EXPECT_FALSE(row.image.has_value());
+}
+
+// The contract day is the day the contract was made, signed by both or else drawn up; never the
+// day work starts (2025-01-01 here). Not known at all, it is left to be filled in by hand.
+TEST(ContractRecord, TheContractDayIsTheDayItWasMadeNotTheStartOfWork) {
+    struct Case {
+        std::optional<QString> signedDate;
+        QString createdAt;
+        QString expected;
+    };
+    const Case cases[] = {
+        {QStringLiteral("2025-01-15"), QStringLiteral("2024-12-20T10:00:00.000"),
+         QStringLiteral("2025년 01월 15일")},
+        {std::nullopt, QStringLiteral("2024-12-20T10:00:00.000"),
+         QStringLiteral("2024년 12월 20일")},
+        {QString(), QStringLiteral("2024-12-20T10:00:00.000"), QStringLiteral("2024년 12월 20일")},
+        {std::nullopt, QString(), QStringLiteral("        년      월      일")},
+    };
+    for (const Case &c : cases) {
+        ContractSources s = sources();
+        s.contract.signedDate = c.signedDate;
+        s.contract.createdAt = c.createdAt;
+        const auto rows = ContractExportData::fromSources(s).signatureRows();
+        EXPECT_EQ(rows[2].label, QStringLiteral("계약일"));
+        EXPECT_EQ(rows[2].value, c.expected) << c.createdAt.toStdString();
+        EXPECT_FALSE(rows[2].value.contains(QStringLiteral("2025년 01월 01일")));
+    }
 }
 
 TEST(ContractRecord, SignRowsUseTheOldestSignatureOfEachRole) {
@@ -242,7 +298,8 @@ TEST(ContractRecord, SignRowsUseTheOldestSignatureOfEachRole) {
     EXPECT_EQ(rows[0].value,
               QStringLiteral("회사명: 펠모라상사 / 대표자: 김인사 (전자서명 2025-01-16)"));
     EXPECT_EQ(rows[0].image, QByteArray("company"));
-    EXPECT_EQ(rows[1].value, QStringLiteral("성명: 홍길동 · 홍길동 (전자서명 2025-01-15)"));
+    // The worker is named once.
+    EXPECT_EQ(rows[1].value, QStringLiteral("성명: 홍길동 (전자서명 2025-01-15)"));
     EXPECT_EQ(rows[1].image, QByteArray("worker-old"));
     EXPECT_EQ(rows[2].value, QStringLiteral("2025년 01월 15일"));
     EXPECT_FALSE(rows[2].image.has_value());
@@ -250,6 +307,11 @@ TEST(ContractRecord, SignRowsUseTheOldestSignatureOfEachRole) {
     s.company.representative = QStringLiteral("김대표");
     EXPECT_EQ(ContractExportData::fromSources(s).signatureRows()[0].value,
               QStringLiteral("회사명: 펠모라상사 / 대표자: 김대표 (전자서명 2025-01-16)"));
+
+    // Signed under another name, the signer stands beside the worker.
+    s.signatures[0].signerName = QStringLiteral("홍대리");
+    EXPECT_EQ(ContractExportData::fromSources(s).signatureRows()[1].value,
+              QStringLiteral("성명: 홍길동 · 홍대리 (전자서명 2025-01-15)"));
 }
 
 TEST(ContractRecord, StatusAndPayCycleLabels) {

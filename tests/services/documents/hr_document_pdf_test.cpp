@@ -82,20 +82,24 @@ TEST(ContractPdf, SignTableWithBothSignaturesAsLosslessImagesAtTheFoot) {
         QString());
     expectLosslessImages(pdfprobe::imageLines(path), 2);
 
-    // One page, the sign table at its foot, below the last article.
-    ASSERT_EQ(pdfprobe::pageCount(path), 1);
+    // The signed contract needs more than a page at its own sizes: the sign table stands at the
+    // foot of the second page, under the head again, with the last article above it.
+    ASSERT_EQ(pdfprobe::pageCount(path), 2);
     const QList<pdfprobe::Word> words = pdfprobe::words(path);
-    const auto head = wordsOn(words, 1, QStringLiteral("서명란"));
+    EXPECT_TRUE(wordsOn(words, 1, QStringLiteral("서명란")).isEmpty());
+    const auto head = wordsOn(words, 2, QStringLiteral("서명란"));
     ASSERT_EQ(head.size(), 1);
     EXPECT_GT(head.front().yMin, 842.0 * 2 / 3);
-    const auto lastArticle = wordsOn(words, 1, QStringLiteral("법령에"));
+    EXPECT_EQ(wordsOn(words, 2, QStringLiteral("근로계약서")).size(), 1u);
+    const auto lastArticle = wordsOn(words, 2, QStringLiteral("법령에"));
     ASSERT_EQ(lastArticle.size(), 1);
     EXPECT_LT(lastArticle.front().yMax, head.front().yMin);
+    EXPECT_TRUE(wordsOn(words, 1, QStringLiteral("법령에")).isEmpty());
 }
 
-// A record longer than a page stays one page, drawn smaller, with its closing below its text:
-// not over it, and not alone on a page of its own.
-TEST(OnePageRecords, ALongContractOrCertificateIsDrawnSmallerOnItsOnePage) {
+// A record much longer than a page goes on over further pages under its head, in its own type
+// sizes (no text below 8 points), with its closing at the foot of the last page, below its text.
+TEST(LongRecords, ALongContractOrCertificateContinuesOnFurtherPagesUnderItsHead) {
     ContractExportData longContract =
         contract({signature("COMPANY", "김대표"), signature("EMPLOYEE", "홍길동")});
     for (int i = 8; i <= 20; ++i) {
@@ -114,35 +118,58 @@ TEST(OnePageRecords, ALongContractOrCertificateIsDrawnSmallerOnItsOnePage) {
     struct Case {
         QString file;
         QByteArray bytes;
+        QString head;
         QString lastOfText;
         QString foot;
+        QStringList inOrder;
     };
     const Case cases[] = {
-        {QStringLiteral("contract-long.pdf"), HrDocumentExport::buildContractPdf(longContract),
-         QStringLiteral("20:"), QStringLiteral("서명란")},
+        {QStringLiteral("contract-long.pdf"),
+         HrDocumentExport::buildContractPdf(longContract),
+         QStringLiteral("근로계약서"),
+         QStringLiteral("20:"),
+         QStringLiteral("서명란"),
+         {QStringLiteral("제1조 (계약기간)"), QStringLiteral("제7조 (기타)"),
+          QStringLiteral("제8조 (특약)"), QStringLiteral("제20조 (특약)"),
+          QStringLiteral("계약일")}},
         {QStringLiteral("certificate-long.pdf"),
-         HrDocumentExport::buildCertificatePdf(longCertificate), QStringLiteral("발급일"),
-         QStringLiteral("증명합니다.")},
+         HrDocumentExport::buildCertificatePdf(longCertificate),
+         QStringLiteral("재직증명서"),
+         QStringLiteral("발급일"),
+         QStringLiteral("증명합니다."),
+         {QStringLiteral("경력 1:"), QStringLiteral("경력 40:"), QStringLiteral("기업정보"),
+          QStringLiteral("발급정보"), QStringLiteral("위와 같이 증명합니다.")}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.file.toStdString());
         const QString path = pdfprobe::save(c.bytes, c.file);
-        ASSERT_EQ(pdfprobe::pageCount(path), 1);
+        const int pages = pdfprobe::pageCount(path);
+        ASSERT_GE(pages, 2);
         const QList<pdfprobe::Word> words = pdfprobe::words(path);
-        const auto last = wordsOn(words, 1, c.lastOfText);
-        const auto foot = wordsOn(words, 1, c.foot);
+        // Every page begins with the record's head: the letterhead and the title.
+        for (int page = 1; page <= pages; ++page) {
+            const auto title = wordsOn(words, page, c.head);
+            ASSERT_EQ(title.size(), 1) << page;
+            EXPECT_LT(title.front().yMin, 140) << page;
+        }
+        // The closing stands once, at the foot of the last page, below the text.
+        for (int page = 1; page < pages; ++page)
+            EXPECT_TRUE(wordsOn(words, page, c.foot).isEmpty());
+        const auto last = wordsOn(words, pages, c.lastOfText);
+        const auto foot = wordsOn(words, pages, c.foot);
         ASSERT_EQ(last.size(), 1);
         ASSERT_EQ(foot.size(), 1);
         EXPECT_LT(last.front().yMax, foot.front().yMin);
-        // Still inside the page's bottom margin.
+        EXPECT_GT(foot.front().yMin, 842.0 / 2);
         EXPECT_LT(foot.front().yMax, 842.0 - 30);
+        // Drawn in its own sizes: the smallest text is the 8-point signer line or 9-point cells,
+        // never the 6 points a squeezed page had.
+        double smallest = 1e9;
+        for (const pdfprobe::Word &w : words) smallest = std::min(smallest, w.yMax - w.yMin);
+        EXPECT_GE(smallest, 8.0);
+        const QString text = singleBlanks(pdfprobe::text(path));
+        EXPECT_EQ(pdfprobe::missingInOrder(text, c.inOrder), QString());
     }
-    // Every career line is there, in order.
-    const QString text =
-        singleBlanks(pdfprobe::text(pdfprobe::save(cases[1].bytes, cases[1].file)));
-    EXPECT_EQ(pdfprobe::missingInOrder(text, {QStringLiteral("경력 1:"), QStringLiteral("경력 40:"),
-                                              QStringLiteral("위와 같이 증명합니다.")}),
-              QString());
 }
 
 TEST(ContractPdf, UnsignedContractHasPlaceholdersAndNoImages) {
@@ -303,6 +330,24 @@ TEST(RosterPdf, SixtyRowsOnLandscapePagesWithTheHeadRowSealAndPageOfPagesOnEach)
     }
     EXPECT_TRUE(layout.join(QString()).contains(QStringLiteral("E060")));
     EXPECT_EQ(pdfprobe::imageLines(path).size(), pages);  // the seal in every footer
+}
+
+// The head's line parts are all set apart alike, the representative too; without one the line
+// ends with the address.
+TEST(RosterPdf, TheHeadLineSetsTheRepresentativeApartLikeItsOtherParts) {
+    CompanyProfile company = docsamples::company();
+    const QString withHead = singleBlanks(pdfprobe::layoutPages(
+        pdfprobe::save(HrDocumentExport::buildRosterPdf(company, false, rosterRows(2)),
+                       QStringLiteral("roster-head.pdf")))[0]);
+    EXPECT_TRUE(withHead.contains(
+        QStringLiteral("사업자 123-45-67890 · 서울특별시 중구 세종대로 110 · 대표 김대표")))
+        << withHead.toStdString();
+    company.representative.clear();
+    const QString without = singleBlanks(pdfprobe::layoutPages(
+        pdfprobe::save(HrDocumentExport::buildRosterPdf(company, false, rosterRows(2)),
+                       QStringLiteral("roster-head-no-representative.pdf")))[0]);
+    EXPECT_TRUE(without.contains(QStringLiteral("서울특별시 중구 세종대로 110 ")));
+    EXPECT_FALSE(without.contains(QStringLiteral("대표")));
 }
 
 TEST(RosterPdf, PersonalColumnsStayEmptyWithoutPersonalData) {

@@ -95,7 +95,7 @@ TEST_F(HrWorkbookTest, ContractSheetKeepsTheStatusRowAndTheSignTextsWithoutImage
     EXPECT_EQ(xlsxprobe::text(sheet, QStringLiteral("A%1").arg(head)), QStringLiteral("구분"));
     EXPECT_EQ(xlsxprobe::text(sheet, QStringLiteral("B%1").arg(head)), QStringLiteral("서명란"));
     EXPECT_EQ(xlsxprobe::text(sheet, QStringLiteral("B%1").arg(head + 2)),
-              QStringLiteral("성명: 홍길동 · 홍길동 (전자서명 2025-01-15)"));
+              QStringLiteral("성명: 홍길동 (전자서명 2025-01-15)"));
     EXPECT_EQ(xlsxprobe::text(sheet, QStringLiteral("A%1").arg(head + 3)),
               QStringLiteral("계약일"));
 }

@@ -8,6 +8,7 @@
 #include "theme/app_theme.h"
 
 #include <QJsonArray>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <gtest/gtest.h>

@@ -193,8 +193,10 @@ TEST_F(ListWorkbookTest, TitleNoteHeaderAndFirstDataRowWhereEachListPutsThem) {
                       QString::fromUtf8(c.header));
             const QString name = QString::fromLatin1(c.nameCell) + QString::number(c.headerRow + 1);
             if (n == 0) {
-                // Only the labour cost has a row below its headers without records: the total row.
-                if (QString::fromUtf8(c.sheet) != QStringLiteral("인건비")) {
+                // Only the labour cost and the transfer list have a row below their headers
+                // without records: the total row.
+                if (QString::fromUtf8(c.sheet) != QStringLiteral("인건비") &&
+                    QString::fromUtf8(c.sheet) != QStringLiteral("이체목록")) {
                     EXPECT_TRUE(xlsxprobe::cell(sheet, name).isEmpty()) << name.toStdString();
                 }
                 continue;
@@ -335,6 +337,50 @@ TEST_F(ListWorkbookTest, TransferRowWithoutAnAccountKeepsItsEmptyCellsAndBankCod
                   xlsxprobe::cell(sheet, QStringLiteral("G6")).value(QStringLiteral("fill")));
     }
     EXPECT_EQ(xlsxprobe::text(sheet, QStringLiteral("G6")).toLongLong(), 1'000'000);
+}
+
+// The list ends with the count of transfers and their sum, a total row across all seven columns,
+// so the bank's batch can be checked against it.
+TEST_F(ListWorkbookTest, TransferListEndsWithACountAndAmountTotalRow) {
+    const QList<TransferRow> rows = records<TransferRow>(3, [](TransferRow &r, int i) {
+        r.employeeNo = QStringLiteral("E%1").arg(i + 1);
+        r.employeeName = nameOf(i);
+        r.netPay = 2'000'000 + i * 150'005;
+    });
+    for (int n : {3, 0}) {
+        SCOPED_TRACE(n);
+        const QJsonObject sheet =
+            xlsxprobe::sheets(TransferExport::buildExcel(QStringLiteral("펠모라상사"),
+                                                         QStringLiteral("2025-04-10"),
+                                                         QStringLiteral("2025.03"), rows.mid(0, n)),
+                              QStringLiteral("transfer-total-%1.xlsx").arg(n))[0]
+                .toObject();
+        const int total = 5 + n;
+        const auto at = [&](const char *column) {
+            return QString::fromLatin1(column) + QString::number(total);
+        };
+        EXPECT_EQ(xlsxprobe::text(sheet, at("A")), QStringLiteral("합계"));
+        EXPECT_EQ(xlsxprobe::text(sheet, at("B")), QStringLiteral("%1명").arg(n));
+        const QJsonObject amount = xlsxprobe::cell(sheet, at("G"));
+        EXPECT_EQ(amount.value(QStringLiteral("value")).toVariant().toLongLong(),
+                  n == 0 ? 0 : 6'450'015);
+        EXPECT_EQ(amount.value(QStringLiteral("type")).toString(), QStringLiteral("n"));
+        EXPECT_EQ(amount.value(QStringLiteral("format")).toString(), QStringLiteral("#,##0"));
+        // One look across the row, a rule above it, nothing below it.
+        for (const char *column : {"A", "B", "C", "D", "E", "F", "G"}) {
+            const QJsonObject cell = xlsxprobe::cell(sheet, at(column));
+            EXPECT_EQ(cell.value(QStringLiteral("fill")), amount.value(QStringLiteral("fill")))
+                << column;
+            EXPECT_EQ(cell.value(QStringLiteral("top")).toString(), QStringLiteral("medium"))
+                << column;
+        }
+        EXPECT_TRUE(xlsxprobe::cell(sheet, QStringLiteral("A%1").arg(total + 1)).isEmpty());
+        if (n > 0) {
+            EXPECT_NE(xlsxprobe::cell(sheet, QStringLiteral("G%1").arg(total - 1))
+                          .value(QStringLiteral("fill")),
+                      amount.value(QStringLiteral("fill")));
+        }
+    }
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ QList<LayoutCase> cases() {
           "근무일수",
           "21일",
           "연장",
-          "90분",
+          "1시간 30분",
           "지급내역",
           "구분",
           "금액",
@@ -78,9 +78,9 @@ QList<LayoutCase> cases() {
           "과세 3,250,000원 · 비과세 200,000원",
           "실지급액",
           "3,037,660원",
-          "고유번호 PS-202501-E001-00042",
           kFooter},
-         {"4대보험", "(없음)"}},
+         // The number stands in the head only; the footer leaves it out.
+         {"4대보험", "(없음)", "고유번호 PS-202501-E001-00042 · 본"}},
         {"zero_overtime_lines",
          [](PayslipSources &s) { s.rates.mealTaxFreeCap = 300000; },
          1,
@@ -94,8 +94,8 @@ QList<LayoutCase> cases() {
              s.bankAccount = docsamples::bankAccount();
          },
          1,
-         {"연장", "90분", "4대보험", "국민·건강·요양·고용", "소득세", "근로소득 공제", "지급계좌",
-          "신한은행 110-222-333333", "지급내역", kFooter},
+         {"연장", "1시간 30분", "4대보험", "국민·건강·요양·고용", "소득세", "근로소득 공제",
+          "지급계좌", "신한은행 110-222-333333", "지급내역", kFooter},
          {}},
         {"forty_lines_run_over",
          [](PayslipSources &s) {

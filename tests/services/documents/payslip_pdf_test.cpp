@@ -107,6 +107,30 @@ TEST(PayslipPdf, EmptyListsShowPlaceholdersAndNoEmployerTable) {
     EXPECT_FALSE(text.contains(QStringLiteral("수령 확인")));
 }
 
+TEST(PayslipPdf, TheNumberStandsOnceInTheHeadAndAnEmptyTablesZeroAlignsWithItsTotal) {
+    PayslipExportData data = payslip();
+    data.deductions.clear();
+    data.totalDeduction = 1234;
+    const QString path =
+        pdfprobe::save(PayslipExport::buildPdf(data), QStringLiteral("payslip-number-once.pdf"));
+    const QString text = pdfprobe::text(path);
+    EXPECT_EQ(text.count(QStringLiteral("PS-202501-E001-00042")), 1) << text.toStdString();
+    EXPECT_EQ(text.count(QStringLiteral("고유번호")), 1);
+
+    // The deduction table is the right half: its one "0원" ends where its total ends.
+    const QList<pdfprobe::Word> words = pdfprobe::words(path);
+    QList<pdfprobe::Word> zeros;
+    double totalEnd = 0;
+    for (const pdfprobe::Word &w : words) {
+        if (w.xMin < 595.0 / 2) continue;
+        if (w.text == QStringLiteral("0원")) zeros.append(w);
+        if (w.text == QStringLiteral("1,234원")) totalEnd = w.xMax;
+    }
+    ASSERT_EQ(zeros.size(), 1);
+    ASSERT_GT(totalEnd, 0);
+    EXPECT_NEAR(zeros.front().xMax, totalEnd, 0.5);
+}
+
 TEST(PayslipPdf, ManyPayslipsOnePageEach) {
     QList<PayslipExportData> list;
     for (qint64 id : {41, 42, 43}) {

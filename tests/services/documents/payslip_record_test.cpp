@@ -207,7 +207,7 @@ TEST(PayslipRecord, FactsInOrderWithProfileAccountAndFamilyFacts) {
         {"부서", "경영지원팀"},
         {"직위", "대리"},
         {"근무일수", "21일"},
-        {"연장", "90분"},
+        {"연장", "1시간 30분"},
         {"4대보험", "국민·건강·요양·고용"},
         {"소득세", "근로소득 공제"},
         {"원천징수", "80%"},
@@ -308,6 +308,35 @@ TEST(PayslipRecord, WithoutProfileOrOrganisationTheFactsStopAfterOvertime) {
     d = PayslipExportData::fromPayslip(s);
     EXPECT_EQ(factLabels(d).last(), QStringLiteral("지급계좌"));
     EXPECT_EQ(d.facts.size(), 9);
+}
+
+// Each earning computed from hours or days gives one computation line with its amount, in the
+// stored order; lines set by hand or by no hours give none.
+TEST(PayslipRecord, ComputedEarningsCarryTheirWorkingAndAmount) {
+    PayslipSources s = docsamples::payslipSources();
+    PayrollItem base = allowance("BASE", "기본급", 2272727);
+    base.basis = QStringLiteral("월 2,500,000원 × 근무 20일 ÷ 소정 22일");
+    PayrollItem overtime = allowance("OT", "연장수당", 129187);
+    overtime.basis = QStringLiteral("연장 6시간 × 14,354원 × 1.5");
+    PayrollItem bonus = allowance("ADJ", "조정", 50000);
+    bonus.isManual = true;
+    PayrollItem tax = allowance("IT", "소득세", 1000);
+    tax.itemKind = QStringLiteral("DEDUCTION");
+    tax.basis = QStringLiteral("not an earning");
+    s.items = {base, bonus, overtime, tax};
+    s.payroll.overtimeMinutes = 360;
+
+    const PayslipExportData d = PayslipExportData::fromPayslip(s);
+    ASSERT_EQ(d.computations.size(), 2);
+    EXPECT_EQ(d.computations[0].label, QStringLiteral("기본급"));
+    EXPECT_EQ(d.computations[0].value,
+              QStringLiteral("월 2,500,000원 × 근무 20일 ÷ 소정 22일 = 2,272,727원"));
+    EXPECT_EQ(d.computations[1].label, QStringLiteral("연장수당"));
+    EXPECT_EQ(d.computations[1].value, QStringLiteral("연장 6시간 × 14,354원 × 1.5 = 129,187원"));
+    EXPECT_EQ(factValue(d, QStringLiteral("연장")), QStringLiteral("6시간"));
+
+    EXPECT_TRUE(
+        PayslipExportData::fromPayslip(docsamples::payslipSources()).computations.isEmpty());
 }
 
 TEST(PayslipRecord, SignatureAndSuggestedName) {

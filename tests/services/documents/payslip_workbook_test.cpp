@@ -78,7 +78,7 @@ TEST_F(WorkbookTest, PayslipWorkbookLayoutAndLook) {
              "General", "FFF1F8FE", "left"},
             {"C4", QStringLiteral("02-1234-5678"), "s", "General", "FFFFFFFF", "left"},
             {"A7", QStringLiteral("고유번호"), "s", "General", "FFF5F5F7", "left"},
-            {"D10", QStringLiteral("90분"), "s", "General", "FFFFFFFF", "left"},
+            {"D10", QStringLiteral("1시간 30분"), "s", "General", "FFFFFFFF", "left"},
             {"A12", QStringLiteral("지급내역"), "s", "General", "FFB1D4F7", "center"},
             {"C13", 3200000, "n", "#,##0", "FFFFFFFF", "right"},
             {"A14", QStringLiteral("식대"), "s", "General", "FFFFFFFF", "left"},
@@ -181,98 +181,197 @@ TEST_F(WorkbookTest, AnOddFactStandsAloneAndNoEmployerLinesMovesTheNoteUp) {
                      .contains(QStringLiteral("회사부담")));
 }
 
+// The working of the computed earnings stands under the money block, each line over the five
+// columns, and the closing note moves down below it.
+TEST_F(WorkbookTest, PayslipWorkbookListsTheWorkingOfComputedEarnings) {
+    PayslipSources sources = docsamples::payslipSources();
+    sources.items[0].basis = QStringLiteral("월 3,520,000원 × 근무 20일 ÷ 소정 22일");
+    PayrollItem overtime = docsamples::payrollItem("ALLOWANCE", QStringLiteral("OT"),
+                                                   QStringLiteral("연장수당"), 129187);
+    overtime.basis = QStringLiteral("연장 6시간 × 14,354원 × 1.5");
+    sources.items.insert(2, overtime);
+    const QJsonObject sheet =
+        xlsxprobe::firstSheet(PayslipExport::buildExcel(PayslipExportData::fromPayslip(sources)),
+                              QStringLiteral("payslip-computations.xlsx"));
+    // The employer block ends in row 27; the working follows one row below it.
+    EXPECT_EQ(xlsxprobe::text(sheet, QStringLiteral("A27")), QStringLiteral("회사부담합"));
+    expectCells(
+        sheet,
+        {
+            {"A29", QStringLiteral("계산 방법"), "s", "General", "FFB1D4F7", "center"},
+            {"A30", QStringLiteral("기본급  월 3,520,000원 × 근무 20일 ÷ 소정 22일 = 3,200,000원"),
+             "s", "General", "FFFFFFFF", "left"},
+            {"A31", QStringLiteral("연장수당  연장 6시간 × 14,354원 × 1.5 = 129,187원"), "s",
+             "General", "FFFFFFFF", "left"},
+        });
+    const QStringList merged = merges(sheet);
+    for (const char *range : {"A29:E29", "A30:E30", "A31:E31", "A33:E33"})
+        EXPECT_TRUE(merged.contains(QString::fromLatin1(range))) << range;
+    EXPECT_TRUE(
+        xlsxprobe::text(sheet, QStringLiteral("A33")).contains(QStringLiteral("본 명세서는")));
+    // The working widens none of the other columns: they are as wide as without it.
+    const QJsonObject widths = sheet.value(QStringLiteral("widths")).toObject();
+    const QJsonObject plain =
+        xlsxprobe::firstSheet(
+            PayslipExport::buildExcel(PayslipExportData::fromPayslip(docsamples::payslipSources())),
+            QStringLiteral("payslip-no-computations.xlsx"))
+            .value(QStringLiteral("widths"))
+            .toObject();
+    for (const char *column : {"B", "C", "D", "E"}) {
+        EXPECT_EQ(widths.value(QString::fromLatin1(column)),
+                  plain.value(QString::fromLatin1(column)))
+            << column;
+    }
+}
+
+PayrollItem earningLine(const char *code, const char *name, qint64 amount) {
+    return docsamples::payrollItem("ALLOWANCE", QString::fromLatin1(code), QString::fromUtf8(name),
+                                   amount);
+}
+
 LaborCostEmployeeRow ledgerRow(const char *no, const char *name, std::optional<QString> department,
-                               qint64 gross) {
+                               QList<PayrollItem> earnings, QList<qint64> minutes) {
     LaborCostEmployeeRow r;
     r.employeeNo = QString::fromLatin1(no);
     r.employeeName = QString::fromUtf8(name);
     r.departmentName = department;
     r.workDays = 21;
-    r.grossPay = gross;
+    r.workMinutes = minutes[0];
+    r.overtimeMinutes = minutes[1];
+    r.nightMinutes = minutes[2];
+    r.holidayMinutes = minutes[3];
+    r.earnings = earnings;
+    for (const PayrollItem &line : earnings) r.grossPay += line.amount;
     r.np = 100;
     r.it = 15030;
     r.totalDeduction = 20000;
-    r.netPay = gross - 20000;
+    r.netPay = r.grossPay - 20000;
     r.npEr = 1000;
     r.hiEr = 200;
     r.wc = 30;
     return r;
 }
 
-TEST_F(WorkbookTest, LedgerRowsStripesAndTotals) {
-    const QList<LaborCostEmployeeRow> rows{
-        ledgerRow("E001", "홍길동", QStringLiteral("경영지원팀"), 3000000),
-        ledgerRow("E002", "=김철수", std::nullopt, 2500000),
-        ledgerRow("E003", "이영희", QStringLiteral("개발팀"), 2000000)};
+QList<LaborCostEmployeeRow> ledgerRows() {
+    return {
+        ledgerRow("E001", "홍길동", QStringLiteral("경영지원팀"),
+                  {earningLine("BASE", "기본급", 2800000), earningLine("MEAL", "식대", 200000),
+                   earningLine("OT", "연장수당", 21531), earningLine("NIGHT", "야간수당", 0),
+                   earningLine("HOLIDAY", "휴일수당", 0)},
+                  {10560, 90, 0, 0}),
+        // Paid by the hour: the weekly holiday comes right after the base.
+        ledgerRow("E002", "=김철수", std::nullopt,
+                  {earningLine("BASE", "기본급", 2300000), earningLine("WH", "주휴수당", 150000),
+                   earningLine("MEAL", "식대", 50000), earningLine("OT", "연장수당", 0),
+                   earningLine("NIGHT", "야간수당", 5000), earningLine("HOLIDAY", "휴일수당", 0)},
+                  {9630, 0, 45, 0}),
+        // A line added by hand after the premiums.
+        ledgerRow("E003", "이영희", QStringLiteral("개발팀"),
+                  {earningLine("BASE", "기본급", 1700000), earningLine("OT", "연장수당", 0),
+                   earningLine("NIGHT", "야간수당", 0), earningLine("HOLIDAY", "휴일수당", 80000),
+                   earningLine("ADJ", "특별상여", 300000)},
+                  {8000, 0, 0, 480})};
+}
+
+// The 21 columns stay in their order; the hours follow 근무일, then one column per earning of
+// the month, each employee's earnings in their own order, before 지급합계.
+TEST_F(WorkbookTest, LedgerItemisesHoursAndEarningsBetweenWorkDaysAndGrossPay) {
     const QJsonObject sheet = xlsxprobe::firstSheet(
         PayslipExport::buildLedgerExcel(QStringLiteral("펠모라상사"), QStringLiteral("2025-02-10"),
-                                        QStringLiteral("2025.01"), rows),
+                                        QStringLiteral("2025.01"), ledgerRows()),
         QStringLiteral("ledger.xlsx"));
     EXPECT_EQ(sheet.value(QStringLiteral("title")).toString(), QStringLiteral("급여대장"));
-    EXPECT_EQ(merges(sheet), (QStringList{QStringLiteral("A1:U1"), QStringLiteral("A2:U2"),
-                                          QStringLiteral("A3:U3")}));
-    expectCells(
-        sheet,
-        {
-            {"A1", QStringLiteral("펠모라상사  급여대장"), "s", "General", "FF0071E3", "left"},
-            {"A2", QStringLiteral("2025.01  ·  지급일 2025-02-10"), "s", "General", "FFF1F8FE",
-             "left"},
-            {"A3", QStringLiteral("근로자 부담 · 회사 부담 · 인건비 합계  3명"), "s", "General",
-             "FFC7E0F9", "center"},
-            {"M4", QStringLiteral("지방소득세"), "s", "General", "FFB1D4F7", "center"},
-            {"U4", QStringLiteral("인건비"), "s", "General", "FFB1D4F7", "center"},
-            // First data row plain, second striped, third plain.
-            {"A5", QStringLiteral("E001"), "s", "General", "FFFFFFFF", "left"},
-            {"D5", 21, "n", "#,##0.00", "FFFFFFFF", "right"},
-            {"E5", 3000000, "n", "#,##0", "FFFFFFFF", "right"},
-            {"B6", QStringLiteral("=김철수"), "s", "General", "FFEDEDF0", "left"},
-            {"T6", 1230, "n", "#,##0", "FFEDEDF0", "right"},
-            {"U6", 2501230, "n", "#,##0", "FFEDEDF0", "right"},
-            {"L7", 15030, "n", "#,##0", "FFFFFFFF", "right"},
-            // The total row is never striped.
-            {"B8", QStringLiteral("합계"), "s", "General", "FFBEDBF8", "left"},
-            {"E8", 7500000, "n", "#,##0", "FFBEDBF8", "right"},
-            {"F8", 60000, "n", "#,##0", "FFBEDBF8", "right"},
-            {"G8", 7440000, "n", "#,##0", "FFBEDBF8", "right"},
-            {"T8", 3690, "n", "#,##0", "FFBEDBF8", "right"},
-            {"U8", 7503690, "n", "#,##0", "FFBEDBF8", "right"},
-        });
-    EXPECT_EQ(xlsxprobe::cell(sheet, QStringLiteral("E8")).value(QStringLiteral("top")).toString(),
-              QStringLiteral("medium"));
-    // Between the figures the total row runs on as a band: styled cells without a value.
-    for (const char *name : {"A8", "C8", "H8", "S8"}) {
-        const QJsonObject band = xlsxprobe::cell(sheet, QString::fromLatin1(name));
-        EXPECT_TRUE(band.value(QStringLiteral("value")).isNull()) << name;
-        EXPECT_EQ(band.value(QStringLiteral("fill")).toString(), QStringLiteral("FFBEDBF8"))
-            << name;
-        EXPECT_EQ(band.value(QStringLiteral("top")).toString(), QStringLiteral("medium")) << name;
+    EXPECT_EQ(merges(sheet), (QStringList{QStringLiteral("A1:AF1"), QStringLiteral("A2:AF2"),
+                                          QStringLiteral("A3:AF3")}));
+    const QStringList columns{"A", "B", "C", "D", "E",  "F",  "G",  "H",  "I",  "J", "K",
+                              "L", "M", "N", "O", "P",  "Q",  "R",  "S",  "T",  "U", "V",
+                              "W", "X", "Y", "Z", "AA", "AB", "AC", "AD", "AE", "AF"};
+    const QStringList headers{"사번",       "성명",       "부서",       "근무일",     "근로시간",
+                              "연장시간",   "야간시간",   "휴일시간",   "기본급",     "주휴수당",
+                              "식대",       "연장수당",   "야간수당",   "휴일수당",   "특별상여",
+                              "지급합계",   "공제합계",   "실지급액",   "국민연금",   "건강보험",
+                              "장기요양",   "고용보험",   "소득세",     "지방소득세", "국민(회사)",
+                              "건강(회사)", "요양(회사)", "고용(회사)", "고용안정",   "산재",
+                              "회사부담합", "인건비"};
+    for (qsizetype i = 0; i < columns.size(); ++i) {
+        EXPECT_EQ(xlsxprobe::text(sheet, columns[i] + QStringLiteral("4")), headers[i])
+            << columns[i].toStdString();
     }
-    EXPECT_TRUE(xlsxprobe::cell(sheet, QStringLiteral("V8")).isEmpty());
+    EXPECT_TRUE(xlsxprobe::cell(sheet, QStringLiteral("AG4")).isEmpty());
+
+    expectCells(sheet,
+                {
+                    {"A3", QStringLiteral("근로자 부담 · 회사 부담 · 인건비 합계  3명"), "s",
+                     "General", "FFC7E0F9", "center"},
+                    {"D5", 21, "n", "#,##0.00", "FFFFFFFF", "right"},
+                    {"E5", QStringLiteral("176시간"), "s", "General", "FFFFFFFF", "right"},
+                    {"F5", QStringLiteral("1시간 30분"), "s", "General", "FFFFFFFF", "right"},
+                    {"G6", QStringLiteral("45분"), "s", "General", "FFEDEDF0", "right"},
+                    {"H7", QStringLiteral("8시간"), "s", "General", "FFFFFFFF", "right"},
+                    {"I5", 2800000, "n", "#,##0", "FFFFFFFF", "right"},
+                    // An earning the employee does not have is 0, not empty.
+                    {"J5", 0, "n", "#,##0", "FFFFFFFF", "right"},
+                    {"J6", 150000, "n", "#,##0", "FFEDEDF0", "right"},
+                    {"K5", 200000, "n", "#,##0", "FFFFFFFF", "right"},
+                    {"O7", 300000, "n", "#,##0", "FFFFFFFF", "right"},
+                    {"P5", 3021531, "n", "#,##0", "FFFFFFFF", "right"},
+                    {"AE6", 1230, "n", "#,##0", "FFEDEDF0", "right"},
+                    {"AF6", 2506230, "n", "#,##0", "FFEDEDF0", "right"},
+                });
+
+    // The total row sums every money column, the premiums and the hours too, and is styled across
+    // the whole row.
+    const std::pair<const char *, QVariant> totals[] = {
+        {"B8", QStringLiteral("합계")},
+        {"E8", QStringLiteral("469시간 50분")},
+        {"F8", QStringLiteral("1시간 30분")},
+        {"G8", QStringLiteral("45분")},
+        {"H8", QStringLiteral("8시간")},
+        {"I8", 6800000},
+        {"J8", 150000},
+        {"K8", 250000},
+        {"L8", 21531},
+        {"M8", 5000},
+        {"N8", 80000},
+        {"O8", 300000},
+        {"P8", 7606531},
+        {"Q8", 60000},
+        {"R8", 7546531},
+        {"S8", 300},
+        {"W8", 45090},
+        {"Y8", 3000},
+        {"Z8", 600},
+        {"AD8", 90},
+        {"AE8", 3690},
+        {"AF8", 7610221},
+    };
+    for (const auto &[cell, value] : totals) {
+        EXPECT_EQ(xlsxprobe::cell(sheet, QString::fromLatin1(cell))
+                      .value(QStringLiteral("value"))
+                      .toVariant(),
+                  value)
+            << cell;
+    }
+    const QJsonObject label = xlsxprobe::cell(sheet, QStringLiteral("B8"));
+    for (const QString &column : columns) {
+        const QJsonObject cell = xlsxprobe::cell(sheet, column + QStringLiteral("8"));
+        EXPECT_EQ(cell.value(QStringLiteral("fill")), label.value(QStringLiteral("fill")))
+            << column.toStdString();
+        EXPECT_EQ(cell.value(QStringLiteral("top")).toString(), QStringLiteral("medium"))
+            << column.toStdString();
+    }
+    EXPECT_NE(label.value(QStringLiteral("fill")),
+              xlsxprobe::cell(sheet, QStringLiteral("B7")).value(QStringLiteral("fill")));
+    EXPECT_TRUE(xlsxprobe::cell(sheet, QStringLiteral("A9")).isEmpty());
     // No department: an empty, striped text cell.
     const QJsonObject department = xlsxprobe::cell(sheet, QStringLiteral("C6"));
     EXPECT_TRUE(department.value(QStringLiteral("value")).isNull());
     EXPECT_EQ(department.value(QStringLiteral("fill")).toString(), QStringLiteral("FFEDEDF0"));
+    EXPECT_EQ(xlsxprobe::text(sheet, QStringLiteral("B6")), QStringLiteral("=김철수"));
     EXPECT_EQ(sheet.value(QStringLiteral("formulas")).toInt(), 0);
-
-    // Column A holds 사번 and E001: 8, the title, note and section merged above it widen nothing.
-    // 지방소득세: 5 syllables, 13.25; 근무일 (9.15) is wider than "21.00" (8.25); the total
-    // 7,500,000 as shown: 9.45 + 3.
-    const QJsonObject widths = sheet.value(QStringLiteral("widths")).toObject();
-    EXPECT_DOUBLE_EQ(widths.value(QStringLiteral("A")).toDouble(), fileWidth(8));
-    EXPECT_DOUBLE_EQ(widths.value(QStringLiteral("E")).toDouble(), fileWidth(12.45));
-    EXPECT_DOUBLE_EQ(widths.value(QStringLiteral("M")).toDouble(), fileWidth(13.25));
-    EXPECT_DOUBLE_EQ(widths.value(QStringLiteral("D")).toDouble(), fileWidth(9.15));
-    EXPECT_DOUBLE_EQ(widths.value(QStringLiteral("R")).toDouble(), fileWidth(11.2));  // 고용안정
-    EXPECT_DOUBLE_EQ(widths.value(QStringLiteral("S")).toDouble(), fileWidth(8));     // 산재
-    const QJsonObject heights = sheet.value(QStringLiteral("heights")).toObject();
-    EXPECT_DOUBLE_EQ(heights.value(QStringLiteral("1")).toDouble(), 28.0);
-    EXPECT_DOUBLE_EQ(heights.value(QStringLiteral("2")).toDouble(), 16.0);
-    // The section line at 11 points fits one line of its 21 merged columns.
-    EXPECT_DOUBLE_EQ(heights.value(QStringLiteral("3")).toDouble(), 16.0);
-    EXPECT_DOUBLE_EQ(heights.value(QStringLiteral("5")).toDouble(), 16.0);
 }
 
-TEST_F(WorkbookTest, EmptyLedgerHasItsHeadAndAZeroTotalRow) {
+TEST_F(WorkbookTest, EmptyLedgerHasItsHeadThePremiumColumnsAndAZeroTotalRow) {
     const QJsonObject sheet = xlsxprobe::firstSheet(
         PayslipExport::buildLedgerExcel(QStringLiteral("펠모라상사"), QStringLiteral("2025-02-10"),
                                         QStringLiteral("2025.01"), {}),
@@ -281,9 +380,16 @@ TEST_F(WorkbookTest, EmptyLedgerHasItsHeadAndAZeroTotalRow) {
                            {"A3", QStringLiteral("근로자 부담 · 회사 부담 · 인건비 합계  0명"), "s",
                             "General", "FFC7E0F9", "center"},
                            {"B5", QStringLiteral("합계"), "s", "General", "FFBEDBF8", "left"},
-                           {"E5", 0, "n", "#,##0", "FFBEDBF8", "right"},
-                           {"U5", 0, "n", "#,##0", "FFBEDBF8", "right"},
+                           {"E5", QStringLiteral("0시간"), "s", "General", "FFBEDBF8", "right"},
+                           {"I5", 0, "n", "#,##0", "FFBEDBF8", "right"},
+                           {"L5", 0, "n", "#,##0", "FFBEDBF8", "right"},
+                           {"AB5", 0, "n", "#,##0", "FFBEDBF8", "right"},
                        });
+    // Without payrolls the earnings are the three premiums a payslip always shows.
+    EXPECT_EQ(xlsxprobe::text(sheet, QStringLiteral("I4")), QStringLiteral("연장수당"));
+    EXPECT_EQ(xlsxprobe::text(sheet, QStringLiteral("K4")), QStringLiteral("휴일수당"));
+    EXPECT_EQ(xlsxprobe::text(sheet, QStringLiteral("L4")), QStringLiteral("지급합계"));
+    EXPECT_EQ(xlsxprobe::text(sheet, QStringLiteral("AB4")), QStringLiteral("인건비"));
 }
 
 }  // namespace

@@ -4,8 +4,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 namespace pdfprobe {
 
@@ -23,6 +25,37 @@ QString run(const QString &program, const QStringList &arguments) {
 }
 
 }  // namespace
+
+QString printedByOffice(const QByteArray &workbook, const QString &fileName, QString *error) {
+    const QDir out(testsupport::outputDir());
+    const QString source = out.filePath(fileName);
+    QFile file(source);
+    if (!file.open(QIODevice::WriteOnly) || file.write(workbook) != workbook.size()) {
+        *error = QStringLiteral("cannot write ") + source;
+        return QString();
+    }
+    file.close();
+    const QString pdf =
+        out.filePath(QFileInfo(fileName).completeBaseName() + QStringLiteral(".pdf"));
+    QFile::remove(pdf);
+    // A profile of its own, so a LibreOffice the desktop runs is neither used nor disturbed.
+    QTemporaryDir profile;
+    QProcess office;
+    office.start(QStringLiteral("soffice"),
+                 {QStringLiteral("-env:UserInstallation=file://") + profile.path(),
+                  QStringLiteral("--headless"), QStringLiteral("--norestore"),
+                  QStringLiteral("--convert-to"), QStringLiteral("pdf"), QStringLiteral("--outdir"),
+                  out.absolutePath(), source});
+    if (!office.waitForFinished(240000)) {
+        *error = QStringLiteral("LibreOffice did not finish");
+        return QString();
+    }
+    if (!QFile::exists(pdf)) {
+        *error = QString::fromUtf8(office.readAllStandardError() + office.readAllStandardOutput());
+        return QString();
+    }
+    return pdf;
+}
 
 QString save(const QByteArray &pdf, const QString &fileName) {
     const QString path = QDir(testsupport::outputDir()).filePath(fileName);
@@ -68,7 +101,7 @@ QList<Word> words(const QString &path) {
     const QString html =
         run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
     static const QRegularExpression pageOrWord(QStringLiteral(
-        R"re(<page |<word xMin="[\d.]+" yMin="([\d.]+)" xMax="[\d.]+" yMax="([\d.]+)">([^<]*)</word>)re"));
+        R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
     QList<Word> found;
     int page = 0;
     for (auto it = pageOrWord.globalMatch(html); it.hasNext();) {
@@ -77,7 +110,8 @@ QList<Word> words(const QString &path) {
             ++page;
             continue;
         }
-        found.append({page, m.captured(3), m.captured(1).toDouble(), m.captured(2).toDouble()});
+        found.append({page, m.captured(5), m.captured(2).toDouble(), m.captured(4).toDouble(),
+                      m.captured(1).toDouble(), m.captured(3).toDouble()});
     }
     return found;
 }

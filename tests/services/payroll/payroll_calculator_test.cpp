@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -516,6 +517,126 @@ TEST(PayrollCalculatorLines, AnHourlyWorkersWeeklyHolidayFollowsTheBase) {
     // BASE 10,000 x 79 hours; WH 10,000 x 4 hours x 4 weeks.
     EXPECT_EQ(r.lines[0].amount, 790000);
     EXPECT_EQ(r.lines[1].amount, 160000);
+}
+
+namespace {
+
+const PayrollLineDraft *lineOf(const QList<PayrollLineDraft> &lines, const char *code) {
+    for (const PayrollLineDraft &l : lines) {
+        if (l.code == QLatin1String(code)) return &l;
+    }
+    return nullptr;
+}
+
+struct BasisCase {
+    const char *name;
+    std::function<PayrollCalcInput()> input;
+    // Code, amount and working; an empty working for a line that depends on no hours or days.
+    std::vector<std::tuple<const char *, qint64, const char *>> expected;
+};
+
+}  // namespace
+
+// Every line that follows from hours or days says how, with the hours as hours; the amount
+// comes from the exact hourly wage, the working shows it to the won.
+TEST(PayrollCalculatorBasis, EachLineNamesTheHoursOrDaysItFollowsFrom) {
+    const std::vector<BasisCase> cases = {
+        {"premiums of a full month at 3,000,000 / 209",
+         [] {
+             auto in = monthly(3000000);
+             in.overtimeMinutes = 360;
+             in.nightMinutes = 90;
+             in.holidayWorkMinutes = 600;
+             in.holidayWorkMinutesByDay = {600};
+             return in;
+         },
+         {{"BASE", 3000000, ""},
+          {"MEAL", 200000, ""},
+          {"OT", 129187, "연장 6시간 × 14,354원 × 1.5"},
+          {"NIGHT", 10766, "야간 1시간 30분 × 14,354원 × 0.5"},
+          {"HOLIDAY", 229665, "휴일 8시간 × 14,354원 × 1.5 + 2시간 × 14,354원 × 2"}}},
+        {"two days absent of 22 scheduled",
+         [] {
+             auto in = monthly(2500000);
+             in.calendarDaysInMonth = 31;
+             in.employedCalendarDays = 31;
+             in.scheduledDays = 22;
+             in.workDays = 20;
+             return in;
+         },
+         {{"BASE", 2272727, "월 2,500,000원 × 근무 20일 ÷ 소정 22일"},
+          {"MEAL", 181818, "월 200,000원 × 근무 20일 ÷ 소정 22일"},
+          {"OT", 0, ""},
+          {"NIGHT", 0, ""},
+          {"HOLIDAY", 0, ""}}},
+        {"hired on the 16th, a half day of leave unpaid",
+         [] {
+             auto in = monthly(3000000);
+             in.calendarDaysInMonth = 30;
+             in.employedCalendarDays = 15;
+             in.scheduledDays = 10;
+             in.workDays = 9.5;
+             in.fixedAllowances = {
+                 {QStringLiteral("FAMILY"), QStringLiteral("가족수당"), 100000, true}};
+             return in;
+         },
+         {{"BASE", 1425000, "월 3,000,000원 × 재직 15일 ÷ 30일 × 근무 9.5일 ÷ 소정 10일"},
+          {"FAMILY", 47500, "월 100,000원 × 재직 15일 ÷ 30일 × 근무 9.5일 ÷ 소정 10일"}}},
+        {"by the hour over clocked hours, with the weekly holiday",
+         [] {
+             auto in = hourly(10030);
+             in.weeklyHours = 20;
+             in.workMinutes = 80 * 60 + 30;
+             in.overtimeMinutes = 60;
+             in.perfectWeeks = 4;
+             return in;
+         },
+         {{"BASE", 797385, "근로 79시간 30분 × 10,030원"},
+          {"WH", 160480, "주휴 4시간 × 4주 × 10,030원"},
+          {"OT", 15045, "연장 1시간 × 10,030원 × 1.5"}}},
+        {"by the hour over days without clock records",
+         [] {
+             auto in = hourly(10000);
+             in.weeklyHours = 30;
+             in.weeklyDays = 4;
+             in.workDays = 17;
+             in.perfectWeeks = 4;
+             return in;
+         },
+         {{"BASE", 1275000, "7시간 30분 × 17일 × 10,000원"},
+          {"WH", 240000, "주휴 6시간 × 4주 × 10,000원"}}},
+    };
+    for (const BasisCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        const PayrollCalcResult r = PayrollCalculator::calculate(c.input());
+        for (const auto &[code, amount, basis] : c.expected) {
+            const PayrollLineDraft *l = lineOf(r.lines, code);
+            ASSERT_NE(l, nullptr) << code;
+            EXPECT_EQ(l->amount, amount) << code;
+            EXPECT_EQ(l->basis, QString::fromUtf8(basis)) << code;
+        }
+        // The statutory lines follow from the pay, not from hours.
+        for (const PayrollLineDraft &l : r.lines) {
+            if (l.kind != QLatin1String("ALLOWANCE"))
+                EXPECT_TRUE(l.basis.isEmpty()) << l.code.toStdString();
+        }
+    }
+}
+
+TEST(PayrollCalculatorBasis, TheMonthsHoursTravelWithTheResult) {
+    auto in = hourly(10000);
+    in.workMinutes = 9000;
+    in.overtimeMinutes = 300;
+    in.nightMinutes = 120;
+    in.holidayWorkMinutes = 540;
+    in.holidayWorkMinutesByDay = {480, 60};
+    const PayrollCalcResult r = PayrollCalculator::calculate(in);
+    EXPECT_EQ(r.workMinutes, 9000);
+    EXPECT_EQ(r.overtimeMinutes, 300);
+    EXPECT_EQ(r.nightMinutes, 120);
+    EXPECT_EQ(r.holidayWorkMinutes, 540);
+    // Two days within eight hours each: one rate.
+    EXPECT_EQ(lineOf(r.lines, "HOLIDAY")->basis, QStringLiteral("휴일 9시간 × 10,000원 × 1.5"));
 }
 
 TEST(PayrollCalculatorLines, TotalsIgnoreEmployerLines) {

@@ -119,7 +119,7 @@ TEST_F(PayrollExportsTest, TheTransferListHasEveryPayrollEvenWithoutAnAccount) {
     EXPECT_EQ(rows[0].bankCode, "004");
 
     // And so does the written workbook: the title rows, then one row per payroll, the missing
-    // account an empty cell (which openpyxl reads as None).
+    // account an empty cell (which openpyxl reads as None), then the count and the sum.
     PayrollDetailScreen *screen = openMonth(period.id);
     const QString path = saveTo(QStringLiteral("이체.xlsx"));
     screen->action(PayrollDetailScreen::Action::transferExcel)->click();
@@ -130,12 +130,16 @@ TEST_F(PayrollExportsTest, TheTransferListHasEveryPayrollEvenWithoutAnAccount) {
         QStringLiteral("/usr/bin/python3"),
         {QStringLiteral("-c"),
          QStringLiteral("import openpyxl,sys\nws=openpyxl.load_workbook(sys.argv[1]).active\n"
-                        "print(ws.title, ws.max_row - 4, repr(ws.cell(ws.max_row, 5).value), "
-                        "ws.cell(ws.max_row, 7).value)"),
+                        "last=ws.max_row - 1\n"
+                        "print(ws.title, last - 4, repr(ws.cell(last, 5).value), "
+                        "ws.cell(last, 7).value, ws.cell(ws.max_row, 1).value, "
+                        "ws.cell(ws.max_row, 2).value, ws.cell(ws.max_row, 7).value)"),
          path});
     ASSERT_TRUE(python.waitForFinished(30000));
+    qint64 total = 0;
+    for (const Payroll &payroll : payrolls) total += payroll.netPay;
     EXPECT_EQ(QString::fromUtf8(python.readAllStandardOutput()).trimmed(),
-              QStringLiteral("이체목록 3 None ") + QString::number(payrolls[2].netPay))
+              QStringLiteral("이체목록 3 None %1 합계 3명 %2").arg(payrolls[2].netPay).arg(total))
         << python.readAllStandardError().toStdString();
 }
 

@@ -274,7 +274,8 @@ TEST_F(ContractTabTest, BothSidesAreSignedAndPrintedUnderTheirRealNames) {
     const QString day = WorkTime::today();
     EXPECT_TRUE(text.contains(QStringLiteral("대표자: 박운영 (전자서명 ") + day))
         << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("성명: 박지호 · 박지호 (전자서명 ") + day))
+    // The worker is named once: the signer is the worker.
+    EXPECT_TRUE(text.contains(QStringLiteral("성명: 박지호 (전자서명 ") + day))
         << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("서명자"))) << text.toStdString();
 }

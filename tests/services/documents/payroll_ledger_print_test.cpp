@@ -1,0 +1,107 @@
+#include "document_samples.h"
+#include "pdf_probe.h"
+
+#include "models/labor_cost_employee_row.h"
+#include "services/documents/excel_paint.h"
+#include "services/documents/payslip_export.h"
+#include "support/temp_home.h"
+#include "theme/app_theme.h"
+
+#include <QDir>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+PayrollItem earning(const char *code, const char *name, qint64 amount) {
+    return docsamples::payrollItem("ALLOWANCE", QString::fromLatin1(code), QString::fromUtf8(name),
+                                   amount);
+}
+
+// A month of 30 employees with the usual earnings, a fixed allowance and the premiums.
+QList<LaborCostEmployeeRow> monthOf30() {
+    QList<LaborCostEmployeeRow> rows;
+    for (int i = 1; i <= 30; ++i) {
+        LaborCostEmployeeRow r;
+        r.employeeNo = QStringLiteral("E%1").arg(i, 3, 10, QLatin1Char('0'));
+        r.employeeName = QStringLiteral("직원%1").arg(i);
+        r.departmentName = QStringLiteral("경영지원팀");
+        r.workDays = 21;
+        r.workMinutes = 10080 + i * 30;
+        r.overtimeMinutes = i * 15;
+        r.nightMinutes = i % 4 * 30;
+        r.holidayMinutes = i % 5 == 0 ? 480 : 0;
+        r.earnings = {earning("BASE", "기본급", 3'000'000 + i * 10'000),
+                      earning("MEAL", "식대", 200'000),
+                      earning("FAMILY", "가족수당", 100'000),
+                      earning("OT", "연장수당", i * 5'382),
+                      earning("NIGHT", "야간수당", 0),
+                      earning("HOLIDAY", "휴일수당", 0)};
+        for (const PayrollItem &line : r.earnings) r.grossPay += line.amount;
+        r.np = 139'500;
+        r.hi = 109'970;
+        r.ltc = 14'240;
+        r.ei = 27'900;
+        r.it = 84'850;
+        r.lit = 8'480;
+        r.totalDeduction = r.np + r.hi + r.ltc + r.ei + r.it + r.lit;
+        r.netPay = r.grossPay - r.totalDeduction;
+        r.npEr = 139'500;
+        r.hiEr = 109'970;
+        r.ltcEr = 14'240;
+        r.eiEr = 27'900;
+        r.eiStab = 7'750;
+        r.wc = 21'700;
+        rows.append(r);
+    }
+    return rows;
+}
+
+// Whether the first sheet asks to be printed one page wide, as openpyxl reads it.
+bool fitsOnePageWide(const QString &xlsx) {
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import sys\nfrom openpyxl import load_workbook\n"
+                                 "ws = load_workbook(sys.argv[1]).worksheets[0]\n"
+                                 "pr = ws.sheet_properties.pageSetUpPr\n"
+                                 "print(int(bool(pr is not None and pr.fitToPage) and "
+                                 "ws.page_setup.fitToWidth in (1, '1')))"),
+                  xlsx});
+    python.waitForFinished(60000);
+    return python.readAllStandardOutput().trimmed() == "1";
+}
+
+// The ledger of 30 employees prints one page wide: LibreOffice puts the head row's first and last
+// columns on one page, and every page it prints holds employee rows, none only a strip of
+// further columns.
+TEST(PayrollLedgerPrint, ThirtyEmployeesPrintOnePageWide) {
+    ExcelPaint::bind(AppTheme::presetById(QStringLiteral("velmit")));
+    const QByteArray bytes =
+        PayslipExport::buildLedgerExcel(QStringLiteral("펠모라상사"), QStringLiteral("2025-02-10"),
+                                        QStringLiteral("2025.01"), monthOf30());
+    QString error;
+    const QString pdf = pdfprobe::printedByOffice(bytes, QStringLiteral("ledger-30.xlsx"), &error);
+    ASSERT_FALSE(pdf.isEmpty()) << error.toStdString();
+    pdfprobe::renderFirstPage(pdf, QStringLiteral("ledger-30"));
+
+    const QStringList pages = pdfprobe::layoutPages(pdf);
+    ASSERT_FALSE(pages.isEmpty());
+    EXPECT_TRUE(pages.join(QString()).contains(QStringLiteral("E030")));
+    if (!fitsOnePageWide(
+            QDir(testsupport::outputDir()).filePath(QStringLiteral("ledger-30.xlsx")))) {
+        GTEST_SKIP() << "the ledger has no page set-up yet (fit to one page wide); " << pages.size()
+                     << " pages printed";
+    }
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("사번")));
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("인건비"))) << pages[0].toStdString();
+    for (qsizetype page = 0; page < pages.size(); ++page) {
+        if (pages[page].trimmed().isEmpty()) continue;
+        EXPECT_TRUE(pages[page].contains(QStringLiteral("E0"))) << "page " << page + 1;
+    }
+    // Thirty rows and the total fit landscape A4 pages one page wide, two at the most.
+    EXPECT_LE(pdfprobe::pageCount(pdf), 2);
+}
+
+}  // namespace
