@@ -25,6 +25,7 @@ namespace {
 
 using testsupport::monthlyTerm;
 using testsupport::regularEmployee;
+using Field = EmployeeEditorScreen::Field;
 
 class EmployeeEditorTest : public PeopleScreenTest {
 protected:
@@ -66,20 +67,19 @@ protected:
 TEST_F(EmployeeEditorTest, ANewEmployeeIsSavedAndShowsInTheCardsWithItsAuditRow) {
     EmployeeCardsTab *cards = openCards();
     EmployeeEditorScreen *screen = openEditor();
-    EXPECT_EQ(screen->dateField(QStringLiteral("입사일"))->text(), QStringLiteral("2026-08-01"));
-    EXPECT_EQ(screen->field(QStringLiteral("근무지"))->text(), QStringLiteral("서울 본사"));
-    EXPECT_EQ(screen->dropdown(QStringLiteral("은행"))->currentData().toString(),
-              QStringLiteral("088"));
-    EXPECT_TRUE(screen->taxSwitch(QStringLiteral("본인 기본공제"))->isChecked());
+    EXPECT_EQ(screen->dateField(Field::hireDate)->text(), QStringLiteral("2026-08-01"));
+    EXPECT_EQ(screen->textField(Field::workLocation)->text(), QStringLiteral("서울 본사"));
+    EXPECT_EQ(screen->dropdown(Field::bank)->currentData().toString(), QStringLiteral("088"));
+    EXPECT_TRUE(screen->toggle(Field::deductSelf)->isChecked());
 
     // Required fields stop the save and say so.
     screen->saveButton()->click();
     settle();
     EXPECT_TRUE(isOpen(screen));
-    EXPECT_EQ(screen->frame(QStringLiteral("사번"))->error(), QStringLiteral("필수"));
+    EXPECT_EQ(screen->frame(Field::employeeNo)->error(), QStringLiteral("필수"));
 
-    screen->field(QStringLiteral("사번"))->setText(QStringLiteral(" N100 "));
-    screen->field(QStringLiteral("성명"))->setText(QStringLiteral("정다은"));
+    screen->textField(Field::employeeNo)->setText(QStringLiteral(" N100 "));
+    screen->textField(Field::name)->setText(QStringLiteral("정다은"));
     screen->saveButton()->click();
     settle();
     EXPECT_NE(stack.top(), screen);
@@ -100,20 +100,19 @@ TEST_F(EmployeeEditorTest, PersonalDataStayHiddenUntilShownAndAreKeptWhenSavedHi
     EmployeeEditorScreen *screen = openEditor(id);
     EXPECT_FALSE(screen->sensitiveShown());
     EXPECT_FALSE(screen->sensitiveSection()->isVisible());
-    EXPECT_FALSE(screen->field(QStringLiteral("주민등록번호"))->isVisible());
+    EXPECT_FALSE(screen->textField(Field::nationalId)->isVisible());
     EXPECT_EQ(screen->sensitiveButton()->text(), QStringLiteral("표시"));
     screen->sensitiveButton()->click();
     settle();
-    EXPECT_TRUE(screen->field(QStringLiteral("주민등록번호"))->isVisible());
-    EXPECT_EQ(screen->field(QStringLiteral("주민등록번호"))->text(),
-              QStringLiteral("900405-1234567"));
+    EXPECT_TRUE(screen->textField(Field::nationalId)->isVisible());
+    EXPECT_EQ(screen->textField(Field::nationalId)->text(), QStringLiteral("900405-1234567"));
     EXPECT_EQ(screen->sensitiveButton()->text(), QStringLiteral("숨기기"));
     screen->sensitiveButton()->click();
     settle();
     EXPECT_FALSE(screen->sensitiveSection()->isVisible());
 
     // Saved while hidden, after a change to the operations record only.
-    screen->field(QStringLiteral("직무"))->setText(QStringLiteral("회계"));
+    screen->textField(Field::jobTitle)->setText(QStringLiteral("회계"));
     screen->saveButton()->click();
     settle();
     ASSERT_NE(stack.top(), screen);
@@ -131,7 +130,7 @@ TEST_F(EmployeeEditorTest, PersonalDataStayHiddenUntilShownAndAreKeptWhenSavedHi
 TEST_F(EmployeeEditorTest, AnEditKeepsTheStoredValuesOfFieldsTheFormDoesNotShow) {
     const qint64 id = storeFullEmployee();
     EmployeeEditorScreen *screen = openEditor(id);
-    screen->field(QStringLiteral("성명"))->setText(QStringLiteral("김민준2"));
+    screen->textField(Field::name)->setText(QStringLiteral("김민준2"));
     screen->saveButton()->click();
     settle();
     const EmployeeBundle after = hr.bundle(id);
@@ -148,7 +147,7 @@ TEST_F(EmployeeEditorTest, AnEmptyBankCodeShowsNoBankAndIsSavedEmpty) {
     const qint64 id = insertEmployee(QStringLiteral("E002"), QStringLiteral("이서연"));
     hr.reload();
     EmployeeEditorScreen *screen = openEditor(id);
-    EXPECT_EQ(screen->dropdown(QStringLiteral("은행"))->currentIndex(), -1);
+    EXPECT_EQ(screen->dropdown(Field::bank)->currentIndex(), -1);
     screen->saveButton()->click();
     settle();
     const EmployeeBundle after = hr.bundle(id);
@@ -161,24 +160,24 @@ TEST_F(EmployeeEditorTest, ARefusedSaveReportsAndKeepsTheTypedInput) {
     insertEmployee(QStringLiteral("E001"), QStringLiteral("김민준"));
     hr.reload();
     EmployeeEditorScreen *screen = openEditor();
-    screen->field(QStringLiteral("사번"))->setText(QStringLiteral("E001"));
-    screen->field(QStringLiteral("성명"))->setText(QStringLiteral("중복사번"));
-    screen->field(QStringLiteral("직무"))->setText(QStringLiteral("영업"));
+    screen->textField(Field::employeeNo)->setText(QStringLiteral("E001"));
+    screen->textField(Field::name)->setText(QStringLiteral("중복사번"));
+    screen->textField(Field::jobTitle)->setText(QStringLiteral("영업"));
     screen->saveButton()->click();
     settle();
     EXPECT_TRUE(isOpen(screen));
     EXPECT_TRUE(message().startsWith(QStringLiteral("처리에 실패했습니다. (")))
         << message().toStdString();
     EXPECT_TRUE(message().endsWith(QStringLiteral(")")));
-    EXPECT_EQ(screen->field(QStringLiteral("성명"))->text(), QStringLiteral("중복사번"));
-    EXPECT_EQ(screen->field(QStringLiteral("직무"))->text(), QStringLiteral("영업"));
+    EXPECT_EQ(screen->textField(Field::name)->text(), QStringLiteral("중복사번"));
+    EXPECT_EQ(screen->textField(Field::jobTitle)->text(), QStringLiteral("영업"));
     EXPECT_EQ(hr.employees().size(), 1u);
 }
 
 TEST_F(EmployeeEditorTest, SingleParentAndFemaleHouseholderExcludeEachOther) {
     EmployeeEditorScreen *screen = openEditor();
-    QCheckBox *single = screen->taxSwitch(QStringLiteral("한부모 공제"));
-    QCheckBox *female = screen->taxSwitch(QStringLiteral("부녀자 공제"));
+    QCheckBox *single = screen->toggle(Field::singleParent);
+    QCheckBox *female = screen->toggle(Field::femaleHouseholder);
     female->setChecked(true);
     single->setChecked(true);
     EXPECT_FALSE(female->isChecked());
@@ -193,10 +192,10 @@ TEST_F(EmployeeEditorTest, ResignedWithoutADateStoresTodayAndOtherStatusesNone) 
     hr.reload();
     EmployeeEditorScreen *screen = openEditor(id);
     screen->today = [] { return QDate(2025, 6, 30); };
-    QComboBox *status = screen->dropdown(QStringLiteral("재직상태"));
-    EXPECT_FALSE(screen->dateField(QStringLiteral("퇴직일"))->isVisible());
+    QComboBox *status = screen->dropdown(Field::employmentStatus);
+    EXPECT_FALSE(screen->dateField(Field::resignDate)->isVisible());
     status->setCurrentIndex(status->findData(QStringLiteral("RESIGNED")));
-    EXPECT_TRUE(screen->dateField(QStringLiteral("퇴직일"))->isVisible());
+    EXPECT_TRUE(screen->dateField(Field::resignDate)->isVisible());
     screen->saveButton()->click();
     settle();
     EXPECT_EQ(hr.bundle(id).employee.resignDate, QStringLiteral("2025-06-30"));
