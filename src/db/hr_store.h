@@ -203,9 +203,10 @@ public:
     EmployeeBundle loadBundle(qint64 employeeId);
     // Id 0 inserts the employee, any other id updates it (StateError "사원을 찾을 수 없습니다."
     // when there is none); the vault rows take the employee's id. Both databases keep the whole
-    // save or none of it. The salary term is stored only when its pay differs from the term in
-    // force today (for a term starting later: also from the term in force on its first day).
-    // Returns the employee id.
+    // save or none of it. The salary term edits the stored term of its id or, without one, the
+    // term in force today (on its first day, for a term starting later): new pay from a later
+    // day starts a term of its own, any other change corrects the edited term in place, and no
+    // change stores nothing. Returns the employee id.
     qint64 saveEmployee(const Employee &employee, const PiiIdentity &identity,
                         const PiiContact &contact, const BankAccount &bank,
                         const SalaryTerm &salary,

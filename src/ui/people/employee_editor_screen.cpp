@@ -260,7 +260,15 @@ void EmployeeEditorScreen::buildPersonal(QVBoxLayout *column) {
         cycle->addItem(ContractExportData::payCycleLabel(QString::fromLatin1(code)),
                        QString::fromLatin1(code));
     }
-    setValue(Field::salaryFrom, today().toString(QStringLiteral("yyyy-MM-dd")));
+    // A first wage term starts with the employment: until the operator picks another day, or a
+    // stored term is shown, 계약 시작일 follows 입사일.
+    followedHire_ = value(Field::hireDate);
+    setValue(Field::salaryFrom, followedHire_);
+    connect(dateField(Field::hireDate), &DateField::textChanged, this, [this](const QString &hire) {
+        if (!shownTerm_ && value(Field::salaryFrom) == followedHire_)
+            setValue(Field::salaryFrom, hire);
+        followedHire_ = hire;
+    });
 
     baseNote_ = new QLabel(sensitive_);
     baseNote_->setTextFormat(Qt::PlainText);
@@ -416,8 +424,15 @@ void EmployeeEditorScreen::load() {
         bankName_ = account.bankName;
         setValue(Field::accountNo, account.accountNo);
         setValue(Field::accountHolder, account.accountHolder);
-        if (stored_->salary) {
-            const SalaryTerm &term = *stored_->salary;
+        // The term in force today; without one the newest, so that a save edits it rather than
+        // inventing a term of 0 won.
+        shownTerm_ = stored_->salary;
+        if (!shownTerm_) {
+            const QList<SalaryTerm> history = hr.salaryHistory(*employeeId_);
+            if (!history.isEmpty()) shownTerm_ = history.front();
+        }
+        if (shownTerm_) {
+            const SalaryTerm &term = *shownTerm_;
             selectData(dropdown(Field::payCycle), term.payCycle);
             for (const auto &[field, member] : kSalaryAmounts)
                 setValue(field, QString::number(term.*member));
@@ -520,13 +535,16 @@ void EmployeeEditorScreen::save() {
     account.accountNo = value(Field::accountNo).trimmed();
     account.accountHolder = trimmedOrNone(value(Field::accountHolder)).value_or(e.name);
 
-    SalaryTerm term;
+    // The term shown is edited; its end, currency and note are not on the form and stay.
+    SalaryTerm term = shownTerm_.value_or(SalaryTerm{});
+    if (!shownTerm_) {
+        term.currency = QStringLiteral("KRW");
+        term.note = QStringLiteral("앱에서 저장");
+    }
     term.employeeId = e.id;
     term.effectiveFrom = value(Field::salaryFrom).trimmed();
     term.payCycle = choice(Field::payCycle).toString();
     for (const auto &[field, member] : kSalaryAmounts) term.*member = amountOf(value(field));
-    term.currency = QStringLiteral("KRW");
-    term.note = QStringLiteral("앱에서 저장");
 
     // Only the family and tax facts of the profile are the form's; the rest stays as stored.
     PayProfile profile;

@@ -55,8 +55,7 @@ public:
     void save();
     void setSensitiveShown(bool shown);
 
-    // The day a new wage term starts from and the default resignation date; today unless a test
-    // fixes it.
+    // The resignation date of a status 퇴직 without one; today unless a test fixes it.
     std::function<QDate()> today;
 
 private:
@@ -83,6 +82,10 @@ private:
     PayrollRates rates_;
     // What was read for a stored employee; the save keeps what the form does not show from it.
     std::optional<EmployeeBundle> stored_;
+    // The stored wage term the form shows and a save edits; none for a first term.
+    std::optional<SalaryTerm> shownTerm_;
+    // The hire date 계약 시작일 last followed.
+    QString followedHire_;
     QList<FixedAllowanceAmount> storedFixed_;
     QString bankName_;
     bool showSensitive_ = false;

@@ -201,6 +201,53 @@ TEST_F(EmployeeEditorTest, ResignedWithoutADateStoresTodayAndOtherStatusesNone) 
     EXPECT_EQ(hr.bundle(id).employee.resignDate, QStringLiteral("2025-06-30"));
 }
 
+// A first wage term starts with the employment, whether or not 계약 시작일 was ever on screen.
+TEST_F(EmployeeEditorTest, AFirstWageTermStartsOnTheHireDate) {
+    EmployeeEditorScreen *screen = openEditor();
+    EXPECT_EQ(screen->dateField(Field::salaryFrom)->text(), QStringLiteral("2026-08-01"));
+    screen->dateField(Field::hireDate)->pick(QDate(2026, 11, 2));
+    EXPECT_EQ(screen->dateField(Field::salaryFrom)->text(), QStringLiteral("2026-11-02"));
+    screen->textField(Field::employeeNo)->setText(QStringLiteral("E010"));
+    screen->textField(Field::name)->setText(QStringLiteral("이민준"));
+    screen->textField(Field::baseSalary)->setText(QStringLiteral("3000000"));
+    screen->saveButton()->click();
+    settle();
+    const qint64 id = hr.employees().front().id;
+    ASSERT_EQ(hr.salaryHistory(id).size(), 1);
+    EXPECT_EQ(hr.salaryHistory(id).front().effectiveFrom, QStringLiteral("2026-11-02"));
+
+    // A day picked for the term stays when the hire date moves afterwards.
+    EmployeeEditorScreen *other = openEditor();
+    other->setSensitiveShown(true);
+    other->dateField(Field::salaryFrom)->pick(QDate(2026, 12, 1));
+    other->dateField(Field::hireDate)->pick(QDate(2026, 11, 16));
+    EXPECT_EQ(other->dateField(Field::salaryFrom)->text(), QStringLiteral("2026-12-01"));
+
+    // A stored employee without any term starts from its hire date too.
+    const qint64 bare = insertEmployee(QStringLiteral("E011"), QStringLiteral("최라온"));
+    hr.reload();
+    EXPECT_EQ(openEditor(bare)->dateField(Field::salaryFrom)->text(), QStringLiteral("2024-01-02"));
+}
+
+TEST_F(EmployeeEditorTest, ANewStartDateAloneCorrectsTheShownTerm) {
+    const qint64 id = storeFullEmployee();
+    hr.store().vault().db().exec(
+        QStringLiteral("UPDATE pii_salary_terms SET note = '입사 계약' WHERE employee_id = ?"),
+        {id});
+    EmployeeEditorScreen *screen = openEditor(id);
+    screen->setSensitiveShown(true);
+    EXPECT_EQ(screen->dateField(Field::salaryFrom)->text(), QStringLiteral("2024-01-02"));
+    screen->dateField(Field::salaryFrom)->pick(QDate(2023, 12, 18));
+    screen->saveButton()->click();
+    settle();
+    const QList<SalaryTerm> history = hr.salaryHistory(id);
+    ASSERT_EQ(history.size(), 1);
+    EXPECT_EQ(history.front().effectiveFrom, QStringLiteral("2023-12-18"));
+    EXPECT_EQ(history.front().baseSalary, 3200000);
+    // What the form does not show stays with the term.
+    EXPECT_EQ(history.front().note, QStringLiteral("입사 계약"));
+}
+
 TEST_F(EmployeeEditorTest, ScreenshotsMaskedAndShown) {
     ScopedTheme theme(QStringLiteral("black"));
     hr.applySampleDataVisibility(true);
