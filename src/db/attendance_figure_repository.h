@@ -38,7 +38,7 @@ public:
                                                       const QString &to);
     // Of all employees.
     QSet<QString> holidayDates(const QString &from, const QString &to);
-    // The `work_days` text of the contract in force on the date; "1,2,3,4,5" without one.
+    // The employee's working weekdays on the date (WorkQueries::workWeekdays).
     QString workWeekdays(qint64 employeeId, const QString &date);
     // Date to the value of one minute column ("work_minutes", "overtime_minutes",
     // "night_minutes" or "late_minutes"; FormatError for any other name).

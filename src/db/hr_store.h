@@ -11,6 +11,7 @@
 #include "models/leave_allowance_calc_result.h"
 #include "models/leave_allowance_settlement.h"
 #include "models/payroll.h"
+#include "models/pay_profile.h"
 #include "models/payroll_adjustment.h"
 #include "models/payroll_calc_result.h"
 #include "models/payroll_comparison.h"
@@ -206,11 +207,15 @@ public:
     // save or none of it. The salary term edits the stored term of its id or, without one, the
     // term in force today (on its first day, for a term starting later): new pay from a later
     // day starts a term of its own, any other change corrects the edited term in place, and no
-    // change stores nothing. Returns the employee id.
+    // change stores nothing. Every employee gets a pay profile, and the settings `profile`
+    // gives replace those of the employee's (a new part-timer's week is the one given, not the
+    // 15 hours over 1 day of a profile made without one); given weekly hours are also the
+    // employee's. Returns the employee id.
     qint64 saveEmployee(const Employee &employee, const PiiIdentity &identity,
                         const PiiContact &contact, const BankAccount &bank,
                         const SalaryTerm &salary,
-                        const QList<FixedAllowanceAmount> &fixedAllowances);
+                        const QList<FixedAllowanceAmount> &fixedAllowances,
+                        const PayProfileChanges &profile = {});
     // Status and employment type code "ALL" or one code; identity and contact only with
     // `includePii`. Ordered by status, then employee number.
     std::vector<RosterRow> rosterRows(bool includePii,

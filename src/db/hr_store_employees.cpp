@@ -67,6 +67,11 @@ void saveSalaryTerm(VaultDatabase &vault, SalaryTerm term) {
     vault.replaceCurrentSalary(term);
 }
 
+bool givesAnything(const PayProfileChanges &c) {
+    return c.weeklyHours || c.weeklyDays || c.deductNp || c.deductHi || c.deductLtc || c.deductEi ||
+           c.taxType || c.taxFacts;
+}
+
 // A vault record of the form, tied to the employee's id (new employees get theirs on insert).
 template <typename Record>
 Record ownedBy(Record record, qint64 employeeId) {
@@ -160,7 +165,8 @@ EmployeeBundle HrStore::loadBundle(qint64 employeeId) {
 qint64 HrStore::saveEmployee(const Employee &employee, const PiiIdentity &identity,
                              const PiiContact &contact, const BankAccount &bank,
                              const SalaryTerm &salary,
-                             const QList<FixedAllowanceAmount> &fixedAllowances) {
+                             const QList<FixedAllowanceAmount> &fixedAllowances,
+                             const PayProfileChanges &profile) {
     OpsDatabase &opsDb = ops();
     VaultDatabase &vaultDb = vault();
     const bool isNew = employee.id == 0;
@@ -170,11 +176,13 @@ qint64 HrStore::saveEmployee(const Employee &employee, const PiiIdentity &identi
         throw StateError(QStringLiteral("사원을 찾을 수 없습니다."));
     }
     qint64 id = employee.id;
+    Employee record = employee;
+    if (profile.weeklyHours) record.weeklyWorkHours = *profile.weeklyHours;
     runInDualTransaction(opsDb.db(), vaultDb.db(), [&] {
         if (isNew) {
-            id = opsDb.insertEmployee(employee);
+            id = opsDb.insertEmployee(record);
         } else {
-            opsDb.updateEmployee(employee);
+            opsDb.updateEmployee(record);
         }
 
         vaultDb.upsertIdentity(ownedBy(identity, id));
@@ -185,6 +193,7 @@ qint64 HrStore::saveEmployee(const Employee &employee, const PiiIdentity &identi
 
         vaultDb.replaceFixedAllowances(id, fixedAllowances);
         opsDb.ensurePayProfiles();
+        if (givesAnything(profile)) opsDb.upsertPayProfile(opsDb.payProfile(id).copyWith(profile));
         if (isNew) {
             if (const auto year = leadingYear(employee.hireDate)) {
                 work().ensureAnnualLeaveBalance(id, *year);

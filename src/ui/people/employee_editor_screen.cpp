@@ -91,6 +91,12 @@ qint64 amountOf(const QString &text) {
     return ok ? value : 0;
 }
 
+double decimalOf(const QString &text) {
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    return ok ? value : 0;
+}
+
 int countOf(const QString &text) {
     bool ok = false;
     const int value = text.trimmed().toInt(&ok);
@@ -311,12 +317,15 @@ QWidget *EmployeeEditorScreen::addField(const EmployeeFieldSpec &spec, QWidget *
     QWidget *widget = nullptr;
     switch (spec.kind) {
     case EmployeeFieldKind::text:
-    case EmployeeFieldKind::digits: {
+    case EmployeeFieldKind::digits:
+    case EmployeeFieldKind::decimal: {
         auto *edit = new QLineEdit(spec.initial);
         edit->setMinimumHeight(36);
-        if (spec.kind == EmployeeFieldKind::digits) {
-            edit->setValidator(new QRegularExpressionValidator(
-                QRegularExpression(QStringLiteral("[0-9]*")), edit));
+        if (spec.kind != EmployeeFieldKind::text) {
+            const QString allowed = spec.kind == EmployeeFieldKind::digits
+                                        ? QStringLiteral("[0-9]*")
+                                        : QStringLiteral("[0-9]*(\\.[0-9]*)?");
+            edit->setValidator(new QRegularExpressionValidator(QRegularExpression(allowed), edit));
         }
         widget = new InputFrame(spec.label, edit, parent);
         break;
@@ -438,7 +447,10 @@ void EmployeeEditorScreen::load() {
                 setValue(field, QString::number(term.*member));
             setValue(Field::salaryFrom, term.effectiveFrom);
         }
-        const FamilyTaxFacts facts = hr.payProfileOf(*employeeId_).taxFacts;
+        const PayProfile profile = hr.payProfileOf(*employeeId_);
+        setValue(Field::weeklyHours, QString::number(profile.weeklyHours));
+        setValue(Field::weeklyDays, QString::number(profile.weeklyDays));
+        const FamilyTaxFacts &facts = profile.taxFacts;
         for (const auto &[field, member] : kTaxCounts)
             setValue(field, QString::number(facts.*member));
         // Set directly, as stored: the either-or rule is the operator's, not the loader's.
@@ -483,11 +495,20 @@ bool EmployeeEditorScreen::validate() {
             valid = date->validate().isEmpty() && valid;
             continue;
         }
-        const bool empty = value(spec.field).trimmed().isEmpty();
-        frame(spec.field)->setError(empty ? QStringLiteral("필수") : QString());
-        valid = valid && !empty;
+        const QString error =
+            value(spec.field).trimmed().isEmpty() ? QStringLiteral("필수") : weekError(spec.field);
+        frame(spec.field)->setError(error);
+        valid = valid && error.isEmpty();
     }
     return valid;
+}
+
+QString EmployeeEditorScreen::weekError(Field field) const {
+    if (field != Field::weeklyHours && field != Field::weeklyDays) return QString();
+    const double number = decimalOf(value(field));
+    if (!(number > 0)) return QStringLiteral("0보다 큰 수를 넣으세요.");
+    if (field == Field::weeklyDays && number > 7) return QStringLiteral("7일 이하로 넣으세요.");
+    return QString();
 }
 
 void EmployeeEditorScreen::save() {
@@ -510,8 +531,8 @@ void EmployeeEditorScreen::save() {
         e.resignDate = trimmedOrNone(value(Field::resignDate))
                            .value_or(today().toString(QStringLiteral("yyyy-MM-dd")));
     }
+    e.weeklyWorkHours = decimalOf(value(Field::weeklyHours));
     // What the form does not show stays as stored.
-    e.weeklyWorkHours = kept ? kept->weeklyWorkHours : 40.0;
     e.probationEndDate = kept ? kept->probationEndDate : std::nullopt;
     e.isActive = true;
 
@@ -546,10 +567,15 @@ void EmployeeEditorScreen::save() {
     term.payCycle = choice(Field::payCycle).toString();
     for (const auto &[field, member] : kSalaryAmounts) term.*member = amountOf(value(field));
 
-    // Only the family and tax facts of the profile are the form's; the rest stays as stored.
-    PayProfile profile;
-    for (const auto &[field, member] : kTaxCounts) profile.taxFacts.*member = countOf(value(field));
-    for (const auto &[field, member] : kTaxSwitches) profile.taxFacts.*member = isOn(field);
+    // The week and the family and tax facts of the profile are the form's; its insurances and
+    // tax type stay as stored.
+    PayProfileChanges profile;
+    profile.weeklyHours = e.weeklyWorkHours;
+    profile.weeklyDays = decimalOf(value(Field::weeklyDays));
+    FamilyTaxFacts facts;
+    for (const auto &[field, member] : kTaxCounts) facts.*member = countOf(value(field));
+    for (const auto &[field, member] : kTaxSwitches) facts.*member = isOn(field);
+    profile.taxFacts = facts;
 
     const QPointer<EmployeeEditorScreen> alive(this);
     try {

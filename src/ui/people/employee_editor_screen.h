@@ -72,6 +72,8 @@ private:
     void fillBanks(const QString &code);
     void syncResignVisibility();
     bool validate();
+    // The message under 소정 근로시간(주) or 소정 근로일수(주) when it holds no usable week.
+    QString weekError(Field field) const;
     QString value(Field field) const;
     void setValue(Field field, const QString &text);
     bool isOn(Field field) const;

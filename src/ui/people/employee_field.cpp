@@ -69,6 +69,9 @@ std::vector<EmployeeFieldSpec> table() {
         entry(F::department, org, K::dropdown, "부서"),
         entry(F::position, org, K::dropdown, "직위"),
         entry(F::employmentType, org, K::dropdown, "고용형태"),
+        // The contractual week the pay and the schedule of working days are taken from.
+        startingAt(required(entry(F::weeklyHours, org, K::decimal, "소정 근로시간(주)")), "40"),
+        startingAt(required(entry(F::weeklyDays, org, K::decimal, "소정 근로일수(주)")), "5"),
         entry(F::employmentStatus, org, K::dropdown, "재직상태"),
         clearable(entry(F::resignDate, org, K::date, "퇴직일")),
         entry(F::memo, org, K::text, "업무 메모 (고유식별정보 금지)"),

@@ -18,6 +18,8 @@ enum class EmployeeField {
     department,
     position,
     employmentType,
+    weeklyHours,
+    weeklyDays,
     employmentStatus,
     resignDate,
     memo,
@@ -56,7 +58,8 @@ enum class EmployeeField {
 
 enum class EmployeeFieldKind {
     text,
-    digits,  // only 0-9 can be typed
+    digits,   // only 0-9 can be typed
+    decimal,  // digits with one decimal point
     date,
     dropdown,
     toggle,  // a switch with its title and subtitle

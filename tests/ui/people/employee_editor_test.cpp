@@ -56,9 +56,9 @@ protected:
         contact.phone = QStringLiteral("02-555-0101");
         BankAccount bank =
             testsupport::kookminAccount(0, QStringLiteral("110-22-333"), QStringLiteral("김민준"));
-        const qint64 id = hr.saveEmployee(e, contact, identity, bank,
-                                          monthlyTerm(0, QStringLiteral("2024-01-02"), 3200000), {},
-                                          PayProfile{});
+        const qint64 id =
+            hr.saveEmployee(e, contact, identity, bank,
+                            monthlyTerm(0, QStringLiteral("2024-01-02"), 3200000), {}, {});
         settle();
         return id;
     }
@@ -246,6 +246,59 @@ TEST_F(EmployeeEditorTest, ANewStartDateAloneCorrectsTheShownTerm) {
     EXPECT_EQ(history.front().baseSalary, 3200000);
     // What the form does not show stays with the term.
     EXPECT_EQ(history.front().note, QStringLiteral("입사 계약"));
+}
+
+// The week typed for a part-timer is what the pay and the working days are taken from.
+TEST_F(EmployeeEditorTest, AWeekTypedForAPartTimerReachesThePayProfile) {
+    EmployeeEditorScreen *screen = openEditor();
+    EXPECT_EQ(screen->textField(Field::weeklyHours)->text(), QStringLiteral("40"));
+    EXPECT_EQ(screen->textField(Field::weeklyDays)->text(), QStringLiteral("5"));
+    screen->textField(Field::employeeNo)->setText(QStringLiteral("P001"));
+    screen->textField(Field::name)->setText(QStringLiteral("한시우"));
+    QComboBox *type = screen->dropdown(Field::employmentType);
+    type->setCurrentIndex(type->findData(QStringLiteral("PART_TIME")));
+    ASSERT_GE(type->currentIndex(), 0);
+
+    // A week that cannot be worked is refused under its field.
+    const struct {
+        const char *hours;
+        const char *days;
+        Field field;
+        const char *message;
+    } refused[] = {
+        {"", "4", Field::weeklyHours, "필수"},
+        {"0", "4", Field::weeklyHours, "0보다 큰 수를 넣으세요."},
+        {"20", "8", Field::weeklyDays, "7일 이하로 넣으세요."},
+    };
+    for (const auto &r : refused) {
+        SCOPED_TRACE(r.message);
+        screen->textField(Field::weeklyHours)->setText(QString::fromUtf8(r.hours));
+        screen->textField(Field::weeklyDays)->setText(QString::fromUtf8(r.days));
+        screen->saveButton()->click();
+        settle();
+        EXPECT_TRUE(isOpen(screen));
+        EXPECT_EQ(screen->frame(r.field)->error(), QString::fromUtf8(r.message));
+    }
+
+    screen->textField(Field::weeklyHours)->setText(QStringLiteral("20"));
+    screen->textField(Field::weeklyDays)->setText(QStringLiteral("4"));
+    screen->saveButton()->click();
+    settle();
+    ASSERT_FALSE(isOpen(screen));
+    const qint64 id = hr.employees().front().id;
+    const PayProfile profile = hr.payProfileOf(id);
+    EXPECT_EQ(profile.weeklyHours, 20);
+    EXPECT_EQ(profile.weeklyDays, 4);
+    EXPECT_EQ(hr.bundle(id).employee.weeklyWorkHours, 20);
+
+    // Shown again as saved, and kept by a save that changes something else.
+    EmployeeEditorScreen *again = openEditor(id);
+    EXPECT_EQ(again->textField(Field::weeklyHours)->text(), QStringLiteral("20"));
+    EXPECT_EQ(again->textField(Field::weeklyDays)->text(), QStringLiteral("4"));
+    again->textField(Field::jobTitle)->setText(QStringLiteral("매장"));
+    again->saveButton()->click();
+    settle();
+    EXPECT_EQ(hr.payProfileOf(id).weeklyDays, 4);
 }
 
 TEST_F(EmployeeEditorTest, ScreenshotsMaskedAndShown) {
