@@ -42,7 +42,7 @@ public:
                                                       const QString &to) const;
     // Of all employees.
     QSet<QString> holidayDates(const QString &from, const QString &to) const;
-    // The `work_days` text of the contract in force on the date; "1,2,3,4,5" without one.
+    // The employee's working weekdays on the date (WorkQueries::workWeekdays).
     QString workWeekdays(qint64 employeeId, const QString &date) const;
     // Date to the value of one minute column.
     std::map<QString, qint64> attendanceMinutesByDate(AttendanceMinutes column, qint64 employeeId,

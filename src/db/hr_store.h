@@ -11,6 +11,7 @@
 #include "models/leave_allowance_calc_result.h"
 #include "models/leave_allowance_settlement.h"
 #include "models/payroll.h"
+#include "models/pay_profile.h"
 #include "models/payroll_adjustment.h"
 #include "models/payroll_calc_result.h"
 #include "models/payroll_comparison.h"
@@ -212,13 +213,18 @@ public:
     EmployeeBundle loadBundle(qint64 employeeId) const;
     // Id 0 inserts the employee, any other id updates it (StateError "사원을 찾을 수 없습니다."
     // when there is none); the vault rows take the employee's id. Both databases keep the whole
-    // save or none of it. The salary term is stored only when its pay differs from the term in
-    // force today (for a term starting later: also from the term in force on its first day).
-    // Returns the employee id.
+    // save or none of it. The salary term edits the stored term of its id or, without one, the
+    // term in force today (on its first day, for a term starting later): new pay from a later
+    // day starts a term of its own, any other change corrects the edited term in place, and no
+    // change stores nothing. Every employee gets a pay profile, and the settings `profile`
+    // gives replace those of the employee's (a new part-timer's week is the one given, not the
+    // 15 hours over 1 day of a profile made without one); given weekly hours are also the
+    // employee's. Returns the employee id.
     qint64 saveEmployee(const Employee &employee, const PiiIdentity &identity,
                         const PiiContact &contact, const BankAccount &bank,
                         const SalaryTerm &salary,
-                        const QList<FixedAllowanceAmount> &fixedAllowances);
+                        const QList<FixedAllowanceAmount> &fixedAllowances,
+                        const PayProfileChanges &profile = {});
     // Status and employment type code "ALL" or one code; identity and contact only with
     // `includePii`. Ordered by status, then employee number.
     std::vector<RosterRow> rosterRows(bool includePii,

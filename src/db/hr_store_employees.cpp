@@ -9,6 +9,7 @@
 #include "db/work_repository.h"
 #include "models/audit_codes.h"
 #include "models/stored_codes.h"
+#include "services/payroll/pay_period_days.h"
 #include "services/payroll/statutory_leave.h"
 #include "utils/app_error.h"
 
@@ -24,10 +25,51 @@ namespace {
 const QString kStatusAll = QString::fromLatin1(EmploymentStatus::filterAll);
 const QString kTypeAll = QStringLiteral("ALL");
 
-// Only these make a new wage term; a new start date, currency or note alone does not.
 bool samePay(const SalaryTerm &a, const SalaryTerm &b) {
     return a.baseSalary == b.baseSalary && a.annualSalary == b.annualSalary &&
            a.hourlyRate == b.hourlyRate && a.payCycle == b.payCycle;
+}
+
+bool sameTerm(const SalaryTerm &a, const SalaryTerm &b) {
+    return samePay(a, b) && a.effectiveFrom == b.effectiveFrom && a.effectiveTo == b.effectiveTo &&
+           a.currency == b.currency && a.note == b.note;
+}
+
+// The stored term a save edits: the one the form showed, or, for a caller that names none, the
+// term in force today (on its own first day, for a term that starts later).
+std::optional<SalaryTerm> editedTerm(VaultDatabase &vault, const SalaryTerm &term) {
+    if (term.id != 0) {
+        std::optional<SalaryTerm> shown = vault.salaryTerm(term.id);
+        if (shown && shown->employeeId == term.employeeId) return shown;
+        return std::nullopt;
+    }
+    return vault.currentSalary(term.employeeId, std::max(nowIso().left(10), term.effectiveFrom));
+}
+
+// New pay from a later day is a term of its own; anything else corrects the edited term, its
+// dates, pay cycle and note included, so nothing typed is dropped.
+void saveSalaryTerm(VaultDatabase &vault, SalaryTerm term) {
+    const std::optional<SalaryTerm> edited = editedTerm(vault, term);
+    if (edited && (samePay(*edited, term) || term.effectiveFrom <= edited->effectiveFrom)) {
+        term.id = edited->id;
+        if (!sameTerm(*edited, term)) vault.correctSalaryTerm(term);
+        return;
+    }
+    if (edited && edited->effectiveTo && *edited->effectiveTo >= term.effectiveFrom) {
+        // An edited term with an end of its own is not closed by the new one; it ends here.
+        SalaryTerm ended = *edited;
+        ended.effectiveTo =
+            PayPeriodDays::ymd(PayPeriodDays::parseYmd(term.effectiveFrom).addDays(-1));
+        vault.correctSalaryTerm(ended);
+    }
+    term.id = 0;
+    if (term.effectiveTo && *term.effectiveTo < term.effectiveFrom) term.effectiveTo.reset();
+    vault.replaceCurrentSalary(term);
+}
+
+bool givesAnything(const PayProfileChanges &c) {
+    return c.weeklyHours || c.weeklyDays || c.deductNp || c.deductHi || c.deductLtc || c.deductEi ||
+           c.taxType || c.taxFacts;
 }
 
 // A vault record of the form, tied to the employee's id (new employees get theirs on insert).
@@ -131,7 +173,8 @@ EmployeeBundle HrStore::loadBundle(qint64 employeeId) const {
 qint64 HrStore::saveEmployee(const Employee &employee, const PiiIdentity &identity,
                              const PiiContact &contact, const BankAccount &bank,
                              const SalaryTerm &salary,
-                             const QList<FixedAllowanceAmount> &fixedAllowances) {
+                             const QList<FixedAllowanceAmount> &fixedAllowances,
+                             const PayProfileChanges &profile) {
     OpsDatabase &opsDb = ops();
     VaultDatabase &vaultDb = vault();
     const bool isNew = employee.id == 0;
@@ -141,29 +184,24 @@ qint64 HrStore::saveEmployee(const Employee &employee, const PiiIdentity &identi
         throw StateError(QStringLiteral("사원을 찾을 수 없습니다."));
     }
     qint64 id = employee.id;
+    Employee record = employee;
+    if (profile.weeklyHours) record.weeklyWorkHours = *profile.weeklyHours;
     runInDualTransaction(opsDb.db(), vaultDb.db(), [&] {
         if (isNew) {
-            id = opsDb.insertEmployee(employee);
+            id = opsDb.insertEmployee(record);
         } else {
-            opsDb.updateEmployee(employee);
+            opsDb.updateEmployee(record);
         }
 
         vaultDb.upsertIdentity(ownedBy(identity, id));
         vaultDb.upsertContact(ownedBy(contact, id));
         vaultDb.upsertPrimaryBank(ownedBy(bank, id));
 
-        const SalaryTerm term = ownedBy(salary, id);
-        const std::optional<SalaryTerm> today = vaultDb.currentSalary(id);
-        bool unchanged = today && samePay(*today, term);
-        // A future term is not in force today; saving it again must not store it twice.
-        if (!unchanged && term.effectiveFrom > nowIso().left(10)) {
-            const std::optional<SalaryTerm> atStart = vaultDb.currentSalary(id, term.effectiveFrom);
-            unchanged = atStart && samePay(*atStart, term);
-        }
-        if (!unchanged) vaultDb.replaceCurrentSalary(term);
+        saveSalaryTerm(vaultDb, ownedBy(salary, id));
 
         vaultDb.replaceFixedAllowances(id, fixedAllowances);
         opsDb.ensurePayProfiles();
+        if (givesAnything(profile)) opsDb.upsertPayProfile(opsDb.payProfile(id).copyWith(profile));
         if (isNew) {
             if (const auto year = leadingYear(employee.hireDate)) {
                 work().ensureAnnualLeaveBalance(id, *year);

@@ -2,6 +2,7 @@
 
 #include "db/db_utils.h"
 #include "db/nested_transaction.h"
+#include "db/pay_term_gaps.h"
 #include "db/ops_database.h"
 #include "db/payroll_line_composition.h"
 #include "db/payroll_row_mapper.h"
@@ -25,6 +26,7 @@ namespace {
 bool paysSomething(const std::optional<SalaryTerm> &term) {
     return term && (term->baseSalary >= 1 || term->hourlyRate >= 1);
 }
+QString lineKey(const QString &kind, const QString &code) { return kind + QLatin1Char('|') + code; }
 
 // What a recalculation carries over from the month's previous payrolls.
 struct PreviousPayrolls {
@@ -82,20 +84,12 @@ StagedMonth stageMonth(OpsDatabase &db, VaultDatabase &pii,
     staged.employees = db.personnel().payrollPopulation(
         periodStart, periodEnd, existing ? std::optional<qint64>(existing->id) : std::nullopt);
     staged.salaries.reserve(staged.employees.size());
-    QStringList unpaid;
+    PayTermGaps gaps(periodEnd);
     for (const Employee &employee : staged.employees) {
-        std::optional<SalaryTerm> term = pii.currentSalary(employee.id, periodEnd);
-        if (!paysSomething(term)) {
-            unpaid << employee.name + QStringLiteral(" (") + employee.employeeNo +
-                          QStringLiteral(")");
-            continue;
-        }
-        staged.salaries.push_back(std::move(*term));
+        if (std::optional<SalaryTerm> term = gaps.check(employee, pii))
+            staged.salaries.push_back(std::move(*term));
     }
-    if (!unpaid.isEmpty()) {
-        throw StateError(QStringLiteral("기본급·시급이 없는 사원이 있어 계산할 수 없습니다. ") +
-                         unpaid.join(QStringLiteral(", ")));
-    }
+    if (!gaps.isEmpty()) throw StateError(gaps.refusal());
 
     if (existing) {
         staged.periodId = existing->id;

@@ -1,6 +1,7 @@
 #include "db/payroll_run.h"
 
 #include "db/ops_database.h"
+#include "db/pay_term_gaps.h"
 #include "db/vault_database.h"
 #include "models/stored_codes.h"
 #include "services/payroll/pay_period_days.h"
@@ -98,12 +99,9 @@ PayrollCalcResult PayrollRun::forEmployee(const Employee &employee, const OpsDat
 PayrollCalcResult PayrollRun::forEmployee(const Employee &employee, const OpsDatabase &ops,
                                           const VaultDatabase &vault,
                                           const PayrollRunContext &month) {
-    const auto salary = vault.currentSalary(employee.id, month.periodEnd);
-    if (!salary || (salary->baseSalary < 1 && salary->hourlyRate < 1)) {
-        throw StateError(QStringLiteral("기본급·시급이 없는 사원이 있어 계산할 수 없습니다. ") +
-                         employee.name + QStringLiteral(" (") + employee.employeeNo +
-                         QStringLiteral(")"));
-    }
+    PayTermGaps gaps(month.periodEnd);
+    const std::optional<SalaryTerm> salary = gaps.check(employee, vault);
+    if (!salary) throw StateError(gaps.refusal());
     return forEmployee(employee, ops, month, *salary,
                        fixedAllowanceInputs(vault, month, employee.id));
 }

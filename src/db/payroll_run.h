@@ -41,7 +41,7 @@ public:
                                          const PayrollRunContext &month, const SalaryTerm &salary,
                                          const QList<FixedAllowanceInput> &fixedAllowances = {});
     // With the vault's salary term in force on the period end and its fixed allowances. Throws
-    // StateError naming the employee when there is no term, or one without salary and rate.
+    // the StateError of PayTermGaps when no term pays the employee on the period end.
     static PayrollCalcResult forEmployee(const Employee &employee, const OpsDatabase &ops,
                                          const VaultDatabase &vault,
                                          const PayrollRunContext &month);

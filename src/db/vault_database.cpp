@@ -4,6 +4,16 @@
 #include "db/nested_transaction.h"
 #include "db/sqlite_connection.h"
 #include "db/vault_schema.h"
+#include "services/payroll/pay_period_days.h"
+#include "utils/app_error.h"
+
+namespace {
+
+QString dayBefore(const QString &date) {
+    return PayPeriodDays::ymd(PayPeriodDays::parseYmd(date).addDays(-1));
+}
+
+}  // namespace
 
 VaultDatabase::VaultDatabase(SqliteConnection &db, const QString &path) : path(path), db_(db) {}
 
@@ -73,6 +83,7 @@ std::optional<BankAccount> VaultDatabase::primaryBank(qint64 employeeId) const {
 
 SalaryTerm VaultDatabase::salaryTermFrom(const SqlRow &row) {
     SalaryTerm term;
+    term.id = asInt(row["id"]);
     term.employeeId = asInt(row["employee_id"]);
     term.effectiveFrom = asString(row["effective_from"]);
     // An empty end, as older files and imports may hold, is an open end like NULL.
@@ -109,6 +120,13 @@ QList<SalaryTerm> VaultDatabase::salaryHistory(qint64 employeeId) const {
         terms << salaryTermFrom(row);
     }
     return terms;
+}
+
+std::optional<SalaryTerm> VaultDatabase::salaryTerm(qint64 termId) const {
+    const auto row =
+        db_.queryOne(QStringLiteral("SELECT * FROM pii_salary_terms WHERE id = ?"), {termId});
+    if (!row) return std::nullopt;
+    return salaryTermFrom(*row);
 }
 
 QList<FixedAllowanceAmount> VaultDatabase::fixedAllowances(qint64 employeeId) const {
@@ -200,6 +218,60 @@ void VaultDatabase::replaceCurrentSalary(const SalaryTerm &term) {
                  {term.employeeId, term.effectiveFrom, term.effectiveTo, term.payCycle,
                   term.baseSalary, term.annualSalary, term.hourlyRate, term.currency, term.note,
                   nowIso()});
+    });
+}
+
+void VaultDatabase::correctSalaryTerm(const SalaryTerm &term) {
+    atomically([&] {
+        const std::optional<SalaryTerm> old = salaryTerm(term.id);
+        if (!old || old->employeeId != term.employeeId)
+            throw StateError(QStringLiteral("임금 계약을 찾을 수 없습니다."));
+        if (term.effectiveTo && *term.effectiveTo < term.effectiveFrom)
+            throw StateError(QStringLiteral("계약 종료일은 계약 시작일보다 앞설 수 없습니다."));
+        if (term.effectiveFrom != old->effectiveFrom) {
+            const SqlParams around{term.employeeId, term.id, old->effectiveFrom};
+            const auto before = db_.queryOne(
+                QStringLiteral("SELECT * FROM pii_salary_terms WHERE employee_id = ? AND id <> ? "
+                               "AND effective_from < ? ORDER BY effective_from DESC, id DESC "
+                               "LIMIT 1"),
+                around);
+            const auto after = db_.queryOne(
+                QStringLiteral("SELECT * FROM pii_salary_terms WHERE employee_id = ? AND id <> ? "
+                               "AND effective_from > ? ORDER BY effective_from, id LIMIT 1"),
+                around);
+            if (before) {
+                const SalaryTerm previous = salaryTermFrom(*before);
+                if (term.effectiveFrom <= previous.effectiveFrom) {
+                    throw StateError(
+                        QStringLiteral(
+                            "계약 시작일은 앞선 임금 계약의 시작일(%1)보다 뒤여야 합니다.")
+                            .arg(previous.effectiveFrom));
+                }
+                // The term before stays next to this one, as a new term would have closed it.
+                if (previous.effectiveTo &&
+                    (*previous.effectiveTo == dayBefore(old->effectiveFrom) ||
+                     *previous.effectiveTo >= term.effectiveFrom)) {
+                    db_.exec(
+                        QStringLiteral("UPDATE pii_salary_terms SET effective_to = ? WHERE id = ?"),
+                        {dayBefore(term.effectiveFrom), previous.id});
+                }
+            }
+            if (after) {
+                const QString nextStart = salaryTermFrom(*after).effectiveFrom;
+                if (term.effectiveFrom >= nextStart) {
+                    throw StateError(
+                        QStringLiteral(
+                            "계약 시작일은 다음 임금 계약의 시작일(%1)보다 앞서야 합니다.")
+                            .arg(nextStart));
+                }
+            }
+        }
+        db_.exec(QStringLiteral("UPDATE pii_salary_terms SET effective_from = ?, "
+                                "effective_to = ?, pay_cycle = ?, base_salary = ?, "
+                                "annual_salary = ?, hourly_rate = ?, currency = ?, note = ? "
+                                "WHERE id = ?"),
+                 {term.effectiveFrom, term.effectiveTo, term.payCycle, term.baseSalary,
+                  term.annualSalary, term.hourlyRate, term.currency, term.note, term.id});
     });
 }
 

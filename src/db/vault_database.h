@@ -62,6 +62,7 @@ public:
     currentSalary(qint64 employeeId, const std::optional<QString> &asOf = std::nullopt) const;
     // Latest first.
     QList<SalaryTerm> salaryHistory(qint64 employeeId) const;
+    std::optional<SalaryTerm> salaryTerm(qint64 termId) const;
     QList<FixedAllowanceAmount> fixedAllowances(qint64 employeeId) const;
     qint64 identityCount() const;
 
@@ -74,6 +75,12 @@ public:
     // Closes the open terms that began earlier on the day before, then adds the term; whole or
     // not at all.
     void replaceCurrentSalary(const SalaryTerm &term);
+    // Rewrites the stored term with the same id in place. A new start keeps the employee's terms
+    // in order: it must lie after the start of the term before and before the start of the term
+    // after, and the term before, when it ended next to the old start or runs into the new one,
+    // ends the day before the new start. Throws StateError for a term of another employee or
+    // none, an end before the start or a start out of order; whole or not at all.
+    void correctSalaryTerm(const SalaryTerm &term);
     // Replaces all the employee's amounts with the positive ones of named codes; whole or not
     // at all.
     void replaceFixedAllowances(qint64 employeeId, const QList<FixedAllowanceAmount> &items);

@@ -206,7 +206,7 @@ private:
     void adjustCompGranted(qint64 employeeId, const QString &date, double delta);
     // Records the clock-out of `record` at `now`.
     void punchOut(const AttendanceRecord &record, const QString &now);
-    // Working weekdays of the contract in force on the date.
+    // Working weekdays on the date: the contract's, else the pay profile's week.
     QSet<int> workWeekdays(qint64 employeeId, const QString &date) const;
     // Whether the employee is scheduled to work on the date, or what kind of day off it is.
     DayOffWork::Kind dayKind(qint64 employeeId, const QString &date) const;
@@ -227,7 +227,8 @@ private:
     // Month closing: each reads every employee at once, keyed by employee id.
     using DateRanges = QList<QPair<QDate, QDate>>;
     QHash<qint64, DateRanges> approvedLeaveRanges(const QDate &first, const QDate &last) const;
-    // The work days of each employee's contract on the date; employees without one are absent.
+    // The working weekdays of each employee on the date, as workWeekdays has them; employees
+    // with neither a contract nor a pay profile are absent.
     QHash<qint64, QSet<int>> contractWeekdays(const QString &date) const;
 
     SqliteConnection &db_;

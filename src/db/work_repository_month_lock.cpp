@@ -2,11 +2,13 @@
 
 #include "db/db_utils.h"
 #include "db/sqlite_connection.h"
+#include "db/work_queries.h"
 #include "models/stored_codes.h"
 #include "services/payroll/pay_period_days.h"
 #include "utils/app_error.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
 #include <vector>
@@ -63,6 +65,14 @@ WorkRepository::approvedLeaveRanges(const QDate &first, const QDate &last) const
 
 QHash<qint64, QSet<int>> WorkRepository::contractWeekdays(const QString &date) const {
     QHash<qint64, QSet<int>> weekdays;
+    // Without a contract, the pay profile's week.
+    for (const SqlRow &row :
+         db_.query(QStringLiteral("SELECT employee_id, weekly_days FROM pay_profiles"))) {
+        const QString week = WorkQueries::weekdaysOfDays(asDouble(row["weekly_days"]));
+        if (!week.isEmpty())
+            weekdays.insert(asInt(row["employee_id"]), PayPeriodDays::weekdayCodes(week));
+    }
+    QSet<qint64> contracted;
     // The latest contract in force on the date comes first for each employee.
     for (const SqlRow &row :
          db_.query(QStringLiteral("SELECT employee_id, work_days FROM employment_contracts "
@@ -70,7 +80,8 @@ QHash<qint64, QSet<int>> WorkRepository::contractWeekdays(const QString &date) c
                                   "ORDER BY employee_id ASC, start_date DESC"),
                    {date, date})) {
         const qint64 employeeId = asInt(row["employee_id"]);
-        if (!weekdays.contains(employeeId)) {
+        if (!contracted.contains(employeeId)) {
+            contracted.insert(employeeId);
             weekdays.insert(employeeId, PayPeriodDays::weekdayCodes(asString(
                                             row["work_days"], QStringLiteral("1,2,3,4,5"))));
         }

@@ -7,6 +7,7 @@
 
 // One wage contract period, kept in the vault.
 struct SalaryTerm {
+    qint64 id = 0;  // 0 for a term not stored yet
     qint64 employeeId = 0;
     QString effectiveFrom;
     std::optional<QString> effectiveTo;  // absent for an open end

@@ -275,14 +275,14 @@ public:
     // The store writes the audit rows; each change reloads.
 
     EmployeeBundle bundle(qint64 employeeId) const;
-    // Saves across both databases, then only the family and tax facts of `payProfile` onto the
-    // stored profile (hours, days, insurances and tax type are edited elsewhere). Returns the
-    // employee id.
+    // Saves across both databases with the settings of `payProfile` that are given (the form
+    // gives the week and the family and tax facts; insurances and tax type are edited
+    // elsewhere). Returns the employee id.
     qint64 saveEmployee(const Employee &employee, const PiiContact &contact,
                         const PiiIdentity &identity, const BankAccount &bank,
                         const SalaryTerm &salary,
                         const QList<FixedAllowanceAmount> &fixedAllowances,
-                        const PayProfile &payProfile);
+                        const PayProfileChanges &payProfile);
     // Returns how many employees were imported.
     int importRoster(const QString &text);
     // `today` defaults to the system date.

@@ -11,14 +11,9 @@ qint64 HrController::saveEmployee(const Employee &employee, const PiiContact &co
                                   const PiiIdentity &identity, const BankAccount &bank,
                                   const SalaryTerm &salary,
                                   const QList<FixedAllowanceAmount> &fixedAllowances,
-                                  const PayProfile &payProfile) {
-    const qint64 id =
-        store_->saveEmployee(employee, identity, contact, bank, salary, fixedAllowances);
-    // The form edits only the family and tax facts; a failure here leaves the saved employee.
-    OpsDatabase &ops = store_->ops();
-    PayProfileChanges facts;
-    facts.taxFacts = payProfile.taxFacts;
-    ops.upsertPayProfile(ops.payProfile(id).copyWith(facts));
+                                  const PayProfileChanges &payProfile) {
+    const qint64 id = store_->saveEmployee(employee, identity, contact, bank, salary,
+                                           fixedAllowances, payProfile);
     reload();
     return id;
 }

@@ -4,6 +4,7 @@
 #include "db/ops_database.h"
 #include "db/sqlite_connection.h"
 #include "db/vault_database.h"
+#include "support/refusals.h"
 #include "support/store_kit.h"
 #include "utils/app_error.h"
 
@@ -107,6 +108,20 @@ protected:
             }
         }
         return rows;
+    }
+
+    // "from~to|cycle|base|annual|hourly|currency|note" of every stored term, newest first.
+    QStringList termLines(qint64 employeeId) {
+        QStringList lines;
+        for (const SalaryTerm &t : store->vault().salaryHistory(employeeId)) {
+            lines << t.effectiveFrom + QLatin1Char('~') + t.effectiveTo.value_or(QString()) +
+                         QLatin1Char('|') + t.payCycle + QLatin1Char('|') +
+                         QString::number(t.baseSalary) + QLatin1Char('|') +
+                         QString::number(t.annualSalary) + QLatin1Char('|') +
+                         QString::number(t.hourlyRate) + QLatin1Char('|') + t.currency +
+                         QLatin1Char('|') + t.note.value_or(QString());
+        }
+        return lines;
     }
 
     PersonInput existingInput;
@@ -221,59 +236,135 @@ TEST_F(EmployeeSaveTest, LoadBundleWithoutVaultRowsHasNoPersonalData) {
 
 // ---- Salary terms ------------------------------------------------------------------------
 
-TEST_F(EmployeeSaveTest, OnlyAChangeOfPayStartsANewSalaryTerm) {
+TEST_F(EmployeeSaveTest, EveryWageTermEditIsSavedAndOnlyNewPayFromALaterDayStartsATerm) {
     struct Case {
         const char *what;
-        std::function<void(SalaryTerm &)> change;
-        int terms;
+        std::function<void(SalaryTerm &)> edit;
+        QStringList history;  // newest first, as termLine writes them
     };
-    const QString laterStart = isoDay(QDate::currentDate().addDays(-10));
+    // The stored term: 3,000,000 a month from 2020-03-02, open.
+    const QString before = isoDay(QDate::currentDate().addDays(-11));
+    const QString later = isoDay(QDate::currentDate().addDays(-10));
+    const QString stored = QStringLiteral("2020-03-02~|MONTHLY|3000000|36000000|0|KRW|");
     const std::vector<Case> cases{
-        {"note only", [](SalaryTerm &t) { t.note = QStringLiteral("메모"); }, 1},
-        {"currency only", [](SalaryTerm &t) { t.currency = QStringLiteral("USD"); }, 1},
-        {"start date only", [&](SalaryTerm &t) { t.effectiveFrom = laterStart; }, 1},
-        {"base salary by 1 won",
+        {"nothing", [](SalaryTerm &) {}, {stored}},
+        {"start date only",
+         [&](SalaryTerm &t) { t.effectiveFrom = later; },
+         {later + QStringLiteral("~|MONTHLY|3000000|36000000|0|KRW|")}},
+        {"an earlier start date",
+         [](SalaryTerm &t) { t.effectiveFrom = "2019-12-02"; },
+         {"2019-12-02~|MONTHLY|3000000|36000000|0|KRW|"}},
+        {"end date only",
+         [](SalaryTerm &t) { t.effectiveTo = QStringLiteral("2030-12-31"); },
+         {"2020-03-02~2030-12-31|MONTHLY|3000000|36000000|0|KRW|"}},
+        {"note only",
+         [](SalaryTerm &t) { t.note = QStringLiteral("메모"); },
+         {"2020-03-02~|MONTHLY|3000000|36000000|0|KRW|메모"}},
+        {"currency only",
+         [](SalaryTerm &t) { t.currency = QStringLiteral("USD"); },
+         {"2020-03-02~|MONTHLY|3000000|36000000|0|USD|"}},
+        {"pay cycle from its own start",
+         [](SalaryTerm &t) {
+             t.payCycle = QStringLiteral("HOURLY");
+             t.hourlyRate = 12000;
+         },
+         {"2020-03-02~|HOURLY|3000000|36000000|12000|KRW|"}},
+        {"base salary from its own start",
+         [](SalaryTerm &t) { t.baseSalary = 3123450; },
+         {"2020-03-02~|MONTHLY|3123450|36000000|0|KRW|"}},
+        {"base salary by 1 won from a later day",
          [&](SalaryTerm &t) {
              t.baseSalary += 1;
-             t.effectiveFrom = laterStart;
+             t.effectiveFrom = later;
          },
-         2},
-        {"annual salary",
+         {later + QStringLiteral("~|MONTHLY|3000001|36000000|0|KRW|"),
+          QStringLiteral("2020-03-02~") + before +
+              QStringLiteral("|MONTHLY|3000000|36000000|0|KRW|")}},
+        {"annual salary from a later day",
          [&](SalaryTerm &t) {
              t.annualSalary += 12;
-             t.effectiveFrom = laterStart;
+             t.effectiveFrom = later;
          },
-         2},
-        {"hourly rate",
+         {later + QStringLiteral("~|MONTHLY|3000000|36000012|0|KRW|"),
+          QStringLiteral("2020-03-02~") + before +
+              QStringLiteral("|MONTHLY|3000000|36000000|0|KRW|")}},
+        {"hourly rate from a later day",
          [&](SalaryTerm &t) {
              t.hourlyRate = 10030;
-             t.effectiveFrom = laterStart;
+             t.effectiveFrom = later;
          },
-         2},
-        {"pay cycle",
+         {later + QStringLiteral("~|MONTHLY|3000000|36000000|10030|KRW|"),
+          QStringLiteral("2020-03-02~") + before +
+              QStringLiteral("|MONTHLY|3000000|36000000|0|KRW|")}},
+        {"pay cycle from a later day",
          [&](SalaryTerm &t) {
              t.payCycle = QStringLiteral("HOURLY");
-             t.effectiveFrom = laterStart;
+             t.effectiveFrom = later;
          },
-         2},
+         {later + QStringLiteral("~|HOURLY|3000000|36000000|0|KRW|"),
+          QStringLiteral("2020-03-02~") + before +
+              QStringLiteral("|MONTHLY|3000000|36000000|0|KRW|")}},
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.what);
-        const qint64 id = savedEmployee(QString::fromLatin1(c.what));
-        PersonInput in = existingInput;
-        c.change(in.salary);
-        save(*store->ops().employeeById(id), in);
-
-        const QList<SalaryTerm> history = store->vault().salaryHistory(id);
-        ASSERT_EQ(history.size(), c.terms);
-        if (c.terms == 2) {
-            // The earlier open term ends the day before the new one starts.
-            EXPECT_EQ(history[1].effectiveTo, isoDay(QDate::currentDate().addDays(-11)));
-            EXPECT_FALSE(history[0].effectiveTo.has_value());
-        } else {
-            EXPECT_EQ(history[0].note, std::nullopt);
+    for (const bool byId : {false, true}) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (byId ? " (the shown term)" : " (in force today)"));
+            const qint64 id = savedEmployee(QString::fromLatin1(c.what) + (byId ? "#" : ""));
+            PersonInput in = existingInput;
+            if (byId) in.salary = *store->vault().currentSalary(id);
+            c.edit(in.salary);
+            save(*store->ops().employeeById(id), in);
+            EXPECT_EQ(termLines(id), c.history);
         }
     }
+}
+
+TEST_F(EmployeeSaveTest, AMovedStartKeepsTheTermsInOrder) {
+    const qint64 id = savedEmployee();
+    PersonInput in = existingInput;
+    in.salary.effectiveFrom = QStringLiteral("2024-01-01");
+    in.salary.baseSalary = 3300000;
+    save(*store->ops().employeeById(id), in);
+    ASSERT_EQ(termLines(id),
+              (QStringList{"2024-01-01~|MONTHLY|3300000|36000000|0|KRW|",
+                           "2020-03-02~2023-12-31|MONTHLY|3000000|36000000|0|KRW|"}));
+    const QList<SalaryTerm> history = store->vault().salaryHistory(id);
+    const Employee e = *store->ops().employeeById(id);
+
+    // The term before follows a moved start, later or earlier.
+    for (const char *start : {"2024-03-01", "2023-10-01"}) {
+        in.salary = history[0];
+        in.salary.effectiveFrom = QString::fromLatin1(start);
+        save(e, in);
+        const QDate first = QDate::fromString(QString::fromLatin1(start), Qt::ISODate);
+        EXPECT_EQ(termLines(id),
+                  (QStringList{QString::fromLatin1(start) + "~|MONTHLY|3300000|36000000|0|KRW|",
+                               "2020-03-02~" + isoDay(first.addDays(-1)) +
+                                   "|MONTHLY|3000000|36000000|0|KRW|"}));
+    }
+
+    // A start that would pass its neighbour is refused, and nothing changes.
+    const QStringList kept = termLines(id);
+    in.salary = history[0];
+    in.salary.effectiveFrom = QStringLiteral("2020-03-02");
+    EXPECT_REFUSED(save(e, in), StateError,
+                   "계약 시작일은 앞선 임금 계약의 시작일(2020-03-02)보다 뒤여야 합니다.");
+    in.salary = history[1];
+    in.salary.effectiveFrom = QStringLiteral("2024-05-01");
+    in.salary.effectiveTo = QStringLiteral("2024-12-31");
+    EXPECT_REFUSED(save(e, in), StateError,
+                   "계약 시작일은 다음 임금 계약의 시작일(2023-10-01)보다 앞서야 합니다.");
+    in.salary = history[0];
+    in.salary.effectiveTo = QStringLiteral("2023-01-01");
+    EXPECT_REFUSED(save(e, in), StateError, "계약 종료일은 계약 시작일보다 앞설 수 없습니다.");
+    EXPECT_EQ(termLines(id), kept);
+
+    // A term of another employee is never touched: the save adds this employee's own term.
+    const qint64 other = savedEmployee(QStringLiteral("E002"));
+    in.salary = history[1];
+    in.salary.effectiveFrom = QStringLiteral("2021-01-04");
+    save(*store->ops().employeeById(other), in);
+    EXPECT_EQ(termLines(id), kept);
+    EXPECT_EQ(termLines(other).size(), 2);
 }
 
 TEST_F(EmployeeSaveTest, ResavingAnUnchangedFutureTermAddsNoTerm) {

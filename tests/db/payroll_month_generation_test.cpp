@@ -1,6 +1,7 @@
 #include "payroll_month_fixture.h"
 
 #include "db/db_utils.h"
+#include "support/record_builders.h"
 #include "utils/app_error.h"
 
 #include <QStringList>
@@ -191,4 +192,36 @@ TEST_F(PayrollGenerationTest, SomeoneWhoseStatusChangedKeepsThePayrollAndIsNamed
         EXPECT_EQ(named[0].employeeName, QStringLiteral("이나래"));
         EXPECT_FALSE(named[0].blocking);
     }
+}
+
+// A hire in March whose first wage term was started on the day of entry in April: March is
+// refused with what to do, and correcting the start on the employee makes it calculable.
+TEST_F(PayrollGenerationTest, ATermStartingAfterTheMonthIsNamedAndItsStartCanBeCorrected) {
+    const qint64 late =
+        addEmployee(QStringLiteral("E004"), QStringLiteral("이민준"), QStringLiteral("2025-03-10"));
+    store->vault().replaceCurrentSalary(
+        testsupport::monthlyTerm(late, QStringLiteral("2025-04-19"), 3000000));
+    const qint64 none =
+        addEmployee(QStringLiteral("E005"), QStringLiteral("최라온"), QStringLiteral("2025-03-03"));
+    EXPECT_REFUSED(store->generatePayroll(2025, 3), StateError,
+                   "임금 계약이 없는 사원이 있어 계산할 수 없습니다: 최라온(E005). 사원 정보에서 "
+                   "기본급·시급과 계약 시작일을 넣으세요. 2025-03-31에 적용되는 임금 계약이 없는 "
+                   "사원이 있어 계산할 수 없습니다: 이민준(E004, 계약 시작 2025-04-19). 사원 "
+                   "정보에서 계약 시작일을 고치세요.");
+    giveSalary(none, 2400000);
+
+    // The form hands back the term it showed with the start date corrected.
+    SalaryTerm corrected = store->vault().salaryHistory(late).front();
+    corrected.effectiveFrom = QStringLiteral("2025-03-10");
+    const Employee employee = *ops().employeeById(late);
+    store->saveEmployee(employee, testsupport::koreanIdentity(), PiiContact{}, BankAccount{},
+                        corrected, {});
+    ASSERT_EQ(store->vault().salaryHistory(late).size(), 1);
+    EXPECT_EQ(store->vault().salaryHistory(late).front().effectiveFrom,
+              QStringLiteral("2025-03-10"));
+    const PayrollPeriod march = store->generatePayroll(2025, 3);
+    // 22 of 31 calendar days employed.
+    EXPECT_EQ(amounts(payrollIdOf(march.id, late), QStringLiteral("ALLOWANCE"))
+                  .value(QStringLiteral("BASE")),
+              2129032);
 }

@@ -59,7 +59,8 @@ TEST_F(PayrollMonthTest, WholeMonthFromGenerationToPayment) {
     closeMonth(2025, 3);
     EXPECT_REFUSED(
         store->generatePayroll(2025, 3), StateError,
-        "기본급·시급이 없는 사원이 있어 계산할 수 없습니다. 박다온 (E003), 최라온 (E004)");
+        "임금 계약이 없는 사원이 있어 계산할 수 없습니다: 박다온(E003), 최라온(E004). 사원 "
+        "정보에서 기본급·시급과 계약 시작일을 넣으세요.");
     EXPECT_FALSE(ops().payrollPeriodByYearMonth(2025, 3).has_value());
 
     giveSalary(c, 2400000);

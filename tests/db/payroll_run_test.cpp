@@ -287,13 +287,21 @@ TEST_F(PayrollRunVaultTest, AnEmployeeWithoutASalaryTermIsRefusedByName) {
     const Employee ended = addEmployee("E3", "2020-01-01");
     addTerm(ended.id, "2020-01-01", QStringLiteral("2025-03-15"), 3000000);
 
-    for (const Employee &e : {none, empty, ended}) {
+    // Each cause is told apart, with what to do about it.
+    const std::pair<Employee, QString> refusals[] = {
+        {none, "임금 계약이 없는 사원이 있어 계산할 수 없습니다: 직원E1(E1). 사원 정보에서 "
+               "기본급·시급과 계약 시작일을 넣으세요."},
+        {empty, "기본급·시급이 없는 사원이 있어 계산할 수 없습니다: 직원E2(E2). 사원 정보에서 "
+                "기본급이나 시급을 넣으세요."},
+        {ended, "2025-03-31에 적용되는 임금 계약이 없는 사원이 있어 계산할 수 없습니다: "
+                "직원E3(E3, 계약 종료 2025-03-15). 사원 정보에서 계약 시작일을 고치세요."},
+    };
+    for (const auto &[e, sentence] : refusals) {
         try {
             PayrollRun::forEmployee(e, *ops, *vault, march());
             ADD_FAILURE() << "no refusal for " << e.employeeNo.toStdString();
         } catch (const StateError &error) {
-            EXPECT_EQ(error.message(), "기본급·시급이 없는 사원이 있어 계산할 수 없습니다. 직원" +
-                                           e.employeeNo + " (" + e.employeeNo + ")");
+            EXPECT_EQ(error.message(), sentence);
         }
     }
 

@@ -19,7 +19,7 @@ protected:
         bank.accountHolder = QStringLiteral("김하나");
         employee = controller->saveEmployee(
             employeeRecord(QStringLiteral("E001"), QStringLiteral("김하나")), PiiContact{},
-            koreanIdentity(), bank, monthlySalary(), {}, ops().payProfile(0));
+            koreanIdentity(), bank, monthlySalary(), {}, {});
         for (int day = 1; day <= 31; ++day) {
             const QDate date(2025, 3, day);
             if (date.dayOfWeek() > 5) continue;

@@ -10,70 +10,70 @@ namespace {
 
 class PeopleChangesTest : public ControllerTest {
 protected:
-    qint64 save(const Employee &e, const PayProfile &form) {
+    qint64 save(const Employee &e, const PayProfileChanges &form) {
         return controller->saveEmployee(e, PiiContact{}, koreanIdentity(), BankAccount{},
                                         monthlySalary(), {}, form);
     }
 
-    // The form's profile: other hours, days, insurances and tax type than any stored profile,
-    // and family facts of its own.
-    static PayProfile formProfile(int dependents) {
-        PayProfile p;
-        p.weeklyHours = 15;
-        p.weeklyDays = 3;
-        p.deductNp = false;
-        p.deductHi = false;
-        p.deductLtc = false;
-        p.deductEi = false;
-        p.taxType = QStringLiteral("BUSINESS");
-        p.taxFacts = {.deductSelf = true,
-                      .hasSpouse = true,
-                      .dependents = dependents,
-                      .childCount = 1,
-                      .disabledSelf = true,
-                      .disabledDependents = 1,
-                      .elderlyDependents = 1,
-                      .isSingleParent = true,
-                      .isFemaleHouseholder = true,
-                      .taxWithhold80 = true};
+    // What the form hands over: the week and the family facts, never insurances or tax type.
+    static PayProfileChanges formProfile(int dependents, double weeklyHours = 20) {
+        PayProfileChanges p;
+        p.weeklyHours = weeklyHours;
+        p.weeklyDays = 4;
+        p.taxFacts = FamilyTaxFacts{.deductSelf = true,
+                                    .hasSpouse = true,
+                                    .dependents = dependents,
+                                    .childCount = 1,
+                                    .disabledSelf = true,
+                                    .disabledDependents = 1,
+                                    .elderlyDependents = 1,
+                                    .isSingleParent = true,
+                                    .isFemaleHouseholder = true,
+                                    .taxWithhold80 = true};
         return p;
     }
 
     static void expectFamilyFacts(const PayProfile &stored, int dependents) {
-        EXPECT_TRUE(stored.taxFacts == formProfile(dependents).taxFacts);
+        EXPECT_TRUE(stored.taxFacts == *formProfile(dependents).taxFacts);
     }
 };
 
 }  // namespace
 
-TEST_F(PeopleChangesTest, SaveEmployeeTakesOnlyTheFamilyAndTaxFactsOfTheForm) {
+TEST_F(PeopleChangesTest, SaveEmployeeTakesTheWeekAndFamilyFactsOfTheFormAndKeepsTheRest) {
     const qint64 id =
         save(employeeRecord(QStringLiteral("E001"), QStringLiteral("김하나")), formProfile(2));
     EXPECT_EQ(spy->count(), 1);
     ASSERT_EQ(controller->employees().size(), 1u);
     EXPECT_EQ(controller->employees().front().id, id);
     EXPECT_EQ(controller->bundle(id).employee.name, "김하나");
+    EXPECT_EQ(controller->bundle(id).employee.weeklyWorkHours, 20);
 
     PayProfile stored = ops().payProfile(id);
     expectFamilyFacts(stored, 2);
-    EXPECT_EQ(stored.weeklyHours, 40);
-    EXPECT_NE(stored.taxType, "BUSINESS");
+    EXPECT_EQ(stored.weeklyHours, 20);
+    EXPECT_EQ(stored.weeklyDays, 4);
+    EXPECT_EQ(stored.taxType, "EARNED");
     EXPECT_TRUE(stored.deductNp);
 
     // Settings edited elsewhere survive a later save of the form.
-    stored.weeklyHours = 30;
     stored.taxType = QStringLiteral("OTHER");
     stored.deductEi = false;
     controller->savePayProfile(stored);
     Employee again = *ops().employeeById(id);
     again.jobTitle = QStringLiteral("대리");
-    save(again, formProfile(4));
+    save(again, formProfile(4, 24));
     const PayProfile after = ops().payProfile(id);
     expectFamilyFacts(after, 4);
-    EXPECT_EQ(after.weeklyHours, 30);
+    EXPECT_EQ(after.weeklyHours, 24);
     EXPECT_EQ(after.taxType, "OTHER");
     EXPECT_FALSE(after.deductEi);
     EXPECT_TRUE(after.deductHi);
+
+    // A save that gives no setting leaves the profile as it is.
+    save(again, {});
+    EXPECT_EQ(ops().payProfile(id).weeklyHours, 24);
+    expectFamilyFacts(ops().payProfile(id), 4);
 }
 
 TEST_F(PeopleChangesTest, RefusedSaveChangesNoProfileAndDoesNotNotify) {

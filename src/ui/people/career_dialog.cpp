@@ -9,6 +9,36 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace {
+
+using Field = CareerDialog::Field;
+
+// The dialog's fields top to bottom: label, a date or not, and what a stored entry shows.
+struct CareerFieldSpec {
+    Field field;
+    const char *label;
+    bool date;
+    bool clearable;
+    QString (*shown)(const CareerEntry &);
+};
+
+const CareerFieldSpec kFields[] = {
+    {Field::orgName, "근무처", false, false, [](const CareerEntry &e) { return e.orgName; }},
+    {Field::department, "부서", false, false,
+     [](const CareerEntry &e) { return e.departmentName.value_or(QString()); }},
+    {Field::position, "직위", false, false,
+     [](const CareerEntry &e) { return e.positionName.value_or(QString()); }},
+    {Field::jobDescription, "담당업무", false, false,
+     [](const CareerEntry &e) { return e.jobDescription.value_or(QString()); }},
+    {Field::startDate, "시작일", true, false, [](const CareerEntry &e) { return e.startDate; }},
+    {Field::endDate, "종료일", true, true,
+     [](const CareerEntry &e) { return e.endDate.value_or(QString()); }},
+    {Field::note, "비고", false, false,
+     [](const CareerEntry &e) { return e.note.value_or(QString()); }},
+};
+
+}  // namespace
+
 CareerDialog::CareerDialog(const std::optional<CareerEntry> &entry, QWidget *parent)
     : QDialog(parent), original_(entry) {
     setObjectName(QStringLiteral("careerDialog"));
@@ -16,21 +46,15 @@ CareerDialog::CareerDialog(const std::optional<CareerEntry> &entry, QWidget *par
     setMinimumWidth(420);
     auto *column = new QVBoxLayout(this);
     const CareerEntry shown = entry.value_or(CareerEntry{});
-    const auto addText = [&](const QString &label, const QString &text) {
-        auto *edit = new QLineEdit(text);
-        column->addWidget(new InputFrame(label, edit, this));
-        fields_.insert(label, edit);
-    };
-    addText(QStringLiteral("근무처"), shown.orgName);
-    addText(QStringLiteral("부서"), shown.departmentName.value_or(QString()));
-    addText(QStringLiteral("직위"), shown.positionName.value_or(QString()));
-    addText(QStringLiteral("담당업무"), shown.jobDescription.value_or(QString()));
-    start_ = new DateField(QStringLiteral("시작일"), shown.startDate, {}, false, false, this);
-    column->addWidget(start_);
-    end_ = new DateField(QStringLiteral("종료일"), shown.endDate.value_or(QString()), {}, true,
-                         false, this);
-    column->addWidget(end_);
-    addText(QStringLiteral("비고"), shown.note.value_or(QString()));
+    for (const CareerFieldSpec &spec : kFields) {
+        const QString label = QString::fromUtf8(spec.label);
+        QWidget *widget = spec.date
+                              ? static_cast<QWidget *>(new DateField(label, spec.shown(shown), {},
+                                                                     spec.clearable, false, this))
+                              : new InputFrame(label, new QLineEdit(spec.shown(shown)), this);
+        column->addWidget(widget);
+        widgets_.emplace(spec.field, widget);
+    }
 
     auto *buttons = new QHBoxLayout;
     if (entry) {
@@ -43,27 +67,44 @@ CareerDialog::CareerDialog(const std::optional<CareerEntry> &entry, QWidget *par
         buttons->addWidget(delete_);
     }
     buttons->addStretch(1);
-    auto *cancel = new QPushButton(QStringLiteral("취소"), this);
+    cancel_ = new QPushButton(QStringLiteral("취소"), this);
     save_ = new QPushButton(QStringLiteral("저장"), this);
     save_->setProperty("variant", QStringLiteral("filled"));
-    buttons->addWidget(cancel);
+    buttons->addWidget(cancel_);
     buttons->addWidget(save_);
     column->addLayout(buttons);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
     connect(save_, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+QLineEdit *CareerDialog::textField(Field field) const {
+    const auto found = widgets_.find(field);
+    if (found == widgets_.end() || qobject_cast<DateField *>(found->second)) return nullptr;
+    auto *frame = qobject_cast<InputFrame *>(found->second);
+    return frame ? qobject_cast<QLineEdit *>(frame->control()) : nullptr;
+}
+
+DateField *CareerDialog::dateField(Field field) const {
+    const auto found = widgets_.find(field);
+    return found == widgets_.end() ? nullptr : qobject_cast<DateField *>(found->second);
+}
+
+QString CareerDialog::text(Field field) const {
+    if (DateField *date = dateField(field)) return date->text();
+    return textField(field)->text();
 }
 
 std::optional<CareerEntry> CareerDialog::entry(qint64 employeeId) const {
     CareerEntry e;
     e.id = original_ ? original_->id : 0;
     e.employeeId = employeeId;
-    e.orgName = fields_.value(QStringLiteral("근무처"))->text().trimmed();
-    e.startDate = start_->text().trimmed();
+    e.orgName = text(Field::orgName).trimmed();
+    e.startDate = text(Field::startDate).trimmed();
     if (e.orgName.isEmpty() || e.startDate.isEmpty()) return std::nullopt;
-    e.departmentName = trimmedOrNone(fields_.value(QStringLiteral("부서"))->text());
-    e.positionName = trimmedOrNone(fields_.value(QStringLiteral("직위"))->text());
-    e.jobDescription = trimmedOrNone(fields_.value(QStringLiteral("담당업무"))->text());
-    e.endDate = trimmedOrNone(end_->text());
-    e.note = trimmedOrNone(fields_.value(QStringLiteral("비고"))->text());
+    e.departmentName = trimmedOrNone(text(Field::department));
+    e.positionName = trimmedOrNone(text(Field::position));
+    e.jobDescription = trimmedOrNone(text(Field::jobDescription));
+    e.endDate = trimmedOrNone(text(Field::endDate));
+    e.note = trimmedOrNone(text(Field::note));
     return e;
 }

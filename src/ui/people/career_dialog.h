@@ -3,13 +3,14 @@
 #include "models/career_entry.h"
 
 #include <QDialog>
-#include <QHash>
 
+#include <map>
 #include <optional>
 
 class DateField;
 class QLineEdit;
 class QPushButton;
+class QWidget;
 
 // "경력 추가" / "경력 수정": the seven fields of one earlier or current job, unchecked here.
 // A stored career also offers "삭제"; `deleteRequested` tells which way the dialog closed.
@@ -17,12 +18,15 @@ class CareerDialog : public QDialog {
     Q_OBJECT
 
 public:
+    enum class Field { orgName, department, position, jobDescription, startDate, endDate, note };
+
     explicit CareerDialog(const std::optional<CareerEntry> &entry, QWidget *parent = nullptr);
 
-    QLineEdit *field(const QString &label) const { return fields_.value(label); }
-    DateField *startField() const { return start_; }
-    DateField *endField() const { return end_; }
+    // The input of a field; null when the field is of the other kind.
+    QLineEdit *textField(Field field) const;
+    DateField *dateField(Field field) const;
     QPushButton *saveButton() const { return save_; }
+    QPushButton *cancelButton() const { return cancel_; }
     QPushButton *deleteButton() const { return delete_; }
     bool deleteRequested() const { return deleteRequested_; }
 
@@ -30,11 +34,13 @@ public:
     std::optional<CareerEntry> entry(qint64 employeeId) const;
 
 private:
+    QString text(Field field) const;
+
     std::optional<CareerEntry> original_;
-    QHash<QString, QLineEdit *> fields_;
-    DateField *start_;
-    DateField *end_;
+    // A date field is its own frame; a text field sits in one.
+    std::map<Field, QWidget *> widgets_;
     QPushButton *save_;
+    QPushButton *cancel_;
     QPushButton *delete_ = nullptr;
     bool deleteRequested_ = false;
 };

@@ -3,13 +3,14 @@
 #include "models/employee_bundle.h"
 #include "models/fixed_allowance_amount.h"
 #include "ui/components/shell_context.h"
+#include "ui/people/employee_field.h"
 
-#include <QHash>
 #include <QList>
 #include <QString>
 #include <QWidget>
 
 #include <functional>
+#include <map>
 #include <optional>
 
 class DateField;
@@ -21,6 +22,7 @@ class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QVBoxLayout;
 
 // The employee form "사원 등록" / "사원 상세": the operations record, the tax-relief facts and,
 // behind "표시", the personal data of the vault (identity, contact, pay account, wage terms).
@@ -30,15 +32,19 @@ class EmployeeEditorScreen : public QWidget {
     Q_OBJECT
 
 public:
+    using Field = EmployeeField;
+
     EmployeeEditorScreen(const ShellContext &context, std::optional<qint64> employeeId,
                          QWidget *parent = nullptr);
 
-    // The text field of a label as shown ("사번", "주민등록번호" …); null for an unknown label.
-    QLineEdit *field(const QString &label) const { return fields_.value(label); }
-    InputFrame *frame(const QString &label) const { return frames_.value(label); }
-    DateField *dateField(const QString &label) const { return dates_.value(label); }
-    QComboBox *dropdown(const QString &label) const { return dropdowns_.value(label); }
-    QCheckBox *taxSwitch(const QString &label) const { return switches_.value(label); }
+    // The input of a field; null when the field is of another kind.
+    QLineEdit *textField(Field field) const;
+    DateField *dateField(Field field) const;
+    QComboBox *dropdown(Field field) const;
+    QCheckBox *toggle(Field field) const;
+    // The labelled frame of a text, date or drop-down field, which shows its "필수".
+    InputFrame *frame(Field field) const;
+
     QPushButton *saveButton() const { return save_; }
     QPushButton *sensitiveButton() const { return sensitiveButton_; }
     QWidget *sensitiveSection() const { return sensitive_; }
@@ -49,39 +55,49 @@ public:
     void save();
     void setSensitiveShown(bool shown);
 
-    // The day a new wage term starts from and the default resignation date; today unless a test
-    // fixes it.
+    // The resignation date of a status 퇴직 without one; today unless a test fixes it.
     std::function<QDate()> today;
 
 private:
-    QLineEdit *addText(QGridLayout *grid, int index, const QString &label,
-                       const QString &text = QString(), bool digits = false);
-    DateField *addDate(QGridLayout *grid, int index, const QString &label, bool allowClear,
-                       bool required);
-    QComboBox *addDropdown(QGridLayout *grid, int index, const QString &label);
-    QCheckBox *addSwitch(class QVBoxLayout *column, const QString &title, const QString &subtitle);
+    void buildAppBar(QVBoxLayout *outer);
+    void buildOrganisation(QVBoxLayout *column);
+    void buildTaxRelief(QVBoxLayout *column);
+    void buildPersonal(QVBoxLayout *column);
+    // The fields of one section into its grid, three to a row, each hidden field kept off it.
+    void addFields(EmployeeFormSection section, QGridLayout *grid);
+    void addToggles(QVBoxLayout *column);
+    QWidget *addField(const EmployeeFieldSpec &spec, QWidget *parent);
+
     void load();
     void fillBanks(const QString &code);
     void syncResignVisibility();
     bool validate();
-    QString text(const QString &label) const;
+    // The message under 소정 근로시간(주) or 소정 근로일수(주) when it holds no usable week.
+    QString weekError(Field field) const;
+    QString value(Field field) const;
+    void setValue(Field field, const QString &text);
+    bool isOn(Field field) const;
+    QVariant choice(Field field) const;
 
     ShellContext context_;
     std::optional<qint64> employeeId_;
+    PayrollRates rates_;
     // What was read for a stored employee; the save keeps what the form does not show from it.
     std::optional<EmployeeBundle> stored_;
+    // The stored wage term the form shows and a save edits; none for a first term.
+    std::optional<SalaryTerm> shownTerm_;
+    // The hire date 계약 시작일 last followed.
+    QString followedHire_;
     QList<FixedAllowanceAmount> storedFixed_;
     QString bankName_;
     bool showSensitive_ = false;
-    QHash<QString, QLineEdit *> fields_;
-    QHash<QString, InputFrame *> frames_;
-    QHash<QString, DateField *> dates_;
-    QHash<QString, QComboBox *> dropdowns_;
-    QHash<QString, QCheckBox *> switches_;
+    // A date field is its own frame; a text or drop-down field sits in one; a switch has none.
+    std::map<Field, QWidget *> widgets_;
     QLabel *title_ = nullptr;
     QPushButton *save_ = nullptr;
     QPushButton *sensitiveButton_ = nullptr;
     QWidget *sensitive_ = nullptr;
+    QVBoxLayout *sensitiveColumn_ = nullptr;
     QLabel *hiddenNote_ = nullptr;
     QLabel *baseNote_ = nullptr;
     FixedAllowanceSection *fixed_ = nullptr;

@@ -193,7 +193,7 @@ TEST_F(EmployeeCardsTest, ASavedEmployeeShowsInTheCardsWithItsAuditRow) {
                                  QStringLiteral("2025-02-03"));
     const qint64 id =
         hr.saveEmployee(e, PiiContact{}, koreanIdentity(), BankAccount{},
-                        monthlyTerm(0, QStringLiteral("2025-02-03"), 3000000), {}, PayProfile{});
+                        monthlyTerm(0, QStringLiteral("2025-02-03"), 3000000), {}, {});
     settle();
     ASSERT_EQ(tab->model()->rowCount(), 1);
     EXPECT_EQ(tab->model()->employee(0).id, id);

@@ -25,6 +25,7 @@ namespace {
 
 using testsupport::monthlyTerm;
 using testsupport::regularEmployee;
+using Field = EmployeeEditorScreen::Field;
 
 class EmployeeEditorTest : public PeopleScreenTest {
 protected:
@@ -55,9 +56,9 @@ protected:
         contact.phone = QStringLiteral("02-555-0101");
         BankAccount bank =
             testsupport::kookminAccount(0, QStringLiteral("110-22-333"), QStringLiteral("김민준"));
-        const qint64 id = hr.saveEmployee(e, contact, identity, bank,
-                                          monthlyTerm(0, QStringLiteral("2024-01-02"), 3200000), {},
-                                          PayProfile{});
+        const qint64 id =
+            hr.saveEmployee(e, contact, identity, bank,
+                            monthlyTerm(0, QStringLiteral("2024-01-02"), 3200000), {}, {});
         settle();
         return id;
     }
@@ -66,20 +67,19 @@ protected:
 TEST_F(EmployeeEditorTest, ANewEmployeeIsSavedAndShowsInTheCardsWithItsAuditRow) {
     EmployeeCardsTab *cards = openCards();
     EmployeeEditorScreen *screen = openEditor();
-    EXPECT_EQ(screen->dateField(QStringLiteral("입사일"))->text(), QStringLiteral("2026-08-01"));
-    EXPECT_EQ(screen->field(QStringLiteral("근무지"))->text(), QStringLiteral("서울 본사"));
-    EXPECT_EQ(screen->dropdown(QStringLiteral("은행"))->currentData().toString(),
-              QStringLiteral("088"));
-    EXPECT_TRUE(screen->taxSwitch(QStringLiteral("본인 기본공제"))->isChecked());
+    EXPECT_EQ(screen->dateField(Field::hireDate)->text(), QStringLiteral("2026-08-01"));
+    EXPECT_EQ(screen->textField(Field::workLocation)->text(), QStringLiteral("서울 본사"));
+    EXPECT_EQ(screen->dropdown(Field::bank)->currentData().toString(), QStringLiteral("088"));
+    EXPECT_TRUE(screen->toggle(Field::deductSelf)->isChecked());
 
     // Required fields stop the save and say so.
     screen->saveButton()->click();
     settle();
     EXPECT_TRUE(isOpen(screen));
-    EXPECT_EQ(screen->frame(QStringLiteral("사번"))->error(), QStringLiteral("필수"));
+    EXPECT_EQ(screen->frame(Field::employeeNo)->error(), QStringLiteral("필수"));
 
-    screen->field(QStringLiteral("사번"))->setText(QStringLiteral(" N100 "));
-    screen->field(QStringLiteral("성명"))->setText(QStringLiteral("정다은"));
+    screen->textField(Field::employeeNo)->setText(QStringLiteral(" N100 "));
+    screen->textField(Field::name)->setText(QStringLiteral("정다은"));
     screen->saveButton()->click();
     settle();
     EXPECT_NE(stack.top(), screen);
@@ -100,20 +100,19 @@ TEST_F(EmployeeEditorTest, PersonalDataStayHiddenUntilShownAndAreKeptWhenSavedHi
     EmployeeEditorScreen *screen = openEditor(id);
     EXPECT_FALSE(screen->sensitiveShown());
     EXPECT_FALSE(screen->sensitiveSection()->isVisible());
-    EXPECT_FALSE(screen->field(QStringLiteral("주민등록번호"))->isVisible());
+    EXPECT_FALSE(screen->textField(Field::nationalId)->isVisible());
     EXPECT_EQ(screen->sensitiveButton()->text(), QStringLiteral("표시"));
     screen->sensitiveButton()->click();
     settle();
-    EXPECT_TRUE(screen->field(QStringLiteral("주민등록번호"))->isVisible());
-    EXPECT_EQ(screen->field(QStringLiteral("주민등록번호"))->text(),
-              QStringLiteral("900405-1234567"));
+    EXPECT_TRUE(screen->textField(Field::nationalId)->isVisible());
+    EXPECT_EQ(screen->textField(Field::nationalId)->text(), QStringLiteral("900405-1234567"));
     EXPECT_EQ(screen->sensitiveButton()->text(), QStringLiteral("숨기기"));
     screen->sensitiveButton()->click();
     settle();
     EXPECT_FALSE(screen->sensitiveSection()->isVisible());
 
     // Saved while hidden, after a change to the operations record only.
-    screen->field(QStringLiteral("직무"))->setText(QStringLiteral("회계"));
+    screen->textField(Field::jobTitle)->setText(QStringLiteral("회계"));
     screen->saveButton()->click();
     settle();
     ASSERT_NE(stack.top(), screen);
@@ -131,7 +130,7 @@ TEST_F(EmployeeEditorTest, PersonalDataStayHiddenUntilShownAndAreKeptWhenSavedHi
 TEST_F(EmployeeEditorTest, AnEditKeepsTheStoredValuesOfFieldsTheFormDoesNotShow) {
     const qint64 id = storeFullEmployee();
     EmployeeEditorScreen *screen = openEditor(id);
-    screen->field(QStringLiteral("성명"))->setText(QStringLiteral("김민준2"));
+    screen->textField(Field::name)->setText(QStringLiteral("김민준2"));
     screen->saveButton()->click();
     settle();
     const EmployeeBundle after = hr.bundle(id);
@@ -148,7 +147,7 @@ TEST_F(EmployeeEditorTest, AnEmptyBankCodeShowsNoBankAndIsSavedEmpty) {
     const qint64 id = insertEmployee(QStringLiteral("E002"), QStringLiteral("이서연"));
     hr.reload();
     EmployeeEditorScreen *screen = openEditor(id);
-    EXPECT_EQ(screen->dropdown(QStringLiteral("은행"))->currentIndex(), -1);
+    EXPECT_EQ(screen->dropdown(Field::bank)->currentIndex(), -1);
     screen->saveButton()->click();
     settle();
     const EmployeeBundle after = hr.bundle(id);
@@ -161,24 +160,24 @@ TEST_F(EmployeeEditorTest, ARefusedSaveReportsAndKeepsTheTypedInput) {
     insertEmployee(QStringLiteral("E001"), QStringLiteral("김민준"));
     hr.reload();
     EmployeeEditorScreen *screen = openEditor();
-    screen->field(QStringLiteral("사번"))->setText(QStringLiteral("E001"));
-    screen->field(QStringLiteral("성명"))->setText(QStringLiteral("중복사번"));
-    screen->field(QStringLiteral("직무"))->setText(QStringLiteral("영업"));
+    screen->textField(Field::employeeNo)->setText(QStringLiteral("E001"));
+    screen->textField(Field::name)->setText(QStringLiteral("중복사번"));
+    screen->textField(Field::jobTitle)->setText(QStringLiteral("영업"));
     screen->saveButton()->click();
     settle();
     EXPECT_TRUE(isOpen(screen));
     EXPECT_TRUE(message().startsWith(QStringLiteral("처리에 실패했습니다. (")))
         << message().toStdString();
     EXPECT_TRUE(message().endsWith(QStringLiteral(")")));
-    EXPECT_EQ(screen->field(QStringLiteral("성명"))->text(), QStringLiteral("중복사번"));
-    EXPECT_EQ(screen->field(QStringLiteral("직무"))->text(), QStringLiteral("영업"));
+    EXPECT_EQ(screen->textField(Field::name)->text(), QStringLiteral("중복사번"));
+    EXPECT_EQ(screen->textField(Field::jobTitle)->text(), QStringLiteral("영업"));
     EXPECT_EQ(hr.employees().size(), 1u);
 }
 
 TEST_F(EmployeeEditorTest, SingleParentAndFemaleHouseholderExcludeEachOther) {
     EmployeeEditorScreen *screen = openEditor();
-    QCheckBox *single = screen->taxSwitch(QStringLiteral("한부모 공제"));
-    QCheckBox *female = screen->taxSwitch(QStringLiteral("부녀자 공제"));
+    QCheckBox *single = screen->toggle(Field::singleParent);
+    QCheckBox *female = screen->toggle(Field::femaleHouseholder);
     female->setChecked(true);
     single->setChecked(true);
     EXPECT_FALSE(female->isChecked());
@@ -193,13 +192,113 @@ TEST_F(EmployeeEditorTest, ResignedWithoutADateStoresTodayAndOtherStatusesNone) 
     hr.reload();
     EmployeeEditorScreen *screen = openEditor(id);
     screen->today = [] { return QDate(2025, 6, 30); };
-    QComboBox *status = screen->dropdown(QStringLiteral("재직상태"));
-    EXPECT_FALSE(screen->dateField(QStringLiteral("퇴직일"))->isVisible());
+    QComboBox *status = screen->dropdown(Field::employmentStatus);
+    EXPECT_FALSE(screen->dateField(Field::resignDate)->isVisible());
     status->setCurrentIndex(status->findData(QStringLiteral("RESIGNED")));
-    EXPECT_TRUE(screen->dateField(QStringLiteral("퇴직일"))->isVisible());
+    EXPECT_TRUE(screen->dateField(Field::resignDate)->isVisible());
     screen->saveButton()->click();
     settle();
     EXPECT_EQ(hr.bundle(id).employee.resignDate, QStringLiteral("2025-06-30"));
+}
+
+// A first wage term starts with the employment, whether or not 계약 시작일 was ever on screen.
+TEST_F(EmployeeEditorTest, AFirstWageTermStartsOnTheHireDate) {
+    EmployeeEditorScreen *screen = openEditor();
+    EXPECT_EQ(screen->dateField(Field::salaryFrom)->text(), QStringLiteral("2026-08-01"));
+    screen->dateField(Field::hireDate)->pick(QDate(2026, 11, 2));
+    EXPECT_EQ(screen->dateField(Field::salaryFrom)->text(), QStringLiteral("2026-11-02"));
+    screen->textField(Field::employeeNo)->setText(QStringLiteral("E010"));
+    screen->textField(Field::name)->setText(QStringLiteral("이민준"));
+    screen->textField(Field::baseSalary)->setText(QStringLiteral("3000000"));
+    screen->saveButton()->click();
+    settle();
+    const qint64 id = hr.employees().front().id;
+    ASSERT_EQ(hr.salaryHistory(id).size(), 1);
+    EXPECT_EQ(hr.salaryHistory(id).front().effectiveFrom, QStringLiteral("2026-11-02"));
+
+    // A day picked for the term stays when the hire date moves afterwards.
+    EmployeeEditorScreen *other = openEditor();
+    other->setSensitiveShown(true);
+    other->dateField(Field::salaryFrom)->pick(QDate(2026, 12, 1));
+    other->dateField(Field::hireDate)->pick(QDate(2026, 11, 16));
+    EXPECT_EQ(other->dateField(Field::salaryFrom)->text(), QStringLiteral("2026-12-01"));
+
+    // A stored employee without any term starts from its hire date too.
+    const qint64 bare = insertEmployee(QStringLiteral("E011"), QStringLiteral("최라온"));
+    hr.reload();
+    EXPECT_EQ(openEditor(bare)->dateField(Field::salaryFrom)->text(), QStringLiteral("2024-01-02"));
+}
+
+TEST_F(EmployeeEditorTest, ANewStartDateAloneCorrectsTheShownTerm) {
+    const qint64 id = storeFullEmployee();
+    hr.store().vault().db().exec(
+        QStringLiteral("UPDATE pii_salary_terms SET note = '입사 계약' WHERE employee_id = ?"),
+        {id});
+    EmployeeEditorScreen *screen = openEditor(id);
+    screen->setSensitiveShown(true);
+    EXPECT_EQ(screen->dateField(Field::salaryFrom)->text(), QStringLiteral("2024-01-02"));
+    screen->dateField(Field::salaryFrom)->pick(QDate(2023, 12, 18));
+    screen->saveButton()->click();
+    settle();
+    const QList<SalaryTerm> history = hr.salaryHistory(id);
+    ASSERT_EQ(history.size(), 1);
+    EXPECT_EQ(history.front().effectiveFrom, QStringLiteral("2023-12-18"));
+    EXPECT_EQ(history.front().baseSalary, 3200000);
+    // What the form does not show stays with the term.
+    EXPECT_EQ(history.front().note, QStringLiteral("입사 계약"));
+}
+
+// The week typed for a part-timer is what the pay and the working days are taken from.
+TEST_F(EmployeeEditorTest, AWeekTypedForAPartTimerReachesThePayProfile) {
+    EmployeeEditorScreen *screen = openEditor();
+    EXPECT_EQ(screen->textField(Field::weeklyHours)->text(), QStringLiteral("40"));
+    EXPECT_EQ(screen->textField(Field::weeklyDays)->text(), QStringLiteral("5"));
+    screen->textField(Field::employeeNo)->setText(QStringLiteral("P001"));
+    screen->textField(Field::name)->setText(QStringLiteral("한시우"));
+    QComboBox *type = screen->dropdown(Field::employmentType);
+    type->setCurrentIndex(type->findData(QStringLiteral("PART_TIME")));
+    ASSERT_GE(type->currentIndex(), 0);
+
+    // A week that cannot be worked is refused under its field.
+    const struct {
+        const char *hours;
+        const char *days;
+        Field field;
+        const char *message;
+    } refused[] = {
+        {"", "4", Field::weeklyHours, "필수"},
+        {"0", "4", Field::weeklyHours, "0보다 큰 수를 넣으세요."},
+        {"20", "8", Field::weeklyDays, "7일 이하로 넣으세요."},
+    };
+    for (const auto &r : refused) {
+        SCOPED_TRACE(r.message);
+        screen->textField(Field::weeklyHours)->setText(QString::fromUtf8(r.hours));
+        screen->textField(Field::weeklyDays)->setText(QString::fromUtf8(r.days));
+        screen->saveButton()->click();
+        settle();
+        EXPECT_TRUE(isOpen(screen));
+        EXPECT_EQ(screen->frame(r.field)->error(), QString::fromUtf8(r.message));
+    }
+
+    screen->textField(Field::weeklyHours)->setText(QStringLiteral("20"));
+    screen->textField(Field::weeklyDays)->setText(QStringLiteral("4"));
+    screen->saveButton()->click();
+    settle();
+    ASSERT_FALSE(isOpen(screen));
+    const qint64 id = hr.employees().front().id;
+    const PayProfile profile = hr.payProfileOf(id);
+    EXPECT_EQ(profile.weeklyHours, 20);
+    EXPECT_EQ(profile.weeklyDays, 4);
+    EXPECT_EQ(hr.bundle(id).employee.weeklyWorkHours, 20);
+
+    // Shown again as saved, and kept by a save that changes something else.
+    EmployeeEditorScreen *again = openEditor(id);
+    EXPECT_EQ(again->textField(Field::weeklyHours)->text(), QStringLiteral("20"));
+    EXPECT_EQ(again->textField(Field::weeklyDays)->text(), QStringLiteral("4"));
+    again->textField(Field::jobTitle)->setText(QStringLiteral("매장"));
+    again->saveButton()->click();
+    settle();
+    EXPECT_EQ(hr.payProfileOf(id).weeklyDays, 4);
 }
 
 TEST_F(EmployeeEditorTest, ScreenshotsMaskedAndShown) {

@@ -85,7 +85,7 @@ TEST_F(EmployeeHistorySectionsTest, CareersAreSavedAndDeletedAtOnceThroughTheirD
     // Without 근무처 nothing is stored.
     prompts->dialogs.push_back([](QDialog &dialog) {
         auto &career = dynamic_cast<CareerDialog &>(dialog);
-        career.startField()->setText(QStringLiteral("2019-03-01"));
+        career.dateField(CareerDialog::Field::startDate)->setText(QStringLiteral("2019-03-01"));
         return true;
     });
     sections->addCareerButton()->click();
@@ -96,10 +96,10 @@ TEST_F(EmployeeHistorySectionsTest, CareersAreSavedAndDeletedAtOnceThroughTheirD
     prompts->dialogs.push_back([](QDialog &dialog) {
         auto &career = dynamic_cast<CareerDialog &>(dialog);
         EXPECT_EQ(career.windowTitle(), QStringLiteral("경력 추가"));
-        career.field(QStringLiteral("근무처"))->setText(QStringLiteral(" 한빛상사 "));
-        career.field(QStringLiteral("부서"))->setText(QStringLiteral("영업부"));
-        career.startField()->setText(QStringLiteral("2019-03-01"));
-        career.endField()->setText(QStringLiteral("2021-02-28"));
+        career.textField(CareerDialog::Field::orgName)->setText(QStringLiteral(" 한빛상사 "));
+        career.textField(CareerDialog::Field::department)->setText(QStringLiteral("영업부"));
+        career.dateField(CareerDialog::Field::startDate)->setText(QStringLiteral("2019-03-01"));
+        career.dateField(CareerDialog::Field::endDate)->setText(QStringLiteral("2021-02-28"));
         return true;
     });
     sections->addCareerButton()->click();
@@ -134,16 +134,16 @@ TEST_F(EmployeeHistorySectionsTest, ACareerFrom1985IsTypedAndAMistypedDayKeepsTh
     QString refusal;
     prompts->dialogs.push_back([&](QDialog &dialog) {
         auto &career = dynamic_cast<CareerDialog &>(dialog);
-        career.field(QStringLiteral("근무처"))->setText(QStringLiteral("옛 직장"));
-        type(career.startField(), QStringLiteral("19850301"));
-        type(career.endField(), QStringLiteral("1990-02-30"));
+        career.textField(CareerDialog::Field::orgName)->setText(QStringLiteral("옛 직장"));
+        type(career.dateField(CareerDialog::Field::startDate), QStringLiteral("19850301"));
+        type(career.dateField(CareerDialog::Field::endDate), QStringLiteral("1990-02-30"));
         return true;
     });
     // The form comes back with the sentence under the field that holds the wrong day.
     prompts->dialogs.push_back([&](QDialog &dialog) {
         auto &career = dynamic_cast<CareerDialog &>(dialog);
-        refusal = career.endField()->error();
-        type(career.endField(), QStringLiteral("1990-02-28"));
+        refusal = career.dateField(CareerDialog::Field::endDate)->error();
+        type(career.dateField(CareerDialog::Field::endDate), QStringLiteral("1990-02-28"));
         return true;
     });
     sections->addCareerButton()->click();

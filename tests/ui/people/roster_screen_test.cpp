@@ -74,8 +74,7 @@ protected:
             contact.address2 = QStringLiteral(" 3층 ");
         }
         return hr.saveEmployee(e, contact, identity, BankAccount{},
-                               monthlyTerm(0, QStringLiteral("2024-05-01"), 2500000), {},
-                               PayProfile{});
+                               monthlyTerm(0, QStringLiteral("2024-05-01"), 2500000), {}, {});
     }
 };
 
