@@ -107,6 +107,14 @@ QString leaveRequestStatusLabel(const QString &code) {
         code);
 }
 
+QString approvalStatusLabel(const QString &code) {
+    return lookup({{"PENDING", "대기중"},
+                   {"IN_PROGRESS", "진행중"},
+                   {"APPROVED", "승인됨"},
+                   {"REJECTED", "반려"}},
+                  code);
+}
+
 QString payrollStatusLabel(const QString &code) {
     return lookup({{"DRAFT", "계산완료"}, {"CONFIRMED", "확정"}, {"PAID", "지급"}}, code);
 }
