@@ -1,10 +1,13 @@
 #include "app_module.h"
 
+#include "module_file_check.h"
 #include "utils/app_error.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QFileInfo>
 
+#include <optional>
 #include <utility>
 
 namespace {
@@ -26,8 +29,9 @@ AppModule::~AppModule() { stop(); }
 QFunctionPointer AppModule::resolve(const char *symbol) {
     const QFunctionPointer function = library_.resolve(symbol);
     if (function == nullptr) {
-        throw StateError(withDetail(QStringLiteral("응용 모듈에 진입점이 없습니다."),
-                                    QString::fromLatin1(symbol)));
+        qWarning().noquote() << "Pelmora: the module lacks" << symbol;
+        throw StateError(QStringLiteral("응용 모듈에 필요한 진입점이 없습니다. 프로그램과 같은 "
+                                        "판의 응용 모듈을 설치하세요."));
     }
     return function;
 }
@@ -37,12 +41,18 @@ QWidget *AppModule::start(const QStringList &arguments, FileDialogs *fileDialogs
     if (!QFileInfo(path_).isFile()) {
         throw StateError(withDetail(QStringLiteral("응용 모듈을 찾을 수 없습니다."), path_));
     }
+    if (const std::optional<QString> problem = ModuleFileCheck::problem(path_)) {
+        throw StateError(*problem);
+    }
     library_.setFileName(path_);
     // Every symbol now, so that a module built against other libraries fails here, not later.
     library_.setLoadHints(QLibrary::ResolveAllSymbolsHint);
     if (!library_.load()) {
-        throw StateError(
-            withDetail(QStringLiteral("응용 모듈을 불러올 수 없습니다."), library_.errorString()));
+        // The loader's own text, in English, is for the log.
+        qWarning().noquote() << "Pelmora:" << library_.errorString();
+        throw StateError(QStringLiteral("응용 모듈(") + path_ +
+                         QStringLiteral(")을 불러올 수 없습니다. 프로그램과 함께 설치된 "
+                                        "라이브러리가 맞는지 확인하세요."));
     }
     const auto abiVersion =
         reinterpret_cast<PelmoraModuleAbiVersionFn>(resolve(PELMORA_MODULE_ABI_VERSION_SYMBOL));

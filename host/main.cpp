@@ -1,7 +1,9 @@
 // The Pelmora program: the main window with the application module inside it.
 #include "app_module.h"
 #include "host_window.h"
+#include "program_identity.h"
 #include "qt_translations.h"
+#include "start_failure_dialog.h"
 #include "termination_signals.h"
 
 #include "services/platform/secret_service_store.h"
@@ -17,6 +19,7 @@
 int main(int argc, char **argv) {
     TerminationSignals::install();
     QApplication app(argc, argv);
+    ProgramIdentity::apply(app);
     // Before any window: Qt's dialogs and buttons read their texts when they are made.
     QtTranslations::installKorean(app);
     // The main window's close ends the run, whatever other windows are open.
@@ -30,7 +33,15 @@ int main(int argc, char **argv) {
     try {
         root = module.start(QCoreApplication::arguments().mid(1), &fileDialogs, &protectedStore);
     } catch (const std::exception &e) {
-        std::fprintf(stderr, "Pelmora: %s\n", errorText(e).toUtf8().constData());
+        const QString reason = errorText(e);
+        std::fprintf(stderr, "Pelmora: %s\n", reason.toUtf8().constData());
+        std::fflush(stderr);
+        // Started from the desktop, nobody reads the line above.
+        StartFailureDialog dialog(reason);
+        TerminationSignals termination;
+        QObject::connect(&termination, &TerminationSignals::closeRequested, &dialog,
+                         &QDialog::reject);
+        dialog.exec();
         return 1;
     }
     window->setContent(root);

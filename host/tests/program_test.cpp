@@ -13,6 +13,7 @@
 #include <QProcessEnvironment>
 
 #include <csignal>
+#include <optional>
 
 namespace {
 
@@ -80,18 +81,73 @@ protected:
     QString home;
 };
 
-TEST_F(ProgramTest, EndsWithCodeOneAndOneLineWhenTheModuleIsMissing) {
-    const QString folder = testsupport::freshDir("lonely");
-    ASSERT_TRUE(QFile::copy(PELMORA_PROGRAM, folder + "/Pelmora"));
-    QProcess process;
-    prepare(process, folder + "/Pelmora");
-    process.start();
-    ASSERT_TRUE(process.waitForFinished(kWaitMs));
-    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(process.exitCode(), 1);
-    EXPECT_EQ(QString::fromUtf8(process.readAllStandardError()),
-              "Pelmora: 응용 모듈을 찾을 수 없습니다. (" + folder + "/data/app.so)\n");
-    EXPECT_FALSE(QFileInfo::exists(placementPath()));
+// Without a usable module the program says why in a window of its own (and one line for the
+// log) and ends with code 1 once that window is closed; a module cut short never crashes it.
+TEST_F(ProgramTest, AModuleMissingOrCutShortIsReportedAndEndsWithCodeOne) {
+    QFile module(QFileInfo(QStringLiteral(PELMORA_PROGRAM)).absolutePath() + "/data/app.so");
+    ASSERT_TRUE(module.open(QIODevice::ReadOnly));
+    const QByteArray cut = module.read(module.size() / 2);
+    const struct {
+        const char *what;
+        std::optional<QByteArray> moduleBytes;
+        QString reason;
+    } cases[] = {
+        {"missing", std::nullopt, "응용 모듈을 찾을 수 없습니다. (%1/data/app.so)"},
+        {"cut short", cut,
+         "응용 모듈 파일(%1/data/app.so)이 손상되었거나 끝이 잘려 있어 불러올 수 없습니다. "
+         "프로그램을 다시 설치하세요."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString folder = testsupport::freshDir("lonely");
+        ASSERT_TRUE(QFile::copy(PELMORA_PROGRAM, folder + "/Pelmora"));
+        if (c.moduleBytes) {
+            ASSERT_TRUE(QDir(folder).mkpath("data"));
+            QFile file(folder + "/data/app.so");
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(*c.moduleBytes);
+        }
+        QProcess process;
+        prepare(process, folder + "/Pelmora");
+        process.setReadChannel(QProcess::StandardError);
+        process.start();
+        ASSERT_TRUE(process.waitForStarted(kWaitMs));
+        // The line comes before the window; the window stays until it is closed.
+        QByteArray said;
+        while (!said.endsWith('\n') && process.waitForReadyRead(kWaitMs)) {
+            said += process.readAllStandardError();
+        }
+        EXPECT_EQ(process.state(), QProcess::Running) << "no window kept the program open";
+        process.terminate();
+        ASSERT_TRUE(process.waitForFinished(kWaitMs));
+        said += process.readAllStandardError();
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(process.exitCode(), 1);
+        // The first line is the program's; Qt may add notes of its own after it.
+        EXPECT_EQ(QString::fromUtf8(said).section('\n', 0, 0), "Pelmora: " + c.reason.arg(folder));
+        EXPECT_FALSE(QFileInfo::exists(placementPath()));
+    }
+}
+
+// The desktop finds the program by the file beside it: its own name, icon and window class.
+TEST(ProgramFolder, ADesktopFileAndTheIconLieBesideTheProgram) {
+    const QString programDir = QFileInfo(QStringLiteral(PELMORA_PROGRAM)).absolutePath();
+    QFile desktop(programDir + "/pelmora.desktop");
+    ASSERT_TRUE(desktop.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(desktop.readAll()).split('\n');
+    EXPECT_EQ(lines.front(), "[Desktop Entry]");
+    EXPECT_TRUE(lines.contains("Name=Pelmora"));
+    EXPECT_TRUE(lines.contains("Exec=\"" + programDir + "/Pelmora\""));
+    EXPECT_TRUE(lines.contains("Icon=" + programDir + "/pelmora.svg"));
+    EXPECT_TRUE(lines.contains("StartupWMClass=Pelmora"));
+    QFile icon(programDir + "/pelmora.svg");
+    ASSERT_TRUE(icon.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(icon.readAll().startsWith("<svg"));
+    QProcess validate;
+    validate.start("desktop-file-validate", {desktop.fileName()});
+    if (validate.waitForFinished(kWaitMs) && validate.exitStatus() == QProcess::NormalExit) {
+        EXPECT_EQ(validate.exitCode(), 0) << validate.readAll().toStdString();
+    }
 }
 
 TEST_F(ProgramTest, ClosesOnAStopRequestAndSavesTheDefaultPlacement) {

@@ -19,6 +19,7 @@
 #include "utils/app_error.h"
 #include "utils/format.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -40,8 +41,9 @@ QString settingsPathBeside(const QString &databasePath) {
 QTemporaryDir makeTempDir(const QString &prefix) {
     QTemporaryDir dir(QDir(QDir::tempPath()).filePath(prefix + QStringLiteral("XXXXXX")));
     if (!dir.isValid()) {
-        throw FileSystemError(QStringLiteral("임시 폴더를 만들 수 없습니다. (") +
-                              dir.errorString() + QLatin1Char(')'));
+        qWarning().noquote() << "pelmora: temporary folder:" << dir.errorString();
+        throw FileSystemError(QStringLiteral("임시 폴더를 만들 수 없습니다. 임시 폴더의 빈 공간과 "
+                                             "쓰기 권한을 확인하세요."));
     }
     return dir;
 }
@@ -169,6 +171,34 @@ bool vaultHeadOpens(const BackupArchiveFile &archive, const std::optional<QStrin
            VaultDatabase::opensWith(head, VaultPassphrase::current(), key);
 }
 
+// The restored files passed every check before they were installed, yet did not open (a
+// table the upgrade needs is missing, a row the start-up cannot read): the backup is at fault,
+// not this PC, so the operator hears that the current data stays. A full disk, a locked or
+// read-only file keeps its own sentence.
+std::exception_ptr refusalOfRestoredFiles(std::exception_ptr failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const SqliteError &e) {
+        switch (e.fault()) {
+        case DatabaseFault::diskFull:
+        case DatabaseFault::readOnly:
+        case DatabaseFault::busy:
+        case DatabaseFault::cannotOpen:
+        case DatabaseFault::ioError:
+        case DatabaseFault::outOfMemory:
+            return failure;
+        default:
+            break;
+        }
+    } catch (const FileSystemError &) {
+        return failure;
+    } catch (...) {
+    }
+    return std::make_exception_ptr(FormatError(QStringLiteral(
+        "백업의 운영 데이터(hr_ops.db)를 이 프로그램에서 열 수 없어 복구하지 않았습니다. 지금 "
+        "데이터는 그대로입니다. 다른 백업을 고르세요.")));
+}
+
 }  // namespace
 
 QString HrStore::backupToZip(const QString &path) {
@@ -249,12 +279,15 @@ RestoreReport HrStore::restoreFromZip(const QString &path, const std::optional<Q
     foldLog(vault().db());
     closeConnections();
 
+    bool opening = false;
     try {
         journal.install();
         if (storesKey) restoredKey.store(*key);
+        opening = true;
         openFiles();
     } catch (...) {
-        const std::exception_ptr failure = std::current_exception();
+        const std::exception_ptr failure =
+            opening ? refusalOfRestoredFiles(std::current_exception()) : std::current_exception();
         // All files go back together: one backup's operations file never stays paired with
         // another's vault. A file that cannot be put back leaves the journal in place, so the
         // next open carries on, and that failure is the one reported.

@@ -301,9 +301,8 @@ int HrStore::importRoster(const QString &text) {
                 }
             });
         } catch (const SqliteError &e) {
-            throw SqliteError(QStringLiteral("%1번째 줄을 등록할 수 없습니다: %2")
-                                  .arg(QString::number(lineNo), e.message()),
-                              e.code());
+            throw e.withMessage(QStringLiteral("%1번째 줄을 등록할 수 없습니다: %2")
+                                    .arg(QString::number(lineNo), e.message()));
         }
         ++count;
     }

@@ -21,7 +21,7 @@ public:
     // By id.
     std::vector<LeaveType> leaveTypes(bool activeOnly = true) const;
     // The code is stored trimmed and upper-cased. Throws FormatError "코드와 이름을 넣으세요."
-    // or StateError "이미 있는 코드입니다." before writing anything.
+    // or StateError naming the code that is taken, before writing anything.
     qint64 saveLeaveType(const LeaveType &type);
     std::optional<qint64> annualLeaveTypeId() const;
     AnnualLeaveSnapshot annualLeaveSnapshot(qint64 employeeId, int year) const;

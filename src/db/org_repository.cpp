@@ -5,6 +5,7 @@
 #include "db/row_list.h"
 #include "db/save_by_id.h"
 #include "db/sqlite_connection.h"
+#include "db/sqlite_refusal.h"
 #include "services/payroll/work_time.h"
 #include "utils/app_error.h"
 
@@ -62,12 +63,15 @@ std::vector<EmploymentType> OrgRepository::employmentTypes(bool activeOnly) cons
 }
 
 qint64 OrgRepository::saveEmploymentType(const EmploymentType &t) {
-    return saveById(db_, t.id,
-                    QStringLiteral("INSERT INTO employment_types (code, name, description, "
-                                   "sort_order, is_active) VALUES (?, ?, ?, ?, ?)"),
-                    QStringLiteral("UPDATE employment_types SET code = ?, name = ?, "
-                                   "description = ?, sort_order = ?, is_active = ? WHERE id = ?"),
-                    {t.code, t.name, t.description, t.sortOrder, t.isActive});
+    return namingDuplicate(u"employment_types", u"code", t.code, [&] {
+        return saveById(db_, t.id,
+                        QStringLiteral("INSERT INTO employment_types (code, name, description, "
+                                       "sort_order, is_active) VALUES (?, ?, ?, ?, ?)"),
+                        QStringLiteral("UPDATE employment_types SET code = ?, name = ?, "
+                                       "description = ?, sort_order = ?, is_active = ? "
+                                       "WHERE id = ?"),
+                        {t.code, t.name, t.description, t.sortOrder, t.isActive});
+    });
 }
 
 qint64 OrgRepository::saveDepartment(const Department &d) {
@@ -78,19 +82,22 @@ qint64 OrgRepository::saveDepartment(const Department &d) {
             QStringLiteral("상위부서로 자기 자신이나 그 하위부서를 고를 수 없습니다."));
     }
     const QString now = nowIso();
-    if (d.id == 0) {
+    return namingDuplicate(u"departments", u"code", d.code, [&] {
+        if (d.id == 0) {
+            db_.exec(QStringLiteral("INSERT INTO departments (code, name, parent_id, "
+                                    "manager_employee_id, sort_order, is_active, created_at, "
+                                    "updated_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                     {d.code, d.name, d.parentId, d.managerEmployeeId, d.sortOrder, d.isActive, now,
+                      now});
+            return db_.lastInsertId();
+        }
         db_.exec(
-            QStringLiteral("INSERT INTO departments (code, name, parent_id, "
-                           "manager_employee_id, sort_order, is_active, created_at, "
-                           "updated_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-            {d.code, d.name, d.parentId, d.managerEmployeeId, d.sortOrder, d.isActive, now, now});
-        return db_.lastInsertId();
-    }
-    db_.exec(QStringLiteral("UPDATE departments SET code = ?, name = ?, parent_id = ?, "
-                            "manager_employee_id = ?, sort_order = ?, is_active = ?, "
-                            "updated_at = ? WHERE id = ?"),
-             {d.code, d.name, d.parentId, d.managerEmployeeId, d.sortOrder, d.isActive, now, d.id});
-    return d.id;
+            QStringLiteral("UPDATE departments SET code = ?, name = ?, parent_id = ?, "
+                           "manager_employee_id = ?, sort_order = ?, is_active = ?, "
+                           "updated_at = ? WHERE id = ?"),
+            {d.code, d.name, d.parentId, d.managerEmployeeId, d.sortOrder, d.isActive, now, d.id});
+        return d.id;
+    });
 }
 
 bool OrgRepository::ancestorChainReaches(qint64 startId, qint64 targetId) const {
@@ -106,16 +113,18 @@ bool OrgRepository::ancestorChainReaches(qint64 startId, qint64 targetId) const 
 
 qint64 OrgRepository::savePosition(const Position &p) {
     const QString now = nowIso();
-    if (p.id == 0) {
-        db_.exec(QStringLiteral("INSERT INTO positions (code, name, grade_level, is_active, "
-                                "created_at, updated_at) VALUES (?, ?, ?, ?, ?, ?)"),
-                 {p.code, p.name, p.gradeLevel, p.isActive, now, now});
-        return db_.lastInsertId();
-    }
-    db_.exec(QStringLiteral("UPDATE positions SET code = ?, name = ?, grade_level = ?, "
-                            "is_active = ?, updated_at = ? WHERE id = ?"),
-             {p.code, p.name, p.gradeLevel, p.isActive, now, p.id});
-    return p.id;
+    return namingDuplicate(u"positions", u"code", p.code, [&] {
+        if (p.id == 0) {
+            db_.exec(QStringLiteral("INSERT INTO positions (code, name, grade_level, is_active, "
+                                    "created_at, updated_at) VALUES (?, ?, ?, ?, ?, ?)"),
+                     {p.code, p.name, p.gradeLevel, p.isActive, now, now});
+            return db_.lastInsertId();
+        }
+        db_.exec(QStringLiteral("UPDATE positions SET code = ?, name = ?, grade_level = ?, "
+                                "is_active = ?, updated_at = ? WHERE id = ?"),
+                 {p.code, p.name, p.gradeLevel, p.isActive, now, p.id});
+        return p.id;
+    });
 }
 
 std::vector<CareerEntry> OrgRepository::careers(qint64 employeeId) const {

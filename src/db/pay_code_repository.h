@@ -20,7 +20,7 @@ public:
     // Active and inactive alike.
     std::vector<DeductionType> deductionTypes() const;
     // The code is stored trimmed and upper-cased. Throws FormatError "코드와 이름을 넣으세요."
-    // or StateError "이미 있는 코드입니다." before writing anything.
+    // or StateError naming the code that is taken, before writing anything.
     qint64 saveAllowanceType(const AllowanceType &type);
     qint64 saveDeductionType(const DeductionType &type);
     // The built-in earning codes WH, NIGHT, HOLIDAY and ANNUAL_LEAVE, where missing.

@@ -1,6 +1,7 @@
 #include "db/pay_code_rules.h"
 
 #include "db/db_utils.h"
+#include "db/sqlite_refusal.h"
 #include "utils/app_error.h"
 
 namespace {
@@ -29,7 +30,9 @@ void PayCodeRules::ensureUniquePayCode(SqliteConnection &db, PayCodeCatalogue ca
                   QStringLiteral("SELECT COUNT(*) FROM ") + tableOf(catalogue) +
                       QStringLiteral(" WHERE lower(code) = lower(?) AND id <> ?"),
                   {code, id});
-    if (clashes > 0) throw StateError(QStringLiteral("이미 있는 코드입니다."));
+    if (clashes > 0) {
+        throw StateError(SqliteRefusal::duplicateSentence(tableOf(catalogue), u"code", code));
+    }
 }
 
 std::pair<QString, QString> PayCodeRules::checkedCodeAndName(SqliteConnection &db,

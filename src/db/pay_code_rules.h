@@ -17,8 +17,9 @@ public:
 
     // Trimmed and in upper case.
     static QString normalizedPayCode(const QString &code);
-    // Throws StateError "이미 있는 코드입니다." when another row (id differs) has the code in
-    // any letter case; id 0 is a new entry, so every row counts.
+    // Throws StateError naming the catalogue and the code ("수당 코드 OT는 이미 있습니다.") when
+    // another row (id differs) has the code in any letter case; id 0 is a new entry, so every
+    // row counts.
     static void ensureUniquePayCode(SqliteConnection &db, PayCodeCatalogue catalogue,
                                     const QString &code, qint64 id);
     // The normalised code and the trimmed name, checked before anything is written: throws

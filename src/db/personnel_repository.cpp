@@ -4,6 +4,7 @@
 #include "db/org_row_mapper.h"
 #include "db/row_list.h"
 #include "db/sqlite_connection.h"
+#include "db/sqlite_refusal.h"
 
 #include <QStringList>
 
@@ -101,12 +102,15 @@ qint64 PersonnelRepository::insertEmployee(const Employee &employee) {
     const QString now = nowIso();
     SqlParams params = employeeColumnValues(employee, now);
     params.push_back(now);
-    db_.exec(QStringLiteral("INSERT INTO employees (employee_no, name, name_en, department_id, "
-                            "position_id, hire_date, probation_end_date, resign_date, "
-                            "employment_type, employment_status, job_title, work_location, "
-                            "weekly_work_hours, memo, is_active, created_at, updated_at) "
-                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-             params);
+    namingDuplicate(u"employees", u"employee_no", employee.employeeNo, [&] {
+        db_.exec(QStringLiteral("INSERT INTO employees (employee_no, name, name_en, "
+                                "department_id, position_id, hire_date, probation_end_date, "
+                                "resign_date, employment_type, employment_status, job_title, "
+                                "work_location, weekly_work_hours, memo, is_active, created_at, "
+                                "updated_at) "
+                                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                 params);
+    });
     const qint64 id = db_.lastInsertId();
     // No transaction: when this insert fails the employee row stays.
     db_.exec(QStringLiteral("INSERT INTO employee_status_history (employee_id, status, "
@@ -118,11 +122,13 @@ qint64 PersonnelRepository::insertEmployee(const Employee &employee) {
 void PersonnelRepository::updateEmployee(const Employee &employee) {
     SqlParams params = employeeColumnValues(employee, nowIso());
     params.push_back(employee.id);
-    db_.exec(QStringLiteral("UPDATE employees SET employee_no = ?, name = ?, name_en = ?, "
-                            "department_id = ?, position_id = ?, hire_date = ?, "
-                            "probation_end_date = ?, resign_date = ?, employment_type = ?, "
-                            "employment_status = ?, job_title = ?, work_location = ?, "
-                            "weekly_work_hours = ?, memo = ?, is_active = ?, updated_at = ? "
-                            "WHERE id = ?"),
-             params);
+    namingDuplicate(u"employees", u"employee_no", employee.employeeNo, [&] {
+        db_.exec(QStringLiteral("UPDATE employees SET employee_no = ?, name = ?, name_en = ?, "
+                                "department_id = ?, position_id = ?, hire_date = ?, "
+                                "probation_end_date = ?, resign_date = ?, employment_type = ?, "
+                                "employment_status = ?, job_title = ?, work_location = ?, "
+                                "weekly_work_hours = ?, memo = ?, is_active = ?, updated_at = ? "
+                                "WHERE id = ?"),
+                 params);
+    });
 }

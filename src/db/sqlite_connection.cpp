@@ -1,5 +1,6 @@
 #include "db/sqlite_connection.h"
 
+#include "db/sqlite_refusal.h"
 #include "utils/app_error.h"
 
 #include <sqlite3.h>
@@ -9,10 +10,10 @@ SqliteConnection::SqliteConnection(const QString &path) : path_(path) {
     const int rc = sqlite3_open_v2(file.constData(), &db_,
                                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {
-        const QString msg = QString::fromUtf8(db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
+        const SqliteError refusal = SqliteRefusal::of(db_, rc);
         if (db_) sqlite3_close_v2(db_);
         db_ = nullptr;
-        throw SqliteError(msg, rc);
+        throw refusal;
     }
     sqlite3_extended_result_codes(db_, 0);
     // A lock held for a moment by another connection (a backup's copy, a check of the file) is
@@ -43,9 +44,11 @@ void SqliteConnection::execScript(const QString &sql) {
     char *err = nullptr;
     const int rc = sqlite3_exec(requireOpen(), sql.toUtf8().constData(), nullptr, nullptr, &err);
     if (rc != SQLITE_OK) {
-        const QString msg = QString::fromUtf8(err ? err : sqlite3_errstr(rc));
+        const QString text = QString::fromUtf8(err ? err : sqlite3_errstr(rc));
         sqlite3_free(err);
-        throw SqliteError(msg, rc);
+        int extended = sqlite3_extended_errcode(db_);
+        if ((extended & 0xff) != (rc & 0xff)) extended = rc;
+        throw SqliteRefusal::of(extended, text);
     }
 }
 
@@ -73,10 +76,10 @@ bool SqliteConnection::inTransaction() const { return sqlite3_get_autocommit(req
 
 void SqliteConnection::key(const QByteArray &key) {
     const int rc = sqlite3_key(requireOpen(), key.constData(), static_cast<int>(key.size()));
-    if (rc != SQLITE_OK) throw SqliteError(QString::fromUtf8(sqlite3_errmsg(db_)), rc);
+    if (rc != SQLITE_OK) throw SqliteRefusal::of(db_, rc);
 }
 
 void SqliteConnection::rekey(const QByteArray &key) {
     const int rc = sqlite3_rekey(requireOpen(), key.constData(), static_cast<int>(key.size()));
-    if (rc != SQLITE_OK) throw SqliteError(QString::fromUtf8(sqlite3_errmsg(db_)), rc);
+    if (rc != SQLITE_OK) throw SqliteRefusal::of(db_, rc);
 }

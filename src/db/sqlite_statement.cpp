@@ -1,5 +1,6 @@
 #include "db/sqlite_statement.h"
 
+#include "db/sqlite_refusal.h"
 #include "utils/app_error.h"
 
 #include <sqlite3.h>
@@ -34,8 +35,7 @@ SqliteStatement &SqliteStatement::operator=(SqliteStatement &&other) noexcept {
 }
 
 void SqliteStatement::fail(int rc) const {
-    const char *msg = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
-    throw SqliteError(QString::fromUtf8(msg ? msg : sqlite3_errstr(rc)), rc);
+    throw SqliteRefusal::of(db_, rc, stmt_ ? QString::fromUtf8(sqlite3_sql(stmt_)) : QString());
 }
 
 void SqliteStatement::bind(const SqlParams &params) {

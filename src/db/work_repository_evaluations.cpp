@@ -4,6 +4,7 @@
 #include "db/personnel_doc_row_mapper.h"
 #include "db/row_list.h"
 #include "db/sqlite_connection.h"
+#include "db/sqlite_refusal.h"
 #include "services/evaluation/evaluation_grading.h"
 #include "utils/app_error.h"
 
@@ -50,9 +51,11 @@ qint64 WorkRepository::saveEvaluationCriterion(const QString &code, const QStrin
         const QDateTime at = now.value_or(QDateTime::currentDateTime());
         trimmedCode = QStringLiteral("C") + QString::number(at.toMSecsSinceEpoch());
     }
-    db_.exec(QStringLiteral("INSERT INTO evaluation_criteria (code, name, weight, max_score, "
-                            "sort_order, is_active) VALUES (?, ?, ?, 5, 0, 1)"),
-             {trimmedCode, trimmedName, weight});
+    namingDuplicate(u"evaluation_criteria", u"code", trimmedCode, [&] {
+        db_.exec(QStringLiteral("INSERT INTO evaluation_criteria (code, name, weight, max_score, "
+                                "sort_order, is_active) VALUES (?, ?, ?, 5, 0, 1)"),
+                 {trimmedCode, trimmedName, weight});
+    });
     return db_.lastInsertId();
 }
 

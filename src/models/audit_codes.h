@@ -65,7 +65,6 @@ inline constexpr char login[] = "LOGIN";
 inline constexpr char logout[] = "LOGOUT";
 inline constexpr char adminRegister[] = "ADMIN_REGISTER";
 inline constexpr char userCreate[] = "USER_CREATE";
-// Written without a label of their own; shown as stored.
 inline constexpr char requestApproval[] = "REQUEST_APPROVAL";             // approval
 inline constexpr char reviewApproval[] = "REVIEW_APPROVAL";               // approval
 inline constexpr char attendanceSave[] = "ATTENDANCE_SAVE";               // attendance

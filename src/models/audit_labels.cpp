@@ -44,6 +44,15 @@ constexpr CodeLabel actionLabels[] = {
     {AuditAction::leaveAllowancePost, "연차수당 급여 반영"},
     {AuditAction::eSign, "전자서명"},
     {AuditAction::seed, "가상 데이터"},
+    {AuditAction::requestApproval, "결재 요청"},
+    {AuditAction::reviewApproval, "결재 처리"},
+    {AuditAction::attendanceSave, "근태 저장"},
+    {AuditAction::attendanceFillAbsent, "미기록일 결근 처리"},
+    {AuditAction::attendanceLock, "근태 마감"},
+    {AuditAction::attendanceUnlock, "근태 마감 해제"},
+    {AuditAction::issueCertificate, "증명서 발급"},
+    {AuditAction::careerSave, "경력 저장"},
+    {AuditAction::careerDelete, "경력 삭제"},
 };
 
 constexpr CodeLabel entityLabels[] = {
@@ -54,6 +63,8 @@ constexpr CodeLabel entityLabels[] = {
     {AuditEntity::attendance, "근태"},        {AuditEntity::yearEnd, "연말정산"},
     {AuditEntity::severance, "퇴직금"},       {AuditEntity::leaveAllowance, "연차수당"},
     {AuditEntity::eSign, "전자서명"},         {AuditEntity::database, "저장소"},
+    {AuditEntity::approval, "결재"},          {AuditEntity::attendanceMonth, "근태 월"},
+    {AuditEntity::certificate, "증명서"},     {AuditEntity::careerHistory, "경력"},
 };
 
 template <std::size_t N>

@@ -111,6 +111,14 @@ QString halfDayLabel(const QString &code) {
     return lookup({{"FULL", "종일"}, {"AM", "오전반차"}, {"PM", "오후반차"}}, code);
 }
 
+QString approvalStatusLabel(const QString &code) {
+    return lookup({{"PENDING", "대기중"},
+                   {"IN_PROGRESS", "진행중"},
+                   {"APPROVED", "승인됨"},
+                   {"REJECTED", "반려"}},
+                  code);
+}
+
 QString payrollStatusLabel(const QString &code) {
     return lookup({{"DRAFT", "계산완료"}, {"CONFIRMED", "확정"}, {"PAID", "지급"}}, code);
 }

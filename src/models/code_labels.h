@@ -23,6 +23,8 @@ QString leaveAllowanceKindLabel(const QString &code);
 QString leaveRequestStatusLabel(const QString &code);
 // The part of a leave day: "FULL" 종일, "AM" 오전반차, "PM" 오후반차.
 QString halfDayLabel(const QString &code);
+// "PENDING" 대기중, "IN_PROGRESS" 진행중, "APPROVED" 승인됨, "REJECTED" 반려.
+QString approvalStatusLabel(const QString &code);
 QString approvalDocTypeLabel(const QString &code);
 // "1,2,3" -> "월, 화, 수"; parts that are not 1 to 7 stay as written; nothing left gives "-".
 QString workDaysLabel(const QString &workDays);

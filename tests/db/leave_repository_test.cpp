@@ -523,7 +523,7 @@ TEST_F(LeaveRepositoryTest, LeaveTypeCatalogueKeepsCodesUniqueInAnyCase) {
     t.code = QStringLiteral(" sick ");
     t.name = QStringLiteral("병가2");
     EXPECT_EQ(stateErrorOf([&] { ops->saveLeaveType(t); }),
-              QStringLiteral("이미 있는 코드입니다."));
+              QStringLiteral("휴가 종류 코드 SICK는 이미 있습니다."));
     t.code = QStringLiteral("  ");
     EXPECT_THROW(ops->saveLeaveType(t), FormatError);
 

@@ -303,7 +303,7 @@ TEST(OpsDatabaseStart, EmptyVersionWithATableFailsAndWritesNothing) {
         ops.migrate();
         FAIL() << "a version-0 file holding departments must not be created over";
     } catch (const SqliteError &e) {
-        EXPECT_TRUE(e.message().contains(QLatin1String("already exists"))) << e.what();
+        EXPECT_TRUE(e.libraryText().contains(QLatin1String("already exists"))) << e.what();
     }
     EXPECT_FALSE(conn.inTransaction());
     EXPECT_EQ(schemaprobe::userVersion(conn), 0);

@@ -97,14 +97,17 @@ TEST_F(PayCodeTest, CodeChecksRefuseBeforeWriting) {
         QString message;
     };
     const QString missing = QStringLiteral("코드와 이름을 넣으세요.");
-    const QString taken = QStringLiteral("이미 있는 코드입니다.");
+    // The code as it would be stored, with the catalogue it is taken in.
+    const QString allowanceTaken = QStringLiteral("수당 코드 OT는 이미 있습니다.");
     const std::vector<Case> cases = {
-        {"new allowance, existing code in other case", allowanceSave(" ot ", "x"), taken},
-        {"another allowance renamed to an existing code", allowanceSave("Ot", "x", bonus), taken},
+        {"new allowance, existing code in other case", allowanceSave(" ot ", "x"), allowanceTaken},
+        {"another allowance renamed to an existing code", allowanceSave("Ot", "x", bonus),
+         allowanceTaken},
         {"blank code", allowanceSave("  ", "x"), missing},
         {"blank name", allowanceSave("NEW", " \t"), missing},
         {"deduction with a name of blanks", deductionSave("LOAN", "   "), missing},
-        {"new deduction with an existing code", deductionSave("union", "y"), taken},
+        {"new deduction with an existing code", deductionSave("union", "y"),
+         QStringLiteral("공제 코드 UNION은 이미 있습니다.")},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -114,7 +117,7 @@ TEST_F(PayCodeTest, CodeChecksRefuseBeforeWriting) {
         } catch (const AppError &e) {
             EXPECT_EQ(e.message(), c.message);
             EXPECT_EQ(dynamic_cast<const FormatError *>(&e) != nullptr, c.message == missing);
-            EXPECT_EQ(dynamic_cast<const StateError *>(&e) != nullptr, c.message == taken);
+            EXPECT_EQ(dynamic_cast<const StateError *>(&e) != nullptr, c.message != missing);
         }
     }
     EXPECT_EQ(codesOf(ops->allowanceTypes(false)), QStringList({"OT", "BONUS"}));

@@ -189,9 +189,9 @@ TEST_F(RosterImportTest, DatabaseRefusalNamesTheLineAndKeepsTheLinesBefore) {
                                            "D4,정,HQ,STAFF,REGULAR,2025-01-01"));
         FAIL() << "no error";
     } catch (const SqliteError &e) {
-        EXPECT_TRUE(e.message().startsWith(QStringLiteral("3번째 줄을 등록할 수 없습니다: ")))
-            << e.message().toStdString();
-        EXPECT_TRUE(e.message().contains(QStringLiteral("UNIQUE"))) << e.message().toStdString();
+        EXPECT_EQ(e.message(), QStringLiteral("3번째 줄을 등록할 수 없습니다: 사번 D1은 이미 "
+                                              "있습니다."));
+        EXPECT_EQ(e.fault(), DatabaseFault::duplicate);
     }
     EXPECT_EQ(employeeNumbers(), (QStringList{"D1", "D2"}));
     EXPECT_EQ(byNumber(QStringLiteral("D1"))->name, QStringLiteral("갑"));

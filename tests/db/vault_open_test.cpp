@@ -147,7 +147,8 @@ TEST(VaultOpen, NewVaultIsEncryptedAndHoldsNoPersonalDataInTheClear) {
         plain.query("SELECT name FROM sqlite_master");
         FAIL() << "read without the passphrase";
     } catch (const SqliteError &e) {
-        EXPECT_EQ(e.message(), QStringLiteral("file is not a database"));
+        EXPECT_EQ(e.libraryText(), QStringLiteral("file is not a database"));
+        EXPECT_EQ(e.fault(), DatabaseFault::damaged);
     }
     plain.close();
 

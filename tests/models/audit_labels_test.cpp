@@ -1,6 +1,9 @@
+#include "models/audit_codes.h"
 #include "models/audit_labels.h"
 
 #include <gtest/gtest.h>
+
+#include <QRegularExpression>
 
 namespace {
 
@@ -44,6 +47,15 @@ TEST(AuditLabelsTest, EveryLabelledActionHasItsKoreanLabel) {
         {"LOGOUT", "로그아웃"},
         {"ADMIN_REGISTER", "관리자 등록"},
         {"USER_CREATE", "계정 추가"},
+        {"REQUEST_APPROVAL", "결재 요청"},
+        {"REVIEW_APPROVAL", "결재 처리"},
+        {"ATTENDANCE_SAVE", "근태 저장"},
+        {"ATTENDANCE_FILL_ABSENT", "미기록일 결근 처리"},
+        {"ATTENDANCE_LOCK", "근태 마감"},
+        {"ATTENDANCE_UNLOCK", "근태 마감 해제"},
+        {"ISSUE_CERTIFICATE", "증명서 발급"},
+        {"CAREER_SAVE", "경력 저장"},
+        {"CAREER_DELETE", "경력 삭제"},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(auditActionLabel(QString::fromUtf8(c.code)), QString::fromUtf8(c.label))
@@ -60,6 +72,8 @@ TEST(AuditLabelsTest, EveryLabelledEntityHasItsKoreanLabel) {
         {"attendance", "근태"},         {"year_end", "연말정산"},
         {"severance", "퇴직금"},        {"leave_allowance", "연차수당"},
         {"e_sign", "전자서명"},         {"database", "저장소"},
+        {"approval", "결재"},           {"attendance_month", "근태 월"},
+        {"certificate", "증명서"},      {"career_history", "경력"},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(auditEntityLabel(QString::fromUtf8(c.code)), QString::fromUtf8(c.label))
@@ -67,28 +81,29 @@ TEST(AuditLabelsTest, EveryLabelledEntityHasItsKoreanLabel) {
     }
 }
 
-// Codes without a label, unknown codes and near misses come back exactly as given.
+// Unknown codes and near misses come back exactly as given.
 TEST(AuditLabelsTest, OtherCodesComeBackUnchanged) {
-    const char *actions[] = {"ATTENDANCE_SAVE",
-                             "REQUEST_APPROVAL",
-                             "CAREER_DELETE",
-                             "seed",
-                             "Seed",
-                             " SEED",
-                             "SEED ",
-                             "PAYROLL",
-                             "",
-                             "급여 계산"};
+    const char *actions[] = {
+        "ATTENDANCE_SAVE ", "request_approval", "seed", "Seed", " SEED", "SEED ", "PAYROLL", "",
+        "급여 계산"};
     for (const char *code : actions) {
         const QString text = QString::fromUtf8(code);
         EXPECT_EQ(auditActionLabel(text), text) << '"' << code << '"';
     }
-    const char *entities[] = {"career_history", "approval", "attendance_month",
-                              "certificate",    "Employee", "EMPLOYEE",
-                              " database",      "payroll_", ""};
+    const char *entities[] = {"career",    "Approval", "Employee", "EMPLOYEE",
+                              " database", "payroll_", ""};
     for (const char *code : entities) {
         const QString text = QString::fromUtf8(code);
         EXPECT_EQ(auditEntityLabel(text), text) << '"' << code << '"';
+    }
+}
+
+// Whatever the program writes reads in Korean on the audit screen.
+TEST(AuditLabelsTest, EveryEntityTheProgramWritesHasAKoreanLabel) {
+    for (const char *code : AuditEntity::values) {
+        const QString label = auditEntityLabel(QString::fromLatin1(code));
+        EXPECT_NE(label, QString::fromLatin1(code)) << code;
+        EXPECT_FALSE(label.contains(QRegularExpression(QStringLiteral("[A-Za-z]")))) << code;
     }
 }
 

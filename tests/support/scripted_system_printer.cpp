@@ -2,12 +2,13 @@
 
 #include <QFile>
 
-int ScriptedSystemPrinter::print(const QString &file) {
+PrintReply ScriptedSystemPrinter::print(const QString &file) {
     printed.append(file);
     QFile f(file);
     printedBytes.append(f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray());
-    if (exitCodes.empty()) return 0;
-    const int code = exitCodes.front();
-    exitCodes.pop_front();
-    return code;
+    if (whilePrinting) whilePrinting();
+    if (replies.empty()) return PrintReply::accepted;
+    const PrintReply reply = replies.front();
+    replies.pop_front();
+    return reply;
 }

@@ -6,14 +6,17 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 
 // Test double: records each file with its bytes at the moment of printing and answers the
-// scripted exit codes in turn (0 once the script is used up).
+// scripted replies in turn (accepted once the script is used up). `whilePrinting` runs on the
+// printing thread before the answer, for tests that hold the print service.
 class ScriptedSystemPrinter : public SystemPrinter {
 public:
-    std::deque<int> exitCodes;
+    std::deque<PrintReply> replies;
     QStringList printed;
     QList<QByteArray> printedBytes;
+    std::function<void()> whilePrinting;
 
-    int print(const QString &file) override;
+    PrintReply print(const QString &file) override;
 };

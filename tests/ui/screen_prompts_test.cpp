@@ -5,6 +5,7 @@
 #include "ui/components/question_dialog.h"
 #include "ui/components/save_action.h"
 #include "support/scripted_prompts.h"
+#include "utils/app_error.h"
 
 #include <gtest/gtest.h>
 
@@ -125,9 +126,15 @@ TEST_F(SaveActionTest, CancelBuildsNothingAndASaveReportsThePathOrTheFailureInTh
               QStringLiteral("저장했습니다. ") + QDir(folder).filePath(QStringLiteral("월말.pdf")));
 
     prompts->files.saveAnswers.push_back(QDir(folder).filePath(QStringLiteral("실패.pdf")));
+    EXPECT_EQ(action.run(&screen, []() -> QByteArray { throw AppError("글꼴이 없습니다."); }),
+              std::nullopt);
+    EXPECT_EQ(shown(), "처리에 실패했습니다. (글꼴이 없습니다.)");
+    // A library's own failure shows a Korean sentence, not its English words.
+    prompts->files.saveAnswers.push_back(QDir(folder).filePath(QStringLiteral("실패.pdf")));
     EXPECT_EQ(action.run(&screen, []() -> QByteArray { throw std::runtime_error("no font"); }),
               std::nullopt);
-    EXPECT_EQ(shown(), "처리에 실패했습니다. (no font)");
+    EXPECT_EQ(shown(), "처리에 실패했습니다. (예상하지 못한 오류로 작업을 마치지 못했습니다. 다시 "
+                       "해 보세요.)");
     EXPECT_FALSE(QFile::exists(QDir(folder).filePath(QStringLiteral("실패.pdf"))));
 }
 

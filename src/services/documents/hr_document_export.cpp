@@ -22,11 +22,10 @@ QList<DocumentKv> HrDocumentExport::companyPartyRows(const CompanyProfile &compa
     return rows;
 }
 
-QString HrDocumentExport::printBytes(const QString &name, const QByteArray &bytes) {
+PrintOutcome HrDocumentExport::printBytes(const QString &name, const QByteArray &bytes) {
     const QString fileName =
         name.endsWith(QLatin1String(".pdf")) ? name : name + QStringLiteral(".pdf");
     const QString file =
         PrivatePrintFolder::forThisRun().write(PayslipExport::sanitizeFileName(fileName), bytes);
-    PayslipExport::sendToPrinter(file);
-    return file;
+    return PayslipExport::sendToPrinter(file);
 }

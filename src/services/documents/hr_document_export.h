@@ -7,6 +7,7 @@
 #include "models/employee.h"
 #include "models/roster_row.h"
 #include "models/salary_term.h"
+#include "services/documents/print_outcome.h"
 
 #include <QByteArray>
 #include <QList>
@@ -23,8 +24,7 @@ public:
 
     // Writes PDF bytes into this run's private print folder under the cleaned `name` (".pdf"
     // added unless it ends so) and sends the file to the printer (PayslipExport::sendToPrinter).
-    // Gives the written file.
-    static QString printBytes(const QString &name, const QByteArray &bytes);
+    static PrintOutcome printBytes(const QString &name, const QByteArray &bytes);
 
     // ---- Certificates and contracts (hr_document_export_pdf.cpp, hr_document_export_excel.cpp)
 

@@ -9,6 +9,7 @@
 #include "models/payslip_export_data.h"
 #include "models/payslip_line.h"
 #include "services/documents/payslip_fonts.h"
+#include "services/documents/print_outcome.h"
 
 #include <QByteArray>
 #include <QList>
@@ -43,11 +44,12 @@ public:
 
     // ---- Printing (payslip_export_print.cpp) ------------------------------------------------
 
-    // Hands the file to the system's printer; when the print program refuses it (a non-zero
-    // exit), opens the file instead so it can be printed from the viewer.
-    static void sendToPrinter(const QString &file);
+    // Hands the file to the system's printer on a thread of its own while this thread keeps
+    // handling its events; when the print service refuses it, has no print program or does not
+    // answer, opens the file instead so it can be printed from the viewer.
+    static PrintOutcome sendToPrinter(const QString &file);
     // The payslip PDF written to this run's private print folder and sent to the printer.
-    static void printPdf(const PayslipExportData &data);
+    static PrintOutcome printPdf(const PayslipExportData &data);
 
     // ---- Fonts (payslip_export_fonts.cpp) ---------------------------------------------------
 

@@ -2,12 +2,28 @@
 
 #include "services/documents/hr_document_export.h"
 #include "services/platform/platform_services.h"
+#include "services/platform/print_job.h"
 
-void PayslipExport::sendToPrinter(const QString &file) {
-    // A refused job is no failure: the viewer lets the operator print, or save, it by hand.
-    if (PlatformServices::printer().print(file) != 0) openFile(file);
+#include <QFileInfo>
+
+PrintOutcome PayslipExport::sendToPrinter(const QString &file) {
+    const PrintReply reply = PrintJob::run(PlatformServices::sharedPrinter(), file);
+    PrintOutcome outcome;
+    outcome.file = QFileInfo(file).absoluteFilePath();
+    outcome.serverSilent = reply == PrintReply::noAnswer;
+    if (reply == PrintReply::accepted) {
+        outcome.kind = PrintOutcome::Kind::printed;
+        return outcome;
+    }
+    // A job that did not go out is no failure while a viewer lets the operator print, or save,
+    // the file by hand.
+    outcome.kind = PlatformServices::opener().open(outcome.file)
+                       ? PrintOutcome::Kind::openedInViewer
+                       : PrintOutcome::Kind::notPrinted;
+    return outcome;
 }
 
-void PayslipExport::printPdf(const PayslipExportData &data) {
-    HrDocumentExport::printBytes(data.suggestedBaseName() + QStringLiteral(".pdf"), buildPdf(data));
+PrintOutcome PayslipExport::printPdf(const PayslipExportData &data) {
+    return HrDocumentExport::printBytes(data.suggestedBaseName() + QStringLiteral(".pdf"),
+                                        buildPdf(data));
 }

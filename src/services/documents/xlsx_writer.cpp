@@ -5,6 +5,7 @@
 #include "services/files/synced_file.h"
 #include "utils/app_error.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -194,8 +195,9 @@ QByteArray XlsxWriter::encode(const ExcelWorkbook &workbook) {
     // QTemporaryDir makes the folder with mkdtemp: new, and 0700.
     QTemporaryDir scratch(QDir(QDir::tempPath()).filePath(QStringLiteral("pelmora-xlsx-XXXXXX")));
     if (!scratch.isValid()) {
-        throw FileSystemError(QStringLiteral("엑셀 작업 폴더를 만들 수 없습니다. (") +
-                              scratch.errorString() + QLatin1Char(')'));
+        qWarning().noquote() << "pelmora: workbook scratch folder:" << scratch.errorString();
+        throw FileSystemError(QStringLiteral("엑셀 작업 폴더를 만들 수 없습니다. 임시 폴더의 빈 "
+                                             "공간과 쓰기 권한을 확인하세요."));
     }
     const QByteArray folder = QFile::encodeName(scratch.path());
     const QString path = scratch.filePath(QStringLiteral("workbook.xlsx"));

@@ -63,7 +63,9 @@ QString UserManualService::openManual() {
         throw StateError(notFoundMessage());
     }
     if (!PlatformServices::opener().open(QDir::cleanPath(QFileInfo(*file).absoluteFilePath()))) {
-        throw FileSystemError(QStringLiteral("사용설명서를 여는 프로그램을 시작하지 못했습니다."));
+        throw FileSystemError(QStringLiteral("이 PC에 사용설명서를 열 프로그램이 없습니다. "
+                                             "사용설명서는 ") +
+                              *file + QStringLiteral("에 있습니다."));
     }
     return *file;
 }

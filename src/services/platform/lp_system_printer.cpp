@@ -1,36 +1,38 @@
 #include "services/platform/lp_system_printer.h"
 
-#include "utils/app_error.h"
-
+#include <QDebug>
 #include <QFileInfo>
 #include <QProcess>
 
-namespace {
+#include <utility>
 
-// lp only hands the file to the scheduler; a minute means the scheduler is not answering.
-constexpr int kLpTimeoutMs = 60000;
-
-}  // namespace
+LpSystemPrinter::LpSystemPrinter(int answerWithinMs, QString program)
+    : answerWithinMs_(answerWithinMs), program_(std::move(program)) {}
 
 QStringList LpSystemPrinter::argumentsFor(const QString &file) {
     return {QStringLiteral("--"), QFileInfo(file).absoluteFilePath()};
 }
 
-int LpSystemPrinter::print(const QString &file) {
+PrintReply LpSystemPrinter::print(const QString &file) {
     QProcess lp;
     lp.setProcessChannelMode(QProcess::MergedChannels);
-    lp.start(QStringLiteral("lp"), argumentsFor(file));
+    lp.start(program_, argumentsFor(file));
     if (!lp.waitForStarted()) {
-        throw FileSystemError(QStringLiteral("인쇄 프로그램(lp)을 시작할 수 없습니다. (") +
-                              lp.errorString() + QLatin1Char(')'));
+        qWarning().noquote() << "pelmora: print program:" << lp.errorString();
+        return PrintReply::unavailable;
     }
-    if (!lp.waitForFinished(kLpTimeoutMs)) {
-        // A scheduler that never answers counts as a refused job: the caller opens the file
-        // instead.
+    if (!lp.waitForFinished(answerWithinMs_)) {
         lp.kill();
         lp.waitForFinished();
-        return -1;
+        qWarning().noquote() << "pelmora: print program gave no answer within" << answerWithinMs_
+                             << "ms";
+        return PrintReply::noAnswer;
     }
-    lp.readAll();
-    return lp.exitStatus() == QProcess::NormalExit ? lp.exitCode() : -1;
+    const QByteArray said = lp.readAll().trimmed();
+    if (lp.exitStatus() != QProcess::NormalExit || lp.exitCode() != 0) {
+        qWarning().noquote() << "pelmora: print program refused the job:"
+                             << QString::fromLocal8Bit(said);
+        return PrintReply::refused;
+    }
+    return PrintReply::accepted;
 }

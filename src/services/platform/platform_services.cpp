@@ -34,6 +34,8 @@ AppFolders &PlatformServices::folders() { return *installed().folders; }
 
 SystemPrinter &PlatformServices::printer() { return *installed().printer; }
 
+std::shared_ptr<SystemPrinter> PlatformServices::sharedPrinter() { return installed().printer; }
+
 void PlatformServices::setFileDialogs(std::shared_ptr<FileDialogs> dialogs) {
     installed().dialogs = std::move(dialogs);
 }

@@ -19,6 +19,9 @@ public:
     static SystemOpener &opener();
     static AppFolders &folders();
     static SystemPrinter &printer();
+    // The printer held for a job that runs on a thread of its own, so a replacement meanwhile
+    // cannot pull it away.
+    static std::shared_ptr<SystemPrinter> sharedPrinter();
 
     static void setFileDialogs(std::shared_ptr<FileDialogs> dialogs);
     static void setOpener(std::shared_ptr<SystemOpener> opener);

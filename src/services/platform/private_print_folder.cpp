@@ -3,6 +3,7 @@
 #include "services/platform/platform_services.h"
 #include "utils/app_error.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,7 +18,12 @@
 
 namespace {
 
-QString systemReason() { return QString::fromLocal8Bit(std::strerror(errno)); }
+// The system's own words go to the log; the sentence names the likely causes in Korean.
+QString systemReason() {
+    const QString said = QString::fromLocal8Bit(std::strerror(errno));
+    qWarning().noquote() << "pelmora: print copy:" << said;
+    return QStringLiteral("디스크 공간이나 폴더의 쓰기 권한을 확인하세요");
+}
 
 FileSystemError cannotWrite(const QString &path, const QString &reason) {
     return FileSystemError(QStringLiteral("인쇄용 파일(") + path +

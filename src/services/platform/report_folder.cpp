@@ -2,6 +2,7 @@
 
 #include "utils/app_error.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -22,10 +23,14 @@ QString prepare(const QString &path) {
         return QStringLiteral("폴더 권한을 바꿀 수 없습니다: ") + path;
     QFile probe(dir.filePath(QStringLiteral(".write_test")));
     if (!probe.open(QIODevice::WriteOnly | QIODevice::Truncate) || probe.write("ok") != 2) {
-        return probe.errorString();
+        qWarning().noquote() << "pelmora: report folder probe:" << probe.errorString();
+        return QStringLiteral("폴더에 파일을 쓸 수 없습니다: ") + path;
     }
     probe.close();
-    if (!probe.remove()) return probe.errorString();
+    if (!probe.remove()) {
+        qWarning().noquote() << "pelmora: report folder probe:" << probe.errorString();
+        return QStringLiteral("폴더의 파일을 지울 수 없습니다: ") + path;
+    }
     return QString();
 }
 

@@ -6,6 +6,7 @@
 class SystemOpener {
 public:
     virtual ~SystemOpener() = default;
-    // True when the opening program was started; nothing waits for it.
+    // True when the desktop took the target: its opening program started and did not report
+    // within a moment that it found nothing to open it with. Nothing waits for the viewer.
     virtual bool open(const QString &fileOrUrl) = 0;
 };

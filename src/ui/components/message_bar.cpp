@@ -2,6 +2,7 @@
 
 #include "theme/app_colors.h"
 #include "theme/app_theme.h"
+#include "ui/components/progress_circle.h"
 #include "ui/components/ui_fonts.h"
 
 #include <QApplication>
@@ -44,7 +45,9 @@ const char *toneName(MessageBar::Tone tone) {
 
 }  // namespace
 
-MessageBar::MessageBar(QWidget *window) : QFrame(window), label_(new QLabel(this)) {
+MessageBar::MessageBar(QWidget *window)
+    : QFrame(window), spinner_(new ProgressCircle(AppColors::current().accent, 18, this)),
+      label_(new QLabel(this)) {
     // paintEvent draws the rounded bar; the theme's style sheet only colours the text by the tone.
     setProperty("frameRole", QStringLiteral("messageBar"));
     setProperty("tone", QStringLiteral("plain"));
@@ -53,7 +56,10 @@ MessageBar::MessageBar(QWidget *window) : QFrame(window), label_(new QLabel(this
     label_->setFont(UiFonts::sized(13.5, QFont::DemiBold));
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(16, 14, 16, 14);
-    layout->addWidget(label_);
+    layout->setSpacing(12);
+    layout->addWidget(spinner_, 0, Qt::AlignVCenter);
+    layout->addWidget(label_, 1);
+    spinner_->hide();
     hideTimer_.setSingleShot(true);
     connect(&hideTimer_, &QTimer::timeout, this, &QWidget::hide);
     window->installEventFilter(this);
@@ -102,6 +108,7 @@ void MessageBar::showMessage(const QString &text, Tone tone, int shownMs) {
             widget->style()->polish(widget);
         }
     }
+    spinner_->hide();
     label_->setText(text);
     QPalette palette = label_->palette();
     palette.setColor(QPalette::WindowText, tone == Tone::Plain
@@ -116,6 +123,15 @@ void MessageBar::showMessage(const QString &text, Tone tone, int shownMs) {
     // While the message is up, a dialog that opens over the window shows it too.
     qApp->installEventFilter(this);
 }
+
+void MessageBar::showBusy(const QString &text, int shownMs) {
+    showMessage(text, Tone::Plain, shownMs);
+    spinner_->setColor(AppColors::current().accent);
+    spinner_->show();
+    place();
+}
+
+bool MessageBar::isBusy() const { return isVisible() && spinner_->isVisible(); }
 
 QColor MessageBar::fillColor() const {
     const AppColors &colors = AppColors::current();

@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <QFrame>
 
+class ProgressCircle;
 class QLabel;
 
 // The floating bar at the foot of the main window that reports what an action did. It belongs to
@@ -31,6 +32,10 @@ public:
 
     // Replaces whatever is shown and starts the time again.
     void showMessage(const QString &text, Tone tone = Tone::Plain, int shownMs = kShownMs);
+    // A plain bar with a turning circle before the text, for work the window waits for; the
+    // next message replaces it.
+    void showBusy(const QString &text, int shownMs);
+    bool isBusy() const;
     QString text() const;
     bool isShowing() const;
     Tone tone() const { return tone_; }
@@ -47,6 +52,7 @@ private:
     explicit MessageBar(QWidget *window);
     void place();
 
+    ProgressCircle *spinner_;
     QLabel *label_;
     QTimer hideTimer_;
     Tone tone_ = Tone::Plain;

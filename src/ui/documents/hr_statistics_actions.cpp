@@ -64,15 +64,29 @@ void generateAndOpenHrStatistics(QWidget *context, const ShellContext &shell) {
     QPointer<QWidget> guard(context);
     try {
         HrStatisticsReport report;
+        bool opened = true;
         {
             BusyDialog busy(context, QStringLiteral("인사·급여 통계 그래프를 만드는 중..."));
             const HrStore &store = shell.hr.store();
             report = HrStatisticsReportService::generate(shell.appearance.config().showSampleData,
                                                          AppColors::current(), store.ops(),
                                                          store.work());
-            PayslipExport::openFile(report.file);
+            try {
+                PayslipExport::openFile(report.file);
+            } catch (const FileSystemError &) {
+                opened = false;
+            }
         }
         if (!guard) return;
+        if (!opened) {
+            // The report is written; only the viewer is missing.
+            MessageBar::show(context,
+                             QStringLiteral("인사·급여 통계를 저장했지만 열 프로그램이 없어 열지 "
+                                            "못했습니다. 저장 위치: ") +
+                                 report.file,
+                             MessageBar::Tone::Warning, 10000);
+            return;
+        }
         MessageBar::show(
             context,
             report.isSample

@@ -21,9 +21,9 @@ MasterCardTab::Content DepartmentTab::read() {
     Content content;
     content.headers = heading(QStringLiteral("부서"));
     for (const Department &d : departments_) {
-        content.rows << card(d.code + QStringLiteral("  ") + d.name,
-                             d.isActive ? QStringLiteral("사용") : QStringLiteral("미사용"),
-                             [this, d] { edit(d); });
+        content.rows << codedCard(d.name, d.code,
+                                  d.isActive ? QStringLiteral("사용") : QStringLiteral("미사용"),
+                                  [this, d] { edit(d); });
     }
     return content;
 }

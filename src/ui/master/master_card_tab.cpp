@@ -8,6 +8,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QStringList>
 #include <QResizeEvent>
 #include <QVBoxLayout>
 
@@ -54,6 +55,15 @@ void MasterCardTab::placeAdd() {
     add_->setGeometry(width() - size.width() - 24, height() - size.height() - 20, size.width(),
                       size.height());
     add_->raise();
+}
+
+ListRow MasterCardTab::codedCard(const QString &name, const QString &code, const QString &facts,
+                                 std::function<void()> onTap) {
+    QStringList under;
+    if (!code.isEmpty()) under << QStringLiteral("코드 ") + code;
+    if (!facts.isEmpty()) under << facts;
+    return card(name.isEmpty() ? code : name, under.join(QStringLiteral("  ·  ")),
+                std::move(onTap));
 }
 
 ListRow MasterCardTab::card(const QString &title, const QString &subtitle,

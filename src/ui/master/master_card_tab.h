@@ -43,6 +43,10 @@ protected:
 
     // A card: its title over its subtitle, and what a tap on it does.
     static ListRow card(const QString &title, const QString &subtitle, std::function<void()> onTap);
+    // A catalogue entry by its name, its code with its facts under it ("코드 HQ  ·  사용"); the
+    // code is the title only while the entry has no name.
+    static ListRow codedCard(const QString &name, const QString &code, const QString &facts,
+                             std::function<void()> onTap);
     // The card with "삭제" at its right end, which runs `onDelete` at once.
     static ListRow withDelete(ListRow row, std::function<void()> onDelete);
     // A heading and, when given, the muted note under it.

@@ -79,10 +79,6 @@ QString PayCodeTab::decimalText(double value) {
 MasterCardTab::Content PayCodeTab::read() {
     const OpsDatabase &ops = hr().store().ops();
     Content content;
-    const auto title = [](const QString &code, const QString &name) {
-        return code + QStringLiteral("  ") + name;
-    };
-
     content.headers << heading(
         QStringLiteral("수당 종류"),
         QStringLiteral("급여 계산에 쓰는 수당입니다. 항목을 눌러 수정합니다."));
@@ -90,15 +86,15 @@ MasterCardTab::Content PayCodeTab::read() {
                                    [this] { run([this] { editAllowance(std::nullopt); }); });
     QList<ListRow> allowances;
     for (const AllowanceType &a : ops.allowanceTypes(false)) {
-        allowances << card(title(a.code, a.name), a.extra(), [this, a] { editAllowance(a); });
+        allowances << codedCard(a.name, a.code, a.extra(), [this, a] { editAllowance(a); });
     }
     QList<ListRow> deductions;
     for (const DeductionType &d : ops.deductionTypes()) {
-        deductions << card(title(d.code, d.name), d.extra(), [this, d] { editDeduction(d); });
+        deductions << codedCard(d.name, d.code, d.extra(), [this, d] { editDeduction(d); });
     }
     QList<ListRow> leaves;
     for (const LeaveType &l : ops.leaveTypes(false)) {
-        leaves << card(title(l.code, l.name), l.extra(), [this, l] { editLeave(l); });
+        leaves << codedCard(l.name, l.code, l.extra(), [this, l] { editLeave(l); });
     }
     content.rows = allowances;
     content.sections = {

@@ -20,8 +20,8 @@ MasterCardTab::Content PositionTab::read() {
     Content content;
     content.headers = heading(QStringLiteral("직위"));
     for (const Position &p : hr().store().ops().positions(false)) {
-        content.rows << card(
-            p.code + QStringLiteral("  ") + p.name,
+        content.rows << codedCard(
+            p.name, p.code,
             QStringLiteral("직급 %1  ·  %2")
                 .arg(p.gradeLevel)
                 .arg(p.isActive ? QStringLiteral("사용") : QStringLiteral("미사용")),

@@ -4,6 +4,7 @@
 #include "services/documents/payslip_export.h"
 #include "state/hr_controller.h"
 #include "ui/components/busy_guard.h"
+#include "ui/components/print_action.h"
 #include "ui/components/choice_picker.h"
 #include "ui/components/message_bar.h"
 #include "ui/components/save_action.h"
@@ -263,10 +264,12 @@ void PayslipTab::saveFolder() {
 }
 
 void PayslipTab::print() {
-    if (!payslip_) return;
+    if (busy_ || !payslip_) return;
     const PayslipExportData payslip = *payslip_;
-    guarded([payslip] { PayslipExport::printPdf(payslip); },
-            QStringLiteral("인쇄 대화상자를 열었습니다."));
+    PrintAction action;
+    action.failureLead = kFailureLead;
+    action.run(
+        this, [payslip] { return PayslipExport::printPdf(payslip); }, whileBusy());
 }
 
 void PayslipTab::savePdf() {

@@ -20,9 +20,12 @@ public:
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
 
-    // The entity label, " #id" when there is one, "  ·  detail" when the detail is not empty.
+    // What the entry is about by name ("2026년 11월 급여"), else the entity label and " #id"
+    // when there is one; then "  ·  detail" when the detail is not empty.
     static QString subjectLine(const AuditLog &entry);
-    // The actor, " · role" when the actor has one, "  ·  " and the time as stored.
+    // The detail as shown: a stored decision by its label, anything else as stored.
+    static QString detailText(const AuditLog &entry);
+    // The actor, " · role" when the actor has one, "  ·  " and the time to the minute.
     static QString actorLine(const AuditLog &entry);
 
 private:

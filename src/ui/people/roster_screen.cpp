@@ -10,6 +10,7 @@
 #include "ui/components/empty_state.h"
 #include "ui/components/message_bar.h"
 #include "ui/components/page_stack.h"
+#include "ui/components/print_action.h"
 #include "ui/components/save_action.h"
 #include "ui/components/screen_prompts.h"
 #include "ui/components/section_pages.h"
@@ -230,12 +231,12 @@ void RosterScreen::exportWorkbook() {
 
 void RosterScreen::printRoster() {
     const QList<RosterRow> rows(model_->rows().begin(), model_->rows().end());
-    const QPointer<RosterScreen> alive(this);
-    try {
-        HrDocumentExport::printBytes(
-            QStringLiteral("근로자명부"),
-            PeopleDocuments::rosterPdf(hr().company(), model_->personalData(), rows));
-    } catch (const std::exception &e) {
-        if (alive) MessageBar::show(this, errorText(e));
-    }
+    const CompanyProfile company = hr().company();
+    const bool personal = model_->personalData();
+    PrintAction action;
+    action.failureAlone = true;
+    action.run(this, [company, personal, rows] {
+        return HrDocumentExport::printBytes(QStringLiteral("근로자명부"),
+                                            PeopleDocuments::rosterPdf(company, personal, rows));
+    });
 }

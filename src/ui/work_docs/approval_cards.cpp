@@ -36,12 +36,9 @@ QString nameOrDash(const std::optional<QString> &name) {
 }  // namespace
 
 QString ApprovalCards::statusLabel(const QString &code) {
-    return label(code,
-                 {{ApprovalStatus::pending, "대기중"},
-                  {ApprovalStatus::inProgress, "진행중"},
-                  {ApprovalStatus::approved, "승인됨"},
-                  {ApprovalStatus::rejected, "반려"}},
-                 "대기중");
+    const QString known = approvalStatusLabel(code);
+    return known == code ? approvalStatusLabel(QString::fromLatin1(ApprovalStatus::pending))
+                         : known;
 }
 
 QString ApprovalCards::categoryLabel(const QString &code) {

@@ -9,6 +9,7 @@
 #include "state/hr_controller.h"
 #include "theme/app_colors.h"
 #include "ui/components/message_bar.h"
+#include "ui/components/print_action.h"
 #include "ui/components/screen_prompts.h"
 #include "ui/components/ui_fonts.h"
 #include "ui/documents/certificate_preview_sheet.h"
@@ -160,10 +161,13 @@ void CertificateScreen::print() {
     const auto data =
         hr().store().certificateDocument(kind_, employeeId_, WorkTime::today(), purposeLine());
     if (!data) throw AppError(QStringLiteral("증명서를 만들 수 없습니다."));
-    HrDocumentExport::printBytes(data->suggestedBaseName() + QStringLiteral(".pdf"),
-                                 HrDocumentExport::buildCertificatePdf(*data));
-    MessageBar::show(this, QString::fromUtf8(PaperActionReport::printedText),
-                     MessageBar::Tone::Success);
+    const CertificateExportData document = *data;
+    PrintAction action;
+    action.failureLead = QString::fromUtf8(PaperActionReport::failureLead);
+    action.run(this, [document] {
+        return HrDocumentExport::printBytes(document.suggestedBaseName() + QStringLiteral(".pdf"),
+                                            HrDocumentExport::buildCertificatePdf(document));
+    });
 }
 
 void CertificateScreen::save(bool workbook) {

@@ -5,6 +5,7 @@
 #include "services/documents/hr_document_export.h"
 #include "ui/components/busy_guard.h"
 #include "ui/components/message_bar.h"
+#include "ui/components/print_action.h"
 #include "ui/work_docs/paper_action_report.h"
 #include "utils/app_error.h"
 
@@ -15,9 +16,9 @@ namespace {
 
 const QString kAllBaseName = QStringLiteral("근로계약서_전체");
 
-void printDocument(const ContractExportData &document) {
-    HrDocumentExport::printBytes(document.suggestedBaseName() + QStringLiteral(".pdf"),
-                                 HrDocumentExport::buildContractPdf(document));
+PrintOutcome printDocument(const ContractExportData &document) {
+    return HrDocumentExport::printBytes(document.suggestedBaseName() + QStringLiteral(".pdf"),
+                                        HrDocumentExport::buildContractPdf(document));
 }
 
 }  // namespace
@@ -48,27 +49,32 @@ void ContractDocumentActions::run(const std::function<void()> &action, const QSt
 }
 
 void ContractDocumentActions::print(const ContractExportData &document) {
-    run([document] { printDocument(document); }, QString::fromUtf8(PaperActionReport::printedText));
+    printWith([document] { return printDocument(document); });
 }
 
 void ContractDocumentActions::printOne(const HrStore &store, qint64 contractId) {
-    run(
-        [&store, contractId] {
-            const std::optional<ContractExportData> document = store.contractDocument(contractId);
-            if (!document) throw AppError(QStringLiteral("계약서를 찾을 수 없습니다."));
-            printDocument(*document);
-        },
-        QString::fromUtf8(PaperActionReport::printedText));
+    printWith([&store, contractId] {
+        const std::optional<ContractExportData> document = store.contractDocument(contractId);
+        if (!document) throw AppError(QStringLiteral("계약서를 찾을 수 없습니다."));
+        return printDocument(*document);
+    });
 }
 
 void ContractDocumentActions::printAll(const HrStore &store) {
-    run(
-        [&store] {
-            HrDocumentExport::printBytes(
-                kAllBaseName + QStringLiteral(".pdf"),
-                HrDocumentExport::buildContractPdfMany(store.contractDocuments()));
-        },
-        QString::fromUtf8(PaperActionReport::printedText));
+    printWith([&store] {
+        return HrDocumentExport::printBytes(
+            kAllBaseName + QStringLiteral(".pdf"),
+            HrDocumentExport::buildContractPdfMany(store.contractDocuments()));
+    });
+}
+
+void ContractDocumentActions::printWith(const std::function<PrintOutcome()> &print) {
+    if (busy_) return;
+    PrintAction action;
+    action.failureLead = QString::fromUtf8(PaperActionReport::failureLead);
+    action.run(screen_, print, BusyGuard::around(screen_, busy_, [this] {
+                   if (changed_) changed_();
+               }));
 }
 
 void ContractDocumentActions::savePdf(const ContractExportData &document) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/contract_export_data.h"
+#include "services/documents/print_outcome.h"
 
 #include <QList>
 #include <QString>
@@ -25,7 +26,8 @@ public:
     // failure "처리에 실패했습니다. (…)".
     void run(const std::function<void()> &action, const QString &success = QString());
 
-    // Hands the PDF of one contract (or of all, read now) to the printer.
+    // Hands the PDF of one contract (or of all, read now) to the printer and says what became
+    // of it.
     void print(const ContractExportData &document);
     // Fails with "계약서를 찾을 수 없습니다." when the contract or its employee is gone.
     void printOne(const HrStore &store, qint64 contractId);
@@ -37,6 +39,7 @@ public:
     void saveAllExcel(const HrStore &store);
 
 private:
+    void printWith(const std::function<PrintOutcome()> &print);
     void save(const SaveAction &action, const std::function<QByteArray()> &build);
 
     QWidget *screen_;

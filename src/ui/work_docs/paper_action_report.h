@@ -4,13 +4,12 @@
 
 #include <QString>
 
-// How the contract and certificate papers report their print and save: what was done on the
-// success colour, a failure as "처리에 실패했습니다. (…)" on the danger colour.
+// How the contract and certificate papers report their save, and a failure of their print, as
+// "처리에 실패했습니다. (…)" on the danger colour.
 class PaperActionReport {
 public:
     PaperActionReport() = delete;
 
-    static constexpr char printedText[] = "인쇄 대화상자를 열었습니다.";
     static constexpr char failureLead[] = "처리에 실패했습니다. (";
 
     // The save of the PDF, or of the workbook, suggested as `baseName` with its extension.

@@ -8,6 +8,7 @@
 #include "services/keys/vault_key_export.h"
 #include "services/keys/vault_key_service.h"
 #include "support/store_fixture.h"
+#include "support/refusals.h"
 #include "support/store_kit.h"
 #include "support/temp_home.h"
 #include "utils/app_error.h"
@@ -201,7 +202,7 @@ TEST_F(HrStoreBackupTest, ArchiveHoldsUnfoldedChangesAndItsVaultStaysEncrypted) 
             db.queryOne(QStringLiteral("SELECT count(*) FROM sqlite_master"));
             ADD_FAILURE() << "the vault copy opened without its passphrase";
         } catch (const SqliteError &e) {
-            EXPECT_EQ(e.message(), QStringLiteral("file is not a database"));
+            EXPECT_EQ(e.libraryText(), QStringLiteral("file is not a database"));
         }
     }
     OpenedVault opened = VaultDatabase::openEncrypted(vaultCopy, VaultPassphrase::current());
@@ -314,25 +315,39 @@ TEST_F(HrStoreBackupTest, RefusedArchivesChangeNothing) {
 }
 
 // The checks pass, but opening the restored files fails: an operations file that the upgrade
-// ladder refuses. The previous files, key entry and appearance file come back.
+// ladder refuses, or one of the current schema that lacks a table the start reads. The restore
+// says so in Korean, and the previous files, key entry and appearance file come back.
 TEST_F(HrStoreBackupTest, FailedOpenAfterTheSwapPutsThePreviousDataBack) {
-    BackupBundle bundle = bundleOfKim();
-    bundle.opsBytes =
-        databaseBytes(scratchFile(QStringLiteral("foreign.db")), [](SqliteConnection &db) {
-            db.exec(QStringLiteral("CREATE TABLE employees (x INTEGER)"));
-        });
-    const QString archive = archiveOf(bundle, "foreign.zip");
+    const BackupBundle good = bundleOfKim();
     addEmployee(QStringLiteral("E002"), QStringLiteral("이바다"));
     writeFile(dataFile(QStringLiteral("app_settings.json")), kSettingsLater);
+    const std::function<void(SqliteConnection &)> broken[] = {
+        [](SqliteConnection &db) { db.exec(QStringLiteral("CREATE TABLE employees (x INTEGER)")); },
+        [](SqliteConnection &db) {
+            db.exec(QStringLiteral("CREATE TABLE notes (x INTEGER)"));
+            db.exec(QStringLiteral("PRAGMA user_version = 21"));
+        },
+    };
+    int n = 0;
+    for (const auto &build : broken) {
+        SCOPED_TRACE(n);
+        BackupBundle bundle = good;
+        bundle.opsBytes = databaseBytes(scratchFile(QStringLiteral("foreign%1.db").arg(n)), build);
+        const QString archive = archiveOf(bundle, QStringLiteral("foreign%1.zip").arg(n++));
 
-    // A typed key is stored before the open and must not outlive the failed restore.
-    EXPECT_THROW(store->restoreFromZip(archive, kOtherHex), SqliteError);
+        // A typed key is stored before the open and must not outlive the failed restore.
+        EXPECT_REFUSED(store->restoreFromZip(archive, kOtherHex), FormatError,
+                       QStringLiteral("백업의 운영 데이터(hr_ops.db)를 이 프로그램에서 열 수 "
+                                      "없어 복구하지 않았습니다. 지금 데이터는 그대로입니다. 다른 "
+                                      "백업을 고르세요."));
 
-    EXPECT_EQ(employeeNames(), (QStringList{QStringLiteral("김하늘"), QStringLiteral("이바다")}));
-    EXPECT_EQ(store->vault().identity(kim)->nationalId, QStringLiteral("900101-1234567"));
-    EXPECT_EQ(readFile(dataFile(QStringLiteral("app_settings.json"))), kSettingsLater);
-    EXPECT_FALSE(keys.read(VaultKeyService::entryName()).has_value());
-    EXPECT_EQ(namesIn(dataFile(QString())).filter(QStringLiteral("restor")), QStringList{});
+        EXPECT_EQ(employeeNames(),
+                  (QStringList{QStringLiteral("김하늘"), QStringLiteral("이바다")}));
+        EXPECT_EQ(store->vault().identity(kim)->nationalId, QStringLiteral("900101-1234567"));
+        EXPECT_EQ(readFile(dataFile(QStringLiteral("app_settings.json"))), kSettingsLater);
+        EXPECT_FALSE(keys.read(VaultKeyService::entryName()).has_value());
+        EXPECT_EQ(namesIn(dataFile(QString())).filter(QStringLiteral("restor")), QStringList{});
+    }
     addEmployee(QStringLiteral("E003"), QStringLiteral("박산"));
     EXPECT_EQ(store->ops().employees().size(), 3u);
 }

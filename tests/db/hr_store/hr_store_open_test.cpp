@@ -176,7 +176,7 @@ TEST_F(HrStoreOpenTest, FailureAfterTheVaultIsTakenOverClosesBothAndPassesTheSam
         store->open();
         FAIL() << "the seeding should have failed";
     } catch (const SqliteError &e) {
-        EXPECT_TRUE(e.message().contains("departments are frozen")) << e.what();
+        EXPECT_TRUE(e.libraryText().contains("departments are frozen")) << e.what();
     }
     EXPECT_FALSE(store->ops().db().isOpen());
     EXPECT_FALSE(store->vault().db().isOpen());

@@ -45,10 +45,12 @@ protected:
 
 TEST_F(PrintingTest, APrintedPayslipIsAPrivateFileInAPrivateFolder) {
     const PayslipExportData payslip = PayslipExportData::fromPayslip(docsamples::payslipSources());
-    PayslipExport::printPdf(payslip);
+    const PrintOutcome outcome = PayslipExport::printPdf(payslip);
 
     ASSERT_EQ(printer->printed.size(), 1);
     const QString file = printer->printed.front();
+    EXPECT_EQ(outcome.kind, PrintOutcome::Kind::printed);
+    EXPECT_EQ(outcome.file, file);
     EXPECT_EQ(QFileInfo(file).fileName(), QStringLiteral("급여명세서_PS-202501-E001-00042.pdf"));
     EXPECT_TRUE(printer->printedBytes.front().startsWith("%PDF"));
     EXPECT_EQ(modeOf(file), 0600u);
@@ -58,12 +60,44 @@ TEST_F(PrintingTest, APrintedPayslipIsAPrivateFileInAPrivateFolder) {
 }
 
 TEST_F(PrintingTest, ARefusedJobOpensTheSameFile) {
-    printer->exitCodes = {1};
+    printer->replies = {PrintReply::refused};
     const QString file = HrDocumentExport::printBytes(QStringLiteral("재직증명서_E001_홍길동"),
-                                                      QByteArray("%PDF-1.4 a"));
+                                                      QByteArray("%PDF-1.4 a"))
+                             .file;
     EXPECT_EQ(printer->printed, QStringList{file});
     EXPECT_EQ(opener->opened, QStringList{file});
     EXPECT_EQ(testsupport::fileBytes(file), QByteArray("%PDF-1.4 a"));
+}
+
+// Whatever the print service answers, the outcome says only what happened.
+TEST_F(PrintingTest, TheOutcomeTellsPrintedOpenedAndNeither) {
+    using Kind = PrintOutcome::Kind;
+    const struct {
+        PrintReply reply;
+        bool viewer;
+        Kind kind;
+        bool silent;
+    } cases[] = {
+        {PrintReply::accepted, false, Kind::printed, false},
+        {PrintReply::refused, true, Kind::openedInViewer, false},
+        {PrintReply::refused, false, Kind::notPrinted, false},
+        {PrintReply::unavailable, true, Kind::openedInViewer, false},
+        {PrintReply::unavailable, false, Kind::notPrinted, false},
+        {PrintReply::noAnswer, true, Kind::openedInViewer, true},
+        {PrintReply::noAnswer, false, Kind::notPrinted, true},
+    };
+    for (const auto &c : cases) {
+        printer->replies = {c.reply};
+        opener->succeed = c.viewer;
+        opener->opened.clear();
+        const PrintOutcome outcome =
+            HrDocumentExport::printBytes(QStringLiteral("명세서"), QByteArray("%PDF"));
+        EXPECT_EQ(outcome.kind, c.kind) << int(c.reply) << c.viewer;
+        EXPECT_EQ(outcome.serverSilent, c.silent) << int(c.reply);
+        EXPECT_TRUE(QFileInfo(outcome.file).isAbsolute());
+        EXPECT_EQ(testsupport::fileBytes(outcome.file), QByteArray("%PDF"));
+        EXPECT_EQ(opener->opened.isEmpty(), c.reply == PrintReply::accepted);
+    }
 }
 
 TEST_F(PrintingTest, PrintNamesGainPdfCaseSensitivelyAndAreCleaned) {
@@ -74,7 +108,7 @@ TEST_F(PrintingTest, PrintNamesGainPdfCaseSensitivelyAndAreCleaned) {
     };
     for (const auto &[name, expected] : cases) {
         const QString file =
-            HrDocumentExport::printBytes(QString::fromUtf8(name), QByteArray("%PDF"));
+            HrDocumentExport::printBytes(QString::fromUtf8(name), QByteArray("%PDF")).file;
         EXPECT_EQ(QFileInfo(file).fileName(), QString::fromUtf8(expected)) << name;
     }
     // A second print of the same name replaces the first copy.
@@ -83,18 +117,6 @@ TEST_F(PrintingTest, PrintNamesGainPdfCaseSensitivelyAndAreCleaned) {
         testsupport::fileBytes(
             QDir(PrivatePrintFolder::forThisRun().path()).filePath(QStringLiteral("명세서.pdf"))),
         QByteArray("%PDF second"));
-}
-
-TEST_F(PrintingTest, APrinterThatCannotStartIsAnError) {
-    struct Unstartable : SystemPrinter {
-        int print(const QString &) override {
-            throw FileSystemError(QStringLiteral("인쇄 프로그램(lp)을 시작할 수 없습니다."));
-        }
-    };
-    PlatformServices::setPrinter(std::make_shared<Unstartable>());
-    EXPECT_THROW(HrDocumentExport::printBytes(QStringLiteral("a"), QByteArray("%PDF")),
-                 FileSystemError);
-    EXPECT_TRUE(opener->opened.isEmpty());
 }
 
 TEST(PrivatePrintFolder, NeverWritesThroughAPlantedLinkAndGoesAwayWithItsOwner) {

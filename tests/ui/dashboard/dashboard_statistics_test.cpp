@@ -50,13 +50,14 @@ TEST_F(DashboardStatisticsTest, ReportIsWrittenOpenedAndReported) {
     EXPECT_EQ(MessageBar::of(screen)->tone(), MessageBar::Tone::Success);
     EXPECT_EQ(MessageBar::of(screen)->shownMs(), 6000);
 
-    // A browser that does not start is reported, not thrown.
+    // A browser that does not start is reported, not thrown: the report is there, only not open.
     opener->succeed = false;
     buttons()->reportButton()->click();
     settle();
-    EXPECT_TRUE(MessageBar::of(screen)->text().startsWith(
-        QStringLiteral("통계 그래프 생성에 실패했습니다. (")));
-    EXPECT_EQ(MessageBar::of(screen)->tone(), MessageBar::Tone::Danger);
+    EXPECT_TRUE(MessageBar::of(screen)->text().startsWith(QStringLiteral(
+        "인사·급여 통계를 저장했지만 열 프로그램이 없어 열지 못했습니다. 저장 위치: ")))
+        << MessageBar::of(screen)->text().toStdString();
+    EXPECT_EQ(MessageBar::of(screen)->tone(), MessageBar::Tone::Warning);
 }
 
 TEST_F(DashboardStatisticsTest, WorkbookIsSavedWhereChosenAndACancelSaysNothing) {

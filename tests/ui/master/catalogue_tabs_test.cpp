@@ -53,8 +53,33 @@ TEST_F(CatalogueTabsTest, ANewDepartmentSavedUnchangedThenItsDuplicateShowsTheDa
     tab->addButton()->click();
     settle();
     EXPECT_EQ(tab->rows().size(), before + 1);
-    EXPECT_FALSE(message().isEmpty());
-    EXPECT_TRUE(message().contains("UNIQUE", Qt::CaseInsensitive)) << message().toStdString();
+    EXPECT_EQ(message(), "부서 코드를 넣으세요. 부서 코드가 빈 부서가 이미 있습니다.");
+}
+
+// A code another entry has is refused in Korean, naming the code, whatever the database said;
+// the entry stays unsaved and nothing of SQLite's text shows.
+TEST_F(CatalogueTabsTest, ATakenCodeIsRefusedNamingItAndNothingIsSaved) {
+    auto *departments = openTab<DepartmentTab>();
+    const int before = static_cast<int>(departments->rows().size());
+    answerForm([](MasterFormDialog &form) {
+        form.text(DepartmentField::code)->setText("HQ");
+        form.text(DepartmentField::name)->setText("둘째 본사");
+    });
+    departments->addButton()->click();
+    settle();
+    EXPECT_EQ(message(), "부서 코드 HQ는 이미 있습니다.");
+    EXPECT_EQ(departments->rows().size(), before);
+    screenshot("database-refusal-duplicate-code.png");
+
+    auto *positions = openTab<PositionTab>();
+    answerForm([](MasterFormDialog &form) {
+        form.text(PositionField::code)->setText("STAFF");
+        form.text(PositionField::name)->setText("둘째 사원");
+    });
+    positions->addButton()->click();
+    settle();
+    EXPECT_EQ(message(), "직위 코드 STAFF는 이미 있습니다.");
+    EXPECT_FALSE(message().contains("constraint", Qt::CaseInsensitive));
 }
 
 TEST_F(CatalogueTabsTest, ADepartmentCannotBeMovedUnderItselfOrItsDescendants) {
@@ -107,7 +132,7 @@ TEST_F(CatalogueTabsTest, SwitchedOffEntriesStayListedAsUnused) {
     tab->rows().first().onTap();
     settle();
     EXPECT_EQ(tab->rows().first().title, first);
-    EXPECT_EQ(tab->rows().first().subtitle, "미사용");
+    EXPECT_EQ(tab->rows().first().subtitle, "코드 HQ  ·  미사용");
 }
 
 TEST_F(CatalogueTabsTest, PositionsFollowTheirGradeAndUnreadableGradesFallBackToSixty) {
@@ -133,9 +158,9 @@ TEST_F(CatalogueTabsTest, PositionsFollowTheirGradeAndUnreadableGradesFallBackTo
     tab->addButton()->click();
     settle();
     const QStringList shown = titles(tab->rows());
-    EXPECT_LT(shown.indexOf("P5  다섯번"), shown.indexOf("P10  열번"));
-    EXPECT_EQ(row(tab->rows(), "P5  ").subtitle, "직급 -5  ·  사용");
-    EXPECT_EQ(row(tab->rows(), "PX  ").subtitle, "직급 60  ·  사용");
+    EXPECT_LT(shown.indexOf("다섯번"), shown.indexOf("열번"));
+    EXPECT_EQ(codedRow(tab->rows(), "P5").subtitle, "코드 P5  ·  직급 -5  ·  사용");
+    EXPECT_EQ(codedRow(tab->rows(), "PX").subtitle, "코드 PX  ·  직급 60  ·  사용");
 }
 
 TEST_F(CatalogueTabsTest, EmploymentTypesKeepTheCodesCaseAndABlankDescriptionIsNone) {

@@ -39,6 +39,29 @@ const ListRow &MasterScreenTest::row(const QList<ListRow> &rows, const QString &
     return none;
 }
 
+namespace {
+
+const ListRow *findCoded(const QList<ListRow> &rows, const QString &code) {
+    const QString lead = QStringLiteral("코드 ") + code;
+    for (const ListRow &r : rows) {
+        if (r.subtitle == lead || r.subtitle.startsWith(lead + QStringLiteral("  ·  "))) return &r;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+bool MasterScreenTest::hasCode(const QList<ListRow> &rows, const QString &code) {
+    return findCoded(rows, code) != nullptr;
+}
+
+const ListRow &MasterScreenTest::codedRow(const QList<ListRow> &rows, const QString &code) {
+    if (const ListRow *found = findCoded(rows, code)) return *found;
+    ADD_FAILURE() << "no row of code " << code.toStdString();
+    static const ListRow none;
+    return none;
+}
+
 qint64 MasterScreenTest::auditCount(const QString &action) {
     return scalarInt(ops().db(), QStringLiteral("SELECT COUNT(*) FROM audit_logs WHERE action = ?"),
                      {action});

@@ -50,6 +50,10 @@ protected:
 
     // The row whose title starts with `title`; fails the test when there is none.
     static const ListRow &row(const QList<ListRow> &rows, const QString &title);
+    // The catalogue row of the code (its subtitle begins "코드 " and the code); fails the test
+    // when there is none.
+    static const ListRow &codedRow(const QList<ListRow> &rows, const QString &code);
+    static bool hasCode(const QList<ListRow> &rows, const QString &code);
 
     qint64 auditCount(const QString &action);
     void screenshot(const QString &name);

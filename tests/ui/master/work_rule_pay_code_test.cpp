@@ -125,31 +125,33 @@ TEST_F(PayCodeTabTest, StatutoryCodesAreLockedAndTheOthersMayChange) {
         form.text(PayCodeField::code)->setText("SALARY");
         form.text(PayCodeField::name)->setText("기본 급여");
     });
-    row(tab->rows(), "BASE  ").onTap();
+    codedRow(tab->rows(), "BASE").onTap();
     settle();
-    EXPECT_EQ(row(tab->rows(), "BASE  ").title, "BASE  기본 급여");
+    // The name is the title; the code stays beside its facts.
+    EXPECT_EQ(codedRow(tab->rows(), "BASE").title, "기본 급여");
+    EXPECT_EQ(codedRow(tab->rows(), "BASE").subtitle, "코드 BASE  ·  과세 · 고정");
 
     answerForm([](MasterFormDialog &form) {
         EXPECT_TRUE(form.text(PayCodeField::code)->isEnabled());
         form.text(PayCodeField::code)->setText(" lunch ");
     });
-    row(tab->rows(), "MEAL  ").onTap();
+    codedRow(tab->rows(), "MEAL").onTap();
     settle();
-    EXPECT_TRUE(titles(tab->rows()).filter("MEAL  ").isEmpty());
-    EXPECT_FALSE(titles(tab->rows()).filter("LUNCH  ").isEmpty());
+    EXPECT_FALSE(hasCode(tab->rows(), "MEAL"));
+    EXPECT_TRUE(hasCode(tab->rows(), "LUNCH"));
 
     answerForm([](MasterFormDialog &form) {
         EXPECT_FALSE(form.text(PayCodeField::code)->isEnabled());
         form.toggle(PayCodeField::active)->setChecked(false);
     });
-    row(tab->rows(), "NP  ").onTap();
+    codedRow(tab->rows(), "NP").onTap();
     settle();
-    EXPECT_EQ(row(tab->rows(), "NP  ").subtitle, "법정 · 미사용");
+    EXPECT_EQ(codedRow(tab->rows(), "NP").subtitle, "코드 NP  ·  법정 · 미사용");
 
     answerForm(
         [](MasterFormDialog &form) { EXPECT_FALSE(form.text(PayCodeField::code)->isEnabled()); },
         false);
-    row(tab->rows(), "ANNUAL  ").onTap();
+    codedRow(tab->rows(), "ANNUAL").onTap();
 }
 
 TEST_F(PayCodeTabTest, NewCodesAreUpperCasedAndDuplicatesInAnyCaseRefused) {
@@ -164,7 +166,7 @@ TEST_F(PayCodeTabTest, NewCodesAreUpperCasedAndDuplicatesInAnyCaseRefused) {
     });
     tab->editAllowance(std::nullopt);
     settle();
-    EXPECT_EQ(row(tab->rows(), "BONUS  ").title, "BONUS  상여");
+    EXPECT_EQ(codedRow(tab->rows(), "BONUS").title, "상여");
     for (const AllowanceType &a : ops().allowanceTypes(false)) {
         if (a.code == "BONUS") EXPECT_FALSE(a.description);
     }
@@ -175,7 +177,7 @@ TEST_F(PayCodeTabTest, NewCodesAreUpperCasedAndDuplicatesInAnyCaseRefused) {
     });
     tab->editDeduction(std::nullopt);
     settle();
-    EXPECT_EQ(message(), "이미 있는 코드입니다.");
+    EXPECT_EQ(message(), "공제 코드 NP는 이미 있습니다.");
     answerForm([](MasterFormDialog &form) { form.text(PayCodeField::code)->setText("X"); });
     tab->editDeduction(std::nullopt);
     settle();
@@ -194,17 +196,17 @@ TEST_F(PayCodeTabTest, DefaultLeaveDaysRoundTripInTheirShortestForm) {
             form.text(PayCodeField::name)->setText("출장휴가");
             form.text(PayCodeField::defaultDays)->setText(c.typed);
         });
-        if (titles(tab->rows()).filter("TRIP  ").isEmpty()) {
+        if (!hasCode(tab->rows(), "TRIP")) {
             tab->editLeave(std::nullopt);
         } else {
-            row(tab->rows(), "TRIP  ").onTap();
+            codedRow(tab->rows(), "TRIP").onTap();
         }
         settle();
         QString shown = "unopened";
         answerForm(
             [&](MasterFormDialog &form) { shown = form.text(PayCodeField::defaultDays)->text(); },
             false);
-        row(tab->rows(), "TRIP  ").onTap();
+        codedRow(tab->rows(), "TRIP").onTap();
         EXPECT_EQ(shown, c.shownAgain) << c.typed;
     }
     EXPECT_EQ(PayCodeTab::decimalText(37.5), "37.5");

@@ -1,6 +1,7 @@
 #include "people_screen_fixture.h"
 
 #include "db/ops_database.h"
+#include "db/sqlite_connection.h"
 #include "ui/components/empty_state.h"
 #include "ui/people/audit_log_model.h"
 #include "ui/people/audit_log_screen.h"
@@ -116,7 +117,7 @@ TEST_F(AuditLogScreenTest, CardLines) {
     system.entityType = QStringLiteral("database");
     system.detail = QString();
     system.createdAt = QStringLiteral("2025-03-01T09:10:11");
-    EXPECT_EQ(AuditLogModel::actorLine(system), QStringLiteral("(시스템)  ·  2025-03-01T09:10:11"));
+    EXPECT_EQ(AuditLogModel::actorLine(system), QStringLiteral("(시스템)  ·  2025-03-01 09:10"));
     EXPECT_FALSE(AuditLogModel::subjectLine(system).contains(QLatin1Char('#')));
     EXPECT_FALSE(AuditLogModel::subjectLine(system).contains(QStringLiteral("  ·  ")));
 
@@ -128,11 +129,47 @@ TEST_F(AuditLogScreenTest, CardLines) {
     person.actorRole = QStringLiteral("HR");
     EXPECT_TRUE(AuditLogModel::subjectLine(person).endsWith(QStringLiteral(" #12  ·  E012")));
     EXPECT_EQ(AuditLogModel::actorLine(person),
-              QStringLiteral("hr@pelmora.kr · 인사  ·  2025-03-01T09:10:11"));
+              QStringLiteral("hr@pelmora.kr · 인사  ·  2025-03-01 09:10"));
     person.actorUsername = QStringLiteral("박인사");
     person.actorRole = QStringLiteral("AUDITOR");
     EXPECT_EQ(AuditLogModel::actorLine(person),
-              QStringLiteral("박인사 · AUDITOR  ·  2025-03-01T09:10:11"));
+              QStringLiteral("박인사 · AUDITOR  ·  2025-03-01 09:10"));
+}
+
+TEST_F(AuditLogScreenTest, EntriesNameWhatTheyAreAboutWhileItExists) {
+    addPayMonth(2026, 11, QStringLiteral("OPEN"));
+    const qint64 month =
+        ops().db().queryOne(QStringLiteral("SELECT id FROM payroll_periods"))->at(0).toInt();
+    insertEmployee(QStringLiteral("E001"), QStringLiteral("김하나"));
+    const Employee kim = ops().employees().front();
+    write(QStringLiteral("PAYROLL_CONFIRM"), QStringLiteral("payroll_period"), month);
+    write(QStringLiteral("PAYROLL_CONFIRM"), QStringLiteral("payroll_period"), month + 100);
+    write(QStringLiteral("EMPLOYEE_UPDATE"), QStringLiteral("employee"), kim.id, kim.employeeNo);
+    write(QStringLiteral("REVIEW_APPROVAL"), QStringLiteral("approval"), 9999,
+          QStringLiteral("APPROVED"));
+    write(QStringLiteral("LEAVE_REVIEW"), QStringLiteral("leave_request"), 5,
+          QStringLiteral("REJECTED"));
+    ops().db().exec(QStringLiteral("UPDATE audit_logs SET created_at = '2026-12-19T04:05:12.345'"));
+    AuditLogScreen *screen = openAudit();
+    QStringList subjects;
+    QStringList actions;
+    for (int row = 0; row < screen->model()->rowCount(); ++row) {
+        const QModelIndex index = screen->model()->index(row);
+        actions << index.data(Qt::DisplayRole).toString();
+        subjects << AuditLogModel::subjectLine(screen->model()->entries()[std::size_t(row)]);
+    }
+    EXPECT_EQ(subjects, (QStringList{
+                            QStringLiteral("휴가 신청 #5  ·  반려"),
+                            QStringLiteral("결재 #9999  ·  승인됨"),
+                            QStringLiteral("사원 ") + kim.name + QStringLiteral(" (") +
+                                kim.employeeNo + QStringLiteral(")  ·  ") + kim.employeeNo,
+                            QStringLiteral("급여월 #%1").arg(month + 100),
+                            QStringLiteral("2026년 11월 급여"),
+                        }));
+    EXPECT_EQ(actions,
+              (QStringList{"휴가 허락", "결재 처리", "사원 수정", "급여 확정", "급여 확정"}));
+    EXPECT_TRUE(AuditLogModel::actorLine(screen->model()->entries().front())
+                    .endsWith(QStringLiteral("  ·  2026-12-19 04:05")));
 }
 
 TEST_F(AuditLogScreenTest, TheExportAsksForTheWorkbookAndReportsWhatHappened) {

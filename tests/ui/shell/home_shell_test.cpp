@@ -307,7 +307,8 @@ TEST_F(HomeShellTest, APageWhoseConstructorThrowsLeavesTheShellOnALivePage) {
     HomeShell &s = shell();
     s.setPageMaker([](const ShellContext &context, const QString &id) -> QWidget * {
         if (id == QLatin1String("settings")) {
-            throw std::runtime_error("설정을 읽지 못했습니다.");
+            // A library's own failure, in its own words.
+            throw std::runtime_error("settings reader: unexpected end of input");
         }
         return createSectionPage(context, id);
     });
@@ -331,7 +332,9 @@ TEST_F(HomeShellTest, APageWhoseConstructorThrowsLeavesTheShellOnALivePage) {
     auto *failure = s.currentPage()->findChild<EmptyState *>(QStringLiteral("pageFailure"));
     ASSERT_NE(failure, nullptr);
     EXPECT_EQ(failure->title(), QStringLiteral("설정 화면을 열 수 없습니다."));
-    EXPECT_EQ(failure->message(), QStringLiteral("설정을 읽지 못했습니다."));
+    // Not the library's words: a general sentence; theirs go to the log.
+    EXPECT_EQ(failure->message(),
+              QStringLiteral("예상하지 못한 오류로 작업을 마치지 못했습니다. 다시 해 보세요."));
 }
 
 TEST_F(HomeShellTest, ASettingsPanelWhoseTableIsGoneSaysSoAndTheScreenStillOpens) {

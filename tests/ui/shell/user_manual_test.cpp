@@ -106,11 +106,13 @@ TEST_F(UserManualTest, OpeningReportsOnTheMessageBar) {
     EXPECT_EQ(bar->tone(), MessageBar::Tone::Success);
     EXPECT_EQ(bar->shownMs(), 5000);
 
+    // No viewer: nothing was opened, so the message says so and where the manual lies.
     opener->succeed = false;
     openUserManual(&window);
-    EXPECT_TRUE(bar->text().startsWith(QStringLiteral("사용설명서를 열지 못했습니다. ")));
-    EXPECT_NE(bar->text(), QStringLiteral("사용설명서를 열지 못했습니다. ") +
-                               UserManualService::notFoundMessage());
+    EXPECT_EQ(bar->text(), QStringLiteral("사용설명서를 열지 못했습니다. 이 PC에 사용설명서를 열 "
+                                          "프로그램이 없습니다. 사용설명서는 ") +
+                               manual + QStringLiteral("에 있습니다."));
+    EXPECT_EQ(bar->tone(), MessageBar::Tone::Danger);
 }
 
 TEST_F(UserManualTest, AboutDialogLinksOnlyTheWebAddress) {

@@ -210,7 +210,7 @@ TEST_F(ContractTabTest, ThePreviewIsSignedTwiceBeforeTheDateIsSetThenPrintedAndS
     PlatformServices::setPrinter(printer);
     preview->printButton()->click();
     settle();
-    EXPECT_EQ(message(), "인쇄 대화상자를 열었습니다.");
+    EXPECT_EQ(message(), "인쇄를 프린터로 보냈습니다.");
     EXPECT_EQ(messageTone(), MessageBar::Tone::Success);
     PlatformServices::reset();
     ASSERT_EQ(printer->printed.size(), 1);
