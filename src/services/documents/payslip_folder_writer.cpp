@@ -94,7 +94,8 @@ void PayslipFolderWriter::work(const PayslipFonts &fonts) {
         }
         writeOne(index, fonts);
         if (outcomes_[size_t(index)] == Outcome::Cancelled) continue;
-        Q_EMIT progressed(saved_.load(), ++done_, files_.size());
+        ++done_;
+        Q_EMIT progressed();
     }
     endWorker();
 }

@@ -53,8 +53,9 @@ public:
     bool isCancelled() const { return cancelled_.load(); }
 
 Q_SIGNALS:
-    // From a worker, after each file written or failed.
-    void progressed(qsizetype saved, qsizetype done, qsizetype total);
+    // From a worker, after each file written or failed; the counts are read from the writer, as
+    // the signals of several workers may arrive out of order.
+    void progressed();
     // Once, when the last worker has ended (queued when there was nothing to write).
     void finished();
 

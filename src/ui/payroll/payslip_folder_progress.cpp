@@ -34,8 +34,7 @@ PayslipFolderProgress::PayslipFolderProgress(PayslipFolderWriter &writer, QWidge
     connect(buttons, &QDialogButtonBox::rejected, this, &PayslipFolderProgress::reject);
     column->addSpacing(4);
     column->addWidget(buttons);
-    // Queued from the workers, so the dialog only changes on its own thread; it shows the
-    // counts of now, as the workers' signals may arrive out of order.
+    // Queued from the workers, so the dialog only changes on its own thread.
     connect(&writer, &PayslipFolderWriter::progressed, this, [this] {
         text_->setText(progressText(writer_.savedCount(), writer_.total()));
         bar_->setValue(int(writer_.doneCount()));
