@@ -5,6 +5,7 @@
 #include "services/documents/excel_paint.h"
 #include "services/documents/hr_document_export.h"
 #include "services/documents/payslip_export.h"
+#include "services/documents/payslip_folder_writer.h"
 #include "theme/app_theme.h"
 
 #include <benchmark/benchmark.h>
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QTemporaryDir>
+#include <QThread>
 
 namespace {
 
@@ -97,23 +99,38 @@ const QList<PayslipExportData> &payslips() {
     return list;
 }
 
-// What saving a confirmed month into a folder does for each payslip: its own PDF, under a
-// name of its own, written and synced.
+// Saving a confirmed month into a folder as the payslip tab does: each payslip its own PDF under
+// a name of its own, staged, synced and renamed by the folder writer's workers. The argument is
+// the number of workers, 0 for one per core; the CPU column counts every thread.
 void BM_PayslipsIntoAFolder(benchmark::State &state) {
     PayslipExport::loadFonts();
     for (auto _ : state) {
+        state.PauseTiming();
         QTemporaryDir folder;
         DistinctFileNames names;
+        QList<PayslipFile> files;
         for (const PayslipExportData &payslip : payslips()) {
-            PayslipExport::writeBytes(
-                QDir(folder.path())
-                    .filePath(names.take(payslip.suggestedBaseName() + QStringLiteral(".pdf"))),
-                PayslipExport::buildPdf(payslip));
+            files.append({payslip, QDir(folder.path())
+                                       .filePath(names.take(payslip.suggestedBaseName() +
+                                                            QStringLiteral(".pdf")))});
         }
+        state.ResumeTiming();
+        const PayslipBatchResult result =
+            PayslipFolderWriter(files, int(state.range(0))).writeAll();
+        if (result.savedCount != kEmployees) state.SkipWithError("not every payslip was saved");
     }
     state.counters["payslips"] = kEmployees;
+    state.counters["workers"] =
+        state.range(0) > 0 ? double(state.range(0)) : double(QThread::idealThreadCount());
 }
-BENCHMARK(BM_PayslipsIntoAFolder)->Unit(benchmark::kSecond)->Iterations(3);
+BENCHMARK(BM_PayslipsIntoAFolder)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("workers")
+    ->Unit(benchmark::kSecond)
+    ->Iterations(3)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 void BM_MonthPdfOfAThousandPages(benchmark::State &state) {
     PayslipExport::loadFonts();

@@ -19,6 +19,7 @@
 #include "models/payroll_pipeline.h"
 #include "models/payroll_readiness_issue.h"
 #include "models/payslip_batch_result.h"
+#include "models/payslip_file.h"
 #include "models/payslip_export_data.h"
 #include "models/pii_contact.h"
 #include "models/pii_identity.h"
@@ -285,9 +286,11 @@ public:
     std::optional<PayslipExportData> payslipOf(qint64 periodId, qint64 employeeId) const;
     // The year's confirmed, paid and locked months, newest month first.
     QList<PayslipExportData> payslipsForConfirmedYear(int year) const;
-    // One PDF per payslip of a confirmed, paid or locked month (StateError otherwise), named
-    // after the employee and the month; an employee whose file fails is listed in the result
-    // and the others are still written.
+    // The payslips of a confirmed, paid or locked month (StateError otherwise), each with its
+    // file in the folder, named after the employee and the month, no two alike.
+    QList<PayslipFile> payslipFilesForFolder(const QString &folder, qint64 periodId) const;
+    // Those files written, on worker threads (PayslipFolderWriter); an employee whose file
+    // fails is listed in the result and the others are still written.
     PayslipBatchResult savePayslipsToFolder(const QString &folder, qint64 periodId);
 
     // ---- Backup and restore (hr_store_backup.cpp) --------------------------------------------

@@ -8,6 +8,7 @@
 #include "models/stored_codes.h"
 #include "services/documents/distinct_file_names.h"
 #include "services/documents/payslip_export.h"
+#include "services/documents/payslip_folder_writer.h"
 #include "services/payroll/work_time.h"
 #include "services/signature/signature_hash.h"
 #include "utils/app_error.h"
@@ -242,26 +243,23 @@ QList<PayslipExportData> HrStore::payslipsForConfirmedYear(int year) const {
     return payslips;
 }
 
-PayslipBatchResult HrStore::savePayslipsToFolder(const QString &folder, qint64 periodId) {
+QList<PayslipFile> HrStore::payslipFilesForFolder(const QString &folder, qint64 periodId) const {
     const auto period = ops().payrollPeriodById(periodId);
     if (!period) throw StateError(QStringLiteral("급여월이 없습니다."));
     if (!period->isLocked()) {
         throw StateError(QStringLiteral("확정된 급여월만 폴더로 저장할 수 있습니다."));
     }
     const QDir target(folder);
-    PayslipBatchResult result;
+    QList<PayslipFile> files;
     // Two employees whose names clean alike still get a file each.
     DistinctFileNames names;
-    for (const PayslipExportData &payslip : payslipsForPeriod(periodId)) {
-        try {
-            PayslipExport::writeBytes(
-                target.filePath(names.take(payslipFileName(payslip, *period))),
-                PayslipExport::buildPdf(payslip));
-            ++result.savedCount;
-        } catch (const std::exception &e) {
-            result.failures << payslip.employeeName + QStringLiteral(" (") + payslip.employeeNo +
-                                   QStringLiteral("): ") + errorText(e);
-        }
+    for (PayslipExportData &payslip : payslipsForPeriod(periodId)) {
+        QString path = target.filePath(names.take(payslipFileName(payslip, *period)));
+        files.append({std::move(payslip), std::move(path)});
     }
-    return result;
+    return files;
+}
+
+PayslipBatchResult HrStore::savePayslipsToFolder(const QString &folder, qint64 periodId) {
+    return PayslipFolderWriter(payslipFilesForFolder(folder, periodId)).writeAll();
 }

@@ -14,7 +14,7 @@
 #include "models/payroll.h"
 #include "models/labor_cost_employee_row.h"
 #include "models/payroll_item.h"
-#include "models/payslip_batch_result.h"
+#include "models/payslip_file.h"
 #include "models/payslip_export_data.h"
 #include "models/deduction_type.h"
 #include "models/department.h"
@@ -180,8 +180,9 @@ public:
     std::optional<PayslipExportData> payslipOf(qint64 periodId, qint64 employeeId) const;
     // One row per payroll of the pay month, by employee number.
     std::vector<LaborCostEmployeeRow> laborCostEmployees(int year, int month) const;
-    // One PDF per payslip of a read-only month into the folder; no notification.
-    PayslipBatchResult savePayslipsToFolder(const QString &folder, qint64 periodId) const;
+    // The payslips of a read-only month with their files in the folder, for a folder batch
+    // (PayslipFolderWriter) that writes them off this thread.
+    QList<PayslipFile> payslipFilesForFolder(const QString &folder, qint64 periodId) const;
 
     // ---- People screens' reads (hr_controller_people_screens.cpp) -----------------------------
 

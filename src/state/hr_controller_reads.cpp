@@ -88,9 +88,9 @@ QList<PayslipExportData> HrController::payslipsOfMonth(qint64 periodId) const {
     return store_->payslipsForPeriod(periodId);
 }
 
-PayslipBatchResult HrController::savePayslipsToFolder(const QString &folder,
-                                                      qint64 periodId) const {
-    return store_->savePayslipsToFolder(folder, periodId);
+QList<PayslipFile> HrController::payslipFilesForFolder(const QString &folder,
+                                                       qint64 periodId) const {
+    return store_->payslipFilesForFolder(folder, periodId);
 }
 
 std::optional<PayslipExportData> HrController::payslipOf(qint64 periodId, qint64 employeeId) const {

@@ -76,6 +76,9 @@ public:
 
     // The one-page A4 payslip.
     static QByteArray buildPdf(const PayslipExportData &data);
+    // The same in fonts loaded beforehand by `loadFonts` on the GUI thread, which also registers
+    // them: safe on a worker thread, several at once, as it touches no cache of its own.
+    static QByteArray buildPdf(const PayslipExportData &data, const PayslipFonts &fonts);
     // One page per payslip, in list order; StateError for an empty list, before any font load.
     static QByteArray buildPdfMany(const QList<PayslipExportData> &payslips);
 

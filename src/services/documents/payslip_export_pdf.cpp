@@ -262,6 +262,10 @@ QByteArray PayslipExport::buildPdf(const PayslipExportData &data) {
     return renderPayslips({data}, loadFonts());
 }
 
+QByteArray PayslipExport::buildPdf(const PayslipExportData &data, const PayslipFonts &fonts) {
+    return renderPayslips({data}, fonts);
+}
+
 QByteArray PayslipExport::buildPdfMany(const QList<PayslipExportData> &payslips) {
     if (payslips.isEmpty()) throw StateError(QStringLiteral("출력할 명세서가 없습니다."));
     return renderPayslips(payslips, loadFonts());

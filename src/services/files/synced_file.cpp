@@ -34,6 +34,16 @@ void SyncedFile::writeOwnerOnly(const QString &path, const QByteArray &bytes) {
 
 void SyncedFile::writeFile(const QString &path, const QByteArray &bytes, bool ownerOnly) {
     const QString folder = QFileInfo(path).absolutePath();
+    makeFolder(folder);
+    stageAndRename(path, bytes, ownerOnly);
+    FileSteps::syncFolder(folder);
+}
+
+void SyncedFile::writeIntoFolder(const QString &path, const QByteArray &bytes) {
+    stageAndRename(path, bytes, false);
+}
+
+void SyncedFile::makeFolder(const QString &folder) {
     std::error_code error;
     std::filesystem::create_directories(
         std::filesystem::path(QFile::encodeName(folder).toStdString()), error);
@@ -42,6 +52,9 @@ void SyncedFile::writeFile(const QString &path, const QByteArray &bytes, bool ow
                               QStringLiteral(")를 만들 수 없습니다. (") +
                               FileErrorText::cause(error) + QLatin1Char(')'));
     }
+}
+
+void SyncedFile::stageAndRename(const QString &path, const QByteArray &bytes, bool ownerOnly) {
     // The temporary file carries the permissions before any byte is in it; the rename keeps
     // them, whatever the permissions of a file it replaces were.
     StagingFile file(StagingFile::besideName(path), ownerOnly);
@@ -53,7 +66,6 @@ void SyncedFile::writeFile(const QString &path, const QByteArray &bytes, bool ow
         FileSteps::remove(file.path());
         throw;
     }
-    FileSteps::syncFolder(folder);
 }
 
 QByteArray SyncedFile::read(const QString &path) {

@@ -17,6 +17,13 @@ public:
     // The file's bytes; throws FileSystemError when it cannot be read.
     static QByteArray read(const QString &path);
 
+    // For a batch of files into one folder, whose names are made durable once at its end
+    // (`FileSteps::syncFolder`): the folder with its missing parents, then each file staged,
+    // synced and renamed into place without syncing the folder. Throw FileSystemError.
+    static void makeFolder(const QString &folder);
+    static void writeIntoFolder(const QString &path, const QByteArray &bytes);
+
 private:
     static void writeFile(const QString &path, const QByteArray &bytes, bool ownerOnly);
+    static void stageAndRename(const QString &path, const QByteArray &bytes, bool ownerOnly);
 };

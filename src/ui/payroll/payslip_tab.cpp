@@ -2,6 +2,7 @@
 
 #include "models/stored_codes.h"
 #include "services/documents/payslip_export.h"
+#include "services/documents/payslip_folder_writer.h"
 #include "state/hr_controller.h"
 #include "ui/components/busy_guard.h"
 #include "ui/components/print_action.h"
@@ -13,8 +14,10 @@
 #include "ui/layout/flow_layout.h"
 #include "ui/payroll/payroll_month_exports.h"
 #include "ui/components/workbook_style.h"
+#include "ui/payroll/payslip_folder_progress.h"
 #include "ui/payroll/payslip_sheet.h"
 #include "utils/app_error.h"
+#include "utils/format.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -252,15 +255,54 @@ void PayslipTab::saveFolder() {
     const std::optional<QString> folder =
         ScreenPrompts::current().pickFolder(this, QStringLiteral("저장할 폴더 선택"));
     if (!folder || !alive) return;
-    std::optional<PayslipBatchResult> result;
-    guarded([&] { result = hr().savePayslipsToFolder(*folder, periodId); });
-    if (!alive || !result) return;
-    QString text = QString::number(result->savedCount) + QStringLiteral("명 저장.");
-    if (!result->failures.isEmpty()) {
-        text += QStringLiteral(" 실패 ") + QString::number(result->failures.size()) +
-                QStringLiteral("명. ") + result->failures.front();
+    // The records are read here, on the store's thread; only drawing and writing go to workers.
+    std::optional<QList<PayslipFile>> files;
+    guarded([&] { files = hr().payslipFilesForFolder(*folder, periodId); });
+    if (!alive || !files) return;
+    writeFolder(std::move(*files));
+}
+
+void PayslipTab::writeFolder(QList<PayslipFile> files) {
+    auto *writer = new PayslipFolderWriter(std::move(files), 0, this);
+    auto *progress = new PayslipFolderProgress(*writer, this);
+    // Connected before the start: a small batch may end before `start` returns.
+    connect(writer, &PayslipFolderWriter::finished, this, [this, writer, progress] {
+        const PayslipBatchResult result = writer->result();
+        // Hidden, not closed: closing is the operator's cancel.
+        progress->hide();
+        progress->deleteLater();
+        writer->deleteLater();
+        busy_ = false;
+        setControlsEnabled();
+        MessageBar::show(this, folderMessage(result));
+    });
+    bool started = false;
+    guarded([&] {
+        writer->start();
+        started = true;
+    });
+    if (!started) {
+        delete progress;
+        delete writer;
+        return;
     }
-    MessageBar::show(this, text);
+    // Busy without the wait cursor: the window stays usable while the workers write.
+    busy_ = true;
+    setControlsEnabled();
+    progress->open();
+}
+
+QString PayslipTab::folderMessage(const PayslipBatchResult &result) {
+    QString text = wonFormat(result.savedCount) + QStringLiteral("명 저장.");
+    if (result.cancelledCount > 0) {
+        text += QStringLiteral(" 취소로 ") + wonFormat(result.cancelledCount) +
+                QStringLiteral("명은 저장하지 않았습니다.");
+    }
+    if (!result.failures.isEmpty()) {
+        text += QStringLiteral(" 실패 ") + wonFormat(result.failures.size()) +
+                QStringLiteral("명. ") + result.failures.front();
+    }
+    return text;
 }
 
 void PayslipTab::print() {

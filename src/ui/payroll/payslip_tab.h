@@ -1,6 +1,8 @@
 #pragma once
 
+#include "models/payslip_batch_result.h"
 #include "models/payslip_export_data.h"
+#include "models/payslip_file.h"
 #include "ui/components/refreshing_page.h"
 #include "ui/components/save_action.h"
 #include "ui/payroll/payroll_month_exports.h"
@@ -60,6 +62,10 @@ private:
     MonthExportOptions guardedExport();
     SaveAction guardedSave(const QString &extension, const QString &typeLabel,
                            const QString &baseName);
+    // Starts the folder batch with its progress dialog; the tab stays busy until it ends.
+    void writeFolder(QList<PayslipFile> files);
+    // "412명 저장." and what was cancelled or failed, the first failure named.
+    static QString folderMessage(const PayslipBatchResult &result);
 
     ShellContext context_;
     std::optional<qint64> periodId_;

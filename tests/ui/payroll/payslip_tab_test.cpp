@@ -3,15 +3,74 @@
 #include "support/temp_home.h"
 #include "ui/components/busy_guard.h"
 #include "ui/components/choice_picker.h"
+#include "services/files/file_steps.h"
+#include "ui/payroll/payslip_folder_progress.h"
 #include "ui/payroll/payslip_sheet.h"
 #include "ui/payroll/payslip_tab.h"
+#include "ui/scoped_theme.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QThread>
+
+#include <atomic>
+#include <functional>
 
 namespace {
+
+// The batch's payslips in the folder: the finished files, never a temporary one.
+QStringList wholePdfs(const QString &folder) {
+    return QDir(folder).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+}
+
+QString pdfText(const QString &path) {
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+    if (!pdftotext.waitForFinished(30000) || pdftotext.exitCode() != 0) return QString();
+    return QString::fromUtf8(pdftotext.readAllStandardOutput());
+}
+
+// Written to its end: the PDF's end-of-file mark is the last thing in it.
+bool endsAsAPdf(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.readAll().trimmed().endsWith("%%EOF");
+}
+
+// Runs the event loop until the check holds; empty then, else what did not come. The minute is
+// a guard against a hang, not a measure.
+QString whenSettled(const std::function<bool()> &check) {
+    QDeadlineTimer guard(60000);
+    while (!check()) {
+        if (guard.hasExpired()) return QStringLiteral("never came");
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(1);
+    }
+    return QString();
+}
+
+void finishFolderSave(PayslipTab *tab) {
+    EXPECT_EQ(whenSettled([tab] { return !tab->isBusy(); }), QString());
+    ScreenStack::settle();
+}
+
+// Runs `hold` on the workers before each of their steps on disk, for one test.
+class HeldFileSteps {
+public:
+    explicit HeldFileSteps(std::function<void()> hold) {
+        FileSteps::setBeforeStep([hold = std::move(hold)] {
+            if (QThread::currentThread() != qApp->thread()) hold();
+        });
+    }
+    ~HeldFileSteps() { FileSteps::setBeforeStep({}); }
+};
 
 const QStringList kMonthButtons = {"월 전체 명세서 PDF", "월 전체 대장 엑셀", "폴더에 일괄 저장"};
 const QStringList kSlipButtons = {"인쇄", "PDF 저장", "엑셀 저장", "수령 서명"};
@@ -92,10 +151,124 @@ TEST_F(PayslipTabTest, TheFolderBatchWaitsForAConfirmedMonth) {
     const QString folder = testsupport::freshDir(QStringLiteral("slips"));
     prompts->files.folderAnswers.push_back(folder);
     tab->button(PayslipTab::Action::folder)->click();
+    finishFolderSave(tab);
     EXPECT_EQ(message(), "2명 저장.");
     EXPECT_EQ(messageTone(), MessageBar::Tone::Plain);
-    EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 2);
+    // One PDF per employee under the employee's name, and nothing else.
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{"E001_김민준_202503_명세서.pdf", "E002_이서연_202503_명세서.pdf"}));
+    EXPECT_TRUE(pdfText(QDir(folder).filePath("E001_김민준_202503_명세서.pdf")).contains("김민준"));
+    EXPECT_TRUE(pdfText(QDir(folder).filePath("E002_이서연_202503_명세서.pdf")).contains("이서연"));
+    EXPECT_EQ(tab->findChild<PayslipFolderProgress *>(), nullptr);
+    EXPECT_TRUE(tab->button(PayslipTab::Action::folder)->isEnabled());
+}
+
+TEST_F(PayslipTabTest, TheFolderSaveShowsItsProgressAndACancelLeavesOnlyWholeFiles) {
+    ScopedTheme theme(QStringLiteral("velmit"));
+    for (int n = 1; n <= 40; ++n) {
+        addPaidEmployee(QStringLiteral("E%1").arg(n, 3, 10, QLatin1Char('0')),
+                        QStringLiteral("사원%1").arg(n), 2400000 + n * 10000);
+    }
+    hr.reload();
+    closeMonth();
+    hr.confirmPayroll(calculate().id);
+    PayslipTab *tab = openTab();
+    const QString folder = testsupport::freshDir(QStringLiteral("slips"));
+    // Once two payslips are in the folder every worker waits at its next step on disk, in the
+    // middle of a file or before its first, so the batch is caught half-way.
+    std::atomic<bool> released{false};
+    const HeldFileSteps held([&] {
+        while (!released && wholePdfs(folder).size() >= 2) QThread::msleep(2);
+    });
+    prompts->files.folderAnswers.push_back(folder);
+    tab->button(PayslipTab::Action::folder)->click();
+
+    // The click came back while the workers write: the window is free, the tab's controls wait.
+    EXPECT_TRUE(tab->isBusy());
+    EXPECT_FALSE(tab->button(PayslipTab::Action::pdf)->isEnabled());
+    EXPECT_FALSE(tab->monthPicker()->isEnabled());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    auto *progress = tab->findChild<PayslipFolderProgress *>();
+    ASSERT_NE(progress, nullptr);
+    EXPECT_TRUE(progress->isVisible());
+    EXPECT_EQ(progress->windowTitle(), "폴더에 일괄 저장");
+    // The dialog counts what is in the folder.
+    const QString caught = whenSettled([&] {
+        const qsizetype saved = wholePdfs(folder).size();
+        return saved >= 2 &&
+               progress->text() == QStringLiteral("급여명세서 40장 중 %1장 저장").arg(saved);
+    });
+    EXPECT_TRUE(caught.isEmpty()) << progress->text().toStdString();
+    // The window with the dialog over it, for a person to look at.
+    QPixmap shot = stack.grab();
+    {
+        QPainter painter(&shot);
+        const QRect where(stack.mapFromGlobal(progress->mapToGlobal(QPoint(0, 0))),
+                          progress->size());
+        painter.fillRect(where, progress->palette().window());
+        painter.drawPixmap(where.topLeft(), progress->grab());
+        // Where the window manager would draw its frame.
+        painter.setPen(Qt::darkGray);
+        painter.drawRect(where.adjusted(0, 0, -1, -1));
+    }
+    ASSERT_TRUE(shot.save(outputPath(QStringLiteral("payslip-folder-progress-1280x720.png"))));
+
+    progress->cancelButton()->click();
+    EXPECT_FALSE(progress->cancelButton()->isEnabled());
+    released = true;
+    finishFolderSave(tab);
+
+    const QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    EXPECT_GE(left.size(), 2);
+    EXPECT_LT(left.size(), 40);
+    EXPECT_EQ(left, wholePdfs(folder)) << "a temporary file stayed";
+    for (const QString &name : left) {
+        EXPECT_TRUE(QRegularExpression(QStringLiteral(R"(^E0\d\d_사원\d+_202503_명세서\.pdf$)"))
+                        .match(name)
+                        .hasMatch())
+            << name.toStdString();
+        const QString path = QDir(folder).filePath(name);
+        EXPECT_TRUE(endsAsAPdf(path)) << name.toStdString();
+        EXPECT_TRUE(pdfText(path).contains(name.section(QLatin1Char('_'), 1, 1)))
+            << name.toStdString();
+    }
+    EXPECT_EQ(message(), QStringLiteral("%1명 저장. 취소로 %2명은 저장하지 않았습니다.")
+                             .arg(left.size())
+                             .arg(40 - left.size()));
+    EXPECT_EQ(tab->findChild<PayslipFolderProgress *>(), nullptr);
+    EXPECT_TRUE(tab->button(PayslipTab::Action::pdf)->isEnabled());
+}
+
+TEST_F(PayslipTabTest, FolderSaveFailuresAreToldInKorean) {
+    calculatedMarch();
+    hr.confirmPayroll(period.id);
+    PayslipTab *tab = openTab();
+    const QString folder = testsupport::freshDir(QStringLiteral("slips"));
+    // A folder in the place of one employee's file fails that file only.
+    ASSERT_TRUE(QDir(folder).mkdir(QStringLiteral("E002_이서연_202503_명세서.pdf")));
+    prompts->files.folderAnswers.push_back(folder);
+    tab->button(PayslipTab::Action::folder)->click();
+    finishFolderSave(tab);
+    const QString lead = QStringLiteral("1명 저장. 실패 1명. 이서연 (E002): 파일(") + folder +
+                         QStringLiteral("/E002_이서연_202503_명세서.pdf)을 바꿀 수 없습니다. (");
+    EXPECT_TRUE(message().startsWith(lead)) << message().toStdString();
+    EXPECT_TRUE(message().contains(QRegularExpression(QStringLiteral(R"(\([^A-Za-z()]+\)$)"))))
+        << message().toStdString();
+    EXPECT_TRUE(endsAsAPdf(QDir(folder).filePath("E001_김민준_202503_명세서.pdf")));
+
+    // A folder that cannot be made stops the batch before its first file.
+    QFile plain(QDir(folder).filePath(QStringLiteral("plain")));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    const QString below = QDir(folder).filePath(QStringLiteral("plain/slips"));
+    prompts->files.folderAnswers.push_back(below);
+    tab->button(PayslipTab::Action::folder)->click();
+    EXPECT_TRUE(message().startsWith(QStringLiteral("처리에 실패했습니다. (폴더(") + below +
+                                     QStringLiteral(")를 만들 수 없습니다. (")))
+        << message().toStdString();
+    EXPECT_EQ(messageTone(), MessageBar::Tone::Danger);
     EXPECT_FALSE(tab->isBusy());
+    EXPECT_EQ(tab->findChild<PayslipFolderProgress *>(), nullptr);
 }
 
 TEST_F(PayslipTabTest, SavesUnderThePayslipsNameAndReportsFailuresInItsOwnWords) {
