@@ -82,7 +82,15 @@ bool DateField::anyRefuses(QWidget *form) {
     for (DateField *field : form->findChildren<DateField *>()) {
         // Blank required fields are the form's own check; a hidden field is not part of it.
         const QString refusal = validationMessage(field->text(), false);
-        if (refusal.isEmpty() || !field->isVisibleTo(form)) continue;
+        if (!field->isVisibleTo(form)) continue;
+        // A save pressed while the text is still being typed takes it as Enter would, so eight
+        // digits reach the form as "YYYY-MM-DD".
+        if (refusal.isEmpty()) {
+            const QString typed = field->text();
+            const std::optional<QDate> day = readTyped(typed);
+            if (day && format(*day) != typed) field->commitTyped();
+            continue;
+        }
         field->setError(refusal);
         if (first == nullptr) first = field;
     }

@@ -500,6 +500,8 @@ bool EmployeeEditorScreen::validate() {
         frame(spec.field)->setError(error);
         valid = valid && error.isEmpty();
     }
+    // A date that is not required may still hold a text that is no date (생년월일, 퇴직일).
+    if (DateField::anyRefuses(this)) valid = false;
     return valid;
 }
 

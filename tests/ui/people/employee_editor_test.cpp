@@ -20,6 +20,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTableView>
+#include <QTest>
 
 namespace {
 
@@ -172,6 +173,34 @@ TEST_F(EmployeeEditorTest, ARefusedSaveReportsAndKeepsTheTypedInput) {
     EXPECT_EQ(screen->textField(Field::name)->text(), QStringLiteral("중복사번"));
     EXPECT_EQ(screen->textField(Field::jobTitle)->text(), QStringLiteral("영업"));
     EXPECT_EQ(hr.employees().size(), 1u);
+}
+
+// A date that is not required but holds no real day stops the save as a required one does.
+TEST_F(EmployeeEditorTest, ABirthDateThatIsNoDayStopsTheSave) {
+    EmployeeEditorScreen *screen = openEditor();
+    screen->textField(Field::employeeNo)->setText(QStringLiteral("N200"));
+    screen->textField(Field::name)->setText(QStringLiteral("한여름"));
+    screen->sensitiveButton()->click();
+    settle();
+    QLineEdit *birth = screen->dateField(Field::birthDate)->lineEdit();
+    birth->clear();
+    QTest::keyClicks(birth, QStringLiteral("2026-02-30"));
+    screen->saveButton()->click();
+    settle();
+    EXPECT_TRUE(isOpen(screen));
+    EXPECT_FALSE(screen->dateField(Field::birthDate)->error().isEmpty());
+    EXPECT_EQ(birth->text(), QStringLiteral("2026-02-30"));
+    EXPECT_TRUE(hr.employees().empty());
+
+    birth->clear();
+    QTest::keyClicks(birth, QStringLiteral("19850701"));
+    screen->saveButton()->click();
+    settle();
+    EXPECT_FALSE(isOpen(screen));
+    ASSERT_EQ(hr.employees().size(), 1u);
+    const EmployeeBundle bundle = hr.bundle(hr.employees().front().id);
+    ASSERT_TRUE(bundle.identity.has_value());
+    EXPECT_EQ(bundle.identity->birthDate, QStringLiteral("1985-07-01"));
 }
 
 TEST_F(EmployeeEditorTest, SingleParentAndFemaleHouseholderExcludeEachOther) {
