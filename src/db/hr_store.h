@@ -263,14 +263,11 @@ public:
     // company's and the employee's signature it gets today as its signing date, unless it has
     // one already. Returns the signature row id.
     // An empty signer name is the real signer's (`signerNameFor`).
-    qint64 saveElectronicSignature(qint64 documentId, const QString &documentKey,
-                                   const QString &documentType, const QByteArray &png,
-                                   const QString &signerName, const QString &signerRole);
+    qint64 saveElectronicSignature(const SignatureSaveRequest &request);
     // The name a signature is kept under: the given one; without one, for the worker's side of a
     // contract the contract's employee, else the session actor. Refused without either.
     QString signerNameFor(const QString &documentType, qint64 documentId, const QString &signerRole,
                           const QString &given = QString());
-    qint64 saveSignature(const SignatureSaveRequest &request);
     // The program user's reusable signature, with its audit row.
     void saveUserSignature(qint64 userId, const QByteArray &png);
     // `kind` is "EMPLOYMENT", "CAREER" or "RESIGNATION".

@@ -116,27 +116,20 @@ QString HrStore::signerNameFor(const QString &documentType, qint64 documentId,
         QStringLiteral("서명할 작업자가 정해지지 않았습니다. 설정에서 작업자를 먼저 고르세요."));
 }
 
-qint64 HrStore::saveElectronicSignature(qint64 documentId, const QString &documentKey,
-                                        const QString &documentType, const QByteArray &png,
-                                        const QString &givenSigner, const QString &signerRole) {
+qint64 HrStore::saveElectronicSignature(const SignatureSaveRequest &request) {
     OpsDatabase &db = ops();
-    const QString signerName = signerNameFor(documentType, documentId, signerRole, givenSigner);
-    const QString hash = SignatureHash::of(documentId, documentKey, documentType, png, signerRole);
-    const qint64 id =
-        db.upsertElectronicSignature(documentType, documentId, documentKey, signerRole, signerName,
-                                     db.sessionActorUserId(), png, hash);
+    SignatureSaveRequest stored = request;
+    stored.signerName = signerNameFor(request.documentType, request.documentId, request.signerRole,
+                                      request.signerName);
+    const QString hash = SignatureHash::of(stored);
+    const qint64 id = db.upsertElectronicSignature(stored, db.sessionActorUserId(), hash);
     db.writeAudit(QString(AuditAction::eSign), QString(AuditEntity::eSign), id,
-                  documentType + QLatin1Char('#') + QString::number(documentId) + QLatin1Char(' ') +
-                      signerRole + QLatin1Char(' ') + signerName);
-    if (documentType == SignatureDocumentType::contract) {
-        completeContractSigning(db, work(), documentId);
+                  stored.documentType + QLatin1Char('#') + QString::number(stored.documentId) +
+                      QLatin1Char(' ') + stored.signerRole + QLatin1Char(' ') + stored.signerName);
+    if (stored.documentType == SignatureDocumentType::contract) {
+        completeContractSigning(db, work(), stored.documentId);
     }
     return id;
-}
-
-qint64 HrStore::saveSignature(const SignatureSaveRequest &request) {
-    return saveElectronicSignature(request.documentId, request.documentKey, request.documentType,
-                                   request.png, request.signerName, request.signerRole);
 }
 
 void HrStore::saveUserSignature(qint64 userId, const QByteArray &png) {

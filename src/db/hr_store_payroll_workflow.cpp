@@ -238,7 +238,7 @@ void HrStore::_confirmPayroll(qint64 periodId, const SignatureSaveRequest *signa
     // changed while the approver signed.
     runNestedTransaction(db.db(), [&] {
         _confirmablePeriod(periodId);
-        if (signature) saveSignature(*signature);
+        if (signature) saveElectronicSignature(*signature);
         db.confirmPeriodPayrolls(periodId);
         db.writeAudit(AuditAction::payrollConfirm, AuditEntity::payrollPeriod, periodId);
     });
@@ -293,7 +293,7 @@ void HrStore::_unconfirmPayroll(qint64 periodId, const std::optional<QString> &a
     OpsDatabase &db = ops();
     runNestedTransaction(db.db(), [&] {
         const QString why = _unconfirmableReason(periodId, adminPassword, reason);
-        if (signature) saveSignature(*signature);
+        if (signature) saveElectronicSignature(*signature);
         db.unconfirmPeriodPayrolls(periodId);
         db.writeAudit(AuditAction::payrollUnconfirm, AuditEntity::payrollPeriod, periodId, why);
     });

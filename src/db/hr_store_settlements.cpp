@@ -344,7 +344,7 @@ void HrStore::confirmSeverance(qint64 settlementId, const SignatureSaveRequest &
             throw StateError(QStringLiteral("이미 확정된 퇴직금입니다."));
         }
         confirmSeverance(settlementId);
-        saveSignature(approverSignature);
+        saveElectronicSignature(approverSignature);
     });
 }
 
@@ -352,7 +352,7 @@ void HrStore::confirmLeaveAllowance(qint64 settlementId,
                                     const SignatureSaveRequest &approverSignature) {
     runNestedTransaction(ops().db(), [&] {
         confirmLeaveAllowance(settlementId);
-        saveSignature(approverSignature);
+        saveElectronicSignature(approverSignature);
     });
 }
 
@@ -363,6 +363,6 @@ void HrStore::confirmYearEnd(qint64 settlementId, const SignatureSaveRequest &ap
             throw StateError(QStringLiteral("이미 확정된 연말정산입니다."));
         }
         confirmYearEnd(settlementId);
-        saveSignature(approverSignature);
+        saveElectronicSignature(approverSignature);
     });
 }

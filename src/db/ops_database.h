@@ -126,13 +126,10 @@ public:
     }
 
     // Signatures (SignatureRepository)
-    qint64 upsertElectronicSignature(const QString &documentType, qint64 documentId,
-                                     const QString &documentKey, const QString &signerRole,
-                                     const QString &signerName, std::optional<qint64> signerUserId,
-                                     const QByteArray &imagePng, const QString &contentHash) {
-        return signatures_.upsertElectronicSignature(documentType, documentId, documentKey,
-                                                     signerRole, signerName, signerUserId, imagePng,
-                                                     contentHash);
+    qint64 upsertElectronicSignature(const SignatureSaveRequest &request,
+                                     std::optional<qint64> signerUserId,
+                                     const QString &contentHash) {
+        return signatures_.upsertElectronicSignature(request, signerUserId, contentHash);
     }
     std::optional<ElectronicSignature> signatureOf(const QString &documentType, qint64 documentId,
                                                    const QString &signerRole,

@@ -18,10 +18,9 @@ ElectronicSignature readSignature(const SqlRow &row) {
 
 }  // namespace
 
-qint64 SignatureRepository::upsertElectronicSignature(
-    const QString &documentType, qint64 documentId, const QString &documentKey,
-    const QString &signerRole, const QString &signerName, std::optional<qint64> signerUserId,
-    const QByteArray &imagePng, const QString &contentHash) {
+qint64 SignatureRepository::upsertElectronicSignature(const SignatureSaveRequest &request,
+                                                      std::optional<qint64> signerUserId,
+                                                      const QString &contentHash) {
     db_.exec(QStringLiteral(
                  "INSERT INTO electronic_signatures (document_type, document_id, document_key, "
                  "signer_role, signer_name, signer_user_id, image_png, content_hash, signed_at) "
@@ -30,13 +29,13 @@ qint64 SignatureRepository::upsertElectronicSignature(
                  "signer_name = excluded.signer_name, signer_user_id = excluded.signer_user_id, "
                  "image_png = excluded.image_png, content_hash = excluded.content_hash, "
                  "signed_at = excluded.signed_at"),
-             {documentType, documentId, documentKey, signerRole, signerName, signerUserId, imagePng,
-              contentHash, nowIso()});
+             {request.documentType, request.documentId, request.documentKey, request.signerRole,
+              request.signerName, signerUserId, request.png, contentHash, nowIso()});
     // After an update SQLite's last row id is stale, so the row is found by its key.
     const auto row = db_.queryOne(
         QStringLiteral("SELECT id FROM electronic_signatures WHERE document_type = ? AND "
                        "document_id = ? AND document_key = ? AND signer_role = ?"),
-        {documentType, documentId, documentKey, signerRole});
+        {request.documentType, request.documentId, request.documentKey, request.signerRole});
     return row ? asInt((*row)["id"]) : db_.lastInsertId();
 }
 

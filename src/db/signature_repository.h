@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/electronic_signature.h"
+#include "models/signature_save_request.h"
 
 #include <QByteArray>
 #include <QSet>
@@ -19,10 +20,10 @@ public:
     SignatureRepository(const SignatureRepository &) = delete;
     SignatureRepository &operator=(const SignatureRepository &) = delete;
 
-    qint64 upsertElectronicSignature(const QString &documentType, qint64 documentId,
-                                     const QString &documentKey, const QString &signerRole,
-                                     const QString &signerName, std::optional<qint64> signerUserId,
-                                     const QByteArray &imagePng, const QString &contentHash);
+    // The request's signer name is stored as given.
+    qint64 upsertElectronicSignature(const SignatureSaveRequest &request,
+                                     std::optional<qint64> signerUserId,
+                                     const QString &contentHash);
     std::optional<ElectronicSignature> signatureOf(const QString &documentType, qint64 documentId,
                                                    const QString &signerRole,
                                                    const QString &documentKey = QString()) const;

@@ -352,9 +352,7 @@ public:
     // ---- Signatures (hr_controller_signatures.cpp) ---------------------------------------------
 
     // The store writes the audit row; reloads.
-    void saveElectronicSignature(qint64 documentId, const QString &documentKey,
-                                 const QString &documentType, const QByteArray &png,
-                                 const QString &signerName, const QString &signerRole);
+    void saveElectronicSignature(const SignatureSaveRequest &request);
     // The operator's own signature, kept under the account with the lowest id (an account
     // "device" is made when there is none). Notifies without reloading.
     void saveMySignature(const QByteArray &png);

@@ -3,11 +3,8 @@
 #include "db/ops_database.h"
 #include "db/hr_store.h"
 
-void HrController::saveElectronicSignature(qint64 documentId, const QString &documentKey,
-                                           const QString &documentType, const QByteArray &png,
-                                           const QString &signerName, const QString &signerRole) {
-    store_->saveElectronicSignature(documentId, documentKey, documentType, png, signerName,
-                                    signerRole);
+void HrController::saveElectronicSignature(const SignatureSaveRequest &request) {
+    store_->saveElectronicSignature(request);
     reload();
 }
 

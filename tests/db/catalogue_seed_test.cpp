@@ -286,8 +286,12 @@ protected:
     qint64 accountWithTraces(const QString &username, const QString &email) {
         const qint64 id = insertAccount(username, "ADMIN", true, email);
         ops->saveUserSignature(id, QByteArray("png"));
-        ops->upsertElectronicSignature("PAYROLL_PERIOD", id, QString(), "APPROVER", username, id,
-                                       QByteArray("png"), "hash");
+        ops->upsertElectronicSignature({.documentId = id,
+                                        .documentType = QStringLiteral("PAYROLL_PERIOD"),
+                                        .png = QByteArray("png"),
+                                        .signerName = username,
+                                        .signerRole = QStringLiteral("APPROVER")},
+                                       id, QStringLiteral("hash"));
         ops->db().exec(
             QStringLiteral("INSERT INTO audit_logs (actor_user_id, action, entity_type, "
                            "entity_id, detail, created_at) VALUES (?, ?, ?, ?, ?, ?)"),

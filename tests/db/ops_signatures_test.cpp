@@ -10,9 +10,13 @@ class OpsSignaturesTest : public OpsStoreTest {
 protected:
     qint64 sign(const char *type, qint64 docId, const char *role, const QByteArray &png,
                 const char *key = "", const char *hash = "hash") {
-        return ops->upsertElectronicSignature(
-            QString::fromLatin1(type), docId, QString::fromLatin1(key), QString::fromLatin1(role),
-            QStringLiteral("서명자"), std::nullopt, png, QString::fromLatin1(hash));
+        return ops->upsertElectronicSignature({.documentId = docId,
+                                               .documentKey = QString::fromLatin1(key),
+                                               .documentType = QString::fromLatin1(type),
+                                               .png = png,
+                                               .signerName = QStringLiteral("서명자"),
+                                               .signerRole = QString::fromLatin1(role)},
+                                              std::nullopt, QString::fromLatin1(hash));
     }
     SqlRow rawRow(qint64 id) {
         return *conn->queryOne(QStringLiteral("SELECT * FROM electronic_signatures WHERE id = ?"),
@@ -22,18 +26,24 @@ protected:
 
 TEST_F(OpsSignaturesTest, SigningAgainReplacesTheRowAndKeepsItsId) {
     const qint64 actor = insertAccount(QStringLiteral("signer"));
-    const qint64 id = ops->upsertElectronicSignature(
-        QStringLiteral("PAYSLIP"), 5, QString(), QStringLiteral("EMPLOYEE"),
-        QStringLiteral("홍길동"), actor, QByteArray("png-1"), QStringLiteral("hash-1"));
+    const qint64 id = ops->upsertElectronicSignature({.documentId = 5,
+                                                      .documentType = QStringLiteral("PAYSLIP"),
+                                                      .png = QByteArray("png-1"),
+                                                      .signerName = QStringLiteral("홍길동"),
+                                                      .signerRole = QStringLiteral("EMPLOYEE")},
+                                                     actor, QStringLiteral("hash-1"));
     conn->exec(QStringLiteral("UPDATE electronic_signatures SET signed_at = 'before' WHERE id = ?"),
                {id});
     EXPECT_EQ(asInt(rawRow(id)["signer_user_id"]), actor);
 
     // Another row in between, so a stale last row id would show.
     sign("PAYSLIP", 6, "EMPLOYEE", QByteArray("other"));
-    const qint64 again = ops->upsertElectronicSignature(
-        QStringLiteral("PAYSLIP"), 5, QString(), QStringLiteral("EMPLOYEE"),
-        QStringLiteral("홍길동2"), std::nullopt, QByteArray("png-2"), QStringLiteral("hash-2"));
+    const qint64 again = ops->upsertElectronicSignature({.documentId = 5,
+                                                         .documentType = QStringLiteral("PAYSLIP"),
+                                                         .png = QByteArray("png-2"),
+                                                         .signerName = QStringLiteral("홍길동2"),
+                                                         .signerRole = QStringLiteral("EMPLOYEE")},
+                                                        std::nullopt, QStringLiteral("hash-2"));
     EXPECT_EQ(again, id);
     EXPECT_EQ(count(QStringLiteral("electronic_signatures")), 2);
 

@@ -30,37 +30,43 @@ TEST(SignatureHashTest, DigestsTheDocumentFieldsThenThePicture) {
          "edf7e7cc8fb17921bf05fb44667e501925d7946c83959380ac764f6e98984670"},
     };
     for (const HashCase &c : cases) {
-        EXPECT_EQ(SignatureHash::of(c.documentId, QString::fromUtf8(c.documentKey),
-                                    QString::fromUtf8(c.documentType), c.png,
-                                    QString::fromUtf8(c.signerRole))
+        EXPECT_EQ(SignatureHash::of({.documentId = c.documentId,
+                                     .documentKey = QString::fromUtf8(c.documentKey),
+                                     .documentType = QString::fromUtf8(c.documentType),
+                                     .png = c.png,
+                                     .signerRole = QString::fromUtf8(c.signerRole)})
                       .toStdString(),
                   c.expected)
             << c.documentType << " " << c.documentId;
     }
 }
 
+// The hashed fields in their usual order; the signer's name is left out of the hash.
+QString hashOf(qint64 documentId, const QString &documentKey, const QString &documentType,
+               const QByteArray &png, const QString &signerRole) {
+    return SignatureHash::of({.documentId = documentId,
+                              .documentKey = documentKey,
+                              .documentType = documentType,
+                              .png = png,
+                              .signerRole = signerRole});
+}
+
 TEST(SignatureHashTest, EveryDocumentFieldChangesTheHash) {
-    const QString base = SignatureHash::of(7, QString(), QStringLiteral("CONTRACT"), kPng,
-                                           QStringLiteral("EMPLOYEE"));
+    const QString base =
+        hashOf(7, QString(), QStringLiteral("CONTRACT"), kPng, QStringLiteral("EMPLOYEE"));
     const QString others[] = {
-        SignatureHash::of(8, QString(), QStringLiteral("CONTRACT"), kPng,
-                          QStringLiteral("EMPLOYEE")),
-        SignatureHash::of(7, QStringLiteral("CAREER"), QStringLiteral("CONTRACT"), kPng,
-                          QStringLiteral("EMPLOYEE")),
-        SignatureHash::of(7, QString(), QStringLiteral("PAYSLIP"), kPng,
-                          QStringLiteral("EMPLOYEE")),
-        SignatureHash::of(7, QString(), QStringLiteral("CONTRACT"), kPng,
-                          QStringLiteral("COMPANY")),
-        SignatureHash::of(7, QString(), QStringLiteral("CONTRACT"), kPng + "x",
-                          QStringLiteral("EMPLOYEE")),
+        hashOf(8, QString(), QStringLiteral("CONTRACT"), kPng, QStringLiteral("EMPLOYEE")),
+        hashOf(7, QStringLiteral("CAREER"), QStringLiteral("CONTRACT"), kPng,
+               QStringLiteral("EMPLOYEE")),
+        hashOf(7, QString(), QStringLiteral("PAYSLIP"), kPng, QStringLiteral("EMPLOYEE")),
+        hashOf(7, QString(), QStringLiteral("CONTRACT"), kPng, QStringLiteral("COMPANY")),
+        hashOf(7, QString(), QStringLiteral("CONTRACT"), kPng + "x", QStringLiteral("EMPLOYEE")),
         // The separators keep "1|2" and "12|" apart.
-        SignatureHash::of(71, QString(), QStringLiteral("CONTRACT"), kPng,
-                          QStringLiteral("EMPLOYEE")),
+        hashOf(71, QString(), QStringLiteral("CONTRACT"), kPng, QStringLiteral("EMPLOYEE")),
     };
     for (const QString &other : others) EXPECT_NE(other, base);
-    EXPECT_NE(
-        SignatureHash::of(1, QStringLiteral("2"), QStringLiteral("T"), kPng, QStringLiteral("R")),
-        SignatureHash::of(12, QString(), QStringLiteral("T"), kPng, QStringLiteral("R")));
+    EXPECT_NE(hashOf(1, QStringLiteral("2"), QStringLiteral("T"), kPng, QStringLiteral("R")),
+              hashOf(12, QString(), QStringLiteral("T"), kPng, QStringLiteral("R")));
 }
 
 }  // namespace

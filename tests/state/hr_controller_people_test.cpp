@@ -153,9 +153,9 @@ TEST_F(ControllerTest, OwnSignatureGoesToTheFirstAccountWithoutAReload) {
 
 TEST_F(ControllerTest, DocumentSignatureIsStoredAndReloads) {
     const qint64 id = addEmployee(QStringLiteral("E001"), QStringLiteral("김하나"));
-    controller->saveElectronicSignature(id, QStringLiteral("EMPLOYMENT"),
-                                        QStringLiteral("CERTIFICATE"), QByteArray("png"),
-                                        QStringLiteral("발급자"), QStringLiteral("ISSUER"));
+    controller->saveElectronicSignature({id, QStringLiteral("EMPLOYMENT"),
+                                         QStringLiteral("CERTIFICATE"), QByteArray("png"),
+                                         QStringLiteral("발급자"), QStringLiteral("ISSUER")});
     EXPECT_EQ(spy->count(), 1);
     EXPECT_EQ(controller->employees().size(), 1u);
     EXPECT_TRUE(ops().signatureOf(QStringLiteral("CERTIFICATE"), id, QStringLiteral("ISSUER"),

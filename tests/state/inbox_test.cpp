@@ -95,9 +95,12 @@ protected:
     }
 
     void sign(qint64 contractId, const char *role) {
-        ops().upsertElectronicSignature(QStringLiteral("CONTRACT"), contractId, QString(),
-                                        QString::fromLatin1(role), QStringLiteral("서명인"),
-                                        std::nullopt, QByteArray("png"), QStringLiteral("hash"));
+        ops().upsertElectronicSignature({.documentId = contractId,
+                                         .documentType = QStringLiteral("CONTRACT"),
+                                         .png = QByteArray("png"),
+                                         .signerName = QStringLiteral("서명인"),
+                                         .signerRole = QString::fromLatin1(role)},
+                                        std::nullopt, QStringLiteral("hash"));
     }
 
     qint64 approval(qint64 author, qint64 approver, std::optional<qint64> reference,

@@ -3,14 +3,13 @@
 #include <QCryptographicHash>
 #include <QLatin1Char>
 
-QString SignatureHash::of(qint64 documentId, const QString &documentKey,
-                          const QString &documentType, const QByteArray &png,
-                          const QString &signerRole) {
-    const QString prefix = documentType + QLatin1Char('|') + QString::number(documentId) +
-                           QLatin1Char('|') + documentKey + QLatin1Char('|') + signerRole +
+QString SignatureHash::of(const SignatureSaveRequest &request) {
+    const QString prefix = request.documentType + QLatin1Char('|') +
+                           QString::number(request.documentId) + QLatin1Char('|') +
+                           request.documentKey + QLatin1Char('|') + request.signerRole +
                            QLatin1Char('|');
     QCryptographicHash hash(QCryptographicHash::Sha256);
     hash.addData(prefix.toUtf8());
-    hash.addData(png);
+    hash.addData(request.png);
     return QString::fromLatin1(hash.result().toHex());
 }

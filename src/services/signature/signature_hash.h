@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QByteArray>
+#include "models/signature_save_request.h"
+
 #include <QString>
-#include <QtGlobal>
 
 // The content hash stored with every electronic signature: it binds the picture to the document
 // and signer role it was given for, so a picture copied onto another document no longer matches.
@@ -12,6 +12,5 @@ public:
 
     // SHA-256 of "TYPE|id|key|ROLE|" (UTF-8) followed by the PNG bytes, as 64 lower-case
     // hexadecimal digits. The signer's name is deliberately left out.
-    static QString of(qint64 documentId, const QString &documentKey, const QString &documentType,
-                      const QByteArray &png, const QString &signerRole);
+    static QString of(const SignatureSaveRequest &request);
 };

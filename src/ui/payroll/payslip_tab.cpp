@@ -348,7 +348,10 @@ void PayslipTab::signReceipt() {
             "마우스나 펜으로 서명란에 서명하세요. 서명하면 시각·서명자가 기록에 남습니다."),
         std::nullopt);
     if (!png || !alive) return;
-    hr().saveElectronicSignature(payrollId, QString(),
-                                 QString::fromLatin1(SignatureDocumentType::payslip), *png, signer,
-                                 QString::fromLatin1(SignerRole::employee));
+    hr().saveElectronicSignature(
+        {.documentId = payrollId,
+         .documentType = QString::fromLatin1(SignatureDocumentType::payslip),
+         .png = *png,
+         .signerName = signer,
+         .signerRole = QString::fromLatin1(SignerRole::employee)});
 }

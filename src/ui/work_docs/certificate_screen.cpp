@@ -194,8 +194,12 @@ void CertificateScreen::sign() {
     if (!png || !alive) return;
     // One issuer signature per employee and kind; the rebuilt paper shows it.
     hr().saveElectronicSignature(
-        employeeId_, kind_, QString::fromLatin1(SignatureDocumentType::certificate), *png,
-        options.signerName.value_or(QString()), QString::fromLatin1(SignerRole::issuer));
+        {.documentId = employeeId_,
+         .documentKey = kind_,
+         .documentType = QString::fromLatin1(SignatureDocumentType::certificate),
+         .png = *png,
+         .signerName = options.signerName.value_or(QString()),
+         .signerRole = QString::fromLatin1(SignerRole::issuer)});
 }
 
 void CertificateScreen::issue() {

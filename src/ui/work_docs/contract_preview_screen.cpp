@@ -69,7 +69,11 @@ void ContractPreviewScreen::sign(const QString &signerRole, const QString &title
     if (!png || !alive) return;
     // The holder reloads and the paper is drawn again with the signature on it; the store names
     // the worker or the operator as the signer.
-    hr().saveElectronicSignature(contractId_, options.documentKey,
-                                 QString::fromLatin1(SignatureDocumentType::contract), *png,
-                                 options.signerName.value_or(QString()), signerRole);
+    hr().saveElectronicSignature(
+        {.documentId = contractId_,
+         .documentKey = options.documentKey,
+         .documentType = QString::fromLatin1(SignatureDocumentType::contract),
+         .png = *png,
+         .signerName = options.signerName.value_or(QString()),
+         .signerRole = signerRole});
 }

@@ -219,9 +219,12 @@ void EvaluationTab::edit(int row) {
         for (const Employee &person : active) {
             if (dialog.evaluator() == person.id) signer = person.name;
         }
-        hr().saveElectronicSignature(id, QString(),
-                                     QString::fromLatin1(SignatureDocumentType::evaluation), *png,
-                                     signer, QString::fromLatin1(SignerRole::evaluator));
+        hr().saveElectronicSignature(
+            {.documentId = id,
+             .documentType = QString::fromLatin1(SignatureDocumentType::evaluation),
+             .png = *png,
+             .signerName = signer,
+             .signerRole = QString::fromLatin1(SignerRole::evaluator)});
     } catch (const std::exception &e) {
         if (alive) MessageBar::show(this, errorText(e));
     }

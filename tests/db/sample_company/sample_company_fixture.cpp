@@ -46,9 +46,13 @@ qint64 SampleCompanyTest::addRealEmployee(const QString &number, const QString &
 
 void SampleCompanyTest::addSignature(const char *documentType, qint64 documentId, const char *role,
                                      const QString &documentKey) {
-    ops().upsertElectronicSignature(QString::fromLatin1(documentType), documentId, documentKey,
-                                    QString::fromLatin1(role), QStringLiteral("서명자"),
-                                    std::nullopt, QByteArray("png"), QStringLiteral("hash"));
+    ops().upsertElectronicSignature({.documentId = documentId,
+                                     .documentKey = documentKey,
+                                     .documentType = QString::fromLatin1(documentType),
+                                     .png = QByteArray("png"),
+                                     .signerName = QStringLiteral("서명자"),
+                                     .signerRole = QString::fromLatin1(role)},
+                                    std::nullopt, QStringLiteral("hash"));
 }
 
 RealCompany SampleCompanyTest::addRealCompany() {
