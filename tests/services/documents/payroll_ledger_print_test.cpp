@@ -67,7 +67,7 @@ bool fitsOnePageWide(const QString &xlsx) {
                                  "ws = load_workbook(sys.argv[1]).worksheets[0]\n"
                                  "pr = ws.sheet_properties.pageSetUpPr\n"
                                  "print(int(bool(pr is not None and pr.fitToPage) and "
-                                 "ws.page_setup.fitToWidth in (1, '1')))"),
+                                 "ws.page_setup.fitToWidth in (None, 1, '1')))"),
                   xlsx});
     python.waitForFinished(60000);
     return python.readAllStandardOutput().trimmed() == "1";
@@ -89,11 +89,10 @@ TEST(PayrollLedgerPrint, ThirtyEmployeesPrintOnePageWide) {
     const QStringList pages = pdfprobe::layoutPages(pdf);
     ASSERT_FALSE(pages.isEmpty());
     EXPECT_TRUE(pages.join(QString()).contains(QStringLiteral("E030")));
-    if (!fitsOnePageWide(
-            QDir(testsupport::outputDir()).filePath(QStringLiteral("ledger-30.xlsx")))) {
-        GTEST_SKIP() << "the ledger has no page set-up yet (fit to one page wide); " << pages.size()
-                     << " pages printed";
-    }
+    // An absent fitToWidth is the format's default of one page.
+    ASSERT_TRUE(
+        fitsOnePageWide(QDir(testsupport::outputDir()).filePath(QStringLiteral("ledger-30.xlsx"))))
+        << pages.size() << " pages printed";
     EXPECT_TRUE(pages[0].contains(QStringLiteral("사번")));
     EXPECT_TRUE(pages[0].contains(QStringLiteral("인건비"))) << pages[0].toStdString();
     for (qsizetype page = 0; page < pages.size(); ++page) {
