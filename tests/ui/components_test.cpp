@@ -229,7 +229,7 @@ TEST(EmptyStateTest, ShowsOnlyWhatItIsGiven) {
     }
 }
 
-TEST(EmptyStateTest, CentresItsContentInAWideSpace) {
+TEST(EmptyStateTest, CentresItsContentInAWideSpaceInAScreenshot) {
     const auto contentOf = [](const EmptyState &state) {
         return state.findChild<QLabel *>()->parentWidget()->geometry();
     };
@@ -361,7 +361,7 @@ TEST(ComponentSheetTest, RendersEveryComponentInALightAndADarkPreset) {
     EXPECT_EQ(dark.pixelColor(4, 4), AppColors::current().background);
 }
 
-TEST(ComponentSheetTest, RendersTheSignatureDialogWhiteInADarkPreset) {
+TEST(ComponentSheetTest, RendersTheSignatureDialogWhiteInADarkPresetInAScreenshot) {
     ScopedTheme theme(QStringLiteral("black"));
     SignatureCaptureDialog dialog(
         QStringLiteral("급여월 확정 전자서명"),

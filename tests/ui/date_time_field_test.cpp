@@ -286,7 +286,7 @@ TEST(DateFieldTest, AFormWithARefusedDateStaysOpenUntilItIsMended) {
     EXPECT_EQ(scripted.log.size(), 2);
 }
 
-TEST(DateFieldTest, TheCalendarIsKoreanAndMarksSundaysAndHolidays) {
+TEST(DateFieldTest, TheCalendarIsKoreanAndMarksSundaysAndHolidaysInAScreenshot) {
     for (const char *preset : {"black", "white"}) {
         ScopedTheme theme(QString::fromLatin1(preset));
         DateField field(QStringLiteral("기준일"), QStringLiteral("2026-03-05"));
@@ -345,7 +345,7 @@ TEST(DateFieldTest, TheCalendarIsKoreanAndMarksSundaysAndHolidays) {
     }
 }
 
-TEST(DateFieldTest, APictureOfATypedDateAndItsRefusal) {
+TEST(DateFieldTest, AScreenshotOfATypedDateAndItsRefusal) {
     ScopedTheme theme(QStringLiteral("black"));
     QWidget form;
     form.resize(360, 200);

@@ -64,7 +64,7 @@ TEST(MessageBarTest, AFailingHandlerIsReportedNotFatal) {
 
 // The bar as the running program paints it: the theme's style sheet applied, in a light and a
 // dark preset, one tone after another on the same bar (a tone must not stick to the next message).
-TEST(MessageBarTest, EachTonePaintsTheBarInItsColourWithReadableText) {
+TEST(MessageBarTest, EachTonePaintsTheBarInItsColourWithReadableTextInAScreenshot) {
     struct Case {
         MessageBar::Tone tone;
         QColor AppColors::*fill;

@@ -113,7 +113,7 @@ TEST_F(ScreenFitTest, ADialogThatGrowsWhileOpenScrollsAndKeepsItsButtons) {
         QRect(fields.last()->mapTo(scroll->viewport(), QPoint(0, 0)), fields.last()->size())));
 }
 
-TEST_F(ScreenFitTest, ADropDownOpensWithEveryEntryWholeAndALongOneAtTheChosenEntry) {
+TEST_F(ScreenFitTest, ADropDownOpensWithEveryEntryWholeAndALongOneAtTheChosenEntryInAScreenshot) {
     const struct {
         int count;
         int chosen;

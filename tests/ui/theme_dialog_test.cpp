@@ -192,7 +192,7 @@ TEST_F(ThemeDialogTest, LabelsWithTheirOwnFontFollowANewTextScale) {
     holder.updateTextScaleId(QStringLiteral("default"));
 }
 
-TEST_F(ThemeDialogTest, DialogPaintsInTheAppliedTheme) {
+TEST_F(ThemeDialogTest, DialogPaintsInTheAppliedThemeInAScreenshot) {
     const AppLookGuard look;
     ThemeApplier applier(holder);
     holder.updateThemeId(QStringLiteral("cream"));

@@ -110,7 +110,7 @@ int differingPixels(const QImage &image, const QColor &background) {
     return count;
 }
 
-TEST(ThemeRenderTest, EveryPresetRendersItsComponentSheetWithHangul) {
+TEST(ThemeRenderTest, EveryPresetRendersItsComponentSheetWithHangulInAScreenshot) {
     const AppLookGuard look;
     const QString folder = QDir(testsupport::outputDir()).filePath(QStringLiteral("themes"));
     ASSERT_TRUE(QDir().mkpath(folder));
@@ -139,7 +139,7 @@ TEST(ThemeRenderTest, EveryPresetRendersItsComponentSheetWithHangul) {
     }
 }
 
-TEST(ThemeRenderTest, ChosenNanumFontDrawsTheLabels) {
+TEST(ThemeRenderTest, ChosenNanumFontDrawsTheLabelsInAScreenshot) {
     const AppLookGuard look;
     if (!QFontDatabase::families().contains(QStringLiteral("NanumGothic"))) {
         GTEST_SKIP() << "NanumGothic is not installed";

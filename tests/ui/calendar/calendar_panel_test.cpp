@@ -125,7 +125,8 @@ protected:
     ScopedTheme theme{QStringLiteral("black")};
 };
 
-TEST_F(CalendarPanelTest, AMonthWithMoreEventsThanSlotsShowsTheOverflowInTheKindsColours) {
+TEST_F(CalendarPanelTest,
+       AMonthWithMoreEventsThanSlotsShowsTheOverflowInTheKindsColoursInAScreenshot) {
     const QDate month(2026, 3, 1);
     std::vector<CalendarEvent> events = leaves("2026-03-18", 5);
     events.push_back(event("2026-03-10", CalendarEventKind::payday, "3월 급여"));

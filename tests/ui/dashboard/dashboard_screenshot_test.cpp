@@ -4,6 +4,7 @@
 #include "ui/calendar/calendar_panel.h"
 #include "ui/scoped_theme.h"
 
+#include "support/screen_picture.h"
 #include <QDir>
 #include <QImage>
 #include <QPixmap>
@@ -41,8 +42,7 @@ protected:
         stack.resize(width, height);
         settle();
         settle();
-        const QString path = QDir(testsupport::outputDir()).filePath(name);
-        ASSERT_TRUE(stack.grab().save(path)) << path.toStdString();
+        ASSERT_FALSE(testsupport::savePicture(stack, name, QSize(width, height)).isEmpty());
     }
 };
 
@@ -67,9 +67,9 @@ TEST_F(DashboardScreenshotTest, TheCalendarInTheWindow) {
     ASSERT_NE(scroll, nullptr);
     scroll->ensureWidgetVisible(panel, 0, 0);
     settle();
-    const QString path =
-        QDir(testsupport::outputDir()).filePath(QStringLiteral("dashboard-calendar-1280x720.png"));
-    ASSERT_TRUE(stack.grab().save(path)) << path.toStdString();
+    ASSERT_FALSE(testsupport::savePicture(stack, QStringLiteral("dashboard-calendar-1280x720.png"),
+                                          QSize(1280, 720))
+                     .isEmpty());
 }
 
 }  // namespace

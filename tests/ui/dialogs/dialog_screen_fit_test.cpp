@@ -113,7 +113,7 @@ protected:
     std::optional<ScopedTheme> theme_;
 };
 
-TEST_F(DialogScreenFitTest, TheCompanyDialogScrollsItsFieldsAndKeepsSaveInView) {
+TEST_F(DialogScreenFitTest, TheCompanyDialogScrollsItsFieldsAndKeepsSaveInViewInAScreenshot) {
     for (const bool withSeal : {false, true}) {
         CompanyProfile company = hr.store().org().company();
         if (withSeal) company.sealPng = ScriptedPrompts::drawnSignature();

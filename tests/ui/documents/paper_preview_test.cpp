@@ -146,7 +146,7 @@ TEST(PaperPreview, DrawnSealCharactersAndTheStoredSealInACircle) {
     EXPECT_NE(storedImage.pixelColor(1, 1), QColor(0x00, 0x80, 0x00));
 }
 
-TEST(PaperPreview, CertificateSigningLinesWithAndWithoutTheIssuersSignature) {
+TEST(PaperPreview, CertificateSigningLinesWithAndWithoutTheIssuersSignatureInAScreenshot) {
     for (bool signed_ : {false, true}) {
         SCOPED_TRACE(signed_);
         CertificatePreviewSheet sheet(certificate(signed_, true));
@@ -176,7 +176,7 @@ TEST(PaperPreview, CertificateSigningLinesWithAndWithoutTheIssuersSignature) {
     EXPECT_EQ(image.pixelColor(380, 15), PaperColours::paper);
 }
 
-TEST(PaperPreview, ContractSheetLeavesOutTheStatusRowAndShowsBothSignatures) {
+TEST(PaperPreview, ContractSheetLeavesOutTheStatusRowAndShowsBothSignaturesInAScreenshot) {
     ContractPreviewSheet sheet(contract(true));
     for (const DocumentKvTable *table : sheet.findChildren<DocumentKvTable *>()) {
         for (const DocumentKv &row : table->rows()) EXPECT_NE(row.label, QStringLiteral("상태"));

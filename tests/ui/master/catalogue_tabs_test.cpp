@@ -58,7 +58,7 @@ TEST_F(CatalogueTabsTest, ANewDepartmentSavedUnchangedThenItsDuplicateShowsTheDa
 
 // A code another entry has is refused in Korean, naming the code, whatever the database said;
 // the entry stays unsaved and nothing of SQLite's text shows.
-TEST_F(CatalogueTabsTest, ATakenCodeIsRefusedNamingItAndNothingIsSaved) {
+TEST_F(CatalogueTabsTest, ATakenCodeIsRefusedNamingItAndNothingIsSavedInAScreenshot) {
     auto *departments = openTab<DepartmentTab>();
     const int before = static_cast<int>(departments->rows().size());
     answerForm([](MasterFormDialog &form) {

@@ -43,7 +43,7 @@ QPushButton *sealButton(MasterFormDialog &form, const char *name) {
 
 using CompanyTabTest = MasterScreenTest;
 
-TEST_F(CompanyTabTest, TheProfileAndItsSealRoundTripAndCancelKeepsTheOldSeal) {
+TEST_F(CompanyTabTest, TheProfileAndItsSealRoundTripAndCancelKeepsTheOldSealInAScreenshot) {
     auto *tab = openTab<CompanyTab>();
     const QString red = writeSeal("red.png", Qt::red);
     prompts->files.openAnswers.push_back(red);
@@ -168,7 +168,8 @@ TEST_F(HolidayTabTest, SavesAreCheckedAndADateIsHeldOnce) {
     EXPECT_EQ(titles(tab->rows()), QStringList{"2026-04-02  체육대회"});
 }
 
-TEST_F(HolidayTabTest, TheStatutoryFillAddsNothingTheSecondTimeAndPutsBackOneDeletedDate) {
+TEST_F(HolidayTabTest,
+       TheStatutoryFillAddsNothingTheSecondTimeAndPutsBackOneDeletedDateInAScreenshot) {
     auto *tab = openTab<HolidayTab>();
     const int year = QDate::currentDate().year();
     EXPECT_EQ(tab->year(), year);

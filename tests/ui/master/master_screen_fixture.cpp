@@ -2,6 +2,7 @@
 
 #include "db/db_utils.h"
 #include "support/temp_home.h"
+#include "support/screen_picture.h"
 
 #include <QDir>
 #include <QPixmap>
@@ -69,5 +70,5 @@ qint64 MasterScreenTest::auditCount(const QString &action) {
 
 void MasterScreenTest::screenshot(const QString &name) {
     settle();
-    stack.grab().save(QDir(testsupport::outputDir()).filePath(name));
+    testsupport::savePicture(stack, name, QSize(1280, 720));
 }

@@ -166,7 +166,7 @@ TEST_F(OrgChartTabTest, ZoomStepsGesturesAndTheList) {
     EXPECT_TRUE(tab->view()->isVisibleTo(tab));
 }
 
-TEST_F(OrgChartTabTest, TheSampleCompanyAndADepartmentAddedFromTheChart) {
+TEST_F(OrgChartTabTest, TheSampleCompanyAndADepartmentAddedFromTheChartInAScreenshot) {
     hr.applySampleDataVisibility(true);
     auto *tab = openTab<OrgChartTab>();
     EXPECT_EQ(tab->tree().name, hr.store().org().company().name.trimmed());

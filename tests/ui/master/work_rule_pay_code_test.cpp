@@ -116,7 +116,7 @@ TEST_F(WorkRuleTabTest, OneExceptionPerEmployeeNamedFromEveryEmployee) {
 
 using PayCodeTabTest = MasterScreenTest;
 
-TEST_F(PayCodeTabTest, StatutoryCodesAreLockedAndTheOthersMayChange) {
+TEST_F(PayCodeTabTest, StatutoryCodesAreLockedAndTheOthersMayChangeInAScreenshot) {
     auto *tab = openTab<PayCodeTab>();
     screenshot("master_pay_code_tab.png");
     answerForm([](MasterFormDialog &form) {

@@ -4,6 +4,7 @@
 
 #include "db/db_utils.h"
 #include "models/audit_codes.h"
+#include "support/screen_picture.h"
 #include "support/record_builders.h"
 #include "ui/payroll_costs/insurance_grid_model.h"
 #include "ui/payroll_costs/insurance_tab.h"
@@ -278,7 +279,9 @@ TEST_F(InsuranceTabTest, ScreenshotWithTheSampleCompany) {
     hr.applySampleDataVisibility(true);
     InsuranceTab *tab = openTab();
     EXPECT_GT(tab->model()->rowCount(), 3);
-    EXPECT_TRUE(stack.grab().save(outputPath(QStringLiteral("insurance_tab.png"))));
+    EXPECT_FALSE(
+        testsupport::savePicture(stack, QStringLiteral("insurance_tab.png"), QSize(1280, 720))
+            .isEmpty());
 }
 
 }  // namespace

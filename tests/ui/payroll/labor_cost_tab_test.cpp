@@ -2,6 +2,7 @@
 
 #include "ui/scoped_theme.h"
 
+#include "support/screen_picture.h"
 #include "support/temp_home.h"
 #include "ui/components/choice_picker.h"
 #include "ui/components/empty_state.h"
@@ -165,7 +166,9 @@ TEST_F(LaborCostTabTest, ScreenshotWithTheSampleCompany) {
     ASSERT_GE(hr.payrollPeriods().size(), 2u);
     tab->chooseMonth(static_cast<int>(hr.payrollPeriods()[1].month));
     settle();
-    EXPECT_TRUE(stack.grab().save(outputPath(QStringLiteral("labor_cost_tab.png"))));
+    EXPECT_FALSE(
+        testsupport::savePicture(stack, QStringLiteral("labor_cost_tab.png"), QSize(1280, 720))
+            .isEmpty());
 }
 
 }  // namespace

@@ -75,7 +75,7 @@ TEST_F(PayrollDetailScreenTest, AMissingMonthShowsOnlyItsEmptyState) {
 // A raise after the calculation leaves the month's figures behind its records: the screen says
 // so until the month is calculated again, and no more once it is confirmed.
 TEST_F(PayrollDetailScreenTest,
-       AWageChangedAfterTheCalculationIsNotedUntilTheMonthIsCalculatedAgain) {
+       AWageChangedAfterTheCalculationIsNotedUntilTheMonthIsCalculatedAgainInAScreenshot) {
     const qint64 kim = addPaidEmployee(QStringLiteral("E001"), QStringLiteral("김민준"), 3000000);
     addPaidEmployee(QStringLiteral("E002"), QStringLiteral("이서연"), 2800000);
     hr.reload();

@@ -10,6 +10,7 @@
 #include "ui/scoped_theme.h"
 #include "ui/payroll/payslip_tab.h"
 
+#include "support/screen_picture.h"
 #include <QPixmap>
 
 namespace {
@@ -42,8 +43,7 @@ protected:
         widget->resize(1280, 720);
         settle();
         settle();
-        const QString path = outputPath(name);
-        ASSERT_TRUE(widget->grab().save(path)) << path.toStdString();
+        ASSERT_FALSE(testsupport::savePicture(*widget, name, QSize(1280, 720)).isEmpty());
     }
 
     PayrollPeriod march;

@@ -163,7 +163,7 @@ TEST_F(PayslipTabTest, TheFolderBatchWaitsForAConfirmedMonth) {
     EXPECT_TRUE(tab->button(PayslipTab::Action::folder)->isEnabled());
 }
 
-TEST_F(PayslipTabTest, TheFolderSaveShowsItsProgressAndACancelLeavesOnlyWholeFiles) {
+TEST_F(PayslipTabTest, TheFolderSaveShowsItsProgressAndACancelLeavesOnlyWholeFilesInAScreenshot) {
     ScopedTheme theme(QStringLiteral("velmit"));
     for (int n = 1; n <= 40; ++n) {
         addPaidEmployee(QStringLiteral("E%1").arg(n, 3, 10, QLatin1Char('0')),

@@ -8,6 +8,7 @@
 #include "ui/scoped_theme.h"
 #include "utils/format.h"
 
+#include "support/screen_picture.h"
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -165,7 +166,9 @@ TEST_F(TaxRosterTabTest, ScreenshotWithTheSampleCompany) {
     TaxRosterTab *tab =
         openTab(QDate(static_cast<int>(paid.year), static_cast<int>(paid.month), 1).addMonths(1));
     EXPECT_FALSE(tab->withholdingRows().isEmpty());
-    EXPECT_TRUE(stack.grab().save(outputPath(QStringLiteral("tax_roster_tab.png"))));
+    EXPECT_FALSE(
+        testsupport::savePicture(stack, QStringLiteral("tax_roster_tab.png"), QSize(1280, 720))
+            .isEmpty());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "people_screen_fixture.h"
 
 #include "support/temp_home.h"
+#include "support/screen_picture.h"
 #include "ui/components/message_bar.h"
 #include "ui/people/audit_log_screen.h"
 #include "ui/people/employee_cards_tab.h"
@@ -52,6 +53,6 @@ void PeopleScreenTest::saveShot(const QString &name) {
     stack.resize(1280, 720);
     settle();
     settle();
-    const QString path = QDir(testsupport::outputDir()).filePath(name);
-    ASSERT_TRUE(stack.grab().save(path)) << path.toStdString();
+    ASSERT_FALSE(testsupport::savePicture(stack, name, QSize(1280, 720)).isEmpty())
+        << name.toStdString();
 }

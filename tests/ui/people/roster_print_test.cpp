@@ -45,7 +45,8 @@ protected:
     RosterScreen *screen = nullptr;
 };
 
-TEST_F(RosterPrintTest, TheWindowStaysResponsiveAndShowsItIsPrintingUntilTheServerAnswers) {
+TEST_F(RosterPrintTest,
+       TheWindowStaysResponsiveAndShowsItIsPrintingUntilTheServerAnswersInAScreenshot) {
     ScopedTheme theme(QStringLiteral("black"));
     // The print service holds the job until the window, still handling its events, lets it go.
     std::atomic<bool> released{false};

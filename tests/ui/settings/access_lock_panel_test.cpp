@@ -1,5 +1,6 @@
 #include "settings_fixture.h"
 
+#include "support/screen_picture.h"
 #include "support/temp_home.h"
 #include "ui/scoped_theme.h"
 
@@ -308,7 +309,7 @@ TEST_F(AccessLockPanelTest, ANotificationChangesRowsInPlaceAndKeepsTheScrollAndT
     EXPECT_EQ(panel->findChildren<ExpandableRow *>().size(), 1);
 }
 
-TEST_F(AccessLockPanelTest, APictureOfTheRightsWithOneEmployeeUnfolded) {
+TEST_F(AccessLockPanelTest, AScreenshotOfTheRightsWithOneEmployeeUnfolded) {
     const ScopedTheme look(QStringLiteral("white"));
     std::vector<qint64> ids;
     for (int i = 0; i < 6; ++i) {
@@ -324,8 +325,9 @@ TEST_F(AccessLockPanelTest, APictureOfTheRightsWithOneEmployeeUnfolded) {
     QCoreApplication::processEvents();
     panel->resize(900, panel->sizeHint().height());
     QCoreApplication::processEvents();
-    EXPECT_TRUE(panel->grab().save(
-        QDir(testsupport::outputDir()).filePath(QStringLiteral("access-lock-panel.png"))));
+    EXPECT_FALSE(testsupport::savePicture(*panel, QStringLiteral("access-lock-panel.png"),
+                                          QSize(900, panel->sizeHint().height()))
+                     .isEmpty());
     EXPECT_EQ(panel->employeeList()->height(), panel->employeeList()->sizeHint().height());
 }
 

@@ -1,5 +1,7 @@
 #include "settings_fixture.h"
 
+#include "support/screen_picture.h"
+
 #include "ui/scoped_theme.h"
 
 #include "state/backup_reminder.h"
@@ -104,7 +106,7 @@ TEST_F(RestoreLoadingTest, TheLoadingPageIsPaintedWhileBusyAndTheDroppedShellHea
     EXPECT_LE(last->secsTo(QDateTime::currentDateTime()), 60);
 }
 
-TEST_F(RestoreLoadingTest, APictureOfTheRestoresLoadingPage) {
+TEST_F(RestoreLoadingTest, AScreenshotOfTheRestoresLoadingPage) {
     const ScopedTheme look(QStringLiteral("black"));
     const QString archive = outputPath(QStringLiteral("picture.zip"));
     hr.backupData(archive);
@@ -116,8 +118,9 @@ TEST_F(RestoreLoadingTest, APictureOfTheRestoresLoadingPage) {
     });
     ASSERT_FALSE(shown.isNull());
     EXPECT_EQ(shown.size(), QSize(1280, 720));
-    EXPECT_TRUE(shown.save(
-        QDir(testsupport::outputDir()).filePath(QStringLiteral("restore-loading-1280x720.png"))));
+    EXPECT_FALSE(testsupport::savePicture(shown, QStringLiteral("restore-loading-1280x720.png"),
+                                          QSize(1280, 720))
+                     .isEmpty());
     EXPECT_FALSE(hr.busy());
 }
 

@@ -1,5 +1,7 @@
 #include "settings_fixture.h"
 
+#include "support/screen_picture.h"
+
 #include "../scoped_theme.h"
 
 #include "db/db_utils.h"
@@ -489,7 +491,7 @@ TEST(BackupAgeLineText, NoneOrTheTimeToTheMinute) {
 
 // ---- The whole screen ---------------------------------------------------------------------------
 
-TEST_F(SettingsScreenTest, TheScreenShowsEveryPanelInOrder) {
+TEST_F(SettingsScreenTest, TheScreenShowsEveryPanelInOrderInAScreenshot) {
     // Dressed as the program dresses itself, and built again in that look.
     const ScopedTheme look(appearance.config().themeId);
     delete screen;
@@ -529,13 +531,15 @@ TEST_F(SettingsScreenTest, TheScreenShowsEveryPanelInOrder) {
     const QImage shot = content->grab().toImage();
     EXPECT_EQ(shot.width(), screen->viewport()->width());
     EXPECT_GT(shot.height(), 720);
-    EXPECT_TRUE(shot.save(QDir(testsupport::outputDir()).filePath(QStringLiteral("settings.png"))));
+    EXPECT_FALSE(
+        testsupport::savePicture(shot, QStringLiteral("settings.png"), content->size()).isEmpty());
     // And what the window shows at first.
-    EXPECT_TRUE(screen->grab().save(
-        QDir(testsupport::outputDir()).filePath(QStringLiteral("settings-window.png"))));
+    EXPECT_FALSE(
+        testsupport::savePicture(*screen, QStringLiteral("settings-window.png"), screen->size())
+            .isEmpty());
 }
 
-TEST_F(SettingsTest, TheHomeShellShowsTheSettingsScreenForItsSection) {
+TEST_F(SettingsTest, TheHomeShellShowsTheSettingsScreenForItsSectionInAScreenshot) {
     const ScopedTheme look(appearance.config().themeId);
     hr.setSessionActorName(QStringLiteral("정담당"));  // else the shell asks for one first
     auto *shell = new HomeShell(ShellContext{hr, appearance}, &window);
@@ -549,8 +553,9 @@ TEST_F(SettingsTest, TheHomeShellShowsTheSettingsScreenForItsSection) {
     shell->selectSection(int(settings - sections.begin()));
     QApplication::processEvents();
     EXPECT_NE(qobject_cast<SettingsScreen *>(shell->currentPage()), nullptr);
-    EXPECT_TRUE(window.grab().save(
-        QDir(testsupport::outputDir()).filePath(QStringLiteral("settings-shell.png"))));
+    EXPECT_FALSE(
+        testsupport::savePicture(window, QStringLiteral("settings-shell.png"), QSize(1280, 720))
+            .isEmpty());
 }
 
 }  // namespace

@@ -100,7 +100,8 @@ TEST_F(LeaveAllowanceScreensTest, RecalculatingUntouchedKeepsTheDaysFromTheBalan
     EXPECT_EQ(detail->remainingField()->text(), QStringLiteral("17.0"));
 }
 
-TEST_F(LeaveAllowanceScreensTest, ConfirmingBooksTheDaysOnceAndPostingNeedsAnUnlockedMonth) {
+TEST_F(LeaveAllowanceScreensTest,
+       ConfirmingBooksTheDaysOnceAndPostingNeedsAnUnlockedMonthInAScreenshot) {
     ScopedTheme theme(QStringLiteral("velmit"));
     const qint64 id = withLeave(QStringLiteral("E001"), QStringLiteral("김민준"));
     const LeaveAllowanceSettlement s = calculated(id);
@@ -173,7 +174,8 @@ TEST_F(LeaveAllowanceScreensTest, PostingIntoAMonthWithoutThePayrollIsRefused) {
     EXPECT_EQ(detail->actionLabels(), QStringList{QStringLiteral("급여에 넣기")});
 }
 
-TEST_F(LeaveAllowanceScreensTest, TheTabTakesTheBalanceByItsCodeWhateverTheTypeIsCalled) {
+TEST_F(LeaveAllowanceScreensTest,
+       TheTabTakesTheBalanceByItsCodeWhateverTheTypeIsCalledInAScreenshot) {
     ScopedTheme theme(QStringLiteral("velmit"));
     const qint64 id = withLeave(QStringLiteral("E001"), QStringLiteral("김민준"));
     withLeave(QStringLiteral("E002"), QStringLiteral("이서연"), 12);

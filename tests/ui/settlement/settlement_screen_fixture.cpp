@@ -5,6 +5,7 @@
 #include "db/vault_database.h"
 #include "support/record_builders.h"
 #include "support/temp_home.h"
+#include "support/screen_picture.h"
 #include "ui/components/message_bar.h"
 
 #include <QCoreApplication>
@@ -59,6 +60,6 @@ qint64 SettlementScreenTest::signatureCount(const QString &documentType) {
 
 void SettlementScreenTest::screenshot(const QString &name) {
     settle();
-    const QString path = QDir(testsupport::outputDir()).filePath(name);
-    ASSERT_TRUE(stack.grab().save(path)) << path.toStdString();
+    ASSERT_FALSE(testsupport::savePicture(stack, name, QSize(1280, 720)).isEmpty())
+        << name.toStdString();
 }

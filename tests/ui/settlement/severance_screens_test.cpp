@@ -150,7 +150,8 @@ TEST_F(SeveranceScreensTest, RecalculatingWithTheFieldUntouchedKeepsTheTotalAuto
     EXPECT_TRUE(detail->monthLines().contains(QStringLiteral("3개월 임금 8,000,000원  (수동)")));
 }
 
-TEST_F(SeveranceScreensTest, ConfirmingWithASignatureLeavesAReadOnlyCardWithoutActions) {
+TEST_F(SeveranceScreensTest,
+       ConfirmingWithASignatureLeavesAReadOnlyCardWithoutActionsInAScreenshot) {
     ScopedTheme theme(QStringLiteral("velmit"));
     const qint64 id = addEmployee(QStringLiteral("E001"), QStringLiteral("김민준"));
     hr.grantAnnualLeave(id, 2025, 15);
@@ -217,7 +218,7 @@ TEST_F(SeveranceScreensTest, TheLeaveLinkFollowsTheAllowancesOfTheAsOfYear) {
     EXPECT_FALSE(detail->leaveLinkShown());
 }
 
-TEST_F(SeveranceScreensTest, TheTabListsTheHistoryAndTheLastConfirmedSettlement) {
+TEST_F(SeveranceScreensTest, TheTabListsTheHistoryAndTheLastConfirmedSettlementInAScreenshot) {
     ScopedTheme theme(QStringLiteral("velmit"));
     const qint64 id = addEmployee(QStringLiteral("E001"), QStringLiteral("김민준"));
     addEmployee(QStringLiteral("E002"), QStringLiteral("이서연"));

@@ -29,7 +29,7 @@ protected:
     }
 };
 
-TEST_F(YearEndScreensTest, TheTabStartsOnThePayMonthsYearAndLoadsFromThePayrolls) {
+TEST_F(YearEndScreensTest, TheTabStartsOnThePayMonthsYearAndLoadsFromThePayrollsInAScreenshot) {
     ScopedTheme theme(QStringLiteral("velmit"));
     addEmployee(QStringLiteral("E001"), QStringLiteral("김민준"));
     addEmployee(QStringLiteral("E002"), QStringLiteral("이서연"), 4'000'000);
@@ -110,7 +110,7 @@ TEST_F(YearEndScreensTest, InputsRefuseANegativeAmountAndReadGroupedDigits) {
     EXPECT_EQ(detail->field(&YearEndExtras::medical)->text(), QStringLiteral("1,200,000"));
 }
 
-TEST_F(YearEndScreensTest, AConfirmedSettlementIsReadOnlyWithItsSignature) {
+TEST_F(YearEndScreensTest, AConfirmedSettlementIsReadOnlyWithItsSignatureInAScreenshot) {
     ScopedTheme theme(QStringLiteral("velmit"));
     const qint64 id = settled();
     auto *detail = push<YearEndDetailScreen>(id);

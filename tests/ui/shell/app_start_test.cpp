@@ -106,7 +106,7 @@ TEST_F(AppStartTest, AFirstStartShowsLoadingThenTheShellWithTheThemeDialogUnderT
     shoot(*app, QStringLiteral("shell-compact.png"));
 }
 
-TEST_F(AppStartTest, TheSavedLookIsOnBeforeTheLoadingPageIsPainted) {
+TEST_F(AppStartTest, TheSavedLookIsOnBeforeTheLoadingPageIsPaintedInAScreenshot) {
     {
         AppearanceController saved(
             AppearanceConfigService(QDir(dataDir).filePath(QStringLiteral("app_settings.json"))));

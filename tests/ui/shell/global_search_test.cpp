@@ -195,7 +195,7 @@ TEST_F(GlobalSearchTest, DialogKeysMoveTheHighlightAndEnterChooses) {
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
 
-TEST_F(GlobalSearchTest, EveryKeystrokeFillsTheShownList) {
+TEST_F(GlobalSearchTest, EveryKeystrokeFillsTheShownListInAScreenshot) {
     const ScopedTheme look(QStringLiteral("white"));
     holders.addEmployee(QStringLiteral("급여담당"), QStringLiteral("E001"));
     QWidget window;

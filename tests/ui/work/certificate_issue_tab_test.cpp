@@ -54,7 +54,8 @@ protected:
     qint64 lee = 0;
 };
 
-TEST_F(CertificateIssueTabTest, IssuesWithTheNextNumberOpensThePageAndReprintsWithoutANewIssue) {
+TEST_F(CertificateIssueTabTest,
+       IssuesWithTheNextNumberOpensThePageAndReprintsWithoutANewIssueInAScreenshot) {
     auto *tab = show(new CertificateIssueTab(hr));
     ASSERT_EQ(tab->chosenEmployee(), kim);
     choose(tab->employeeBox(), lee);
@@ -144,7 +145,8 @@ TEST_F(CertificateIssueTabTest, AnIssueWithoutANumberIsTitledByItsId) {
     EXPECT_FALSE(tab->emptyLine()->isVisibleTo(tab));
 }
 
-TEST_F(CertificateIssueTabTest, PageFollowsItsInputsPrintsAndIssuesConsecutiveNumbers) {
+TEST_F(CertificateIssueTabTest,
+       PageFollowsItsInputsPrintsAndIssuesConsecutiveNumbersInAScreenshot) {
     auto *page = show(new CertificateScreen(hr, kim, QStringLiteral("EMPLOYMENT"),
                                             QStringLiteral("대출 심사"), QString()));
     EXPECT_EQ(page->purposeBox()->currentData().toString(), QStringLiteral("기타"));

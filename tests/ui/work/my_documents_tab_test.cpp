@@ -152,7 +152,7 @@ TEST_F(MyDocumentsTabTest, AKindChipFiltersTheListButNotTheCountsAndAnotherEmplo
     EXPECT_EQ(counts(tab), QStringList({"1", "0", "1", "0"}));
 }
 
-TEST_F(MyDocumentsTabTest, EachKindOpensWhereItIsHandled) {
+TEST_F(MyDocumentsTabTest, EachKindOpensWhereItIsHandledInAScreenshot) {
     fileKimsDocuments();
     auto *tab = show(new MyDocumentsTab(hr));
     QSignalSpy contracts(tab, &MyDocumentsTab::contractRequested);
@@ -202,7 +202,7 @@ void keepWarning(QtMsgType type, const QMessageLogContext &, const QString &text
 
 }  // namespace
 
-TEST_F(MyDocumentsTabTest, TheCountsAreLargeBoldFiguresDrawnWithoutAComplaint) {
+TEST_F(MyDocumentsTabTest, TheCountsAreLargeBoldFiguresDrawnWithoutAComplaintInAScreenshot) {
     loggedWarnings().clear();
     const QtMessageHandler before = qInstallMessageHandler(keepWarning);
     auto *tab = show(new MyDocumentsTab(hr));

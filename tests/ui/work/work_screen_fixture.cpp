@@ -5,6 +5,7 @@
 #include "db/sqlite_connection.h"
 #include "models/attendance_entry.h"
 #include "support/temp_home.h"
+#include "support/screen_picture.h"
 
 #include <QDir>
 #include <QImage>
@@ -32,8 +33,5 @@ qint64 WorkScreenTest::count(const QString &sql, const SqlParams &values) {
 
 QString WorkScreenTest::screenshot(const QString &name) {
     settle();
-    const QString path = QDir(testsupport::outputDir()).filePath(name);
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    stack.grab().toImage().save(path);
-    return path;
+    return testsupport::savePicture(stack, name, QSize(1280, 720));
 }

@@ -1,5 +1,6 @@
 #include "work_screen_fixture.h"
 
+#include "support/screen_picture.h"
 #include "ui/components/choice_picker.h"
 #include "ui/scoped_theme.h"
 #include "ui/work/attendance_list_model.h"
@@ -34,6 +35,7 @@ TEST_F(WorkScreenshotTest, TheSampleCompanysAttendanceMonth) {
     tab->setToday([] { return QDate(2026, 8, 10); });
     tab->monthPicker()->pick(7);
     EXPECT_EQ(tab->model()->rowCount(), 8);
+    testsupport::expectVisibleText(stack, QStringLiteral("월 근태 엑셀"));
     expectWritten(screenshot(QStringLiteral("work/attendance_month.png")));
 }
 
@@ -42,6 +44,7 @@ TEST_F(WorkScreenshotTest, TheSampleCompanysLeaveTab) {
     tab->setToday([] { return QDate(2026, 8, 10); });
     hr.applyStatutoryAnnualLeave(2026, QDateTime(QDate(2026, 8, 10), QTime(12, 0)));
     EXPECT_EQ(tab->requests()->rowCount(), 3);
+    testsupport::expectVisibleText(stack, QStringLiteral("신청 내역"));
     expectWritten(screenshot(QStringLiteral("work/leave_tab.png")));
 }
 
@@ -57,6 +60,8 @@ TEST_F(WorkScreenshotTest, TheSampleCompanysClockAfterAPunch) {
     tab->setNow([] { return QDateTime(QDate(2026, 8, 10), QTime(9, 12)); });
     tab->clockIn();
     EXPECT_EQ(tab->todayModel()->rowCount(), 1);
+    testsupport::expectVisibleText(stack, QStringLiteral("출근"));
+    testsupport::expectVisibleText(stack, QStringLiteral("퇴근"));
     expectWritten(screenshot(QStringLiteral("work/clock.png")));
 }
 
