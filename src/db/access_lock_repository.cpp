@@ -163,7 +163,7 @@ bool AccessLockRepository::employeeMayUseCapability(qint64 employeeId,
                        "WHERE id = ?"),
         {employeeId});
     if (!employee) return false;
-    if (asString((*employee)["employment_status"]) == QLatin1String("RESIGNED") ||
+    if (asString((*employee)["employment_status"]) == QLatin1String(EmploymentStatus::resigned) ||
         !asBool((*employee)["is_active"])) {
         return false;
     }

@@ -58,7 +58,8 @@ qint64 AccountRepository::ensureNamedActor(const QString &name, const SaltSource
     } else {
         const QString email = QStringLiteral("actor.") + microsSinceEpoch() + QLatin1Char('@') +
                               QLatin1String(accountMailDomain);
-        id = insertSystemAccount(username, email, QStringLiteral("VIEWER"), newSalt);
+        id =
+            insertSystemAccount(username, email, QString::fromLatin1(AppUserRole::viewer), newSalt);
     }
     setSessionActorUserId(id);
     return id;

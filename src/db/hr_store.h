@@ -33,6 +33,7 @@
 #include "models/year_end_settlement.h"
 #include "services/backup/restore_report.h"
 #include "services/keys/vault_key_service.h"
+#include "models/stored_codes.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -228,11 +229,11 @@ public:
                         const PayProfileChanges &profile = {});
     // Status and employment type code "ALL" or one code; identity and contact only with
     // `includePii`. Ordered by status, then employee number.
-    std::vector<RosterRow> rosterRows(bool includePii,
-                                      std::optional<qint64> departmentId = std::nullopt,
-                                      std::optional<qint64> positionId = std::nullopt,
-                                      const QString &status = QStringLiteral("ALL"),
-                                      const QString &employmentType = QStringLiteral("ALL")) const;
+    std::vector<RosterRow> rosterRows(
+        bool includePii, std::optional<qint64> departmentId = std::nullopt,
+        std::optional<qint64> positionId = std::nullopt,
+        const QString &status = QString::fromLatin1(EmploymentStatus::filterAll),
+        const QString &employmentType = QString::fromLatin1(EmploymentTypeCode::filterAll)) const;
     // Pasted lines "number, name, department code, position code, type code, hire date[, job
     // title]" split at tabs and commas; short lines and header lines are skipped. Each line is
     // stored whole in both databases or not at all; the first bad line stops the import with

@@ -23,7 +23,7 @@
 namespace {
 
 const QString kStatusAll = QString::fromLatin1(EmploymentStatus::filterAll);
-const QString kTypeAll = QStringLiteral("ALL");
+const QString kTypeAll = QString::fromLatin1(EmploymentTypeCode::filterAll);
 
 bool samePay(const SalaryTerm &a, const SalaryTerm &b) {
     return a.baseSalary == b.baseSalary && a.annualSalary == b.annualSalary &&
@@ -290,7 +290,7 @@ int HrStore::importRoster(const QString &text) {
                 const qint64 id = opsDb.insertEmployee(employee);
                 PiiIdentity identity;
                 identity.employeeId = id;
-                identity.nationality = QStringLiteral("KR");
+                identity.nationality = QString::fromLatin1(Nationality::korea);
                 vaultDb.upsertIdentity(identity);
                 PiiContact contact;
                 contact.employeeId = id;

@@ -16,6 +16,7 @@
 #include "db/settlement_repository.h"
 #include "db/signature_repository.h"
 #include "db/password_salt.h"
+#include "models/stored_codes.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -194,8 +195,9 @@ public:
     void resetAccessLock() { accessLock_.resetAccessLock(); }
 
     // Employees, departments, positions (PersonnelRepository)
-    std::vector<Employee> employees(const QString &query = QString(),
-                                    const QString &status = QStringLiteral("ALL")) const {
+    std::vector<Employee>
+    employees(const QString &query = QString(),
+              const QString &status = QString::fromLatin1(EmploymentStatus::filterAll)) const {
         return personnel_.employees(query, status);
     }
     std::optional<Employee> employeeById(qint64 id) const { return personnel_.employeeById(id); }

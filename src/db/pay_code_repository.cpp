@@ -5,6 +5,7 @@
 #include "db/row_list.h"
 #include "db/save_by_id.h"
 #include "db/sqlite_connection.h"
+#include "models/stored_codes.h"
 
 namespace {
 
@@ -16,10 +17,12 @@ struct BuiltInAllowance {
 };
 
 const BuiltInAllowance builtInAllowances[] = {
-    {"WH", "주휴수당", "주 소정근로 15시간 이상 주휴"},
-    {"NIGHT", "야간수당", "통상시급 × 0.5 × 야간시간"},
-    {"HOLIDAY", "휴일수당", "통상시급 × 1.5(8시간) · 2.0(초과) × 휴일근로시간"},
-    {"ANNUAL_LEAVE", "연차수당", "미사용 연차. 급여대장에 자동으로 넣지 않음"},
+    {PayLineCode::wh, PayLineName::wh, "주 소정근로 15시간 이상 주휴"},
+    {PayLineCode::night, PayLineName::night, "통상시급 × 0.5 × 야간시간"},
+    {PayLineCode::holiday, PayLineName::holiday,
+     "통상시급 × 1.5(8시간) · 2.0(초과) × 휴일근로시간"},
+    {PayLineCode::annualLeave, PayLineName::annualLeave,
+     "미사용 연차. 급여대장에 자동으로 넣지 않음"},
 };
 
 }  // namespace
@@ -72,5 +75,6 @@ void PayCodeRepository::ensureAllowanceTypes() {
     }
     // Older files named overtime "연장근로"; an operator's own name stays.
     db_.exec(QStringLiteral("UPDATE allowance_types SET name = ? WHERE code = ? AND name = ?"),
-             {QStringLiteral("연장수당"), QStringLiteral("OT"), QStringLiteral("연장근로")});
+             {QString::fromUtf8(PayLineName::ot), QString::fromLatin1(PayLineCode::ot),
+              QStringLiteral("연장근로")});
 }

@@ -5,6 +5,7 @@
 #include "db/personnel_repository.h"
 #include "db/row_list.h"
 #include "db/sqlite_connection.h"
+#include "models/stored_codes.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ PayProfile PayProfileRepository::payProfile(qint64 employeeId) const {
     p.weeklyHours = 40.0;
     p.weeklyDays = 5.0;
     p.deductNp = p.deductHi = p.deductLtc = p.deductEi = true;
-    p.taxType = QStringLiteral("EARNED");
+    p.taxType = QString::fromLatin1(TaxType::earned);
     p.taxFacts.deductSelf = true;
     if (const auto employee = personnel_.employeeById(employeeId)) {
         p.employeeNo = employee->employeeNo;
@@ -43,7 +44,7 @@ std::vector<PayProfile> PayProfileRepository::payProfiles() const {
     return mapRows<PayProfile>(
         db_.query(profileSelect +
                       QStringLiteral(" WHERE e.employment_status = ? ORDER BY e.employee_no"),
-                  {QStringLiteral("ACTIVE")}),
+                  {QString::fromLatin1(EmploymentStatus::active)}),
         PayRowMapper::payProfile);
 }
 
@@ -60,8 +61,10 @@ void PayProfileRepository::ensurePayProfiles() const {
                  "CASE WHEN is_short THEN ? ELSE ? END, 0, ? "
                  "FROM (SELECT id, weekly_work_hours, employment_type IN (?, ?, ?) AS is_short "
                  "FROM employees)"),
-             {QStringLiteral("NONE"), QStringLiteral("EARNED"), nowIso(),
-              QStringLiteral("PART_TIME"), QStringLiteral("SHORT_TIME"), QStringLiteral("DAILY")});
+             {QString::fromLatin1(TaxType::none), QString::fromLatin1(TaxType::earned), nowIso(),
+              QString::fromLatin1(EmploymentTypeCode::partTime),
+              QString::fromLatin1(EmploymentTypeCode::shortTime),
+              QString::fromLatin1(EmploymentTypeCode::daily)});
 }
 
 void PayProfileRepository::upsertPayProfile(const PayProfile &p) {

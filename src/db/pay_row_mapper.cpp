@@ -1,6 +1,7 @@
 #include "db/pay_row_mapper.h"
 
 #include "db/db_utils.h"
+#include "models/stored_codes.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ PayProfile PayRowMapper::payProfile(const SqlRow &row) {
     p.deductHi = asBool(row["deduct_hi"]);
     p.deductLtc = asBool(row["deduct_ltc"]);
     p.deductEi = asBool(row["deduct_ei"]);
-    p.taxType = asString(row["tax_type"], QStringLiteral("EARNED"));
+    p.taxType = asString(row["tax_type"], QString::fromLatin1(TaxType::earned));
     // Everyone counts as self unless the row says otherwise.
     const SqlValue &self = row["deduct_self"];
     FamilyTaxFacts &facts = p.taxFacts;

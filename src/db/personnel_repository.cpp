@@ -5,6 +5,7 @@
 #include "db/row_list.h"
 #include "db/sqlite_connection.h"
 #include "db/sqlite_refusal.h"
+#include "models/stored_codes.h"
 
 #include <QStringList>
 
@@ -32,7 +33,7 @@ std::vector<Employee> PersonnelRepository::employees(const QString &query,
                                                      const QString &status) const {
     QStringList conditions;
     SqlParams params;
-    if (status != QLatin1String("ALL")) {
+    if (status != QLatin1String(EmploymentStatus::filterAll)) {
         conditions << QStringLiteral("e.employment_status = ?");
         params.push_back(status);
     }
@@ -81,7 +82,7 @@ std::vector<Employee> PersonnelRepository::employeesEmployedDuring(const QString
                       QStringLiteral(" WHERE e.hire_date <= ? AND (e.resign_date IS NULL OR "
                                      "e.resign_date >= ?) AND e.employment_status <> ? "
                                      "ORDER BY e.employee_no"),
-                  {periodEnd, periodStart, QStringLiteral("LEAVE")}),
+                  {periodEnd, periodStart, QString::fromLatin1(EmploymentStatus::leave)}),
         OrgRowMapper::employee);
 }
 
@@ -94,7 +95,8 @@ std::vector<Employee> PersonnelRepository::payrollPopulation(const QString &peri
                                      "e.resign_date >= ?) AND e.employment_status <> ?) "
                                      "OR e.id IN (SELECT employee_id FROM payrolls "
                                      "WHERE payroll_period_id = ?) ORDER BY e.employee_no"),
-                  {periodEnd, periodStart, QStringLiteral("LEAVE"), periodId.value_or(0)}),
+                  {periodEnd, periodStart, QString::fromLatin1(EmploymentStatus::leave),
+                   periodId.value_or(0)}),
         OrgRowMapper::employee);
 }
 

@@ -3,6 +3,7 @@
 #include "models/department.h"
 #include "models/employee.h"
 #include "models/position.h"
+#include "models/stored_codes.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -22,8 +23,9 @@ public:
 
     // Filtered by status unless "ALL", and by a trimmed text found in the name, employee number
     // or job title; ordered by status (ACTIVE, LEAVE, RESIGNED), then employee number.
-    std::vector<Employee> employees(const QString &query = QString(),
-                                    const QString &status = QStringLiteral("ALL")) const;
+    std::vector<Employee>
+    employees(const QString &query = QString(),
+              const QString &status = QString::fromLatin1(EmploymentStatus::filterAll)) const;
     std::optional<Employee> employeeById(qint64 id) const;
     std::vector<Department> departments(bool activeOnly = true) const;
     std::vector<Position> positions(bool activeOnly = true) const;

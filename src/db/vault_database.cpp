@@ -6,6 +6,7 @@
 #include "db/vault_schema.h"
 #include "services/payroll/pay_period_days.h"
 #include "utils/app_error.h"
+#include "models/stored_codes.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ std::optional<PiiIdentity> VaultDatabase::identity(qint64 employeeId) const {
     identity.nationalId = asStringOrNull((*row)["national_id"]);
     identity.alienRegNo = asStringOrNull((*row)["alien_reg_no"]);
     identity.passportNo = asStringOrNull((*row)["passport_no"]);
-    identity.nationality = asString((*row)["nationality"], QStringLiteral("KR"));
+    identity.nationality = asString((*row)["nationality"], QString::fromLatin1(Nationality::korea));
     identity.gender = asStringOrNull((*row)["gender"]);
     identity.birthDate = asStringOrNull((*row)["birth_date"]);
     return identity;
@@ -89,11 +90,11 @@ SalaryTerm VaultDatabase::salaryTermFrom(const SqlRow &row) {
     // An empty end, as older files and imports may hold, is an open end like NULL.
     term.effectiveTo = asStringOrNull(row["effective_to"]);
     if (term.effectiveTo && term.effectiveTo->isEmpty()) term.effectiveTo.reset();
-    term.payCycle = asString(row["pay_cycle"], QStringLiteral("MONTHLY"));
+    term.payCycle = asString(row["pay_cycle"], QString::fromLatin1(PayCycle::monthly));
     term.baseSalary = asInt(row["base_salary"]);
     term.annualSalary = asInt(row["annual_salary"]);
     term.hourlyRate = asInt(row["hourly_rate"]);
-    term.currency = asString(row["currency"], QStringLiteral("KRW"));
+    term.currency = asString(row["currency"], QString::fromLatin1(Currency::krw));
     term.note = asStringOrNull(row["note"]);
     return term;
 }

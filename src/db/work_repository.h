@@ -15,6 +15,7 @@
 #include "models/leave_request.h"
 #include "models/work_rule.h"
 #include "services/payroll/day_off_work.h"
+#include "models/stored_codes.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -100,7 +101,8 @@ public:
     void applyAnnualCarryover(qint64 employeeId, int year);
 
     // Newest request first; "ALL" or one status code.
-    std::vector<LeaveRequest> leaveRequests(const QString &status = QStringLiteral("ALL")) const;
+    std::vector<LeaveRequest>
+    leaveRequests(const QString &status = QString::fromLatin1(LeaveRequestStatus::filterAll)) const;
     // Refuses unreadable dates, an end before the start, a day count that is not above 0 or
     // above the scheduled working days of the dates, and dates that an approved or pending
     // request of the employee already covers.

@@ -47,10 +47,11 @@ qint64 WorkRepository::createApproval(const ApprovalDraft &draft,
     db_.exec(QStringLiteral("INSERT INTO approvals (doc_no, category, doc_type, title, body, "
                             "author_employee_id, reference_employee_id, approver_employee_id, "
                             "priority, status, created_at) "
-                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 'PENDING', ?)"),
+                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
              {docNo, draft.category, draft.docType, draft.title.trimmed(),
               trimmedOrNull(draft.body), draft.authorEmployeeId, draft.referenceEmployeeId,
-              draft.approverEmployeeId, draft.priority, createdAt});
+              draft.approverEmployeeId, draft.priority,
+              QString::fromLatin1(ApprovalStatus::pending), createdAt});
     return db_.lastInsertId();
 }
 

@@ -7,6 +7,7 @@
 #include "db/sqlite_refusal.h"
 #include "services/evaluation/evaluation_grading.h"
 #include "utils/app_error.h"
+#include "models/stored_codes.h"
 
 #include <cmath>
 
@@ -102,7 +103,8 @@ qint64 WorkRepository::upsertEvaluation(qint64 cycleId, qint64 employeeId,
     const QString grade = EvaluationGrading::grade(overall);
     const QString now = nowIso();
     const std::optional<QString> confirmedAt =
-        status == QStringLiteral("CONFIRMED") ? std::optional<QString>(now) : std::nullopt;
+        status == QString::fromLatin1(EvaluationStatus::confirmed) ? std::optional<QString>(now)
+                                                                   : std::nullopt;
 
     qint64 evaluationId = 0;
     // The evaluation and its scores go in together: a refused score must not leave the new

@@ -207,7 +207,7 @@ std::vector<LeaveRequest> WorkRepository::leaveRequests(const QString &status) c
                        "JOIN employees e ON e.id = r.employee_id "
                        "JOIN leave_types t ON t.id = r.leave_type_id ");
     SqlParams params;
-    if (status != QLatin1String("ALL")) {
+    if (status != QLatin1String(LeaveRequestStatus::filterAll)) {
         sql += QStringLiteral("WHERE r.status = ? ");
         params.push_back(status);
     }

@@ -2,6 +2,7 @@
 
 #include "models/family_tax_facts.h"
 #include "models/fixed_allowance_input.h"
+#include "models/stored_codes.h"
 
 #include <QList>
 #include <QString>
@@ -19,7 +20,7 @@ struct PayrollCalcInput {
     double paidLeaveDays = 0;
     double unpaidLeaveDays = 0;
     qint64 hourlyRate = 0;
-    QString payCycle = QStringLiteral("MONTHLY");  // "MONTHLY" or "HOURLY"
+    QString payCycle = QString::fromLatin1(PayCycle::monthly);  // "MONTHLY" or "HOURLY"
     int workMinutes = 0;
     int nightMinutes = 0;
     int holidayWorkMinutes = 0;
@@ -30,7 +31,8 @@ struct PayrollCalcInput {
     bool deductHi = true;
     bool deductLtc = true;
     bool deductEi = true;
-    QString taxType = QStringLiteral("EARNED");  // "EARNED", "OTHER", "BUSINESS" or "NONE"
+    QString taxType =
+        QString::fromLatin1(TaxType::earned);  // "EARNED", "OTHER", "BUSINESS" or "NONE"
     FamilyTaxFacts taxFacts{.deductSelf = true};
     int calendarDaysInMonth = 0;  // 0 switches proration off
     int employedCalendarDays = 0;
@@ -39,7 +41,7 @@ struct PayrollCalcInput {
     QList<FixedAllowanceInput> fixedAllowances;
 
     bool isHourly() const {
-        return payCycle == QLatin1String("HOURLY") || (hourlyRate > 0 && baseSalary < 1);
+        return payCycle == QLatin1String(PayCycle::hourly) || (hourlyRate > 0 && baseSalary < 1);
     }
 
     bool operator==(const PayrollCalcInput &) const = default;

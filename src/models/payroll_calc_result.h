@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/payroll_line_draft.h"
+#include "models/stored_codes.h"
 
 #include <QList>
 #include <QtGlobal>
@@ -18,8 +19,8 @@ struct PayrollCalcResult {
     QList<PayrollLineDraft> lines;
 
     // Employer contributions count in neither sum.
-    qint64 grossPay() const { return sumOfKind(QStringLiteral("ALLOWANCE")); }
-    qint64 totalDeduction() const { return sumOfKind(QStringLiteral("DEDUCTION")); }
+    qint64 grossPay() const { return sumOfKind(QString::fromLatin1(PayLineKind::allowance)); }
+    qint64 totalDeduction() const { return sumOfKind(QString::fromLatin1(PayLineKind::deduction)); }
     qint64 netPay() const { return grossPay() - totalDeduction(); }
 
     bool operator==(const PayrollCalcResult &) const = default;

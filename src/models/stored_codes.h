@@ -150,6 +150,8 @@ inline constexpr char daily[] = "DAILY";
 inline constexpr char foreign[] = "FOREIGN";
 inline constexpr char intern[] = "INTERN";
 inline constexpr std::array values{regular, contract, partTime, shortTime, daily, foreign, intern};
+// Employee list filter only, never stored: every employment type.
+inline constexpr char filterAll[] = "ALL";
 }  // namespace EmploymentTypeCode
 
 namespace EmploymentStatus {
@@ -181,6 +183,8 @@ inline constexpr char approved[] = "APPROVED";
 inline constexpr char rejected[] = "REJECTED";
 inline constexpr char cancelled[] = "CANCELLED";
 inline constexpr std::array values{pending, approved, rejected, cancelled};
+// Request list filter only, never stored: every status.
+inline constexpr char filterAll[] = "ALL";
 }  // namespace LeaveRequestStatus
 
 // The day part of a leave request (`half_day`).

@@ -45,6 +45,7 @@
 #include "models/work_rule.h"
 #include "models/year_end_extras.h"
 #include "services/backup/restore_report.h"
+#include "models/stored_codes.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -413,7 +414,7 @@ private:
     bool busy_ = true;
     std::optional<QString> error_;
     QString query_;
-    QString status_ = QStringLiteral("ALL");
+    QString status_ = QString::fromLatin1(EmploymentStatus::filterAll);
     std::vector<Employee> employees_;
     std::vector<Department> departments_;
     std::vector<Position> positions_;

@@ -3,6 +3,7 @@
 #include "services/documents/payslip_export.h"
 #include "models/code_labels.h"
 #include "utils/format.h"
+#include "models/stored_codes.h"
 
 namespace {
 
@@ -24,8 +25,8 @@ QString careerLine(const CareerEntry &career) {
 
 CertificateExportData CertificateExportData::fromSources(const CertificateSources &s) {
     CertificateExportData data;
-    const bool career = s.typeCode == QLatin1String("CAREER");
-    const bool resignation = s.typeCode == QLatin1String("RESIGNATION");
+    const bool career = s.typeCode == QLatin1String(CertificateType::career);
+    const bool resignation = s.typeCode == QLatin1String(CertificateType::resignation);
     if (career) {
         data.title = QStringLiteral("경력증명서");
         data.sectionLabel = QStringLiteral("경력정보");
@@ -40,8 +41,8 @@ CertificateExportData CertificateExportData::fromSources(const CertificateSource
     const Employee &e = s.employee;
     // An employment certificate of someone still employed runs to the present; every other
     // certificate ends at the resignation date when there is one.
-    const bool stillEmployed = s.typeCode == QLatin1String("EMPLOYMENT") &&
-                               e.employmentStatus != QLatin1String("RESIGNED");
+    const bool stillEmployed = s.typeCode == QLatin1String(CertificateType::employment) &&
+                               e.employmentStatus != QLatin1String(EmploymentStatus::resigned);
     const QString serviceEnd = (!stillEmployed && hasText(e.resignDate)) ? *e.resignDate : kPresent;
 
     data.rows = {

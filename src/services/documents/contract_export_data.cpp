@@ -55,7 +55,8 @@ QString termText(const SalaryTerm &term) {
     const QString cycle = QStringLiteral("  (지급주기: ") +
                           ContractExportData::payCycleLabel(term.payCycle) +
                           QStringLiteral("). 지급일은 회사 급여일에 따른다.");
-    if (term.hourlyRate > 0 && (term.payCycle == QLatin1String("HOURLY") || term.baseSalary <= 0)) {
+    if (term.hourlyRate > 0 &&
+        (term.payCycle == QLatin1String(PayCycle::hourly) || term.baseSalary <= 0)) {
         return QStringLiteral("시급 ") + won(term.hourlyRate) + cycle;
     }
     QStringList parts;
@@ -113,16 +114,16 @@ QString signedDay(const ElectronicSignature &signature) { return signature.signe
 }  // namespace
 
 QString ContractExportData::statusLabel(const QString &status) {
-    if (status == QLatin1String("DRAFT")) return QStringLiteral("초안");
-    if (status == QLatin1String("ACTIVE")) return QStringLiteral("유효");
-    if (status == QLatin1String("EXPIRED")) return QStringLiteral("만료");
-    if (status == QLatin1String("TERMINATED")) return QStringLiteral("종료");
+    if (status == QLatin1String(ContractStatus::draft)) return QStringLiteral("초안");
+    if (status == QLatin1String(ContractStatus::active)) return QStringLiteral("유효");
+    if (status == QLatin1String(ContractStatus::expired)) return QStringLiteral("만료");
+    if (status == QLatin1String(ContractStatus::terminated)) return QStringLiteral("종료");
     return status;
 }
 
 QString ContractExportData::payCycleLabel(const QString &payCycle) {
-    if (payCycle == QLatin1String("HOURLY")) return QStringLiteral("시급");
-    if (payCycle == QLatin1String("MONTHLY")) return QStringLiteral("월급");
+    if (payCycle == QLatin1String(PayCycle::hourly)) return QStringLiteral("시급");
+    if (payCycle == QLatin1String(PayCycle::monthly)) return QStringLiteral("월급");
     if (payCycle == QLatin1String("ANNUAL")) return QStringLiteral("연봉");
     return payCycle;
 }

@@ -4,13 +4,15 @@
 #include "services/documents/payslip_export.h"
 #include "services/documents/pdf_document.h"
 #include "utils/format.h"
+#include "models/stored_codes.h"
 
 #include <QStringList>
 
 QString HrDocumentExport::termLine(const SalaryTerm &term) {
     const QString cycle =
         QStringLiteral(" (") + ContractExportData::payCycleLabel(term.payCycle) + QLatin1Char(')');
-    if (term.hourlyRate > 0 && (term.payCycle == QLatin1String("HOURLY") || term.baseSalary <= 0)) {
+    if (term.hourlyRate > 0 &&
+        (term.payCycle == QLatin1String(PayCycle::hourly) || term.baseSalary <= 0)) {
         return QStringLiteral("시급 ") + won(term.hourlyRate) + cycle;
     }
     QStringList parts;

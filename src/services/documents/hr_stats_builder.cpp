@@ -2,6 +2,7 @@
 
 #include "models/code_labels.h"
 #include "theme/app_theme.h"
+#include "models/stored_codes.h"
 
 #include <QHash>
 
@@ -64,7 +65,7 @@ HrStatsSnapshot HrStatsBuilder::realSnapshot(const HrStatsSources &s) {
     QStringList departments;
     QStringList types;
     for (const Employee &e : s.employees) {
-        if (e.employmentStatus == QLatin1String("RESIGNED")) continue;
+        if (e.employmentStatus == QLatin1String(EmploymentStatus::resigned)) continue;
         departments << departmentOf(e.departmentName);
         types << typeLabel(e.employmentType);
     }

@@ -129,7 +129,7 @@ QList<PayslipLine> PayslipExport::allowanceLines(const QList<PayrollItem> &items
     QList<PayslipLine> lines;
     for (const PayrollItem &item : items) {
         if (item.itemKind != QLatin1String(PayLineKind::allowance)) continue;
-        if (item.typeCode != QLatin1String("MEAL")) {
+        if (item.typeCode != QLatin1String(PayLineCode::meal)) {
             lines.append({item.typeName, item.amount, kTaxable, item.typeCode});
             continue;
         }
@@ -137,13 +137,16 @@ QList<PayslipLine> PayslipExport::allowanceLines(const QList<PayrollItem> &items
         const qint64 rest = item.amount - taxFree;
         // A meal allowance within the cap, even of 0, still shows as one tax-free line.
         if (taxFree > 0 || rest < 1)
-            lines.append({QStringLiteral("식대"), taxFree, kTaxFree, QStringLiteral("MEAL")});
+            lines.append({QStringLiteral("식대"), taxFree, kTaxFree,
+                          QString::fromLatin1(PayLineCode::meal)});
         if (rest >= 1)
             lines.append({QStringLiteral("식대"), rest, kTaxable, QStringLiteral("MEAL_TAX")});
     }
     // The three premiums always appear, at 0 in a month without them.
     const std::pair<const char *, const char *> premiums[] = {
-        {"OT", "연장수당"}, {"NIGHT", "야간수당"}, {"HOLIDAY", "휴일수당"}};
+        {PayLineCode::ot, PayLineName::ot},
+        {PayLineCode::night, PayLineName::night},
+        {PayLineCode::holiday, PayLineName::holiday}};
     for (const auto &[code, label] : premiums) {
         const bool present =
             std::any_of(lines.cbegin(), lines.cend(),

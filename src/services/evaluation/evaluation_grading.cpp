@@ -1,4 +1,5 @@
 #include "services/evaluation/evaluation_grading.h"
+#include "models/stored_codes.h"
 
 double EvaluationGrading::weightedScore(const std::vector<EvaluationCriterion> &criteria,
                                         const std::map<qint64, double> &scores) {
@@ -14,9 +15,9 @@ double EvaluationGrading::weightedScore(const std::vector<EvaluationCriterion> &
 }
 
 QString EvaluationGrading::grade(double score) {
-    if (score >= 4.5) return QStringLiteral("S");
-    if (score >= 4.0) return QStringLiteral("A");
-    if (score >= 3.0) return QStringLiteral("B");
-    if (score >= 2.0) return QStringLiteral("C");
-    return QStringLiteral("D");
+    if (score >= 4.5) return QString::fromLatin1(OverallGrade::s);
+    if (score >= 4.0) return QString::fromLatin1(OverallGrade::a);
+    if (score >= 3.0) return QString::fromLatin1(OverallGrade::b);
+    if (score >= 2.0) return QString::fromLatin1(OverallGrade::c);
+    return QString::fromLatin1(OverallGrade::d);
 }

@@ -2,6 +2,7 @@
 
 #include "services/payroll/exact_fraction.h"
 #include "services/payroll/withholding_table.h"
+#include "models/stored_codes.h"
 
 #include <algorithm>
 
@@ -15,14 +16,14 @@ qint64 percentOf(qint64 amount, qint64 perMille) {
 }  // namespace
 
 qint64 IncomeTax::incomeTax(qint64 base, const PayrollCalcInput &input, const PayrollRates &rates) {
-    if (input.taxType == QLatin1String("NONE")) {
+    if (input.taxType == QLatin1String(TaxType::none)) {
         return 0;
     }
     // Withheld tax is cut below 10 won, the flat rates as well.
-    if (input.taxType == QLatin1String("OTHER")) {
+    if (input.taxType == QLatin1String(TaxType::other)) {
         return (ExactFraction(base) * ExactFraction::fromReal(rates.otherIncomeRate)).cutBelow(10);
     }
-    if (input.taxType == QLatin1String("BUSINESS")) {
+    if (input.taxType == QLatin1String(TaxType::business)) {
         return (ExactFraction(base) * ExactFraction::fromReal(rates.businessIncomeRate))
             .cutBelow(10);
     }

@@ -1,6 +1,7 @@
 #include "services/payroll/work_time.h"
 
 #include "services/payroll/pay_period_days.h"
+#include "models/stored_codes.h"
 
 #include <QDateTime>
 #include <QStringList>
@@ -65,8 +66,8 @@ int WorkTime::nightMinutesBetween(const QString &start, const QString &end) {
 std::pair<QString, QString> WorkTime::halfRemaining(const QString &expectedEnd,
                                                     const QString &halfDayCode,
                                                     const QString &expectedStart) {
-    const bool morningOff = halfDayCode == QLatin1String("AM");
-    const bool afternoonOff = halfDayCode == QLatin1String("PM");
+    const bool morningOff = halfDayCode == QLatin1String(HalfDay::am);
+    const bool afternoonOff = halfDayCode == QLatin1String(HalfDay::pm);
     if (!morningOff && !afternoonOff) {
         return {expectedStart, expectedEnd};
     }
@@ -89,8 +90,9 @@ PunchResult WorkTime::clockIn(const QString &now, int lateGraceMinutes,
     if (late < 1) {
         late = 0;
     }
-    return PunchResult{late >= 1 ? QStringLiteral("LATE") : QStringLiteral("NORMAL"), late, 0, 0,
-                       0};
+    return PunchResult{late >= 1 ? QString::fromLatin1(AttendanceStatus::late)
+                                 : QString::fromLatin1(AttendanceStatus::normal),
+                       late, 0, 0, 0};
 }
 
 PunchResult WorkTime::clockOut(int breakMinutes, const QString &clockInTime, const QString &now,
@@ -121,11 +123,11 @@ PunchResult WorkTime::clockOut(int breakMinutes, const QString &clockInTime, con
     if (overnight && in < end - kDay) {
         outOnShift += kDay;  // clocked in after midnight, so the whole punch lies on the next day
     }
-    QString status = QStringLiteral("NORMAL");
+    QString status = QString::fromLatin1(AttendanceStatus::normal);
     if (lateMinutes >= 1) {
-        status = QStringLiteral("LATE");
+        status = QString::fromLatin1(AttendanceStatus::late);
     } else if (outOnShift + 1 < end) {
-        status = QStringLiteral("EARLY_LEAVE");
+        status = QString::fromLatin1(AttendanceStatus::earlyLeave);
     }
 
     // Same minute in and out is an empty punch, not a whole day of night work. A break is not

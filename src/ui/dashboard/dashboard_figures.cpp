@@ -2,6 +2,7 @@
 
 #include "theme/app_colors.h"
 #include "utils/format.h"
+#include "models/stored_codes.h"
 
 namespace {
 
@@ -18,9 +19,9 @@ std::vector<DashboardFigures::Figure> DashboardFigures::of(const DashboardSnapsh
     const QString payroll = QStringLiteral("payroll");
     return {
         {QStringLiteral("재직 인원"), count(s.activeCount, "명"), c.accent, DashboardIcon::people,
-         employees, 0, QStringLiteral("ACTIVE")},
+         employees, 0, QString::fromLatin1(EmploymentStatus::active)},
         {QStringLiteral("퇴직 인원"), count(s.resignedCount, "명"), c.textMuted,
-         DashboardIcon::personOff, employees, 0, QStringLiteral("RESIGNED")},
+         DashboardIcon::personOff, employees, 0, QString::fromLatin1(EmploymentStatus::resigned)},
         {QStringLiteral("미마감 급여월"), count(s.openPeriodCount, "건"),
          s.openPeriodCount == 0 ? c.success : c.warning, DashboardIcon::hourglass, payroll, 1,
          std::nullopt},

@@ -146,7 +146,7 @@ void PayslipTab::refresh() {
     if (!periodId_ && !periods.empty()) periodId_ = periods.front().id;
     if (!employeeId_) {
         for (const Employee &employee : employees) {
-            if (employee.employmentStatus == QLatin1String("ACTIVE")) {
+            if (employee.employmentStatus == QLatin1String(EmploymentStatus::active)) {
                 employeeId_ = employee.id;
                 break;
             }

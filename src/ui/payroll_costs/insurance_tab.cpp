@@ -12,6 +12,7 @@
 #include "ui/payroll_costs/insurance_grid_model.h"
 #include "ui/payroll_costs/tab_heading.h"
 #include "utils/format.h"
+#include "models/stored_codes.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -26,7 +27,8 @@ using Column = InsuranceGridModel::Column;
 
 QString wageText(const std::optional<SalaryTerm> &term) {
     if (term && term->hourlyRate >= 1) return won(term->hourlyRate);
-    return ContractExportData::payCycleLabel(term ? term->payCycle : QStringLiteral("MONTHLY"));
+    return ContractExportData::payCycleLabel(term ? term->payCycle
+                                                  : QString::fromLatin1(PayCycle::monthly));
 }
 
 int widthOf(Column c) {

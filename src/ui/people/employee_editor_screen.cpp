@@ -253,9 +253,9 @@ void EmployeeEditorScreen::buildPersonal(QVBoxLayout *column) {
     addFields(EmployeeFormSection::personal, newGrid(sensitiveColumn_));
 
     QComboBox *gender = dropdown(Field::gender);
-    gender->addItem(QStringLiteral("남"), QStringLiteral("M"));
-    gender->addItem(QStringLiteral("여"), QStringLiteral("F"));
-    gender->addItem(QStringLiteral("기타"), QStringLiteral("OTHER"));
+    gender->addItem(QStringLiteral("남"), QString::fromLatin1(Gender::male));
+    gender->addItem(QStringLiteral("여"), QString::fromLatin1(Gender::female));
+    gender->addItem(QStringLiteral("기타"), QString::fromLatin1(Gender::other));
     QComboBox *bank = dropdown(Field::bank);
     connect(bank, &QComboBox::activated, this, [this, bank](int index) {
         if (const auto known = KoreanBanks::byCode(bank->itemData(index).toString()))
@@ -424,7 +424,8 @@ void EmployeeEditorScreen::load() {
         const PiiIdentity identity = stored_->identity.value_or(PiiIdentity{});
         setValue(Field::nationalId, identity.nationalId.value_or(QString()));
         setValue(Field::birthDate, identity.birthDate.value_or(QString()));
-        selectData(dropdown(Field::gender), identity.gender.value_or(QStringLiteral("M")));
+        selectData(dropdown(Field::gender),
+                   identity.gender.value_or(QString::fromLatin1(Gender::male)));
         const PiiContact contact = stored_->contact.value_or(PiiContact{});
         for (const auto &[field, member] : kContactTexts)
             setValue(field, (contact.*member).value_or(QString()));
@@ -541,7 +542,8 @@ void EmployeeEditorScreen::save() {
     PiiIdentity identity = stored_ ? stored_->identity.value_or(PiiIdentity{}) : PiiIdentity{};
     identity.employeeId = e.id;
     identity.nationalId = trimmedOrNone(value(Field::nationalId));
-    if (identity.nationality.isEmpty()) identity.nationality = QStringLiteral("KR");
+    if (identity.nationality.isEmpty())
+        identity.nationality = QString::fromLatin1(Nationality::korea);
     identity.gender = choice(Field::gender).toString();
     identity.birthDate = trimmedOrNone(value(Field::birthDate));
 
@@ -561,7 +563,7 @@ void EmployeeEditorScreen::save() {
     // The term shown is edited; its end, currency and note are not on the form and stay.
     SalaryTerm term = shownTerm_.value_or(SalaryTerm{});
     if (!shownTerm_) {
-        term.currency = QStringLiteral("KRW");
+        term.currency = QString::fromLatin1(Currency::krw);
         term.note = QStringLiteral("앱에서 저장");
     }
     term.employeeId = e.id;

@@ -212,7 +212,8 @@ void RosterScreen::openCertificate(int row) {
     const qint64 employeeId = model_->rows().at(static_cast<std::size_t>(row)).employee.id;
     if (PageStack *stack = PageStack::of(this)) {
         // Prepared for a bank, the roster's usual reason.
-        stack->push(createCertificatePage(context_, employeeId, QStringLiteral("EMPLOYMENT"),
+        stack->push(createCertificatePage(context_, employeeId,
+                                          QString::fromLatin1(CertificateType::employment),
                                           QStringLiteral("은행 제출")));
     }
 }

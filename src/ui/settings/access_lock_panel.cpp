@@ -208,7 +208,8 @@ std::vector<LockScopeRow> AccessLockPanel::employeeRows() {
         ops.accessLock().accessPasswordScopeIds(QString::fromLatin1(AccessScope::employee));
     std::vector<LockScopeRow> rows;
     employeeNames_.clear();
-    for (const Employee &employee : ops.employees(QString(), QStringLiteral("ACTIVE"))) {
+    for (const Employee &employee :
+         ops.employees(QString(), QString::fromLatin1(EmploymentStatus::active))) {
         const QString id = QString::number(employee.id);
         employeeNames_.insert(employee.id, employee.name);
         const QString subtitle =
@@ -368,7 +369,7 @@ void AccessLockPanel::fillPasswordRows() {
     const bool adminSet = hr_.hasAccessPassword(AccessScope::admin);
     QStringList state(capabilityPasswords.begin(), capabilityPasswords.end());
     state.sort();
-    state.prepend(adminSet ? QStringLiteral("ADMIN") : QString());
+    state.prepend(adminSet ? QString::fromLatin1(AccessScope::admin) : QString());
     if (passwordColumn_->count() > 0 && state == shownPasswords_) {
         return;
     }

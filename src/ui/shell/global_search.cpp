@@ -11,6 +11,7 @@
 #include "ui/components/page_stack.h"
 #include "ui/components/section_pages.h"
 #include "utils/format.h"
+#include "models/stored_codes.h"
 
 #include <QPointer>
 
@@ -131,8 +132,8 @@ std::vector<SearchHit> GlobalSearch::hits(const ShellContext &context, const QSt
     }
 
     if (!full() && hr.isCapabilityOpen(QStringLiteral("employees"))) {
-        for (const Employee &employee :
-             hr.store().ops().employees(QString(), QStringLiteral("ALL"))) {
+        for (const Employee &employee : hr.store().ops().employees(
+                 QString(), QString::fromLatin1(EmploymentStatus::filterAll))) {
             if (full()) {
                 break;
             }

@@ -180,7 +180,8 @@ void ApprovalTab::setDocType(const QString &code) {
 
 void ApprovalTab::refresh() {
     const OpsDatabase &ops = hr().store().ops();
-    const std::vector<Employee> active = ops.employees(QString(), QStringLiteral("ACTIVE"));
+    const std::vector<Employee> active =
+        ops.employees(QString(), QString::fromLatin1(EmploymentStatus::active));
     // The chosen employee falls back to the first active one when none is chosen or he left.
     const bool stillActive =
         filter_.employeeId && std::any_of(active.begin(), active.end(), [this](const Employee &e) {
@@ -231,7 +232,7 @@ void ApprovalTab::refresh() {
 
 void ApprovalTab::request() {
     const std::vector<Employee> active =
-        hr().store().ops().employees(QString(), QStringLiteral("ACTIVE"));
+        hr().store().ops().employees(QString(), QString::fromLatin1(EmploymentStatus::active));
     if (active.empty()) return;
     const QPointer<ApprovalTab> alive(this);
     ApprovalRequestDialog dialog(active, filter_.employeeId, this);
@@ -247,7 +248,7 @@ void ApprovalTab::request() {
 
 void ApprovalTab::chooseProxy() {
     const std::vector<Employee> active =
-        hr().store().ops().employees(QString(), QStringLiteral("ACTIVE"));
+        hr().store().ops().employees(QString(), QString::fromLatin1(EmploymentStatus::active));
     ChoiceRequest ask{.title = QStringLiteral("대리 결재 설정"),
                       .label = QStringLiteral("대리 결재자"),
                       .choices = {QStringLiteral("지정 안 함")},

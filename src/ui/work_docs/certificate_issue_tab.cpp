@@ -11,6 +11,7 @@
 #include "ui/components/work_card_model.h"
 #include "ui/work_docs/certificate_choices.h"
 #include "ui/work_docs/certificate_screen.h"
+#include "models/stored_codes.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -158,7 +159,7 @@ void CertificateIssueTab::setHistoryMode(bool on) {
 
 void CertificateIssueTab::refresh() {
     const std::vector<Employee> employees =
-        hr().store().ops().employees(QString(), QStringLiteral("ALL"));
+        hr().store().ops().employees(QString(), QString::fromLatin1(EmploymentStatus::filterAll));
     const bool stillThere =
         chosen_ && std::any_of(employees.begin(), employees.end(),
                                [this](const Employee &e) { return e.id == *chosen_; });

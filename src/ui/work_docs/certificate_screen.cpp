@@ -96,7 +96,7 @@ CertificateScreen::CertificateScreen(HrController &hr, qint64 employeeId, const 
     connect(kindBox_, &QComboBox::activated, this, [this] {
         run([this] {
             const QString chosen = kindBox_->currentData().toString();
-            kind_ = chosen.isEmpty() ? QStringLiteral("EMPLOYMENT") : chosen;
+            kind_ = chosen.isEmpty() ? QString::fromLatin1(CertificateType::employment) : chosen;
             refreshNow();
         });
     });

@@ -147,7 +147,7 @@ void EvaluationTab::refresh() {
     std::map<qint64, Evaluation> byEmployee;
     for (const Evaluation &evaluation : work.evaluations(*cycleId_))
         byEmployee[evaluation.employeeId] = evaluation;
-    shown_ = hr().store().ops().employees(QString(), QStringLiteral("ACTIVE"));
+    shown_ = hr().store().ops().employees(QString(), QString::fromLatin1(EmploymentStatus::active));
     evaluations_.clear();
     std::vector<WorkCard> cards;
     for (const Employee &employee : shown_) {
@@ -201,7 +201,7 @@ void EvaluationTab::edit(int row) {
     const std::vector<EvaluationScore> stored =
         evaluation ? work.scores(evaluation->id) : std::vector<EvaluationScore>{};
     const std::vector<Employee> active =
-        hr().store().ops().employees(QString(), QStringLiteral("ACTIVE"));
+        hr().store().ops().employees(QString(), QString::fromLatin1(EmploymentStatus::active));
     const QPointer<EvaluationTab> alive(this);
     EvaluationDialog dialog(employee.name, active, work.criteria(), stored, evaluation, this);
     if (!ScreenPrompts::current().exec(dialog) || !alive) return;
