@@ -14,7 +14,7 @@ namespace {
 using Field = CareerDialog::Field;
 
 // The dialog's fields top to bottom: label, a date or not, and what a stored entry shows.
-struct CareerFieldSpec {
+struct CareerFieldRow {
     Field field;
     const char *label;
     bool date;
@@ -22,7 +22,7 @@ struct CareerFieldSpec {
     QString (*shown)(const CareerEntry &);
 };
 
-const CareerFieldSpec kFields[] = {
+const CareerFieldRow kFields[] = {
     {Field::orgName, "근무처", false, false, [](const CareerEntry &e) { return e.orgName; }},
     {Field::department, "부서", false, false,
      [](const CareerEntry &e) { return e.departmentName.value_or(QString()); }},
@@ -46,14 +46,13 @@ CareerDialog::CareerDialog(const std::optional<CareerEntry> &entry, QWidget *par
     setMinimumWidth(420);
     auto *column = new QVBoxLayout(this);
     const CareerEntry shown = entry.value_or(CareerEntry{});
-    for (const CareerFieldSpec &spec : kFields) {
-        const QString label = QString::fromUtf8(spec.label);
-        QWidget *widget = spec.date
-                              ? static_cast<QWidget *>(new DateField(label, spec.shown(shown), {},
-                                                                     spec.clearable, false, this))
-                              : new InputFrame(label, new QLineEdit(spec.shown(shown)), this);
+    for (const CareerFieldRow &row : kFields) {
+        const QString label = QString::fromUtf8(row.label);
+        QWidget *widget = row.date ? static_cast<QWidget *>(new DateField(
+                                         label, row.shown(shown), {}, row.clearable, false, this))
+                                   : new InputFrame(label, new QLineEdit(row.shown(shown)), this);
         column->addWidget(widget);
-        widgets_.emplace(spec.field, widget);
+        widgets_.emplace(row.field, widget);
     }
 
     auto *buttons = new QHBoxLayout;

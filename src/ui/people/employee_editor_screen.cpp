@@ -292,10 +292,10 @@ void EmployeeEditorScreen::buildPersonal(QVBoxLayout *column) {
 void EmployeeEditorScreen::addFields(EmployeeFormSection section, QGridLayout *grid) {
     QWidget *owner = grid->parentWidget() ? grid->parentWidget() : this;
     int at = 0;
-    for (const EmployeeFieldSpec &spec : EmployeeFields::all()) {
-        if (spec.section != section) continue;
-        QWidget *widget = addField(spec, owner);
-        if (!spec.shown(rates_)) {
+    for (const EmployeeFieldRow &row : EmployeeFields::all()) {
+        if (row.section != section) continue;
+        QWidget *widget = addField(row, owner);
+        if (!row.shown(rates_)) {
             widget->setVisible(false);
             continue;
         }
@@ -305,45 +305,45 @@ void EmployeeEditorScreen::addFields(EmployeeFormSection section, QGridLayout *g
 }
 
 void EmployeeEditorScreen::addToggles(QVBoxLayout *column) {
-    for (const EmployeeFieldSpec &spec : EmployeeFields::all()) {
-        if (spec.section != EmployeeFormSection::taxSwitches) continue;
-        QWidget *box = addField(spec, this);
+    for (const EmployeeFieldRow &row : EmployeeFields::all()) {
+        if (row.section != EmployeeFormSection::taxSwitches) continue;
+        QWidget *box = addField(row, this);
         column->addWidget(box);
-        box->setVisible(spec.shown(rates_));
+        box->setVisible(row.shown(rates_));
     }
 }
 
-QWidget *EmployeeEditorScreen::addField(const EmployeeFieldSpec &spec, QWidget *parent) {
+QWidget *EmployeeEditorScreen::addField(const EmployeeFieldRow &row, QWidget *parent) {
     QWidget *widget = nullptr;
-    switch (spec.kind) {
+    switch (row.kind) {
     case EmployeeFieldKind::text:
     case EmployeeFieldKind::digits:
     case EmployeeFieldKind::decimal: {
-        auto *edit = new QLineEdit(spec.initial);
+        auto *edit = new QLineEdit(row.initial);
         edit->setMinimumHeight(36);
-        if (spec.kind != EmployeeFieldKind::text) {
-            const QString allowed = spec.kind == EmployeeFieldKind::digits
+        if (row.kind != EmployeeFieldKind::text) {
+            const QString allowed = row.kind == EmployeeFieldKind::digits
                                         ? QStringLiteral("[0-9]*")
                                         : QStringLiteral("[0-9]*(\\.[0-9]*)?");
             edit->setValidator(new QRegularExpressionValidator(QRegularExpression(allowed), edit));
         }
-        widget = new InputFrame(spec.label, edit, parent);
+        widget = new InputFrame(row.label, edit, parent);
         break;
     }
     case EmployeeFieldKind::date:
-        widget = new DateField(spec.label, spec.initial, {}, spec.clearable, spec.required, parent);
+        widget = new DateField(row.label, row.initial, {}, row.clearable, row.required, parent);
         break;
     case EmployeeFieldKind::dropdown: {
         auto *box = new QComboBox;
         box->setMinimumHeight(36);
-        widget = new InputFrame(spec.label, box, parent);
+        widget = new InputFrame(row.label, box, parent);
         break;
     }
     case EmployeeFieldKind::toggle:
-        widget = new QCheckBox(spec.label + QStringLiteral("  —  ") + spec.subtitle, parent);
+        widget = new QCheckBox(row.label + QStringLiteral("  —  ") + row.subtitle, parent);
         break;
     }
-    widgets_.emplace(spec.field, widget);
+    widgets_.emplace(row.field, widget);
     return widget;
 }
 
@@ -488,17 +488,17 @@ void EmployeeEditorScreen::syncResignVisibility() {
 
 bool EmployeeEditorScreen::validate() {
     bool valid = true;
-    for (const EmployeeFieldSpec &spec : EmployeeFields::all()) {
-        if (!spec.required) continue;
+    for (const EmployeeFieldRow &row : EmployeeFields::all()) {
+        if (!row.required) continue;
         // Only what is on the page takes part.
-        if (spec.section == EmployeeFormSection::personal && !showSensitive_) continue;
-        if (DateField *date = dateField(spec.field)) {
+        if (row.section == EmployeeFormSection::personal && !showSensitive_) continue;
+        if (DateField *date = dateField(row.field)) {
             valid = date->validate().isEmpty() && valid;
             continue;
         }
         const QString error =
-            value(spec.field).trimmed().isEmpty() ? QStringLiteral("필수") : weekError(spec.field);
-        frame(spec.field)->setError(error);
+            value(row.field).trimmed().isEmpty() ? QStringLiteral("필수") : weekError(row.field);
+        frame(row.field)->setError(error);
         valid = valid && error.isEmpty();
     }
     // A date that is not required may still hold a text that is no date (생년월일, 퇴직일).

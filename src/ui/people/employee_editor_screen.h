@@ -66,7 +66,7 @@ private:
     // The fields of one section into its grid, three to a row, each hidden field kept off it.
     void addFields(EmployeeFormSection section, QGridLayout *grid);
     void addToggles(QVBoxLayout *column);
-    QWidget *addField(const EmployeeFieldSpec &spec, QWidget *parent);
+    QWidget *addField(const EmployeeFieldRow &row, QWidget *parent);
 
     void load();
     void fillBanks(const QString &code);

@@ -9,55 +9,55 @@ using F = EmployeeField;
 using K = EmployeeFieldKind;
 using S = EmployeeFormSection;
 
-EmployeeFieldSpec entry(F field, S section, K kind, const char *label) {
-    EmployeeFieldSpec spec;
-    spec.field = field;
-    spec.section = section;
-    spec.kind = kind;
-    spec.label = QString::fromUtf8(label);
-    return spec;
+EmployeeFieldRow entry(F field, S section, K kind, const char *label) {
+    EmployeeFieldRow row;
+    row.field = field;
+    row.section = section;
+    row.kind = kind;
+    row.label = QString::fromUtf8(label);
+    return row;
 }
 
-EmployeeFieldSpec required(EmployeeFieldSpec spec) {
-    spec.required = true;
-    return spec;
+EmployeeFieldRow required(EmployeeFieldRow row) {
+    row.required = true;
+    return row;
 }
 
-EmployeeFieldSpec clearable(EmployeeFieldSpec spec) {
-    spec.clearable = true;
-    return spec;
+EmployeeFieldRow clearable(EmployeeFieldRow row) {
+    row.clearable = true;
+    return row;
 }
 
-EmployeeFieldSpec startingAt(EmployeeFieldSpec spec, const char *text) {
-    spec.initial = QString::fromUtf8(text);
-    return spec;
+EmployeeFieldRow startingAt(EmployeeFieldRow row, const char *text) {
+    row.initial = QString::fromUtf8(text);
+    return row;
 }
 
-EmployeeFieldSpec shownBy(EmployeeFieldSpec spec, bool PayrollRates::*flag) {
-    spec.shownBy = flag;
-    return spec;
+EmployeeFieldRow shownBy(EmployeeFieldRow row, bool PayrollRates::*flag) {
+    row.shownBy = flag;
+    return row;
 }
 
-EmployeeFieldSpec count(F field, const char *label, bool PayrollRates::*flag) {
+EmployeeFieldRow count(F field, const char *label, bool PayrollRates::*flag) {
     return shownBy(startingAt(entry(field, S::taxCounts, K::digits, label), "0"), flag);
 }
 
-EmployeeFieldSpec toggle(F field, const char *label, const char *subtitle,
-                         bool PayrollRates::*flag) {
-    EmployeeFieldSpec spec = shownBy(entry(field, S::taxSwitches, K::toggle, label), flag);
-    spec.subtitle = QString::fromUtf8(subtitle);
-    return spec;
+EmployeeFieldRow toggle(F field, const char *label, const char *subtitle,
+                        bool PayrollRates::*flag) {
+    EmployeeFieldRow row = shownBy(entry(field, S::taxSwitches, K::toggle, label), flag);
+    row.subtitle = QString::fromUtf8(subtitle);
+    return row;
 }
 
-EmployeeFieldSpec personal(F field, const char *label, K kind = K::text) {
+EmployeeFieldRow personal(F field, const char *label, K kind = K::text) {
     return entry(field, S::personal, kind, label);
 }
 
-EmployeeFieldSpec amount(F field, const char *label) {
+EmployeeFieldRow amount(F field, const char *label) {
     return startingAt(personal(field, label, K::digits), "0");
 }
 
-std::vector<EmployeeFieldSpec> table() {
+std::vector<EmployeeFieldRow> table() {
     const S org = S::organisation;
     return {
         required(entry(F::employeeNo, org, K::text, "사번")),
@@ -119,16 +119,15 @@ std::vector<EmployeeFieldSpec> table() {
 
 }  // namespace
 
-const std::vector<EmployeeFieldSpec> &EmployeeFields::all() {
-    static const std::vector<EmployeeFieldSpec> specs = table();
-    return specs;
+const std::vector<EmployeeFieldRow> &EmployeeFields::all() {
+    static const std::vector<EmployeeFieldRow> rows = table();
+    return rows;
 }
 
-const EmployeeFieldSpec &EmployeeFields::spec(EmployeeField field) {
-    const std::vector<EmployeeFieldSpec> &specs = all();
-    const auto found =
-        std::find_if(specs.begin(), specs.end(),
-                     [field](const EmployeeFieldSpec &s) { return s.field == field; });
-    assert(found != specs.end());
+const EmployeeFieldRow &EmployeeFields::row(EmployeeField field) {
+    const std::vector<EmployeeFieldRow> &rows = all();
+    const auto found = std::find_if(
+        rows.begin(), rows.end(), [field](const EmployeeFieldRow &s) { return s.field == field; });
+    assert(found != rows.end());
     return *found;
 }

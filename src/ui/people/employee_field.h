@@ -70,7 +70,7 @@ enum class EmployeeFormSection { organisation, taxCounts, taxSwitches, personal 
 
 // One row of the form's table: what the field is called, what kind of input it is and when it is
 // on the page. Load, save, validation and tests go through the field, never its label.
-struct EmployeeFieldSpec {
+struct EmployeeFieldRow {
     EmployeeField field;
     EmployeeFormSection section;
     EmployeeFieldKind kind;
@@ -90,7 +90,7 @@ public:
     EmployeeFields() = delete;
 
     // The whole table, in page order.
-    static const std::vector<EmployeeFieldSpec> &all();
-    static const EmployeeFieldSpec &spec(EmployeeField field);
-    static QString label(EmployeeField field) { return spec(field).label; }
+    static const std::vector<EmployeeFieldRow> &all();
+    static const EmployeeFieldRow &row(EmployeeField field);
+    static QString label(EmployeeField field) { return row(field).label; }
 };
