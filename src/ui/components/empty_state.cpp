@@ -2,6 +2,7 @@
 
 #include "ui/components/component_icons.h"
 #include "theme/app_colors.h"
+#include "ui/components/plain_label.h"
 #include "ui/components/text_colour.h"
 #include "ui/components/theme_follower.h"
 #include "ui/components/ui_fonts.h"
@@ -43,15 +44,6 @@ private:
     int iconSize_;
 };
 
-QLabel *centredText(const QString &text, const QFont &font, QWidget *parent) {
-    auto *label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignCenter);
-    label->setWordWrap(true);
-    label->setFont(font);
-    return label;
-}
-
 }  // namespace
 
 EmptyState::EmptyState(const QIcon &icon, const QString &title, std::optional<QString> message,
@@ -70,12 +62,12 @@ EmptyState::EmptyState(const QIcon &icon, const QString &title, std::optional<QS
     column->addWidget(new IconDisc(icon, compact ? 52 : 64, compact ? 26 : 32, content), 0,
                       Qt::AlignHCenter);
     column->addSpacing(14);
-    QLabel *titleLabel = centredText(title_, UiFonts::mediumTitle(QFont::Bold), content);
+    QLabel *titleLabel = centredPlainLabel(title_, UiFonts::mediumTitle(QFont::Bold), content);
     column->addWidget(titleLabel);
     QLabel *messageLabel = nullptr;
     if (message_) {
         column->addSpacing(8);
-        messageLabel = centredText(*message_, UiFonts::sized(13), content);
+        messageLabel = centredPlainLabel(*message_, UiFonts::sized(13), content);
         column->addWidget(messageLabel);
     }
     if (action) {

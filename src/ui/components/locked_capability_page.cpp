@@ -7,6 +7,7 @@
 #include "ui/components/guarded_call.h"
 #include "ui/components/ui_fonts.h"
 #include "ui/components/shell_icons.h"
+#include "ui/components/plain_label.h"
 #include "ui/components/text_colour.h"
 
 #include <QEvent>
@@ -39,15 +40,6 @@ LockedCapabilityPage::PasswordPrompt &currentPrompt() {
     return prompt;
 }
 
-QLabel *centred(const QString &text, const QFont &font, QWidget *parent) {
-    auto *label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignCenter);
-    label->setWordWrap(true);
-    label->setFont(font);
-    return label;
-}
-
 }  // namespace
 
 LockedCapabilityPage::LockedCapabilityPage(HrController &hr, QString capability, QString label,
@@ -62,10 +54,10 @@ LockedCapabilityPage::LockedCapabilityPage(HrController &hr, QString capability,
     icon_ = new QLabel(content);
     icon_->setAlignment(Qt::AlignCenter);
     column->addWidget(icon_);
-    title_ = centred(label_ + QStringLiteral(" 화면이 잠겨 있습니다."),
-                     UiFonts::mediumTitle(QFont::Bold), content);
+    title_ = centredPlainLabel(label_ + QStringLiteral(" 화면이 잠겨 있습니다."),
+                               UiFonts::mediumTitle(QFont::Bold), content);
     column->addWidget(title_);
-    hint_ = centred(
+    hint_ = centredPlainLabel(
         QStringLiteral("비밀번호를 넣으면 이번 실행에서만 열립니다. 앱을 끄면 다시 잠깁니다."),
         UiFonts::sized(13), content);
     column->addWidget(hint_);

@@ -13,3 +13,12 @@ QLabel *plainLabel(const QString &text, const QFont &font, const QColor &color, 
     label->setPalette(palette);
     return label;
 }
+
+QLabel *centredPlainLabel(const QString &text, const QFont &font, QWidget *parent) {
+    auto *label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    label->setFont(font);
+    return label;
+}

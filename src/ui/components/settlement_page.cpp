@@ -1,9 +1,8 @@
 #include "ui/components/settlement_page.h"
 
-#include "theme/app_colors.h"
+#include "ui/components/back_button.h"
 #include "ui/components/empty_state.h"
 #include "ui/components/section_title.h"
-#include "ui/components/theme_follower.h"
 #include "ui/components/ui_fonts.h"
 #include "ui/components/page_stack.h"
 #include "ui/components/read_only_notice.h"
@@ -38,18 +37,7 @@ void SettlementPage::buildTitleBar(QVBoxLayout *outer) {
     auto *bar = new QHBoxLayout(bar_);
     bar->setContentsMargins(0, 0, 0, 0);
     bar->setSpacing(6);
-    auto *back = new QToolButton(bar_);
-    back->setObjectName(QStringLiteral("backButton"));
-    back->setToolTip(QStringLiteral("뒤로"));
-    back->setIconSize(QSize(22, 22));
-    ThemeFollower::attach(back, [back] {
-        back->setIcon(QIcon(ShellIcons::pixmap(ShellIcon::back, 22, AppColors::current().text,
-                                               back->devicePixelRatioF())));
-    });
-    connect(back, &QToolButton::clicked, this, [this] {
-        if (PageStack *stack = PageStack::of(this)) stack->pop(this);
-    });
-    bar->addWidget(back);
+    bar->addWidget(makeBackButton(this));
     title_ = new QLabel(bar_);
     title_->setObjectName(QStringLiteral("pageTitle"));
     title_->setTextFormat(Qt::PlainText);
