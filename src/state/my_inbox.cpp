@@ -211,8 +211,7 @@ private:
 
     void addSeverance() {
         for (const SeveranceSettlement &s : ops_.severanceForEmployee(employee_)) {
-            const bool done = s.status == QLatin1String(SettlementStatus::confirmed) ||
-                              s.status == QLatin1String("PAID");
+            const bool done = s.status == QLatin1String(SettlementStatus::confirmed);
             QString kind = s.kind;
             if (s.kind == QLatin1String(SeveranceKind::final)) {
                 kind = QStringLiteral("퇴직 정산");
