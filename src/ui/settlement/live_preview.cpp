@@ -37,5 +37,3 @@ void LivePreview::show(const std::function<QStringList()> &compute, bool boldSec
 QStringList LivePreview::lines() const {
     return card_->isHidden() ? QStringList() : card_->lines();
 }
-
-QString LivePreview::failure() const { return failure_->isHidden() ? QString() : failure_->text(); }

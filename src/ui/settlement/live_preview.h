@@ -20,7 +20,6 @@ public:
     // `boldSecondLast` bold.
     void show(const std::function<QStringList()> &compute, bool boldSecondLast);
     QStringList lines() const;
-    QString failure() const;
 
 private:
     LinesCard *card_;

@@ -82,5 +82,3 @@ void SettlementEditorScreen::showPreview(const std::function<QStringList(const Q
 }
 
 QStringList SettlementEditorScreen::previewLines() const { return preview_->lines(); }
-
-QString SettlementEditorScreen::previewFailure() const { return preview_->failure(); }

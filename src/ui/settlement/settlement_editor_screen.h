@@ -33,9 +33,8 @@ public:
     void setAsOf(const QString &date);
     QCheckBox *manualSwitch() const { return manual_; }
     QPushButton *saveButton() const { return save_; }
-    // The figure card's lines, or the failure that stands in its place.
+    // The figure card's lines.
     QStringList previewLines() const;
-    QString previewFailure() const;
     virtual void save() = 0;
 
 protected:

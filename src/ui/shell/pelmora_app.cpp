@@ -72,5 +72,4 @@ void PelmoraApp::start() {
         }
     });
     started_ = true;
-    Q_EMIT startFinished();
 }

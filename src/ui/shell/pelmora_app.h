@@ -32,9 +32,6 @@ public:
     // True once the start sequence has run (whatever its outcome).
     bool started() const { return started_; }
 
-Q_SIGNALS:
-    void startFinished();
-
 protected:
     bool event(QEvent *event) override;
 

@@ -676,8 +676,6 @@ void SideRail::applyWidth(bool immediate) {
     widthAnimation_->start();
 }
 
-std::vector<QWidget *> SideRail::entryWidgets() const { return {entries_.begin(), entries_.end()}; }
-
 QWidget *SideRail::subItemWidget(int position, int tab) const {
     if (position < 0 || position >= static_cast<int>(panels_.size())) {
         return nullptr;

@@ -51,8 +51,7 @@ public:
     // The width the rail is heading to (the animation may still run).
     double targetWidth() const { return model_.width; }
 
-    // For tests and the shell: the entry widgets in order, and one sub-navigation item.
-    std::vector<QWidget *> entryWidgets() const;
+    // For tests and the shell: one sub-navigation item.
     QWidget *subItemWidget(int position, int tab) const;
     QWidget *quickSearchBox() const { return quickSearch_; }
     QWidget *actorLine() const { return actorLine_; }
