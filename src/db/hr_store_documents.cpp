@@ -47,7 +47,7 @@ std::optional<qint64> resignationSeveranceAmount(const OpsDatabase &ops, qint64 
     auto settlement = ops.lastConfirmedSeverance(employeeId, QString(SeveranceKind::final));
     if (!settlement) settlement = ops.lastConfirmedSeverance(employeeId);
     if (!settlement) return std::nullopt;
-    return settlement->amount;
+    return settlement->result.amount;
 }
 
 // The catalogue's name of an employment type, the one every document shows.

@@ -135,8 +135,6 @@ HrStore::calculateLeaveAllowance(const QString &asOfDate, qint64 employeeId,
         }
     }
     const Employee employee = requireEmployee(db, employeeId);
-    const LeaveAllowanceCalcResult r =
-        leaveAllowanceFigures(db, vault(), asOfDate, year, employeeId, manualRemainingDays);
 
     LeaveAllowanceSettlement s;
     s.id = existing ? existing->id : 0;
@@ -144,12 +142,7 @@ HrStore::calculateLeaveAllowance(const QString &asOfDate, qint64 employeeId,
     s.year = year;
     s.kind = kind;
     s.asOfDate = asOfDate;
-    s.grantedDays = r.granted;
-    s.usedDays = r.used;
-    s.remainingDays = r.remaining;
-    s.remainingManual = r.manual;
-    s.dailyWage = r.dailyWage;
-    s.amount = r.amount;
+    s.result = leaveAllowanceFigures(db, vault(), asOfDate, year, employeeId, manualRemainingDays);
     s.status = SettlementStatus::calculated;
     s.note = note;
     s.calculatedAt = nowIso();
@@ -170,14 +163,14 @@ void HrStore::confirmLeaveAllowance(qint64 settlementId) {
     // The status test is what keeps a repeated confirmation from booking the days twice.
     if (s.isLocked()) throw StateError(QString::fromUtf8(kLeaveAllowanceConfirmed));
     // Confirming books the remaining days as used: never for an allowance of nothing.
-    if (s.remainingDays > 0 && s.amount <= 0) {
+    if (s.result.remaining > 0 && s.result.amount <= 0) {
         throw StateError(QStringLiteral(
             "남은 연차가 있는데 연차수당이 0원입니다. 임금 계약을 확인하고 다시 계산하세요."));
     }
     s.status = SettlementStatus::confirmed;
     s.confirmedAt = nowIso();
     runNestedTransaction(db.db(), [&] {
-        db.addAnnualUsedDays(s.employeeId, static_cast<int>(s.year), s.remainingDays);
+        db.addAnnualUsedDays(s.employeeId, static_cast<int>(s.year), s.result.remaining);
         db.upsertLeaveAllowance(s);
         db.writeAudit(AuditAction::leaveAllowanceConfirm, AuditEntity::leaveAllowance, s.id);
     });
@@ -205,7 +198,7 @@ void HrStore::postLeaveAllowanceToPayroll(qint64 periodId, qint64 settlementId) 
     runInTransaction(db.db(), [&] {
         db.ensureAllowanceTypes();
         db.payroll().insertPayrollItem(payroll.id, PayLineKind::allowance, PayLineCode::annualLeave,
-                                       PayLineName::annualLeave, s.amount, true);
+                                       PayLineName::annualLeave, s.result.amount, true);
         refreshStatutory(payroll.id);
         db.upsertLeaveAllowance(s);
         db.writeAudit(
@@ -234,8 +227,6 @@ SeveranceSettlement HrStore::calculateSeverance(const QString &asOfDate, qint64 
         throw StateError(QStringLiteral("확정된 퇴직금은 읽기 전용입니다."));
     }
     const Employee employee = requireEmployee(db, employeeId);
-    const SeveranceCalcResult r = SeverancePay::calculate(
-        severanceInput(db, vault(), asOfDate, employeeId, manualWage3mTotal));
 
     SeveranceSettlement s;
     // An id that names no settlement would update nothing and read back nothing.
@@ -244,16 +235,8 @@ SeveranceSettlement HrStore::calculateSeverance(const QString &asOfDate, qint64 
     s.kind = kind;
     s.asOfDate = asOfDate;
     s.hireDateSnapshot = employee.hireDate;
-    s.serviceDays = r.serviceDays;
-    s.serviceYears = r.serviceYears;
-    s.avgWageDaily = r.avgWageDaily;
-    s.ordinaryWageDaily = r.ordinaryWageDaily;
-    s.usedWageDaily = r.usedWageDaily;
-    s.wage3mTotal = r.wage3mTotal;
-    s.wage3mManual = r.wage3mManual;
-    s.amount = r.amount;
-    s.usedFallbackWages = r.usedFallbackWages;
-    s.underOneYear = r.underOneYear;
+    s.result = SeverancePay::calculate(
+        severanceInput(db, vault(), asOfDate, employeeId, manualWage3mTotal));
     s.reason = reason;
     s.status = SettlementStatus::calculated;
     s.note = existing ? existing->note : std::nullopt;

@@ -123,10 +123,11 @@ qint64 SettlementRepository::upsertLeaveAllowance(const LeaveAllowanceSettlement
         QStringLiteral("status"),         QStringLiteral("note"),
         QStringLiteral("calculated_at"),  QStringLiteral("confirmed_at"),
         QStringLiteral("payroll_id"),     QStringLiteral("posted_at")};
-    const SqlParams values{s.employeeId,   s.year,        s.kind,          s.asOfDate,
-                           s.grantedDays,  s.usedDays,    s.remainingDays, s.remainingManual,
-                           s.dailyWage,    s.amount,      s.status,        s.note,
-                           s.calculatedAt, s.confirmedAt, s.payrollId,     s.postedAt};
+    const LeaveAllowanceCalcResult &r = s.result;
+    const SqlParams values{s.employeeId,   s.year,        s.kind,      s.asOfDate,
+                           r.granted,      r.used,        r.remaining, r.manual,
+                           r.dailyWage,    r.amount,      s.status,    s.note,
+                           s.calculatedAt, s.confirmedAt, s.payrollId, s.postedAt};
     return saveRow(db_, QStringLiteral("leave_allowance_settlements"), s.id, columns, values, 1);
 }
 
@@ -207,10 +208,11 @@ qint64 SettlementRepository::upsertSeverance(const SeveranceSettlement &s) {
                                      QStringLiteral("note"),
                                      QStringLiteral("calculated_at"),
                                      QStringLiteral("confirmed_at")};
+    const SeveranceCalcResult &r = s.result;
     const SqlParams values{
-        s.employeeId,   s.kind,         s.asOfDate,          s.hireDateSnapshot, s.serviceDays,
-        s.serviceYears, s.avgWageDaily, s.ordinaryWageDaily, s.usedWageDaily,    s.wage3mTotal,
-        s.wage3mManual, s.amount,       s.usedFallbackWages, s.underOneYear,     s.reason,
+        s.employeeId,   s.kind,         s.asOfDate,          s.hireDateSnapshot, r.serviceDays,
+        r.serviceYears, r.avgWageDaily, r.ordinaryWageDaily, r.usedWageDaily,    r.wage3mTotal,
+        r.wage3mManual, r.amount,       r.usedFallbackWages, r.underOneYear,     s.reason,
         s.status,       s.note,         s.calculatedAt,      s.confirmedAt};
     return saveRow(db_, QStringLiteral("severance_settlements"), s.id, columns, values, 1);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/leave_allowance_calc_result.h"
 #include "models/stored_codes.h"
 
 #include <QString>
@@ -14,12 +15,7 @@ struct LeaveAllowanceSettlement {
     qint64 year = 0;
     QString kind;
     QString asOfDate;
-    double grantedDays = 0.0;
-    double usedDays = 0.0;
-    double remainingDays = 0.0;
-    bool remainingManual = false;
-    qint64 dailyWage = 0;
-    qint64 amount = 0;
+    LeaveAllowanceCalcResult result;
     QString status;
     std::optional<QString> note;
     std::optional<QString> calculatedAt;

@@ -19,7 +19,7 @@ struct SeveranceCalcResult {
     // wage that falls inside the period.
     QList<SeveranceMonthWage> monthWages;
     qint64 wage3mTotal = 0;
-    bool usedFallbackWages = false;
+    bool usedFallbackWages = false;  // a month without payroll was filled with the base salary
     bool wage3mManual = false;
     qint64 avgWageDaily = 0;
     qint64 ordinaryWageDaily = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/severance_calc_result.h"
 #include "models/stored_codes.h"
 
 #include <QString>
@@ -14,16 +15,9 @@ struct SeveranceSettlement {
     QString kind;
     QString asOfDate;
     QString hireDateSnapshot;
-    qint64 serviceDays = 0;
-    double serviceYears = 0.0;
-    qint64 avgWageDaily = 0;
-    qint64 ordinaryWageDaily = 0;
-    qint64 usedWageDaily = 0;
-    qint64 wage3mTotal = 0;
-    bool wage3mManual = false;
-    qint64 amount = 0;
-    bool usedFallbackWages = false;  // a month without payroll was filled with the base salary
-    bool underOneYear = false;
+    // The table keeps the figures, not how they were reached: a settlement read back holds no
+    // service start, wage period or month wages (worked out afresh where they are shown).
+    SeveranceCalcResult result;
     std::optional<QString> reason;
     QString status;
     std::optional<QString> note;

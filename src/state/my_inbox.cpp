@@ -219,7 +219,7 @@ private:
                 kind = QStringLiteral("중간정산");
             }
             addSettlement("SEVERANCE", s.id, QStringLiteral("퇴직금 ") + kind,
-                          s.asOfDate + kSep + won(s.amount), s.asOfDate, s.asOfDate, done);
+                          s.asOfDate + kSep + won(s.result.amount), s.asOfDate, s.asOfDate, done);
         }
     }
 
@@ -227,8 +227,8 @@ private:
         for (const LeaveAllowanceSettlement &s : ops_.leaveAllowanceSettlements()) {
             if (s.employeeId != employee_) continue;
             addSettlement("LEAVE_ALLOWANCE", s.id, QStringLiteral("%1년 연차수당").arg(s.year),
-                          QStringLiteral("잔여 ") + realText(s.remainingDays) +
-                              QStringLiteral("일  ·  ") + won(s.amount),
+                          QStringLiteral("잔여 ") + realText(s.result.remaining) +
+                              QStringLiteral("일  ·  ") + won(s.result.amount),
                           s.asOfDate, s.asOfDate,
                           s.status == QLatin1String(SettlementStatus::confirmed));
         }

@@ -49,13 +49,13 @@ TEST_F(LeaveAllowanceStoreTest, CalculatesFromTheStoredBalanceAndWageAndKeepsOne
     EXPECT_EQ(s.year, 2025);
     EXPECT_EQ(s.kind, QStringLiteral("YEAR_END"));
     EXPECT_EQ(s.asOfDate, QStringLiteral("2025-12-31"));
-    EXPECT_DOUBLE_EQ(s.grantedDays, 10);
-    EXPECT_DOUBLE_EQ(s.usedDays, 2.5);
-    EXPECT_DOUBLE_EQ(s.remainingDays, 7.5);
-    EXPECT_FALSE(s.remainingManual);
+    EXPECT_DOUBLE_EQ(s.result.granted, 10);
+    EXPECT_DOUBLE_EQ(s.result.used, 2.5);
+    EXPECT_DOUBLE_EQ(s.result.remaining, 7.5);
+    EXPECT_FALSE(s.result.manual);
     // 2,500,000 / 209 hours x 8 hours = 95,693.78 (was 2,500,000 x 12 / 365 = 82,192).
-    EXPECT_EQ(s.dailyWage, 95'694);
-    EXPECT_EQ(s.amount, 717'705);
+    EXPECT_EQ(s.result.dailyWage, 95'694);
+    EXPECT_EQ(s.result.amount, 717'705);
     EXPECT_EQ(s.status, QStringLiteral("CALCULATED"));
     EXPECT_EQ(s.note, QStringLiteral("연말 정산"));
     EXPECT_TRUE(s.calculatedAt.has_value());
@@ -72,9 +72,9 @@ TEST_F(LeaveAllowanceStoreTest, CalculatesFromTheStoredBalanceAndWageAndKeepsOne
     const LeaveAllowanceSettlement again = calculate(3.5);
     EXPECT_EQ(again.id, s.id);
     EXPECT_EQ(count(QStringLiteral("leave_allowance_settlements")), 1);
-    EXPECT_TRUE(again.remainingManual);
-    EXPECT_DOUBLE_EQ(again.remainingDays, 3.5);
-    EXPECT_EQ(again.amount, 334'929);
+    EXPECT_TRUE(again.result.manual);
+    EXPECT_DOUBLE_EQ(again.result.remaining, 3.5);
+    EXPECT_EQ(again.result.amount, 334'929);
 
     // The preview agrees and stores nothing.
     const LeaveAllowanceCalcResult preview =
@@ -126,8 +126,8 @@ TEST_F(LeaveAllowanceStoreTest, AnHourlyPartTimersAllowanceFollowsTheRateAndTheP
     const LeaveAllowanceSettlement s =
         store->calculateLeaveAllowance(QStringLiteral("2025-12-31"), partTimer, std::nullopt,
                                        LeaveAllowanceKind::yearEnd, std::nullopt);
-    EXPECT_EQ(s.dailyWage, 48'144);  // 10,030 x 24 / 5 hours (it was 0)
-    EXPECT_EQ(s.amount, 312'936);    // x 6.5 days
+    EXPECT_EQ(s.result.dailyWage, 48'144);  // 10,030 x 24 / 5 hours (it was 0)
+    EXPECT_EQ(s.result.amount, 312'936);    // x 6.5 days
     store->confirmLeaveAllowance(s.id);
     EXPECT_DOUBLE_EQ(annualUsedDays(partTimer, 2025), 9);
 }
@@ -139,8 +139,8 @@ TEST_F(LeaveAllowanceStoreTest, AnAllowanceOfNothingForRemainingDaysIsNotConfirm
     const LeaveAllowanceSettlement s =
         store->calculateLeaveAllowance(QStringLiteral("2025-12-31"), unpaid, std::nullopt,
                                        LeaveAllowanceKind::yearEnd, std::nullopt);
-    ASSERT_DOUBLE_EQ(s.remainingDays, 12);
-    ASSERT_EQ(s.amount, 0);
+    ASSERT_DOUBLE_EQ(s.result.remaining, 12);
+    ASSERT_EQ(s.result.amount, 0);
     EXPECT_EQ(refusal([&] { store->confirmLeaveAllowance(s.id); }),
               QStringLiteral("남은 연차가 있는데 연차수당이 0원입니다. 임금 계약을 확인하고 다시 "
                              "계산하세요."));
@@ -171,7 +171,7 @@ TEST_F(LeaveAllowanceStoreTest, CalculationRefusals) {
                                                  LeaveAllowanceKind::resignation, std::nullopt);
               }),
               locked);
-    EXPECT_EQ(ops().leaveAllowanceById(s.id)->amount, 717'705);
+    EXPECT_EQ(ops().leaveAllowanceById(s.id)->result.amount, 717'705);
     EXPECT_EQ(auditRows(QStringLiteral("LEAVE_ALLOWANCE_CALCULATE")).size(), 1u);
 }
 
@@ -179,7 +179,7 @@ TEST_F(LeaveAllowanceStoreTest, ConfirmingBooksTheRemainingDaysOnceAndOnlyOnce) 
     const LeaveAllowanceSettlement s = confirmed(3.5);
     EXPECT_EQ(s.status, QStringLiteral("CONFIRMED"));
     EXPECT_TRUE(s.confirmedAt.has_value());
-    EXPECT_EQ(s.amount, 334'929);
+    EXPECT_EQ(s.result.amount, 334'929);
     EXPECT_DOUBLE_EQ(annualUsedDays(employee, 2025), 5.5);
     ASSERT_EQ(auditRows(QStringLiteral("LEAVE_ALLOWANCE_CONFIRM")).size(), 1u);
 
@@ -247,7 +247,7 @@ TEST_F(LeaveAllowanceStoreTest, PostingAddsOneAllowanceLineAndRefreshesTheStatut
     EXPECT_EQ(posted.payrollId, payroll);
     EXPECT_TRUE(posted.postedAt.has_value());
     EXPECT_EQ(posted.status, QStringLiteral("CONFIRMED"));
-    EXPECT_EQ(posted.amount, s.amount);
+    EXPECT_EQ(posted.result.amount, s.result.amount);
     EXPECT_EQ(posted.confirmedAt, s.confirmedAt);
     const SqlRows audit = auditRows(QStringLiteral("LEAVE_ALLOWANCE_POST"));
     ASSERT_EQ(audit.size(), 1u);

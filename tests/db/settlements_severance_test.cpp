@@ -39,17 +39,17 @@ TEST_F(SeveranceStoreTest, CalculatesFromTheLastThreeMonthsOfStoredPayrolls) {
     EXPECT_EQ(s.kind, QStringLiteral("FINAL"));
     EXPECT_EQ(s.asOfDate, QStringLiteral("2024-12-31"));
     EXPECT_EQ(s.hireDateSnapshot, QStringLiteral("2020-01-01"));
-    EXPECT_EQ(s.serviceDays, 1827);
-    EXPECT_NEAR(s.serviceYears, 1827.0 / 365, 1e-12);
-    EXPECT_EQ(s.wage3mTotal, 10'500'000);
-    EXPECT_FALSE(s.wage3mManual);
-    EXPECT_EQ(s.avgWageDaily, 114'130);
+    EXPECT_EQ(s.result.serviceDays, 1827);
+    EXPECT_NEAR(s.result.serviceYears, 1827.0 / 365, 1e-12);
+    EXPECT_EQ(s.result.wage3mTotal, 10'500'000);
+    EXPECT_FALSE(s.result.wage3mManual);
+    EXPECT_EQ(s.result.avgWageDaily, 114'130);
     // 3,000,000 / 209 x 8 = 114,832.54 (was 3,000,000 x 12 / 365 = 98,630): the floor holds.
-    EXPECT_EQ(s.ordinaryWageDaily, 114'833);
-    EXPECT_EQ(s.usedWageDaily, 114'833);
-    EXPECT_EQ(s.amount, 17'243'827);
-    EXPECT_FALSE(s.usedFallbackWages);
-    EXPECT_FALSE(s.underOneYear);
+    EXPECT_EQ(s.result.ordinaryWageDaily, 114'833);
+    EXPECT_EQ(s.result.usedWageDaily, 114'833);
+    EXPECT_EQ(s.result.amount, 17'243'827);
+    EXPECT_FALSE(s.result.usedFallbackWages);
+    EXPECT_FALSE(s.result.underOneYear);
     EXPECT_EQ(s.reason, QStringLiteral("퇴사"));
     EXPECT_EQ(s.status, QStringLiteral("CALCULATED"));
     EXPECT_TRUE(s.calculatedAt.has_value());
@@ -116,9 +116,9 @@ TEST_F(SeveranceStoreTest, AConfirmedInterimSettlementStartsTheNextServicePeriod
         store->calculateSeverance(QStringLiteral("2022-12-31"), employee, std::nullopt,
                                   QStringLiteral("INTERIM"), std::nullopt);
     // Only a confirmed interim settlement counts.
-    EXPECT_EQ(calculate().serviceDays, 1827);
+    EXPECT_EQ(calculate().result.serviceDays, 1827);
     store->confirmSeverance(interim.id);
-    EXPECT_EQ(calculate().serviceDays, 731);
+    EXPECT_EQ(calculate().result.serviceDays, 731);
 }
 
 TEST_F(SeveranceStoreTest, RecalculationsRewriteTheNamedRowAndAddOtherwise) {
@@ -128,15 +128,15 @@ TEST_F(SeveranceStoreTest, RecalculationsRewriteTheNamedRowAndAddOtherwise) {
         store->calculateSeverance(QStringLiteral("2024-12-31"), employee, first.id,
                                   QStringLiteral("FINAL"), std::nullopt, 12'000'000);
     EXPECT_EQ(again.id, first.id);
-    EXPECT_EQ(again.wage3mTotal, 12'000'000);
-    EXPECT_TRUE(again.wage3mManual);
+    EXPECT_EQ(again.result.wage3mTotal, 12'000'000);
+    EXPECT_TRUE(again.result.wage3mManual);
     EXPECT_FALSE(again.reason.has_value());
     EXPECT_EQ(count(QStringLiteral("severance_settlements")), 1);
 
     EXPECT_NE(calculate().id, first.id);
     // An id that names no settlement adds a row too, rather than storing nothing.
     const SeveranceSettlement unknown = calculate(first.id + 100);
-    EXPECT_EQ(unknown.amount, 17'243'827);
+    EXPECT_EQ(unknown.result.amount, 17'243'827);
     EXPECT_EQ(count(QStringLiteral("severance_settlements")), 3);
 }
 
@@ -147,7 +147,7 @@ TEST_F(SeveranceStoreTest, ConfirmingIsFinalAndASecondConfirmationChangesNothing
     const SeveranceSettlement confirmed = *ops().severanceById(s.id);
     EXPECT_EQ(confirmed.status, QStringLiteral("CONFIRMED"));
     EXPECT_TRUE(confirmed.confirmedAt.has_value());
-    EXPECT_EQ(confirmed.amount, s.amount);
+    EXPECT_EQ(confirmed.result.amount, s.result.amount);
     EXPECT_EQ(confirmed.calculatedAt, s.calculatedAt);
     const QStringList stored = tableContents(QStringLiteral("severance_settlements"));
     const SqlRows audit = auditRows(QStringLiteral("SEVERANCE_CONFIRM"));

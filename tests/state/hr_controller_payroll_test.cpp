@@ -105,7 +105,7 @@ TEST_F(PayrollMonthTest, SettlementsAreWorkedOutAndConfirmedThroughTheHolder) {
     const LeaveAllowanceSettlement allowance =
         controller->calculateLeaveAllowance(QStringLiteral("2025-03-31"), employee, std::nullopt,
                                             QStringLiteral("YEAR_END"), std::nullopt, 2.0);
-    EXPECT_EQ(allowance.remainingDays, 2.0);
+    EXPECT_EQ(allowance.result.remaining, 2.0);
     controller->confirmLeaveAllowance(allowance.id);
     EXPECT_EQ(ops().leaveAllowanceById(allowance.id)->status, "CONFIRMED");
 

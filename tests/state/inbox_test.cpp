@@ -303,7 +303,7 @@ TEST_F(InboxTest, PayslipsSettlementsAndEvaluations) {
     severance.kind = QStringLiteral("INTERIM");
     severance.asOfDate = QStringLiteral("2025-06-30");
     severance.hireDateSnapshot = QStringLiteral("2024-01-02");
-    severance.amount = 1234560;
+    severance.result.amount = 1234560;
     severance.status = QStringLiteral("CALCULATED");
     const qint64 severanceId = ops().upsertSeverance(severance);
 
@@ -312,8 +312,8 @@ TEST_F(InboxTest, PayslipsSettlementsAndEvaluations) {
     allowance.year = 2024;
     allowance.kind = QStringLiteral("YEAR_END");
     allowance.asOfDate = QStringLiteral("2024-12-31");
-    allowance.remainingDays = 3.5;
-    allowance.amount = 350000;
+    allowance.result.remaining = 3.5;
+    allowance.result.amount = 350000;
     allowance.status = QStringLiteral("CONFIRMED");
     const qint64 allowanceId = ops().upsertLeaveAllowance(allowance);
     LeaveAllowanceSettlement othersAllowance = allowance;

@@ -8,10 +8,11 @@ QByteArray LeaveAllowanceExport::buildExcel(const QString &companyName,
     using L = ListWorkbook;
     QList<ListRow> rows;
     for (const LeaveAllowanceSettlement &s : settlements) {
+        const LeaveAllowanceCalcResult &r = s.result;
         rows.append({L::text(s.employeeNo), L::text(s.employeeName), L::text(s.departmentName),
-                     leaveAllowanceKindLabel(s.kind), s.status, s.year, s.asOfDate, s.grantedDays,
-                     s.usedDays, s.remainingDays,
-                     s.remainingManual ? QStringLiteral("Y") : QString(), s.dailyWage, s.amount});
+                     leaveAllowanceKindLabel(s.kind), s.status, s.year, s.asOfDate, r.granted,
+                     r.used, r.remaining, r.manual ? QStringLiteral("Y") : QString(), r.dailyWage,
+                     r.amount});
     }
     return L::bytes({QStringLiteral("연차수당"),
                      companyName + QStringLiteral("  연차수당 산정"),

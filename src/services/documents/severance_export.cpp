@@ -8,10 +8,11 @@ QByteArray SeveranceExport::buildExcel(const QString &companyName,
     using L = ListWorkbook;
     QList<ListRow> rows;
     for (const SeveranceSettlement &s : settlements) {
+        const SeveranceCalcResult &r = s.result;
         rows.append({L::text(s.employeeNo), L::text(s.employeeName), L::text(s.departmentName),
                      severanceKindLabel(s.kind), s.status, s.asOfDate, s.hireDateSnapshot,
-                     s.serviceDays, s.serviceYears, s.wage3mTotal, s.avgWageDaily,
-                     s.ordinaryWageDaily, s.usedWageDaily, s.amount, L::text(s.reason)});
+                     r.serviceDays, r.serviceYears, r.wage3mTotal, r.avgWageDaily,
+                     r.ordinaryWageDaily, r.usedWageDaily, r.amount, L::text(s.reason)});
     }
     return L::bytes(
         {QStringLiteral("퇴직금"),

@@ -63,17 +63,17 @@ void LeaveAllowanceDetailScreen::refresh() {
                                  QStringLiteral("확정된 연차수당입니다. 잔여 연차는 소진했습니다."))
                : QString());
 
-    QStringList lines{s.employeeNo.value_or(QString()) + QStringLiteral("  ·  ") +
-                          s.departmentName.value_or(QString()),
-                      kindLabel + QStringLiteral("  ·  ") + QString::number(s.year) +
-                          QStringLiteral("년  ·  기준일 ") + s.asOfDate,
-                      QStringLiteral("부여 ") + realText(s.grantedDays) +
-                          QStringLiteral("일  ·  사용 ") + realText(s.usedDays) +
-                          QStringLiteral("일"),
-                      QStringLiteral("잔여 ") + realText(s.remainingDays) + QStringLiteral("일") +
-                          (s.remainingManual ? QStringLiteral("  (수동)") : QString()),
-                      QStringLiteral("통상임금 일액 ") + won(s.dailyWage),
-                      QStringLiteral("연차수당 ") + won(s.amount)};
+    QStringList lines{
+        s.employeeNo.value_or(QString()) + QStringLiteral("  ·  ") +
+            s.departmentName.value_or(QString()),
+        kindLabel + QStringLiteral("  ·  ") + QString::number(s.year) +
+            QStringLiteral("년  ·  기준일 ") + s.asOfDate,
+        QStringLiteral("부여 ") + realText(s.result.granted) + QStringLiteral("일  ·  사용 ") +
+            realText(s.result.used) + QStringLiteral("일"),
+        QStringLiteral("잔여 ") + realText(s.result.remaining) + QStringLiteral("일") +
+            (s.result.manual ? QStringLiteral("  (수동)") : QString()),
+        QStringLiteral("통상임금 일액 ") + won(s.result.dailyWage),
+        QStringLiteral("연차수당 ") + won(s.result.amount)};
     QList<LinesWeight> weights(lines.size(), LinesWeight::normal);
     weights.last() = LinesWeight::heavy;
     if (locked) {
@@ -96,13 +96,13 @@ void LeaveAllowanceDetailScreen::refresh() {
 
     manualSection_->setVisible(!locked);
     if (remaining_->text().isEmpty()) {
-        remaining_->setText(realText(s.remainingDays));
+        remaining_->setText(realText(s.result.remaining));
         remainingEdited_ = false;
     }
     try {
         const LeaveAllowanceCalcResult live = hr().store().previewLeaveAllowance(
             s.asOfDate, s.employeeId,
-            s.remainingManual ? std::optional<double>(s.remainingDays) : std::nullopt);
+            s.result.manual ? std::optional<double>(s.result.remaining) : std::nullopt);
         preview_->setLines(
             SettlementTexts::leavePreviewLines(live),
             {LinesWeight::normal, LinesWeight::normal, LinesWeight::normal, LinesWeight::heavy});
@@ -125,7 +125,7 @@ void LeaveAllowanceDetailScreen::recalculate() {
     // An untouched field keeps what the settlement had: the balance, or its manual days, so
     // later leave still counts for a settlement that was never set by hand.
     std::optional<double> manual =
-        s.remainingManual ? std::optional<double>(s.remainingDays) : std::nullopt;
+        s.result.manual ? std::optional<double>(s.result.remaining) : std::nullopt;
     if (remainingEdited_) manual = parseDaysText(remaining_->text());
     try {
         hr().calculateLeaveAllowance(s.asOfDate, s.employeeId, s.id, s.kind, s.note, manual);

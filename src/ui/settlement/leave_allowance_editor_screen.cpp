@@ -89,9 +89,9 @@ void LeaveAllowanceEditorScreen::refresh() {
             kind_ = s->kind;
             asOf_->setText(s->asOfDate);
             note_->setText(s->note.value_or(QString()));
-            if (s->remainingManual) {
+            if (s->result.manual) {
                 manual_->setChecked(true);
-                remaining_->setText(realText(s->remainingDays));
+                remaining_->setText(realText(s->result.remaining));
             }
         }
     }

@@ -83,7 +83,7 @@ void LeaveAllowanceTab::refresh() {
             if (const auto last = rowOps.lastConfirmedLeaveAllowance(e.id, year, std::nullopt)) {
                 subtitle += QStringLiteral("  ·  마지막 확정 ") +
                             leaveAllowanceKindLabel(last->kind) + QLatin1Char(' ') +
-                            won(last->amount);
+                            won(last->result.amount);
             }
             return openingRow(e.name + QStringLiteral("  ·  ") + e.employeeNo, subtitle,
                               employmentStatusLabel(e.employmentStatus), [this, id = e.id, year] {

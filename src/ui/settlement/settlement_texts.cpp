@@ -21,9 +21,10 @@ QString severanceTileTitle(const SeveranceSettlement &s) {
 }
 
 QString severanceTileSubtitle(const SeveranceSettlement &s) {
-    return s.asOfDate + QStringLiteral("  ·  근속 ") + QString::number(s.serviceDays) +
-           QStringLiteral("일 (") + years(s.serviceYears, 2) + QStringLiteral("년)  ·  ") +
-           won(s.amount) + (s.underOneYear ? QStringLiteral("  ·  1년 미만") : QString());
+    return s.asOfDate + QStringLiteral("  ·  근속 ") + QString::number(s.result.serviceDays) +
+           QStringLiteral("일 (") + years(s.result.serviceYears, 2) + QStringLiteral("년)  ·  ") +
+           won(s.result.amount) +
+           (s.result.underOneYear ? QStringLiteral("  ·  1년 미만") : QString());
 }
 
 QStringList severancePreviewLines(const SeveranceCalcResult &r) {
@@ -58,8 +59,8 @@ QString leaveTileTitle(const LeaveAllowanceSettlement &s) {
 }
 
 QString leaveTileSubtitle(const LeaveAllowanceSettlement &s) {
-    return s.asOfDate + QStringLiteral("  ·  잔여 ") + realText(s.remainingDays) +
-           QStringLiteral("일  ·  ") + won(s.amount);
+    return s.asOfDate + QStringLiteral("  ·  잔여 ") + realText(s.result.remaining) +
+           QStringLiteral("일  ·  ") + won(s.result.amount);
 }
 
 QStringList leavePreviewLines(const LeaveAllowanceCalcResult &r) {

@@ -75,14 +75,16 @@ void SeveranceDetailScreen::refresh() {
                           s.departmentName.value_or(QString()),
                       kindLabel + QStringLiteral("  ·  기준일 ") + s.asOfDate};
     if (s.reason && !s.reason->isEmpty()) lines << QStringLiteral("사유 ") + *s.reason;
-    if (s.underOneYear) lines << QStringLiteral("근속 1년 미만");
-    if (s.usedFallbackWages) lines << QStringLiteral("확정 급여가 없는 달은 월 기본급으로 채움");
-    lines << QStringLiteral("근속 ") + QString::number(s.serviceDays) + QStringLiteral("일 (") +
-                 SettlementTexts::years(s.serviceYears, 4) + QStringLiteral("년)")
-          << QStringLiteral("평균임금 일액 ") + won(s.avgWageDaily)
-          << QStringLiteral("통상임금 일액 ") + won(s.ordinaryWageDaily)
-          << QStringLiteral("적용 일액 ") + won(s.usedWageDaily)
-          << QStringLiteral("퇴직금 ") + won(s.amount);
+    if (s.result.underOneYear) lines << QStringLiteral("근속 1년 미만");
+    if (s.result.usedFallbackWages)
+        lines << QStringLiteral("확정 급여가 없는 달은 월 기본급으로 채움");
+    lines << QStringLiteral("근속 ") + QString::number(s.result.serviceDays) +
+                 QStringLiteral("일 (") + SettlementTexts::years(s.result.serviceYears, 4) +
+                 QStringLiteral("년)")
+          << QStringLiteral("평균임금 일액 ") + won(s.result.avgWageDaily)
+          << QStringLiteral("통상임금 일액 ") + won(s.result.ordinaryWageDaily)
+          << QStringLiteral("적용 일액 ") + won(s.result.usedWageDaily)
+          << QStringLiteral("퇴직금 ") + won(s.result.amount);
     QList<LinesWeight> weights(lines.size(), LinesWeight::normal);
     weights[lines.size() - 2] = LinesWeight::bold;
     weights[lines.size() - 1] = LinesWeight::heavy;
@@ -90,14 +92,14 @@ void SeveranceDetailScreen::refresh() {
 
     manualSection_->setVisible(!locked);
     if (wage3m_->text().isEmpty()) {
-        wage3m_->setText(QString::number(s.wage3mTotal));
+        wage3m_->setText(QString::number(s.result.wage3mTotal));
         wage3mEdited_ = false;
     }
 
     try {
         const SeveranceCalcResult live = hr().store().previewSeverance(
             s.asOfDate, s.employeeId,
-            s.wage3mManual ? std::optional<qint64>(s.wage3mTotal) : std::nullopt);
+            s.result.wage3mManual ? std::optional<qint64>(s.result.wage3mTotal) : std::nullopt);
         months_->setLines(SettlementTexts::severancePreviewLines(live));
         monthSection_->show();
     } catch (const std::exception &) {
@@ -133,7 +135,7 @@ void SeveranceDetailScreen::recalculate() {
     const SeveranceSettlement s = *settlement_;
     // An untouched field keeps what the settlement had: the payroll months, or its manual total.
     std::optional<qint64> manual =
-        s.wage3mManual ? std::optional<qint64>(s.wage3mTotal) : std::nullopt;
+        s.result.wage3mManual ? std::optional<qint64>(s.result.wage3mTotal) : std::nullopt;
     if (wage3mEdited_) manual = parseWonText(wage3m_->text());
     try {
         hr().calculateSeverance(s.asOfDate, s.employeeId, s.id, s.kind, s.reason, manual);

@@ -60,9 +60,9 @@ void SeveranceEditorScreen::refresh() {
                 kind_ = s->kind;
                 asOf_->setText(s->asOfDate);
                 reason_->setText(s->reason.value_or(QString()));
-                if (s->wage3mManual) {
+                if (s->result.wage3mManual) {
                     manual_->setChecked(true);
-                    wage3m_->setText(QString::number(s->wage3mTotal));
+                    wage3m_->setText(QString::number(s->result.wage3mTotal));
                 }
             }
         }

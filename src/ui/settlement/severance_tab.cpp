@@ -61,7 +61,7 @@ void SeveranceTab::refresh() {
             // One query per row built: rows are built only as they scroll into view.
             if (const auto last = hr().store().ops().lastConfirmedSeverance(e.id)) {
                 subtitle += QStringLiteral("  ·  마지막 확정 ") + severanceKindLabel(last->kind) +
-                            QLatin1Char(' ') + won(last->amount) + QStringLiteral(" (") +
+                            QLatin1Char(' ') + won(last->result.amount) + QStringLiteral(" (") +
                             last->asOfDate + QLatin1Char(')');
             }
             return openingRow(e.name + QStringLiteral("  ·  ") + e.employeeNo, subtitle,

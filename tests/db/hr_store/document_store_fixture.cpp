@@ -54,7 +54,7 @@ void DocumentStoreTest::addSeverance(qint64 employeeId, const QString &kind,
     settlement.kind = kind;
     settlement.asOfDate = asOfDate;
     settlement.hireDateSnapshot = QStringLiteral("2021-04-01");
-    settlement.amount = amount;
+    settlement.result.amount = amount;
     settlement.status = status;
     ops().upsertSeverance(settlement);
 }

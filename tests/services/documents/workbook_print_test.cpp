@@ -233,7 +233,7 @@ std::vector<Workbook> workbooks() {
              s.employeeName = QStringLiteral("홍길동");
              s.kind = QStringLiteral("FINAL");
              s.asOfDate = QStringLiteral("2025-03-31");
-             s.amount = 12'345'678;
+             s.result.amount = 12'345'678;
              return SeveranceExport::buildExcel(c, {s});
          },
          {{"퇴직금", true, 0, "$4:$4", "펠모라상사  퇴직금 산정"}}},
@@ -242,7 +242,7 @@ std::vector<Workbook> workbooks() {
              LeaveAllowanceSettlement s;
              s.employeeName = QStringLiteral("홍길동");
              s.year = 2025;
-             s.amount = 1'234'560;
+             s.result.amount = 1'234'560;
              return LeaveAllowanceExport::buildExcel(c, {s});
          },
          {{"연차수당", true, 0, "$4:$4", "펠모라상사  연차수당 산정"}}},

@@ -68,7 +68,7 @@ TEST_F(LeaveAllowanceScreensTest, SavingByKeyUpdatesTheSettlementOfThatYearAndKi
     ASSERT_NE(top<LeaveAllowanceDetailScreen>(), nullptr);
     EXPECT_EQ(top<LeaveAllowanceDetailScreen>()->settlementId(), first);
     EXPECT_EQ(ops().leaveAllowanceSettlements(2025).size(), 1u);
-    EXPECT_DOUBLE_EQ(ops().leaveAllowanceById(first)->remainingDays, 2.5);
+    EXPECT_DOUBLE_EQ(ops().leaveAllowanceById(first)->result.remaining, 2.5);
 }
 
 TEST_F(LeaveAllowanceScreensTest, MovingAnEditedSettlementOntoAnotherKeyIsRefusedInKorean) {
@@ -95,8 +95,8 @@ TEST_F(LeaveAllowanceScreensTest, RecalculatingUntouchedKeepsTheDaysFromTheBalan
     hr.grantAnnualLeave(id, 2025, 17);
     detail->recalculate();
     EXPECT_EQ(message(), QStringLiteral("다시 계산했습니다."));
-    EXPECT_FALSE(detail->settlement()->remainingManual);
-    EXPECT_DOUBLE_EQ(detail->settlement()->remainingDays, 17);
+    EXPECT_FALSE(detail->settlement()->result.manual);
+    EXPECT_DOUBLE_EQ(detail->settlement()->result.remaining, 17);
     EXPECT_EQ(detail->remainingField()->text(), QStringLiteral("17.0"));
 }
 
@@ -202,7 +202,7 @@ TEST_F(LeaveAllowanceScreensTest,
         rows.at(0),
         QStringLiteral(
             "본사  ·  부여 15.0일  ·  사용 15.0일  ·  잔여 0.0일  ·  마지막 확정 연말 정산 ") +
-            won(s.amount));
+            won(s.result.amount));
     EXPECT_EQ(rows.at(1), QStringLiteral("본사  ·  부여 12.0일  ·  사용 0.0일  ·  잔여 12.0일"));
     EXPECT_EQ(titles(tab->rows(QStringLiteral("산정 이력"))),
               QStringList{QStringLiteral("김민준  ·  연말 정산")});

@@ -46,23 +46,24 @@ TEST_P(SeveranceTileCases, YearsToTwoDecimalsOnTheTileAndFourOnTheCard) {
     s.employeeName = QStringLiteral("김민준");
     s.kind = QStringLiteral("INTERIM");
     s.asOfDate = QStringLiteral("2025-02-05");
-    s.serviceDays = GetParam().days;
-    s.serviceYears = GetParam().years;
-    s.underOneYear = GetParam().underOneYear;
-    s.amount = 3'456'789;
+    s.result.serviceDays = GetParam().days;
+    s.result.serviceYears = GetParam().years;
+    s.result.underOneYear = GetParam().underOneYear;
+    s.result.amount = 3'456'789;
     EXPECT_EQ(SettlementTexts::severanceTileTitle(s), QStringLiteral("김민준  ·  중간정산"));
     EXPECT_EQ(SettlementTexts::severanceTileSubtitle(s), QString::fromUtf8(GetParam().tile));
 
     SeveranceCalcResult r;
     r.serviceStart = QStringLiteral("2024-01-02");
     r.asOfDate = s.asOfDate;
-    r.serviceDays = s.serviceDays;
-    r.serviceYears = s.serviceYears;
-    r.underOneYear = s.underOneYear;
+    r.serviceDays = s.result.serviceDays;
+    r.serviceYears = s.result.serviceYears;
+    r.underOneYear = s.result.underOneYear;
     const QStringList lines = SettlementTexts::severancePreviewLines(r);
     EXPECT_TRUE(lines.contains(QString::fromUtf8(GetParam().cardService)))
         << lines.join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(lines.first().startsWith(QStringLiteral("근속 1년 미만입니다.")), s.underOneYear);
+    EXPECT_EQ(lines.first().startsWith(QStringLiteral("근속 1년 미만입니다.")),
+              s.result.underOneYear);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -98,12 +99,12 @@ TEST(LeaveAllowanceTexts, DayCountsKeepOneDecimalAndTheManualMark) {
     s.employeeName = QStringLiteral("이서연");
     s.kind = QStringLiteral("RESIGNATION");
     s.asOfDate = QStringLiteral("2025-06-30");
-    s.remainingDays = 15;
-    s.amount = 1'500'000;
+    s.result.remaining = 15;
+    s.result.amount = 1'500'000;
     EXPECT_EQ(SettlementTexts::leaveTileTitle(s), QStringLiteral("이서연  ·  퇴직 정산"));
     EXPECT_EQ(SettlementTexts::leaveTileSubtitle(s),
               QStringLiteral("2025-06-30  ·  잔여 15.0일  ·  1,500,000원"));
-    s.remainingDays = 2.5;
+    s.result.remaining = 2.5;
     EXPECT_EQ(SettlementTexts::leaveTileSubtitle(s),
               QStringLiteral("2025-06-30  ·  잔여 2.5일  ·  1,500,000원"));
     s.kind = QStringLiteral("OTHER");

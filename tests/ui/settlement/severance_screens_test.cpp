@@ -74,8 +74,8 @@ TEST_F(SeveranceScreensTest, ManualTotalWithCommasDrivesThePreviewAndTheSave) {
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(stack.depth(), depth);
     ASSERT_TRUE(detail->settlement().has_value());
-    EXPECT_EQ(detail->settlement()->wage3mTotal, 9'000'000);
-    EXPECT_TRUE(detail->settlement()->wage3mManual);
+    EXPECT_EQ(detail->settlement()->result.wage3mTotal, 9'000'000);
+    EXPECT_TRUE(detail->settlement()->result.wage3mManual);
     EXPECT_EQ(detail->settlement()->asOfDate, QStringLiteral("2025-03-31"));
     EXPECT_EQ(detail->actionLabels(),
               (QStringList{QStringLiteral("저장·재계산"), QStringLiteral("확정"),
@@ -107,7 +107,7 @@ TEST_F(SeveranceScreensTest, EditingStartsFromTheStoredValuesAndUpdatesTheSameSe
     EXPECT_EQ(second->settlementId(), s.id);
     EXPECT_EQ(ops().severanceSettlements().size(), 1u);
     // The first detail underneath shows the new figures too.
-    EXPECT_EQ(detail->settlement()->wage3mTotal, 8'100'000);
+    EXPECT_EQ(detail->settlement()->result.wage3mTotal, 8'100'000);
     stack.pop(second);
     settle();
     EXPECT_EQ(top<SeveranceDetailScreen>(), detail);
@@ -133,20 +133,20 @@ TEST_F(SeveranceScreensTest, RecalculatingWithTheFieldUntouchedKeepsTheTotalAuto
     const SeveranceSettlement first = hr.calculateSeverance(
         QStringLiteral("2025-03-31"), id, std::nullopt, QStringLiteral("FINAL"), std::nullopt);
     auto *detail = push<SeveranceDetailScreen>(first.id);
-    EXPECT_EQ(detail->wage3mField()->text(), QString::number(first.wage3mTotal));
+    EXPECT_EQ(detail->wage3mField()->text(), QString::number(first.result.wage3mTotal));
     detail->recalculate();
     EXPECT_EQ(message(), QStringLiteral("다시 계산했습니다."));
-    EXPECT_FALSE(detail->settlement()->wage3mManual);
+    EXPECT_FALSE(detail->settlement()->result.wage3mManual);
 
     // A total the operator typed is stored as manual, and stays so on an untouched recalculation.
     detail->wage3mField()->setText(QString());
     detail->wage3mField()->insert(QStringLiteral("8,000,000"));
     Q_EMIT detail->wage3mField()->textEdited(detail->wage3mField()->text());
     detail->recalculate();
-    EXPECT_TRUE(detail->settlement()->wage3mManual);
-    EXPECT_EQ(detail->settlement()->wage3mTotal, 8'000'000);
+    EXPECT_TRUE(detail->settlement()->result.wage3mManual);
+    EXPECT_EQ(detail->settlement()->result.wage3mTotal, 8'000'000);
     detail->recalculate();
-    EXPECT_TRUE(detail->settlement()->wage3mManual);
+    EXPECT_TRUE(detail->settlement()->result.wage3mManual);
     EXPECT_TRUE(detail->monthLines().contains(QStringLiteral("3개월 임금 8,000,000원  (수동)")));
 }
 
@@ -235,7 +235,7 @@ TEST_F(SeveranceScreensTest, TheTabListsTheHistoryAndTheLastConfirmedSettlementI
     EXPECT_EQ(history.at(0).trailing, QStringLiteral("계산됨"));
     EXPECT_EQ(history.at(1).trailing, QStringLiteral("확정 · 읽기 전용"));
     const QString kim = tab->rows(QStringLiteral("사원")).at(0).subtitle;
-    EXPECT_TRUE(kim.contains(QStringLiteral("마지막 확정 중간정산 ") + won(interim.amount) +
+    EXPECT_TRUE(kim.contains(QStringLiteral("마지막 확정 중간정산 ") + won(interim.result.amount) +
                              QStringLiteral(" (2025-01-31)")))
         << kim.toStdString();
     screenshot(QStringLiteral("settlement-severance-tab-1280x720.png"));

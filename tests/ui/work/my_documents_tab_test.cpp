@@ -53,7 +53,7 @@ protected:
         severance.kind = QStringLiteral("INTERIM");
         severance.asOfDate = QStringLiteral("2025-06-30");
         severance.hireDateSnapshot = QStringLiteral("2024-01-02");
-        severance.amount = 1234560;
+        severance.result.amount = 1234560;
         severance.status = QStringLiteral("CALCULATED");
         store.ops().upsertSeverance(severance);
         hr.reload();
