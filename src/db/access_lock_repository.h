@@ -34,7 +34,7 @@ public:
     void setCapabilityLocked(const QString &capability, bool locked);
     void seedDefaultLockCaps();
 
-    bool hasAccessPassword(const QString &scopeType, const QString &scopeId = QString()) const;
+    bool hasAccessPassword(const QString &scopeType, const QString &scopeId) const;
     // Throws FormatError "비밀번호는 4자 이상이어야 합니다." below 4 characters.
     // The scope ids of one scope type that hold a password, read in one query.
     QSet<QString> accessPasswordScopeIds(const QString &scopeType) const;

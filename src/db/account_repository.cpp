@@ -67,8 +67,8 @@ qint64 AccountRepository::ensureNamedActor(const QString &name, const SaltSource
 
 void AccountRepository::restoreSessionActor() {
     std::optional<qint64> actor;
-    if (const auto id =
-            parseWholeNumber(settings_.settingValue(QStringLiteral("session_actor_user_id")))) {
+    if (const auto id = parseWholeNumber(
+            settings_.settingValue(QStringLiteral("session_actor_user_id"), QString()))) {
         const auto user = appUserById(*id);
         if (user && user->isActive) actor = *id;
     }

@@ -20,8 +20,7 @@ public:
     AuditRepository &operator=(const AuditRepository &) = delete;
 
     void writeAudit(const QString &action, const QString &entityType,
-                    std::optional<qint64> entityId = std::nullopt,
-                    std::optional<QString> detail = std::nullopt);
+                    std::optional<qint64> entityId, std::optional<QString> detail);
     // Newest first, at most 200; the search is a LIKE pattern over detail, action and actor.
     std::vector<AuditLog> auditLogs(const std::optional<QString> &entityType,
                                     const QString &search) const;

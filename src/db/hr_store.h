@@ -159,7 +159,7 @@ public:
     // The employee's lines afresh, manual lines kept.
     void recalculateEmployeePayroll(qint64 payrollId);
     // The pay month in progress at `now` (the local time when none).
-    PayrollPipeline payrollPipeline(const std::optional<QDateTime> &now = std::nullopt) const;
+    PayrollPipeline payrollPipeline(const std::optional<QDateTime> &now) const;
 
     // ---- Settlements (hr_store_settlements.cpp) ---------------------------------------------
     // Refusals are StateErrors raised before anything is written; the writes of one call run
@@ -172,11 +172,11 @@ public:
                           std::optional<double> manualRemainingDays = std::nullopt) const;
     // Without a settlement id, the settlement of (employee, year, kind) is recalculated, or a
     // new one is made.
-    LeaveAllowanceSettlement
-    calculateLeaveAllowance(const QString &asOfDate, qint64 employeeId,
-                            std::optional<qint64> settlementId, const QString &kind,
-                            const std::optional<QString> &note,
-                            std::optional<double> manualRemainingDays = std::nullopt);
+    LeaveAllowanceSettlement calculateLeaveAllowance(const QString &asOfDate, qint64 employeeId,
+                                                     std::optional<qint64> settlementId,
+                                                     const QString &kind,
+                                                     const std::optional<QString> &note,
+                                                     std::optional<double> manualRemainingDays);
     // Books the remaining days as used annual leave; a second confirmation is refused.
     void confirmLeaveAllowance(qint64 settlementId);
     // One manual "ANNUAL_LEAVE" earning line in the employee's payroll of the pay month, with
@@ -192,7 +192,7 @@ public:
     SeveranceSettlement calculateSeverance(const QString &asOfDate, qint64 employeeId,
                                            std::optional<qint64> settlementId, const QString &kind,
                                            const std::optional<QString> &reason,
-                                           std::optional<qint64> manualWage3mTotal = std::nullopt);
+                                           std::optional<qint64> manualWage3mTotal);
     // Confirming a confirmed settlement changes nothing.
     void confirmSeverance(qint64 settlementId);
 
@@ -244,15 +244,14 @@ public:
     std::vector<InsuranceRosterRow> insuranceRoster(const QString &firstDate,
                                                     const QString &lastDate) const;
     AttendanceMonthGaps attendanceMonthGaps(int year, int month,
-                                            const std::optional<QDate> &today = std::nullopt) const;
+                                            const std::optional<QDate> &today) const;
     void setAttendanceMonthLocked(int year, int month, bool closed);
     // Returns how many days were saved as absent.
-    int fillMissingAttendanceAsAbsent(int year, int month,
-                                      const std::optional<QDate> &today = std::nullopt);
+    int fillMissingAttendanceAsAbsent(int year, int month, const std::optional<QDate> &today);
     // Raises every employee's annual leave of the year to the statutory days as of `now` (the
     // system clock when none), after last year's carry-over; never lowers a grant. Returns how
     // many grants were raised.
-    int applyStatutoryAnnualLeave(int year, const std::optional<QDateTime> &now = std::nullopt);
+    int applyStatutoryAnnualLeave(int year, const std::optional<QDateTime> &now);
     void grantAnnualLeave(qint64 employeeId, int year, double days);
 
     // ---- Documents, payslips and signatures (hr_store_documents.cpp) -------------------------
@@ -302,8 +301,7 @@ public:
     // touched, and a failure after that puts the previous files back and opens the store on
     // them, so the store stays open either way. `keyText` opens an archive from before the
     // vault passphrase; blank means the archive's key or the stored one.
-    RestoreReport restoreFromZip(const QString &path,
-                                 const std::optional<QString> &keyText = std::nullopt);
+    RestoreReport restoreFromZip(const QString &path, const std::optional<QString> &keyText);
     // Writes the stored legacy vault key as a key file (owner-only); StateError when none is
     // stored. Returns the written path.
     QString exportVaultKey(const QString &path);

@@ -19,7 +19,7 @@ public:
     LeaveLedgerRepository &operator=(const LeaveLedgerRepository &) = delete;
 
     // By id.
-    std::vector<LeaveType> leaveTypes(bool activeOnly = true) const;
+    std::vector<LeaveType> leaveTypes(bool activeOnly) const;
     // The code is stored trimmed and upper-cased. Throws FormatError "코드와 이름을 넣으세요."
     // or StateError naming the code that is taken, before writing anything.
     qint64 saveLeaveType(const LeaveType &type);

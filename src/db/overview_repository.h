@@ -20,7 +20,7 @@ public:
 
     // Headline counts; today's clock-ins and late arrivals are those of `today` (default: the
     // local date).
-    DashboardSnapshot dashboard(const std::optional<QDate> &today = std::nullopt) const;
+    DashboardSnapshot dashboard(const std::optional<QDate> &today) const;
     // Events from seven sources between two "YYYY-MM-DD" dates, both included, sorted by date
     // and then by kind.
     std::vector<CalendarEvent> calendarEvents(const QString &from, const QString &to) const;

@@ -16,7 +16,7 @@ public:
     PayCodeRepository(const PayCodeRepository &) = delete;
     PayCodeRepository &operator=(const PayCodeRepository &) = delete;
 
-    std::vector<AllowanceType> allowanceTypes(bool activeOnly = true) const;
+    std::vector<AllowanceType> allowanceTypes(bool activeOnly) const;
     // Active and inactive alike.
     std::vector<DeductionType> deductionTypes() const;
     // The code is stored trimmed and upper-cased. Throws FormatError "코드와 이름을 넣으세요."

@@ -100,7 +100,7 @@ void PayrollRepository::unconfirmPeriodPayrolls(qint64 periodId) {
     db_.exec(QStringLiteral("UPDATE payrolls SET status = ?, confirmed_at = NULL "
                             "WHERE payroll_period_id = ?"),
              {PayrollStatus::draft, periodId});
-    updatePeriodStatus(periodId, PayrollPeriodStatus::calculated);
+    updatePeriodStatus(periodId, PayrollPeriodStatus::calculated, std::nullopt);
     signatures_.deleteElectronicSignature(periodId);
 }
 

@@ -36,7 +36,7 @@ public:
                                const std::optional<QString> &note);
     // Without a time the month's closing time is cleared.
     void updatePeriodStatus(qint64 periodId, const QString &status,
-                            const std::optional<QString> &closedAt = std::nullopt);
+                            const std::optional<QString> &closedAt);
     // The month and all its payrolls "CONFIRMED" at one and the same time.
     void confirmPeriodPayrolls(qint64 periodId);
     // Payrolls back to "DRAFT", the month to "CALCULATED", its approval signature dropped.

@@ -23,12 +23,10 @@ public:
 
     // Filtered by status unless "ALL", and by a trimmed text found in the name, employee number
     // or job title; ordered by status (ACTIVE, LEAVE, RESIGNED), then employee number.
-    std::vector<Employee>
-    employees(const QString &query = QString(),
-              const QString &status = QString::fromLatin1(EmploymentStatus::filterAll)) const;
+    std::vector<Employee> employees(const QString &query, const QString &status) const;
     std::optional<Employee> employeeById(qint64 id) const;
-    std::vector<Department> departments(bool activeOnly = true) const;
-    std::vector<Position> positions(bool activeOnly = true) const;
+    std::vector<Department> departments(bool activeOnly) const;
+    std::vector<Position> positions(bool activeOnly) const;
     // The payroll population: hired by the end, not resigned before the start, not on leave.
     std::vector<Employee> employeesEmployedDuring(const QString &periodStart,
                                                   const QString &periodEnd) const;

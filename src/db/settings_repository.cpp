@@ -45,7 +45,7 @@ void SettingsRepository::savePaySchedule(const PaySchedule &schedule) {
 }
 
 QSet<QString> SettingsRepository::disabledFeatureGroups() const {
-    const QString stored = settingValue(QStringLiteral("disabled_features"));
+    const QString stored = settingValue(QStringLiteral("disabled_features"), QString());
     QSet<QString> groups;
     for (const QString &part : stored.split(QLatin1Char(','))) {
         const QString id = part.trimmed();

@@ -16,7 +16,7 @@ public:
     SettingsRepository &operator=(const SettingsRepository &) = delete;
 
     // The stored text of a setting, or the fallback when the key has no row.
-    QString settingValue(const QString &key, const QString &fallback = QString()) const;
+    QString settingValue(const QString &key, const QString &fallback) const;
     void putSetting(const QString &key, const QString &value);
     PaySchedule paySchedule() const;
     void savePaySchedule(const PaySchedule &schedule);

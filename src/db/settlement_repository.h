@@ -25,13 +25,13 @@ public:
 
     // Newest year first, then employee number and kind.
     std::vector<LeaveAllowanceSettlement>
-    leaveAllowanceSettlements(std::optional<qint64> year = std::nullopt) const;
+    leaveAllowanceSettlements(std::optional<qint64> year) const;
     std::optional<LeaveAllowanceSettlement> leaveAllowanceById(qint64 settlementId) const;
     std::optional<LeaveAllowanceSettlement> leaveAllowanceByKey(qint64 employeeId, qint64 year,
                                                                 const QString &kind) const;
     std::optional<LeaveAllowanceSettlement>
     lastConfirmedLeaveAllowance(qint64 employeeId, qint64 year,
-                                const std::optional<QString> &kind = std::nullopt) const;
+                                const std::optional<QString> &kind) const;
     // Id 0 inserts; any other id rewrites every column but the employee.
     qint64 upsertLeaveAllowance(const LeaveAllowanceSettlement &settlement);
     // The settlement's payroll still exists and still holds its "ANNUAL_LEAVE" earning line.
@@ -43,8 +43,7 @@ public:
     std::optional<SeveranceSettlement> severanceById(qint64 settlementId) const;
     std::vector<SeveranceSettlement> severanceForEmployee(qint64 employeeId) const;
     std::optional<SeveranceSettlement>
-    lastConfirmedSeverance(qint64 employeeId,
-                           const std::optional<QString> &kind = std::nullopt) const;
+    lastConfirmedSeverance(qint64 employeeId, const std::optional<QString> &kind) const;
     // Where the next service period begins after an interim settlement.
     std::optional<QString> lastConfirmedInterimAsOf(qint64 employeeId) const;
     // Id 0 inserts; any other id rewrites every column but the employee.

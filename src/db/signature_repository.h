@@ -26,7 +26,7 @@ public:
                                      const QString &contentHash);
     std::optional<ElectronicSignature> signatureOf(const QString &documentType, qint64 documentId,
                                                    const QString &signerRole,
-                                                   const QString &documentKey = QString()) const;
+                                                   const QString &documentKey) const;
     std::vector<ElectronicSignature> signaturesFor(qint64 contractId) const;
     // "TYPE|id|ROLE" of every stored signature.
     QSet<QString> signatureMarks() const;

@@ -39,8 +39,8 @@ class SqliteConnection;
 // connection; this class only uses it, runs on the caller's thread and writes no audit rows
 // (its callers do). Broken rules raise a StateError with the sentence the user sees.
 //
-// "Today" and "now" are arguments that default to the system clock, so callers and tests can
-// fix them.
+// "Today" and "now" are arguments, the system clock when none, so callers and tests can fix
+// them.
 class WorkRepository {
 public:
     explicit WorkRepository(SqliteConnection &db) : db_(db) {}
@@ -64,11 +64,10 @@ public:
     // compensatory days earned in lieu.
     void saveAttendance(const AttendanceEntry &entry);
     // Punches of today, at `now` (the system clock when none).
-    AttendanceRecord clockIn(qint64 employeeId, const std::optional<QDateTime> &now = std::nullopt);
+    AttendanceRecord clockIn(qint64 employeeId, const std::optional<QDateTime> &now);
     // Closes today's clock-in, or, when today has none, yesterday's clock-in that is still open
     // and lies later in the day than now (a shift over midnight).
-    AttendanceRecord clockOut(qint64 employeeId,
-                              const std::optional<QDateTime> &now = std::nullopt);
+    AttendanceRecord clockOut(qint64 employeeId, const std::optional<QDateTime> &now);
 
     bool isAttendanceMonthLocked(int year, int month) const;
     // Throws the closed-month sentence for a date of a closed month.
@@ -140,10 +139,9 @@ public:
     void setAttendanceMonthLocked(int year, int month, bool locked);
     // Days after `today` (the system date when none) are not missing yet.
     AttendanceMonthGaps attendanceMonthGaps(int year, int month,
-                                            const std::optional<QDate> &today = std::nullopt) const;
+                                            const std::optional<QDate> &today) const;
     // Saves every missing day as "ABSENT", all or none; returns how many.
-    int fillMissingAttendanceAsAbsent(int year, int month,
-                                      const std::optional<QDate> &today = std::nullopt);
+    int fillMissingAttendanceAsAbsent(int year, int month, const std::optional<QDate> &today);
 
     // ---- Contracts (work_repository_contracts.cpp)
     // ------------------------------------------------
@@ -196,8 +194,7 @@ public:
                           const std::optional<QDateTime> &now = std::nullopt);
     // Moves a pending or in-progress document to "IN_PROGRESS", "APPROVED" or "REJECTED"; a
     // final decision is never overwritten. A blank comment is stored as none.
-    void reviewApproval(qint64 id, const QString &status,
-                        const std::optional<QString> &comment = std::nullopt);
+    void reviewApproval(qint64 id, const QString &status, const std::optional<QString> &comment);
 
 private:
     // Runs the writes in one transaction, or as one savepoint inside the caller's when one is

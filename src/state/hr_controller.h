@@ -261,11 +261,11 @@ public:
                               const std::optional<QDateTime> &now = std::nullopt);
     void requestLeave(qint64 employeeId, qint64 leaveTypeId, const QString &startDate,
                       const QString &endDate, double days, const QString &halfDay,
-                      const std::optional<QString> &reason = std::nullopt);
+                      const std::optional<QString> &reason);
     // The session actor reviews.
     void reviewLeave(qint64 requestId, const QString &decision,
-                     const std::optional<QString> &comment = std::nullopt);
-    void cancelLeave(qint64 requestId, const std::optional<QString> &comment = std::nullopt);
+                     const std::optional<QString> &comment);
+    void cancelLeave(qint64 requestId, const std::optional<QString> &comment);
     // Returns how many holidays were added; a year already filled writes no audit row.
     int insertKoreanHolidays(int year);
     void saveCareer(const CareerEntry &entry);

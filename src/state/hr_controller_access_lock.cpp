@@ -49,7 +49,7 @@ void HrController::setCapabilityLocked(const QString &capability, bool locked) {
 
 void HrController::enableAccessLock(const std::optional<QString> &adminPassword) {
     OpsDatabase &ops = store_->ops();
-    if (ops.hasAccessPassword(AccessScope::admin)) {
+    if (ops.hasAccessPassword(AccessScope::admin, QString())) {
         // The stored password stays; one given now is ignored.
         ops.seedDefaultLockCaps();
         ops.setAccessLockEnabled(true);
@@ -76,7 +76,8 @@ bool HrController::disableAccessLock(const QString &password) {
 bool HrController::resetAccessLock(const QString &password) {
     lockError_.reset();
     OpsDatabase &ops = store_->ops();
-    if (ops.hasAccessPassword(AccessScope::admin) && !confirmAdminPassword(password)) return false;
+    if (ops.hasAccessPassword(AccessScope::admin, QString()) && !confirmAdminPassword(password))
+        return false;
     ops.resetAccessLock();
     unlockedCapabilities_.clear();
     notify();

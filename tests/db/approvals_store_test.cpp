@@ -155,10 +155,12 @@ TEST_F(ApprovalsStoreTest, ReviewRefusesOtherCodesAndUnknownDocuments) {
     const qint64 id = create(moment(2026, 3, 2));
     for (const char *status : {"PENDING", "CANCELLED", ""}) {
         SCOPED_TRACE(status);
-        EXPECT_THROW(work->reviewApproval(id, QString::fromLatin1(status)), StateError);
+        EXPECT_THROW(work->reviewApproval(id, QString::fromLatin1(status), std::nullopt),
+                     StateError);
     }
     EXPECT_EQ(work->approvals().front().status, QStringLiteral("PENDING"));
-    EXPECT_THROW(work->reviewApproval(id + 40, QStringLiteral("REJECTED")), StateError);
+    EXPECT_THROW(work->reviewApproval(id + 40, QStringLiteral("REJECTED"), std::nullopt),
+                 StateError);
 }
 
 TEST_F(ApprovalsStoreTest, TableChecksRefuseUnknownCodesAndPeople) {

@@ -96,7 +96,7 @@ TEST_F(LeaveAllowanceStoreTest, WithoutBalanceOrWageTheAllowanceIsZero) {
 TEST_F(LeaveAllowanceStoreTest, ReadsTheYearFromTheFirstFourCharactersOfTheAsOfDate) {
     EXPECT_EQ(store
                   ->calculateLeaveAllowance(QStringLiteral("2025"), employee, std::nullopt,
-                                            LeaveAllowanceKind::yearEnd, std::nullopt)
+                                            LeaveAllowanceKind::yearEnd, std::nullopt, std::nullopt)
                   .year,
               2025);
     EXPECT_EQ(refusal([&] { store->previewLeaveAllowance(QStringLiteral("202"), employee); }),
@@ -104,7 +104,7 @@ TEST_F(LeaveAllowanceStoreTest, ReadsTheYearFromTheFirstFourCharactersOfTheAsOfD
     EXPECT_THROW(store->previewLeaveAllowance(QStringLiteral("ab25-12-31"), employee), FormatError);
     EXPECT_THROW(store->calculateLeaveAllowance(QStringLiteral("ab25-12-31"), employee,
                                                 std::nullopt, LeaveAllowanceKind::yearEnd,
-                                                std::nullopt),
+                                                std::nullopt, std::nullopt),
                  FormatError);
     EXPECT_EQ(count(QStringLiteral("leave_allowance_settlements")), 1);
 }
@@ -125,7 +125,7 @@ TEST_F(LeaveAllowanceStoreTest, AnHourlyPartTimersAllowanceFollowsTheRateAndTheP
 
     const LeaveAllowanceSettlement s =
         store->calculateLeaveAllowance(QStringLiteral("2025-12-31"), partTimer, std::nullopt,
-                                       LeaveAllowanceKind::yearEnd, std::nullopt);
+                                       LeaveAllowanceKind::yearEnd, std::nullopt, std::nullopt);
     EXPECT_EQ(s.result.dailyWage, 48'144);  // 10,030 x 24 / 5 hours (it was 0)
     EXPECT_EQ(s.result.amount, 312'936);    // x 6.5 days
     store->confirmLeaveAllowance(s.id);
@@ -138,7 +138,7 @@ TEST_F(LeaveAllowanceStoreTest, AnAllowanceOfNothingForRemainingDaysIsNotConfirm
     setAnnualLeave(unpaid, 2025, 15, 3, 0, 0);
     const LeaveAllowanceSettlement s =
         store->calculateLeaveAllowance(QStringLiteral("2025-12-31"), unpaid, std::nullopt,
-                                       LeaveAllowanceKind::yearEnd, std::nullopt);
+                                       LeaveAllowanceKind::yearEnd, std::nullopt, std::nullopt);
     ASSERT_DOUBLE_EQ(s.result.remaining, 12);
     ASSERT_EQ(s.result.amount, 0);
     EXPECT_EQ(refusal([&] { store->confirmLeaveAllowance(s.id); }),
@@ -159,7 +159,8 @@ TEST_F(LeaveAllowanceStoreTest, AnAllowanceOfNothingForRemainingDaysIsNotConfirm
 TEST_F(LeaveAllowanceStoreTest, CalculationRefusals) {
     EXPECT_EQ(refusal([&] {
                   store->calculateLeaveAllowance(QStringLiteral("2025-12-31"), 999, std::nullopt,
-                                                 LeaveAllowanceKind::yearEnd, std::nullopt);
+                                                 LeaveAllowanceKind::yearEnd, std::nullopt,
+                                                 std::nullopt);
               }),
               QStringLiteral("사원을 찾을 수 없습니다."));
     const LeaveAllowanceSettlement s = confirmed();
@@ -168,7 +169,8 @@ TEST_F(LeaveAllowanceStoreTest, CalculationRefusals) {
     EXPECT_EQ(refusal([&] { calculate(); }), locked);
     EXPECT_EQ(refusal([&] {
                   store->calculateLeaveAllowance(QStringLiteral("2025-06-30"), employee, s.id,
-                                                 LeaveAllowanceKind::resignation, std::nullopt);
+                                                 LeaveAllowanceKind::resignation, std::nullopt,
+                                                 std::nullopt);
               }),
               locked);
     EXPECT_EQ(ops().leaveAllowanceById(s.id)->result.amount, 717'705);

@@ -27,7 +27,7 @@ protected:
     SeveranceSettlement calculate(std::optional<qint64> id = std::nullopt,
                                   const QString &kind = QStringLiteral("FINAL")) {
         return store->calculateSeverance(QStringLiteral("2024-12-31"), employee, id, kind,
-                                         QStringLiteral("퇴사"));
+                                         QStringLiteral("퇴사"), std::nullopt);
     }
 
     qint64 employee = 0;
@@ -114,7 +114,7 @@ TEST_F(SeveranceStoreTest, AConfirmedInterimSettlementStartsTheNextServicePeriod
     lockedAutumn();
     const SeveranceSettlement interim =
         store->calculateSeverance(QStringLiteral("2022-12-31"), employee, std::nullopt,
-                                  QStringLiteral("INTERIM"), std::nullopt);
+                                  QStringLiteral("INTERIM"), std::nullopt, std::nullopt);
     // Only a confirmed interim settlement counts.
     EXPECT_EQ(calculate().result.serviceDays, 1827);
     store->confirmSeverance(interim.id);
@@ -172,12 +172,12 @@ TEST_F(SeveranceStoreTest, RefusalsAndMalformedDatesWriteNothing) {
               missing);
     EXPECT_EQ(refusal([&] {
                   store->calculateSeverance(QStringLiteral("2024-12-31"), 999, std::nullopt,
-                                            QStringLiteral("FINAL"), std::nullopt);
+                                            QStringLiteral("FINAL"), std::nullopt, std::nullopt);
               }),
               missing);
     EXPECT_THROW(store->previewSeverance(QStringLiteral("2024/12/31"), employee), FormatError);
     EXPECT_THROW(store->calculateSeverance(QStringLiteral("31.12.2024"), employee, std::nullopt,
-                                           QStringLiteral("FINAL"), std::nullopt),
+                                           QStringLiteral("FINAL"), std::nullopt, std::nullopt),
                  FormatError);
     EXPECT_EQ(count(QStringLiteral("severance_settlements")), 0);
     EXPECT_EQ(auditRows(QStringLiteral("SEVERANCE_CALCULATE")).size(), 0u);

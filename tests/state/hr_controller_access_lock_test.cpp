@@ -45,7 +45,7 @@ TEST_F(AccessLockTest, FirstSwitchOnNeedsAnAdministratorPasswordOfFourCharacters
     EXPECT_EQ(formatErrorOf([&] { controller->enableAccessLock(QStringLiteral("abc")); }),
               "비밀번호는 4자 이상이어야 합니다.");
     EXPECT_FALSE(controller->accessLockEnabled());
-    EXPECT_FALSE(ops().hasAccessPassword(kAdmin));
+    EXPECT_FALSE(ops().hasAccessPassword(kAdmin, QString()));
     EXPECT_TRUE(controller->unlockedCapabilities().isEmpty());
     EXPECT_EQ(spy->count(), 0);
 }
@@ -140,13 +140,13 @@ TEST_F(AccessLockTest, ResetNeedsTheAdministratorPasswordWhenOneIsStored) {
     EXPECT_FALSE(controller->resetAccessLock(QStringLiteral("wrong")));
     EXPECT_EQ(controller->lockError(), "관리 비밀번호가 올바르지 않습니다.");
     EXPECT_TRUE(controller->accessLockEnabled());
-    EXPECT_TRUE(ops().hasAccessPassword(kAdmin));
+    EXPECT_TRUE(ops().hasAccessPassword(kAdmin, QString()));
     EXPECT_EQ(spy->count(), 1);
 
     EXPECT_TRUE(controller->resetAccessLock(QStringLiteral("1234")));
     EXPECT_FALSE(controller->lockError());
     EXPECT_FALSE(controller->accessLockEnabled());
-    EXPECT_FALSE(ops().hasAccessPassword(kAdmin));
+    EXPECT_FALSE(ops().hasAccessPassword(kAdmin, QString()));
     EXPECT_EQ(count("access_lock_caps"), 0);
     EXPECT_TRUE(controller->unlockedCapabilities().isEmpty());
 

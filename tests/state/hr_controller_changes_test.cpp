@@ -108,15 +108,16 @@ TEST_F(AuditedChangesTest, LeaveRequestReviewAndCancellation) {
                         {request}),
               actor);
 
-    controller->cancelLeave(request);
+    controller->cancelLeave(request, std::nullopt);
     expectOneRow("LEAVE_CANCEL", "leave_request", request, QStringLiteral("취소"));
 
     controller->requestLeave(employee, annualLeaveType(), QStringLiteral("2025-03-12"),
-                             QStringLiteral("2025-03-12"), 1.0, QStringLiteral("FULL"));
+                             QStringLiteral("2025-03-12"), 1.0, QStringLiteral("FULL"),
+                             std::nullopt);
     auditBefore = auditRows().size();
     spy->clear();
     const qint64 second = store().work().leaveRequests(QStringLiteral("PENDING")).front().id;
-    controller->reviewLeave(second, QStringLiteral("APPROVED"));
+    controller->reviewLeave(second, QStringLiteral("APPROVED"), std::nullopt);
     auditBefore = auditRows().size();
     spy->clear();
     controller->cancelLeave(second, QStringLiteral("일정 변경"));
@@ -166,10 +167,10 @@ TEST_F(AuditedChangesTest, CertificateDetailAddsOnlyARealSubmitTo) {
 
 TEST_F(AuditedChangesTest, RefusedChangeLeavesNoRowAndNoNotification) {
     EXPECT_THROW(controller->requestLeave(employee, annualLeaveType(), QStringLiteral("2025-03-10"),
-                                          QStringLiteral("2025-03-09"), 1.0,
-                                          QStringLiteral("FULL")),
+                                          QStringLiteral("2025-03-09"), 1.0, QStringLiteral("FULL"),
+                                          std::nullopt),
                  StateError);
-    EXPECT_THROW(controller->cancelLeave(12345), StateError);
+    EXPECT_THROW(controller->cancelLeave(12345, std::nullopt), StateError);
     const qint64 approval = store().work().createApproval({.category = QStringLiteral("GENERAL"),
                                                            .docType = QStringLiteral("SIMPLE"),
                                                            .title = QStringLiteral("제목"),

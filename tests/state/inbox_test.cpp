@@ -227,11 +227,11 @@ TEST_F(InboxTest, ApprovalsByTheEmployeesPart) {
     const qint64 submitted = approval(me, boss, std::nullopt, QStringLiteral("올린 것"));
     const qint64 referenced = approval(boss, boss, me, QStringLiteral("참조만"));
     const qint64 approved = approval(me, boss, std::nullopt, QStringLiteral("끝난 것"));
-    store().work().reviewApproval(approved, QStringLiteral("APPROVED"));
+    store().work().reviewApproval(approved, QStringLiteral("APPROVED"), std::nullopt);
     const qint64 rejected = approval(boss, me, std::nullopt, QStringLiteral("반려한 것"));
-    store().work().reviewApproval(rejected, QStringLiteral("REJECTED"));
+    store().work().reviewApproval(rejected, QStringLiteral("REJECTED"), std::nullopt);
     const qint64 underWay = approval(boss, me, std::nullopt, QStringLiteral("진행 중"));
-    store().work().reviewApproval(underWay, QStringLiteral("IN_PROGRESS"));
+    store().work().reviewApproval(underWay, QStringLiteral("IN_PROGRESS"), std::nullopt);
     approval(boss, boss, std::nullopt, QStringLiteral("남의 것"));
 
     const std::vector<InboxDocument> entries = inbox();

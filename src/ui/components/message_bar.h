@@ -31,7 +31,7 @@ public:
     using QFrame::show;
 
     // Replaces whatever is shown and starts the time again.
-    void showMessage(const QString &text, Tone tone = Tone::Plain, int shownMs = kShownMs);
+    void showMessage(const QString &text, Tone tone, int shownMs);
     // A plain bar with a turning circle before the text, for work the window waits for; the
     // next message replaces it.
     void showBusy(const QString &text, int shownMs);

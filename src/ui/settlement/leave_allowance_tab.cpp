@@ -3,7 +3,6 @@
 #include "db/hr_store.h"
 #include "db/ops_database.h"
 #include "models/code_labels.h"
-#include "models/stored_codes.h"
 #include "services/documents/leave_allowance_export.h"
 #include "state/hr_controller.h"
 #include "ui/components/list_section.h"
@@ -38,14 +37,13 @@ void LeaveAllowanceTab::setYear(int year) {
 
 void LeaveAllowanceTab::refresh() {
     const OpsDatabase &ops = hr().store().ops();
-    auto employees = std::make_shared<std::vector<Employee>>(
-        ops.employees(QString(), QString::fromLatin1(EmploymentStatus::filterAll)));
+    auto employees = std::make_shared<std::vector<Employee>>(ops.employees());
     // Every year's settlements at once: their years are the picker's choices, the shown year's
     // are the history (in the same order a query of that year alone gives).
     auto settlements = std::make_shared<std::vector<LeaveAllowanceSettlement>>();
     const int current = QDate::currentDate().year();
     choices_ = {current - 1, current};
-    for (LeaveAllowanceSettlement &s : ops.leaveAllowanceSettlements(std::nullopt)) {
+    for (LeaveAllowanceSettlement &s : ops.leaveAllowanceSettlements()) {
         if (!choices_.contains(static_cast<int>(s.year))) choices_ << static_cast<int>(s.year);
         if (s.year == year_) settlements->push_back(std::move(s));
     }
@@ -80,7 +78,7 @@ void LeaveAllowanceTab::refresh() {
                                realText(leave.used) + QStringLiteral("일  ·  잔여 ") +
                                realText(std::max(0.0, leave.granted - leave.used)) +
                                QStringLiteral("일");
-            if (const auto last = rowOps.lastConfirmedLeaveAllowance(e.id, year, std::nullopt)) {
+            if (const auto last = rowOps.lastConfirmedLeaveAllowance(e.id, year)) {
                 subtitle += QStringLiteral("  ·  마지막 확정 ") +
                             leaveAllowanceKindLabel(last->kind) + QLatin1Char(' ') +
                             won(last->result.amount);

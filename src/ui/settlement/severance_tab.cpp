@@ -3,7 +3,6 @@
 #include "db/hr_store.h"
 #include "db/ops_database.h"
 #include "models/code_labels.h"
-#include "models/stored_codes.h"
 #include "services/documents/severance_export.h"
 #include "state/hr_controller.h"
 #include "ui/components/list_section.h"
@@ -31,8 +30,7 @@ SeveranceTab::SeveranceTab(const ShellContext &context, QWidget *parent)
 
 void SeveranceTab::refresh() {
     const OpsDatabase &ops = hr().store().ops();
-    auto employees = std::make_shared<std::vector<Employee>>(
-        ops.employees(QString(), QString::fromLatin1(EmploymentStatus::filterAll)));
+    auto employees = std::make_shared<std::vector<Employee>>(ops.employees());
     auto settlements =
         std::make_shared<std::vector<SeveranceSettlement>>(ops.severanceSettlements());
 

@@ -11,7 +11,6 @@
 #include "ui/components/page_stack.h"
 #include "ui/components/section_pages.h"
 #include "utils/format.h"
-#include "models/stored_codes.h"
 
 #include <QPointer>
 
@@ -132,8 +131,7 @@ std::vector<SearchHit> GlobalSearch::hits(const ShellContext &context, const QSt
     }
 
     if (!full() && hr.isCapabilityOpen(QStringLiteral("employees"))) {
-        for (const Employee &employee : hr.store().ops().employees(
-                 QString(), QString::fromLatin1(EmploymentStatus::filterAll))) {
+        for (const Employee &employee : hr.store().ops().employees()) {
             if (full()) {
                 break;
             }

@@ -245,7 +245,7 @@ void LeaveTab::cancel(int row) {
     question.noLabel = QStringLiteral("닫기");
     if (!ScreenPrompts::current().ask(this, question) || !alive) return;
     try {
-        hr().cancelLeave(id);
+        hr().cancelLeave(id, std::nullopt);
     } catch (const std::exception &e) {
         if (alive) MessageBar::show(this, errorText(e));
     }

@@ -11,7 +11,6 @@
 #include "ui/components/work_card_model.h"
 #include "ui/work_docs/certificate_choices.h"
 #include "ui/work_docs/certificate_screen.h"
-#include "models/stored_codes.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -158,8 +157,7 @@ void CertificateIssueTab::setHistoryMode(bool on) {
 }
 
 void CertificateIssueTab::refresh() {
-    const std::vector<Employee> employees =
-        hr().store().ops().employees(QString(), QString::fromLatin1(EmploymentStatus::filterAll));
+    const std::vector<Employee> employees = hr().store().ops().employees();
     const bool stillThere =
         chosen_ && std::any_of(employees.begin(), employees.end(),
                                [this](const Employee &e) { return e.id == *chosen_; });

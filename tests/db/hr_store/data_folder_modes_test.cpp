@@ -79,7 +79,7 @@ TEST_F(DataFolderModesTest, NewDataFolderAndEveryFileInItAreTheOwnersOnly) {
     const QString archive =
         QDir(testsupport::freshDir(QStringLiteral("out"))).filePath(QStringLiteral("b.zip"));
     store.backupToZip(archive);
-    store.restoreFromZip(archive);
+    store.restoreFromZip(archive, std::nullopt);
     store.vault().upsertIdentity(testsupport::koreanIdentity(2, QStringLiteral("910202-2345678")));
     expectPrivate();
 }

@@ -86,7 +86,7 @@ protected:
             const long long base = forkedchild::peakResidentBytes();
             int result = kRestored;
             try {
-                child.restoreFromZip(archive);
+                child.restoreFromZip(archive, std::nullopt);
             } catch (const AppError &e) {
                 result = e.message() == message ? kRefusedAsExpected : kOtherRefusal;
                 if (result == kOtherRefusal) fprintf(stderr, "refused with: %s\n", e.what());

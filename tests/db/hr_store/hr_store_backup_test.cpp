@@ -155,7 +155,7 @@ TEST_F(HrStoreBackupTest, BackupThenRestoreBringsBackTheBackedUpDataAndAppearanc
     addIdentity(later, QStringLiteral("910202-2345678"));
     writeFile(dataFile(QStringLiteral("app_settings.json")), kSettingsLater);
 
-    const RestoreReport report = store->restoreFromZip(archive);
+    const RestoreReport report = store->restoreFromZip(archive, std::nullopt);
 
     EXPECT_EQ(report.employeeCount, 1);
     EXPECT_EQ(employeeNames(), QStringList{QStringLiteral("김하늘")});

@@ -100,7 +100,7 @@ protected:
             if (++count == step) _exit(kStopped);
         });
         try {
-            store.restoreFromZip(from);
+            store.restoreFromZip(from, std::nullopt);
         } catch (const AppError &) {
             return step == 0 ? count : kRefused;
         }

@@ -76,7 +76,8 @@ TEST_F(DashboardStatisticsTest, WorkbookIsSavedWhereChosenAndACancelSaysNothing)
               QStringLiteral("통계 엑셀(그래프 포함)을 저장했습니다. ") + target +
                   QStringLiteral(".xlsx"));
 
-    MessageBar::of(screen)->showMessage(QStringLiteral("이전"));
+    MessageBar::of(screen)->showMessage(QStringLiteral("이전"), MessageBar::Tone::Plain,
+                                        MessageBar::kShownMs);
     buttons()->workbookButton()->click();  // the empty queue answers "cancelled"
     settle();
     EXPECT_EQ(MessageBar::of(screen)->text(), QStringLiteral("이전"));

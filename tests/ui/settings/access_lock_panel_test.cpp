@@ -155,7 +155,7 @@ TEST_F(AccessLockPanelTest, TheAdministratorPasswordIsDeletedOrChangedOnlyWithIt
     answerPrompt(QStringLiteral("아무거나1"));
     tile(QStringLiteral("password_ADMIN"))->deleteButton()->click();
     EXPECT_EQ(message(), QStringLiteral("관리 비밀번호가 올바르지 않습니다."));
-    EXPECT_TRUE(ops().hasAccessPassword(QStringLiteral("ADMIN")));
+    EXPECT_TRUE(ops().hasAccessPassword(QStringLiteral("ADMIN"), QString()));
 
     // A wrong current password ends the change before a new one is asked for.
     answerPrompt(QStringLiteral("아무거나1"));
@@ -172,7 +172,7 @@ TEST_F(AccessLockPanelTest, TheAdministratorPasswordIsDeletedOrChangedOnlyWithIt
     answerPrompt(QStringLiteral("새관리번호"));
     tile(QStringLiteral("password_ADMIN"))->deleteButton()->click();
     EXPECT_EQ(titles.last(), QStringLiteral("관리 비밀번호 삭제"));
-    EXPECT_FALSE(ops().hasAccessPassword(QStringLiteral("ADMIN")));
+    EXPECT_FALSE(ops().hasAccessPassword(QStringLiteral("ADMIN"), QString()));
     EXPECT_TRUE(hr.accessLockEnabled());
     EXPECT_EQ(tile(QStringLiteral("password_ADMIN"))->deleteButton(), nullptr);
 }
@@ -212,7 +212,7 @@ TEST_F(AccessLockPanelTest, ResetNeedsTheStoredAdministratorPassword) {
     answerPrompt(kAdminPassword);
     panel->resetButton()->click();
     EXPECT_FALSE(hr.accessLockEnabled());
-    EXPECT_FALSE(ops().hasAccessPassword(QStringLiteral("ADMIN")));
+    EXPECT_FALSE(ops().hasAccessPassword(QStringLiteral("ADMIN"), QString()));
     EXPECT_FALSE(ops().accessLock().capabilityLockFlag(QStringLiteral("dashboard")));
 }
 

@@ -244,7 +244,7 @@ TEST_F(ApprovalTabTest, ADocumentMovesToInProgressAndADecisionOnAStaleCardIsRefu
     // Rejected elsewhere while this card still offers its buttons.
     const qint64 other = file(QStringLiteral("교육비"), kim, lee);
     settle();
-    store.work().reviewApproval(other, QStringLiteral("REJECTED"));
+    store.work().reviewApproval(other, QStringLiteral("REJECTED"), std::nullopt);
     prompts->texts.push_back(QString());
     tab->decide(0, QStringLiteral("APPROVED"));
     EXPECT_EQ(message(), "대기 중이거나 진행 중인 결재만 처리할 수 있습니다.");

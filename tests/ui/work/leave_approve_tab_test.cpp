@@ -118,7 +118,7 @@ TEST_F(LeaveApproveTabTest, ALeaveTypeThatDeductsNothingNeedsNoBalanceAndSkipsAC
 TEST_F(LeaveApproveTabTest, CancellingInAClosedMonthIsRefusedAndTheLeaveStaysApproved) {
     hr.grantAnnualLeave(kim, 2025, 15);
     hr.reviewLeave(request(QStringLiteral("2025-03-10"), QStringLiteral("2025-03-10"), 1),
-                   QStringLiteral("APPROVED"));
+                   QStringLiteral("APPROVED"), std::nullopt);
     hr.setAttendanceMonthLocked(2025, 3, true);
     auto *tab = show(new LeaveApproveTab(hr));
     tab->cancel(0);

@@ -251,8 +251,9 @@ TEST_F(LeaveTabTest, TheStatutoryGrantReportsItsCount) {
 TEST_F(LeaveTabTest, CancellingAnApprovedLeaveGivesTheDaysAndTheAttendanceBack) {
     hr.grantAnnualLeave(kim, 2025, 15);
     hr.requestLeave(kim, annualId(), QStringLiteral("2025-03-10"), QStringLiteral("2025-03-12"), 3,
-                    QStringLiteral("FULL"));
-    hr.reviewLeave(hr.store().work().leaveRequests().front().id, QStringLiteral("APPROVED"));
+                    QStringLiteral("FULL"), std::nullopt);
+    hr.reviewLeave(hr.store().work().leaveRequests().front().id, QStringLiteral("APPROVED"),
+                   std::nullopt);
     LeaveTab *tab = openTab();
     ASSERT_EQ(annual().usedDays, 3.0);
     ASSERT_EQ(
@@ -278,8 +279,9 @@ TEST_F(LeaveTabTest, CancellingAnApprovedLeaveGivesTheDaysAndTheAttendanceBack) 
 TEST_F(LeaveTabTest, CancellingALeaveInAClosedMonthIsRefused) {
     hr.grantAnnualLeave(kim, 2025, 15);
     hr.requestLeave(kim, annualId(), QStringLiteral("2025-03-10"), QStringLiteral("2025-03-10"), 1,
-                    QStringLiteral("FULL"));
-    hr.reviewLeave(hr.store().work().leaveRequests().front().id, QStringLiteral("APPROVED"));
+                    QStringLiteral("FULL"), std::nullopt);
+    hr.reviewLeave(hr.store().work().leaveRequests().front().id, QStringLiteral("APPROVED"),
+                   std::nullopt);
     hr.setAttendanceMonthLocked(2025, 3, true);
     LeaveTab *tab = openTab();
     prompts->answers.push_back(true);
