@@ -29,8 +29,12 @@ qint64 ControllerTest::addDepartment(const QString &code, const QString &name) {
 
 Employee ControllerTest::employeeRecord(const QString &employeeNo, const QString &name,
                                         const QString &status) {
-    Employee e = testsupport::regularEmployee(employeeNo, name, departmentId(), positionId(),
-                                              QStringLiteral("2024-01-02"), status);
+    Employee e = testsupport::employee({.employeeNo = employeeNo,
+                                        .name = name,
+                                        .departmentId = departmentId(),
+                                        .positionId = positionId(),
+                                        .hireDate = QStringLiteral("2024-01-02"),
+                                        .status = status});
     if (status == QLatin1String("RESIGNED")) e.resignDate = QStringLiteral("2025-06-30");
     e.isActive = status != QLatin1String("RESIGNED");
     return e;
