@@ -19,10 +19,12 @@ void EmployeeStoreTest::TearDown() {
 
 Employee EmployeeStoreTest::employee(const QString &employeeNo, const QString &hireDate,
                                      const QString &type) const {
-    Employee e = testsupport::regularEmployee(employeeNo, QStringLiteral("사원 ") + employeeNo,
-                                              deptId, posId, hireDate);
-    e.employmentType = type;
-    return e;
+    return testsupport::employee({.employeeNo = employeeNo,
+                                  .name = QStringLiteral("사원 ") + employeeNo,
+                                  .departmentId = deptId,
+                                  .positionId = posId,
+                                  .hireDate = hireDate,
+                                  .employmentType = type});
 }
 
 qint64 EmployeeStoreTest::addEmployee(const Employee &e) { return store->ops().insertEmployee(e); }

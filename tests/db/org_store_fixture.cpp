@@ -28,9 +28,12 @@ qint64 OrgStoreTest::addPosition(const QString &code, qint64 gradeLevel, bool ac
 }
 
 Employee OrgStoreTest::employee(const QString &employeeNo, const QString &name) {
-    return testsupport::regularEmployee(employeeNo,
-                                        name.isEmpty() ? QStringLiteral("사원") + employeeNo : name,
-                                        deptId, posId, QStringLiteral("2020-03-02"));
+    return testsupport::employee(
+        {.employeeNo = employeeNo,
+         .name = name.isEmpty() ? QStringLiteral("사원") + employeeNo : name,
+         .departmentId = deptId,
+         .positionId = posId,
+         .hireDate = QStringLiteral("2020-03-02")});
 }
 
 qint64 OrgStoreTest::count(const QString &table) { return testsupport::rowCount(*conn, table); }

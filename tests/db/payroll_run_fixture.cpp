@@ -27,17 +27,14 @@ void PayrollRunTest::SetUp() {
 
 Employee PayrollRunTest::addEmployee(const QString &employeeNo, const QString &hireDate,
                                      const std::optional<QString> &resignDate) {
-    Employee employee;
-    employee.employeeNo = employeeNo;
-    employee.name = QStringLiteral("직원") + employeeNo;
-    employee.hireDate = hireDate;
-    employee.resignDate = resignDate;
-    employee.id = testsupport::insertEmployee(*conn, {.employeeNo = employeeNo,
-                                                      .name = employee.name,
-                                                      .departmentId = departmentId_,
-                                                      .positionId = positionId_,
-                                                      .hireDate = hireDate,
-                                                      .resignDate = resignDate});
+    const testsupport::EmployeeRow row{.employeeNo = employeeNo,
+                                       .name = QStringLiteral("직원") + employeeNo,
+                                       .departmentId = departmentId_,
+                                       .positionId = positionId_,
+                                       .hireDate = hireDate,
+                                       .resignDate = resignDate};
+    Employee employee = testsupport::employee(row);
+    employee.id = testsupport::insertEmployee(*conn, row);
     return employee;
 }
 

@@ -15,8 +15,11 @@ void SettlementsStoreTest::TearDown() { store->close(); }
 
 qint64 SettlementsStoreTest::addEmployee(const QString &employeeNo, const QString &name,
                                          const QString &hireDate) {
-    return ops().insertEmployee(
-        testsupport::regularEmployee(employeeNo, name, departmentId, positionId, hireDate));
+    return ops().insertEmployee(testsupport::employee({.employeeNo = employeeNo,
+                                                       .name = name,
+                                                       .departmentId = departmentId,
+                                                       .positionId = positionId,
+                                                       .hireDate = hireDate}));
 }
 
 void SettlementsStoreTest::setBaseSalary(qint64 employeeId, qint64 baseSalary,

@@ -27,18 +27,18 @@ qint64 ControllerTest::addDepartment(const QString &code, const QString &name) {
     return ops().db().lastInsertId();
 }
 
-Employee ControllerTest::employeeRecord(const QString &employeeNo, const QString &name,
-                                        const QString &status) {
-    Employee e = testsupport::regularEmployee(employeeNo, name, departmentId(), positionId(),
-                                              QStringLiteral("2024-01-02"), status);
-    if (status == QLatin1String("RESIGNED")) e.resignDate = QStringLiteral("2025-06-30");
-    e.isActive = status != QLatin1String("RESIGNED");
-    return e;
-}
-
 qint64 ControllerTest::addEmployee(const QString &employeeNo, const QString &name,
                                    const QString &status) {
-    return ops().insertEmployee(employeeRecord(employeeNo, name, status));
+    const bool resigned = status == QLatin1String("RESIGNED");
+    return ops().insertEmployee(testsupport::employee(
+        {.employeeNo = employeeNo,
+         .name = name,
+         .departmentId = departmentId(),
+         .positionId = positionId(),
+         .hireDate = QStringLiteral("2024-01-02"),
+         .resignDate = resigned ? std::optional(QStringLiteral("2025-06-30")) : std::nullopt,
+         .status = status,
+         .isActive = !resigned}));
 }
 
 SalaryTerm ControllerTest::monthlySalary() {

@@ -35,9 +35,8 @@ protected:
 
     qint64 departmentId();
     qint64 positionId();
-    // Hired 2024-01-02 into the seeded department and position; not stored.
-    Employee employeeRecord(const QString &employeeNo, const QString &name,
-                            const QString &status = QStringLiteral("ACTIVE"));
+    // Hired 2024-01-02 into the seeded department and position; a resigned one left on
+    // 2025-06-30.
     qint64 addEmployee(const QString &employeeNo, const QString &name,
                        const QString &status = QStringLiteral("ACTIVE"));
     // 3,000,000 won a month from the hire date; the identity is Korean.

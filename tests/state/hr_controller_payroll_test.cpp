@@ -1,5 +1,6 @@
 #include "controller_fixture.h"
 
+#include "support/record_builders.h"
 #include "utils/app_error.h"
 
 #include <QDate>
@@ -18,8 +19,12 @@ protected:
         bank.accountNo = QStringLiteral("123-456");
         bank.accountHolder = QStringLiteral("김하나");
         employee = controller->saveEmployee(
-            employeeRecord(QStringLiteral("E001"), QStringLiteral("김하나")), PiiContact{},
-            koreanIdentity(), bank, monthlySalary(), {}, {});
+            testsupport::employee({.employeeNo = QStringLiteral("E001"),
+                                   .name = QStringLiteral("김하나"),
+                                   .departmentId = departmentId(),
+                                   .positionId = positionId(),
+                                   .hireDate = QStringLiteral("2024-01-02")}),
+            PiiContact{}, koreanIdentity(), bank, monthlySalary(), {}, {});
         for (int day = 1; day <= 31; ++day) {
             const QDate date(2025, 3, day);
             if (date.dayOfWeek() > 5) continue;

@@ -2,6 +2,7 @@
 
 #include "db/work_repository.h"
 #include "models/stored_codes.h"
+#include "support/record_builders.h"
 #include "utils/app_error.h"
 
 #include <QDate>
@@ -41,8 +42,12 @@ protected:
 }  // namespace
 
 TEST_F(PeopleChangesTest, SaveEmployeeTakesTheWeekAndFamilyFactsOfTheFormAndKeepsTheRest) {
-    const qint64 id =
-        save(employeeRecord(QStringLiteral("E001"), QStringLiteral("김하나")), formProfile(2));
+    const qint64 id = save(testsupport::employee({.employeeNo = QStringLiteral("E001"),
+                                                  .name = QStringLiteral("김하나"),
+                                                  .departmentId = departmentId(),
+                                                  .positionId = positionId(),
+                                                  .hireDate = QStringLiteral("2024-01-02")}),
+                           formProfile(2));
     EXPECT_EQ(spy->count(), 1);
     ASSERT_EQ(controller->employees().size(), 1u);
     EXPECT_EQ(controller->employees().front().id, id);
@@ -77,7 +82,11 @@ TEST_F(PeopleChangesTest, SaveEmployeeTakesTheWeekAndFamilyFactsOfTheFormAndKeep
 }
 
 TEST_F(PeopleChangesTest, RefusedSaveChangesNoProfileAndDoesNotNotify) {
-    Employee ghost = employeeRecord(QStringLiteral("E404"), QStringLiteral("없는사람"));
+    Employee ghost = testsupport::employee({.employeeNo = QStringLiteral("E404"),
+                                            .name = QStringLiteral("없는사람"),
+                                            .departmentId = departmentId(),
+                                            .positionId = positionId(),
+                                            .hireDate = QStringLiteral("2024-01-02")});
     ghost.id = 404;
     EXPECT_THROW(save(ghost, formProfile(2)), StateError);
     EXPECT_EQ(count("pay_profiles"), 0);

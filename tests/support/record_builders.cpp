@@ -2,18 +2,20 @@
 
 namespace testsupport {
 
-Employee regularEmployee(const QString &employeeNo, const QString &name, qint64 departmentId,
-                         qint64 positionId, const QString &hireDate, const QString &status) {
+Employee employee(const EmployeeRow &row) {
     Employee e;
-    e.employeeNo = employeeNo;
-    e.name = name;
-    e.departmentId = departmentId;
-    e.positionId = positionId;
-    e.hireDate = hireDate;
-    e.employmentType = QStringLiteral("REGULAR");
-    e.employmentStatus = status;
-    e.weeklyWorkHours = 40;
-    e.isActive = true;
+    e.employeeNo = row.employeeNo;
+    e.name = row.name;
+    e.nameEn = row.nameEn;
+    e.departmentId = row.departmentId;
+    e.positionId = row.positionId;
+    e.hireDate = row.hireDate;
+    e.resignDate = row.resignDate;
+    e.probationEndDate = row.probationEndDate;
+    e.employmentType = row.employmentType;
+    e.employmentStatus = row.status;
+    e.weeklyWorkHours = row.weeklyWorkHours;
+    e.isActive = row.isActive;
     return e;
 }
 

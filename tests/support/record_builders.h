@@ -14,10 +14,25 @@
 // Records built in memory for the tests, stored by nobody: usable below the databases too.
 namespace testsupport {
 
-// An employee on 40 hours a week, employed as "REGULAR" and active.
-Employee regularEmployee(const QString &employeeNo, const QString &name, qint64 departmentId,
-                         qint64 positionId, const QString &hireDate,
-                         const QString &status = QStringLiteral("ACTIVE"));
+// The facts of one employee row; what a test leaves out is a "REGULAR" hire on 40 hours a
+// week, active and not resigned. Every test builds its employee rows from this one struct, so a
+// changed default shows in one place.
+struct EmployeeRow {
+    QString employeeNo;
+    QString name;
+    std::optional<QString> nameEn;
+    qint64 departmentId = 0;
+    qint64 positionId = 0;
+    QString hireDate;
+    std::optional<QString> resignDate;
+    std::optional<QString> probationEndDate;
+    QString status = QStringLiteral("ACTIVE");
+    QString employmentType = QStringLiteral("REGULAR");
+    double weeklyWorkHours = 40;
+    bool isActive = true;
+};
+// The record of that row, not stored.
+Employee employee(const EmployeeRow &row);
 // A monthly wage in won from `from` on, with twelve months of it as the yearly amount.
 SalaryTerm monthlyTerm(qint64 employeeId, const QString &from, qint64 baseSalary);
 // A Korean national's identity, with the resident number when one is given.

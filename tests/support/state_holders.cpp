@@ -13,10 +13,13 @@ void StateHolders::open() {
 
 qint64 StateHolders::insertEmployee(const QString &number, const QString &name,
                                     const QString &status, const std::optional<QString> &nameEn) {
-    Employee e = regularEmployee(number, name, hr.departments().front().id,
-                                 hr.positions().front().id, QStringLiteral("2024-01-02"), status);
-    e.nameEn = nameEn;
-    return ops().insertEmployee(e);
+    return ops().insertEmployee(employee({.employeeNo = number,
+                                          .name = name,
+                                          .nameEn = nameEn,
+                                          .departmentId = hr.departments().front().id,
+                                          .positionId = hr.positions().front().id,
+                                          .hireDate = QStringLiteral("2024-01-02"),
+                                          .status = status}));
 }
 
 void StateHolders::addPayMonth(qint64 year, qint64 month, const QString &status) {

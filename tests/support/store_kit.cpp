@@ -25,13 +25,15 @@ qint64 insertPosition(SqliteConnection &db, const QString &code, const QString &
 }
 
 qint64 insertEmployee(SqliteConnection &db, const EmployeeRow &row) {
-    db.exec(QStringLiteral("INSERT INTO employees (employee_no, name, department_id, "
+    const Employee e = employee(row);
+    db.exec(QStringLiteral("INSERT INTO employees (employee_no, name, name_en, department_id, "
                            "position_id, hire_date, probation_end_date, resign_date, "
-                           "employment_type, employment_status, is_active, created_at, "
-                           "updated_at) VALUES (?, ?, ?, ?, ?, ?, ?, 'REGULAR', ?, ?, "
+                           "employment_type, employment_status, weekly_work_hours, is_active, "
+                           "created_at, updated_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
                            "'2024-01-01', '2024-01-01')"),
-            {row.employeeNo, row.name, row.departmentId, row.positionId, row.hireDate,
-             row.probationEndDate, row.resignDate, row.status, row.isActive});
+            {e.employeeNo, e.name, e.nameEn, e.departmentId, e.positionId, e.hireDate,
+             e.probationEndDate, e.resignDate, e.employmentType, e.employmentStatus,
+             e.weeklyWorkHours, e.isActive});
     return db.lastInsertId();
 }
 

@@ -24,18 +24,7 @@ qint64 insertDepartment(SqliteConnection &db, const QString &code, const QString
 qint64 insertPosition(SqliteConnection &db, const QString &code, const QString &name,
                       qint64 gradeLevel = 1);
 
-// One "REGULAR" employee row.
-struct EmployeeRow {
-    QString employeeNo;
-    QString name;
-    qint64 departmentId = 0;
-    qint64 positionId = 0;
-    QString hireDate;
-    std::optional<QString> resignDate;
-    std::optional<QString> probationEndDate;
-    QString status = QStringLiteral("ACTIVE");
-    bool isActive = true;
-};
+// The employee row alone, without the status history row the store's own writer adds.
 qint64 insertEmployee(SqliteConnection &db, const EmployeeRow &row);
 
 // A pay month from its first to its last day, paid on the 10th of the next month unless the

@@ -45,9 +45,12 @@ protected:
     void SetUp() override {
         scratch = testsupport::freshDir(QStringLiteral("scratch"));
         openStore(testsupport::freshDir(QStringLiteral("documents")));
-        const qint64 id = store->ops().insertEmployee(testsupport::regularEmployee(
-            QStringLiteral("E001"), QStringLiteral("김하늘"), store->ops().departments().front().id,
-            store->ops().positions().front().id, QStringLiteral("2024-01-02")));
+        const qint64 id = store->ops().insertEmployee(
+            testsupport::employee({.employeeNo = QStringLiteral("E001"),
+                                   .name = QStringLiteral("김하늘"),
+                                   .departmentId = store->ops().departments().front().id,
+                                   .positionId = store->ops().positions().front().id,
+                                   .hireDate = QStringLiteral("2024-01-02")}));
         store->vault().upsertIdentity(
             testsupport::koreanIdentity(id, QStringLiteral("900101-1234567")));
         good = BackupArchive::decode(

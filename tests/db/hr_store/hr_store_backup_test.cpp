@@ -91,9 +91,12 @@ protected:
     QString scratchFile(const QString &name) const { return QDir(scratch).filePath(name); }
 
     qint64 addEmployee(const QString &employeeNo, const QString &name) {
-        return store->ops().insertEmployee(testsupport::regularEmployee(
-            employeeNo, name, store->ops().departments().front().id,
-            store->ops().positions().front().id, QStringLiteral("2024-01-02")));
+        return store->ops().insertEmployee(
+            testsupport::employee({.employeeNo = employeeNo,
+                                   .name = name,
+                                   .departmentId = store->ops().departments().front().id,
+                                   .positionId = store->ops().positions().front().id,
+                                   .hireDate = QStringLiteral("2024-01-02")}));
     }
     void addIdentity(qint64 employeeId, const QString &nationalId) {
         store->vault().upsertIdentity(testsupport::koreanIdentity(employeeId, nationalId));

@@ -42,9 +42,12 @@ TEST_F(InstanceLockTest, SecondProgramOnTheDataFolderIsRefusedUntilTheFirstEnds)
     forkedchild::Holder running([this] {
         static HrStore store(keys, documents);
         store.open();
-        store.ops().insertEmployee(testsupport::regularEmployee(
-            QStringLiteral("E001"), QStringLiteral("김하늘"), store.ops().departments().front().id,
-            store.ops().positions().front().id, QStringLiteral("2024-01-02")));
+        store.ops().insertEmployee(
+            testsupport::employee({.employeeNo = QStringLiteral("E001"),
+                                   .name = QStringLiteral("김하늘"),
+                                   .departmentId = store.ops().departments().front().id,
+                                   .positionId = store.ops().positions().front().id,
+                                   .hireDate = QStringLiteral("2024-01-02")}));
     });
     ASSERT_TRUE(running.ready());
     const QByteArray opsBefore = testsupport::fileBytes(dataFile(QStringLiteral("hr_ops.db")));

@@ -68,9 +68,12 @@ protected:
         const QString documents = testsupport::freshDir(QStringLiteral("documents"));
         HrStore store(keys, documents);
         store.open();
-        const qint64 id = store.ops().insertEmployee(testsupport::regularEmployee(
-            QStringLiteral("E001"), name, store.ops().departments().front().id,
-            store.ops().positions().front().id, QStringLiteral("2024-01-02")));
+        const qint64 id = store.ops().insertEmployee(
+            testsupport::employee({.employeeNo = QStringLiteral("E001"),
+                                   .name = name,
+                                   .departmentId = store.ops().departments().front().id,
+                                   .positionId = store.ops().positions().front().id,
+                                   .hireDate = QStringLiteral("2024-01-02")}));
         store.vault().upsertIdentity(testsupport::koreanIdentity(id, nationalId));
         testsupport::putFile(QDir(documents).filePath(QStringLiteral("pelmora/app_settings.json")),
                              settings);

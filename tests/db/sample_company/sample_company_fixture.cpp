@@ -36,12 +36,15 @@ qint64 SampleCompanyTest::sampleEmployeeId(int index) const {
 }
 
 qint64 SampleCompanyTest::addRealEmployee(const QString &number, const QString &departmentCode) {
-    return ops().insertEmployee(testsupport::regularEmployee(
-        number, QStringLiteral("강실제"),
-        scalarInt(opsDb(), QStringLiteral("SELECT id FROM departments WHERE code = ?"),
-                  {departmentCode}),
-        scalarInt(opsDb(), QStringLiteral("SELECT id FROM positions WHERE code = 'STAFF'")),
-        QStringLiteral("2025-03-03")));
+    return ops().insertEmployee(testsupport::employee(
+        {.employeeNo = number,
+         .name = QStringLiteral("강실제"),
+         .departmentId =
+             scalarInt(opsDb(), QStringLiteral("SELECT id FROM departments WHERE code = ?"),
+                       {departmentCode}),
+         .positionId =
+             scalarInt(opsDb(), QStringLiteral("SELECT id FROM positions WHERE code = 'STAFF'")),
+         .hireDate = QStringLiteral("2025-03-03")}));
 }
 
 void SampleCompanyTest::addSignature(const char *documentType, qint64 documentId, const char *role,

@@ -47,8 +47,11 @@ CompanyProfile company() {
 }
 
 Employee employee() {
-    return testsupport::regularEmployee(QStringLiteral("E001"), QStringLiteral("홍길동"), 1, 1,
-                                        QStringLiteral("2020-03-02"));
+    return testsupport::employee({.employeeNo = QStringLiteral("E001"),
+                                  .name = QStringLiteral("홍길동"),
+                                  .departmentId = 1,
+                                  .positionId = 1,
+                                  .hireDate = QStringLiteral("2020-03-02")});
 }
 
 CertificateExportData certificate(bool signed_, bool seal) {

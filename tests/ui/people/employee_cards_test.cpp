@@ -25,7 +25,6 @@ namespace {
 
 using testsupport::koreanIdentity;
 using testsupport::monthlyTerm;
-using testsupport::regularEmployee;
 
 class EmployeeCardsTest : public PeopleScreenTest {
 protected:
@@ -134,8 +133,11 @@ TEST_F(EmployeeCardsTest, TheEmptyStateSaysWhetherAFilterHidesTheEmployees) {
 }
 
 TEST_F(EmployeeCardsTest, CardTexts) {
-    Employee e = regularEmployee(QStringLiteral("E010"), QStringLiteral("  "), 1, 1,
-                                 QStringLiteral("2023-05-01"));
+    Employee e = testsupport::employee({.employeeNo = QStringLiteral("E010"),
+                                        .name = QStringLiteral("  "),
+                                        .departmentId = 1,
+                                        .positionId = 1,
+                                        .hireDate = QStringLiteral("2023-05-01")});
     e.departmentName = QStringLiteral("경영지원");
     e.positionName = QStringLiteral("대리");
     e.employmentType = QStringLiteral("PART_TIME");
@@ -188,9 +190,11 @@ TEST_F(EmployeeCardsTest, ACardOpensItsEmployeeAndTheButtonANewOne) {
 
 TEST_F(EmployeeCardsTest, ASavedEmployeeShowsInTheCardsWithItsAuditRow) {
     EmployeeCardsTab *tab = openCards();
-    Employee e = regularEmployee(QStringLiteral("E100"), QStringLiteral("정다은"),
-                                 hr.departments().front().id, hr.positions().front().id,
-                                 QStringLiteral("2025-02-03"));
+    const Employee e = testsupport::employee({.employeeNo = QStringLiteral("E100"),
+                                              .name = QStringLiteral("정다은"),
+                                              .departmentId = hr.departments().front().id,
+                                              .positionId = hr.positions().front().id,
+                                              .hireDate = QStringLiteral("2025-02-03")});
     const qint64 id =
         hr.saveEmployee(e, PiiContact{}, koreanIdentity(), BankAccount{},
                         monthlyTerm(0, QStringLiteral("2025-02-03"), 3000000), {}, {});

@@ -25,7 +25,6 @@
 namespace {
 
 using testsupport::monthlyTerm;
-using testsupport::regularEmployee;
 using Field = EmployeeEditorScreen::Field;
 
 class EmployeeEditorTest : public PeopleScreenTest {
@@ -40,11 +39,13 @@ protected:
 
     // A stored employee with every vault part and the fields the form does not show.
     qint64 storeFullEmployee() {
-        Employee e = regularEmployee(QStringLiteral("E001"), QStringLiteral("김민준"),
-                                     hr.departments().front().id, hr.positions().front().id,
-                                     QStringLiteral("2024-01-02"));
-        e.probationEndDate = QStringLiteral("2024-04-01");
-        e.weeklyWorkHours = 35;
+        const Employee e = testsupport::employee({.employeeNo = QStringLiteral("E001"),
+                                                  .name = QStringLiteral("김민준"),
+                                                  .departmentId = hr.departments().front().id,
+                                                  .positionId = hr.positions().front().id,
+                                                  .hireDate = QStringLiteral("2024-01-02"),
+                                                  .probationEndDate = QStringLiteral("2024-04-01"),
+                                                  .weeklyWorkHours = 35});
         PiiIdentity identity;
         identity.nationalId = QStringLiteral("900405-1234567");
         identity.alienRegNo = QStringLiteral("A-77");

@@ -31,7 +31,6 @@ namespace {
 
 using testsupport::koreanIdentity;
 using testsupport::monthlyTerm;
-using testsupport::regularEmployee;
 
 class RosterScreenTest : public PeopleScreenTest {
 protected:
@@ -63,8 +62,11 @@ protected:
         return cells;
     }
     qint64 savePerson(const QString &number, const QString &name, bool withContact) {
-        Employee e = regularEmployee(number, name, hr.departments().front().id,
-                                     hr.positions().front().id, QStringLiteral("2024-05-01"));
+        const Employee e = testsupport::employee({.employeeNo = number,
+                                                  .name = name,
+                                                  .departmentId = hr.departments().front().id,
+                                                  .positionId = hr.positions().front().id,
+                                                  .hireDate = QStringLiteral("2024-05-01")});
         PiiIdentity identity = koreanIdentity();
         identity.birthDate = QStringLiteral("1990-04-05");
         PiiContact contact;
