@@ -217,7 +217,7 @@ TEST(EmptyStateTest, ShowsOnlyWhatItIsGiven) {
     }
 }
 
-TEST(EmptyStateTest, CentresItsContentInAWideSpaceInAScreenshot) {
+TEST(EmptyStateTest, CentresItsContentInAWideSpace) {
     const auto contentOf = [](const EmptyState &state) {
         return state.findChild<QLabel *>()->parentWidget()->geometry();
     };
