@@ -53,10 +53,11 @@ QString savePicture(const QWidget &widget, const QString &name, QSize expected) 
 }
 
 void expectVisibleText(const QWidget &root, const QString &text) {
+    // Visible relative to `root`: a grab paints a root that was never shown with its children.
     for (const QLabel *label : root.findChildren<QLabel *>())
-        if (label->isVisible() && readsText(label->text(), text)) return;
+        if (label->isVisibleTo(&root) && readsText(label->text(), text)) return;
     for (const QAbstractButton *button : root.findChildren<QAbstractButton *>())
-        if (button->isVisible() && readsText(button->text(), text)) return;
+        if (button->isVisibleTo(&root) && readsText(button->text(), text)) return;
     ADD_FAILURE() << "nothing shown reads " << text.toStdString();
 }
 

@@ -20,7 +20,8 @@ QString savePicture(const QImage &picture, const QString &name, QSize expected);
 bool looksDrawn(const QImage &picture);
 
 // Fails unless a label or button shown inside `root` reads `text` (its whole text, or a line
-// of it), so a picture is known to carry the words a person would look for.
+// of it), so a picture is known to carry the words a person would look for. `root` itself need
+// not be on screen: a sheet grabbed before it is ever shown still draws its children.
 void expectVisibleText(const QWidget &root, const QString &text);
 
 }  // namespace testsupport

@@ -1,5 +1,5 @@
 #include "scoped_theme.h"
-#include "support/temp_home.h"
+#include "support/screen_picture.h"
 #include "ui/components/date_field.h"
 #include "ui/components/empty_state.h"
 #include "ui/components/header_list_view.h"
@@ -27,7 +27,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -40,17 +39,6 @@ namespace {
 
 QIcon standardIcon(QStyle::StandardPixmap which) {
     return QApplication::style()->standardIcon(which);
-}
-
-// The shared helper is built without the build tree's output folder, so name it here when known.
-QString pictureDir() {
-#ifdef PELMORA_TEST_OUTPUT_DIR
-    const QString dir = QStringLiteral(PELMORA_TEST_OUTPUT_DIR);
-    QDir().mkpath(dir);
-    return dir;
-#else
-    return testsupport::outputDir();
-#endif
 }
 
 QStringList labelTexts(const QWidget &widget) {
@@ -229,7 +217,7 @@ TEST(EmptyStateTest, ShowsOnlyWhatItIsGiven) {
     }
 }
 
-TEST(EmptyStateTest, CentresItsContentInAWideSpaceInAScreenshot) {
+TEST(EmptyStateTest, CentresItsContentInAWideSpace) {
     const auto contentOf = [](const EmptyState &state) {
         return state.findChild<QLabel *>()->parentWidget()->geometry();
     };
@@ -343,13 +331,19 @@ QImage renderSheet(const QString &fileName) {
     QApplication::processEvents();
 
     const QImage shot = readable->grab().toImage();
-    EXPECT_TRUE(shot.save(QDir(pictureDir()).filePath(fileName)));
+    EXPECT_FALSE(
+        testsupport::savePicture(shot, fileName, QSize(1000, readable->height())).isEmpty());
+    for (const QString &shown :
+         {QStringLiteral("이번 달 현황"), QStringLiteral("412,530,000원"),
+          QStringLiteral("휴가 신청이 없습니다."), QStringLiteral("자료를 여는 중"),
+          QStringLiteral("저장했습니다. /home/hr/급여명세서_202603.pdf")})
+        testsupport::expectVisibleText(*readable, shown);
     return shot;
 }
 
 }  // namespace
 
-TEST(ComponentSheetTest, RendersEveryComponentInALightAndADarkPreset) {
+TEST(ComponentSheetTest, RendersEveryComponentInALightAndADarkPresetInAScreenshot) {
     {
         ScopedTheme theme(QStringLiteral("white"));
         const QImage light = renderSheet(QStringLiteral("components.png"));
@@ -375,7 +369,11 @@ TEST(ComponentSheetTest, RendersTheSignatureDialogWhiteInADarkPresetInAScreensho
     }
     dialog.controller()->beginStroke(QPointF(480, 130));
     const QImage shot = dialog.grab().toImage();
-    ASSERT_TRUE(shot.save(QDir(pictureDir()).filePath(QStringLiteral("signature_dialog.png"))));
+    ASSERT_FALSE(
+        testsupport::savePicture(shot, QStringLiteral("signature_dialog.png"), dialog.size())
+            .isEmpty());
+    testsupport::expectVisibleText(
+        dialog, QStringLiteral("확정하면 이 달 급여는 읽기 전용이 됩니다. 서명하면 확정합니다."));
     EXPECT_GE(shot.width(), SignatureCaptureDialog::kBodyWidth);
     // The pad stays white with dark ink, as in the stored picture.
     const QImage pad = dialog.pad()->grab().toImage();

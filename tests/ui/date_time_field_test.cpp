@@ -1,6 +1,6 @@
 #include "modal_driver.h"
 #include "scoped_theme.h"
-#include "support/temp_home.h"
+#include "support/screen_picture.h"
 #include "theme/app_colors.h"
 #include "ui/components/date_field.h"
 #include "ui/components/date_picker_calendar.h"
@@ -13,7 +13,6 @@
 #include <QAction>
 #include <QCalendarWidget>
 #include <QDialog>
-#include <QDir>
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
@@ -333,8 +332,10 @@ TEST(DateFieldTest, TheCalendarIsKoreanAndMarksSundaysAndHolidaysInAScreenshot) 
             calendar->setCurrentPage(2026, 3);
             QApplication::processEvents();
             const QImage picture = modal->grab().toImage();
-            picture.save(QDir(testsupport::outputDir())
-                             .filePath(QStringLiteral("date-picker-%1.png").arg(preset)));
+            testsupport::savePicture(picture, QStringLiteral("date-picker-%1.png").arg(preset),
+                                     QSize(420, 420));
+            testsupport::expectVisibleText(*modal, QStringLiteral("2026년"));
+            testsupport::expectVisibleText(*modal, QStringLiteral("3월"));
             const QColor header = picture.pixelColor(year->mapTo(modal, QPoint(2, 2)));
             EXPECT_LT(std::abs(header.lightness() - AppColors::current().surfaceMuted.lightness()),
                       12)
@@ -360,8 +361,11 @@ TEST(DateFieldTest, AScreenshotOfATypedDateAndItsRefusal) {
     typeIn(*hire, QStringLiteral("2026-02-30"));
     QApplication::processEvents();
     EXPECT_EQ(birth->text(), QStringLiteral("1985-07-01"));
-    EXPECT_TRUE(form.grab().save(
-        QDir(testsupport::outputDir()).filePath(QStringLiteral("date-field-typed.png"))));
+    EXPECT_FALSE(
+        testsupport::savePicture(form, QStringLiteral("date-field-typed.png"), QSize(360, 200))
+            .isEmpty());
+    testsupport::expectVisibleText(form, QStringLiteral("생년월일"));
+    testsupport::expectVisibleText(form, QStringLiteral("2026년 2월 30일은 없는 날짜입니다."));
 }
 
 TEST(TimeFieldTest, ParseTakesHourAndMinuteInRange) {

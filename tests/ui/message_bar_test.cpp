@@ -1,5 +1,5 @@
 #include "scoped_theme.h"
-#include "support/temp_home.h"
+#include "support/screen_picture.h"
 #include "theme/app_colors.h"
 #include "ui/components/guarded_call.h"
 #include "ui/components/message_bar.h"
@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
-#include <QDir>
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
@@ -85,15 +84,16 @@ TEST(MessageBarTest, EachTonePaintsTheBarInItsColourWithReadableTextInAScreensho
         window.show();
         MessageBar *bar = MessageBar::of(&window);
         for (const Case &c : cases) {
-            MessageBar::show(&window, QStringLiteral("저장했습니다. /tmp/급여대장_202603.xlsx"),
-                             c.tone, c.shownMs);
+            const QString message = QStringLiteral("저장했습니다. /tmp/급여대장_202603.xlsx");
+            MessageBar::show(&window, message, c.tone, c.shownMs);
             EXPECT_EQ(bar->tone(), c.tone);
             EXPECT_EQ(bar->shownMs(), c.shownMs);
             const QImage picture = bar->grab().toImage();
-            picture.save(
-                QDir(testsupport::outputDir())
-                    .filePath(
-                        QStringLiteral("message-bar-%1-%2.png").arg(presetId).arg(int(c.tone))));
+            // A 900-wide window leaves room for the bar at its widest, 640.
+            testsupport::savePicture(
+                picture, QStringLiteral("message-bar-%1-%2.png").arg(presetId).arg(int(c.tone)),
+                QSize(640, bar->height()));
+            testsupport::expectVisibleText(window, message);
             // Inside the rounded corner, left of the text.
             EXPECT_EQ(picture.pixelColor(6, picture.height() / 2).rgb(), (colors.*c.fill).rgb())
                 << int(c.tone);

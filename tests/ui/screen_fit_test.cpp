@@ -2,7 +2,7 @@
 // tests' laptop screen of 1366 x 768.
 #include "modal_driver.h"
 #include "scoped_theme.h"
-#include "support/temp_home.h"
+#include "support/screen_picture.h"
 #include "ui/components/dialog_screen_fit.h"
 #include "ui/components/dropdown_popup_fit.h"
 #include "ui/components/message_bar.h"
@@ -16,7 +16,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
-#include <QDir>
 #include <QImage>
 #include <QPainter>
 #include <QLabel>
@@ -153,8 +152,8 @@ TEST_F(ScreenFitTest, ADropDownOpensWithEveryEntryWholeAndALongOneAtTheChosenEnt
             painter.drawPixmap(view->window()->geometry().topLeft() - window.geometry().topLeft(),
                                view->window()->grab());
             painter.end();
-            picture.save(
-                QDir(testsupport::outputDir()).filePath(QStringLiteral("dropdown-open.png")));
+            testsupport::savePicture(picture, QStringLiteral("dropdown-open.png"),
+                                     QSize(1280, 720));
         }
         box->hidePopup();
         delete box;

@@ -1,6 +1,7 @@
 #include "app_look_guard.h"
 #include "state/appearance_controller.h"
 #include "support/store_kit.h"
+#include "support/screen_picture.h"
 #include "support/temp_home.h"
 #include "ui/settings/appearance_settings_dialog.h"
 #include "ui/settings/appearance_settings_panel.h"
@@ -202,10 +203,14 @@ TEST_F(ThemeDialogTest, DialogPaintsInTheAppliedThemeInAScreenshot) {
         dialog.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
         const QImage picture = dialog.grab().toImage();
-        const QString folder = QDir(testsupport::outputDir()).filePath(QStringLiteral("themes"));
-        QDir().mkpath(folder);
-        picture.save(QDir(folder).filePath(firstRun ? QStringLiteral("dialog-first-run.png")
-                                                    : QStringLiteral("dialog-settings.png")));
+        const QSize whole(AppearanceSettingsDialog::kMaxWidth,
+                          AppearanceSettingsDialog::kMaxHeight);
+        testsupport::savePicture(picture,
+                                 firstRun ? QStringLiteral("themes/dialog-first-run.png")
+                                          : QStringLiteral("themes/dialog-settings.png"),
+                                 whole);
+        testsupport::expectVisibleText(dialog, firstRun ? QStringLiteral("초기 화면 설정")
+                                                        : QStringLiteral("화면 스타일"));
         EXPECT_EQ(picture.pixelColor(2, 2), holder.themeColors().surface);
         // The stored preset's card carries the selection outline in the theme's accent.
         ThemeOptionCard *selected = card(dialog, QStringLiteral("cream"));
@@ -217,7 +222,9 @@ TEST_F(ThemeDialogTest, DialogPaintsInTheAppliedThemeInAScreenshot) {
         if (!firstRun) {
             auto *scroll = dialog.findChild<QScrollArea *>();
             scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
-            dialog.grab().save(QDir(folder).filePath(QStringLiteral("dialog-settings-bottom.png")));
+            testsupport::savePicture(dialog, QStringLiteral("themes/dialog-settings-bottom.png"),
+                                     whole);
+            testsupport::expectVisibleText(dialog, QStringLiteral("화면 설정"));
         }
         dialog.done(QDialog::Accepted);
     }

@@ -1,11 +1,10 @@
 #include "app_look_guard.h"
-#include "support/temp_home.h"
+#include "support/screen_picture.h"
 #include "theme/app_theme.h"
 #include "ui/settings/theme_applier.h"
 
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QHBoxLayout>
@@ -20,6 +19,17 @@
 #include <memory>
 
 namespace {
+
+const QSize kSheetSize(560, 560);
+
+QString themePicture(const QString &name) {
+    return QStringLiteral("themes/") + name + QStringLiteral(".png");
+}
+
+// The sheet keeps its height; a preset's long description only widens it.
+QSize drawnSize(const QWidget &root) {
+    return {std::max(kSheetSize.width(), root.minimumWidth()), kSheetSize.height()};
+}
 
 // A few components in the running theme: the sheet a person looks at to judge a preset.
 struct ComponentSheet {
@@ -89,7 +99,7 @@ struct ComponentSheet {
         table->setFixedHeight(150);
         column->addWidget(table);
 
-        root->resize(560, 560);
+        root->resize(kSheetSize);
         root->ensurePolished();
         root->show();
     }
@@ -112,8 +122,6 @@ int differingPixels(const QImage &image, const QColor &background) {
 
 TEST(ThemeRenderTest, EveryPresetRendersItsComponentSheetWithHangulInAScreenshot) {
     const AppLookGuard look;
-    const QString folder = QDir(testsupport::outputDir()).filePath(QStringLiteral("themes"));
-    ASSERT_TRUE(QDir().mkpath(folder));
     for (const AppColors &preset : AppColors::presets()) {
         SCOPED_TRACE(preset.id.toStdString());
         ThemeApplier::apply(AppTheme::buildTheme(preset, std::nullopt));
@@ -121,7 +129,11 @@ TEST(ThemeRenderTest, EveryPresetRendersItsComponentSheetWithHangulInAScreenshot
 
         const QImage picture = sheet.root->grab().toImage();
         ASSERT_FALSE(picture.isNull());
-        EXPECT_TRUE(picture.save(QDir(folder).filePath(preset.id + QStringLiteral(".png"))));
+        EXPECT_FALSE(
+            testsupport::savePicture(picture, themePicture(preset.id), drawnSize(*sheet.root))
+                .isEmpty());
+        testsupport::expectVisibleText(*sheet.root, sheet.hangul->text());
+        testsupport::expectVisibleText(*sheet.root, QStringLiteral("저장"));
         // The sheet is painted in the preset's window colour.
         EXPECT_EQ(picture.pixelColor(5, 5), preset.background);
 
@@ -149,8 +161,11 @@ TEST(ThemeRenderTest, ChosenNanumFontDrawsTheLabelsInAScreenshot) {
     ComponentSheet sheet(preset);
     EXPECT_EQ(QFontInfo(sheet.hangul->font()).family(), QStringLiteral("NanumGothic"));
     EXPECT_EQ(sheet.hangul->font().pixelSize(), 17);
-    const QString folder = QDir(testsupport::outputDir()).filePath(QStringLiteral("themes"));
-    sheet.root->grab().save(QDir(folder).filePath(QStringLiteral("white-nanum-gothic-120.png")));
+    EXPECT_FALSE(testsupport::savePicture(*sheet.root,
+                                          themePicture(QStringLiteral("white-nanum-gothic-120")),
+                                          drawnSize(*sheet.root))
+                     .isEmpty());
+    testsupport::expectVisibleText(*sheet.root, sheet.otherHangul->text());
 }
 
 }  // namespace

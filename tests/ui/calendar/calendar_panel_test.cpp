@@ -7,12 +7,11 @@
 #include "ui/calendar/calendar_panel.h"
 #include "ui/scoped_theme.h"
 
-#include "support/temp_home.h"
+#include "support/screen_picture.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDir>
 #include <QImage>
 #include <QPushButton>
 
@@ -175,7 +174,8 @@ TEST_F(CalendarPanelTest,
     const QColor plain = pixelAt(grid->dayRect(QDate(2026, 3, 24)).bottomLeft() + QPoint(6, -6));
     EXPECT_GT(selectedTint.blue() - plain.blue(), 10);
     EXPECT_GT(sundayTint.red() - plain.red(), 2);
-    grid->grab().save(QDir(testsupport::outputDir()).filePath("calendar_panel_overflow.png"));
+    testsupport::savePicture(image, QStringLiteral("calendar_panel_overflow.png"),
+                             QSize(700, 28 + 5 * 100 + 1));
     delete grid;
 
     panel.nextButton()->click();

@@ -6,7 +6,7 @@
 #include "db/work_repository.h"
 #include "state/hr_controller.h"
 #include "support/state_holders.h"
-#include "support/temp_home.h"
+#include "support/screen_picture.h"
 #include "ui/components/dialog_screen_fit.h"
 #include "support/scripted_prompts.h"
 #include "ui/master/company_tab.h"
@@ -36,7 +36,6 @@
 
 #include <QDate>
 #include <QDialog>
-#include <QDir>
 #include <QImage>
 #include <QLayout>
 #include <QPainter>
@@ -135,8 +134,9 @@ TEST_F(DialogScreenFitTest, TheCompanyDialogScrollsItsFieldsAndKeepsSaveInViewIn
                 QPainter painter(&picture);
                 painter.drawPixmap(dialog.frameGeometry().topLeft(), dialog.grab());
                 painter.end();
-                picture.save(QDir(testsupport::outputDir())
-                                 .filePath(QStringLiteral("company-dialog-1366x768.png")));
+                testsupport::savePicture(picture, QStringLiteral("company-dialog-1366x768.png"),
+                                         QSize(1366, 768));
+                testsupport::expectVisibleText(dialog, QStringLiteral("저장"));
                 EXPECT_LE(dialog.height(), 768 - DialogScreenFit::kFrameRoom);
             }
             dialog.hide();

@@ -2,8 +2,8 @@
 
 #include "models/certificate_export_data.h"
 #include "models/contract_export_data.h"
+#include "support/screen_picture.h"
 #include "support/store_kit.h"
-#include "support/temp_home.h"
 #include "ui/documents/certificate_preview_sheet.h"
 #include "ui/documents/company_stamp.h"
 #include "ui/documents/contract_preview_sheet.h"
@@ -16,7 +16,6 @@
 #include "ui/documents/paper_colours.h"
 
 #include <QBuffer>
-#include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
@@ -175,7 +174,10 @@ TEST(PaperPreview, CertificateSigningLinesWithAndWithoutTheIssuersSignatureInASc
     for (const QLabel *label : sheet.findChildren<QLabel *>())
         EXPECT_EQ(label->textFormat(), Qt::PlainText);
     const QImage image = rendered(sheet, 760);
-    image.save(QDir(testsupport::outputDir()).filePath(QStringLiteral("certificate-preview.png")));
+    testsupport::savePicture(image, QStringLiteral("certificate-preview.png"),
+                             QSize(760, sheet.height()));
+    testsupport::expectVisibleText(sheet, QStringLiteral("펠모라상사"));
+    testsupport::expectVisibleText(sheet, QStringLiteral("위와 같이 증명합니다."));
     EXPECT_EQ(image.pixelColor(380, 15), PaperColours::paper);
 }
 
@@ -189,8 +191,10 @@ TEST(PaperPreview, ContractSheetLeavesOutTheStatusRowAndShowsBothSignaturesInASc
     EXPECT_EQ(signTable->picturesShown(), 2);
     EXPECT_EQ(
         ContractPreviewSheet(contract(false)).findChild<DocumentSignTable *>()->picturesShown(), 0);
-    rendered(sheet, 760)
-        .save(QDir(testsupport::outputDir()).filePath(QStringLiteral("contract-preview.png")));
+    const QImage image = rendered(sheet, 760);
+    testsupport::savePicture(image, QStringLiteral("contract-preview.png"),
+                             QSize(760, sheet.height()));
+    testsupport::expectVisibleText(sheet, QStringLiteral("펠모라상사"));
 }
 
 TEST(PaperPreview, LetterheadDetailsOnlyWhenThereAreAny) {

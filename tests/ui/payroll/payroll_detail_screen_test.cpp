@@ -3,6 +3,7 @@
 #include "db/sqlite_connection.h"
 #include "db/vault_database.h"
 #include "support/record_builders.h"
+#include "support/screen_picture.h"
 #include "ui/components/empty_state.h"
 #include "ui/payroll/insurance_totals.h"
 #include "ui/payroll/payroll_detail_screen.h"
@@ -94,7 +95,10 @@ TEST_F(PayrollDetailScreenTest,
     EXPECT_EQ(screen->staleText(),
               "계산한 뒤 임금·근태·휴가·수당 기록이 바뀌어 금액이 지금 기록과 다릅니다. "
               "급여대장의 「급여 계산」으로 이 달을 다시 계산하세요.");
-    stack.grab().save(outputPath(QStringLiteral("payroll-month-stale.png")));
+    EXPECT_FALSE(
+        testsupport::savePicture(stack, QStringLiteral("payroll-month-stale.png"), QSize(1280, 720))
+            .isEmpty());
+    testsupport::expectVisibleText(stack, screen->staleText());
 
     calculate();
     EXPECT_TRUE(screen->staleText().isEmpty());

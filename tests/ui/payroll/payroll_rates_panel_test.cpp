@@ -1,5 +1,7 @@
 #include "payroll_screen_fixture.h"
 
+#include "support/screen_picture.h"
+
 #include "ui/payroll/payroll_hub_screen.h"
 #include "ui/payroll_costs/insurance_tab.h"
 #include "ui/payroll_costs/labor_cost_tab.h"
@@ -253,13 +255,20 @@ TEST_F(PayrollRatesPanelTest, ScreenshotAsTheRatesTabShowsIt) {
     scroll->setWidget(page);
     stack.push(scroll);
     settle();
-    EXPECT_TRUE(stack.grab().save(outputPath(QStringLiteral("payroll_rates_panel.png"))));
+    EXPECT_FALSE(
+        testsupport::savePicture(stack, QStringLiteral("payroll_rates_panel.png"), QSize(1280, 720))
+            .isEmpty());
+    testsupport::expectVisibleText(stack, QStringLiteral("4대보험·원천징수 요율"));
 
     PayrollRatesDialog dialog(stored());
     dialog.field(1)->setText("7000000");
     dialog.accept();  // refused: the floor above the ceiling
     dialog.resize(520, 720);
-    EXPECT_TRUE(dialog.grab().save(outputPath(QStringLiteral("payroll_rates_dialog.png"))));
+    EXPECT_FALSE(testsupport::savePicture(dialog, QStringLiteral("payroll_rates_dialog.png"),
+                                          QSize(520, 720))
+                     .isEmpty());
+    testsupport::expectVisibleText(
+        dialog, QStringLiteral("「국민연금 하한(원)」이 「국민연금 상한(원)」보다 큽니다."));
 }
 
 // The payroll section makes these tabs' pages.

@@ -72,7 +72,14 @@ TEST_F(PayrollScreenshotTest, RegisterMonthPayCardAndPayslip) {
     PayCardDialog *card = month->openPayroll(0);
     card->setExpanded(true);
     settle();
-    card->grab().save(outputPath(QStringLiteral("payroll-pay-card.png")));
+    EXPECT_FALSE(
+        testsupport::savePicture(*card, QStringLiteral("payroll-pay-card.png"), QSize(720, 680))
+            .isEmpty());
+    testsupport::expectVisibleText(*card, first.employeeName.value_or(QString()) +
+                                              QStringLiteral(" 급여 명세"));
+    testsupport::expectVisibleText(*card, first.employeeName.value_or(QString()) +
+                                              QStringLiteral("  ·  ") +
+                                              first.employeeNo.value_or(QString()));
     card->close();
     settle();
 

@@ -1,5 +1,6 @@
 #include "payroll_screen_fixture.h"
 
+#include "support/screen_picture.h"
 #include "support/temp_home.h"
 #include "ui/components/busy_guard.h"
 #include "ui/components/choice_picker.h"
@@ -211,7 +212,11 @@ TEST_F(PayslipTabTest, TheFolderSaveShowsItsProgressAndACancelLeavesOnlyWholeFil
         painter.setPen(Qt::darkGray);
         painter.drawRect(where.adjusted(0, 0, -1, -1));
     }
-    ASSERT_TRUE(shot.save(outputPath(QStringLiteral("payslip-folder-progress-1280x720.png"))));
+    ASSERT_FALSE(testsupport::savePicture(shot.toImage(),
+                                          QStringLiteral("payslip-folder-progress-1280x720.png"),
+                                          QSize(1280, 720))
+                     .isEmpty());
+    testsupport::expectVisibleText(*progress, progress->text());
 
     progress->cancelButton()->click();
     EXPECT_FALSE(progress->cancelButton()->isEnabled());

@@ -1,5 +1,6 @@
 #include "shell_fixture.h"
 
+#include "support/screen_picture.h"
 #include "support/store_kit.h"
 #include "theme/app_theme.h"
 #include "ui/app_look_guard.h"
@@ -37,10 +38,11 @@ protected:
     nlohmann::json settingsFile() {
         return testsupport::jsonFile(QDir(dataDir).filePath(QStringLiteral("app_settings.json")));
     }
-    static void shoot(QWidget &widget, const QString &name) {
+    // The window as drawn, the window's size, with `shown` among its words.
+    static void shoot(QWidget &widget, const QString &name, QSize size, const QString &shown) {
         QCoreApplication::processEvents();
-        const QString path = QDir(testsupport::outputDir()).filePath(name);
-        EXPECT_TRUE(widget.grab().save(path)) << path.toStdString();
+        EXPECT_FALSE(testsupport::savePicture(widget, name, size).isEmpty());
+        testsupport::expectVisibleText(widget, shown);
     }
 
     AppLookGuard look;
@@ -49,7 +51,8 @@ protected:
     QString dataDir = QDir(documents).filePath(QStringLiteral("pelmora"));
 };
 
-TEST_F(AppStartTest, AFirstStartShowsLoadingThenTheShellWithTheThemeDialogUnderTheActorPrompt) {
+TEST_F(AppStartTest,
+       AFirstStartShowsLoadingThenTheShellWithTheThemeDialogUnderTheActorPromptInAScreenshot) {
     std::unique_ptr<PelmoraApp> app = makeApp();
     EXPECT_EQ(app->bootstrapPage()->shown(), BootstrapPage::Shown::loading);
     EXPECT_TRUE(app->hr().busy());
@@ -93,17 +96,20 @@ TEST_F(AppStartTest, AFirstStartShowsLoadingThenTheShellWithTheThemeDialogUnderT
 
     QCoreApplication::processEvents();
     EXPECT_EQ(shell->rail()->actorLabel()->text(), QStringLiteral("작업자: 김철수"));
-    shoot(*app, QStringLiteral("shell-wide.png"));
+    shoot(*app, QStringLiteral("shell-wide.png"), QSize(1280, 720),
+          QStringLiteral("작업자: 김철수"));
 
     app->resize(1000, 720);
     QTest::qWait(250);  // the rail's width animation
-    shoot(*app, QStringLiteral("shell-medium.png"));
+    shoot(*app, QStringLiteral("shell-medium.png"), QSize(1000, 720),
+          QStringLiteral("우리 회사 실무 시작하기"));
 
     app->resize(700, 720);
     QCoreApplication::processEvents();
     EXPECT_TRUE(shell->isCompact());
     EXPECT_TRUE(shell->bottomBar()->isVisible());
-    shoot(*app, QStringLiteral("shell-compact.png"));
+    shoot(*app, QStringLiteral("shell-compact.png"), QSize(700, 720),
+          QStringLiteral("우리 회사 실무 시작하기"));
 }
 
 TEST_F(AppStartTest, TheSavedLookIsOnBeforeTheLoadingPageIsPaintedInAScreenshot) {
@@ -121,11 +127,13 @@ TEST_F(AppStartTest, TheSavedLookIsOnBeforeTheLoadingPageIsPaintedInAScreenshot)
     EXPECT_EQ(AppColors::current().id, "white");
     const QImage first = app->grab().toImage();
     EXPECT_GT(first.pixelColor(first.width() / 2, 8).lightness(), 200);
-    EXPECT_TRUE(first.save(QDir(testsupport::outputDir())
-                               .filePath(QStringLiteral("start-loading-white-1280x720.png"))));
+    EXPECT_FALSE(testsupport::savePicture(first, QStringLiteral("start-loading-white-1280x720.png"),
+                                          QSize(1280, 720))
+                     .isEmpty());
+    testsupport::expectVisibleText(*app, QStringLiteral("자료를 여는 중"));
 }
 
-TEST_F(AppStartTest, AnUnreadableDatabaseShowsOnlyTheErrorPage) {
+TEST_F(AppStartTest, AnUnreadableDatabaseShowsOnlyTheErrorPageInAScreenshot) {
     QDir().mkpath(dataDir);
     QFile garbage(QDir(dataDir).filePath(QStringLiteral("hr_ops.db")));
     ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
@@ -149,7 +157,8 @@ TEST_F(AppStartTest, AnUnreadableDatabaseShowsOnlyTheErrorPage) {
     // No first-run dialog over the error page; the appearance file is there all the same.
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(settingsFile()["hasCompletedThemeSelection"], false);
-    shoot(*app, QStringLiteral("shell-db-error.png"));
+    shoot(*app, QStringLiteral("shell-db-error.png"), QSize(1280, 720),
+          QStringLiteral("DB를 열 수 없습니다."));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "shell_fixture.h"
 
+#include "support/screen_picture.h"
+
 #include "ui/scoped_theme.h"
 
 #include "ui/shell/global_search.h"
@@ -218,8 +220,14 @@ TEST_F(GlobalSearchTest, EveryKeystrokeFillsTheShownListInAScreenshot) {
         EXPECT_EQ(list->model()->index(0, 0).data().toString(), dialog.hits().front().title);
         EXPECT_EQ(list->currentIndex().row(), 0);
         if (QString::fromUtf8(typed) == QStringLiteral("급여")) {
-            EXPECT_TRUE(dialog.grab().save(
-                QDir(testsupport::outputDir()).filePath(QStringLiteral("global-search.png"))));
+            // As wide as the dialog grows, over a 1280-wide window.
+            EXPECT_FALSE(
+                testsupport::savePicture(dialog, QStringLiteral("global-search.png"),
+                                         QSize(GlobalSearchDialog::kMaxWidth, dialog.height()))
+                    .isEmpty());
+            testsupport::expectVisibleText(dialog, dialog.countText());
+            testsupport::expectVisibleText(dialog,
+                                           QStringLiteral("↑ ↓ 이동 · Enter 열기 · Esc 닫기"));
         }
     }
 }
