@@ -114,6 +114,17 @@ void BM_GeneratePayrollMonth(benchmark::State &state) {
 }
 BENCHMARK(BM_GeneratePayrollMonth)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
 
+// Whether a calculated month's figures are behind its records, asked of the store: a whole
+// recalculation of the month without writing it.
+void BM_PayrollFiguresStale(benchmark::State &state) {
+    const int employees = static_cast<int>(state.range(0));
+    Company company(employees);
+    const qint64 period = company.store->generatePayroll(2025, 3).id;
+    for (auto _ : state) benchmark::DoNotOptimize(company.store->payrollFiguresStale(period));
+    state.SetItemsProcessed(state.iterations() * employees);
+}
+BENCHMARK(BM_PayrollFiguresStale)->Arg(1000)->Unit(benchmark::kMillisecond);
+
 // The rows one generation of that company writes: payrolls and their lines.
 struct MonthRows {
     int payrolls = 0;

@@ -115,6 +115,28 @@ void BM_RefreshOnly(benchmark::State &state) {
 }
 BENCHMARK(BM_RefreshOnly)->Unit(benchmark::kMillisecond)->Iterations(20);
 
+// The screen's question asked of the holder, nothing changed in between.
+void BM_FiguresStaleThroughHolder(benchmark::State &state) {
+    Company &c = company();
+    for (auto _ : state) benchmark::DoNotOptimize(c.hr.payrollFiguresStale(c.periodId));
+}
+BENCHMARK(BM_FiguresStaleThroughHolder)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// A notification that changes no record (the employee filter typed into) redraws the open
+// month screen.
+void BM_FilterTypedRefresh(benchmark::State &state) {
+    Company &c = company();
+    std::unique_ptr<PayrollDetailScreen> screen = shownScreen(c);
+    bool typed = false;
+    for (auto _ : state) {
+        typed = !typed;
+        c.hr.setEmployeeFilter(typed ? QStringLiteral("E00") : QString());
+        screen->grab();
+    }
+    c.hr.setEmployeeFilter(QString());
+}
+BENCHMARK(BM_FilterTypedRefresh)->Unit(benchmark::kMillisecond)->Iterations(20);
+
 }  // namespace
 
 PELMORA_OFFSCREEN_BENCHMARK_MAIN()

@@ -30,6 +30,8 @@ void HrController::dispose() {
 }
 
 void HrController::reload() {
+    // First, so a failing read below leaves no answer from before the change.
+    payrollFiguresStale_.clear();
     OpsDatabase &ops = store_->ops();
     readEmployees();
     departments_ = ops.departments();

@@ -305,6 +305,9 @@ public:
     PayrollPipeline payrollPipeline(const std::optional<QDateTime> &now = std::nullopt) const;
     PayrollPeriod generatePayroll(int year, int month);
     std::vector<PayrollReadinessIssue> payrollReadiness(qint64 periodId) const;
+    // Worked out once per month after each `reload` and kept till the next: the answer is a
+    // recalculation of the whole month, and the month screen asks on every notification, most
+    // of which (navigation, the employee filter) change no record.
     bool payrollFiguresStale(qint64 periodId) const;
     PayrollComparison payrollComparison(qint64 periodId) const;
     // The store's refusal of a confirmation, raised before anyone signs; writes nothing.
@@ -421,6 +424,8 @@ private:
     std::vector<PayrollPeriod> payrollPeriods_;
     std::optional<DashboardSnapshot> dashboard_;
     std::optional<VaultStatus> vaultStatus_;
+    // By period id; emptied by `reload`.
+    mutable std::map<qint64, bool> payrollFiguresStale_;
     std::optional<QString> pendingNav_;
     int employeesTab_ = 0;
     int workTab_ = 0;

@@ -17,7 +17,11 @@ std::vector<PayrollReadinessIssue> HrController::payrollReadiness(qint64 periodI
 }
 
 bool HrController::payrollFiguresStale(qint64 periodId) const {
-    return store_->payrollFiguresStale(periodId);
+    const auto known = payrollFiguresStale_.find(periodId);
+    if (known != payrollFiguresStale_.end()) return known->second;
+    const bool stale = store_->payrollFiguresStale(periodId);
+    payrollFiguresStale_.emplace(periodId, stale);
+    return stale;
 }
 
 PayrollComparison HrController::payrollComparison(qint64 periodId) const {

@@ -127,3 +127,31 @@ TEST_F(PayrollMonthTest, SettlementsAreWorkedOutAndConfirmedThroughTheHolder) {
     EXPECT_THROW(controller->postLeaveAllowanceToPayroll(period.id, allowance.id), StateError);
     EXPECT_EQ(spy->count(), 0);
 }
+
+// The holder keeps its answer until a reload: a change through it is seen, a notification that
+// changes no record works nothing out again.
+TEST_F(PayrollMonthTest, TheStaleAnswerFollowsChangesButNotNotificationsAlone) {
+    const qint64 period = controller->generatePayroll(2025, 3).id;
+    EXPECT_FALSE(controller->payrollFiguresStale(period));
+
+    // A raise saved on the employee form after the month was calculated.
+    const EmployeeBundle kim = controller->bundle(employee);
+    SalaryTerm raised = *kim.salary;
+    raised.baseSalary = 3300000;
+    controller->saveEmployee(kim.employee, *kim.contact, *kim.identity, *kim.bank, raised, {}, {});
+    EXPECT_TRUE(controller->payrollFiguresStale(period));
+    controller->generatePayroll(2025, 3);
+    EXPECT_FALSE(controller->payrollFiguresStale(period));
+
+    // Rates changed behind the holder's back: a fresh answer would see them, a kept one not.
+    PayrollRates rates = ops().payrollRates();
+    rates.employmentRate = 0.01;
+    ops().savePayrollRates(rates);
+    controller->setEmployeeFilter(QStringLiteral("김"));
+    controller->openNav(QStringLiteral("payroll"), 1);
+    controller->syncTab(QStringLiteral("payroll"), 0);
+    ASSERT_EQ(spy->count(), 6);
+    EXPECT_FALSE(controller->payrollFiguresStale(period));
+    controller->reload();
+    EXPECT_TRUE(controller->payrollFiguresStale(period));
+}

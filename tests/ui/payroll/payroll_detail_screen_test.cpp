@@ -110,6 +110,32 @@ TEST_F(PayrollDetailScreenTest,
     EXPECT_TRUE(screen->staleText().isEmpty());
 }
 
+// Working the notice out is a recalculation of the month: a redraw for a notification that
+// changed no record (the employee filter typed into) keeps the answer of the last reload.
+TEST_F(PayrollDetailScreenTest, ARedrawWithoutAChangeKeepsTheNoticeAsItWas) {
+    const qint64 kim = addPaidEmployee(QStringLiteral("E001"), QStringLiteral("김민준"), 3000000);
+    hr.reload();
+    closeMonth();
+    const PayrollPeriod period = calculate();
+    PayrollDetailScreen *screen = openMonth(period.id);
+    ASSERT_TRUE(screen->staleText().isEmpty());
+
+    // Behind the holder's back: a raise, and a pay date the redraw shows at once.
+    store.vault().replaceCurrentSalary(
+        testsupport::monthlyTerm(kim, QStringLiteral("2020-01-01"), 3300000));
+    store.ops().db().exec(
+        QStringLiteral("UPDATE payroll_periods SET pay_date = '2025-04-11' WHERE id = ?"),
+        {period.id});
+    hr.setEmployeeFilter(QStringLiteral("김"));
+    settle();
+    ASSERT_TRUE(screen->summaryText().contains(QStringLiteral("지급일 2025-04-11")));
+    EXPECT_TRUE(screen->staleText().isEmpty());
+
+    hr.reload();
+    settle();
+    EXPECT_FALSE(screen->staleText().isEmpty());
+}
+
 TEST_F(PayrollDetailScreenTest, SummaryInsuranceAndTableComeFromTheStoredMonth) {
     addPaidEmployee(QStringLiteral("E001"), QStringLiteral("김민준"), 3000000);
     addPaidEmployee(QStringLiteral("E002"), QStringLiteral("이서연"), 2800000);
