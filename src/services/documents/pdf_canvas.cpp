@@ -9,8 +9,21 @@
 
 namespace {
 
+// A long document measures many texts only once each (names, numbers): past this many the
+// measures start afresh rather than grow with the document.
+constexpr qsizetype kMeasuresKept = 4096;
+
 int textFlags(const PdfTextStyle &style) {
     return static_cast<int>(style.align) | Qt::AlignTop | Qt::TextWordWrap;
+}
+
+template <typename Measure, typename Take>
+double remembered(QHash<Measure, double> &measures, const Measure &key, const Take &take) {
+    if (const auto found = measures.constFind(key); found != measures.cend()) return *found;
+    if (measures.size() >= kMeasuresKept) measures.clear();
+    const double value = take();
+    measures.insert(key, value);
+    return value;
 }
 
 }  // namespace
@@ -36,19 +49,24 @@ QRectF PdfCanvas::toDevice(const QRectF &rect) const {
 }
 
 double PdfCanvas::textWidth(const QString &text, const PdfTextStyle &style) const {
-    const QFontMetricsF metrics(fontFor(style), painter_.device());
-    double widest = 0.0;
-    for (const QString &line : text.split(QLatin1Char('\n'))) {
-        widest = std::max(widest, metrics.horizontalAdvance(line));
-    }
-    return widest / k_;
+    return remembered(widths_, Measure{text, style.size, style.bold, 0, 0}, [&] {
+        const QFontMetricsF metrics(fontFor(style), painter_.device());
+        double widest = 0.0;
+        for (const QString &line : text.split(QLatin1Char('\n'))) {
+            widest = std::max(widest, metrics.horizontalAdvance(line));
+        }
+        return widest / k_;
+    });
 }
 
 double PdfCanvas::textHeight(const QString &text, const PdfTextStyle &style, double width) const {
-    const QFontMetricsF metrics(fontFor(style), painter_.device());
-    const QRectF bounds =
-        metrics.boundingRect(QRectF(0, 0, width * k_, 1e7), textFlags(style), text);
-    return std::max(bounds.height(), metrics.height()) / k_;
+    return remembered(
+        heights_, Measure{text, style.size, style.bold, textFlags(style), width}, [&] {
+            const QFontMetricsF metrics(fontFor(style), painter_.device());
+            const QRectF bounds =
+                metrics.boundingRect(QRectF(0, 0, width * k_, 1e7), textFlags(style), text);
+            return std::max(bounds.height(), metrics.height()) / k_;
+        });
 }
 
 void PdfCanvas::drawText(const QRectF &rect, const QString &text, const PdfTextStyle &style) {

@@ -3,6 +3,7 @@
 #include "services/documents/payslip_fonts.h"
 
 #include <QColor>
+#include <QHash>
 #include <QImage>
 #include <QPointF>
 #include <QRectF>
@@ -20,6 +21,8 @@ struct PdfTextStyle {
 
 // A painter on a PDF page that measures and draws in points from the top-left corner of the
 // page's margin box, in the document fonts. Text wraps at word boundaries within its width.
+// A text measured once is not measured again: a layout run to learn its height, then drawn,
+// takes its measures once.
 class PdfCanvas {
 public:
     // `unitsPerPoint` is the device's resolution divided by 72.
@@ -50,6 +53,19 @@ public:
     void drawImageFit(const QRectF &rect, const QImage &image);
 
 private:
+    // What a measure depends on; the width is 0 for the width of one line.
+    struct Measure {
+        QString text;
+        double size;
+        bool bold;
+        int flags;
+        double width;
+        bool operator==(const Measure &) const = default;
+        friend size_t qHash(const Measure &m, size_t seed = 0) {
+            return qHashMulti(seed, m.text, m.size, m.bold, m.flags, m.width);
+        }
+    };
+
     QFont fontFor(const PdfTextStyle &style) const;
     QRectF toDevice(const QRectF &rect) const;
 
@@ -58,4 +74,6 @@ private:
     double k_;
     double scale_ = 1.0;
     bool drawing_ = true;
+    mutable QHash<Measure, double> widths_;
+    mutable QHash<Measure, double> heights_;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-struct ShellContext;
+struct AppColors;
 
 // Workbooks take their colours from the theme of the screen that writes them, in their light
 // document form; bind right before building one.
@@ -8,5 +8,6 @@ class WorkbookStyle {
 public:
     WorkbookStyle() = delete;
 
-    static void bind(const ShellContext &context);
+    // `screenTheme` is the preset of the theme the screens show.
+    static void bind(const AppColors &screenTheme);
 };

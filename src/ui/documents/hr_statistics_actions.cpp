@@ -115,7 +115,7 @@ void exportHrStatisticsExcel(QWidget *context, const ShellContext &shell) {
                 QStringLiteral(".xlsx"));
         if (!path || !guard) return;
         const AppColors &colours = AppColors::current();
-        WorkbookStyle::bind(shell);
+        WorkbookStyle::bind(shell.appearance.themeColors());
         bool isSample = false;
         QString written;
         {

@@ -89,7 +89,7 @@ void PayrollMonthExports::transfer(QWidget *screen, const ShellContext &context,
         .run(
             screen,
             [&] {
-                WorkbookStyle::bind(context);
+                WorkbookStyle::bind(context.appearance.themeColors());
                 return TransferExport::buildExcel(hr.company().name, period.payDate,
                                                   yearMonth(m.year, m.month),
                                                   transferRows(hr, payrolls));
@@ -108,7 +108,7 @@ void PayrollMonthExports::ledger(QWidget *screen, const ShellContext &context, q
             screen,
             [&] {
                 const QString company = hr.company().name;
-                WorkbookStyle::bind(context);
+                WorkbookStyle::bind(context.appearance.themeColors());
                 const std::vector<LaborCostEmployeeRow> rows =
                     hr.laborCostEmployees(m.year, m.month);
                 return PayslipExport::buildLedgerExcel(

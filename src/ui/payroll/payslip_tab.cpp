@@ -3,6 +3,7 @@
 #include "models/stored_codes.h"
 #include "services/documents/payslip_export.h"
 #include "services/documents/payslip_folder_writer.h"
+#include "state/appearance_controller.h"
 #include "state/hr_controller.h"
 #include "ui/components/busy_guard.h"
 #include "ui/components/print_action.h"
@@ -331,7 +332,7 @@ void PayslipTab::saveExcel() {
     save.run(
         this,
         [this, payslip] {
-            WorkbookStyle::bind(context_);
+            WorkbookStyle::bind(context_.appearance.themeColors());
             return PayslipExport::buildExcel(payslip);
         },
         whileBusy());

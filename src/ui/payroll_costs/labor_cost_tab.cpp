@@ -2,6 +2,7 @@
 
 #include "db/hr_store.h"
 #include "db/ops_database.h"
+#include "state/appearance_controller.h"
 #include "state/hr_controller.h"
 #include "theme/app_colors.h"
 #include "ui/components/choice_picker.h"
@@ -228,7 +229,7 @@ void LaborCostTab::saveExcel() {
         QStringLiteral("인건비_%1%2.xlsx").arg(year).arg(month, 2, 10, QLatin1Char('0'))};
     save.failureAlone = true;
     save.run(this, [this, year, month, rows, months] {
-        WorkbookStyle::bind(context_);
+        WorkbookStyle::bind(context_.appearance.themeColors());
         return PayrollCostWorkbooks::laborCost(hr().company().name, year, month, rows, months,
                                                AppColors::current());
     });

@@ -3,6 +3,7 @@
 #include "db/hr_store.h"
 #include "db/ops_database.h"
 #include "models/code_labels.h"
+#include "state/appearance_controller.h"
 #include "state/hr_controller.h"
 #include "ui/components/busy_guard.h"
 #include "ui/components/choice_picker.h"
@@ -184,7 +185,7 @@ void TaxRosterTab::saveWithholding() {
     save.run(
         this,
         [this, year, month, status, rows] {
-            WorkbookStyle::bind(context_);
+            WorkbookStyle::bind(context_.appearance.themeColors());
             return PayrollCostWorkbooks::withholding(hr().company().name, year, month, status,
                                                      rows);
         },
@@ -204,7 +205,7 @@ void TaxRosterTab::saveInsurance() {
     save.run(
         this,
         [this, first, last, rows] {
-            WorkbookStyle::bind(context_);
+            WorkbookStyle::bind(context_.appearance.themeColors());
             return PayrollCostWorkbooks::insurance(hr().company().name, first, last, rows);
         },
         whileBusy());

@@ -4,6 +4,7 @@
 #include "db/ops_database.h"
 #include "models/code_labels.h"
 #include "services/documents/leave_allowance_export.h"
+#include "state/appearance_controller.h"
 #include "state/hr_controller.h"
 #include "ui/components/list_section.h"
 #include "ui/components/save_action.h"
@@ -59,7 +60,7 @@ void LeaveAllowanceTab::refresh() {
     excel_ = addButton(QStringLiteral("엑셀"), false, !settlements->empty(), [this, settlements] {
         SaveAction{QStringLiteral("xlsx"), QStringLiteral("Excel"), QStringLiteral("연차수당.xlsx")}
             .run(this, [&] {
-                WorkbookStyle::bind(context_);
+                WorkbookStyle::bind(context_.appearance.themeColors());
                 return LeaveAllowanceExport::buildExcel(
                     hr().company().name,
                     QList<LeaveAllowanceSettlement>(settlements->begin(), settlements->end()));

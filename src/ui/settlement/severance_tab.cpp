@@ -4,6 +4,7 @@
 #include "db/ops_database.h"
 #include "models/code_labels.h"
 #include "services/documents/severance_export.h"
+#include "state/appearance_controller.h"
 #include "state/hr_controller.h"
 #include "ui/components/list_section.h"
 #include "ui/components/save_action.h"
@@ -41,7 +42,7 @@ void SeveranceTab::refresh() {
     excel_ = addButton(QStringLiteral("엑셀"), false, !settlements->empty(), [this, settlements] {
         SaveAction{QStringLiteral("xlsx"), QStringLiteral("Excel"), QStringLiteral("퇴직금.xlsx")}
             .run(this, [&] {
-                WorkbookStyle::bind(context_);
+                WorkbookStyle::bind(context_.appearance.themeColors());
                 return SeveranceExport::buildExcel(
                     hr().company().name,
                     QList<SeveranceSettlement>(settlements->begin(), settlements->end()));

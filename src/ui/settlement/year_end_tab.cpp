@@ -4,6 +4,7 @@
 #include "db/ops_database.h"
 #include "services/documents/withholding_receipt.h"
 #include "services/documents/year_end_export.h"
+#include "state/appearance_controller.h"
 #include "state/hr_controller.h"
 #include "ui/components/empty_state.h"
 #include "ui/components/list_section.h"
@@ -65,7 +66,7 @@ void YearEndTab::refresh() {
             SaveAction{QStringLiteral("xlsx"), QStringLiteral("Excel"),
                        QStringLiteral("연말정산_%1.xlsx").arg(year)}
                 .run(this, [&] {
-                    WorkbookStyle::bind(context_);
+                    WorkbookStyle::bind(context_.appearance.themeColors());
                     return YearEndExport::buildExcel(
                         hr().company().name, year,
                         QList<YearEndSettlement>(settlements->begin(), settlements->end()));

@@ -267,7 +267,7 @@ void AttendanceTab::saveExcel() {
         QStringLiteral("xlsx"), QStringLiteral("Excel"),
         QStringLiteral("근태_%1%2.xlsx").arg(year).arg(month, 2, 10, QLatin1Char('0'))};
     save.run(this, [this, year, month] {
-        WorkbookStyle::bind(context_);
+        WorkbookStyle::bind(context_.appearance.themeColors());
         // Exactly what the list shows, in its order.
         const std::vector<AttendanceRecord> &records = model_->records();
         return OpsExport::attendanceExcel(hr().company().name, year, month,

@@ -1,3 +1,4 @@
+#include "office_probe.h"
 #include "pdf_probe.h"
 #include "xlsx_page_probe.h"
 #include "xlsx_probe.h"

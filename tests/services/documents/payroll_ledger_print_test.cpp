@@ -1,4 +1,5 @@
 #include "document_samples.h"
+#include "office_probe.h"
 #include "pdf_probe.h"
 
 #include "models/labor_cost_employee_row.h"
@@ -81,9 +82,9 @@ TEST(PayrollLedgerPrint, ThirtyEmployeesPrintOnePageWide) {
     const QByteArray bytes =
         PayslipExport::buildLedgerExcel(QStringLiteral("펠모라상사"), QStringLiteral("2025-02-10"),
                                         QStringLiteral("2025.01"), monthOf30());
-    QString error;
-    const QString pdf = pdfprobe::printedByOffice(bytes, QStringLiteral("ledger-30.xlsx"), &error);
-    ASSERT_FALSE(pdf.isEmpty()) << error.toStdString();
+    const QString pdf =
+        officeprobe::toPdf({officeprobe::saveWorkbook(bytes, QStringLiteral("ledger-30.xlsx"))})[0];
+    ASSERT_FALSE(pdf.isEmpty());
     pdfprobe::renderFirstPage(pdf, QStringLiteral("ledger-30"));
 
     const QStringList pages = pdfprobe::layoutPages(pdf);

@@ -4,10 +4,8 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 
 namespace pdfprobe {
 
@@ -25,37 +23,6 @@ QString run(const QString &program, const QStringList &arguments) {
 }
 
 }  // namespace
-
-QString printedByOffice(const QByteArray &workbook, const QString &fileName, QString *error) {
-    const QDir out(testsupport::outputDir());
-    const QString source = out.filePath(fileName);
-    QFile file(source);
-    if (!file.open(QIODevice::WriteOnly) || file.write(workbook) != workbook.size()) {
-        *error = QStringLiteral("cannot write ") + source;
-        return QString();
-    }
-    file.close();
-    const QString pdf =
-        out.filePath(QFileInfo(fileName).completeBaseName() + QStringLiteral(".pdf"));
-    QFile::remove(pdf);
-    // A profile of its own, so a LibreOffice the desktop runs is neither used nor disturbed.
-    QTemporaryDir profile;
-    QProcess office;
-    office.start(QStringLiteral("soffice"),
-                 {QStringLiteral("-env:UserInstallation=file://") + profile.path(),
-                  QStringLiteral("--headless"), QStringLiteral("--norestore"),
-                  QStringLiteral("--convert-to"), QStringLiteral("pdf"), QStringLiteral("--outdir"),
-                  out.absolutePath(), source});
-    if (!office.waitForFinished(240000)) {
-        *error = QStringLiteral("LibreOffice did not finish");
-        return QString();
-    }
-    if (!QFile::exists(pdf)) {
-        *error = QString::fromUtf8(office.readAllStandardError() + office.readAllStandardOutput());
-        return QString();
-    }
-    return pdf;
-}
 
 QString save(const QByteArray &pdf, const QString &fileName) {
     const QString path = QDir(testsupport::outputDir()).filePath(fileName);

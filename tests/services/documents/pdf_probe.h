@@ -10,10 +10,6 @@ namespace pdfprobe {
 
 // Writes the bytes to a file in the test output folder and gives its path.
 QString save(const QByteArray &pdf, const QString &fileName);
-// Writes a workbook to the test output folder as `fileName`, has LibreOffice print it to a PDF
-// beside it and gives that PDF's path; an empty text, with LibreOffice's complaint in `error`,
-// when no PDF came out.
-QString printedByOffice(const QByteArray &workbook, const QString &fileName, QString *error);
 // The output of pdfinfo, pdftotext (to standard output) and pdffonts.
 QString info(const QString &path);
 QString text(const QString &path);

@@ -1,4 +1,5 @@
 #include "document_samples.h"
+#include "office_probe.h"
 #include "pdf_probe.h"
 #include "xlsx_page_probe.h"
 #include "xlsx_probe.h"

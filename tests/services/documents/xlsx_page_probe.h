@@ -3,7 +3,6 @@
 #include <QByteArray>
 #include <QJsonArray>
 #include <QString>
-#include <QStringList>
 
 // How a workbook prints and what its pictures are, read back with openpyxl and Pillow.
 namespace xlsxpage {
@@ -17,14 +16,3 @@ namespace xlsxpage {
 QJsonArray sheets(const QByteArray &xlsx, const QString &fileName);
 
 }  // namespace xlsxpage
-
-// LibreOffice prints workbooks to PDF as a spreadsheet user would.
-namespace officeprobe {
-
-// The PDFs of the given workbook files, converted in one run into the test output folder, in
-// the order given; a conversion that fails fails the test and leaves its entry empty.
-QStringList toPdf(const QStringList &workbooks);
-// The bytes saved in the test output folder as `fileName`; gives the path.
-QString saveWorkbook(const QByteArray &xlsx, const QString &fileName);
-
-}  // namespace officeprobe
