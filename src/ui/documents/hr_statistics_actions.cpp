@@ -13,7 +13,7 @@
 #include "ui/components/plain_label.h"
 #include "ui/components/progress_circle.h"
 #include "ui/components/ui_fonts.h"
-#include "ui/components/workbook_style.h"
+#include "services/documents/excel_paint.h"
 #include "utils/app_error.h"
 
 #include <QApplication>
@@ -115,7 +115,7 @@ void exportHrStatisticsExcel(QWidget *context, const ShellContext &shell) {
                 QStringLiteral(".xlsx"));
         if (!path || !guard) return;
         const AppColors &colours = AppColors::current();
-        WorkbookStyle::bind(shell.appearance.themeColors());
+        ExcelPaint::bind(shell.appearance.themeColors());
         bool isSample = false;
         QString written;
         {

@@ -9,7 +9,6 @@
 #include "ui/components/shell_context.h"
 #include "state/hr_controller.h"
 #include "ui/components/save_action.h"
-#include "ui/components/workbook_style.h"
 #include "utils/app_error.h"
 #include "utils/format.h"
 
@@ -89,7 +88,7 @@ void PayrollMonthExports::transfer(QWidget *screen, const ShellContext &context,
         .run(
             screen,
             [&] {
-                WorkbookStyle::bind(context.appearance.themeColors());
+                ExcelPaint::bind(context.appearance.themeColors());
                 return TransferExport::buildExcel(hr.company().name, period.payDate,
                                                   yearMonth(m.year, m.month),
                                                   transferRows(hr, payrolls));
@@ -108,7 +107,7 @@ void PayrollMonthExports::ledger(QWidget *screen, const ShellContext &context, q
             screen,
             [&] {
                 const QString company = hr.company().name;
-                WorkbookStyle::bind(context.appearance.themeColors());
+                ExcelPaint::bind(context.appearance.themeColors());
                 const std::vector<LaborCostEmployeeRow> rows =
                     hr.laborCostEmployees(m.year, m.month);
                 return PayslipExport::buildLedgerExcel(

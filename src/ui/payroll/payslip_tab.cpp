@@ -14,7 +14,7 @@
 #include "ui/components/ui_fonts.h"
 #include "ui/layout/flow_layout.h"
 #include "ui/payroll/payroll_month_exports.h"
-#include "ui/components/workbook_style.h"
+#include "services/documents/excel_paint.h"
 #include "ui/payroll/payslip_folder_progress.h"
 #include "ui/payroll/payslip_sheet.h"
 #include "utils/app_error.h"
@@ -332,7 +332,7 @@ void PayslipTab::saveExcel() {
     save.run(
         this,
         [this, payslip] {
-            WorkbookStyle::bind(context_.appearance.themeColors());
+            ExcelPaint::bind(context_.appearance.themeColors());
             return PayslipExport::buildExcel(payslip);
         },
         whileBusy());

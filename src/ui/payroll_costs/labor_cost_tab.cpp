@@ -14,7 +14,7 @@
 #include "ui/components/ui_fonts.h"
 #include "ui/layout/flow_layout.h"
 #include "ui/layout/responsive_tile_grid.h"
-#include "ui/components/workbook_style.h"
+#include "services/documents/excel_paint.h"
 #include "ui/payroll_costs/labor_cost_models.h"
 #include "ui/payroll_costs/name_cell_delegate.h"
 #include "ui/payroll_costs/payroll_cost_icons.h"
@@ -229,7 +229,7 @@ void LaborCostTab::saveExcel() {
         QStringLiteral("인건비_%1%2.xlsx").arg(year).arg(month, 2, 10, QLatin1Char('0'))};
     save.failureAlone = true;
     save.run(this, [this, year, month, rows, months] {
-        WorkbookStyle::bind(context_.appearance.themeColors());
+        ExcelPaint::bind(context_.appearance.themeColors());
         return PayrollCostWorkbooks::laborCost(hr().company().name, year, month, rows, months,
                                                AppColors::current());
     });

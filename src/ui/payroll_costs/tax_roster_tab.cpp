@@ -13,7 +13,7 @@
 #include "ui/components/sectioned_list_view.h"
 #include "ui/components/ui_fonts.h"
 #include "ui/layout/flow_layout.h"
-#include "ui/components/workbook_style.h"
+#include "services/documents/excel_paint.h"
 #include "ui/payroll_costs/payroll_cost_icons.h"
 #include "ui/payroll_costs/tab_heading.h"
 #include "ui/payroll_costs/payroll_cost_workbooks.h"
@@ -185,7 +185,7 @@ void TaxRosterTab::saveWithholding() {
     save.run(
         this,
         [this, year, month, status, rows] {
-            WorkbookStyle::bind(context_.appearance.themeColors());
+            ExcelPaint::bind(context_.appearance.themeColors());
             return PayrollCostWorkbooks::withholding(hr().company().name, year, month, status,
                                                      rows);
         },
@@ -205,7 +205,7 @@ void TaxRosterTab::saveInsurance() {
     save.run(
         this,
         [this, first, last, rows] {
-            WorkbookStyle::bind(context_.appearance.themeColors());
+            ExcelPaint::bind(context_.appearance.themeColors());
             return PayrollCostWorkbooks::insurance(hr().company().name, first, last, rows);
         },
         whileBusy());

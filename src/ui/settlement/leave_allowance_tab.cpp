@@ -11,7 +11,7 @@
 #include "ui/settlement/leave_allowance_detail_screen.h"
 #include "ui/settlement/leave_allowance_editor_screen.h"
 #include "ui/settlement/settlement_texts.h"
-#include "ui/components/workbook_style.h"
+#include "services/documents/excel_paint.h"
 #include "utils/format.h"
 
 #include <QDate>
@@ -60,7 +60,7 @@ void LeaveAllowanceTab::refresh() {
     excel_ = addButton(QStringLiteral("엑셀"), false, !settlements->empty(), [this, settlements] {
         SaveAction{QStringLiteral("xlsx"), QStringLiteral("Excel"), QStringLiteral("연차수당.xlsx")}
             .run(this, [&] {
-                WorkbookStyle::bind(context_.appearance.themeColors());
+                ExcelPaint::bind(context_.appearance.themeColors());
                 return LeaveAllowanceExport::buildExcel(
                     hr().company().name,
                     QList<LeaveAllowanceSettlement>(settlements->begin(), settlements->end()));

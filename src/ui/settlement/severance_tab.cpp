@@ -9,7 +9,7 @@
 #include "ui/components/list_section.h"
 #include "ui/components/save_action.h"
 #include "ui/settlement/settlement_texts.h"
-#include "ui/components/workbook_style.h"
+#include "services/documents/excel_paint.h"
 #include "ui/settlement/severance_detail_screen.h"
 #include "ui/settlement/severance_editor_screen.h"
 #include "utils/format.h"
@@ -42,7 +42,7 @@ void SeveranceTab::refresh() {
     excel_ = addButton(QStringLiteral("엑셀"), false, !settlements->empty(), [this, settlements] {
         SaveAction{QStringLiteral("xlsx"), QStringLiteral("Excel"), QStringLiteral("퇴직금.xlsx")}
             .run(this, [&] {
-                WorkbookStyle::bind(context_.appearance.themeColors());
+                ExcelPaint::bind(context_.appearance.themeColors());
                 return SeveranceExport::buildExcel(
                     hr().company().name,
                     QList<SeveranceSettlement>(settlements->begin(), settlements->end()));

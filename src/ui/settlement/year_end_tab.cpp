@@ -12,7 +12,7 @@
 #include "ui/components/save_action.h"
 #include "ui/components/ui_fonts.h"
 #include "ui/settlement/settlement_texts.h"
-#include "ui/components/workbook_style.h"
+#include "services/documents/excel_paint.h"
 #include "ui/settlement/year_end_detail_screen.h"
 #include "ui/components/shell_icons.h"
 #include "utils/app_error.h"
@@ -66,7 +66,7 @@ void YearEndTab::refresh() {
             SaveAction{QStringLiteral("xlsx"), QStringLiteral("Excel"),
                        QStringLiteral("연말정산_%1.xlsx").arg(year)}
                 .run(this, [&] {
-                    WorkbookStyle::bind(context_.appearance.themeColors());
+                    ExcelPaint::bind(context_.appearance.themeColors());
                     return YearEndExport::buildExcel(
                         hr().company().name, year,
                         QList<YearEndSettlement>(settlements->begin(), settlements->end()));

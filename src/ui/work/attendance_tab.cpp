@@ -18,7 +18,7 @@
 #include "ui/components/screen_prompts.h"
 #include "ui/components/status_chip.h"
 #include "ui/components/ui_fonts.h"
-#include "ui/components/workbook_style.h"
+#include "services/documents/excel_paint.h"
 #include "ui/components/shell_icons.h"
 #include "ui/work/attendance_entry_dialog.h"
 #include "ui/work/attendance_list_model.h"
@@ -267,7 +267,7 @@ void AttendanceTab::saveExcel() {
         QStringLiteral("xlsx"), QStringLiteral("Excel"),
         QStringLiteral("근태_%1%2.xlsx").arg(year).arg(month, 2, 10, QLatin1Char('0'))};
     save.run(this, [this, year, month] {
-        WorkbookStyle::bind(context_.appearance.themeColors());
+        ExcelPaint::bind(context_.appearance.themeColors());
         // Exactly what the list shows, in its order.
         const std::vector<AttendanceRecord> &records = model_->records();
         return OpsExport::attendanceExcel(hr().company().name, year, month,
