@@ -164,26 +164,6 @@ public:
     bool isFeatureEnabled(const QString &featureKey) const;
     // False only while the lock is on, the capability locked and not unlocked in this run.
     bool isCapabilityOpen(const QString &capability) const;
-    std::optional<PayrollPeriod> payrollPeriod(qint64 periodId) const;
-    // By employee number, with the joined names.
-    std::vector<Payroll> payrollsOf(qint64 periodId) const;
-    std::optional<Payroll> payroll(qint64 payrollId) const;
-    // Allowances, deductions, employer lines, each in line order.
-    std::vector<PayrollItem> payrollItems(qint64 payrollId) const;
-    // Every line of the month by payroll id.
-    std::map<qint64, std::vector<PayrollItem>> payrollItemsOfMonth(qint64 periodId) const;
-    std::optional<ElectronicSignature> signatureOf(const QString &documentType, qint64 documentId,
-                                                   const QString &signerRole) const;
-    CompanyProfile company() const;
-    std::optional<BankAccount> primaryBank(qint64 employeeId) const;
-    // The payslip records of the month, by employee number.
-    QList<PayslipExportData> payslipsOfMonth(qint64 periodId) const;
-    std::optional<PayslipExportData> payslipOf(qint64 periodId, qint64 employeeId) const;
-    // One row per payroll of the pay month, by employee number.
-    std::vector<LaborCostEmployeeRow> laborCostEmployees(int year, int month) const;
-    // The payslips of a read-only month with their files in the folder, for a folder batch
-    // (PayslipFolderWriter) that writes them off this thread.
-    QList<PayslipFile> payslipFilesForFolder(const QString &folder, qint64 periodId) const;
 
     // ---- People screens' reads (hr_controller_people_screens.cpp) -----------------------------
 
@@ -301,12 +281,8 @@ public:
     // The store checks the month's rules and writes the audit rows; each change reloads, the
     // queries notify nobody.
 
-    // The pay month in progress at `now` (default: the system clock).
-    PayrollPipeline payrollPipeline(const std::optional<QDateTime> &now = std::nullopt) const;
     PayrollPeriod generatePayroll(int year, int month);
-    std::vector<PayrollReadinessIssue> payrollReadiness(qint64 periodId) const;
     bool payrollFiguresStale(qint64 periodId) const;
-    PayrollComparison payrollComparison(qint64 periodId) const;
     // The store's refusal of a confirmation, raised before anyone signs; writes nothing.
     void checkPayrollConfirmable(qint64 periodId) const;
     void confirmPayroll(qint64 periodId);

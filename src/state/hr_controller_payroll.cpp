@@ -2,26 +2,14 @@
 
 #include "db/hr_store.h"
 
-PayrollPipeline HrController::payrollPipeline(const std::optional<QDateTime> &now) const {
-    return store_->payrollPipeline(now);
-}
-
 PayrollPeriod HrController::generatePayroll(int year, int month) {
     const PayrollPeriod period = store_->generatePayroll(year, month);
     reload();
     return period;
 }
 
-std::vector<PayrollReadinessIssue> HrController::payrollReadiness(qint64 periodId) const {
-    return store_->payrollReadiness(periodId);
-}
-
 bool HrController::payrollFiguresStale(qint64 periodId) const {
     return store_->payrollFiguresStale(periodId);
-}
-
-PayrollComparison HrController::payrollComparison(qint64 periodId) const {
-    return store_->payrollComparison(periodId);
 }
 
 void HrController::confirmPayroll(qint64 periodId) {

@@ -1,6 +1,7 @@
 #include "controller_fixture.h"
 
 #include "utils/app_error.h"
+#include "db/hr_store.h"
 
 #include <QDate>
 
@@ -46,9 +47,9 @@ TEST_F(PayrollMonthTest, MonthGoesFromGenerationToPaymentThroughTheHolder) {
     const qint64 payrollId = ops().payrollsForPeriod(period.id).front().id;
 
     // Queries notify nobody.
-    controller->payrollReadiness(period.id);
-    controller->payrollComparison(period.id);
-    controller->payrollPipeline(QDateTime(QDate(2025, 4, 1), QTime(9, 0)));
+    controller->store().payrollReadiness(period.id);
+    controller->store().payrollComparison(period.id);
+    controller->store().payrollPipeline(QDateTime(QDate(2025, 4, 1), QTime(9, 0)));
     EXPECT_EQ(spy->count(), 1);
 
     const qint64 netBefore = controller->payrollPeriods().front().netTotal;

@@ -12,6 +12,8 @@
 #include "ui/people/people_card_delegate.h"
 #include "ui/people/people_documents.h"
 #include "ui/components/shell_icons.h"
+#include "db/hr_store.h"
+#include "db/org_repository.h"
 
 #include <QListView>
 #include <QPointer>
@@ -106,7 +108,7 @@ void EmployeeHistorySections::exportWageNotice() {
     // The change into the newest term.
     const SalaryTerm current = terms_.at(0);
     const SalaryTerm previous = terms_.at(1);
-    const CompanyProfile company = hr().company();
+    const CompanyProfile company = hr().store().org().company();
     const SaveAction save{
         QStringLiteral("pdf"), QStringLiteral("PDF"),
         PayslipExport::sanitizeFileName(QStringLiteral("임금변경통보_") + employee->employeeNo +

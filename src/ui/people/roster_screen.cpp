@@ -20,6 +20,8 @@
 #include "ui/people/roster_table_model.h"
 #include "ui/components/shell_icons.h"
 #include "utils/app_error.h"
+#include "db/hr_store.h"
+#include "db/org_repository.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -142,7 +144,7 @@ QString RosterScreen::typeCode() const {
 }
 
 void RosterScreen::refresh() {
-    const CompanyProfile company = hr().company();
+    const CompanyProfile company = hr().store().org().company();
     heading_->setText(company.name + QStringLiteral("  근로자 명부"));
     QString line = QStringLiteral("사업자 ") + company.businessNo + QStringLiteral("  ·  ") +
                    company.address + QStringLiteral("  ·  ") + company.phone;
@@ -222,7 +224,7 @@ void RosterScreen::exportWorkbook() {
     // The rows of the last build, exactly as shown.
     const QList<RosterRow> rows(model_->rows().begin(), model_->rows().end());
     const bool personal = model_->personalData();
-    const CompanyProfile company = hr().company();
+    const CompanyProfile company = hr().store().org().company();
     const SaveAction save{QStringLiteral("xlsx"), QStringLiteral("Excel"),
                           QStringLiteral("근로자명부.xlsx")};
     save.run(this, [company, personal, rows] {
@@ -232,7 +234,7 @@ void RosterScreen::exportWorkbook() {
 
 void RosterScreen::printRoster() {
     const QList<RosterRow> rows(model_->rows().begin(), model_->rows().end());
-    const CompanyProfile company = hr().company();
+    const CompanyProfile company = hr().store().org().company();
     const bool personal = model_->personalData();
     PrintAction action;
     action.failureAlone = true;

@@ -13,6 +13,7 @@
 #include "ui/settlement/settlement_texts.h"
 #include "ui/components/workbook_style.h"
 #include "utils/format.h"
+#include "db/org_repository.h"
 
 #include <QDate>
 #include <QPushButton>
@@ -63,7 +64,7 @@ void LeaveAllowanceTab::refresh() {
             .run(this, [&] {
                 WorkbookStyle::bind(context_);
                 return LeaveAllowanceExport::buildExcel(
-                    hr().company().name,
+                    hr().store().org().company().name,
                     QList<LeaveAllowanceSettlement>(settlements->begin(), settlements->end()));
             });
     });

@@ -13,6 +13,7 @@
 #include "ui/settlement/severance_detail_screen.h"
 #include "ui/settlement/severance_editor_screen.h"
 #include "utils/format.h"
+#include "db/org_repository.h"
 
 #include <QPushButton>
 
@@ -45,7 +46,7 @@ void SeveranceTab::refresh() {
             .run(this, [&] {
                 WorkbookStyle::bind(context_);
                 return SeveranceExport::buildExcel(
-                    hr().company().name,
+                    hr().store().org().company().name,
                     QList<SeveranceSettlement>(settlements->begin(), settlements->end()));
             });
     });

@@ -28,6 +28,7 @@
 #include "ui/work/retrying_dialog.h"
 #include "ui/components/work_card_list.h"
 #include "utils/app_error.h"
+#include "db/org_repository.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -270,7 +271,7 @@ void AttendanceTab::saveExcel() {
         WorkbookStyle::bind(context_);
         // Exactly what the list shows, in its order.
         const std::vector<AttendanceRecord> &records = model_->records();
-        return OpsExport::attendanceExcel(hr().company().name, year, month,
+        return OpsExport::attendanceExcel(hr().store().org().company().name, year, month,
                                           QList<AttendanceRecord>(records.begin(), records.end()));
     });
 }
