@@ -153,8 +153,6 @@ public:
 
     // ---- Reads without notification (hr_controller_reads.cpp) -----------------------------------
 
-    std::vector<CareerEntry> careers(qint64 employeeId) const;
-    QList<SalaryTerm> salaryHistory(qint64 employeeId) const;
     // Of the program account with the lowest id; none without an account or a signature.
     std::optional<QByteArray> savedSignaturePng() const;
     // None while the setting is empty or not a decimal number.
@@ -167,20 +165,6 @@ public:
 
     // ---- People screens' reads (hr_controller_people_screens.cpp) -----------------------------
 
-    // At most 200 entries, newest first, the filters applied before the limit.
-    std::vector<AuditLog> auditLogs(const std::optional<QString> &entityType,
-                                    const QString &search) const;
-    // The worker roster: status and type "ALL" or one code; identity and contact only with
-    // `includePii`.
-    std::vector<RosterRow> rosterRows(bool includePii, std::optional<qint64> departmentId,
-                                      std::optional<qint64> positionId, const QString &status,
-                                      const QString &employmentType) const;
-    // Active employment types in catalogue order.
-    std::vector<EmploymentType> activeEmploymentTypes() const;
-    // The stored profile, or a default one for an employee without a profile.
-    PayProfile payProfileOf(qint64 employeeId) const;
-    QList<FixedAllowanceAmount> fixedAllowancesOf(qint64 employeeId) const;
-    PayrollRates payrollRates() const;
     // Active allowance types that may carry a fixed monthly amount on the employee form, by id.
     std::vector<AllowanceType> fixedAllowanceTypes() const;
 
@@ -256,7 +240,6 @@ public:
     // ---- Employees, roster, attendance month, leave grants (hr_controller_people.cpp) ---------
     // The store writes the audit rows; each change reloads.
 
-    EmployeeBundle bundle(qint64 employeeId) const;
     // Saves across both databases with the settings of `payProfile` that are given (the form
     // gives the week and the family and tax facts; insurances and tax type are edited
     // elsewhere). Returns the employee id.
@@ -267,9 +250,6 @@ public:
                         const PayProfileChanges &payProfile);
     // Returns how many employees were imported.
     int importRoster(const QString &text);
-    // `today` defaults to the system date.
-    AttendanceMonthGaps attendanceMonthGaps(int year, int month,
-                                            const std::optional<QDate> &today = std::nullopt) const;
     void setAttendanceMonthLocked(int year, int month, bool locked);
     int fillMissingAttendanceAsAbsent(int year, int month,
                                       const std::optional<QDate> &today = std::nullopt);

@@ -6,14 +6,6 @@
 #include "services/features/feature_flags.h"
 #include "db/hr_store.h"
 
-std::vector<CareerEntry> HrController::careers(qint64 employeeId) const {
-    return store_->org().careers(employeeId);
-}
-
-QList<SalaryTerm> HrController::salaryHistory(qint64 employeeId) const {
-    return store_->vault().salaryHistory(employeeId);
-}
-
 std::optional<QByteArray> HrController::savedSignaturePng() const {
     OpsDatabase &ops = store_->ops();
     // The settings screen stores the operator's signature under this same account.

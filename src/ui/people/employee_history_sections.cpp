@@ -14,6 +14,7 @@
 #include "ui/components/shell_icons.h"
 #include "db/hr_store.h"
 #include "db/org_repository.h"
+#include "db/vault_database.h"
 
 #include <QListView>
 #include <QPointer>
@@ -86,8 +87,8 @@ EmployeeHistorySections::EmployeeHistorySections(HrController &hr, qint64 employ
 }
 
 void EmployeeHistorySections::refresh() {
-    terms_ = hr().salaryHistory(employeeId_);
-    careers_ = hr().careers(employeeId_);
+    terms_ = hr().store().vault().salaryHistory(employeeId_);
+    careers_ = hr().store().org().careers(employeeId_);
     termModel_->setTerms(terms_);
     careerModel_->setCareers(careers_);
     fitHeight(termList_, termModel_->rowCount());
@@ -103,7 +104,7 @@ void EmployeeHistorySections::exportWageNotice() {
         for (const Employee &e : hr().employees()) {
             if (e.id == employeeId_) return e;
         }
-        return hr().bundle(employeeId_).employee;
+        return hr().store().loadBundle(employeeId_).employee;
     }();
     // The change into the newest term.
     const SalaryTerm current = terms_.at(0);

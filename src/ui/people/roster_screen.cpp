@@ -165,7 +165,7 @@ void RosterScreen::refresh() {
     typeCodes_.clear();
     QList<ChoicePicker::Choice> types{{0, QStringLiteral("고용형태 전체")}};
     qint64 typeChoice = 0;
-    for (const EmploymentType &t : hr().activeEmploymentTypes()) {
+    for (const EmploymentType &t : hr().store().org().employmentTypes(true)) {
         typeCodes_ << t.code;
         types.append({typeCodes_.size(), t.name});
         if (t.code == keptType) typeChoice = typeCodes_.size();
@@ -177,11 +177,11 @@ void RosterScreen::refresh() {
     const qint64 departmentId = department_->value().value_or(0);
     const qint64 positionId = position_->value().value_or(0);
     const bool personal = personal_->isChecked();
-    model_->setRows(
-        hr().rosterRows(personal, departmentId ? std::optional<qint64>(departmentId) : std::nullopt,
+    model_->setRows(hr().store().rosterRows(
+                        personal, departmentId ? std::optional<qint64>(departmentId) : std::nullopt,
                         positionId ? std::optional<qint64>(positionId) : std::nullopt, statusCode(),
                         typeCode()),
-        personal);
+                    personal);
     const int rows = model_->rowCount();
     table_->setVisible(rows > 0);
     empty_->setVisible(rows == 0);

@@ -240,7 +240,7 @@ void AttendanceTab::closeMonth() {
     const int month = month_;
     const QDate today = today_();
     try {
-        const AttendanceMonthGaps gaps = hr().attendanceMonthGaps(year, month, today);
+        const AttendanceMonthGaps gaps = hr().store().attendanceMonthGaps(year, month, today);
         const bool fill = gaps.blocksLock();
         if (fill) {
             const bool yes =
