@@ -122,7 +122,6 @@ public:
                                             const std::optional<QString> &keyText,
                                             AppearanceController &appearance,
                                             const std::function<void()> &whileBusyShown = {});
-    bool hasLegacyVaultKey() const;
     // Returns the written path; no notification, no audit row.
     QString exportVaultKey(const QString &targetPath);
 
@@ -158,7 +157,6 @@ public:
     // None while the setting is empty or not a decimal number.
     std::optional<qint64> approvalProxyEmployeeId() const;
     std::optional<QString> sessionActorName() const;
-    QSet<QString> disabledFeatureGroups() const;
     bool isFeatureEnabled(const QString &featureKey) const;
     // False only while the lock is on, the capability locked and not unlocked in this run.
     bool isCapabilityOpen(const QString &capability) const;
@@ -177,16 +175,13 @@ public:
     void saveApprovalProxy(std::optional<qint64> employeeId);
 
     // ---- Access lock (hr_controller_access_lock.cpp) --------------------------------------------
-    // None of these reloads; all but `accessLockEnabled` notify (`tryUnlock` not when the
-    // capability was open already).
+    // None of these reloads; the changes notify (`tryUnlock` not when the capability was open
+    // already).
 
     const QSet<QString> &unlockedCapabilities() const { return unlockedCapabilities_; }
     // The last failed password check, for the message bar right after a false result.
     const std::optional<QString> &lockError() const { return lockError_; }
 
-    bool accessLockEnabled() const;
-    // Whether a password of the scope is stored; `scopeType` is one of `AccessScope`.
-    bool hasAccessPassword(const QString &scopeType, const QString &scopeId = QString()) const;
     void setAccessPassword(const QString &password, const QString &scopeId,
                            const QString &scopeType);
     void deleteAccessPassword(const QString &scopeType, const QString &scopeId);

@@ -5,12 +5,6 @@
 #include "models/stored_codes.h"
 #include "utils/app_error.h"
 
-bool HrController::accessLockEnabled() const { return store_->ops().accessLockEnabled(); }
-
-bool HrController::hasAccessPassword(const QString &scopeType, const QString &scopeId) const {
-    return store_->ops().hasAccessPassword(scopeType, scopeId);
-}
-
 void HrController::setAccessPassword(const QString &password, const QString &scopeId,
                                      const QString &scopeType) {
     store_->ops().setAccessPassword(password, scopeId, scopeType,

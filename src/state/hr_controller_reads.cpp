@@ -29,12 +29,8 @@ std::optional<QString> HrController::sessionActorName() const {
     return actor->username;
 }
 
-QSet<QString> HrController::disabledFeatureGroups() const {
-    return store_->ops().disabledFeatureGroups();
-}
-
 bool HrController::isFeatureEnabled(const QString &featureKey) const {
-    return FeatureFlags::enabled(disabledFeatureGroups(), featureKey);
+    return FeatureFlags::enabled(store_->ops().disabledFeatureGroups(), featureKey);
 }
 
 bool HrController::isCapabilityOpen(const QString &capability) const {

@@ -8,6 +8,7 @@
 #include "ui/signature/signature_prompt_options.h"
 #include "utils/app_error.h"
 #include "db/hr_store.h"
+#include "db/ops_database.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -132,7 +133,7 @@ void PayrollClosing::unconfirm(QWidget *context, HrController &hr, qint64 period
             return;
         }
         std::optional<QString> password;
-        if (hr.accessLockEnabled()) {
+        if (hr.store().ops().accessLockEnabled()) {
             password = prompts.askPassword(context, QStringLiteral("확정 해제"),
                                            QStringLiteral("관리 비밀번호를 넣으세요."));
             if (!password || !screen) return;
