@@ -1,8 +1,6 @@
 #include "state/hr_controller.h"
 
 #include "db/ops_database.h"
-#include "db/org_repository.h"
-#include "db/vault_database.h"
 #include "services/features/feature_flags.h"
 #include "db/hr_store.h"
 
