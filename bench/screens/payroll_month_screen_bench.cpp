@@ -7,6 +7,7 @@
 
 #include "bench_state_holders.h"
 #include "offscreen_benchmark_main.h"
+#include "db/hr_store.h"
 
 #include <benchmark/benchmark.h>
 
@@ -59,8 +60,9 @@ struct Company : BenchStateHolders {
         });
         hr.setAttendanceMonthLocked(2025, 3, true);
         periodId = hr.generatePayroll(2025, 3).id;
-        const std::vector<Payroll> payrolls = hr.payrollsOf(periodId);
-        for (const PayrollItem &item : hr.payrollItems(payrolls.at(kEmployees / 2).id)) {
+        const std::vector<Payroll> payrolls = hr.store().ops().payrollsForPeriod(periodId);
+        for (const PayrollItem &item :
+             hr.store().ops().payrollItems(payrolls.at(kEmployees / 2).id)) {
             if (item.typeCode == QLatin1String("BASE")) baseLineId = item.id;
         }
     }

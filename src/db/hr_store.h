@@ -159,7 +159,7 @@ public:
     // The employee's lines afresh, manual lines kept.
     void recalculateEmployeePayroll(qint64 payrollId);
     // The pay month in progress at `now` (the local time when none).
-    PayrollPipeline payrollPipeline(const std::optional<QDateTime> &now) const;
+    PayrollPipeline payrollPipeline(const std::optional<QDateTime> &now = std::nullopt) const;
 
     // ---- Settlements (hr_store_settlements.cpp) ---------------------------------------------
     // Refusals are StateErrors raised before anything is written; the writes of one call run

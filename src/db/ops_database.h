@@ -155,7 +155,7 @@ public:
         accessLock_.setCapabilityLocked(capability, locked);
     }
     void seedDefaultLockCaps() { accessLock_.seedDefaultLockCaps(); }
-    bool hasAccessPassword(const QString &scopeType, const QString &scopeId) const {
+    bool hasAccessPassword(const QString &scopeType, const QString &scopeId = QString()) const {
         return accessLock_.hasAccessPassword(scopeType, scopeId);
     }
     void setAccessPassword(const QString &password, const QString &scopeId,

@@ -122,7 +122,6 @@ public:
                                             const std::optional<QString> &keyText,
                                             AppearanceController &appearance,
                                             const std::function<void()> &whileBusyShown = {});
-    bool hasLegacyVaultKey() const;
     // Returns the written path; no notification, no audit row.
     QString exportVaultKey(const QString &targetPath);
 
@@ -153,54 +152,17 @@ public:
 
     // ---- Reads without notification (hr_controller_reads.cpp) -----------------------------------
 
-    std::vector<CareerEntry> careers(qint64 employeeId) const;
-    QList<SalaryTerm> salaryHistory(qint64 employeeId) const;
     // Of the program account with the lowest id; none without an account or a signature.
     std::optional<QByteArray> savedSignaturePng() const;
     // None while the setting is empty or not a decimal number.
     std::optional<qint64> approvalProxyEmployeeId() const;
     std::optional<QString> sessionActorName() const;
-    QSet<QString> disabledFeatureGroups() const;
     bool isFeatureEnabled(const QString &featureKey) const;
     // False only while the lock is on, the capability locked and not unlocked in this run.
     bool isCapabilityOpen(const QString &capability) const;
-    std::optional<PayrollPeriod> payrollPeriod(qint64 periodId) const;
-    // By employee number, with the joined names.
-    std::vector<Payroll> payrollsOf(qint64 periodId) const;
-    std::optional<Payroll> payroll(qint64 payrollId) const;
-    // Allowances, deductions, employer lines, each in line order.
-    std::vector<PayrollItem> payrollItems(qint64 payrollId) const;
-    // Every line of the month by payroll id.
-    std::map<qint64, std::vector<PayrollItem>> payrollItemsOfMonth(qint64 periodId) const;
-    std::optional<ElectronicSignature> signatureOf(const QString &documentType, qint64 documentId,
-                                                   const QString &signerRole) const;
-    CompanyProfile company() const;
-    std::optional<BankAccount> primaryBank(qint64 employeeId) const;
-    // The payslip records of the month, by employee number.
-    QList<PayslipExportData> payslipsOfMonth(qint64 periodId) const;
-    std::optional<PayslipExportData> payslipOf(qint64 periodId, qint64 employeeId) const;
-    // One row per payroll of the pay month, by employee number.
-    std::vector<LaborCostEmployeeRow> laborCostEmployees(int year, int month) const;
-    // The payslips of a read-only month with their files in the folder, for a folder batch
-    // (PayslipFolderWriter) that writes them off this thread.
-    QList<PayslipFile> payslipFilesForFolder(const QString &folder, qint64 periodId) const;
 
     // ---- People screens' reads (hr_controller_people_screens.cpp) -----------------------------
 
-    // At most 200 entries, newest first, the filters applied before the limit.
-    std::vector<AuditLog> auditLogs(const std::optional<QString> &entityType,
-                                    const QString &search) const;
-    // The worker roster: status and type "ALL" or one code; identity and contact only with
-    // `includePii`.
-    std::vector<RosterRow> rosterRows(bool includePii, std::optional<qint64> departmentId,
-                                      std::optional<qint64> positionId, const QString &status,
-                                      const QString &employmentType) const;
-    // Active employment types in catalogue order.
-    std::vector<EmploymentType> activeEmploymentTypes() const;
-    // The stored profile, or a default one for an employee without a profile.
-    PayProfile payProfileOf(qint64 employeeId) const;
-    QList<FixedAllowanceAmount> fixedAllowancesOf(qint64 employeeId) const;
-    PayrollRates payrollRates() const;
     // Active allowance types that may carry a fixed monthly amount on the employee form, by id.
     std::vector<AllowanceType> fixedAllowanceTypes() const;
 
@@ -213,16 +175,13 @@ public:
     void saveApprovalProxy(std::optional<qint64> employeeId);
 
     // ---- Access lock (hr_controller_access_lock.cpp) --------------------------------------------
-    // None of these reloads; all but `accessLockEnabled` notify (`tryUnlock` not when the
-    // capability was open already).
+    // None of these reloads; the changes notify (`tryUnlock` not when the capability was open
+    // already).
 
     const QSet<QString> &unlockedCapabilities() const { return unlockedCapabilities_; }
     // The last failed password check, for the message bar right after a false result.
     const std::optional<QString> &lockError() const { return lockError_; }
 
-    bool accessLockEnabled() const;
-    // Whether a password of the scope is stored; `scopeType` is one of `AccessScope`.
-    bool hasAccessPassword(const QString &scopeType, const QString &scopeId = QString()) const;
     void setAccessPassword(const QString &password, const QString &scopeId,
                            const QString &scopeType);
     void deleteAccessPassword(const QString &scopeType, const QString &scopeId);
@@ -276,7 +235,6 @@ public:
     // ---- Employees, roster, attendance month, leave grants (hr_controller_people.cpp) ---------
     // The store writes the audit rows; each change reloads.
 
-    EmployeeBundle bundle(qint64 employeeId) const;
     // Saves across both databases with the settings of `payProfile` that are given (the form
     // gives the week and the family and tax facts; insurances and tax type are edited
     // elsewhere). Returns the employee id.
@@ -287,9 +245,6 @@ public:
                         const PayProfileChanges &payProfile);
     // Returns how many employees were imported.
     int importRoster(const QString &text);
-    // `today` defaults to the system date.
-    AttendanceMonthGaps attendanceMonthGaps(int year, int month,
-                                            const std::optional<QDate> &today = std::nullopt) const;
     void setAttendanceMonthLocked(int year, int month, bool locked);
     int fillMissingAttendanceAsAbsent(int year, int month,
                                       const std::optional<QDate> &today = std::nullopt);
@@ -301,15 +256,11 @@ public:
     // The store checks the month's rules and writes the audit rows; each change reloads, the
     // queries notify nobody.
 
-    // The pay month in progress at `now` (default: the system clock).
-    PayrollPipeline payrollPipeline(const std::optional<QDateTime> &now = std::nullopt) const;
     PayrollPeriod generatePayroll(int year, int month);
-    std::vector<PayrollReadinessIssue> payrollReadiness(qint64 periodId) const;
     // Worked out once per month after each `reload` and kept till the next: the answer is a
     // recalculation of the whole month, and the month screen asks on every notification, most
     // of which (navigation, the employee filter) change no record.
     bool payrollFiguresStale(qint64 periodId) const;
-    PayrollComparison payrollComparison(qint64 periodId) const;
     // The store's refusal of a confirmation, raised before anyone signs; writes nothing.
     void checkPayrollConfirmable(qint64 periodId) const;
     void confirmPayroll(qint64 periodId);

@@ -5,12 +5,6 @@
 #include "models/stored_codes.h"
 #include "utils/app_error.h"
 
-bool HrController::accessLockEnabled() const { return store_->ops().accessLockEnabled(); }
-
-bool HrController::hasAccessPassword(const QString &scopeType, const QString &scopeId) const {
-    return store_->ops().hasAccessPassword(scopeType, scopeId);
-}
-
 void HrController::setAccessPassword(const QString &password, const QString &scopeId,
                                      const QString &scopeType) {
     store_->ops().setAccessPassword(password, scopeId, scopeType,
@@ -49,7 +43,7 @@ void HrController::setCapabilityLocked(const QString &capability, bool locked) {
 
 void HrController::enableAccessLock(const std::optional<QString> &adminPassword) {
     OpsDatabase &ops = store_->ops();
-    if (ops.hasAccessPassword(AccessScope::admin, QString())) {
+    if (ops.hasAccessPassword(AccessScope::admin)) {
         // The stored password stays; one given now is ignored.
         ops.seedDefaultLockCaps();
         ops.setAccessLockEnabled(true);
@@ -76,8 +70,7 @@ bool HrController::disableAccessLock(const QString &password) {
 bool HrController::resetAccessLock(const QString &password) {
     lockError_.reset();
     OpsDatabase &ops = store_->ops();
-    if (ops.hasAccessPassword(AccessScope::admin, QString()) && !confirmAdminPassword(password))
-        return false;
+    if (ops.hasAccessPassword(AccessScope::admin) && !confirmAdminPassword(password)) return false;
     ops.resetAccessLock();
     unlockedCapabilities_.clear();
     notify();

@@ -55,8 +55,6 @@ RestoreReport HrController::restoreDataAndPreferences(const QString &archivePath
     return report;
 }
 
-bool HrController::hasLegacyVaultKey() const { return store_->hasLegacyVaultHex(); }
-
 QString HrController::exportVaultKey(const QString &targetPath) {
     return store_->exportVaultKey(targetPath);
 }

@@ -2,18 +2,10 @@
 
 #include "db/hr_store.h"
 
-PayrollPipeline HrController::payrollPipeline(const std::optional<QDateTime> &now) const {
-    return store_->payrollPipeline(now);
-}
-
 PayrollPeriod HrController::generatePayroll(int year, int month) {
     const PayrollPeriod period = store_->generatePayroll(year, month);
     reload();
     return period;
-}
-
-std::vector<PayrollReadinessIssue> HrController::payrollReadiness(qint64 periodId) const {
-    return store_->payrollReadiness(periodId);
 }
 
 bool HrController::payrollFiguresStale(qint64 periodId) const {
@@ -22,10 +14,6 @@ bool HrController::payrollFiguresStale(qint64 periodId) const {
     const bool stale = store_->payrollFiguresStale(periodId);
     payrollFiguresStale_.emplace(periodId, stale);
     return stale;
-}
-
-PayrollComparison HrController::payrollComparison(qint64 periodId) const {
-    return store_->payrollComparison(periodId);
 }
 
 void HrController::confirmPayroll(qint64 periodId) {

@@ -3,10 +3,6 @@
 #include "db/ops_database.h"
 #include "db/hr_store.h"
 
-EmployeeBundle HrController::bundle(qint64 employeeId) const {
-    return store_->loadBundle(employeeId);
-}
-
 qint64 HrController::saveEmployee(const Employee &employee, const PiiContact &contact,
                                   const PiiIdentity &identity, const BankAccount &bank,
                                   const SalaryTerm &salary,
@@ -22,11 +18,6 @@ int HrController::importRoster(const QString &text) {
     const int imported = store_->importRoster(text);
     reload();
     return imported;
-}
-
-AttendanceMonthGaps HrController::attendanceMonthGaps(int year, int month,
-                                                      const std::optional<QDate> &today) const {
-    return store_->attendanceMonthGaps(year, month, today);
 }
 
 void HrController::setAttendanceMonthLocked(int year, int month, bool locked) {

@@ -1,18 +1,8 @@
 #include "state/hr_controller.h"
 
 #include "db/ops_database.h"
-#include "db/org_repository.h"
-#include "db/vault_database.h"
 #include "services/features/feature_flags.h"
 #include "db/hr_store.h"
-
-std::vector<CareerEntry> HrController::careers(qint64 employeeId) const {
-    return store_->org().careers(employeeId);
-}
-
-QList<SalaryTerm> HrController::salaryHistory(qint64 employeeId) const {
-    return store_->vault().salaryHistory(employeeId);
-}
 
 std::optional<QByteArray> HrController::savedSignaturePng() const {
     OpsDatabase &ops = store_->ops();
@@ -37,66 +27,12 @@ std::optional<QString> HrController::sessionActorName() const {
     return actor->username;
 }
 
-QSet<QString> HrController::disabledFeatureGroups() const {
-    return store_->ops().disabledFeatureGroups();
-}
-
 bool HrController::isFeatureEnabled(const QString &featureKey) const {
-    return FeatureFlags::enabled(disabledFeatureGroups(), featureKey);
+    return FeatureFlags::enabled(store_->ops().disabledFeatureGroups(), featureKey);
 }
 
 bool HrController::isCapabilityOpen(const QString &capability) const {
     OpsDatabase &ops = store_->ops();
     if (!ops.accessLockEnabled() || !ops.isCapabilityLocked(capability)) return true;
     return unlockedCapabilities_.contains(capability);
-}
-
-std::optional<PayrollPeriod> HrController::payrollPeriod(qint64 periodId) const {
-    return store_->ops().payrollPeriodById(periodId);
-}
-
-std::vector<Payroll> HrController::payrollsOf(qint64 periodId) const {
-    return store_->ops().payrollsForPeriod(periodId);
-}
-
-std::optional<Payroll> HrController::payroll(qint64 payrollId) const {
-    return store_->ops().payrollById(payrollId);
-}
-
-std::vector<PayrollItem> HrController::payrollItems(qint64 payrollId) const {
-    return store_->ops().payrollItems(payrollId);
-}
-
-std::map<qint64, std::vector<PayrollItem>>
-HrController::payrollItemsOfMonth(qint64 periodId) const {
-    return store_->ops().payrollItemsByPeriod(periodId);
-}
-
-std::optional<ElectronicSignature> HrController::signatureOf(const QString &documentType,
-                                                             qint64 documentId,
-                                                             const QString &signerRole) const {
-    return store_->ops().signatureOf(documentType, documentId, signerRole);
-}
-
-CompanyProfile HrController::company() const { return store_->org().company(); }
-
-std::optional<BankAccount> HrController::primaryBank(qint64 employeeId) const {
-    return store_->vault().primaryBank(employeeId);
-}
-
-QList<PayslipExportData> HrController::payslipsOfMonth(qint64 periodId) const {
-    return store_->payslipsForPeriod(periodId);
-}
-
-QList<PayslipFile> HrController::payslipFilesForFolder(const QString &folder,
-                                                       qint64 periodId) const {
-    return store_->payslipFilesForFolder(folder, periodId);
-}
-
-std::optional<PayslipExportData> HrController::payslipOf(qint64 periodId, qint64 employeeId) const {
-    return store_->payslipOf(periodId, employeeId);
-}
-
-std::vector<LaborCostEmployeeRow> HrController::laborCostEmployees(int year, int month) const {
-    return store_->ops().laborCostEmployees(year, month);
 }

@@ -145,7 +145,7 @@ TEST_F(AccessLockTest, StoredPasswordIsSaltedHashAndReplacedBySettingAgain) {
     EXPECT_EQ(asString((*row)["password_salt"]), QStringLiteral("salt-1"));
     EXPECT_EQ(asString((*row)["password_hash"]),
               PasswordHash::hashPassword(QStringLiteral("first-pw"), QStringLiteral("salt-1")));
-    EXPECT_TRUE(ops->hasAccessPassword(QStringLiteral("ADMIN"), QString()));
+    EXPECT_TRUE(ops->hasAccessPassword(QStringLiteral("ADMIN")));
     EXPECT_TRUE(ops->adminPasswordMatches(QStringLiteral("first-pw")));
     EXPECT_FALSE(ops->adminPasswordMatches(QStringLiteral("First-pw")));
 
@@ -156,7 +156,7 @@ TEST_F(AccessLockTest, StoredPasswordIsSaltedHashAndReplacedBySettingAgain) {
     EXPECT_TRUE(ops->adminPasswordMatches(QStringLiteral("second-pw")));
 
     ops->deleteAccessPassword(QStringLiteral("ADMIN"), QString());
-    EXPECT_FALSE(ops->hasAccessPassword(QStringLiteral("ADMIN"), QString()));
+    EXPECT_FALSE(ops->hasAccessPassword(QStringLiteral("ADMIN")));
     EXPECT_FALSE(ops->adminPasswordMatches(QStringLiteral("second-pw")));
 }
 

@@ -1,6 +1,8 @@
 #include "controller_fixture.h"
 
 #include "utils/app_error.h"
+#include "db/hr_store.h"
+#include "db/ops_database.h"
 
 #include <functional>
 
@@ -31,7 +33,7 @@ protected:
 TEST_F(AccessLockTest, EveryCapabilityIsOpenWhileTheLockIsOff) {
     controller->setCapabilityLocked(QStringLiteral("dashboard"), true);
     EXPECT_EQ(spy->count(), 1);
-    EXPECT_FALSE(controller->accessLockEnabled());
+    EXPECT_FALSE(controller->store().ops().accessLockEnabled());
     for (const char *cap : {"dashboard", "payroll", "settings", "leave_approve"}) {
         EXPECT_TRUE(controller->isCapabilityOpen(QString::fromLatin1(cap))) << cap;
     }
@@ -44,8 +46,8 @@ TEST_F(AccessLockTest, FirstSwitchOnNeedsAnAdministratorPasswordOfFourCharacters
               "잠금을 켜려면 관리 비밀번호를 정해야 합니다.");
     EXPECT_EQ(formatErrorOf([&] { controller->enableAccessLock(QStringLiteral("abc")); }),
               "비밀번호는 4자 이상이어야 합니다.");
-    EXPECT_FALSE(controller->accessLockEnabled());
-    EXPECT_FALSE(ops().hasAccessPassword(kAdmin, QString()));
+    EXPECT_FALSE(controller->store().ops().accessLockEnabled());
+    EXPECT_FALSE(ops().hasAccessPassword(kAdmin));
     EXPECT_TRUE(controller->unlockedCapabilities().isEmpty());
     EXPECT_EQ(spy->count(), 0);
 }
@@ -53,7 +55,7 @@ TEST_F(AccessLockTest, FirstSwitchOnNeedsAnAdministratorPasswordOfFourCharacters
 TEST_F(AccessLockTest, SwitchingOnLocksTheDefaultsButKeepsSettingsOpenForThisRun) {
     controller->enableAccessLock(QStringLiteral("1234"));
     EXPECT_EQ(spy->count(), 1);
-    EXPECT_TRUE(controller->accessLockEnabled());
+    EXPECT_TRUE(controller->store().ops().accessLockEnabled());
     EXPECT_EQ(controller->unlockedCapabilities(), QSet<QString>{QStringLiteral("settings")});
     EXPECT_TRUE(controller->isCapabilityOpen(QStringLiteral("settings")));
     EXPECT_TRUE(controller->isCapabilityOpen(QStringLiteral("dashboard")));
@@ -65,7 +67,7 @@ TEST_F(AccessLockTest, SwitchingOnLocksTheDefaultsButKeepsSettingsOpenForThisRun
     HrController nextRun(std::make_unique<HrStore>(keyring, documentsDir));
     nextRun.bootstrap();
     ASSERT_FALSE(nextRun.error());
-    EXPECT_TRUE(nextRun.accessLockEnabled());
+    EXPECT_TRUE(nextRun.store().ops().accessLockEnabled());
     EXPECT_FALSE(nextRun.isCapabilityOpen(QStringLiteral("settings")));
 }
 
@@ -118,18 +120,18 @@ TEST_F(AccessLockTest, SwitchingOffNeedsTheAdministratorPasswordAndKeepsTheFlags
 
     EXPECT_FALSE(controller->disableAccessLock(QStringLiteral("wrong")));
     EXPECT_EQ(controller->lockError(), "관리 비밀번호가 올바르지 않습니다.");
-    EXPECT_TRUE(controller->accessLockEnabled());
+    EXPECT_TRUE(controller->store().ops().accessLockEnabled());
     EXPECT_EQ(spy->count(), 1);
 
     EXPECT_TRUE(controller->disableAccessLock(QStringLiteral("1234")));
     EXPECT_FALSE(controller->lockError());
-    EXPECT_FALSE(controller->accessLockEnabled());
+    EXPECT_FALSE(controller->store().ops().accessLockEnabled());
     EXPECT_TRUE(controller->unlockedCapabilities().isEmpty());
     EXPECT_EQ(spy->count(), 2);
 
     // Back on without a new password; the flag chosen before still holds.
     controller->enableAccessLock();
-    EXPECT_TRUE(controller->accessLockEnabled());
+    EXPECT_TRUE(controller->store().ops().accessLockEnabled());
     EXPECT_FALSE(controller->isCapabilityOpen(QStringLiteral("dashboard")));
     EXPECT_FALSE(controller->isCapabilityOpen(QStringLiteral("payroll")));
     EXPECT_TRUE(ops().adminPasswordMatches(QStringLiteral("1234")));
@@ -139,14 +141,14 @@ TEST_F(AccessLockTest, ResetNeedsTheAdministratorPasswordWhenOneIsStored) {
     lockWithAdmin();
     EXPECT_FALSE(controller->resetAccessLock(QStringLiteral("wrong")));
     EXPECT_EQ(controller->lockError(), "관리 비밀번호가 올바르지 않습니다.");
-    EXPECT_TRUE(controller->accessLockEnabled());
-    EXPECT_TRUE(ops().hasAccessPassword(kAdmin, QString()));
+    EXPECT_TRUE(controller->store().ops().accessLockEnabled());
+    EXPECT_TRUE(ops().hasAccessPassword(kAdmin));
     EXPECT_EQ(spy->count(), 1);
 
     EXPECT_TRUE(controller->resetAccessLock(QStringLiteral("1234")));
     EXPECT_FALSE(controller->lockError());
-    EXPECT_FALSE(controller->accessLockEnabled());
-    EXPECT_FALSE(ops().hasAccessPassword(kAdmin, QString()));
+    EXPECT_FALSE(controller->store().ops().accessLockEnabled());
+    EXPECT_FALSE(ops().hasAccessPassword(kAdmin));
     EXPECT_EQ(count("access_lock_caps"), 0);
     EXPECT_TRUE(controller->unlockedCapabilities().isEmpty());
 

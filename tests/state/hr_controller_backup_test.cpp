@@ -3,6 +3,8 @@
 #include "state/backup_reminder.h"
 #include "support/temp_home.h"
 #include "utils/app_error.h"
+#include "db/hr_store.h"
+#include "db/ops_database.h"
 
 #include <QDir>
 #include <QFile>
@@ -69,7 +71,7 @@ TEST_F(BackupRestoreTest, RestoreBringsBackTheArchivedDataAndLocksTheRunAgain) {
     EXPECT_FALSE(controller->error());
     EXPECT_EQ(names(controller->employees()), QStringList{QStringLiteral("김하나")});
     EXPECT_TRUE(controller->unlockedCapabilities().isEmpty());
-    EXPECT_FALSE(controller->accessLockEnabled());
+    EXPECT_FALSE(controller->store().ops().accessLockEnabled());
     EXPECT_EQ(controller->sessionActorName(), "백업담당");
 }
 
@@ -95,7 +97,7 @@ TEST_F(BackupRestoreTest, RefusedArchiveLeavesTheDataInPlaceAndTheWindowUsable) 
 TEST_F(BackupRestoreTest, LegacyVaultKeyExportNeedsAStoredKey) {
     const QString target =
         QDir(testsupport::freshDir(QStringLiteral("keys"))).filePath(QStringLiteral("vault.key"));
-    EXPECT_FALSE(controller->hasLegacyVaultKey());
+    EXPECT_FALSE(controller->store().hasLegacyVaultHex());
     try {
         controller->exportVaultKey(target);
         ADD_FAILURE() << "exported without a key";
@@ -104,7 +106,7 @@ TEST_F(BackupRestoreTest, LegacyVaultKeyExportNeedsAStoredKey) {
     }
 
     keyring.write(QStringLiteral("pii_vault_sqlcipher_key_hex"), QString(64, QLatin1Char('a')));
-    EXPECT_TRUE(controller->hasLegacyVaultKey());
+    EXPECT_TRUE(controller->store().hasLegacyVaultHex());
     EXPECT_EQ(controller->exportVaultKey(target), target);
     EXPECT_TRUE(QFile::exists(target));
     EXPECT_EQ(spy->count(), 0);

@@ -5,6 +5,7 @@
 #include "db/sqlite_connection.h"
 #include "db/work_repository.h"
 #include "utils/app_error.h"
+#include "db/hr_store.h"
 
 #include <QDate>
 #include <QTime>
@@ -144,13 +145,14 @@ TEST_F(AuditedChangesTest, CareerSaveAndDelete) {
     expectOneRow("CAREER_SAVE", "career_history", employee, QStringLiteral("예전회사"));
 
     qint64 careerId = 0;
-    for (const CareerEntry &c : controller->careers(employee)) {
+    for (const CareerEntry &c : controller->store().org().careers(employee)) {
         if (c.orgName == QStringLiteral("예전회사")) careerId = c.id;
     }
     ASSERT_NE(careerId, 0);
     controller->deleteCareer(careerId);
     expectOneRow("CAREER_DELETE", "career_history", careerId, std::nullopt);
-    for (const CareerEntry &c : controller->careers(employee)) EXPECT_NE(c.id, careerId);
+    for (const CareerEntry &c : controller->store().org().careers(employee))
+        EXPECT_NE(c.id, careerId);
 }
 
 TEST_F(AuditedChangesTest, CertificateDetailAddsOnlyARealSubmitTo) {

@@ -2,6 +2,7 @@
 
 #include "support/record_builders.h"
 #include "utils/app_error.h"
+#include "db/hr_store.h"
 
 #include <QDate>
 
@@ -50,10 +51,9 @@ TEST_F(PayrollMonthTest, MonthGoesFromGenerationToPaymentThroughTheHolder) {
     EXPECT_EQ(controller->payrollPeriods().front().id, period.id);
     const qint64 payrollId = ops().payrollsForPeriod(period.id).front().id;
 
-    // Queries notify nobody.
-    controller->payrollReadiness(period.id);
-    controller->payrollComparison(period.id);
-    controller->payrollPipeline(QDateTime(QDate(2025, 4, 1), QTime(9, 0)));
+    // The controller's own queries notify nobody.
+    EXPECT_FALSE(controller->payrollFiguresStale(period.id));
+    EXPECT_TRUE(controller->isCapabilityOpen(QStringLiteral("payroll")));
     EXPECT_EQ(spy->count(), 1);
 
     const qint64 netBefore = controller->payrollPeriods().front().netTotal;
@@ -135,7 +135,7 @@ TEST_F(PayrollMonthTest, TheStaleAnswerFollowsChangesButNotNotificationsAlone) {
     EXPECT_FALSE(controller->payrollFiguresStale(period));
 
     // A raise saved on the employee form after the month was calculated.
-    const EmployeeBundle kim = controller->bundle(employee);
+    const EmployeeBundle kim = controller->store().loadBundle(employee);
     SalaryTerm raised = *kim.salary;
     raised.baseSalary = 3300000;
     controller->saveEmployee(kim.employee, *kim.contact, *kim.identity, *kim.bank, raised, {}, {});

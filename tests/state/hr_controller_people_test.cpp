@@ -4,6 +4,7 @@
 #include "models/stored_codes.h"
 #include "support/record_builders.h"
 #include "utils/app_error.h"
+#include "db/hr_store.h"
 
 #include <QDate>
 
@@ -51,8 +52,8 @@ TEST_F(PeopleChangesTest, SaveEmployeeTakesTheWeekAndFamilyFactsOfTheFormAndKeep
     EXPECT_EQ(spy->count(), 1);
     ASSERT_EQ(controller->employees().size(), 1u);
     EXPECT_EQ(controller->employees().front().id, id);
-    EXPECT_EQ(controller->bundle(id).employee.name, "김하나");
-    EXPECT_EQ(controller->bundle(id).employee.weeklyWorkHours, 20);
+    EXPECT_EQ(controller->store().loadBundle(id).employee.name, "김하나");
+    EXPECT_EQ(controller->store().loadBundle(id).employee.weeklyWorkHours, 20);
 
     PayProfile stored = ops().payProfile(id);
     expectFamilyFacts(stored, 2);
@@ -116,7 +117,7 @@ TEST_F(PeopleChangesTest, RosterImportAndLeaveGrantsReload) {
 TEST_F(PeopleChangesTest, AttendanceMonthClosingAndFill) {
     const qint64 id = addEmployee(QStringLiteral("E001"), QStringLiteral("김하나"));
     const QDate after(2025, 4, 15);
-    const AttendanceMonthGaps gaps = controller->attendanceMonthGaps(2025, 3, after);
+    const AttendanceMonthGaps gaps = controller->store().attendanceMonthGaps(2025, 3, after);
     EXPECT_TRUE(gaps.blocksLock());
     EXPECT_EQ(spy->count(), 0);
 
@@ -129,7 +130,7 @@ TEST_F(PeopleChangesTest, AttendanceMonthClosingAndFill) {
                   .size(),
               static_cast<std::size_t>(filled));
     EXPECT_EQ(filled, gaps.missing.size());
-    EXPECT_FALSE(controller->attendanceMonthGaps(2025, 3, after).blocksLock());
+    EXPECT_FALSE(controller->store().attendanceMonthGaps(2025, 3, after).blocksLock());
 
     controller->setAttendanceMonthLocked(2025, 3, true);
     EXPECT_TRUE(store().work().isAttendanceMonthLocked(2025, 3));

@@ -5,6 +5,8 @@
 #include "state/appearance_controller.h"
 #include "support/temp_home.h"
 #include "utils/app_error.h"
+#include "db/hr_store.h"
+#include "db/ops_database.h"
 
 #include <QDir>
 #include <QFile>
@@ -184,14 +186,14 @@ TEST_F(ControllerTest, FeatureSwitchesStoreSortedGroupsAndHideTheirFeatures) {
     EXPECT_EQ(spy->count(), 1);
     controller->setFeatureGroupEnabled(QStringLiteral("audit"), false);
     EXPECT_EQ(ops().settingValue(QStringLiteral("disabled_features")), "audit,settlement");
-    EXPECT_EQ(controller->disabledFeatureGroups(),
+    EXPECT_EQ(controller->store().ops().disabledFeatureGroups(),
               (QSet<QString>{QStringLiteral("audit"), QStringLiteral("settlement")}));
     EXPECT_FALSE(controller->isFeatureEnabled(QStringLiteral("severance")));
     EXPECT_FALSE(controller->isFeatureEnabled(QStringLiteral("audit")));
     EXPECT_TRUE(controller->isFeatureEnabled(QStringLiteral("stats")));
     EXPECT_TRUE(controller->isFeatureEnabled(QStringLiteral("payroll")));
 
-    const QSet<QString> off = controller->disabledFeatureGroups();
+    const QSet<QString> off = controller->store().ops().disabledFeatureGroups();
     EXPECT_FALSE(FeatureFlags::inboxKindOn(off, QStringLiteral("YEAR_END")));
     EXPECT_FALSE(FeatureFlags::inboxKindOn(off, QStringLiteral("LEAVE_ALLOWANCE")));
     EXPECT_TRUE(FeatureFlags::inboxKindOn(off, QStringLiteral("PAYSLIP")));

@@ -5,6 +5,8 @@
 #include "ui/components/guarded_call.h"
 #include "ui/components/locked_capability_page.h"
 #include "ui/components/shell_icons.h"
+#include "db/hr_store.h"
+#include "db/ops_database.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -94,7 +96,8 @@ int HubPage::storedTab() const {
 }
 
 void HubPage::refresh() {
-    std::vector<HubTab> shown = HubTabs::visible(sectionId_, hr_.disabledFeatureGroups());
+    std::vector<HubTab> shown =
+        HubTabs::visible(sectionId_, hr_.store().ops().disabledFeatureGroups());
     if (builtTabs_) {
         std::erase_if(shown, [this](const HubTab &tab) { return !builtTabs_(tab.index); });
     }

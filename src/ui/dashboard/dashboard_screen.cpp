@@ -145,7 +145,7 @@ void DashboardScreen::refresh() {
         addSection(new FirstRunGuideCard(
             hr_, [this] { openEmployeeForm(); }, column_));
     }
-    addSection(new PipelineCard(hr_, hr_.payrollPipeline(), column_));
+    addSection(new PipelineCard(hr_, hr_.store().payrollPipeline(), column_));
     addSection(buildFigures());
     calendar_ = buildCalendar();
     addSection(calendar_);

@@ -10,6 +10,8 @@
 #include "utils/app_error.h"
 #include "utils/format.h"
 #include "utils/money_text.h"
+#include "db/hr_store.h"
+#include "db/ops_database.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -168,7 +170,7 @@ void PayCardDialog::run(const std::function<void()> &action) {
 }
 
 void PayCardDialog::refresh() {
-    payroll_ = hr_.payroll(payrollId_);
+    payroll_ = hr_.store().ops().payrollById(payrollId_);
     if (!payroll_) {
         heading_->setText(QStringLiteral("급여 명세를 찾을 수 없습니다."));
         subline_->clear();
@@ -186,7 +188,7 @@ void PayCardDialog::refresh() {
                    QStringLiteral("일 / 무급 ") + realText(p.unpaidLeaveDays) +
                    QStringLiteral("일 / 연장 ") + QString::number(p.overtimeMinutes) +
                    QStringLiteral("분"));
-    lines_->setLines(hr_.payrollItems(payrollId_), locked_ || p.isLocked());
+    lines_->setLines(hr_.store().ops().payrollItems(payrollId_), locked_ || p.isLocked());
     table_->setFixedHeight(table_->verticalHeader()->length() + 2);
     totals_[0]->setText(won(p.grossPay));
     totals_[1]->setText(won(p.totalDeduction));

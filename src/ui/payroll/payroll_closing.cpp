@@ -7,6 +7,8 @@
 #include "ui/payroll/payroll_comparison_dialog.h"
 #include "ui/signature/signature_prompt_options.h"
 #include "utils/app_error.h"
+#include "db/hr_store.h"
+#include "db/ops_database.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -56,7 +58,7 @@ void PayrollClosing::confirm(QWidget *context, HrController &hr, qint64 periodId
     try {
         std::vector<PayrollReadinessIssue> blocking;
         std::vector<PayrollReadinessIssue> warnings;
-        for (const PayrollReadinessIssue &issue : hr.payrollReadiness(periodId)) {
+        for (const PayrollReadinessIssue &issue : hr.store().payrollReadiness(periodId)) {
             (issue.blocking ? blocking : warnings).push_back(issue);
         }
         if (!blocking.empty()) {
@@ -74,7 +76,7 @@ void PayrollClosing::confirm(QWidget *context, HrController &hr, qint64 periodId
             question.tickLabel = QStringLiteral("실지급 0원도 확정합니다");
             if (!prompts.ask(context, question) || !screen) return;
         }
-        const PayrollComparison comparison = hr.payrollComparison(periodId);
+        const PayrollComparison comparison = hr.store().payrollComparison(periodId);
         if (comparison.hasPrevious && !comparison.notable().isEmpty()) {
             if (!showPayrollComparison(context, comparison, true) || !screen) return;
         }
@@ -131,7 +133,7 @@ void PayrollClosing::unconfirm(QWidget *context, HrController &hr, qint64 period
             return;
         }
         std::optional<QString> password;
-        if (hr.accessLockEnabled()) {
+        if (hr.store().ops().accessLockEnabled()) {
             password = prompts.askPassword(context, QStringLiteral("확정 해제"),
                                            QStringLiteral("관리 비밀번호를 넣으세요."));
             if (!password || !screen) return;
@@ -156,7 +158,7 @@ void PayrollClosing::showComparison(QWidget *context, HrController &hr, qint64 p
     const QPointer<QWidget> screen(context);
     PayrollComparison comparison;
     try {
-        comparison = hr.payrollComparison(periodId);
+        comparison = hr.store().payrollComparison(periodId);
     } catch (const std::exception &e) {
         report(screen, e);
         return;

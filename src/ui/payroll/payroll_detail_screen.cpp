@@ -23,6 +23,8 @@
 #include "ui/components/shell_icons.h"
 #include "ui/signature/signature_image.h"
 #include "utils/format.h"
+#include "db/hr_store.h"
+#include "db/ops_database.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -255,7 +257,7 @@ void PayrollDetailScreen::runAction(Action action) {
 }
 
 void PayrollDetailScreen::refresh() {
-    period_ = hr().payrollPeriod(periodId_);
+    period_ = hr().store().ops().payrollPeriodById(periodId_);
     missing_->setVisible(!period_);
     content_->setVisible(period_.has_value());
     audit_->setVisible(period_ && hr().isCapabilityOpen(QStringLiteral("audit")));
@@ -279,7 +281,7 @@ void PayrollDetailScreen::refresh() {
     // Only a month that can still be calculated again is told to be.
     stale_->setVisible(!locked && hr().payrollFiguresStale(periodId_));
 
-    std::vector<Payroll> payrolls = hr().payrollsOf(periodId_);
+    std::vector<Payroll> payrolls = hr().store().ops().payrollsForPeriod(periodId_);
     fillTexts(summary_, summaryLabels_,
               {QStringLiteral("기간 ") + p.periodStart + QStringLiteral(" ~ ") + p.periodEnd,
                QStringLiteral("지급일 ") + p.payDate,
@@ -290,7 +292,8 @@ void PayrollDetailScreen::refresh() {
     summary_->layout()->addWidget(statusChip_);
     insurance_->setVisible(!payrolls.empty());
     if (!payrolls.empty()) {
-        const InsuranceTotals totals = InsuranceTotals::of(hr().payrollItemsOfMonth(periodId_));
+        const InsuranceTotals totals =
+            InsuranceTotals::of(hr().store().ops().payrollItemsByPeriod(periodId_));
         fillTexts(insurance_, insuranceLabels_,
                   {QStringLiteral("근로자 국민연금 ") + won(totals.pension),
                    QStringLiteral("근로자 건강보험 ") + won(totals.health),
@@ -315,9 +318,9 @@ void PayrollDetailScreen::showReadOnly(const PayrollPeriod &p) {
         signature_ = nullptr;
     }
     if (locked) {
-        const std::optional<ElectronicSignature> approver =
-            hr().signatureOf(QString::fromLatin1(SignatureDocumentType::payrollPeriod), periodId_,
-                             QString::fromLatin1(SignerRole::approver));
+        const std::optional<ElectronicSignature> approver = hr().store().ops().signatureOf(
+            QString::fromLatin1(SignatureDocumentType::payrollPeriod), periodId_,
+            QString::fromLatin1(SignerRole::approver));
         if (approver) {
             readOnlyLabel_->setText((paid ? QStringLiteral("지급완료된 급여월입니다. ")
                                           : QStringLiteral("확정된 급여월입니다. ")) +

@@ -11,6 +11,10 @@
 #include "ui/components/save_action.h"
 #include "utils/app_error.h"
 #include "utils/format.h"
+#include "db/hr_store.h"
+#include "db/ops_database.h"
+#include "db/org_repository.h"
+#include "db/vault_database.h"
 
 namespace {
 
@@ -22,7 +26,7 @@ struct Month {
 };
 
 PayrollPeriod periodOf(HrController &hr, qint64 periodId) {
-    std::optional<PayrollPeriod> period = hr.payrollPeriod(periodId);
+    std::optional<PayrollPeriod> period = hr.store().ops().payrollPeriodById(periodId);
     if (!period) throw StateError(QStringLiteral("급여월이 없습니다."));
     return std::move(*period);
 }
@@ -66,7 +70,8 @@ QList<TransferRow> PayrollMonthExports::transferRows(HrController &hr,
         TransferRow row;
         row.employeeNo = payroll.employeeNo.value_or(QString());
         row.employeeName = payroll.employeeName.value_or(QString());
-        if (const std::optional<BankAccount> bank = hr.primaryBank(payroll.employeeId)) {
+        if (const std::optional<BankAccount> bank =
+                hr.store().vault().primaryBank(payroll.employeeId)) {
             row.bankName = bank->bankName;
             row.bankCode = bank->bankCode;
             row.accountNo = bank->accountNo;
@@ -89,7 +94,7 @@ void PayrollMonthExports::transfer(QWidget *screen, const ShellContext &context,
             screen,
             [&] {
                 ExcelPaint::bind(context.appearance.themeColors());
-                return TransferExport::buildExcel(hr.company().name, period.payDate,
+                return TransferExport::buildExcel(hr.store().org().company().name, period.payDate,
                                                   yearMonth(m.year, m.month),
                                                   transferRows(hr, payrolls));
             },
@@ -106,10 +111,10 @@ void PayrollMonthExports::ledger(QWidget *screen, const ShellContext &context, q
         .run(
             screen,
             [&] {
-                const QString company = hr.company().name;
+                const QString company = hr.store().org().company().name;
                 ExcelPaint::bind(context.appearance.themeColors());
                 const std::vector<LaborCostEmployeeRow> rows =
-                    hr.laborCostEmployees(m.year, m.month);
+                    hr.store().ops().laborCostEmployees(m.year, m.month);
                 return PayslipExport::buildLedgerExcel(
                     company, period.payDate, yearMonth(m.year, m.month),
                     QList<LaborCostEmployeeRow>(rows.begin(), rows.end()));
@@ -124,7 +129,10 @@ void PayrollMonthExports::withholding(QWidget *screen, const ShellContext &conte
     saveAction(QStringLiteral("pdf"), QStringLiteral("PDF"), withholdingName(m.year, m.month),
                options)
         .run(
-            screen, [&] { return WithholdingReceipt::buildPdfMany(hr.payslipsOfMonth(periodId)); },
+            screen,
+            [&] {
+                return WithholdingReceipt::buildPdfMany(hr.store().payslipsForPeriod(periodId));
+            },
             options.whileBuilding);
 }
 
@@ -134,6 +142,7 @@ void PayrollMonthExports::payslips(QWidget *screen, const ShellContext &context,
     const Month m = monthOf(periodOf(hr, periodId));
     saveAction(QStringLiteral("pdf"), QStringLiteral("PDF"), payslipsName(m.year, m.month), options)
         .run(
-            screen, [&] { return PayslipExport::buildPdfMany(hr.payslipsOfMonth(periodId)); },
+            screen,
+            [&] { return PayslipExport::buildPdfMany(hr.store().payslipsForPeriod(periodId)); },
             options.whileBuilding);
 }

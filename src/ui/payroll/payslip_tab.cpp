@@ -19,6 +19,8 @@
 #include "ui/payroll/payslip_sheet.h"
 #include "utils/app_error.h"
 #include "utils/format.h"
+#include "db/hr_store.h"
+#include "db/ops_database.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -161,11 +163,11 @@ void PayslipTab::refresh() {
     payrollId_.reset();
     bool monthHasPayrolls = false;
     if (periodId_ && employeeId_) {
-        period_ = hr().payrollPeriod(*periodId_);
+        period_ = hr().store().ops().payrollPeriodById(*periodId_);
         if (period_) {
-            const std::vector<Payroll> payrolls = hr().payrollsOf(*periodId_);
+            const std::vector<Payroll> payrolls = hr().store().ops().payrollsForPeriod(*periodId_);
             monthHasPayrolls = !payrolls.empty();
-            payslip_ = hr().payslipOf(*periodId_, *employeeId_);
+            payslip_ = hr().store().payslipOf(*periodId_, *employeeId_);
             if (payslip_) {
                 for (const Payroll &payroll : payrolls) {
                     if (payroll.employeeId == *employeeId_) {
@@ -258,7 +260,7 @@ void PayslipTab::saveFolder() {
     if (!folder || !alive) return;
     // The records are read here, on the store's thread; only drawing and writing go to workers.
     std::optional<QList<PayslipFile>> files;
-    guarded([&] { files = hr().payslipFilesForFolder(*folder, periodId); });
+    guarded([&] { files = hr().store().payslipFilesForFolder(*folder, periodId); });
     if (!alive || !files) return;
     writeFolder(std::move(*files));
 }

@@ -21,6 +21,7 @@
 #include "ui/payroll_costs/tab_heading.h"
 #include "ui/payroll_costs/payroll_cost_workbooks.h"
 #include "utils/format.h"
+#include "db/org_repository.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -164,7 +165,8 @@ void LaborCostTab::refresh() {
     yearPicker_->setChoices(yearChoices(today_.year(), year_), year_);
     monthPicker_->setChoices(ChoicePicker::months(), month_);
     const std::vector<LaborCostPeriod> months = hr().store().ops().laborCostMonths(year_);
-    const std::vector<LaborCostEmployeeRow> employees = hr().laborCostEmployees(year_, month_);
+    const std::vector<LaborCostEmployeeRow> employees =
+        hr().store().ops().laborCostEmployees(year_, month_);
     months_ = QList<LaborCostPeriod>(months.begin(), months.end());
     employees_ = QList<LaborCostEmployeeRow>(employees.begin(), employees.end());
 
@@ -230,7 +232,7 @@ void LaborCostTab::saveExcel() {
     save.failureAlone = true;
     save.run(this, [this, year, month, rows, months] {
         ExcelPaint::bind(context_.appearance.themeColors());
-        return PayrollCostWorkbooks::laborCost(hr().company().name, year, month, rows, months,
-                                               AppColors::current());
+        return PayrollCostWorkbooks::laborCost(hr().store().org().company().name, year, month, rows,
+                                               months, AppColors::current());
     });
 }

@@ -18,6 +18,7 @@
 #include "ui/payroll_costs/tab_heading.h"
 #include "ui/payroll_costs/payroll_cost_workbooks.h"
 #include "utils/format.h"
+#include "db/org_repository.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -111,7 +112,8 @@ void TaxRosterTab::refresh() {
     monthPicker_->setChoices(ChoicePicker::months(), month_);
 
     period_ = hr().store().ops().payrollPeriodByYearMonth(year_, month_);
-    const std::vector<LaborCostEmployeeRow> withholding = hr().laborCostEmployees(year_, month_);
+    const std::vector<LaborCostEmployeeRow> withholding =
+        hr().store().ops().laborCostEmployees(year_, month_);
     withholding_ = QList<LaborCostEmployeeRow>(withholding.begin(), withholding.end());
     const std::vector<InsuranceRosterRow> roster =
         hr().store().insuranceRoster(firstDay(year_, month_), lastDay(year_, month_));
@@ -186,8 +188,8 @@ void TaxRosterTab::saveWithholding() {
         this,
         [this, year, month, status, rows] {
             ExcelPaint::bind(context_.appearance.themeColors());
-            return PayrollCostWorkbooks::withholding(hr().company().name, year, month, status,
-                                                     rows);
+            return PayrollCostWorkbooks::withholding(hr().store().org().company().name, year, month,
+                                                     status, rows);
         },
         whileBusy());
 }
@@ -206,7 +208,8 @@ void TaxRosterTab::saveInsurance() {
         this,
         [this, first, last, rows] {
             ExcelPaint::bind(context_.appearance.themeColors());
-            return PayrollCostWorkbooks::insurance(hr().company().name, first, last, rows);
+            return PayrollCostWorkbooks::insurance(hr().store().org().company().name, first, last,
+                                                   rows);
         },
         whileBusy());
 }

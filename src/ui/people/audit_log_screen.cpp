@@ -16,6 +16,8 @@
 #include "ui/components/back_button.h"
 #include "ui/components/page_stack.h"
 #include "ui/components/shell_icons.h"
+#include "db/hr_store.h"
+#include "db/ops_database.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -131,7 +133,7 @@ AuditLogScreen::AuditLogScreen(const ShellContext &context,
 void AuditLogScreen::refresh() {
     const std::optional<QString> kind =
         entityType_.isEmpty() ? std::nullopt : std::optional<QString>(entityType_);
-    model_->setEntries(hr().auditLogs(kind, search_->text()));
+    model_->setEntries(hr().store().ops().auditLogs(kind, search_->text()));
     chips_->select(entityType_);
     const int rows = model_->rowCount();
     count_->setText(QStringLiteral("%1건 · 민감값은 남기지 않습니다.").arg(rows));

@@ -24,6 +24,10 @@
 #include "ui/people/fixed_allowance_section.h"
 #include "utils/app_error.h"
 #include "utils/format.h"
+#include "db/hr_store.h"
+#include "db/ops_database.h"
+#include "db/org_repository.h"
+#include "db/vault_database.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -121,7 +125,7 @@ QGridLayout *newGrid(QVBoxLayout *column) {
 EmployeeEditorScreen::EmployeeEditorScreen(const ShellContext &context,
                                            std::optional<qint64> employeeId, QWidget *parent)
     : QWidget(parent), today([] { return QDate::currentDate(); }), context_(context),
-      employeeId_(employeeId), rates_(context.hr.payrollRates()) {
+      employeeId_(employeeId), rates_(context.hr.store().ops().payrollRates()) {
     setObjectName(QStringLiteral("employeeEditorPage"));
     setProperty("employeeId", employeeId ? QVariant(*employeeId) : QVariant());
     auto *outer = new QVBoxLayout(this);
@@ -407,8 +411,8 @@ void EmployeeEditorScreen::load() {
     HrController &hr = context_.hr;
     QString typeCode = QString::fromLatin1(EmploymentTypeCode::regular);
     if (employeeId_) {
-        stored_ = hr.bundle(*employeeId_);
-        storedFixed_ = hr.fixedAllowancesOf(*employeeId_);
+        stored_ = hr.store().loadBundle(*employeeId_);
+        storedFixed_ = hr.store().vault().fixedAllowances(*employeeId_);
         const Employee &e = stored_->employee;
         setValue(Field::employeeNo, e.employeeNo);
         setValue(Field::name, e.name);
@@ -438,7 +442,7 @@ void EmployeeEditorScreen::load() {
         // inventing a term of 0 won.
         shownTerm_ = stored_->salary;
         if (!shownTerm_) {
-            const QList<SalaryTerm> history = hr.salaryHistory(*employeeId_);
+            const QList<SalaryTerm> history = hr.store().vault().salaryHistory(*employeeId_);
             if (!history.isEmpty()) shownTerm_ = history.front();
         }
         if (shownTerm_) {
@@ -448,7 +452,7 @@ void EmployeeEditorScreen::load() {
                 setValue(field, QString::number(term.*member));
             setValue(Field::salaryFrom, term.effectiveFrom);
         }
-        const PayProfile profile = hr.payProfileOf(*employeeId_);
+        const PayProfile profile = hr.store().ops().payProfile(*employeeId_);
         setValue(Field::weeklyHours, QString::number(profile.weeklyHours));
         setValue(Field::weeklyDays, QString::number(profile.weeklyDays));
         const FamilyTaxFacts &facts = profile.taxFacts;
@@ -464,7 +468,8 @@ void EmployeeEditorScreen::load() {
     }
     // A stored type no active type has stays shown first, under its label.
     QComboBox *types = dropdown(Field::employmentType);
-    for (const EmploymentType &t : hr.activeEmploymentTypes()) types->addItem(t.name, t.code);
+    for (const EmploymentType &t : hr.store().org().employmentTypes(true))
+        types->addItem(t.name, t.code);
     if (types->findData(typeCode) < 0) types->insertItem(0, typeLabel(typeCode), typeCode);
     selectData(types, typeCode);
 }

@@ -12,6 +12,9 @@
 #include "ui/people/people_card_delegate.h"
 #include "ui/people/people_documents.h"
 #include "ui/components/shell_icons.h"
+#include "db/hr_store.h"
+#include "db/org_repository.h"
+#include "db/vault_database.h"
 
 #include <QListView>
 #include <QPointer>
@@ -84,8 +87,8 @@ EmployeeHistorySections::EmployeeHistorySections(HrController &hr, qint64 employ
 }
 
 void EmployeeHistorySections::refresh() {
-    terms_ = hr().salaryHistory(employeeId_);
-    careers_ = hr().careers(employeeId_);
+    terms_ = hr().store().vault().salaryHistory(employeeId_);
+    careers_ = hr().store().org().careers(employeeId_);
     termModel_->setTerms(terms_);
     careerModel_->setCareers(careers_);
     fitHeight(termList_, termModel_->rowCount());
@@ -101,12 +104,12 @@ void EmployeeHistorySections::exportWageNotice() {
         for (const Employee &e : hr().employees()) {
             if (e.id == employeeId_) return e;
         }
-        return hr().bundle(employeeId_).employee;
+        return hr().store().loadBundle(employeeId_).employee;
     }();
     // The change into the newest term.
     const SalaryTerm current = terms_.at(0);
     const SalaryTerm previous = terms_.at(1);
-    const CompanyProfile company = hr().company();
+    const CompanyProfile company = hr().store().org().company();
     const SaveAction save{
         QStringLiteral("pdf"), QStringLiteral("PDF"),
         PayslipExport::sanitizeFileName(QStringLiteral("임금변경통보_") + employee->employeeNo +

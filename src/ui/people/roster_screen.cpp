@@ -20,6 +20,8 @@
 #include "ui/people/roster_table_model.h"
 #include "ui/components/shell_icons.h"
 #include "utils/app_error.h"
+#include "db/hr_store.h"
+#include "db/org_repository.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -142,7 +144,7 @@ QString RosterScreen::typeCode() const {
 }
 
 void RosterScreen::refresh() {
-    const CompanyProfile company = hr().company();
+    const CompanyProfile company = hr().store().org().company();
     heading_->setText(company.name + QStringLiteral("  근로자 명부"));
     QString line = QStringLiteral("사업자 ") + company.businessNo + QStringLiteral("  ·  ") +
                    company.address + QStringLiteral("  ·  ") + company.phone;
@@ -163,7 +165,7 @@ void RosterScreen::refresh() {
     typeCodes_.clear();
     QList<ChoicePicker::Choice> types{{0, QStringLiteral("고용형태 전체")}};
     qint64 typeChoice = 0;
-    for (const EmploymentType &t : hr().activeEmploymentTypes()) {
+    for (const EmploymentType &t : hr().store().org().employmentTypes(true)) {
         typeCodes_ << t.code;
         types.append({typeCodes_.size(), t.name});
         if (t.code == keptType) typeChoice = typeCodes_.size();
@@ -175,11 +177,11 @@ void RosterScreen::refresh() {
     const qint64 departmentId = department_->value().value_or(0);
     const qint64 positionId = position_->value().value_or(0);
     const bool personal = personal_->isChecked();
-    model_->setRows(
-        hr().rosterRows(personal, departmentId ? std::optional<qint64>(departmentId) : std::nullopt,
+    model_->setRows(hr().store().rosterRows(
+                        personal, departmentId ? std::optional<qint64>(departmentId) : std::nullopt,
                         positionId ? std::optional<qint64>(positionId) : std::nullopt, statusCode(),
                         typeCode()),
-        personal);
+                    personal);
     const int rows = model_->rowCount();
     table_->setVisible(rows > 0);
     empty_->setVisible(rows == 0);
@@ -222,7 +224,7 @@ void RosterScreen::exportWorkbook() {
     // The rows of the last build, exactly as shown.
     const QList<RosterRow> rows(model_->rows().begin(), model_->rows().end());
     const bool personal = model_->personalData();
-    const CompanyProfile company = hr().company();
+    const CompanyProfile company = hr().store().org().company();
     const SaveAction save{QStringLiteral("xlsx"), QStringLiteral("Excel"),
                           QStringLiteral("근로자명부.xlsx")};
     save.run(this, [company, personal, rows] {
@@ -232,7 +234,7 @@ void RosterScreen::exportWorkbook() {
 
 void RosterScreen::printRoster() {
     const QList<RosterRow> rows(model_->rows().begin(), model_->rows().end());
-    const CompanyProfile company = hr().company();
+    const CompanyProfile company = hr().store().org().company();
     const bool personal = model_->personalData();
     PrintAction action;
     action.failureAlone = true;

@@ -66,7 +66,7 @@ void AccessLockPanel::followChange() {
     // Switching the lock changes the whole panel; anything else changes rows in place, so the
     // page keeps its scroll position and the unfolded rows stay open.
     if (lockSwitch_ == nullptr || positions_ == nullptr || employees_ == nullptr ||
-        passwordRows_ == nullptr || hr_.accessLockEnabled() != shownEnabled_) {
+        passwordRows_ == nullptr || hr_.store().ops().accessLockEnabled() != shownEnabled_) {
         refresh();
         return;
     }
@@ -99,7 +99,7 @@ QWidget *AccessLockPanel::build() {
                        "열리고, 앱을 끄면 다시 잠깁니다."),
         body));
 
-    const bool enabled = hr_.accessLockEnabled();
+    const bool enabled = hr_.store().ops().accessLockEnabled();
     shownEnabled_ = enabled;
     QVBoxLayout *rows = nullptr;
     QFrame *card = SettingsParts::card(body, &rows);
@@ -233,7 +233,7 @@ QWidget *AccessLockPanel::scopeBody(const QString &key) {
             passwordTile(QStringLiteral("password_POSITION_") + id,
                          positionNames_.value(*position) + QStringLiteral(" 직급 비밀번호"),
                          QStringLiteral("이 직급에 허용된 메뉴를 엽니다."), AccessScope::position,
-                         id, hr_.hasAccessPassword(AccessScope::position, id), body));
+                         id, ops.hasAccessPassword(AccessScope::position, id), body));
     } else if (const std::optional<qint64> employee = idOf(key, kEmployeeKey)) {
         const QString id = QString::number(*employee);
         column->addWidget(employeeModes(*employee));
@@ -241,7 +241,7 @@ QWidget *AccessLockPanel::scopeBody(const QString &key) {
             passwordTile(QStringLiteral("password_EMPLOYEE_") + id,
                          employeeNames_.value(*employee) + QStringLiteral(" 사원 비밀번호"),
                          QStringLiteral("허용된 메뉴만 엽니다."), AccessScope::employee, id,
-                         hr_.hasAccessPassword(AccessScope::employee, id), body));
+                         ops.hasAccessPassword(AccessScope::employee, id), body));
     }
     return body;
 }
@@ -366,7 +366,7 @@ void AccessLockPanel::fillPasswordRows() {
     const OpsDatabase &ops = hr_.store().ops();
     const QSet<QString> capabilityPasswords =
         ops.accessLock().accessPasswordScopeIds(QString::fromLatin1(AccessScope::capability));
-    const bool adminSet = hr_.hasAccessPassword(AccessScope::admin);
+    const bool adminSet = ops.hasAccessPassword(AccessScope::admin);
     QStringList state(capabilityPasswords.begin(), capabilityPasswords.end());
     state.sort();
     state.prepend(adminSet ? QString::fromLatin1(AccessScope::admin) : QString());
@@ -410,7 +410,7 @@ void AccessLockPanel::fillPasswordRows() {
 void AccessLockPanel::switchLock(bool on) {
     const QPointer<AccessLockPanel> self(this);
     if (on) {
-        if (hr_.hasAccessPassword(AccessScope::admin)) {
+        if (hr_.store().ops().hasAccessPassword(AccessScope::admin)) {
             hr_.enableAccessLock();
             return;
         }

@@ -5,6 +5,8 @@
 #include "ui/components/guarded_call.h"
 #include "ui/settings/settings_parts.h"
 #include "ui/settings/switch_row.h"
+#include "db/hr_store.h"
+#include "db/ops_database.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -24,7 +26,7 @@ QWidget *FeatureSwitchPanel::build() {
         QStringLiteral(
             "끄면 그 묶음의 화면이 메뉴에서 빠집니다. 연관된 화면은 한 스위치로 같이 꺼집니다."),
         body));
-    const QSet<QString> disabled = hr_.disabledFeatureGroups();
+    const QSet<QString> disabled = hr_.store().ops().disabledFeatureGroups();
     QVBoxLayout *rows = nullptr;
     QFrame *card = SettingsParts::card(body, &rows);
     for (const FeatureGroup &group : FeatureFlags::groups()) {

@@ -10,6 +10,7 @@
 #include "ui/settings/confirm_dialog.h"
 #include "ui/settings/restore_confirm_dialog.h"
 #include "utils/app_error.h"
+#include "db/hr_store.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -92,7 +93,7 @@ void StorageActions::restore(QWidget *context, HrController &hr, AppearanceContr
 void StorageActions::exportKey(QWidget *context, HrController &hr) {
     const QPointer<QWidget> screen(context);
     const QString title = QStringLiteral("예전 키 내보내기");
-    const bool hasKey = hr.hasLegacyVaultKey();
+    const bool hasKey = hr.store().hasLegacyVaultHex();
     if (!screen) return;
     if (!hasKey) {
         ConfirmDialog::inform(context, title,

@@ -81,8 +81,8 @@ void LeaveAllowanceDetailScreen::refresh() {
         weights << LinesWeight::normal;
         std::optional<PayrollPeriod> month;
         if (s.payrollId) {
-            if (const std::optional<Payroll> payroll = hr().payroll(*s.payrollId))
-                month = hr().payrollPeriod(payroll->payrollPeriodId);
+            if (const std::optional<Payroll> payroll = hr().store().ops().payrollById(*s.payrollId))
+                month = hr().store().ops().payrollPeriodById(payroll->payrollPeriodId);
         }
         if (month) {
             const QString label =

@@ -13,6 +13,7 @@
 #include "ui/settlement/settlement_texts.h"
 #include "services/documents/excel_paint.h"
 #include "utils/format.h"
+#include "db/org_repository.h"
 
 #include <QDate>
 #include <QPushButton>
@@ -62,7 +63,7 @@ void LeaveAllowanceTab::refresh() {
             .run(this, [&] {
                 ExcelPaint::bind(context_.appearance.themeColors());
                 return LeaveAllowanceExport::buildExcel(
-                    hr().company().name,
+                    hr().store().org().company().name,
                     QList<LeaveAllowanceSettlement>(settlements->begin(), settlements->end()));
             });
     });

@@ -6,6 +6,8 @@
 #include "ui/components/screen_prompts.h"
 #include "ui/signature/signature_prompt_options.h"
 #include "utils/app_error.h"
+#include "db/hr_store.h"
+#include "db/ops_database.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -30,7 +32,7 @@ bool signAndConfirm(QWidget *screen, HrController &hr, qint64 documentId, const 
 
 QString confirmedNotice(HrController &hr, qint64 documentId, const char *documentType,
                         const QString &signedLead, const QString &unsignedText) {
-    const std::optional<ElectronicSignature> signature = hr.signatureOf(
+    const std::optional<ElectronicSignature> signature = hr.store().ops().signatureOf(
         QString::fromLatin1(documentType), documentId, QString::fromLatin1(SignerRole::approver));
     return signature ? signedLead + signature->signerName + QStringLiteral(" 전자서명 ") +
                            signature->signedAt.left(10)

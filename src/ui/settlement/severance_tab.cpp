@@ -13,6 +13,7 @@
 #include "ui/settlement/severance_detail_screen.h"
 #include "ui/settlement/severance_editor_screen.h"
 #include "utils/format.h"
+#include "db/org_repository.h"
 
 #include <QPushButton>
 
@@ -44,7 +45,7 @@ void SeveranceTab::refresh() {
             .run(this, [&] {
                 ExcelPaint::bind(context_.appearance.themeColors());
                 return SeveranceExport::buildExcel(
-                    hr().company().name,
+                    hr().store().org().company().name,
                     QList<SeveranceSettlement>(settlements->begin(), settlements->end()));
             });
     });

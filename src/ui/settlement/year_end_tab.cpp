@@ -17,6 +17,7 @@
 #include "ui/components/shell_icons.h"
 #include "utils/app_error.h"
 #include "utils/format.h"
+#include "db/org_repository.h"
 
 #include <QDate>
 #include <QFrame>
@@ -68,7 +69,7 @@ void YearEndTab::refresh() {
                 .run(this, [&] {
                     ExcelPaint::bind(context_.appearance.themeColors());
                     return YearEndExport::buildExcel(
-                        hr().company().name, year,
+                        hr().store().org().company().name, year,
                         QList<YearEndSettlement>(settlements->begin(), settlements->end()));
                 });
         });

@@ -99,7 +99,7 @@ QString employeeSubtitle(const Employee &employee) {
 std::vector<SearchHit> GlobalSearch::hits(const ShellContext &context, const QString &query) {
     HrController &hr = context.hr;
     const QString q = query.trimmed().toLower();
-    const QSet<QString> disabled = hr.disabledFeatureGroups();
+    const QSet<QString> disabled = hr.store().ops().disabledFeatureGroups();
     std::vector<SearchHit> found;
     const auto full = [&found, &q] {
         return !q.isEmpty() && static_cast<int>(found.size()) >= kMaxHits;

@@ -28,6 +28,7 @@
 #include "ui/work/retrying_dialog.h"
 #include "ui/components/work_card_list.h"
 #include "utils/app_error.h"
+#include "db/org_repository.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -239,7 +240,7 @@ void AttendanceTab::closeMonth() {
     const int month = month_;
     const QDate today = today_();
     try {
-        const AttendanceMonthGaps gaps = hr().attendanceMonthGaps(year, month, today);
+        const AttendanceMonthGaps gaps = hr().store().attendanceMonthGaps(year, month, today);
         const bool fill = gaps.blocksLock();
         if (fill) {
             const bool yes =
@@ -270,7 +271,7 @@ void AttendanceTab::saveExcel() {
         ExcelPaint::bind(context_.appearance.themeColors());
         // Exactly what the list shows, in its order.
         const std::vector<AttendanceRecord> &records = model_->records();
-        return OpsExport::attendanceExcel(hr().company().name, year, month,
+        return OpsExport::attendanceExcel(hr().store().org().company().name, year, month,
                                           QList<AttendanceRecord>(records.begin(), records.end()));
     });
 }

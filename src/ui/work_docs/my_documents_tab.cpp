@@ -230,7 +230,7 @@ void MyDocumentsTab::refresh() {
     entries_.clear();
     shown_.clear();
     if (employeeId_) {
-        const QSet<QString> disabled = hr().disabledFeatureGroups();
+        const QSet<QString> disabled = hr().store().ops().disabledFeatureGroups();
         for (InboxDocument &entry : collectInbox(store, *employeeId_)) {
             if (FeatureFlags::inboxKindOn(disabled, entry.kind))
                 entries_.push_back(std::move(entry));

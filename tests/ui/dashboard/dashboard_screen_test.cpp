@@ -13,6 +13,7 @@
 #include "ui/dashboard/first_run_guide_card.h"
 #include "ui/dashboard/pipeline_card.h"
 #include "ui/dashboard/pipeline_step_chip.h"
+#include "db/hr_store.h"
 
 #include <QDateTime>
 #include <QLabel>
@@ -147,7 +148,7 @@ TEST_F(DashboardTest, FirstRunCardOnlyWhileNoEmployeeIsActiveOrResigned) {
 }
 
 TEST_F(DashboardTest, PipelineCardFollowsTheStoredMonth) {
-    const PayrollPipeline now = hr.payrollPipeline();
+    const PayrollPipeline now = hr.store().payrollPipeline();
     const int year = static_cast<int>(now.year);
     const int month = static_cast<int>(now.month);
     struct Step {
@@ -245,8 +246,9 @@ TEST_F(DashboardTest, FigureCardsOpenTheirScreens) {
 }
 
 TEST_F(DashboardTest, CardButtonsAndStepsNavigate) {
-    addPayMonth(hr.payrollPipeline().year, hr.payrollPipeline().month, QStringLiteral("CONFIRMED"));
-    const PayrollPipeline p = hr.payrollPipeline();
+    addPayMonth(hr.store().payrollPipeline().year, hr.store().payrollPipeline().month,
+                QStringLiteral("CONFIRMED"));
+    const PayrollPipeline p = hr.store().payrollPipeline();
     work().setAttendanceMonthLocked(static_cast<int>(p.year), static_cast<int>(p.month), true);
     const qint64 leaveType = ops().leaveTypes().front().id;
     const qint64 employee =

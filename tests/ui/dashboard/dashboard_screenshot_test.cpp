@@ -5,6 +5,7 @@
 #include "ui/scoped_theme.h"
 
 #include "support/screen_picture.h"
+#include "db/hr_store.h"
 #include <QDir>
 #include <QImage>
 #include <QPixmap>
@@ -23,7 +24,7 @@ protected:
         const qint64 lee = addEmployee(QStringLiteral("이서연"), QStringLiteral("E002"));
         addEmployee(QStringLiteral("박지훈"), QStringLiteral("E003"));
         addEmployee(QStringLiteral("최예린"), QStringLiteral("E004"), QStringLiteral("RESIGNED"));
-        const PayrollPipeline p = hr.payrollPipeline();
+        const PayrollPipeline p = hr.store().payrollPipeline();
         work().setAttendanceMonthLocked(static_cast<int>(p.year), static_cast<int>(p.month), true);
         addPayMonth(p.year, p.month, QStringLiteral("CALCULATED"));
         const qint64 leaveType = ops().leaveTypes().front().id;

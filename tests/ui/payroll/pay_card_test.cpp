@@ -6,6 +6,8 @@
 #include "ui/payroll/pay_line_model.h"
 #include "ui/payroll/payroll_detail_screen.h"
 #include "utils/format.h"
+#include "db/hr_store.h"
+#include "db/ops_database.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -45,7 +47,7 @@ protected:
     }
     std::vector<PayrollItem> adjustments() {
         std::vector<PayrollItem> found;
-        for (const PayrollItem &item : hr.payrollItems(card->payroll()->id)) {
+        for (const PayrollItem &item : hr.store().ops().payrollItems(card->payroll()->id)) {
             if (item.typeCode == QLatin1String("ADJ")) found.push_back(item);
         }
         return found;
@@ -87,7 +89,7 @@ TEST_F(PayCardTest, AdjustmentsReadTheirAmountAsTypedOrAddNothing) {
     EXPECT_EQ(added[1].amount, -20000);
     EXPECT_EQ(added[1].itemKind, "DEDUCTION");
     // The card's totals follow the store after every change.
-    const Payroll stored = *hr.payroll(card->payroll()->id);
+    const Payroll stored = *hr.store().ops().payrollById(card->payroll()->id);
     EXPECT_EQ(card->totalText(0), won(stored.grossPay));
     EXPECT_EQ(card->totalText(1), won(stored.totalDeduction));
     EXPECT_EQ(card->totalText(2), won(stored.netPay));
@@ -112,7 +114,7 @@ TEST_F(PayCardTest, AnEditedBaseLineCanBeDeletedAndComesBackWithTheNextRecalcula
 TEST_F(PayCardTest, DeletingAManualLineAsksFirstAndANoKeepsIt) {
     answerAdjustment(1, QStringLiteral("가불"), QStringLiteral("200000"));
     card->addButton()->click();
-    const qint64 netWithAdvance = hr.payroll(card->payroll()->id)->netPay;
+    const qint64 netWithAdvance = hr.store().ops().payrollById(card->payroll()->id)->netPay;
     const int advance = rowOf("DEDUCTION", "ADJ");
     ASSERT_TRUE(card->lines()->isDeletable(advance));
 
@@ -131,16 +133,16 @@ TEST_F(PayCardTest, DeletingAManualLineAsksFirstAndANoKeepsIt) {
     prompts->answers.push_back(true);
     Q_EMIT card->lineTable()->clicked(card->lines()->index(advance, PayLineModel::remove));
     EXPECT_TRUE(adjustments().empty());
-    EXPECT_EQ(hr.payroll(card->payroll()->id)->netPay, netWithAdvance + 200000);
+    EXPECT_EQ(hr.store().ops().payrollById(card->payroll()->id)->netPay, netWithAdvance + 200000);
     EXPECT_EQ(auditCount(QStringLiteral("PAYROLL_LINE_DELETE")), 1);
 }
 
 TEST_F(PayCardTest, AnAmountThatDoesNotReadChangesNothing) {
-    const Payroll before = *hr.payroll(card->payroll()->id);
+    const Payroll before = *hr.store().ops().payrollById(card->payroll()->id);
     prompts->texts.push_back(QStringLiteral("3.1백만"));
     card->editAmount(rowOf("ALLOWANCE", "BASE"));
     card->editAmount(rowOf("ALLOWANCE", "BASE"));  // cancelled
-    EXPECT_EQ(hr.payroll(card->payroll()->id)->grossPay, before.grossPay);
+    EXPECT_EQ(hr.store().ops().payrollById(card->payroll()->id)->grossPay, before.grossPay);
     EXPECT_EQ(label(rowOf("ALLOWANCE", "BASE")), "기본급");
 }
 

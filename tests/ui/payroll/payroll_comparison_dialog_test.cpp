@@ -4,6 +4,8 @@
 #include "ui/payroll/payroll_change_model.h"
 #include "ui/payroll/payroll_closing.h"
 #include "ui/payroll/payroll_comparison_dialog.h"
+#include "db/hr_store.h"
+#include "db/ops_database.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -99,7 +101,7 @@ TEST_F(ComparisonViewTest, ViewingGoesThroughThePromptsAndChangesNothing) {
     QWidget screen;
     PayrollClosing::showComparison(&screen, hr, id);
     EXPECT_EQ(prompts->log, QStringList({"2025.03 전월 대비 변동"}));
-    EXPECT_EQ(hr.payrollPeriod(id)->status, "CALCULATED");
+    EXPECT_EQ(hr.store().ops().payrollPeriodById(id)->status, "CALCULATED");
 }
 
 }  // namespace

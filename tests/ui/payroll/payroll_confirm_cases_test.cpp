@@ -2,6 +2,8 @@
 
 #include "db/sqlite_connection.h"
 #include "ui/payroll/payroll_detail_screen.h"
+#include "db/hr_store.h"
+#include "db/ops_database.h"
 
 #include <QPushButton>
 
@@ -33,7 +35,7 @@ public:
     // The employee's payroll of the month, adjusted by hand.
     void adjust(qint64 periodId, const QString &number, const QString &kind,
                 const std::function<qint64(const Payroll &)> &amount) {
-        for (const Payroll &payroll : hr.payrollsOf(periodId)) {
+        for (const Payroll &payroll : hr.store().ops().payrollsForPeriod(periodId)) {
             if (payroll.employeeNo == number)
                 hr.addPayrollAdjustment(
                     {.payrollId = payroll.id, .kind = kind, .amount = amount(payroll)});

@@ -9,6 +9,8 @@
 #include "ui/payroll/payroll_detail_screen.h"
 #include "ui/payroll/payroll_table_model.h"
 #include "utils/format.h"
+#include "db/hr_store.h"
+#include "db/ops_database.h"
 
 #include <QPushButton>
 #include <QSignalSpy>
@@ -145,7 +147,8 @@ TEST_F(PayrollDetailScreenTest, SummaryInsuranceAndTableComeFromTheStoredMonth) 
     PayrollDetailScreen *screen = openMonth(period.id);
     EXPECT_TRUE(screen->summaryText().contains(QStringLiteral("인원 2명 | 실지급 합계 ") +
                                                won(period.netTotal)));
-    const InsuranceTotals totals = InsuranceTotals::of(hr.payrollItemsOfMonth(period.id));
+    const InsuranceTotals totals =
+        InsuranceTotals::of(hr.store().ops().payrollItemsByPeriod(period.id));
     EXPECT_GT(totals.pension, 0);
     EXPECT_TRUE(screen->insuranceText().contains(QStringLiteral("근로자 4대보험 ") +
                                                  won(totals.employeeFour())));

@@ -5,6 +5,8 @@
 #include "support/temp_home.h"
 #include "ui/payroll/payroll_detail_screen.h"
 #include "ui/payroll/payroll_month_exports.h"
+#include "db/hr_store.h"
+#include "db/ops_database.h"
 
 #include <QDir>
 #include <QFile>
@@ -109,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PayrollExportsTest, TheTransferListHasEveryPayrollEvenWithoutAnAccount) {
     confirmAndDropAnAccount();
-    const std::vector<Payroll> payrolls = hr.payrollsOf(period.id);
+    const std::vector<Payroll> payrolls = hr.store().ops().payrollsForPeriod(period.id);
     const QList<TransferRow> rows = PayrollMonthExports::transferRows(hr, payrolls);
     ASSERT_EQ(rows.size(), static_cast<qsizetype>(payrolls.size()));
     EXPECT_EQ(rows[2].employeeNo, "E003");

@@ -10,6 +10,8 @@
 #include "ui/payroll/payroll_month_list_model.h"
 #include "ui/payroll/payroll_table_model.h"
 #include "utils/format.h"
+#include "db/hr_store.h"
+#include "db/ops_database.h"
 
 #include <QPushButton>
 #include <QTableView>
@@ -82,7 +84,7 @@ TEST_F(PayrollRoadTest, CalculateEditRecalculateConfirmAndPay) {
     EXPECT_EQ(card->lines()->index(editedRow, PayLineModel::amount).data().toString(),
               "3,200,000원");
     // Card and table show the payroll as stored after the edit, not as it was opened.
-    const Payroll stored = *hr.payroll(card->payroll()->id);
+    const Payroll stored = *hr.store().ops().payrollById(card->payroll()->id);
     EXPECT_EQ(card->totalText(0), won(stored.grossPay));
     EXPECT_EQ(card->totalText(2), won(stored.netPay));
     EXPECT_EQ(cell(month, 0, PayrollTableModel::gross), won(stored.grossPay));

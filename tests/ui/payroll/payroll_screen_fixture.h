@@ -46,7 +46,9 @@ protected:
     void closeMonth(int year = 2025, int month = 3);
     // Calculated through the holder, as the register does.
     PayrollPeriod calculate(int year = 2025, int month = 3);
-    PayrollPeriod periodNow(qint64 periodId) { return *hr.payrollPeriod(periodId); }
+    PayrollPeriod periodNow(qint64 periodId) {
+        return *hr.store().ops().payrollPeriodById(periodId);
+    }
 
     PayrollListScreen *openRegister();
     PayrollDetailScreen *openMonth(qint64 periodId);

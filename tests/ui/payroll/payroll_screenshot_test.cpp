@@ -11,6 +11,8 @@
 #include "ui/payroll/payslip_tab.h"
 
 #include "support/screen_picture.h"
+#include "db/hr_store.h"
+#include "db/ops_database.h"
 #include <QPixmap>
 
 namespace {
@@ -64,7 +66,7 @@ TEST_F(PayrollScreenshotTest, RegisterMonthPayCardAndPayslip) {
     EXPECT_EQ(month->tableModel()->rowCount(), 30);
     save(&stack, QStringLiteral("payroll-month-1280x720.png"));
 
-    const Payroll first = hr.payrollsOf(march.id).front();
+    const Payroll first = hr.store().ops().payrollsForPeriod(march.id).front();
     hr.addPayrollAdjustment({.payrollId = first.id,
                              .kind = QStringLiteral("ALLOWANCE"),
                              .name = QStringLiteral("성과 상여"),

@@ -10,6 +10,8 @@
 #include "ui/people/people_card_delegate.h"
 #include "ui/scoped_theme.h"
 #include "ui/components/hub_page.h"
+#include "db/hr_store.h"
+#include "db/ops_database.h"
 
 #include <QAction>
 #include <QApplication>
@@ -202,7 +204,7 @@ TEST_F(EmployeeCardsTest, ASavedEmployeeShowsInTheCardsWithItsAuditRow) {
     ASSERT_EQ(tab->model()->rowCount(), 1);
     EXPECT_EQ(tab->model()->employee(0).id, id);
     const std::vector<AuditLog> rows =
-        hr.auditLogs(QStringLiteral("employee"), QStringLiteral("EMPLOYEE_CREATE"));
+        hr.store().ops().auditLogs(QStringLiteral("employee"), QStringLiteral("EMPLOYEE_CREATE"));
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows.front().entityId, id);
 }

@@ -12,6 +12,8 @@
 #include "ui/people/fixed_allowance_section.h"
 #include "ui/scoped_theme.h"
 #include "ui/components/section_pages.h"
+#include "db/hr_store.h"
+#include "db/ops_database.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -88,9 +90,12 @@ TEST_F(EmployeeEditorTest, ANewEmployeeIsSavedAndShowsInTheCardsWithItsAuditRow)
     ASSERT_EQ(cards->model()->rowCount(), 1);
     const Employee saved = cards->model()->employee(0);
     EXPECT_EQ(saved.employeeNo, QStringLiteral("N100"));
-    EXPECT_EQ(hr.auditLogs(QStringLiteral("employee"), QStringLiteral("EMPLOYEE_CREATE")).size(),
+    EXPECT_EQ(hr.store()
+                  .ops()
+                  .auditLogs(QStringLiteral("employee"), QStringLiteral("EMPLOYEE_CREATE"))
+                  .size(),
               1u);
-    const EmployeeBundle bundle = hr.bundle(saved.id);
+    const EmployeeBundle bundle = hr.store().loadBundle(saved.id);
     ASSERT_TRUE(bundle.bank.has_value());
     EXPECT_EQ(bundle.bank->bankCode, QStringLiteral("088"));
     EXPECT_EQ(bundle.bank->bankName, QStringLiteral("신한은행"));
@@ -118,14 +123,17 @@ TEST_F(EmployeeEditorTest, PersonalDataStayHiddenUntilShownAndAreKeptWhenSavedHi
     screen->saveButton()->click();
     settle();
     ASSERT_NE(stack.top(), screen);
-    const EmployeeBundle after = hr.bundle(id);
+    const EmployeeBundle after = hr.store().loadBundle(id);
     EXPECT_EQ(after.employee.jobTitle, QStringLiteral("회계"));
     EXPECT_EQ(after.identity->nationalId, QStringLiteral("900405-1234567"));
     EXPECT_EQ(after.identity->gender, QStringLiteral("F"));
     EXPECT_EQ(after.contact->mobile, QStringLiteral("010-1234-5678"));
     EXPECT_EQ(after.bank->accountNo, QStringLiteral("110-22-333"));
     EXPECT_EQ(after.salary->baseSalary, 3200000);
-    EXPECT_EQ(hr.auditLogs(QStringLiteral("employee"), QStringLiteral("EMPLOYEE_UPDATE")).size(),
+    EXPECT_EQ(hr.store()
+                  .ops()
+                  .auditLogs(QStringLiteral("employee"), QStringLiteral("EMPLOYEE_UPDATE"))
+                  .size(),
               1u);
 }
 
@@ -135,7 +143,7 @@ TEST_F(EmployeeEditorTest, AnEditKeepsTheStoredValuesOfFieldsTheFormDoesNotShow)
     screen->textField(Field::name)->setText(QStringLiteral("김민준2"));
     screen->saveButton()->click();
     settle();
-    const EmployeeBundle after = hr.bundle(id);
+    const EmployeeBundle after = hr.store().loadBundle(id);
     EXPECT_EQ(after.employee.name, QStringLiteral("김민준2"));
     EXPECT_EQ(after.employee.probationEndDate, QStringLiteral("2024-04-01"));
     EXPECT_DOUBLE_EQ(after.employee.weeklyWorkHours, 35);
@@ -152,7 +160,7 @@ TEST_F(EmployeeEditorTest, AnEmptyBankCodeShowsNoBankAndIsSavedEmpty) {
     EXPECT_EQ(screen->dropdown(Field::bank)->currentIndex(), -1);
     screen->saveButton()->click();
     settle();
-    const EmployeeBundle after = hr.bundle(id);
+    const EmployeeBundle after = hr.store().loadBundle(id);
     ASSERT_TRUE(after.bank.has_value());
     EXPECT_EQ(after.bank->bankCode, QString());
     EXPECT_EQ(after.bank->bankName, QString());
@@ -199,7 +207,7 @@ TEST_F(EmployeeEditorTest, ABirthDateThatIsNoDayStopsTheSave) {
     settle();
     EXPECT_FALSE(isOpen(screen));
     ASSERT_EQ(hr.employees().size(), 1u);
-    const EmployeeBundle bundle = hr.bundle(hr.employees().front().id);
+    const EmployeeBundle bundle = hr.store().loadBundle(hr.employees().front().id);
     ASSERT_TRUE(bundle.identity.has_value());
     EXPECT_EQ(bundle.identity->birthDate, QStringLiteral("1985-07-01"));
 }
@@ -228,7 +236,7 @@ TEST_F(EmployeeEditorTest, ResignedWithoutADateStoresTodayAndOtherStatusesNone) 
     EXPECT_TRUE(screen->dateField(Field::resignDate)->isVisible());
     screen->saveButton()->click();
     settle();
-    EXPECT_EQ(hr.bundle(id).employee.resignDate, QStringLiteral("2025-06-30"));
+    EXPECT_EQ(hr.store().loadBundle(id).employee.resignDate, QStringLiteral("2025-06-30"));
 }
 
 // A first wage term starts with the employment, whether or not 계약 시작일 was ever on screen.
@@ -243,8 +251,9 @@ TEST_F(EmployeeEditorTest, AFirstWageTermStartsOnTheHireDate) {
     screen->saveButton()->click();
     settle();
     const qint64 id = hr.employees().front().id;
-    ASSERT_EQ(hr.salaryHistory(id).size(), 1);
-    EXPECT_EQ(hr.salaryHistory(id).front().effectiveFrom, QStringLiteral("2026-11-02"));
+    ASSERT_EQ(hr.store().vault().salaryHistory(id).size(), 1);
+    EXPECT_EQ(hr.store().vault().salaryHistory(id).front().effectiveFrom,
+              QStringLiteral("2026-11-02"));
 
     // A day picked for the term stays when the hire date moves afterwards.
     EmployeeEditorScreen *other = openEditor();
@@ -270,7 +279,7 @@ TEST_F(EmployeeEditorTest, ANewStartDateAloneCorrectsTheShownTerm) {
     screen->dateField(Field::salaryFrom)->pick(QDate(2023, 12, 18));
     screen->saveButton()->click();
     settle();
-    const QList<SalaryTerm> history = hr.salaryHistory(id);
+    const QList<SalaryTerm> history = hr.store().vault().salaryHistory(id);
     ASSERT_EQ(history.size(), 1);
     EXPECT_EQ(history.front().effectiveFrom, QStringLiteral("2023-12-18"));
     EXPECT_EQ(history.front().baseSalary, 3200000);
@@ -316,10 +325,10 @@ TEST_F(EmployeeEditorTest, AWeekTypedForAPartTimerReachesThePayProfile) {
     settle();
     ASSERT_FALSE(isOpen(screen));
     const qint64 id = hr.employees().front().id;
-    const PayProfile profile = hr.payProfileOf(id);
+    const PayProfile profile = hr.store().ops().payProfile(id);
     EXPECT_EQ(profile.weeklyHours, 20);
     EXPECT_EQ(profile.weeklyDays, 4);
-    EXPECT_EQ(hr.bundle(id).employee.weeklyWorkHours, 20);
+    EXPECT_EQ(hr.store().loadBundle(id).employee.weeklyWorkHours, 20);
 
     // Shown again as saved, and kept by a save that changes something else.
     EmployeeEditorScreen *again = openEditor(id);
@@ -328,7 +337,7 @@ TEST_F(EmployeeEditorTest, AWeekTypedForAPartTimerReachesThePayProfile) {
     again->textField(Field::jobTitle)->setText(QStringLiteral("매장"));
     again->saveButton()->click();
     settle();
-    EXPECT_EQ(hr.payProfileOf(id).weeklyDays, 4);
+    EXPECT_EQ(hr.store().ops().payProfile(id).weeklyDays, 4);
 }
 
 TEST_F(EmployeeEditorTest, ScreenshotsMaskedAndShown) {
@@ -401,7 +410,7 @@ TEST_F(FixedAllowanceFormTest, RowsAreEditedInTheFormAndWrittenByItsSave) {
     screen->fixedAllowances()->removeButton()->click();
     screen->saveButton()->click();
     settle();
-    const QList<FixedAllowanceAmount> stored = hr.fixedAllowancesOf(id);
+    const QList<FixedAllowanceAmount> stored = hr.store().vault().fixedAllowances(id);
     // The row left at 0 is dropped by the store.
     ASSERT_EQ(stored.size(), 1);
     EXPECT_EQ(stored.front().typeCode, QStringLiteral("POSITION"));

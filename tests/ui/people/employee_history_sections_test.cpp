@@ -8,6 +8,8 @@
 #include "ui/people/employee_history_sections.h"
 #include "ui/people/history_card_model.h"
 #include "utils/format.h"
+#include "db/hr_store.h"
+#include "db/org_repository.h"
 
 #include <QDir>
 #include <QFile>
@@ -91,7 +93,7 @@ TEST_F(EmployeeHistorySectionsTest, CareersAreSavedAndDeletedAtOnceThroughTheirD
     sections->addCareerButton()->click();
     settle();
     EXPECT_EQ(message(), QStringLiteral("근무처와 시작일을 넣으세요."));
-    EXPECT_TRUE(hr.careers(id).empty());
+    EXPECT_TRUE(hr.store().org().careers(id).empty());
 
     prompts->dialogs.push_back([](QDialog &dialog) {
         auto &career = dynamic_cast<CareerDialog &>(dialog);
@@ -104,10 +106,10 @@ TEST_F(EmployeeHistorySectionsTest, CareersAreSavedAndDeletedAtOnceThroughTheirD
     });
     sections->addCareerButton()->click();
     settle();
-    ASSERT_EQ(hr.careers(id).size(), 1u);
-    EXPECT_EQ(hr.careers(id).front().orgName, QStringLiteral("한빛상사"));
+    ASSERT_EQ(hr.store().org().careers(id).size(), 1u);
+    EXPECT_EQ(hr.store().org().careers(id).front().orgName, QStringLiteral("한빛상사"));
     EXPECT_EQ(titles(*sections->careerModel()), QStringList{QStringLiteral("한빛상사")});
-    EXPECT_EQ(HistoryCardModel::careerLine(hr.careers(id).front()),
+    EXPECT_EQ(HistoryCardModel::careerLine(hr.store().org().careers(id).front()),
               QStringLiteral("2019-03-01 ~ 2021-02-28  ·  영업부"));
 
     prompts->dialogs.push_back([](QDialog &dialog) {
@@ -118,7 +120,7 @@ TEST_F(EmployeeHistorySectionsTest, CareersAreSavedAndDeletedAtOnceThroughTheirD
     });
     sections->editCareer(0);
     settle();
-    EXPECT_TRUE(hr.careers(id).empty());
+    EXPECT_TRUE(hr.store().org().careers(id).empty());
     EXPECT_TRUE(sections->noCareers()->isVisible());
 }
 
@@ -149,9 +151,9 @@ TEST_F(EmployeeHistorySectionsTest, ACareerFrom1985IsTypedAndAMistypedDayKeepsTh
     sections->addCareerButton()->click();
     settle();
     EXPECT_EQ(refusal, QStringLiteral("1990년 2월 30일은 없는 날짜입니다."));
-    ASSERT_EQ(hr.careers(id).size(), 1u);
-    EXPECT_EQ(hr.careers(id).front().startDate, QStringLiteral("1985-03-01"));
-    EXPECT_EQ(hr.careers(id).front().endDate, QStringLiteral("1990-02-28"));
+    ASSERT_EQ(hr.store().org().careers(id).size(), 1u);
+    EXPECT_EQ(hr.store().org().careers(id).front().startDate, QStringLiteral("1985-03-01"));
+    EXPECT_EQ(hr.store().org().careers(id).front().endDate, QStringLiteral("1990-02-28"));
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include "ui/settings/password_tile.h"
 #include "ui/settings/switch_row.h"
 #include "ui/components/toggle_switch.h"
+#include "db/hr_store.h"
+#include "db/ops_database.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -99,7 +101,7 @@ TEST_F(AccessLockPanelTest, FirstSwitchOnChoosesTheAdministratorPasswordAndLocks
     EXPECT_EQ(titles, QStringList{QStringLiteral("관리 비밀번호 설정")});
     EXPECT_EQ(errors, QStringList({QStringLiteral("비밀번호는 4자 이상이어야 합니다."),
                                    QStringLiteral("비밀번호가 서로 다릅니다.")}));
-    ASSERT_TRUE(hr.accessLockEnabled());
+    ASSERT_TRUE(hr.store().ops().accessLockEnabled());
     EXPECT_TRUE(ops().adminPasswordMatches(QStringLiteral("abcd")));
     for (const QString &capability : AccessLock::capabilities()) {
         const bool lockedByDefault =
@@ -123,7 +125,7 @@ TEST_F(AccessLockPanelTest, ACancelledFirstPromptLeavesTheLockOff) {
     cancelPrompt();
     QTest::mouseClick(panel->lockSwitch(), Qt::LeftButton);
     EXPECT_EQ(titles, QStringList{QStringLiteral("관리 비밀번호 설정")});
-    EXPECT_FALSE(hr.accessLockEnabled());
+    EXPECT_FALSE(hr.store().ops().accessLockEnabled());
     EXPECT_FALSE(panel->lockSwitch()->isChecked());
     EXPECT_EQ(message(), QString());
 }
@@ -134,12 +136,12 @@ TEST_F(AccessLockPanelTest, SwitchingOffNeedsTheAdministratorPasswordAndOnAgainA
     QTest::mouseClick(panel->lockSwitch(), Qt::LeftButton);
     EXPECT_EQ(titles, QStringList{QStringLiteral("기능 잠금 끄기")});
     EXPECT_EQ(message(), QStringLiteral("관리 비밀번호가 올바르지 않습니다."));
-    EXPECT_TRUE(hr.accessLockEnabled());
+    EXPECT_TRUE(hr.store().ops().accessLockEnabled());
     EXPECT_TRUE(panel->lockSwitch()->isChecked());
 
     answerPrompt(kAdminPassword);
     QTest::mouseClick(panel->lockSwitch(), Qt::LeftButton);
-    EXPECT_FALSE(hr.accessLockEnabled());
+    EXPECT_FALSE(hr.store().ops().accessLockEnabled());
     EXPECT_FALSE(hasSection("lockedMenusCard"));
 
     // The stored password stays the key: no prompt the second time.
@@ -147,7 +149,7 @@ TEST_F(AccessLockPanelTest, SwitchingOffNeedsTheAdministratorPasswordAndOnAgainA
     refuseModals(unexpected);
     QTest::mouseClick(panel->lockSwitch(), Qt::LeftButton);
     EXPECT_TRUE(unexpected.isEmpty()) << unexpected.join(',').toStdString();
-    EXPECT_TRUE(hr.accessLockEnabled());
+    EXPECT_TRUE(hr.store().ops().accessLockEnabled());
 }
 
 TEST_F(AccessLockPanelTest, TheAdministratorPasswordIsDeletedOrChangedOnlyWithItself) {
@@ -155,7 +157,7 @@ TEST_F(AccessLockPanelTest, TheAdministratorPasswordIsDeletedOrChangedOnlyWithIt
     answerPrompt(QStringLiteral("아무거나1"));
     tile(QStringLiteral("password_ADMIN"))->deleteButton()->click();
     EXPECT_EQ(message(), QStringLiteral("관리 비밀번호가 올바르지 않습니다."));
-    EXPECT_TRUE(ops().hasAccessPassword(QStringLiteral("ADMIN"), QString()));
+    EXPECT_TRUE(ops().hasAccessPassword(QStringLiteral("ADMIN")));
 
     // A wrong current password ends the change before a new one is asked for.
     answerPrompt(QStringLiteral("아무거나1"));
@@ -172,8 +174,8 @@ TEST_F(AccessLockPanelTest, TheAdministratorPasswordIsDeletedOrChangedOnlyWithIt
     answerPrompt(QStringLiteral("새관리번호"));
     tile(QStringLiteral("password_ADMIN"))->deleteButton()->click();
     EXPECT_EQ(titles.last(), QStringLiteral("관리 비밀번호 삭제"));
-    EXPECT_FALSE(ops().hasAccessPassword(QStringLiteral("ADMIN"), QString()));
-    EXPECT_TRUE(hr.accessLockEnabled());
+    EXPECT_FALSE(ops().hasAccessPassword(QStringLiteral("ADMIN")));
+    EXPECT_TRUE(hr.store().ops().accessLockEnabled());
     EXPECT_EQ(tile(QStringLiteral("password_ADMIN"))->deleteButton(), nullptr);
 }
 
@@ -207,12 +209,12 @@ TEST_F(AccessLockPanelTest, ResetNeedsTheStoredAdministratorPassword) {
     panel->resetButton()->click();
     EXPECT_EQ(titles, QStringList{QStringLiteral("기능 잠금 초기화")});
     EXPECT_EQ(message(), QStringLiteral("관리 비밀번호가 올바르지 않습니다."));
-    EXPECT_TRUE(hr.accessLockEnabled());
+    EXPECT_TRUE(hr.store().ops().accessLockEnabled());
 
     answerPrompt(kAdminPassword);
     panel->resetButton()->click();
-    EXPECT_FALSE(hr.accessLockEnabled());
-    EXPECT_FALSE(ops().hasAccessPassword(QStringLiteral("ADMIN"), QString()));
+    EXPECT_FALSE(hr.store().ops().accessLockEnabled());
+    EXPECT_FALSE(ops().hasAccessPassword(QStringLiteral("ADMIN")));
     EXPECT_FALSE(ops().accessLock().capabilityLockFlag(QStringLiteral("dashboard")));
 }
 

@@ -13,6 +13,8 @@
 #include "ui/work_docs/contract_dialog.h"
 #include "ui/work_docs/contract_preview_screen.h"
 #include "ui/work_docs/contract_tab.h"
+#include "db/ops_database.h"
+#include "db/org_repository.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -239,7 +241,7 @@ TEST_F(ContractTabTest, ThePreviewIsSignedTwiceBeforeTheDateIsSetThenPrintedAndS
 
 TEST_F(ContractTabTest, BothSidesAreSignedAndPrintedUnderTheirRealNames) {
     hr.setSessionActorName(QStringLiteral("박운영"));
-    CompanyProfile company = hr.company();
+    CompanyProfile company = hr.store().org().company();
     company.name = QStringLiteral("펠모라상사");
     company.representative.clear();  // the operator's name stands in on the paper
     hr.saveCompany(company);
@@ -256,7 +258,9 @@ TEST_F(ContractTabTest, BothSidesAreSignedAndPrintedUnderTheirRealNames) {
     }
     EXPECT_EQ(message(), QString());
     const auto signer = [this, id](const char *role) {
-        return hr.signatureOf(QStringLiteral("CONTRACT"), id, QString::fromLatin1(role))
+        return hr.store()
+            .ops()
+            .signatureOf(QStringLiteral("CONTRACT"), id, QString::fromLatin1(role))
             .value_or(ElectronicSignature{})
             .signerName;
     };

@@ -11,6 +11,7 @@
 #include "ui/work_docs/evaluation_cycle_dialog.h"
 #include "ui/work_docs/evaluation_dialog.h"
 #include "ui/work_docs/evaluation_tab.h"
+#include "db/ops_database.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -120,8 +121,8 @@ TEST_F(EvaluationTabTest, AnEvaluationIsScoredGradedAndConfirmedWithTheEvaluator
               "점수 4.00  /  A  /  성과 우수");  // (200 + 80 + 60 + 60) / 100
     EXPECT_EQ(tab->cards()->card(0).chip, "확정");
     EXPECT_EQ(prompts->signatureTitles, QStringList({"평가 확정 전자서명"}));
-    const auto signature =
-        hr.signatureOf(QStringLiteral("EVALUATION"), stored[0].id, QStringLiteral("EVALUATOR"));
+    const auto signature = hr.store().ops().signatureOf(QStringLiteral("EVALUATION"), stored[0].id,
+                                                        QStringLiteral("EVALUATOR"));
     ASSERT_TRUE(signature.has_value());
 
     // Reopened: the stored scores come back; back to draft clears the confirmation and asks
