@@ -17,9 +17,9 @@
 namespace {
 
 const QString kSep = QStringLiteral("  ·  ");
-const QString kAction = QStringLiteral("ACTION");
-const QString kSigned = QStringLiteral("SIGNED");
-const QString kDone = QStringLiteral("DONE");
+const QString kAction = QString::fromLatin1(InboxState::action);
+const QString kSigned = QString::fromLatin1(InboxState::underWay);
+const QString kDone = QString::fromLatin1(InboxState::done);
 
 int stateRank(const QString &state) {
     if (state == kAction) return 0;
@@ -104,7 +104,7 @@ private:
                                      c.endDate.value_or(QStringLiteral("무기"));
             const QString date =
                 (c.signedDate && !c.signedDate->isEmpty()) ? *c.signedDate : c.startDate;
-            out_.push_back(entry("CONTRACT", c.id, c.employeeId, title, subtitle,
+            out_.push_back(entry(InboxKind::contract, c.id, c.employeeId, title, subtitle,
                                  QStringLiteral("발생일 ") + date, date, state, label));
         }
     }
@@ -121,9 +121,9 @@ private:
             QStringList parts{c.docNo.value_or(QString()), c.purpose.value_or(QString())};
             if (!isBlank(c.submitTo)) parts << QStringLiteral("→ ") + c.submitTo->trimmed();
             parts.removeAll(QString());
-            InboxDocument doc = entry("CERTIFICATE", c.id, employee_, title, parts.join(kSep),
-                                      QStringLiteral("발급 ") + c.issuedDate, c.issuedDate, kDone,
-                                      QStringLiteral("발급 완료"));
+            InboxDocument doc = entry(InboxKind::certificate, c.id, employee_, title,
+                                      parts.join(kSep), QStringLiteral("발급 ") + c.issuedDate,
+                                      c.issuedDate, kDone, QStringLiteral("발급 완료"));
             doc.certType = c.certType;
             doc.purpose = c.purpose;
             out_.push_back(std::move(doc));
@@ -159,7 +159,7 @@ private:
             const QString subtitle = a.docNo + kSep + approvalDocTypeLabel(a.docType) + kSep +
                                      QStringLiteral("결재 ") +
                                      a.approverName.value_or(QStringLiteral("-"));
-            out_.push_back(entry("APPROVAL", a.id, employee_, a.title, subtitle,
+            out_.push_back(entry(InboxKind::approval, a.id, employee_, a.title, subtitle,
                                  a.createdAt.left(10), a.createdAt, state, label));
         }
     }
@@ -185,7 +185,7 @@ private:
             if (r.reason) subtitle += kSep + *r.reason;
             const QString requested =
                 r.requestedAt.size() < 10 ? r.startDate : r.requestedAt.left(10);
-            out_.push_back(entry("LEAVE", r.id, employee_, title, subtitle,
+            out_.push_back(entry(InboxKind::leave, r.id, employee_, title, subtitle,
                                  QStringLiteral("신청 ") + requested, r.startDate, state, label));
         }
     }
@@ -201,7 +201,7 @@ private:
                 const QString subtitle =
                     QStringLiteral("실지급 ") + won(p.netPay) + kSep + periodStatusLabel(p.status);
                 out_.push_back(
-                    entry("PAYSLIP", p.id, employee_, title, subtitle,
+                    entry(InboxKind::payslip, p.id, employee_, title, subtitle,
                           QStringLiteral("지급 ") + period.payDate, period.payDate,
                           fixed ? kDone : kSigned,
                           fixed ? QStringLiteral("명세서 확정") : QStringLiteral("작성중")));
@@ -218,7 +218,7 @@ private:
             } else if (s.kind == QLatin1String(SeveranceKind::interim)) {
                 kind = QStringLiteral("중간정산");
             }
-            addSettlement("SEVERANCE", s.id, QStringLiteral("퇴직금 ") + kind,
+            addSettlement(InboxKind::severance, s.id, QStringLiteral("퇴직금 ") + kind,
                           s.asOfDate + kSep + won(s.result.amount), s.asOfDate, s.asOfDate, done);
         }
     }
@@ -226,11 +226,11 @@ private:
     void addLeaveAllowances() {
         for (const LeaveAllowanceSettlement &s : ops_.leaveAllowanceSettlements()) {
             if (s.employeeId != employee_) continue;
-            addSettlement("LEAVE_ALLOWANCE", s.id, QStringLiteral("%1년 연차수당").arg(s.year),
-                          QStringLiteral("잔여 ") + realText(s.result.remaining) +
-                              QStringLiteral("일  ·  ") + won(s.result.amount),
-                          s.asOfDate, s.asOfDate,
-                          s.status == QLatin1String(SettlementStatus::confirmed));
+            addSettlement(
+                InboxKind::leaveAllowance, s.id, QStringLiteral("%1년 연차수당").arg(s.year),
+                QStringLiteral("잔여 ") + realText(s.result.remaining) + QStringLiteral("일  ·  ") +
+                    won(s.result.amount),
+                s.asOfDate, s.asOfDate, s.status == QLatin1String(SettlementStatus::confirmed));
         }
     }
 
@@ -244,7 +244,7 @@ private:
         for (const qint64 year : years) {
             for (const YearEndSettlement &s : ops_.yearEndSettlements(year)) {
                 if (s.employeeId != employee_) continue;
-                addSettlement("YEAR_END", s.id, QStringLiteral("%1년 연말정산").arg(year),
+                addSettlement(InboxKind::yearEnd, s.id, QStringLiteral("%1년 연말정산").arg(year),
                               QStringLiteral("결정세액 ") + won(s.tax.determinedTax),
                               QString::number(year), QStringLiteral("%1-12-31").arg(year),
                               s.status == QLatin1String(SettlementStatus::confirmed));
@@ -272,11 +272,11 @@ private:
                 } else if (e.status == QLatin1String(EvaluationStatus::confirmed)) {
                     state = kDone;
                 }
-                out_.push_back(entry("EVALUATION", e.id, employee_, QStringLiteral("인사평가"),
-                                     e.employeeName.value_or(QString()) + kSep +
-                                         evaluationStatusLabel(e.status),
-                                     e.confirmedAt.value_or(QString()),
-                                     e.confirmedAt.value_or(QStringLiteral("0000")), state, label));
+                out_.push_back(entry(
+                    InboxKind::evaluation, e.id, employee_, QStringLiteral("인사평가"),
+                    e.employeeName.value_or(QString()) + kSep + evaluationStatusLabel(e.status),
+                    e.confirmedAt.value_or(QString()),
+                    e.confirmedAt.value_or(QStringLiteral("0000")), state, label));
             }
         }
     }

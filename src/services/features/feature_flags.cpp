@@ -1,5 +1,7 @@
 #include "services/features/feature_flags.h"
 
+#include "models/inbox_document.h"
+
 #include <QHash>
 
 const std::vector<FeatureGroup> &FeatureFlags::groups() {
@@ -64,14 +66,14 @@ namespace {
 // Kinds of no group (payslips) map to the empty key, which is always on.
 QString inboxFeatureKey(const QString &kind) {
     static const QHash<QString, QString> keys{
-        {QStringLiteral("CONTRACT"), QStringLiteral("contract")},
-        {QStringLiteral("CERTIFICATE"), QStringLiteral("certificate")},
-        {QStringLiteral("APPROVAL"), QStringLiteral("approval")},
-        {QStringLiteral("LEAVE"), QStringLiteral("leave")},
-        {QStringLiteral("SEVERANCE"), QStringLiteral("severance")},
-        {QStringLiteral("LEAVE_ALLOWANCE"), QStringLiteral("leave_allowance")},
-        {QStringLiteral("YEAR_END"), QStringLiteral("year_end")},
-        {QStringLiteral("EVALUATION"), QStringLiteral("evaluation")},
+        {QString::fromLatin1(InboxKind::contract), QStringLiteral("contract")},
+        {QString::fromLatin1(InboxKind::certificate), QStringLiteral("certificate")},
+        {QString::fromLatin1(InboxKind::approval), QStringLiteral("approval")},
+        {QString::fromLatin1(InboxKind::leave), QStringLiteral("leave")},
+        {QString::fromLatin1(InboxKind::severance), QStringLiteral("severance")},
+        {QString::fromLatin1(InboxKind::leaveAllowance), QStringLiteral("leave_allowance")},
+        {QString::fromLatin1(InboxKind::yearEnd), QStringLiteral("year_end")},
+        {QString::fromLatin1(InboxKind::evaluation), QStringLiteral("evaluation")},
     };
     return keys.value(kind);
 }

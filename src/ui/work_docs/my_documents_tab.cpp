@@ -4,6 +4,7 @@
 #include "db/ops_database.h"
 #include "services/features/feature_flags.h"
 #include "state/hr_controller.h"
+#include "models/stored_codes.h"
 #include "state/my_inbox.h"
 #include "theme/app_colors.h"
 #include "ui/components/choice_picker.h"
@@ -40,15 +41,15 @@ struct KindRoute {
 };
 
 constexpr KindRoute kRoutes[] = {
-    {"CONTRACT", "계약서", "서명하기", "", 0},
-    {"CERTIFICATE", "증명서", nullptr, "", 0},
-    {"APPROVAL", "결재", "결재하기", "work", 7},
-    {"LEAVE", "휴가", nullptr, "work", 2},
-    {"PAYSLIP", "급여", nullptr, "payroll", 2},
-    {"SEVERANCE", "퇴직금", nullptr, "payroll", 5},
-    {"LEAVE_ALLOWANCE", "연차수당", nullptr, "payroll", 6},
-    {"YEAR_END", "연말정산", nullptr, "payroll", 4},
-    {"EVALUATION", "평가", "평가하기", "work", 5},
+    {InboxKind::contract, "계약서", "서명하기", "", 0},
+    {InboxKind::certificate, "증명서", nullptr, "", 0},
+    {InboxKind::approval, "결재", "결재하기", "work", 7},
+    {InboxKind::leave, "휴가", nullptr, "work", 2},
+    {InboxKind::payslip, "급여", nullptr, "payroll", 2},
+    {InboxKind::severance, "퇴직금", nullptr, "payroll", 5},
+    {InboxKind::leaveAllowance, "연차수당", nullptr, "payroll", 6},
+    {InboxKind::yearEnd, "연말정산", nullptr, "payroll", 4},
+    {InboxKind::evaluation, "평가", "평가하기", "work", 5},
 };
 
 const KindRoute *routeOf(const QString &kind) {
@@ -61,14 +62,14 @@ const KindRoute *routeOf(const QString &kind) {
 // A state outside ACTION and SIGNED is coloured as finished.
 QColor stateColor(const QString &state) {
     const AppColors &colors = AppColors::current();
-    if (state == QLatin1String("ACTION")) return colors.danger;
-    if (state == QLatin1String("SIGNED")) return colors.warning;
+    if (state == QLatin1String(InboxState::action)) return colors.danger;
+    if (state == QLatin1String(InboxState::underWay)) return colors.warning;
     return colors.success;
 }
 
 QString buttonText(const InboxDocument &entry) {
     const KindRoute *route = routeOf(entry.kind);
-    if (route && route->actionButton && entry.state == QLatin1String("ACTION"))
+    if (route && route->actionButton && entry.state == QLatin1String(InboxState::action))
         return QString::fromUtf8(route->actionButton);
     return QStringLiteral("보기");
 }
@@ -245,11 +246,11 @@ void MyDocumentsTab::refresh() {
             return e.state == QLatin1String(state);
         });
     };
-    const qint64 action = inState("ACTION");
+    const qint64 action = inState(InboxState::action);
     figures_[0]->setText(QString::number(entries_.size()));
     figures_[1]->setText(QString::number(action));
-    figures_[2]->setText(QString::number(inState("SIGNED")));
-    figures_[3]->setText(QString::number(inState("DONE")));
+    figures_[2]->setText(QString::number(inState(InboxState::underWay)));
+    figures_[3]->setText(QString::number(inState(InboxState::done)));
     band_->setText(
         QStringLiteral(
             "⚠  서명이 필요한 계약이나 결재·평가가 %1건 있습니다. 아래 목록에서 확인하세요.")
@@ -281,14 +282,15 @@ void MyDocumentsTab::open(int row) {
     if (row < 0 || row >= static_cast<int>(shown_.size())) return;
     // A copy: opening a section notifies the holder, which rebuilds the shown entries.
     const InboxDocument entry = shown_[static_cast<std::size_t>(row)];
-    if (entry.kind == QLatin1String("CONTRACT")) {
+    if (entry.kind == QLatin1String(InboxKind::contract)) {
         Q_EMIT contractRequested(entry.id);
         return;
     }
-    if (entry.kind == QLatin1String("CERTIFICATE")) {
-        Q_EMIT certificateRequested(entry.employeeId,
-                                    entry.certType.value_or(QStringLiteral("EMPLOYMENT")),
-                                    entry.purpose.value_or(QStringLiteral("은행 제출")), QString());
+    if (entry.kind == QLatin1String(InboxKind::certificate)) {
+        Q_EMIT certificateRequested(
+            entry.employeeId,
+            entry.certType.value_or(QString::fromLatin1(CertificateType::employment)),
+            entry.purpose.value_or(QStringLiteral("은행 제출")), QString());
         return;
     }
     const KindRoute *route = routeOf(entry.kind);
