@@ -3,6 +3,7 @@
 #include "db/db_utils.h"
 #include "db/row_list.h"
 #include "db/sqlite_connection.h"
+#include "models/stored_codes.h"
 
 namespace {
 
@@ -52,10 +53,9 @@ SignatureRepository::signatureOf(const QString &documentType, qint64 documentId,
 
 std::vector<ElectronicSignature> SignatureRepository::signaturesFor(qint64 contractId) const {
     return mapRows<ElectronicSignature>(
-        db_.query(
-            QStringLiteral("SELECT * FROM electronic_signatures WHERE document_type = "
-                           "'CONTRACT' AND document_id = ? AND document_key = '' ORDER BY id"),
-            {contractId}),
+        db_.query(QStringLiteral("SELECT * FROM electronic_signatures WHERE document_type = ? AND "
+                                 "document_id = ? AND document_key = '' ORDER BY id"),
+                  {SignatureDocumentType::contract, contractId}),
         readSignature);
 }
 
@@ -71,10 +71,9 @@ QSet<QString> SignatureRepository::signatureMarks() const {
 }
 
 void SignatureRepository::deleteElectronicSignature(qint64 payrollPeriodId) {
-    db_.exec(QStringLiteral("DELETE FROM electronic_signatures WHERE document_type = "
-                            "'PAYROLL_PERIOD' AND document_id = ? AND document_key = '' AND "
-                            "signer_role = 'APPROVER'"),
-             {payrollPeriodId});
+    db_.exec(QStringLiteral("DELETE FROM electronic_signatures WHERE document_type = ? AND "
+                            "document_id = ? AND document_key = '' AND signer_role = ?"),
+             {SignatureDocumentType::payrollPeriod, payrollPeriodId, SignerRole::approver});
 }
 
 void SignatureRepository::saveUserSignature(qint64 userId, const QByteArray &imagePng) {
