@@ -44,6 +44,10 @@ PayrollItem payrollItem(const char *kind, const QString &code, const QString &na
     return i;
 }
 
+PayrollItem earning(const char *code, const char *name, qint64 amount) {
+    return payrollItem("ALLOWANCE", QString::fromLatin1(code), QString::fromUtf8(name), amount);
+}
+
 PayslipSources payslipSources() {
     PayslipSources s;
     s.company = company();

@@ -14,6 +14,8 @@ CompanyProfile company();
 Employee employee();
 // One stored pay line.
 PayrollItem payrollItem(const char *kind, const QString &code, const QString &name, qint64 amount);
+// One earning line ("ALLOWANCE") of the code and the name given.
+PayrollItem earning(const char *code, const char *name, qint64 amount);
 // January 2025, payroll 42 of E001: base pay, meal 250,000, four deductions, two employer lines.
 PayslipSources payslipSources();
 // Every insurance deducted and earned-income tax withheld.

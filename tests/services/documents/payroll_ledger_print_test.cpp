@@ -15,11 +15,6 @@
 
 namespace {
 
-PayrollItem earning(const char *code, const char *name, qint64 amount) {
-    return docsamples::payrollItem("ALLOWANCE", QString::fromLatin1(code), QString::fromUtf8(name),
-                                   amount);
-}
-
 // A month of 30 employees with the usual earnings, a fixed allowance and the premiums.
 QList<LaborCostEmployeeRow> monthOf30() {
     QList<LaborCostEmployeeRow> rows;
@@ -33,12 +28,12 @@ QList<LaborCostEmployeeRow> monthOf30() {
         r.overtimeMinutes = i * 15;
         r.nightMinutes = i % 4 * 30;
         r.holidayMinutes = i % 5 == 0 ? 480 : 0;
-        r.earnings = {earning("BASE", "기본급", 3'000'000 + i * 10'000),
-                      earning("MEAL", "식대", 200'000),
-                      earning("FAMILY", "가족수당", 100'000),
-                      earning("OT", "연장수당", i * 5'382),
-                      earning("NIGHT", "야간수당", 0),
-                      earning("HOLIDAY", "휴일수당", 0)};
+        r.earnings = {docsamples::earning("BASE", "기본급", 3'000'000 + i * 10'000),
+                      docsamples::earning("MEAL", "식대", 200'000),
+                      docsamples::earning("FAMILY", "가족수당", 100'000),
+                      docsamples::earning("OT", "연장수당", i * 5'382),
+                      docsamples::earning("NIGHT", "야간수당", 0),
+                      docsamples::earning("HOLIDAY", "휴일수당", 0)};
         for (const PayrollItem &line : r.earnings) r.grossPay += line.amount;
         r.np = 139'500;
         r.hi = 109'970;

@@ -224,11 +224,6 @@ TEST_F(WorkbookTest, PayslipWorkbookListsTheWorkingOfComputedEarnings) {
     }
 }
 
-PayrollItem earningLine(const char *code, const char *name, qint64 amount) {
-    return docsamples::payrollItem("ALLOWANCE", QString::fromLatin1(code), QString::fromUtf8(name),
-                                   amount);
-}
-
 LaborCostEmployeeRow ledgerRow(const char *no, const char *name, std::optional<QString> department,
                                QList<PayrollItem> earnings, QList<qint64> minutes) {
     LaborCostEmployeeRow r;
@@ -253,24 +248,30 @@ LaborCostEmployeeRow ledgerRow(const char *no, const char *name, std::optional<Q
 }
 
 QList<LaborCostEmployeeRow> ledgerRows() {
-    return {
-        ledgerRow("E001", "홍길동", QStringLiteral("경영지원팀"),
-                  {earningLine("BASE", "기본급", 2800000), earningLine("MEAL", "식대", 200000),
-                   earningLine("OT", "연장수당", 21531), earningLine("NIGHT", "야간수당", 0),
-                   earningLine("HOLIDAY", "휴일수당", 0)},
-                  {10560, 90, 0, 0}),
-        // Paid by the hour: the weekly holiday comes right after the base.
-        ledgerRow("E002", "=김철수", std::nullopt,
-                  {earningLine("BASE", "기본급", 2300000), earningLine("WH", "주휴수당", 150000),
-                   earningLine("MEAL", "식대", 50000), earningLine("OT", "연장수당", 0),
-                   earningLine("NIGHT", "야간수당", 5000), earningLine("HOLIDAY", "휴일수당", 0)},
-                  {9630, 0, 45, 0}),
-        // A line added by hand after the premiums.
-        ledgerRow("E003", "이영희", QStringLiteral("개발팀"),
-                  {earningLine("BASE", "기본급", 1700000), earningLine("OT", "연장수당", 0),
-                   earningLine("NIGHT", "야간수당", 0), earningLine("HOLIDAY", "휴일수당", 80000),
-                   earningLine("ADJ", "특별상여", 300000)},
-                  {8000, 0, 0, 480})};
+    return {ledgerRow("E001", "홍길동", QStringLiteral("경영지원팀"),
+                      {docsamples::earning("BASE", "기본급", 2800000),
+                       docsamples::earning("MEAL", "식대", 200000),
+                       docsamples::earning("OT", "연장수당", 21531),
+                       docsamples::earning("NIGHT", "야간수당", 0),
+                       docsamples::earning("HOLIDAY", "휴일수당", 0)},
+                      {10560, 90, 0, 0}),
+            // Paid by the hour: the weekly holiday comes right after the base.
+            ledgerRow("E002", "=김철수", std::nullopt,
+                      {docsamples::earning("BASE", "기본급", 2300000),
+                       docsamples::earning("WH", "주휴수당", 150000),
+                       docsamples::earning("MEAL", "식대", 50000),
+                       docsamples::earning("OT", "연장수당", 0),
+                       docsamples::earning("NIGHT", "야간수당", 5000),
+                       docsamples::earning("HOLIDAY", "휴일수당", 0)},
+                      {9630, 0, 45, 0}),
+            // A line added by hand after the premiums.
+            ledgerRow("E003", "이영희", QStringLiteral("개발팀"),
+                      {docsamples::earning("BASE", "기본급", 1700000),
+                       docsamples::earning("OT", "연장수당", 0),
+                       docsamples::earning("NIGHT", "야간수당", 0),
+                       docsamples::earning("HOLIDAY", "휴일수당", 80000),
+                       docsamples::earning("ADJ", "특별상여", 300000)},
+                      {8000, 0, 0, 480})};
 }
 
 // The 21 columns stay in their order; the hours follow 근무일, then one column per earning of
