@@ -4,6 +4,7 @@
 #include "services/documents/payslip_export.h"
 #include "services/documents/payslip_folder_writer.h"
 #include "services/files/file_steps.h"
+#include "support/file_bytes.h"
 #include "support/temp_home.h"
 #include "utils/app_error.h"
 
@@ -59,9 +60,7 @@ QList<PayslipFile> filesIn(const QString &folder, const QList<PayslipExportData>
 
 // A file the writer left: a PDF that poppler opens, ending in its end-of-file mark.
 bool isCompletePdf(const QString &path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    const QByteArray bytes = file.readAll();
+    const QByteArray bytes = testsupport::fileBytes(path);
     return bytes.startsWith("%PDF-") && bytes.trimmed().endsWith("%%EOF") &&
            pdfprobe::pageCount(path) == 1;
 }
