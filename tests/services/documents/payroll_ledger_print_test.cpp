@@ -1,15 +1,15 @@
 #include "document_samples.h"
 #include "office_probe.h"
 #include "pdf_probe.h"
+#include "xlsx_page_probe.h"
 
 #include "models/labor_cost_employee_row.h"
 #include "services/documents/excel_paint.h"
 #include "services/documents/payslip_export.h"
-#include "support/temp_home.h"
 #include "theme/app_theme.h"
 
-#include <QDir>
-#include <QProcess>
+#include <QJsonArray>
+#include <QJsonObject>
 
 #include <gtest/gtest.h>
 
@@ -54,21 +54,6 @@ QList<LaborCostEmployeeRow> monthOf30() {
     return rows;
 }
 
-// Whether the first sheet asks to be printed one page wide, as openpyxl reads it.
-bool fitsOnePageWide(const QString &xlsx) {
-    QProcess python;
-    python.start(QStringLiteral("/usr/bin/python3"),
-                 {QStringLiteral("-c"),
-                  QStringLiteral("import sys\nfrom openpyxl import load_workbook\n"
-                                 "ws = load_workbook(sys.argv[1]).worksheets[0]\n"
-                                 "pr = ws.sheet_properties.pageSetUpPr\n"
-                                 "print(int(bool(pr is not None and pr.fitToPage) and "
-                                 "ws.page_setup.fitToWidth in (None, 1, '1')))"),
-                  xlsx});
-    python.waitForFinished(60000);
-    return python.readAllStandardOutput().trimmed() == "1";
-}
-
 // The ledger of 30 employees prints one page wide: LibreOffice puts the head row's first and last
 // columns on one page, and every page it prints holds employee rows, none only a strip of
 // further columns.
@@ -86,8 +71,10 @@ TEST(PayrollLedgerPrint, ThirtyEmployeesPrintOnePageWide) {
     ASSERT_FALSE(pages.isEmpty());
     EXPECT_TRUE(pages.join(QString()).contains(QStringLiteral("E030")));
     // An absent fitToWidth is the format's default of one page.
-    ASSERT_TRUE(
-        fitsOnePageWide(QDir(testsupport::outputDir()).filePath(QStringLiteral("ledger-30.xlsx"))))
+    const QJsonArray sheets = xlsxpage::sheets(bytes, QStringLiteral("ledger-30.xlsx"));
+    const QJsonObject first = sheets.isEmpty() ? QJsonObject() : sheets[0].toObject();
+    ASSERT_TRUE(first.value(QStringLiteral("fitToPage")).toBool() &&
+                first.value(QStringLiteral("fitWidth")).toInt() == 1)
         << pages.size() << " pages printed";
     EXPECT_TRUE(pages[0].contains(QStringLiteral("사번")));
     EXPECT_TRUE(pages[0].contains(QStringLiteral("인건비"))) << pages[0].toStdString();
