@@ -363,12 +363,15 @@ TEST_F(WorkbookPrintTest, EveryWorkbookIsLightPaperInTheKoreanFaceOnADarkScreen)
 
 // Pictures keep the 960 x 420 of their drawing: as large as their anchor allows, never stretched.
 TEST_F(WorkbookPrintTest, ChartsKeepTheirProportions) {
+    // The labour cost and the statistics carry charts: a read that finds none checks nothing.
+    int pictures = 0;
     for (const Workbook &w : workbooks()) {
         for (const QJsonValue &sheet :
              xlsxpage::sheets(w.build(), QStringLiteral("charts-%1.xlsx").arg(w.label))) {
             for (const QJsonValue &value :
                  sheet.toObject().value(QStringLiteral("pictures")).toArray()) {
                 const QJsonObject picture = value.toObject();
+                ++pictures;
                 SCOPED_TRACE(
                     std::string(w.label) + " / " +
                     sheet.toObject().value(QStringLiteral("title")).toString().toStdString());
@@ -384,6 +387,7 @@ TEST_F(WorkbookPrintTest, ChartsKeepTheirProportions) {
             }
         }
     }
+    EXPECT_GT(pictures, 0);
 }
 
 // Columns are as wide as what they hold: the title merged over the table widens none of them.
