@@ -21,7 +21,6 @@
 #include "ui/payroll_costs/payroll_rates_dialog.h"
 #include "ui/people/career_dialog.h"
 #include "ui/people/roster_import_dialog.h"
-#include "ui/scoped_theme.h"
 #include "ui/screen_stack.h"
 #include "ui/work/attendance_entry_dialog.h"
 #include "ui/work/leave_grant_dialog.h"
@@ -65,17 +64,13 @@ protected:
     DialogScreenFitTest() { open(); }
     void SetUp() override {
         ASSERT_FALSE(hr.error().has_value());
-        theme_.emplace(QStringLiteral("black"));
         DialogScreenFit::install();
         openStack();
         insertEmployee(QStringLiteral("E001"), QStringLiteral("김민준"));
         insertEmployee(QStringLiteral("E002"), QStringLiteral("이서연"));
         hr.reload();
     }
-    void TearDown() override {
-        closeStack();
-        theme_.reset();
-    }
+    void TearDown() override { closeStack(); }
 
     // Shows the dialog as its exec would and checks it against the screen; `accept` is the label
     // of the button that saves.
@@ -108,8 +103,6 @@ protected:
             return false;
         });
     }
-
-    std::optional<ScopedTheme> theme_;
 };
 
 TEST_F(DialogScreenFitTest, TheCompanyDialogScrollsItsFieldsAndKeepsSaveInViewInAScreenshot) {

@@ -11,14 +11,10 @@ MasterScreenTest::MasterScreenTest() { open(); }
 
 void MasterScreenTest::SetUp() {
     ASSERT_FALSE(hr.error().has_value()) << hr.error()->toStdString();
-    theme_.emplace(QStringLiteral("black"));
     openStack();
 }
 
-void MasterScreenTest::TearDown() {
-    closeStack();
-    theme_.reset();
-}
+void MasterScreenTest::TearDown() { closeStack(); }
 
 void MasterScreenTest::answerForm(std::function<void(MasterFormDialog &)> fill, bool save) {
     prompts->dialogs.push_back([this, fill, save](QDialog &dialog) {

@@ -5,7 +5,6 @@
 #include "state/hr_controller.h"
 #include "support/state_holders.h"
 #include "ui/components/list_row.h"
-#include "ui/scoped_theme.h"
 #include "ui/screen_stack.h"
 #include "ui/master/master_form_dialog.h"
 #include "ui/components/shell_context.h"
@@ -60,6 +59,4 @@ protected:
 
 private:
     QStringList formTitles_;
-    // Dressed as the running program is, so the screenshots show the real colours.
-    std::optional<ScopedTheme> theme_;
 };
