@@ -1,11 +1,7 @@
 #include "master_screen_fixture.h"
 
 #include "db/db_utils.h"
-#include "support/temp_home.h"
 #include "support/screen_picture.h"
-
-#include <QDir>
-#include <QPixmap>
 
 MasterScreenTest::MasterScreenTest() { open(); }
 

@@ -1,6 +1,5 @@
 #include "people_screen_fixture.h"
 
-#include "support/temp_home.h"
 #include "support/screen_picture.h"
 #include "ui/components/message_bar.h"
 #include "ui/people/audit_log_screen.h"
@@ -10,9 +9,7 @@
 
 #include <QAbstractItemModel>
 #include <QCoreApplication>
-#include <QDir>
 #include <QEvent>
-#include <QPixmap>
 
 PeopleScreenTest::PeopleScreenTest() { open(); }
 

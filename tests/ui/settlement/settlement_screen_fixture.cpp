@@ -4,12 +4,10 @@
 #include "db/sqlite_connection.h"
 #include "db/vault_database.h"
 #include "support/record_builders.h"
-#include "support/temp_home.h"
 #include "support/screen_picture.h"
 #include "ui/components/message_bar.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QEvent>
 
 SettlementScreenTest::SettlementScreenTest() {

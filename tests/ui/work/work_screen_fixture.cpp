@@ -4,11 +4,7 @@
 #include "db/ops_database.h"
 #include "db/sqlite_connection.h"
 #include "models/attendance_entry.h"
-#include "support/temp_home.h"
 #include "support/screen_picture.h"
-
-#include <QDir>
-#include <QImage>
 
 WorkScreenTest::WorkScreenTest() { open(); }
 
