@@ -68,8 +68,11 @@ TEST_F(ScreenFitTest, TheQuestionDialogShowsItsWholeTextHoweverManyLinesItWraps)
         QuestionDialog dialog(request, &window);
         dialog.show();
         settle();
+        // Its text is in wrapping labels: where it were in none, nothing below would be looked at.
+        int wrapping = 0;
         for (QLabel *label : dialog.findChildren<QLabel *>()) {
             if (!label->wordWrap() || !label->isVisible()) continue;
+            ++wrapping;
             // Every line it wraps to is inside the label, and the label inside the dialog.
             EXPECT_GE(label->height(), label->heightForWidth(label->width()))
                 << label->text().toStdString();
@@ -77,6 +80,7 @@ TEST_F(ScreenFitTest, TheQuestionDialogShowsItsWholeTextHoweverManyLinesItWraps)
                             .contains(QRect(label->mapTo(&dialog, QPoint(0, 0)), label->size())))
                 << label->text().toStdString();
         }
+        EXPECT_GT(wrapping, 0) << request.title.toStdString();
         EXPECT_TRUE(dialog.screen()->availableGeometry().contains(dialog.frameGeometry()));
     }
 }
