@@ -4,6 +4,7 @@
 #include "services/platform/print_job.h"
 #include "support/scripted_system_printer.h"
 #include "services/platform/xdg_system_opener.h"
+#include "support/file_bytes.h"
 #include "support/temp_home.h"
 
 #include <gtest/gtest.h>
@@ -22,11 +23,9 @@ namespace {
 // A shell script that stands in for lp or xdg-open.
 QString script(const QString &name, const QByteArray &body) {
     const QString path = QDir(testsupport::freshDir(QStringLiteral("programs"))).filePath(name);
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    file.write("#!/bin/sh\n" + body + "\n");
-    file.close();
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    testsupport::putFile(path, "#!/bin/sh\n" + body + "\n");
+    QFile::setPermissions(path,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     return path;
 }
 
