@@ -44,7 +44,6 @@ protected:
     // The next form dialog is filled by `fill` and then saved (or cancelled); the title it had is
     // kept.
     void answerForm(std::function<void(MasterFormDialog &)> fill, bool save = true);
-    void cancelForm() { answerForm({}, false); }
     QStringList formTitles() const { return formTitles_; }
 
     // The row whose title starts with `title`; fails the test when there is none.
