@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/screen_picture.h"
 #include "ui/components/list_row.h"
 #include "ui/components/message_bar.h"
 #include "support/scripted_prompts.h"
@@ -8,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QSize>
 #include <QStringList>
 
 #include <memory>
@@ -51,6 +53,12 @@ struct ScreenStack {
         stack.push(page);
         settle();
         return page;
+    }
+    // The window saved as a 1280 x 720 PNG `name` under the test output folder, checked to be
+    // drawn; gives the path, empty when it was not written.
+    QString screenshot(const QString &name) {
+        settle();
+        return testsupport::savePicture(stack, name, QSize(1280, 720));
     }
     // Deletes what was let go and runs what was posted.
     static void settle() {

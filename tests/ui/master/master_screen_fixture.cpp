@@ -1,7 +1,6 @@
 #include "master_screen_fixture.h"
 
 #include "db/db_utils.h"
-#include "support/screen_picture.h"
 
 MasterScreenTest::MasterScreenTest() { open(); }
 
@@ -58,9 +57,4 @@ const ListRow &MasterScreenTest::codedRow(const QList<ListRow> &rows, const QStr
 qint64 MasterScreenTest::auditCount(const QString &action) {
     return scalarInt(ops().db(), QStringLiteral("SELECT COUNT(*) FROM audit_logs WHERE action = ?"),
                      {action});
-}
-
-void MasterScreenTest::screenshot(const QString &name) {
-    settle();
-    testsupport::savePicture(stack, name, QSize(1280, 720));
 }

@@ -54,7 +54,6 @@ protected:
     static bool hasCode(const QList<ListRow> &rows, const QString &code);
 
     qint64 auditCount(const QString &action);
-    void screenshot(const QString &name);
 
 private:
     QStringList formTitles_;

@@ -1,6 +1,5 @@
 #include "people_screen_fixture.h"
 
-#include "support/screen_picture.h"
 #include "ui/components/message_bar.h"
 #include "ui/people/audit_log_screen.h"
 #include "ui/people/employee_cards_tab.h"
@@ -49,7 +48,5 @@ QStringList PeopleScreenTest::cardTitles(const QAbstractItemModel &model) {
 void PeopleScreenTest::saveShot(const QString &name) {
     stack.resize(1280, 720);
     settle();
-    settle();
-    ASSERT_FALSE(testsupport::savePicture(stack, name, QSize(1280, 720)).isEmpty())
-        << name.toStdString();
+    ASSERT_FALSE(screenshot(name).isEmpty()) << name.toStdString();
 }

@@ -4,7 +4,6 @@
 #include "db/sqlite_connection.h"
 #include "db/vault_database.h"
 #include "support/record_builders.h"
-#include "support/screen_picture.h"
 #include "ui/components/message_bar.h"
 
 #include <QCoreApplication>
@@ -57,7 +56,5 @@ qint64 SettlementScreenTest::signatureCount(const QString &documentType) {
 }
 
 void SettlementScreenTest::screenshot(const QString &name) {
-    settle();
-    ASSERT_FALSE(testsupport::savePicture(stack, name, QSize(1280, 720)).isEmpty())
-        << name.toStdString();
+    ASSERT_FALSE(ScreenStack::screenshot(name).isEmpty()) << name.toStdString();
 }

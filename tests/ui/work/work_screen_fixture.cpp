@@ -4,7 +4,6 @@
 #include "db/ops_database.h"
 #include "db/sqlite_connection.h"
 #include "models/attendance_entry.h"
-#include "support/screen_picture.h"
 
 WorkScreenTest::WorkScreenTest() { open(); }
 
@@ -25,9 +24,4 @@ void WorkScreenTest::enterDay(qint64 employeeId, const QString &workDate, const 
 
 qint64 WorkScreenTest::count(const QString &sql, const SqlParams &values) {
     return scalarInt(ops().db(), sql, values);
-}
-
-QString WorkScreenTest::screenshot(const QString &name) {
-    settle();
-    return testsupport::savePicture(stack, name, QSize(1280, 720));
 }

@@ -56,6 +56,4 @@ protected:
                   const std::optional<QString> &clockIn = std::nullopt,
                   const std::optional<QString> &clockOut = std::nullopt);
     qint64 count(const QString &sql, const SqlParams &values = {});
-    // Writes the stack as a 1280 x 720 PNG under the test output folder; returns the path.
-    QString screenshot(const QString &name);
 };
