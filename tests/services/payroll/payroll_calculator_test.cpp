@@ -9,13 +9,16 @@
 
 namespace {
 
-std::optional<qint64> amountOf(const QList<PayrollLineDraft> &lines, const char *code) {
+const PayrollLineDraft *lineOf(const QList<PayrollLineDraft> &lines, const char *code) {
     for (const PayrollLineDraft &l : lines) {
-        if (l.code == QLatin1String(code)) {
-            return l.amount;
-        }
+        if (l.code == QLatin1String(code)) return &l;
     }
-    return std::nullopt;
+    return nullptr;
+}
+
+std::optional<qint64> amountOf(const QList<PayrollLineDraft> &lines, const char *code) {
+    const PayrollLineDraft *line = lineOf(lines, code);
+    return line ? std::optional(line->amount) : std::nullopt;
 }
 
 QStringList codesOf(const QList<PayrollLineDraft> &lines) {
@@ -520,13 +523,6 @@ TEST(PayrollCalculatorLines, AnHourlyWorkersWeeklyHolidayFollowsTheBase) {
 }
 
 namespace {
-
-const PayrollLineDraft *lineOf(const QList<PayrollLineDraft> &lines, const char *code) {
-    for (const PayrollLineDraft &l : lines) {
-        if (l.code == QLatin1String(code)) return &l;
-    }
-    return nullptr;
-}
 
 struct BasisCase {
     const char *name;
