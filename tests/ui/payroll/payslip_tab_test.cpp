@@ -11,7 +11,6 @@
 #include "ui/scoped_theme.h"
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -20,6 +19,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTest>
 #include <QThread>
 
 #include <atomic>
@@ -48,13 +48,7 @@ bool endsAsAPdf(const QString &path) {
 // Runs the event loop until the check holds; empty then, else what did not come. The minute is
 // a guard against a hang, not a measure.
 QString whenSettled(const std::function<bool()> &check) {
-    QDeadlineTimer guard(60000);
-    while (!check()) {
-        if (guard.hasExpired()) return QStringLiteral("never came");
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(1);
-    }
-    return QString();
+    return QTest::qWaitFor(check, 60000) ? QString() : QStringLiteral("never came");
 }
 
 void finishFolderSave(PayslipTab *tab) {
