@@ -4,7 +4,6 @@
 #include "db/org_repository.h"
 #include "services/documents/hr_document_export.h"
 #include "ui/components/busy_guard.h"
-#include "ui/components/print_action.h"
 #include "ui/work_docs/paper_action_report.h"
 #include "utils/app_error.h"
 
@@ -46,11 +45,9 @@ void ContractDocumentActions::printAll(const HrStore &store) {
 
 void ContractDocumentActions::printWith(const std::function<PrintOutcome()> &print) {
     if (busy_) return;
-    PrintAction action;
-    action.failureLead = QString::fromUtf8(PaperActionReport::failureLead);
-    action.run(screen_, print, BusyGuard::around(screen_, busy_, [this] {
-                   if (changed_) changed_();
-               }));
+    PaperActionReport::print().run(screen_, print, BusyGuard::around(screen_, busy_, [this] {
+                                       if (changed_) changed_();
+                                   }));
 }
 
 void ContractDocumentActions::savePdf(const ContractExportData &document) {
