@@ -81,8 +81,8 @@ bool DateField::anyRefuses(QWidget *form) {
     DateField *first = nullptr;
     for (DateField *field : form->findChildren<DateField *>()) {
         // Blank required fields are the form's own check; a hidden field is not part of it.
-        const QString refusal = validationMessage(field->text(), false);
         if (!field->isVisibleTo(form)) continue;
+        const QString refusal = validationMessage(field->text(), false);
         // A save pressed while the text is still being typed takes it as Enter would, so eight
         // digits reach the form as "YYYY-MM-DD".
         if (refusal.isEmpty()) {

@@ -36,11 +36,9 @@ DatePickerCalendar::DatePickerCalendar(QWidget *parent) : QCalendarWidget(parent
             bar->insertWidget(bar->indexOf(month), year);
         }
     }
-    const auto onPage = [this](int shownYear, int) {
+    const auto onPage = [this, year](int shownYear, int) {
         for (int y = shownYear - 1; y <= shownYear + 1; ++y) markHolidays(y);
-        if (auto *button = findChild<QToolButton *>(QStringLiteral("qt_calendar_yearbutton"))) {
-            button->setText(QString::number(shownYear) + QStringLiteral("년"));
-        }
+        if (year != nullptr) year->setText(QString::number(shownYear) + QStringLiteral("년"));
     };
     connect(this, &QCalendarWidget::currentPageChanged, this, onPage);
     ThemeFollower::attach(this, [this, onPage] {

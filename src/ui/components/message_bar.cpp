@@ -78,7 +78,10 @@ MessageBar *MessageBar::of(QWidget *context) {
     if (main_) {
         return main_;
     }
-    QWidget *window = outermostWindow(context);
+    return ownOf(outermostWindow(context));
+}
+
+MessageBar *MessageBar::ownOf(QWidget *window) {
     if (auto *bar = window->findChild<MessageBar *>(QString(), Qt::FindDirectChildrenOnly)) {
         return bar;
     }
@@ -93,8 +96,7 @@ void MessageBar::show(QWidget *context, const QString &text, Tone tone, int show
     // A modal dialog over the window would hide the bar: the dialog shows the message too.
     QWidget *modal = QApplication::activeModalWidget();
     if (modal != nullptr && (bar == nullptr || modal != bar->window())) {
-        MessageBar *own = modal->findChild<MessageBar *>(QString(), Qt::FindDirectChildrenOnly);
-        (own != nullptr ? own : new MessageBar(modal))->showMessage(text, tone, shownMs);
+        ownOf(modal)->showMessage(text, tone, shownMs);
     }
 }
 
@@ -176,9 +178,7 @@ bool MessageBar::eventFilter(QObject *watched, QEvent *event) {
             const int left = std::max(1000, hideTimer_.remainingTime());
             QTimer::singleShot(0, dialog, [over, text, tone, left] {
                 if (!over || !over->isVisible()) return;
-                MessageBar *own =
-                    over->findChild<MessageBar *>(QString(), Qt::FindDirectChildrenOnly);
-                (own != nullptr ? own : new MessageBar(over))->showMessage(text, tone, left);
+                ownOf(over)->showMessage(text, tone, left);
             });
         }
     }

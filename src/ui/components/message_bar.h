@@ -50,6 +50,8 @@ protected:
 
 private:
     explicit MessageBar(QWidget *window);
+    // The bar of this window, made on first use.
+    static MessageBar *ownOf(QWidget *window);
     void place();
 
     ProgressCircle *spinner_;

@@ -37,6 +37,8 @@ protected:
     void setTitle(const QString &text);
     // Shows these of the added actions and hides the others.
     void showActions(const QList<QPushButton *> &shown);
+    // Every added action, left to right.
+    const QList<QPushButton *> &actionButtons() const { return actions_; }
     // Shows only the notice, or the title bar and the body.
     void setMissing(bool missing);
     // Null text hides the card.

@@ -18,7 +18,7 @@ void TimeField::setPickerStart(const QString &hm) {
 void TimeField::openPicker() {
     auto *clock = new QTimeEdit;
     clock->setDisplayFormat(QStringLiteral("HH:mm"));
-    clock->setTime(parse(text()).value_or(pickerStart_));
+    clock->setTime(initialPickerTime(text(), pickerStart_));
     runPicker(clock, [this, clock] { pick(clock->time()); });
 }
 
@@ -37,8 +37,8 @@ std::optional<QTime> TimeField::parse(const QString &text) {
     return QTime(hour, minute);
 }
 
-QTime TimeField::initialPickerTime(const QString &text) {
-    return parse(text).value_or(QTime(9, 0));
+QTime TimeField::initialPickerTime(const QString &text, const QTime &start) {
+    return parse(text).value_or(start);
 }
 
 QString TimeField::format(const QTime &time) {

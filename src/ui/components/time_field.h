@@ -22,7 +22,8 @@ public:
     QTime pickerStart() const { return pickerStart_; }
 
     static std::optional<QTime> parse(const QString &text);
-    static QTime initialPickerTime(const QString &text);
+    // Where the clock opens: the field's time, else `start`.
+    static QTime initialPickerTime(const QString &text, const QTime &start = QTime(9, 0));
     static QString format(const QTime &time);
 
 private:

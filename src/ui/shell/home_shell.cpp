@@ -145,7 +145,7 @@ void HomeShell::refresh() {
             }
         });
     }
-    disabled_ = hr.store().ops().disabledFeatureGroups();
+    disabled_ = ops.disabledFeatureGroups();
     visible_ = ShellSections::visible(disabled_);
     actorName_ = hr.sessionActorName().value_or(QString());
     if (const std::optional<QString> &pending = hr.pendingNav()) {

@@ -35,11 +35,13 @@ LeaveRequestDialog::LeaveRequestDialog(const std::vector<Employee> &employees,
     type_ = new LabeledDropdown<qint64>(
         QStringLiteral("휴가 종류"), leaveTypeId_, kinds,
         [this](const qint64 &id) { leaveTypeId_ = id; }, this);
+    QList<DropdownItem<QString>> parts;
+    for (const char *code : HalfDay::values) {
+        const QString part = QString::fromLatin1(code);
+        parts.append({part, halfDayLabel(part)});
+    }
     part_ = new LabeledDropdown<QString>(
-        QStringLiteral("반차"), halfDay_,
-        {{QString::fromLatin1(HalfDay::full), halfDayLabel(QString::fromLatin1(HalfDay::full))},
-         {QString::fromLatin1(HalfDay::am), halfDayLabel(QString::fromLatin1(HalfDay::am))},
-         {QString::fromLatin1(HalfDay::pm), halfDayLabel(QString::fromLatin1(HalfDay::pm))}},
+        QStringLiteral("반차"), halfDay_, parts,
         [this](const QString &part) {
             halfDay_ = part;
             syncDays();

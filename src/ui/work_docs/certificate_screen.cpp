@@ -9,7 +9,6 @@
 #include "state/hr_controller.h"
 #include "theme/app_colors.h"
 #include "ui/components/message_bar.h"
-#include "ui/components/print_action.h"
 #include "ui/components/screen_prompts.h"
 #include "ui/components/ui_fonts.h"
 #include "ui/documents/certificate_preview_sheet.h"
@@ -162,9 +161,7 @@ void CertificateScreen::print() {
         hr().store().certificateDocument(kind_, employeeId_, WorkTime::today(), purposeLine());
     if (!data) throw AppError(QStringLiteral("증명서를 만들 수 없습니다."));
     const CertificateExportData document = *data;
-    PrintAction action;
-    action.failureLead = QString::fromUtf8(PaperActionReport::failureLead);
-    action.run(this, [document] {
+    PaperActionReport::print().run(this, [document] {
         return HrDocumentExport::printBytes(document.suggestedBaseName() + QStringLiteral(".pdf"),
                                             HrDocumentExport::buildCertificatePdf(document));
     });

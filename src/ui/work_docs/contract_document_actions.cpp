@@ -4,12 +4,9 @@
 #include "db/org_repository.h"
 #include "services/documents/hr_document_export.h"
 #include "ui/components/busy_guard.h"
-#include "ui/components/message_bar.h"
-#include "ui/components/print_action.h"
 #include "ui/work_docs/paper_action_report.h"
 #include "utils/app_error.h"
 
-#include <QPointer>
 #include <QWidget>
 
 namespace {
@@ -25,28 +22,6 @@ PrintOutcome printDocument(const ContractExportData &document) {
 
 ContractDocumentActions::ContractDocumentActions(QWidget *screen, std::function<void()> changed)
     : screen_(screen), changed_(std::move(changed)) {}
-
-void ContractDocumentActions::run(const std::function<void()> &action, const QString &success) {
-    if (busy_) return;
-    const QPointer<QWidget> alive(screen_);
-    QString message;
-    MessageBar::Tone tone = MessageBar::Tone::Success;
-    {
-        BusyGuard guard(busy_, [this, alive] {
-            if (alive && changed_) changed_();
-        });
-        try {
-            action();
-            message = success;
-        } catch (const std::exception &e) {
-            message = QString::fromUtf8(PaperActionReport::failureLead) + errorText(e) +
-                      QStringLiteral(")");
-            tone = MessageBar::Tone::Danger;
-        }
-        if (!alive) guard.release();
-    }
-    if (alive && !message.isEmpty()) MessageBar::show(screen_, message, tone);
-}
 
 void ContractDocumentActions::print(const ContractExportData &document) {
     printWith([document] { return printDocument(document); });
@@ -70,11 +45,9 @@ void ContractDocumentActions::printAll(const HrStore &store) {
 
 void ContractDocumentActions::printWith(const std::function<PrintOutcome()> &print) {
     if (busy_) return;
-    PrintAction action;
-    action.failureLead = QString::fromUtf8(PaperActionReport::failureLead);
-    action.run(screen_, print, BusyGuard::around(screen_, busy_, [this] {
-                   if (changed_) changed_();
-               }));
+    PaperActionReport::print().run(screen_, print, BusyGuard::around(screen_, busy_, [this] {
+                                       if (changed_) changed_();
+                                   }));
 }
 
 void ContractDocumentActions::savePdf(const ContractExportData &document) {

@@ -22,10 +22,6 @@ public:
 
     bool busy() const { return busy_; }
 
-    // Returns at once while busy; else runs `action` and reports `success` (when given) or the
-    // failure "처리에 실패했습니다. (…)".
-    void run(const std::function<void()> &action, const QString &success = QString());
-
     // Hands the PDF of one contract (or of all, read now) to the printer and says what became
     // of it.
     void print(const ContractExportData &document);

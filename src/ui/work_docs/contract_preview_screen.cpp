@@ -24,10 +24,10 @@ ContractPreviewScreen::ContractPreviewScreen(const ShellContext &context, qint64
     pdf_ = addAction(QStringLiteral("PDF"), [this] {
         if (document_) actions_.savePdf(*document_);
     });
-    excel_ = addAction(QStringLiteral("엑셀"), [this] {
+    addAction(QStringLiteral("엑셀"), [this] {
         if (document_) actions_.saveExcel(*document_);
     });
-    edit_ = addAction(QStringLiteral("수정"), [this] {
+    addAction(QStringLiteral("수정"), [this] {
         if (document_ && !busy()) editEmploymentContract(this, hr(), document_->contract);
     });
     companySign_ = addAction(QStringLiteral("회사 서명"), [this] {
@@ -46,18 +46,14 @@ void ContractPreviewScreen::refresh() {
     setMissing(!document_);
     if (!document_) return;
     setTitle(document_->title);
-    showActions(buttons());
+    showActions(actionButtons());
     sheet_ = new DocumentDesk(new ContractPreviewSheet(*document_));
     body()->addWidget(sheet_);
     showBusy();
 }
 
 void ContractPreviewScreen::showBusy() {
-    for (QPushButton *button : buttons()) button->setEnabled(!busy());
-}
-
-QList<QPushButton *> ContractPreviewScreen::buttons() const {
-    return {print_, pdf_, excel_, edit_, companySign_, employeeSign_};
+    for (QPushButton *button : actionButtons()) button->setEnabled(!busy());
 }
 
 void ContractPreviewScreen::sign(const QString &signerRole, const QString &title) {

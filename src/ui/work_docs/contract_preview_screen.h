@@ -4,7 +4,6 @@
 #include "ui/components/settlement_page.h"
 #include "ui/work_docs/contract_document_actions.h"
 
-#include <QList>
 #include <QtGlobal>
 
 class QPushButton;
@@ -37,7 +36,6 @@ protected:
 
 private:
     void showBusy();
-    QList<QPushButton *> buttons() const;
 
     qint64 contractId_;
     ContractDocumentActions actions_;
@@ -45,8 +43,6 @@ private:
     QWidget *sheet_ = nullptr;
     QPushButton *print_;
     QPushButton *pdf_;
-    QPushButton *excel_;
-    QPushButton *edit_;
     QPushButton *companySign_;
     QPushButton *employeeSign_;
 };

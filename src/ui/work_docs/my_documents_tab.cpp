@@ -214,7 +214,7 @@ void MyDocumentsTab::setKindFilter(const QString &kind) {
 
 void MyDocumentsTab::refresh() {
     const HrStore &store = hr().store();
-    const std::vector<Employee> people = store.ops().employees(QString(), kAll);
+    const std::vector<Employee> people = store.ops().employees();
     // The chosen employee falls back to the first listed one when none is chosen or he is gone.
     const bool stillListed =
         employeeId_ && std::any_of(people.begin(), people.end(),
@@ -231,7 +231,7 @@ void MyDocumentsTab::refresh() {
     entries_.clear();
     shown_.clear();
     if (employeeId_) {
-        const QSet<QString> disabled = hr().store().ops().disabledFeatureGroups();
+        const QSet<QString> disabled = store.ops().disabledFeatureGroups();
         for (InboxDocument &entry : collectInbox(store, *employeeId_)) {
             if (FeatureFlags::inboxKindOn(disabled, entry.kind))
                 entries_.push_back(std::move(entry));

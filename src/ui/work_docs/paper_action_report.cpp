@@ -9,3 +9,9 @@ SaveAction PaperActionReport::save(bool workbook, const QString &baseName) {
             .successTone = MessageBar::Tone::Success,
             .failureTone = MessageBar::Tone::Danger};
 }
+
+PrintAction PaperActionReport::print() {
+    PrintAction action;
+    action.failureLead = QString::fromUtf8(failureLead);
+    return action;
+}

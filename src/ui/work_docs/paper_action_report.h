@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/components/print_action.h"
 #include "ui/components/save_action.h"
 
 #include <QString>
@@ -14,4 +15,6 @@ public:
 
     // The save of the PDF, or of the workbook, suggested as `baseName` with its extension.
     static SaveAction save(bool workbook, const QString &baseName);
+    // The print of a paper.
+    static PrintAction print();
 };
