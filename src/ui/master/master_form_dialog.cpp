@@ -103,20 +103,9 @@ TimeField *MasterFormDialog::time(const MasterField &field) const {
 }
 
 QString MasterFormDialog::trimmed(const MasterField &field) const {
-    switch (field.kind) {
-    case MasterFieldKind::text:
-        if (const QLineEdit *edit = text(field)) return edit->text().trimmed();
-        return {};
-    case MasterFieldKind::date:
-        if (const DateField *date = this->date(field)) return date->text().trimmed();
-        return {};
-    case MasterFieldKind::time:
-        if (const TimeField *time = this->time(field)) return time->text().trimmed();
-        return {};
-    case MasterFieldKind::choice:
-    case MasterFieldKind::toggle:
-        return {};
-    }
+    if (const QLineEdit *edit = text(field)) return edit->text().trimmed();
+    if (const DateField *date = this->date(field)) return date->text().trimmed();
+    if (const TimeField *time = this->time(field)) return time->text().trimmed();
     return {};
 }
 

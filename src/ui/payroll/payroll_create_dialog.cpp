@@ -58,15 +58,21 @@ PayrollCreateDialog::PayrollCreateDialog(std::vector<PayrollPeriod> periods, con
     updateNote();
 }
 
-void PayrollCreateDialog::updateNote() {
-    bool editableAgain = false;
-    replacesPayrolls_ = false;
+const PayrollPeriod *PayrollCreateDialog::openChosenMonth() const {
+    const PayrollPeriod *chosen = nullptr;
     for (const PayrollPeriod &period : periods_) {
-        if (period.year != year_ || period.month != month_) continue;
-        editableAgain = !period.isLocked();
-        replacesPayrolls_ = editableAgain && period.employeeCount > 0;
+        if (period.year == year_ && period.month == month_) chosen = &period;
     }
-    note_->setVisible(editableAgain);
+    return chosen && !chosen->isLocked() ? chosen : nullptr;
+}
+
+bool PayrollCreateDialog::replacesPayrolls() const {
+    const PayrollPeriod *open = openChosenMonth();
+    return open && open->employeeCount > 0;
+}
+
+void PayrollCreateDialog::updateNote() {
+    note_->setVisible(openChosenMonth() != nullptr);
     fitHeight();
 }
 

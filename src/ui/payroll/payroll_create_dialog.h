@@ -26,12 +26,14 @@ public:
     // The "이미 계산된 월" note, hidden when it does not apply.
     QLabel *recalculationNote() const { return note_; }
     // The chosen month has payrolls that calculating it replaces.
-    bool replacesPayrolls() const { return replacesPayrolls_; }
+    bool replacesPayrolls() const;
 
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // The stored month of the chosen year and month while it can still be calculated again.
+    const PayrollPeriod *openChosenMonth() const;
     void updateNote();
     // The note wraps over lines: the dialog takes the height its content needs at its width.
     void fitHeight();
@@ -39,7 +41,6 @@ private:
     std::vector<PayrollPeriod> periods_;
     int year_;
     int month_;
-    bool replacesPayrolls_ = false;
     ChoicePicker *yearPicker_;
     ChoicePicker *monthPicker_;
     QLabel *note_;

@@ -204,7 +204,7 @@ void PayslipTab::setControlsEnabled() {
     for (QPushButton *button : buttons_) button->setEnabled(!busy_);
 }
 
-void PayslipTab::guarded(const std::function<void()> &body, const QString &successText) {
+void PayslipTab::guarded(const std::function<void()> &body) {
     if (busy_) return;
     const QPointer<PayslipTab> alive(this);
     BusyGuard busy(busy_, [this, alive] {
@@ -212,8 +212,6 @@ void PayslipTab::guarded(const std::function<void()> &body, const QString &succe
     });
     try {
         body();
-        if (alive && !successText.isEmpty())
-            MessageBar::show(this, successText, MessageBar::Tone::Success);
     } catch (const std::exception &e) {
         if (alive)
             MessageBar::show(this, kFailureLead + errorText(e) + QStringLiteral(")"),

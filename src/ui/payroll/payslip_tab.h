@@ -55,7 +55,7 @@ protected:
 private:
     void buildControls(QWidget *page, QVBoxLayout *column);
     // The guarded run: nothing while busy; failures as "처리에 실패했습니다. (…)".
-    void guarded(const std::function<void()> &body, const QString &successText = QString());
+    void guarded(const std::function<void()> &body);
     void setControlsEnabled();
     // Runs a save's build and write with the tab busy.
     std::function<void(const std::function<void()> &)> whileBusy();

@@ -66,13 +66,13 @@ CareerDialog::CareerDialog(const std::optional<CareerEntry> &entry, QWidget *par
         buttons->addWidget(delete_);
     }
     buttons->addStretch(1);
-    cancel_ = new QPushButton(QStringLiteral("취소"), this);
+    auto *cancel = new QPushButton(QStringLiteral("취소"), this);
     save_ = new QPushButton(QStringLiteral("저장"), this);
     save_->setProperty("variant", QStringLiteral("filled"));
-    buttons->addWidget(cancel_);
+    buttons->addWidget(cancel);
     buttons->addWidget(save_);
     column->addLayout(buttons);
-    connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(save_, &QPushButton::clicked, this, &QDialog::accept);
 }
 

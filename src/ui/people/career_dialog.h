@@ -26,7 +26,6 @@ public:
     QLineEdit *textField(Field field) const;
     DateField *dateField(Field field) const;
     QPushButton *saveButton() const { return save_; }
-    QPushButton *cancelButton() const { return cancel_; }
     QPushButton *deleteButton() const { return delete_; }
     bool deleteRequested() const { return deleteRequested_; }
 
@@ -40,7 +39,6 @@ private:
     // A date field is its own frame; a text field sits in one.
     std::map<Field, QWidget *> widgets_;
     QPushButton *save_;
-    QPushButton *cancel_;
     QPushButton *delete_ = nullptr;
     bool deleteRequested_ = false;
 };

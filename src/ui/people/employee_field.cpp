@@ -1,8 +1,5 @@
 #include "ui/people/employee_field.h"
 
-#include <algorithm>
-#include <cassert>
-
 namespace {
 
 using F = EmployeeField;
@@ -122,12 +119,4 @@ std::vector<EmployeeFieldRow> table() {
 const std::vector<EmployeeFieldRow> &EmployeeFields::all() {
     static const std::vector<EmployeeFieldRow> rows = table();
     return rows;
-}
-
-const EmployeeFieldRow &EmployeeFields::row(EmployeeField field) {
-    const std::vector<EmployeeFieldRow> &rows = all();
-    const auto found = std::find_if(
-        rows.begin(), rows.end(), [field](const EmployeeFieldRow &s) { return s.field == field; });
-    assert(found != rows.end());
-    return *found;
 }

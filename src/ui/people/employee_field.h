@@ -91,6 +91,4 @@ public:
 
     // The whole table, in page order.
     static const std::vector<EmployeeFieldRow> &all();
-    static const EmployeeFieldRow &row(EmployeeField field);
-    static QString label(EmployeeField field) { return row(field).label; }
 };
