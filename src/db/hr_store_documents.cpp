@@ -8,7 +8,6 @@
 #include "models/stored_codes.h"
 #include "services/documents/distinct_file_names.h"
 #include "services/documents/payslip_export.h"
-#include "services/documents/payslip_folder_writer.h"
 #include "services/payroll/work_time.h"
 #include "services/signature/signature_hash.h"
 #include "utils/app_error.h"
@@ -254,8 +253,4 @@ QList<PayslipFile> HrStore::payslipFilesForFolder(const QString &folder, qint64 
         files.append({std::move(payslip), std::move(path)});
     }
     return files;
-}
-
-PayslipBatchResult HrStore::savePayslipsToFolder(const QString &folder, qint64 periodId) {
-    return PayslipFolderWriter(payslipFilesForFolder(folder, periodId)).writeAll();
 }
