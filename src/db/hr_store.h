@@ -18,7 +18,6 @@
 #include "models/payroll_period.h"
 #include "models/payroll_pipeline.h"
 #include "models/payroll_readiness_issue.h"
-#include "models/payslip_batch_result.h"
 #include "models/payslip_file.h"
 #include "models/payslip_export_data.h"
 #include "models/pii_contact.h"
@@ -285,10 +284,8 @@ public:
     QList<PayslipExportData> payslipsForConfirmedYear(int year) const;
     // The payslips of a confirmed, paid or locked month (StateError otherwise), each with its
     // file in the folder, named after the employee and the month, no two alike.
+    // PayslipFolderWriter writes them.
     QList<PayslipFile> payslipFilesForFolder(const QString &folder, qint64 periodId) const;
-    // Those files written, on worker threads (PayslipFolderWriter); an employee whose file
-    // fails is listed in the result and the others are still written.
-    PayslipBatchResult savePayslipsToFolder(const QString &folder, qint64 periodId);
 
     // ---- Backup and restore (hr_store_backup.cpp) --------------------------------------------
 

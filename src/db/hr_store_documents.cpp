@@ -8,7 +8,6 @@
 #include "models/stored_codes.h"
 #include "services/documents/distinct_file_names.h"
 #include "services/documents/payslip_export.h"
-#include "services/documents/payslip_folder_writer.h"
 #include "services/payroll/work_time.h"
 #include "services/signature/signature_hash.h"
 #include "utils/app_error.h"
@@ -51,8 +50,9 @@ std::optional<qint64> resignationSeveranceAmount(const OpsDatabase &ops, qint64 
 }
 
 // The catalogue's name of an employment type, the one every document shows.
-std::optional<QString> employmentTypeName(const OrgRepository &org, const QString &code) {
-    for (const EmploymentType &type : org.employmentTypes(false)) {
+std::optional<QString> employmentTypeName(const std::vector<EmploymentType> &types,
+                                          const QString &code) {
+    for (const EmploymentType &type : types) {
         if (type.code == code) return type.name;
     }
     return std::nullopt;
@@ -71,8 +71,8 @@ std::optional<SalaryTerm> contractSalary(const VaultDatabase &vault, qint64 empl
 }
 
 std::optional<ContractExportData> buildContract(const OpsDatabase &ops, const VaultDatabase &vault,
-                                                const OrgRepository &org,
                                                 const CompanyProfile &company,
+                                                const std::vector<EmploymentType> &types,
                                                 const EmploymentContract &contract) {
     const auto employee = ops.employeeById(contract.employeeId);
     if (!employee) return std::nullopt;
@@ -83,7 +83,7 @@ std::optional<ContractExportData> buildContract(const OpsDatabase &ops, const Va
         .identity = vault.identity(employee->id),
         .contact = vault.contact(employee->id),
         .salaryTerm = contractSalary(vault, employee->id, contract.startDate),
-        .employmentTypeName = employmentTypeName(org, employee->employmentType),
+        .employmentTypeName = employmentTypeName(types, employee->employmentType),
         .signatures = toList(ops.signatures().signaturesFor(contract.id)),
     });
 }
@@ -157,21 +157,23 @@ HrStore::certificateDocument(const QString &kind, qint64 employeeId, const QStri
         .severanceAmount = kind == CertificateType::resignation
                                ? resignationSeveranceAmount(db, employeeId)
                                : std::nullopt,
-        .employmentTypeName = employmentTypeName(org(), employee->employmentType),
+        .employmentTypeName =
+            employmentTypeName(org().employmentTypes(false), employee->employmentType),
     });
 }
 
 std::optional<ContractExportData> HrStore::contractDocument(qint64 contractId) const {
     const auto contract = work().contractById(contractId);
     if (!contract) return std::nullopt;
-    return buildContract(ops(), vault(), org(), org().company(), *contract);
+    return buildContract(ops(), vault(), org().company(), org().employmentTypes(false), *contract);
 }
 
 QList<ContractExportData> HrStore::contractDocuments() const {
     const CompanyProfile company = org().company();
+    const std::vector<EmploymentType> types = org().employmentTypes(false);
     QList<ContractExportData> documents;
     for (const EmploymentContract &contract : work().contracts()) {
-        if (auto document = buildContract(ops(), vault(), org(), company, contract)) {
+        if (auto document = buildContract(ops(), vault(), company, types, contract)) {
             documents << std::move(*document);
         }
     }
@@ -251,8 +253,4 @@ QList<PayslipFile> HrStore::payslipFilesForFolder(const QString &folder, qint64 
         files.append({std::move(payslip), std::move(path)});
     }
     return files;
-}
-
-PayslipBatchResult HrStore::savePayslipsToFolder(const QString &folder, qint64 periodId) {
-    return PayslipFolderWriter(payslipFilesForFolder(folder, periodId)).writeAll();
 }

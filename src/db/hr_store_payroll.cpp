@@ -23,11 +23,6 @@
 
 namespace {
 
-bool paysSomething(const std::optional<SalaryTerm> &term) {
-    return term && (term->baseSalary >= 1 || term->hourlyRate >= 1);
-}
-QString lineKey(const QString &kind, const QString &code) { return kind + QLatin1Char('|') + code; }
-
 // What a recalculation carries over from the month's previous payrolls.
 struct PreviousPayrolls {
     QHash<qint64, qint64> payrollIdByEmployee;

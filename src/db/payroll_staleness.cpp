@@ -1,6 +1,7 @@
 #include "db/payroll_staleness.h"
 
 #include "db/ops_database.h"
+#include "db/pay_term_gaps.h"
 #include "db/payroll_line_composition.h"
 #include "db/payroll_run.h"
 #include "db/personnel_repository.h"
@@ -106,15 +107,19 @@ bool PayrollStaleness::isStale(const OpsDatabase &ops, const VaultDatabase &vaul
 
     const PayrollRunContext month =
         PayrollRun::monthContext(ops, period.periodStart, period.periodEnd);
+    // A calculation now would be refused for an employee the gaps note.
+    PayTermGaps gaps(period.periodEnd);
+    // The month's lines in one read, not one per employee.
+    std::map<qint64, std::vector<PayrollItem>> itemsByPayroll = ops.payrollItemsByPeriod(period.id);
     for (const Employee &employee : people) {
         const Payroll *stored = byEmployee.value(employee.id);
         if (!stored) return true;
-        const std::optional<SalaryTerm> term = vault.currentSalary(employee.id, period.periodEnd);
-        if (!term || (term->baseSalary < 1 && term->hourlyRate < 1)) return true;
+        const std::optional<SalaryTerm> term = gaps.check(employee, vault);
+        if (!term) return true;
         const PayrollCalcResult result =
             PayrollRun::forEmployee(employee, ops, month, *term,
                                     PayrollRun::fixedAllowanceInputs(vault, month, employee.id));
-        if (!isCurrent(*stored, ops.payrollItems(stored->id), result, month,
+        if (!isCurrent(*stored, itemsByPayroll[stored->id], result, month,
                        ops.payProfile(employee.id)))
             return true;
     }

@@ -43,13 +43,9 @@ void SqliteConnection::exec(const QString &sql, const SqlParams &params) {
 void SqliteConnection::execScript(const QString &sql) {
     char *err = nullptr;
     const int rc = sqlite3_exec(requireOpen(), sql.toUtf8().constData(), nullptr, nullptr, &err);
-    if (rc != SQLITE_OK) {
-        const QString text = QString::fromUtf8(err ? err : sqlite3_errstr(rc));
-        sqlite3_free(err);
-        int extended = sqlite3_extended_errcode(db_);
-        if ((extended & 0xff) != (rc & 0xff)) extended = rc;
-        throw SqliteRefusal::of(extended, text);
-    }
+    // The connection keeps the same text as `err`, so the refusal reads it from there.
+    sqlite3_free(err);
+    if (rc != SQLITE_OK) throw SqliteRefusal::of(db_, rc);
 }
 
 SqlRows SqliteConnection::query(const QString &sql, const SqlParams &params) {

@@ -186,9 +186,8 @@ QString sentenceOf(DatabaseFault fault, const Named &named, int extendedCode, bo
                           "하세요.");
 }
 
-}  // namespace
-
-SqliteError SqliteRefusal::of(int extendedCode, const QString &libraryText, const QString &sql) {
+// The refusal from its parts: the extended code, SQLite's text and the failed statement.
+SqliteError refusalOf(int extendedCode, const QString &libraryText, const QString &sql) {
     const DatabaseFault fault = faultOf(extendedCode);
     Named named = namedInText(libraryText);
     if (named.table.isEmpty()) named.table = tableWritten(sql);
@@ -200,16 +199,18 @@ SqliteError SqliteRefusal::of(int extendedCode, const QString &libraryText, cons
                        named.table, named.column, libraryText);
 }
 
+}  // namespace
+
 SqliteError SqliteRefusal::of(sqlite3 *db, int resultCode, const QString &sql) {
     if (db == nullptr) {
-        return of(resultCode, QString::fromUtf8(sqlite3_errstr(resultCode)), sql);
+        return refusalOf(resultCode, QString::fromUtf8(sqlite3_errstr(resultCode)), sql);
     }
     // The connection's own code carries the kind of constraint; a result code from a call that
     // does not set it (a bind) is the primary one alone.
     int extended = sqlite3_extended_errcode(db);
     if ((extended & 0xff) != (resultCode & 0xff)) extended = resultCode;
     const char *text = sqlite3_errmsg(db);
-    return of(extended, QString::fromUtf8(text ? text : sqlite3_errstr(resultCode)), sql);
+    return refusalOf(extended, QString::fromUtf8(text ? text : sqlite3_errstr(resultCode)), sql);
 }
 
 QString SqliteRefusal::duplicateSentence(QStringView table, QStringView column,

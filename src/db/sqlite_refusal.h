@@ -16,9 +16,6 @@ public:
     // The refusal for the last failure on the connection; `sql` is the failed statement, which
     // names the table when SQLite's text does not (a CHECK or a foreign key).
     static SqliteError of(sqlite3 *db, int resultCode, const QString &sql = QString());
-    // The same from the parts, for a failure without a connection or with SQLite's text alone.
-    static SqliteError of(int extendedCode, const QString &libraryText,
-                          const QString &sql = QString());
 
     // "사번 E001은 이미 있습니다.": the sentence of a duplicate in `table`.`column` whose value
     // the caller knows; for an empty value, that the field is to be filled.

@@ -138,9 +138,10 @@ void WorkRepository::saveAttendance(const AttendanceEntry &entry) {
     // its minutes would drop them when such a day is opened and saved again.
     const bool holidayWorked =
         status == AttendanceStatus::holiday && given(clockIn) && given(clockOut);
-    const DayOffWork::Kind kind =
-        holidayWorked ? DayOffWork::Kind::holiday : dayKind(employeeId, workDate);
     if (given(clockIn) && (!isNoWorkStatus(status) || holidayWorked)) {
+        // Only a day with times asks what kind of day it is: a month's filling saves none.
+        const DayOffWork::Kind kind =
+            holidayWorked ? DayOffWork::Kind::holiday : dayKind(employeeId, workDate);
         if (kind != DayOffWork::Kind::scheduled) {
             minutes = given(clockOut)
                           ? DayOffWork::clockOut(kind, static_cast<int>(rule.breakMinutes),

@@ -4,6 +4,7 @@
 #include "db/org_repository.h"
 #include "db/vault_database.h"
 #include "db/work_repository.h"
+#include "services/documents/payslip_folder_writer.h"
 #include "support/store_kit.h"
 #include "support/temp_home.h"
 #include "utils/app_error.h"
@@ -21,6 +22,11 @@ namespace {
 using CertificateDocumentTest = DocumentStoreTest;
 using ContractDocumentTest = DocumentStoreTest;
 using PayslipDocumentTest = DocumentStoreTest;
+
+// The month's payslips written into the folder, as the payslip screen writes them.
+PayslipBatchResult saveToFolder(HrStore &store, const QString &folder, qint64 periodId) {
+    return PayslipFolderWriter(store.payslipFilesForFolder(folder, periodId)).writeAll();
+}
 
 std::optional<QString> rowValue(const QList<DocumentKv> &rows, const QString &label) {
     for (const DocumentKv &row : rows) {
@@ -287,7 +293,7 @@ TEST_F(PayslipDocumentTest, SavingAMonthToAFolderWritesOnePdfPerEmployee) {
     stale.close();
     QDir().mkpath(folder + "/2025-003_박민수_202503_명세서.pdf");
 
-    const PayslipBatchResult result = store->savePayslipsToFolder(folder, period);
+    const PayslipBatchResult result = saveToFolder(*store, folder, period);
 
     EXPECT_EQ(result.savedCount, 2);
     ASSERT_EQ(result.failures.size(), 1);
@@ -309,7 +315,7 @@ TEST_F(PayslipDocumentTest, NamesThatCleanAlikeStillGetAFileEach) {
     addPayroll(period, addEmployee(QStringLiteral("e_1"), QStringLiteral("김철수")), 2'000'000);
     const QString folder = testsupport::freshDir(QStringLiteral("payslips"));
 
-    const PayslipBatchResult result = store->savePayslipsToFolder(folder, period);
+    const PayslipBatchResult result = saveToFolder(*store, folder, period);
 
     EXPECT_EQ(result.savedCount, 3);
     QStringList written = QDir(folder).entryList(QDir::Files);
@@ -322,13 +328,13 @@ TEST_F(PayslipDocumentTest, NamesThatCleanAlikeStillGetAFileEach) {
 
 TEST_F(PayslipDocumentTest, OnlyAConfirmedMonthIsSavedToAFolder) {
     const QString folder = testsupport::freshDir(QStringLiteral("payslips"));
-    EXPECT_STATE_ERROR(store->savePayslipsToFolder(folder, 4711), "급여월이 없습니다.");
+    EXPECT_STATE_ERROR(saveToFolder(*store, folder, 4711), "급여월이 없습니다.");
     for (const char *status : {"OPEN", "CALCULATED"}) {
         const qint64 period =
             addPeriod(2025, status[0] == 'O' ? 1 : 2, QString::fromLatin1(status));
         addPayroll(period, addEmployee(QString::fromLatin1(status), QStringLiteral("김대기")),
                    1'000'000);
-        EXPECT_STATE_ERROR(store->savePayslipsToFolder(folder, period),
+        EXPECT_STATE_ERROR(saveToFolder(*store, folder, period),
                            "확정된 급여월만 폴더로 저장할 수 있습니다.");
     }
     EXPECT_TRUE(QDir(folder).entryList(QDir::Files).isEmpty());
