@@ -163,11 +163,8 @@ QByteArray PayslipExport::buildLedgerExcel(const QString &companyName, const QSt
         ++row;
     }
 
-    // The total row runs across the whole width, the empty cells styled as the figures are.
-    for (int column = 0; column < firstHours; ++column) {
-        ExcelPaint::put(sheet, column, row, column == 1 ? QStringLiteral("합계") : QString(),
-                        ExcelRole::total);
-    }
+    // The styling layer runs the band across the empty cells of the row.
+    ExcelPaint::put(sheet, 1, row, QStringLiteral("합계"), ExcelRole::total);
     for (qsizetype i = 0; i < minuteTotals.size(); ++i)
         putHours(sheet, firstHours + static_cast<int>(i), row, minuteTotals[i], ExcelRole::total);
     const QList<qint64> figureTotals = earningTotals + moneyTotals;
