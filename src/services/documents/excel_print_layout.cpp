@@ -10,11 +10,8 @@ namespace {
 // The picture's shown size in pixels at 96 dpi.
 QSizeF shownSize(const ExcelPicture &picture) {
     const QImage image = QImage::fromData(picture.png, "PNG");
-    const auto dpi = [](int dotsPerMeter) {
-        return dotsPerMeter > 0 ? dotsPerMeter * 0.0254 : 96.0;
-    };
-    return {image.width() * picture.xScale * 96.0 / dpi(image.dotsPerMeterX()),
-            image.height() * picture.yScale * 96.0 / dpi(image.dotsPerMeterY())};
+    return {image.width() * picture.xScale * 96.0 / ExcelSheet::pictureDpi(image.dotsPerMeterX()),
+            image.height() * picture.yScale * 96.0 / ExcelSheet::pictureDpi(image.dotsPerMeterY())};
 }
 
 }  // namespace
