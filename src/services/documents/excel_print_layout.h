@@ -22,8 +22,8 @@ public:
     // The last column and row the cells or the pictures reach (-1, -1 for an empty sheet).
     static std::pair<int, int> printedEnd(const ExcelSheet &sheet);
 
-    // The width an A4 portrait page leaves inside its side margins, in pixels at 96 dpi.
-    static constexpr double kPortraitWidth = (8.27 - 2 * 0.5) * 96;
     static constexpr double kSideMarginInches = 0.5;
+    // The width an A4 portrait page leaves inside its side margins, in pixels at 96 dpi.
+    static constexpr double kPortraitWidth = (8.27 - 2 * kSideMarginInches) * 96;
     static constexpr double kFormShrink = 1.25;
 };
