@@ -4,8 +4,6 @@
 #include "services/documents/excel_paint.h"
 #include "utils/format.h"
 
-#include <utility>
-
 namespace {
 
 const QStringList kLeadHeaders{QStringLiteral("사번"), QStringLiteral("성명"),
@@ -49,11 +47,7 @@ QList<EarningColumn> earningColumns(const QList<LaborCostEmployeeRow> &rows) {
             after = at;
         }
     }
-    const std::pair<const char *, const char *> premiums[] = {
-        {PayLineCode::ot, PayLineName::ot},
-        {PayLineCode::night, PayLineName::night},
-        {PayLineCode::holiday, PayLineName::holiday}};
-    for (const auto &[code, name] : premiums) {
+    for (const auto &[code, name] : PayslipExport::kListedPremiums) {
         if (indexOf(QString::fromLatin1(code)) < 0)
             columns.append({QString::fromLatin1(code), QString::fromUtf8(name)});
     }
