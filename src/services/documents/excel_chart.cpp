@@ -106,9 +106,6 @@ QByteArray render(const ExcelChartColours &colours, const ExcelChartPlan &plan, 
     return png;
 }
 
-// The PNG's density as the writer reads it (its pixels per metre), 96 when it has none.
-double dpiOf(int dotsPerMeter) { return dotsPerMeter > 0 ? dotsPerMeter * 0.0254 : 96.0; }
-
 }  // namespace
 
 double ExcelChart::niceMaximum(double largest) {
@@ -216,8 +213,8 @@ QByteArray ExcelChart::bytesWithCharts(ExcelWorkbook &workbook,
         picture.column = chart.fromColumn;
         picture.row = chart.fromRow;
         picture.png = chart.png;
-        picture.xScale = shown * dpiOf(image.dotsPerMeterX()) / 96.0;
-        picture.yScale = shown * dpiOf(image.dotsPerMeterY()) / 96.0;
+        picture.xScale = shown * ExcelSheet::pictureDpi(image.dotsPerMeterX()) / 96.0;
+        picture.yScale = shown * ExcelSheet::pictureDpi(image.dotsPerMeterY()) / 96.0;
         sheet->addPicture(picture);
     }
     return ExcelPaint::bytes(workbook);

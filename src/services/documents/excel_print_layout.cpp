@@ -10,23 +10,20 @@ namespace {
 // The picture's shown size in pixels at 96 dpi.
 QSizeF shownSize(const ExcelPicture &picture) {
     const QImage image = QImage::fromData(picture.png, "PNG");
-    const auto dpi = [](int dotsPerMeter) {
-        return dotsPerMeter > 0 ? dotsPerMeter * 0.0254 : 96.0;
-    };
-    return {image.width() * picture.xScale * 96.0 / dpi(image.dotsPerMeterX()),
-            image.height() * picture.yScale * 96.0 / dpi(image.dotsPerMeterY())};
+    return {image.width() * picture.xScale * 96.0 / ExcelSheet::pictureDpi(image.dotsPerMeterX()),
+            image.height() * picture.yScale * 96.0 / ExcelSheet::pictureDpi(image.dotsPerMeterY())};
 }
 
-}  // namespace
-
-double ExcelPrintLayout::columnsWidth(const ExcelSheet &sheet) {
+// The width of the sheet's used columns in pixels at 96 dpi.
+double columnsWidth(const ExcelSheet &sheet) {
     double width = 0;
     for (int column = 0; column <= sheet.lastUsedColumn(); ++column)
         width += sheet.columnPixels(column);
     return width;
 }
 
-std::pair<int, int> ExcelPrintLayout::printedEnd(const ExcelSheet &sheet) {
+// The last column and row the cells or the pictures reach (-1, -1 for an empty sheet).
+std::pair<int, int> printedEnd(const ExcelSheet &sheet) {
     int lastColumn = sheet.lastUsedColumn();
     int lastRow = sheet.lastUsedRow();
     for (const ExcelPicture &picture : sheet.pictures()) {
@@ -45,6 +42,8 @@ std::pair<int, int> ExcelPrintLayout::printedEnd(const ExcelSheet &sheet) {
     }
     return {lastColumn, lastRow};
 }
+
+}  // namespace
 
 void ExcelPrintLayout::apply(ExcelSheet &sheet) {
     ExcelPageSetup setup;

@@ -2,8 +2,6 @@
 
 #include "services/documents/excel_sheet.h"
 
-#include <utility>
-
 // The printed pages of a sheet, from what it holds: A4 and one page wide always, its pictures
 // included; a sheet with a picture on one page, so no chart is cut; landscape when its columns
 // are wider than a portrait page (a one-page sheet, portrait like a form's PDF, turns only when
@@ -17,13 +15,8 @@ public:
     // Run after sizing: the widths decide the orientation.
     static void apply(ExcelSheet &sheet);
 
-    // The width of the sheet's used columns in pixels at 96 dpi.
-    static double columnsWidth(const ExcelSheet &sheet);
-    // The last column and row the cells or the pictures reach (-1, -1 for an empty sheet).
-    static std::pair<int, int> printedEnd(const ExcelSheet &sheet);
-
-    // The width an A4 portrait page leaves inside its side margins, in pixels at 96 dpi.
-    static constexpr double kPortraitWidth = (8.27 - 2 * 0.5) * 96;
     static constexpr double kSideMarginInches = 0.5;
+    // The width an A4 portrait page leaves inside its side margins, in pixels at 96 dpi.
+    static constexpr double kPortraitWidth = (8.27 - 2 * kSideMarginInches) * 96;
     static constexpr double kFormShrink = 1.25;
 };

@@ -115,6 +115,11 @@ public:
     // characters and a height in points; unsized columns and rows have the sheet's defaults.
     double columnPixels(int column) const;
     double rowPixels(int row) const;
+    // A picture's density as the writer reads it from its pixels per metre, 96 dpi when it has
+    // none: it shows a picture at pixels x scale x 96 / dpi.
+    static double pictureDpi(int dotsPerMeter) {
+        return dotsPerMeter > 0 ? dotsPerMeter * 0.0254 : 96.0;
+    }
 
     // Marks the styling layer sets while the sheet is filled.
     void markTitle(const QString &text) { title_ = text; }

@@ -114,8 +114,6 @@ struct RecordLayout {
     double smallestText;  // the smallest type size the record uses, in points
 };
 
-constexpr double kFootGap = 8;
-
 // A record that fits one page stays on it; one a little too long is drawn smaller as long as its
 // smallest text keeps 8 points; a longer one goes on over further pages in its own sizes, each
 // under its head, its foot block with the last of its text.
@@ -124,7 +122,7 @@ void placeRecord(PdfDocument &document, bool first, const RecordLayout &layout) 
     canvas.setDrawing(false);
     PdfHeightTally tally(canvas, layout.head(canvas));
     layout.measure(tally);
-    const double needed = tally.y() + kFootGap + layout.footHeight(canvas);
+    const double needed = tally.y() + PdfPageFlow::kFootGap + layout.footHeight(canvas);
     canvas.setDrawing(true);
     canvas.setScale(PdfHeightTally::fittingScale(needed, canvas.height(), layout.smallestText));
     PdfPageFlow flow(

@@ -8,6 +8,7 @@
 #include "models/payroll_rates.h"
 #include "models/payslip_export_data.h"
 #include "models/payslip_line.h"
+#include "models/stored_codes.h"
 #include "services/documents/payslip_fonts.h"
 #include "services/documents/print_outcome.h"
 
@@ -17,6 +18,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <utility>
 
 // The payslip writers and the file helpers every document leaves through. Writers only make
 // bytes; the callers choose the path, write it and report.
@@ -67,8 +69,14 @@ public:
     // "PS-202501-E001-00042": year and month, employee number, payroll id zero-filled to five.
     static QString slipNo(const Employee &employee, const Payroll &payroll,
                           const PayrollPeriod &period);
+    // The premiums a payslip and the wage ledger always list, at 0 in a month without them:
+    // code and name.
+    static constexpr std::pair<const char *, const char *> kListedPremiums[] = {
+        {PayLineCode::ot, PayLineName::ot},
+        {PayLineCode::night, PayLineName::night},
+        {PayLineCode::holiday, PayLineName::holiday}};
     // The earnings lines: the meal allowance split at the tax-free cap, the other allowances,
-    // then the overtime, night and holiday premiums that are missing, at 0.
+    // then the listed premiums that are missing, at 0.
     static QList<PayslipLine> allowanceLines(const QList<PayrollItem> &items,
                                              const PayrollRates &rates);
 

@@ -142,12 +142,7 @@ QList<PayslipLine> PayslipExport::allowanceLines(const QList<PayrollItem> &items
         if (rest >= 1)
             lines.append({QStringLiteral("식대"), rest, kTaxable, QStringLiteral("MEAL_TAX")});
     }
-    // The three premiums always appear, at 0 in a month without them.
-    const std::pair<const char *, const char *> premiums[] = {
-        {PayLineCode::ot, PayLineName::ot},
-        {PayLineCode::night, PayLineName::night},
-        {PayLineCode::holiday, PayLineName::holiday}};
-    for (const auto &[code, label] : premiums) {
+    for (const auto &[code, label] : kListedPremiums) {
         const bool present =
             std::any_of(lines.cbegin(), lines.cend(),
                         [&](const PayslipLine &line) { return line.code == QLatin1String(code); });

@@ -15,7 +15,6 @@
 namespace {
 
 constexpr double kLine = 0.4;
-constexpr double kFootGap = 8;  // kept by the page flow above the foot
 
 const QColor kGrey(0x61, 0x61, 0x61);
 const QColor kRule(0xBD, 0xBD, 0xBD);
@@ -234,7 +233,7 @@ double fittingScale(PdfCanvas &canvas, const PayslipExportData &d) {
     canvas.setDrawing(false);
     PdfHeightTally tally(canvas, drawHead(canvas, d));
     payslipBody(tally, d);
-    const double needed = tally.y() + kFootGap + drawFoot(canvas, d);
+    const double needed = tally.y() + PdfPageFlow::kFootGap + drawFoot(canvas, d);
     canvas.setDrawing(true);
     return PdfHeightTally::fittingScale(needed, canvas.height(), 9);
 }

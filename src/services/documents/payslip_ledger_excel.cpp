@@ -4,8 +4,6 @@
 #include "services/documents/excel_paint.h"
 #include "utils/format.h"
 
-#include <utility>
-
 namespace {
 
 const QStringList kLeadHeaders{QStringLiteral("사번"), QStringLiteral("성명"),
@@ -49,11 +47,7 @@ QList<EarningColumn> earningColumns(const QList<LaborCostEmployeeRow> &rows) {
             after = at;
         }
     }
-    const std::pair<const char *, const char *> premiums[] = {
-        {PayLineCode::ot, PayLineName::ot},
-        {PayLineCode::night, PayLineName::night},
-        {PayLineCode::holiday, PayLineName::holiday}};
-    for (const auto &[code, name] : premiums) {
+    for (const auto &[code, name] : PayslipExport::kListedPremiums) {
         if (indexOf(QString::fromLatin1(code)) < 0)
             columns.append({QString::fromLatin1(code), QString::fromUtf8(name)});
     }
@@ -163,11 +157,8 @@ QByteArray PayslipExport::buildLedgerExcel(const QString &companyName, const QSt
         ++row;
     }
 
-    // The total row runs across the whole width, the empty cells styled as the figures are.
-    for (int column = 0; column < firstHours; ++column) {
-        ExcelPaint::put(sheet, column, row, column == 1 ? QStringLiteral("합계") : QString(),
-                        ExcelRole::total);
-    }
+    // The styling layer runs the band across the empty cells of the row.
+    ExcelPaint::put(sheet, 1, row, QStringLiteral("합계"), ExcelRole::total);
     for (qsizetype i = 0; i < minuteTotals.size(); ++i)
         putHours(sheet, firstHours + static_cast<int>(i), row, minuteTotals[i], ExcelRole::total);
     const QList<qint64> figureTotals = earningTotals + moneyTotals;

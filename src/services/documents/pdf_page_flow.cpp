@@ -2,13 +2,6 @@
 
 #include <algorithm>
 
-namespace {
-
-// The space kept between the content and the foot of a page.
-constexpr double kFootGap = 8.0;
-
-}  // namespace
-
 PdfPageFlow::PdfPageFlow(PdfDocument &document, Head head, Foot foot, bool firstInDocument)
     : document_(document), head_(std::move(head)), foot_(std::move(foot)) {
     if (!firstInDocument) document_.newPage();

@@ -17,6 +17,9 @@ public:
     // Draws the foot at the bottom of a page and gives the height it took.
     using Foot = std::function<double(PdfCanvas &)>;
 
+    // The space kept between the content and the foot of a page.
+    static constexpr double kFootGap = 8.0;
+
     // One table of a row of tables: where it stands, its column widths and how many of its
     // first rows are headers that every page repeats.
     struct Column {

@@ -26,16 +26,12 @@ QByteArray TransferExport::buildExcel(const QString &companyName, const QString 
     ExcelWorkbook workbook = ExcelPaint::sheetNamed(layout.sheetName);
     ExcelSheet &sheet = workbook.sheets.front();
     const int totalRow = ListWorkbook::fill(sheet, layout, rows);
-    // The count and the sum to check the bank's batch against, across the whole row.
-    const QList<ExcelValue> totals{QStringLiteral("합계"),
-                                   QString::number(transfers.size()) + QStringLiteral("명"),
-                                   QString(),
-                                   QString(),
-                                   QString(),
-                                   QString(),
-                                   total};
-    for (int column = 0; column < totals.size(); ++column) {
-        ExcelPaint::put(sheet, column, totalRow, totals[column], ExcelRole::total);
-    }
+    // The count and the sum to check the bank's batch against; the styling layer runs the band
+    // across the empty cells between them.
+    ExcelPaint::put(sheet, 0, totalRow, QStringLiteral("합계"), ExcelRole::total);
+    ExcelPaint::put(sheet, 1, totalRow, QString::number(transfers.size()) + QStringLiteral("명"),
+                    ExcelRole::total);
+    ExcelPaint::put(sheet, static_cast<int>(layout.headers.size()) - 1, totalRow, total,
+                    ExcelRole::total);
     return ExcelPaint::bytes(workbook);
 }

@@ -26,9 +26,8 @@ QByteArray entry(zip_t *archive, zip_uint64_t index) {
     return read == zip_int64_t(stat.size) ? bytes : QByteArray();
 }
 
-}  // namespace
-
-QByteArray XlsxPictureAnchors::oneCellAnchors(const QByteArray &drawing) {
+// One drawing part with each two-cell anchor turned into a one-cell anchor of its extent.
+QByteArray oneCellAnchors(const QByteArray &drawing) {
     static const QRegularExpression anchor(
         QStringLiteral(
             R"re(<xdr:twoCellAnchor[^>]*>(<xdr:from>.*?</xdr:from>)<xdr:to>.*?</xdr:to>)re"
@@ -39,6 +38,8 @@ QByteArray XlsxPictureAnchors::oneCellAnchors(const QByteArray &drawing) {
                                         R"re(\2</xdr:oneCellAnchor>)re"));
     return text.toUtf8();
 }
+
+}  // namespace
 
 bool XlsxPictureAnchors::anchorByExtent(const QString &path) {
     int error = 0;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 
 // The XLSX writer anchors a picture to the cells it covers, so a program whose fonts make the
@@ -13,6 +12,4 @@ public:
     // Rewrites the drawing parts of the XLSX file at `path` in place; false when the file cannot
     // be read or written.
     static bool anchorByExtent(const QString &path);
-    // One drawing part with each two-cell anchor turned into a one-cell anchor of its extent.
-    static QByteArray oneCellAnchors(const QByteArray &drawing);
 };

@@ -11,6 +11,9 @@ const QString kTimes = QStringLiteral(" × ");
 
 QString wageText(const ExactFraction &wage) { return won(wage.rounded()); }
 
+// A day or week count in its shortest form: 21, 20.5.
+QString count(double value) { return QString::number(value, 'g', QLocale::FloatingPointShortest); }
+
 QString hourTerm(qint64 minutes, const ExactFraction &wage, const QString &factor) {
     return hoursText(minutes) + kTimes + wageText(wage) + kTimes + factor;
 }
@@ -61,8 +64,4 @@ QString PayLineBasis::prorated(qint64 monthlyAmount, bool byCalendar, int employ
                 count(scheduledDays) + QStringLiteral("일");
     }
     return text;
-}
-
-QString PayLineBasis::count(double value) {
-    return QString::number(value, 'g', QLocale::FloatingPointShortest);
 }

@@ -31,7 +31,4 @@ public:
     static QString prorated(qint64 monthlyAmount, bool byCalendar, int employedDays,
                             int calendarDays, bool byWorkDays, double workDays,
                             double scheduledDays);
-
-    // A day or week count in its shortest form: 21, 20.5.
-    static QString count(double value);
 };

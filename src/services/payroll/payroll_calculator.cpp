@@ -84,15 +84,21 @@ QString prorationBasis(qint64 monthlyAmount, const PayrollCalcInput &input) {
                                   input.scheduledDays);
 }
 
-// The day's minutes up to eight hours and beyond them, summed over the holiday days worked.
+// One holiday's minutes up to eight hours and beyond them; nothing for a day not worked.
+std::pair<qint64, qint64> splitAtEightHours(int minutes) {
+    if (minutes <= 0) return {0, 0};
+    return {std::min(minutes, 8 * 60), std::max(minutes - 8 * 60, 0)};
+}
+
+// The same, summed over the holiday days worked.
 std::pair<qint64, qint64> holidayMinuteSplit(int totalMinutes, const QList<int> &minutesByDay) {
     const QList<int> days = minutesByDay.isEmpty() ? QList<int>{totalMinutes} : minutesByDay;
     qint64 upToEight = 0;
     qint64 beyondEight = 0;
     for (int minutes : days) {
-        if (minutes <= 0) continue;
-        upToEight += std::min(minutes, 8 * 60);
-        beyondEight += std::max(minutes - 8 * 60, 0);
+        const auto [up, beyond] = splitAtEightHours(minutes);
+        upToEight += up;
+        beyondEight += beyond;
     }
     return {upToEight, beyondEight};
 }
@@ -305,11 +311,7 @@ qint64 PayrollCalculator::_holidayPay(int totalMinutes, const QList<int> &minute
 }
 
 qint64 PayrollCalculator::_holidayDayPay(int minutes, const ExactFraction &wage) {
-    if (minutes <= 0) {
-        return 0;
-    }
     // 150 % for the first eight hours of the day, 200 % beyond them.
-    const qint64 upToEight = std::min(minutes, 8 * 60);
-    const qint64 beyondEight = std::max(minutes - 8 * 60, 0);
+    const auto [upToEight, beyondEight] = splitAtEightHours(minutes);
     return (wage * ExactFraction(3 * upToEight + 4 * beyondEight, 2 * 60)).rounded();
 }
