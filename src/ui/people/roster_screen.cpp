@@ -140,7 +140,7 @@ QString RosterScreen::statusCode() const {
 QString RosterScreen::typeCode() const {
     const qint64 id = type_->value().value_or(0);
     return id > 0 && id <= typeCodes_.size() ? typeCodes_.at(id - 1)
-                                             : QString::fromLatin1(EmploymentStatus::filterAll);
+                                             : QString::fromLatin1(EmploymentTypeCode::filterAll);
 }
 
 void RosterScreen::refresh() {
