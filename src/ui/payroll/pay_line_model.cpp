@@ -1,16 +1,10 @@
 #include "ui/payroll/pay_line_model.h"
 
+#include "db/payroll_line_composition.h"
 #include "models/stored_codes.h"
 #include "theme/app_colors.h"
 #include "ui/components/ui_fonts.h"
 #include "utils/format.h"
-
-#include <algorithm>
-
-bool PayLineModel::isStatutory(const QString &code) {
-    return std::any_of(PayLineCode::statutory.begin(), PayLineCode::statutory.end(),
-                       [&](const char *statutory) { return code == QLatin1String(statutory); });
-}
 
 void PayLineModel::setLines(const std::vector<PayrollItem> &items, bool locked) {
     beginResetModel();
@@ -27,7 +21,8 @@ void PayLineModel::setLines(const std::vector<PayrollItem> &items, bool locked) 
             Row row;
             row.item = item;
             const bool employer = item.itemKind == QLatin1String(PayLineKind::employer);
-            row.editable = !locked && !employer && !isStatutory(item.typeCode);
+            row.editable =
+                !locked && !employer && !PayrollLineComposition::isStatutory(item.typeCode);
             row.deletable = !locked && item.isManual;
             rows_.push_back(row);
         }

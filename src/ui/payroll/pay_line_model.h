@@ -32,8 +32,6 @@ public:
     int columnCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
 
-    static bool isStatutory(const QString &code);
-
 private:
     struct Row {
         QString heading;  // set for a heading row
