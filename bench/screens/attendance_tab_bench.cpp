@@ -30,9 +30,12 @@ constexpr int kDays = 30;
 // A store with 300 employees and every one of them recorded on 30 days of March 2025: 9,000 rows.
 struct Month {
     Month() {
-        hr = std::make_unique<HrController>(std::make_unique<HrStore>(keyring, dir.path()));
+        auto store = std::make_unique<HrStore>(keyring, dir.path());
+        // The rows go in behind the holder's back, through the door screens never get.
+        HrStore &writable = *store;
+        hr = std::make_unique<HrController>(std::move(store));
         hr->bootstrap();
-        SqliteConnection &db = hr->store().ops().db();
+        SqliteConnection &db = writable.ops().db();
         const qint64 department = hr->departments().front().id;
         const qint64 position = hr->positions().front().id;
         runInTransaction(db, [&] {

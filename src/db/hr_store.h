@@ -122,7 +122,8 @@ public:
     void refreshStatutory(qint64 payrollId);
     // One employee's month with the vault's fixed allowances; writes nothing.
     PayrollCalcResult calculateEmployeePayroll(const Employee &employee, const QString &periodStart,
-                                               const QString &periodEnd, const SalaryTerm &salary);
+                                               const QString &periodEnd,
+                                               const SalaryTerm &salary) const;
     // Deletes the payroll's lines of the statutory codes, manual or not, whatever their kind.
     void dbDeleteStatutory(qint64 payrollId);
 
@@ -134,14 +135,14 @@ public:
     bool payrollFiguresStale(qint64 periodId) const;
     // Raises the refusal a confirmation would meet and writes nothing: asked before the
     // approver signs, so that a refused month collects no signature.
-    void checkPayrollConfirmable(qint64 periodId);
+    void checkPayrollConfirmable(qint64 periodId) const;
     void confirmPayroll(qint64 periodId);
     // The approver's signature and the confirmation commit together or not at all.
     void confirmPayroll(qint64 periodId, const SignatureSaveRequest &approverSignature);
     void markPayrollPaid(qint64 periodId);
     // As `checkPayrollConfirmable`, for reopening.
     void checkPayrollUnconfirmable(qint64 periodId, const std::optional<QString> &adminPassword,
-                                   const QString &reason);
+                                   const QString &reason) const;
     // The password is looked at only while the access lock is on.
     void unconfirmPayroll(qint64 periodId, const std::optional<QString> &adminPassword,
                           const QString &reason);
@@ -266,7 +267,7 @@ public:
     // The name a signature is kept under: the given one; without one, for the worker's side of a
     // contract the contract's employee, else the session actor. Refused without either.
     QString signerNameFor(const QString &documentType, qint64 documentId, const QString &signerRole,
-                          const QString &given = QString());
+                          const QString &given = QString()) const;
     // The program user's reusable signature, with its audit row.
     void saveUserSignature(qint64 userId, const QByteArray &png);
     // `kind` is "EMPLOYMENT", "CAREER" or "RESIGNATION".
@@ -325,11 +326,11 @@ private:
     // allowance catalogue, read once.
     void refreshStatutoryLines(qint64 payrollId, const PayrollRunContext *month);
     // The month when it may be confirmed now; the refusal otherwise.
-    PayrollPeriod _confirmablePeriod(qint64 periodId);
+    PayrollPeriod _confirmablePeriod(qint64 periodId) const;
     void _confirmPayroll(qint64 periodId, const SignatureSaveRequest *signature);
     // The trimmed reason when the month may be reopened now; the refusal otherwise.
     QString _unconfirmableReason(qint64 periodId, const std::optional<QString> &adminPassword,
-                                 const QString &reason);
+                                 const QString &reason) const;
     void _unconfirmPayroll(qint64 periodId, const std::optional<QString> &adminPassword,
                            const QString &reason, const SignatureSaveRequest *signature);
 

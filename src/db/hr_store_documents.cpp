@@ -100,7 +100,7 @@ QString payslipFileName(const PayslipExportData &payslip, const PayrollPeriod &p
 }  // namespace
 
 QString HrStore::signerNameFor(const QString &documentType, qint64 documentId,
-                               const QString &signerRole, const QString &given) {
+                               const QString &signerRole, const QString &given) const {
     if (!given.trimmed().isEmpty()) return given.trimmed();
     // The worker's side of a contract is signed by the worker; every other side by the operator
     // at work.

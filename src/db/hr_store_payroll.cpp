@@ -183,8 +183,8 @@ PayrollPeriod HrStore::generatePayroll(int year, int month) {
 PayrollCalcResult HrStore::calculateEmployeePayroll(const Employee &employee,
                                                     const QString &periodStart,
                                                     const QString &periodEnd,
-                                                    const SalaryTerm &salary) {
-    OpsDatabase &db = ops();
+                                                    const SalaryTerm &salary) const {
+    const OpsDatabase &db = ops();
     const PayrollRunContext context = PayrollRun::monthContext(db, periodStart, periodEnd);
     return PayrollRun::forEmployee(employee, db, context, salary,
                                    PayrollRun::fixedAllowanceInputs(vault(), context, employee.id));

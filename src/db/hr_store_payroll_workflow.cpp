@@ -203,8 +203,8 @@ PayrollComparison HrStore::payrollComparison(qint64 periodId) const {
 
 // ---- Status changes --------------------------------------------------------------------------
 
-PayrollPeriod HrStore::_confirmablePeriod(qint64 periodId) {
-    OpsDatabase &db = ops();
+PayrollPeriod HrStore::_confirmablePeriod(qint64 periodId) const {
+    const OpsDatabase &db = ops();
     PayrollPeriod period = requirePeriod(db, periodId);
     if (period.status != QLatin1String(PayrollPeriodStatus::calculated)) {
         throw StateError(
@@ -224,7 +224,7 @@ PayrollPeriod HrStore::_confirmablePeriod(qint64 periodId) {
     return period;
 }
 
-void HrStore::checkPayrollConfirmable(qint64 periodId) { _confirmablePeriod(periodId); }
+void HrStore::checkPayrollConfirmable(qint64 periodId) const { _confirmablePeriod(periodId); }
 
 void HrStore::confirmPayroll(qint64 periodId) { _confirmPayroll(periodId, nullptr); }
 
@@ -255,10 +255,10 @@ void HrStore::markPayrollPaid(qint64 periodId) {
 }
 
 QString HrStore::_unconfirmableReason(qint64 periodId, const std::optional<QString> &adminPassword,
-                                      const QString &reason) {
+                                      const QString &reason) const {
     const QString why = reason.trimmed();
     if (why.isEmpty()) throw StateError(QStringLiteral("확정 해제 사유를 넣으세요."));
-    OpsDatabase &db = ops();
+    const OpsDatabase &db = ops();
     const PayrollPeriod period = requirePeriod(db, periodId);
     if (period.status == QLatin1String(PayrollPeriodStatus::paid)) {
         throw StateError(QStringLiteral("지급완료된 급여월은 확정 해제할 수 없습니다."));
@@ -274,7 +274,7 @@ QString HrStore::_unconfirmableReason(qint64 periodId, const std::optional<QStri
 
 void HrStore::checkPayrollUnconfirmable(qint64 periodId,
                                         const std::optional<QString> &adminPassword,
-                                        const QString &reason) {
+                                        const QString &reason) const {
     _unconfirmableReason(periodId, adminPassword, reason);
 }
 
@@ -399,13 +399,8 @@ PayrollPipeline HrStore::payrollPipeline(const std::optional<QDateTime> &now) co
         pipeline.periodStatus = period->status;
     }
     // Every employee row counts, resigned ones included.
-    pipeline.probationDueCount = scalarInt(
-        db.db(),
-        QStringLiteral("SELECT COUNT(*) FROM employees WHERE probation_end_date IS NOT NULL "
-                       "AND probation_end_date >= ? AND probation_end_date <= ?"),
-        {PayPeriodDays::ymd(at.date()), PayPeriodDays::ymd(at.date().addDays(14))});
-    pipeline.pendingLeaveCount =
-        scalarInt(db.db(), QStringLiteral("SELECT COUNT(*) FROM leave_requests WHERE status = ?"),
-                  {LeaveRequestStatus::pending});
+    pipeline.probationDueCount = db.overview().probationsEndingBetween(
+        PayPeriodDays::ymd(at.date()), PayPeriodDays::ymd(at.date().addDays(14)));
+    pipeline.pendingLeaveCount = db.overview().pendingLeaveRequests();
     return pipeline;
 }

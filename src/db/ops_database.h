@@ -36,7 +36,8 @@ public:
     OpsDatabase(const OpsDatabase &) = delete;
     OpsDatabase &operator=(const OpsDatabase &) = delete;
 
-    SqliteConnection &db() const { return db_; }
+    // Writable only: a reader holding the database as const reaches no connection.
+    SqliteConnection &db() { return db_; }
 
     // The file path, for backup and restore.
     QString path;

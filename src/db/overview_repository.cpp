@@ -171,3 +171,30 @@ std::vector<CalendarEvent> OverviewRepository::calendarEvents(const QString &fro
                      });
     return events;
 }
+
+qint64 OverviewRepository::probationsEndingBetween(const QString &from, const QString &to) const {
+    return scalarInt(db_,
+                     QStringLiteral("SELECT COUNT(*) FROM employees WHERE probation_end_date IS "
+                                    "NOT NULL AND probation_end_date >= ? AND "
+                                    "probation_end_date <= ?"),
+                     {from, to});
+}
+
+qint64 OverviewRepository::pendingLeaveRequests() const {
+    return scalarInt(db_, QStringLiteral("SELECT COUNT(*) FROM leave_requests WHERE status = ?"),
+                     {LeaveRequestStatus::pending});
+}
+
+qint64 OverviewRepository::employeesNumbered(const QStringList &numbers) const {
+    if (numbers.isEmpty()) return 0;
+    SqlParams params;
+    QStringList marks;
+    for (const QString &number : numbers) {
+        params.push_back(number);
+        marks << QStringLiteral("?");
+    }
+    return scalarInt(db_,
+                     QStringLiteral("SELECT COUNT(*) FROM employees WHERE employee_no IN (") +
+                         marks.join(QStringLiteral(", ")) + QLatin1Char(')'),
+                     params);
+}

@@ -5,6 +5,8 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
+#include <QtGlobal>
 
 #include <optional>
 #include <vector>
@@ -24,6 +26,11 @@ public:
     // Events from seven sources between two "YYYY-MM-DD" dates, both included, sorted by date
     // and then by kind.
     std::vector<CalendarEvent> calendarEvents(const QString &from, const QString &to) const;
+    // Employees, resigned ones included, whose probation ends between the two dates.
+    qint64 probationsEndingBetween(const QString &from, const QString &to) const;
+    qint64 pendingLeaveRequests() const;
+    // Employees, of any status, who carry one of the employee numbers.
+    qint64 employeesNumbered(const QStringList &numbers) const;
 
 private:
     SqliteConnection &db_;

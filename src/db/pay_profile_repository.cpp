@@ -7,6 +7,10 @@
 #include "db/sqlite_connection.h"
 #include "models/stored_codes.h"
 
+#include <QStringList>
+
+#include <iterator>
+
 namespace {
 
 const QString profileSelect =
@@ -14,6 +18,30 @@ const QString profileSelect =
                    "d.name AS department_name FROM pay_profiles p "
                    "JOIN employees e ON e.id = p.employee_id "
                    "LEFT JOIN departments d ON d.id = e.department_id");
+
+// The profile fitted to the employment type, one row an employee, in the columns it fills.
+// Part-time, short-time and day workers: 15 hours on 1 day, employment insurance only and no
+// income tax; everyone else the full set on 5 days.
+const char *const kFittedColumns[] = {"employee_id", "weekly_hours", "weekly_days",
+                                      "deduct_np",   "deduct_hi",    "deduct_ltc",
+                                      "deduct_ei",   "tax_type",     "dependents"};
+const QString fittedRows = QStringLiteral(
+    "SELECT id AS employee_id, "
+    "CASE WHEN is_short THEN 15 ELSE COALESCE(weekly_work_hours, 40) END AS weekly_hours, "
+    "CASE WHEN is_short THEN 1 ELSE 5 END AS weekly_days, "
+    "CASE WHEN is_short THEN 0 ELSE 1 END AS deduct_np, "
+    "CASE WHEN is_short THEN 0 ELSE 1 END AS deduct_hi, "
+    "CASE WHEN is_short THEN 0 ELSE 1 END AS deduct_ltc, 1 AS deduct_ei, "
+    "CASE WHEN is_short THEN ? ELSE ? END AS tax_type, 0 AS dependents "
+    "FROM (SELECT id, weekly_work_hours, employment_type IN (?, ?, ?) AS is_short "
+    "FROM employees)");
+
+SqlParams fittedParams() {
+    return {QString::fromLatin1(TaxType::none), QString::fromLatin1(TaxType::earned),
+            QString::fromLatin1(EmploymentTypeCode::partTime),
+            QString::fromLatin1(EmploymentTypeCode::shortTime),
+            QString::fromLatin1(EmploymentTypeCode::daily)};
+}
 
 }  // namespace
 
@@ -40,31 +68,41 @@ PayProfile PayProfileRepository::payProfile(qint64 employeeId) const {
 }
 
 std::vector<PayProfile> PayProfileRepository::payProfiles() const {
-    ensurePayProfiles();
+    // An employee without a row reads the row ensurePayProfiles would make; the columns it
+    // leaves to their defaults read their fallbacks.
+    QString columns;
+    for (const char *column : kFittedColumns) {
+        columns += QStringLiteral("COALESCE(s.%1, f.%1) AS %1, ").arg(QLatin1String(column));
+    }
+    SqlParams params = fittedParams();
+    params.push_back(QString::fromLatin1(EmploymentStatus::active));
     return mapRows<PayProfile>(
-        db_.query(profileSelect +
-                      QStringLiteral(" WHERE e.employment_status = ? ORDER BY e.employee_no"),
-                  {QString::fromLatin1(EmploymentStatus::active)}),
+        db_.query(
+            QStringLiteral("SELECT ") + columns +
+                QStringLiteral("s.deduct_self, s.has_spouse, s.child_count, s.disabled_self, "
+                               "s.disabled_dependents, s.elderly_dependents, s.is_single_parent, "
+                               "s.is_female_householder, s.tax_withhold_80, e.employee_no, "
+                               "e.name AS employee_name, e.employment_type, "
+                               "d.name AS department_name FROM employees e JOIN (") +
+                fittedRows +
+                QStringLiteral(") f ON f.employee_id = e.id "
+                               "LEFT JOIN pay_profiles s ON s.employee_id = e.id "
+                               "LEFT JOIN departments d ON d.id = e.department_id "
+                               "WHERE e.employment_status = ? ORDER BY e.employee_no"),
+            params),
         PayRowMapper::payProfile);
 }
 
-void PayProfileRepository::ensurePayProfiles() const {
-    // Part-time, short-time and day workers: 15 hours on 1 day, employment insurance only and
-    // no income tax; everyone else the full set on 5 days. Existing profiles stay as they are.
-    db_.exec(QStringLiteral(
-                 "INSERT OR IGNORE INTO pay_profiles (employee_id, weekly_hours, weekly_days, "
-                 "deduct_np, deduct_hi, deduct_ltc, deduct_ei, tax_type, dependents, "
-                 "updated_at) "
-                 "SELECT id, CASE WHEN is_short THEN 15 ELSE COALESCE(weekly_work_hours, 40) END, "
-                 "CASE WHEN is_short THEN 1 ELSE 5 END, CASE WHEN is_short THEN 0 ELSE 1 END, "
-                 "CASE WHEN is_short THEN 0 ELSE 1 END, CASE WHEN is_short THEN 0 ELSE 1 END, 1, "
-                 "CASE WHEN is_short THEN ? ELSE ? END, 0, ? "
-                 "FROM (SELECT id, weekly_work_hours, employment_type IN (?, ?, ?) AS is_short "
-                 "FROM employees)"),
-             {QString::fromLatin1(TaxType::none), QString::fromLatin1(TaxType::earned), nowIso(),
-              QString::fromLatin1(EmploymentTypeCode::partTime),
-              QString::fromLatin1(EmploymentTypeCode::shortTime),
-              QString::fromLatin1(EmploymentTypeCode::daily)});
+void PayProfileRepository::ensurePayProfiles() {
+    SqlParams params{nowIso()};
+    const SqlParams fitted = fittedParams();
+    params.insert(params.end(), fitted.begin(), fitted.end());
+    db_.exec(QStringLiteral("INSERT OR IGNORE INTO pay_profiles (") +
+                 QStringList(std::begin(kFittedColumns), std::end(kFittedColumns))
+                     .join(QStringLiteral(", ")) +
+                 QStringLiteral(", updated_at) SELECT f.*, ? FROM (") + fittedRows +
+                 QStringLiteral(") f"),
+             params);
 }
 
 void PayProfileRepository::upsertPayProfile(const PayProfile &p) {

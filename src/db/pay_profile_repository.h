@@ -19,12 +19,12 @@ public:
 
     // The stored profile, or an unstored default one (40 h, 5 days, all insurances, "EARNED").
     PayProfile payProfile(qint64 employeeId) const;
-    // Of ACTIVE employees by employee number, after ensurePayProfiles.
+    // Of ACTIVE employees by employee number; one without a row reads the profile
+    // ensurePayProfiles would store for it, and nothing is written.
     std::vector<PayProfile> payProfiles() const;
-    // A profile fitted to the employment type for every employee without one.
-    // Open and every employee save create these rows already; readers call it only as a guard,
-    // so it counts as a read.
-    void ensurePayProfiles() const;
+    // A profile fitted to the employment type for every employee without one; existing
+    // profiles stay as they are. Open and every employee save call it.
+    void ensurePayProfiles();
     void upsertPayProfile(const PayProfile &profile);
 
 private:

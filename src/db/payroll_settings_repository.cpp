@@ -82,7 +82,6 @@ void readColumn(PayrollRates &rates, const SqlRow &row, const RateColumn &column
 }  // namespace
 
 PayrollRates PayrollSettingsRepository::payrollRates() const {
-    ensurePayrollSettings();
     PayrollRates rates;
     const auto row = db_.queryOne(QStringLiteral("SELECT * FROM payroll_settings WHERE id = 1"));
     if (!row) return rates;
@@ -90,7 +89,7 @@ PayrollRates PayrollSettingsRepository::payrollRates() const {
     return rates;
 }
 
-void PayrollSettingsRepository::ensurePayrollSettings() const {
+void PayrollSettingsRepository::ensurePayrollSettings() {
     if (scalarInt(db_, QStringLiteral("SELECT COUNT(*) FROM payroll_settings")) > 0) return;
     const PayrollRates defaults;
     QStringList names{QStringLiteral("id")};

@@ -11,10 +11,11 @@ public:
     PayrollSettingsRepository(const PayrollSettingsRepository &) = delete;
     PayrollSettingsRepository &operator=(const PayrollSettingsRepository &) = delete;
 
-    // Row 1 with a built-in fallback for every column; creates the row when missing.
+    // Row 1 with a built-in fallback for every column; a missing row reads the built-in rates
+    // and is not written.
     PayrollRates payrollRates() const;
-    // Open creates the row already; readers call it only as a guard, so it counts as a read.
-    void ensurePayrollSettings() const;
+    // Row 1 with the built-in rates, unless there is one; open and the first save make it.
+    void ensurePayrollSettings();
     void savePayrollRates(const PayrollRates &rates);
 
 private:

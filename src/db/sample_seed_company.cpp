@@ -793,10 +793,7 @@ const QStringList &SampleSeed::sampleEmployeeNumbers() {
 }
 
 bool SampleSeed::hasSampleData(const OpsDatabase &ops) {
-    return scalarInt(ops.db(),
-                     QStringLiteral("SELECT COUNT(*) FROM employees "
-                                    "WHERE employee_no IN (?, ?, ?, ?, ?, ?, ?)"),
-                     markerParams()) > 0;
+    return ops.overview().employeesNumbered(sampleEmployeeNumbers()) > 0;
 }
 
 void SampleSeed::applyVisibility(OpsDatabase &ops, VaultDatabase &vault, bool visible) {

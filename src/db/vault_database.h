@@ -26,7 +26,8 @@ public:
     VaultDatabase(const VaultDatabase &) = delete;
     VaultDatabase &operator=(const VaultDatabase &) = delete;
 
-    SqliteConnection &db() const { return db_; }
+    // Writable only: a reader holding the database as const reaches no connection.
+    SqliteConnection &db() { return db_; }
     QString path;
 
     // ---- Opening (vault_database_open.cpp) ------------------------------------------------

@@ -47,7 +47,8 @@ public:
     WorkRepository(const WorkRepository &) = delete;
     WorkRepository &operator=(const WorkRepository &) = delete;
 
-    SqliteConnection &db() const { return db_; }
+    // Writable only: a reader holding the database as const reaches no connection.
+    SqliteConnection &db() { return db_; }
 
     // ---- Attendance (work_repository_attendance.cpp) --------------------------------------------
 

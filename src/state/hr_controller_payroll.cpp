@@ -11,7 +11,7 @@ PayrollPeriod HrController::generatePayroll(int year, int month) {
 bool HrController::payrollFiguresStale(qint64 periodId) const {
     const auto known = payrollFiguresStale_.find(periodId);
     if (known != payrollFiguresStale_.end()) return known->second;
-    const bool stale = store_->payrollFiguresStale(periodId);
+    const bool stale = store().payrollFiguresStale(periodId);
     payrollFiguresStale_.emplace(periodId, stale);
     return stale;
 }
@@ -22,7 +22,7 @@ void HrController::confirmPayroll(qint64 periodId) {
 }
 
 void HrController::checkPayrollConfirmable(qint64 periodId) const {
-    store_->checkPayrollConfirmable(periodId);
+    store().checkPayrollConfirmable(periodId);
 }
 
 void HrController::confirmPayroll(qint64 periodId, const SignatureSaveRequest &approverSignature) {
@@ -33,7 +33,7 @@ void HrController::confirmPayroll(qint64 periodId, const SignatureSaveRequest &a
 void HrController::checkPayrollUnconfirmable(qint64 periodId,
                                              const std::optional<QString> &adminPassword,
                                              const QString &reason) const {
-    store_->checkPayrollUnconfirmable(periodId, adminPassword, reason);
+    store().checkPayrollUnconfirmable(periodId, adminPassword, reason);
 }
 
 void HrController::unconfirmPayroll(qint64 periodId, const std::optional<QString> &adminPassword,

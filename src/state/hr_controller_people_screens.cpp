@@ -13,7 +13,7 @@ std::vector<AllowanceType> HrController::fixedAllowanceTypes() const {
                            [&](const char *reserved) { return code == QLatin1String(reserved); });
     };
     std::vector<AllowanceType> types;
-    for (const AllowanceType &type : store_->ops().allowanceTypes()) {
+    for (const AllowanceType &type : store().ops().allowanceTypes()) {
         if (type.isFixed && !computed(type.code)) types.push_back(type);
     }
     return types;

@@ -5,7 +5,7 @@
 #include "db/hr_store.h"
 
 std::optional<QByteArray> HrController::savedSignaturePng() const {
-    OpsDatabase &ops = store_->ops();
+    const OpsDatabase &ops = store().ops();
     // The settings screen stores the operator's signature under this same account.
     const std::optional<qint64> userId = ops.firstAppUserId();
     if (!userId) return std::nullopt;
@@ -14,7 +14,7 @@ std::optional<QByteArray> HrController::savedSignaturePng() const {
 
 std::optional<qint64> HrController::approvalProxyEmployeeId() const {
     const QString text =
-        store_->ops().settingValue(QStringLiteral("approval_proxy_employee_id")).trimmed();
+        store().ops().settingValue(QStringLiteral("approval_proxy_employee_id")).trimmed();
     bool ok = false;
     const qint64 id = text.toLongLong(&ok, 10);
     if (!ok) return std::nullopt;
@@ -22,17 +22,17 @@ std::optional<qint64> HrController::approvalProxyEmployeeId() const {
 }
 
 std::optional<QString> HrController::sessionActorName() const {
-    const std::optional<AppUser> actor = store_->ops().sessionActor();
+    const std::optional<AppUser> actor = store().ops().sessionActor();
     if (!actor) return std::nullopt;
     return actor->username;
 }
 
 bool HrController::isFeatureEnabled(const QString &featureKey) const {
-    return FeatureFlags::enabled(store_->ops().disabledFeatureGroups(), featureKey);
+    return FeatureFlags::enabled(store().ops().disabledFeatureGroups(), featureKey);
 }
 
 bool HrController::isCapabilityOpen(const QString &capability) const {
-    OpsDatabase &ops = store_->ops();
+    const OpsDatabase &ops = store().ops();
     if (!ops.accessLockEnabled() || !ops.isCapabilityLocked(capability)) return true;
     return unlockedCapabilities_.contains(capability);
 }

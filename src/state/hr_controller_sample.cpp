@@ -3,7 +3,7 @@
 #include "db/hr_store.h"
 #include "state/appearance_controller.h"
 
-bool HrController::hasSampleData() const { return store_->hasSampleData(); }
+bool HrController::hasSampleData() const { return store().hasSampleData(); }
 
 void HrController::applySampleDataVisibility(bool show) {
     store_->setSampleDataVisible(show);

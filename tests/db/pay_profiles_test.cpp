@@ -151,8 +151,9 @@ TEST_F(PayProfileTest, ListHoldsActiveEmployeesByNumberWithJoinedNames) {
     hire("E1", "DAILY");
     hire("E2", "REGULAR", 40.0, "RESIGNED");
     hire("E0", "REGULAR", 40.0, "LEAVE");
+    // Without rows the list reads the profiles fitted to the employment types.
     const auto list = ops->payProfiles();
-    EXPECT_EQ(count(QStringLiteral("pay_profiles")), 4);  // every employee got one
+    EXPECT_EQ(count(QStringLiteral("pay_profiles")), 0);  // a read writes nothing
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(list[0].employeeNo, QStringLiteral("E1"));
     EXPECT_EQ(list[0].employmentType, QStringLiteral("DAILY"));
@@ -160,6 +161,21 @@ TEST_F(PayProfileTest, ListHoldsActiveEmployeesByNumberWithJoinedNames) {
     EXPECT_EQ(list[1].employeeNo, QStringLiteral("E3"));
     EXPECT_EQ(list[1].employeeName, QStringLiteral("사원E3"));
     EXPECT_EQ(list[1].departmentName, QStringLiteral("HQ팀"));
+}
+
+TEST_F(PayProfileTest, ListReadsAStoredProfileOverTheFittedOne) {
+    const qint64 id = hire("E1", "DAILY");
+    PayProfile p = ops->payProfile(id);
+    p.weeklyHours = 22.0;
+    p.taxType = QStringLiteral("BUSINESS");
+    p.taxFacts.hasSpouse = true;
+    ops->upsertPayProfile(p);
+    const auto list = ops->payProfiles();
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_DOUBLE_EQ(list[0].weeklyHours, 22.0);
+    EXPECT_EQ(list[0].taxType, QStringLiteral("BUSINESS"));
+    EXPECT_TRUE(list[0].taxFacts.hasSpouse);
+    EXPECT_TRUE(list[0].deductNp);  // the stored row's, not the day worker's fitted 0
 }
 
 TEST_F(PayProfileTest, DatabaseRefusesUnknownTaxTypesAndEmployees) {

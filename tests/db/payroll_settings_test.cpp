@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 // Every field away from its built-in value, each distinct, so a swapped column shows.
@@ -51,9 +53,12 @@ PayrollRates everyFieldChanged() {
 
 using PayrollSettingsTest = OrgStoreTest;
 
-TEST_F(PayrollSettingsTest, MissingRowIsCreatedWithTheBuiltInRates) {
+TEST_F(PayrollSettingsTest, MissingRowReadsTheBuiltInRatesAndIsCreatedWithThem) {
     ASSERT_EQ(count(QStringLiteral("payroll_settings")), 0);
-    EXPECT_EQ(ops->payrollRates(), PayrollRates());
+    EXPECT_EQ(std::as_const(*ops).payrollRates(), PayrollRates());
+    EXPECT_EQ(count(QStringLiteral("payroll_settings")), 0);  // a read writes nothing
+
+    ops->payrollSettings().ensurePayrollSettings();
     EXPECT_EQ(count(QStringLiteral("payroll_settings")), 1);
 
     const auto row = conn->queryOne(QStringLiteral("SELECT * FROM payroll_settings"));

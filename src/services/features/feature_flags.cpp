@@ -61,10 +61,7 @@ bool FeatureFlags::enabled(const QSet<QString> &disabledGroups, const QString &f
     return true;
 }
 
-namespace {
-
-// Kinds of no group (payslips) map to the empty key, which is always on.
-QString inboxFeatureKey(const QString &kind) {
+QString FeatureFlags::inboxFeatureKey(const QString &kind) {
     static const QHash<QString, QString> keys{
         {QString::fromLatin1(InboxKind::contract), QStringLiteral("contract")},
         {QString::fromLatin1(InboxKind::certificate), QStringLiteral("certificate")},
@@ -77,8 +74,6 @@ QString inboxFeatureKey(const QString &kind) {
     };
     return keys.value(kind);
 }
-
-}  // namespace
 
 bool FeatureFlags::inboxKindOn(const QSet<QString> &disabledGroups, const QString &kind) {
     return enabled(disabledGroups, inboxFeatureKey(kind));

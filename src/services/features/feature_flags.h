@@ -20,4 +20,6 @@ public:
 
     // Whether entries of an inbox kind are shown; payslips belong to no group and always are.
     static bool inboxKindOn(const QSet<QString> &disabledGroups, const QString &kind);
+    // The feature an inbox kind follows; empty (always on) for a kind of no group.
+    static QString inboxFeatureKey(const QString &kind);
 };

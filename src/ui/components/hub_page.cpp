@@ -96,8 +96,8 @@ int HubPage::storedTab() const {
 }
 
 void HubPage::refresh() {
-    std::vector<HubTab> shown =
-        HubTabs::visible(sectionId_, hr_.store().ops().disabledFeatureGroups());
+    std::vector<HubTab> shown = HubTabs::visible(
+        sectionId_, [this](const QString &key) { return hr_.isFeatureEnabled(key); });
     if (builtTabs_) {
         std::erase_if(shown, [this](const HubTab &tab) { return !builtTabs_(tab.index); });
     }

@@ -1,7 +1,5 @@
 #include "ui/components/hub_tabs.h"
 
-#include "services/features/feature_flags.h"
-
 #include <map>
 
 const std::vector<HubTab> &HubTabs::of(const QString &sectionId) {
@@ -45,11 +43,10 @@ const std::vector<HubTab> &HubTabs::of(const QString &sectionId) {
     return found == tables.end() ? none : found->second;
 }
 
-std::vector<HubTab> HubTabs::visible(const QString &sectionId,
-                                     const QSet<QString> &disabledGroups) {
+std::vector<HubTab> HubTabs::visible(const QString &sectionId, const FeatureOn &featureOn) {
     std::vector<HubTab> shown;
     for (const HubTab &tab : of(sectionId)) {
-        if (FeatureFlags::enabled(disabledGroups, tab.featureKey)) {
+        if (tab.featureKey.isEmpty() || featureOn(tab.featureKey)) {
             shown.push_back(tab);
         }
     }

@@ -1,9 +1,12 @@
 #pragma once
 
-#include <QSet>
 #include <QString>
 
+#include <functional>
 #include <vector>
+
+// Whether the feature of a key is on; the screens pass HrController::isFeatureEnabled.
+using FeatureOn = std::function<bool(const QString &featureKey)>;
 
 // One tab of a section page, by the number that navigation requests use.
 struct HubTab {
@@ -22,8 +25,7 @@ public:
     // Every tab of the section in order; none for a section without tabs or an unknown id.
     static const std::vector<HubTab> &of(const QString &sectionId);
     // The tabs whose feature is on.
-    static std::vector<HubTab> visible(const QString &sectionId,
-                                       const QSet<QString> &disabledGroups);
+    static std::vector<HubTab> visible(const QString &sectionId, const FeatureOn &featureOn);
     // The feature key of a tab; empty for a tab without one or a number beyond the table.
     static QString featureKey(const QString &sectionId, int tab);
     // The access-lock capability a tab needs besides its section's: the approval of leave

@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 FeatureSwitchPanel::FeatureSwitchPanel(HrController &hr, QWidget *parent)
     : RebuiltPanel(parent), hr_(hr) {
     setObjectName(QStringLiteral("featureSwitchPanel"));
@@ -26,13 +28,15 @@ QWidget *FeatureSwitchPanel::build() {
         QStringLiteral(
             "끄면 그 묶음의 화면이 메뉴에서 빠집니다. 연관된 화면은 한 스위치로 같이 꺼집니다."),
         body));
-    const QSet<QString> disabled = hr_.store().ops().disabledFeatureGroups();
     QVBoxLayout *rows = nullptr;
     QFrame *card = SettingsParts::card(body, &rows);
     for (const FeatureGroup &group : FeatureFlags::groups()) {
         const QString key = group.key;
+        // A group is on while its features are.
+        const bool on = std::all_of(group.featureKeys.begin(), group.featureKeys.end(),
+                                    [this](const QString &f) { return hr_.isFeatureEnabled(f); });
         auto *row = new SwitchRow(
-            group.label, group.description, !disabled.contains(key),
+            group.label, group.description, on,
             [this, key](bool on) { hr_.setFeatureGroupEnabled(key, on); }, card);
         row->setObjectName(QStringLiteral("feature_") + key);
         rows->addWidget(row);

@@ -157,7 +157,7 @@ void LeaveAllowanceDetailScreen::edit() {
 
 void LeaveAllowanceDetailScreen::postToPayroll() {
     std::vector<PayrollPeriod> open;
-    for (const PayrollPeriod &period : hr().store().ops().payrollPeriods()) {
+    for (const PayrollPeriod &period : hr().payrollPeriods()) {
         if (!period.isLocked()) open.push_back(period);
     }
     if (open.empty()) {

@@ -1,7 +1,6 @@
 #include "ui/shell/global_search.h"
 
 #include "db/ops_database.h"
-#include "services/features/feature_flags.h"
 #include "db/hr_store.h"
 #include "state/hr_controller.h"
 #include "models/code_labels.h"
@@ -67,18 +66,17 @@ bool matches(const QString &q, std::initializer_list<QString> parts) {
     return joined.join(QLatin1Char(' ')).toLower().contains(q);
 }
 
-bool screenShown(const GlobalSearch::ScreenEntry &entry, const HrController &hr,
-                 const QSet<QString> &disabled) {
+bool screenShown(const GlobalSearch::ScreenEntry &entry, const HrController &hr) {
     if (!hr.isCapabilityOpen(entry.navId) ||
         !hr.isCapabilityOpen(HubTabs::capability(entry.navId, entry.tab))) {
         return false;
     }
     // Only the work and payroll tabs and the audit section follow feature switches here.
     if (entry.navId == QLatin1String("work") || entry.navId == QLatin1String("payroll")) {
-        return FeatureFlags::enabled(disabled, HubTabs::featureKey(entry.navId, entry.tab));
+        return hr.isFeatureEnabled(HubTabs::featureKey(entry.navId, entry.tab));
     }
     if (entry.navId == QLatin1String("audit")) {
-        return FeatureFlags::enabled(disabled, QStringLiteral("audit"));
+        return hr.isFeatureEnabled(QStringLiteral("audit"));
     }
     return true;
 }
@@ -99,7 +97,6 @@ QString employeeSubtitle(const Employee &employee) {
 std::vector<SearchHit> GlobalSearch::hits(const ShellContext &context, const QString &query) {
     HrController &hr = context.hr;
     const QString q = query.trimmed().toLower();
-    const QSet<QString> disabled = hr.store().ops().disabledFeatureGroups();
     std::vector<SearchHit> found;
     const auto full = [&found, &q] {
         return !q.isEmpty() && static_cast<int>(found.size()) >= kMaxHits;
@@ -109,7 +106,7 @@ std::vector<SearchHit> GlobalSearch::hits(const ShellContext &context, const QSt
         if (full()) {
             break;
         }
-        if (!screenShown(entry, hr, disabled)) {
+        if (!screenShown(entry, hr)) {
             continue;
         }
         // Every screen shares the subtitle: a single letter of it would list them all.

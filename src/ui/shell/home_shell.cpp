@@ -130,6 +130,10 @@ QString HomeShell::currentSectionId() const {
     return visible_[shown].id;
 }
 
+FeatureOn HomeShell::featureOn() const {
+    return [&hr = context_.hr](const QString &key) { return hr.isFeatureEnabled(key); };
+}
+
 void HomeShell::refresh() {
     HrController &hr = context_.hr;
     // A restore closes and reopens the store; the bootstrap page replaces the shell meanwhile.
@@ -145,8 +149,11 @@ void HomeShell::refresh() {
             }
         });
     }
-    disabled_ = ops.disabledFeatureGroups();
-    visible_ = ShellSections::visible(disabled_);
+    visible_ = ShellSections::visible(featureOn());
+    // Read here, where the store is known to be open; drawing and clicks use what was read.
+    shownTabs_.clear();
+    for (const ShellSection &section : visible_)
+        shownTabs_[section.id] = HubTabs::visible(section.id, featureOn());
     actorName_ = hr.sessionActorName().value_or(QString());
     if (const std::optional<QString> &pending = hr.pendingNav()) {
         if (!ShellSections::indexOf(visible_, *pending)) {
@@ -214,7 +221,7 @@ void HomeShell::render() {
             entry.section = visible_[i];
             entry.selected = i == shown;
             entry.open = openSubNav_ && *openSubNav_ == visible_[i].id;
-            entry.items = HubTabs::visible(visible_[i].id, disabled_);
+            entry.items = shownTabs_[visible_[i].id];
             entry.currentTab = currentTabOf(visible_[i].id);
             model.entries.push_back(std::move(entry));
         }
@@ -290,7 +297,7 @@ void HomeShell::railSectionClicked(int position) {
     }
     sectionIndex_ = position;
     const QString &id = visible_[position].id;
-    if (!HubTabs::visible(id, disabled_).empty()) {
+    if (!shownTabs_[id].empty()) {
         if (openSubNav_ && *openSubNav_ == id) {
             openSubNav_.reset();
             railPinned_ = false;

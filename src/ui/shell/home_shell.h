@@ -3,11 +3,11 @@
 #include "ui/components/shell_context.h"
 #include "ui/shell/shell_sections.h"
 
-#include <QSet>
 #include <QString>
 #include <QWidget>
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -77,11 +77,13 @@ private:
     double railWidth() const;
     int currentTabOf(const QString &sectionId) const;
     void runGuarded(const std::function<void()> &action);
+    FeatureOn featureOn() const;
 
     ShellContext context_;
     PageMaker pageMaker_;
     std::vector<ShellSection> visible_;
-    QSet<QString> disabled_;
+    // The tabs of each shown section whose feature is on, as of the last refresh.
+    std::map<QString, std::vector<HubTab>> shownTabs_;
     QString actorName_;
 
     int sectionIndex_ = 0;

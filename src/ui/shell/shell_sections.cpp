@@ -1,7 +1,6 @@
 #include "ui/shell/shell_sections.h"
 
 #include "services/access/access_lock.h"
-#include "services/features/feature_flags.h"
 
 #include <array>
 
@@ -28,8 +27,8 @@ const std::vector<ShellSection> &ShellSections::all() {
     return sections;
 }
 
-std::vector<ShellSection> ShellSections::visible(const QSet<QString> &disabledGroups) {
-    const bool auditOn = FeatureFlags::enabled(disabledGroups, QStringLiteral("audit"));
+std::vector<ShellSection> ShellSections::visible(const FeatureOn &featureOn) {
+    const bool auditOn = featureOn(QStringLiteral("audit"));
     std::vector<ShellSection> shown;
     for (const ShellSection &section : all()) {
         if (section.id != QLatin1String("audit") || auditOn) {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "ui/components/hub_tabs.h"
 #include "ui/components/shell_icons.h"
 
-#include <QSet>
 #include <QString>
 
 #include <optional>
@@ -22,7 +22,7 @@ public:
 
     static const std::vector<ShellSection> &all();
     // Every section, less `audit` while its feature is switched off.
-    static std::vector<ShellSection> visible(const QSet<QString> &disabledGroups);
+    static std::vector<ShellSection> visible(const FeatureOn &featureOn);
     static std::optional<ShellSection> byId(const QString &id);
     // Position of the section among `sections`, or none.
     static std::optional<int> indexOf(const std::vector<ShellSection> &sections, const QString &id);

@@ -231,9 +231,8 @@ void MyDocumentsTab::refresh() {
     entries_.clear();
     shown_.clear();
     if (employeeId_) {
-        const QSet<QString> disabled = store.ops().disabledFeatureGroups();
         for (InboxDocument &entry : collectInbox(store, *employeeId_)) {
-            if (FeatureFlags::inboxKindOn(disabled, entry.kind))
+            if (hr().isFeatureEnabled(FeatureFlags::inboxFeatureKey(entry.kind)))
                 entries_.push_back(std::move(entry));
         }
     }

@@ -66,7 +66,7 @@ protected:
     // refuses days that are not working days, and today may be a weekend.
     void addLeave(qint64 employeeId, qint64 leaveTypeId, const QDate &start, const QDate &end,
                   double days) {
-        hr.store().ops().db().exec(
+        store.ops().db().exec(
             QStringLiteral("INSERT INTO leave_requests (employee_id, leave_type_id, start_date, "
                            "end_date, days, half_day, status, requested_at) "
                            "VALUES (?, ?, ?, ?, ?, 'FULL', 'PENDING', ?)"),

@@ -42,7 +42,7 @@ public:
         }
     }
     void dropAccounts() {
-        hr.store().vault().db().exec(QStringLiteral("DELETE FROM pii_bank_accounts"));
+        store.vault().db().exec(QStringLiteral("DELETE FROM pii_bank_accounts"));
     }
     // Reopening attendance withdraws the month to "OPEN"; only a lock row gone by other means
     // leaves it calculated over an open attendance month, as an older file can.

@@ -35,7 +35,7 @@ protected:
         store.vault().upsertPrimaryBank(testsupport::kookminAccount(
             noAccount, QStringLiteral("110-000-000"), QStringLiteral("박지훈")));
         hr.confirmPayroll(period.id);
-        hr.store().vault().db().exec(
+        store.vault().db().exec(
             QStringLiteral("DELETE FROM pii_bank_accounts WHERE employee_id = ?"), {noAccount});
         hr.reload();
     }

@@ -270,7 +270,7 @@ TEST_F(EmployeeEditorTest, AFirstWageTermStartsOnTheHireDate) {
 
 TEST_F(EmployeeEditorTest, ANewStartDateAloneCorrectsTheShownTerm) {
     const qint64 id = storeFullEmployee();
-    hr.store().vault().db().exec(
+    store.vault().db().exec(
         QStringLiteral("UPDATE pii_salary_terms SET note = '입사 계약' WHERE employee_id = ?"),
         {id});
     EmployeeEditorScreen *screen = openEditor(id);

@@ -1,12 +1,19 @@
+#include "services/features/feature_flags.h"
 #include "ui/components/hub_tabs.h"
 #include "ui/shell/rail_geometry.h"
 #include "ui/shell/shell_sections.h"
 
 #include <gtest/gtest.h>
 
+#include <QSet>
 #include <QStringList>
 
 namespace {
+
+// The switches with these groups off, as HrController reads them from the settings.
+FeatureOn off(const QSet<QString> &groups) {
+    return [groups](const QString &key) { return FeatureFlags::enabled(groups, key); };
+}
 
 QStringList labels(const std::vector<ShellSection> &sections) {
     QStringList out;
@@ -51,36 +58,40 @@ TEST(RailGeometryTest, MediumWindowsCollapseUnlessPinnedOrDragged) {
 }
 
 TEST(ShellSectionsTest, SevenSectionsInOrderAndAuditFollowsItsFeature) {
-    EXPECT_EQ(labels(ShellSections::visible({})),
+    EXPECT_EQ(labels(ShellSections::visible(off({}))),
               QStringList({"현황", "사원", "근무", "급여", "기록", "기준", "설정"}));
     QStringList ids;
     for (const ShellSection &s : ShellSections::all()) ids.append(s.id);
     EXPECT_EQ(ids, QStringList({"dashboard", "employees", "work", "payroll", "audit", "master",
                                 "settings"}));
-    EXPECT_EQ(labels(ShellSections::visible({QStringLiteral("audit")})),
+    EXPECT_EQ(labels(ShellSections::visible(off({QStringLiteral("audit")}))),
               QStringList({"현황", "사원", "근무", "급여", "기준", "설정"}));
     // Other groups never hide a section.
     EXPECT_EQ(
-        ShellSections::visible({QStringLiteral("leave"), QStringLiteral("settlement")}).size(), 7u);
+        ShellSections::visible(off({QStringLiteral("leave"), QStringLiteral("settlement")})).size(),
+        7u);
 }
 
 TEST(HubTabsTest, FeatureGroupsRemoveTheirTabs) {
-    EXPECT_EQ(labels(HubTabs::visible(QStringLiteral("work"), {QStringLiteral("leave")})),
+    EXPECT_EQ(labels(HubTabs::visible(QStringLiteral("work"), off({QStringLiteral("leave")}))),
               QStringList({"출퇴근", "근태", "근로계약", "평가", "증명서", "결재", "내 문서"}));
-    EXPECT_EQ(labels(HubTabs::visible(QStringLiteral("payroll"), {QStringLiteral("settlement")})),
-              QStringList({"보험설정", "급여대장", "급여명세서", "인건비현황", "원천·보험명부"}));
-    EXPECT_EQ(labels(HubTabs::visible(QStringLiteral("master"), {QStringLiteral("org")})).first(),
-              "부서");
-    EXPECT_EQ(HubTabs::visible(QStringLiteral("master"), {}).size(), 9u);
-    EXPECT_EQ(labels(HubTabs::visible(QStringLiteral("employees"), {})),
+    EXPECT_EQ(
+        labels(HubTabs::visible(QStringLiteral("payroll"), off({QStringLiteral("settlement")}))),
+        QStringList({"보험설정", "급여대장", "급여명세서", "인건비현황", "원천·보험명부"}));
+    EXPECT_EQ(
+        labels(HubTabs::visible(QStringLiteral("master"), off({QStringLiteral("org")}))).first(),
+        "부서");
+    EXPECT_EQ(HubTabs::visible(QStringLiteral("master"), off({})).size(), 9u);
+    EXPECT_EQ(labels(HubTabs::visible(QStringLiteral("employees"), off({}))),
               QStringList({"사원", "근로자 명부"}));
-    EXPECT_EQ(labels(HubTabs::visible(QStringLiteral("settings"), {})), QStringList({"환경 설정"}));
+    EXPECT_EQ(labels(HubTabs::visible(QStringLiteral("settings"), off({}))),
+              QStringList({"환경 설정"}));
     EXPECT_TRUE(HubTabs::of(QStringLiteral("dashboard")).empty());
     EXPECT_TRUE(HubTabs::of(QStringLiteral("audit")).empty());
     EXPECT_TRUE(HubTabs::of(QStringLiteral("nothing")).empty());
     // Tab numbers stay those of the full table when tabs are hidden.
     const std::vector<HubTab> work =
-        HubTabs::visible(QStringLiteral("work"), {QStringLiteral("leave")});
+        HubTabs::visible(QStringLiteral("work"), off({QStringLiteral("leave")}));
     EXPECT_EQ(work[2].index, 4);
     EXPECT_EQ(HubTabs::featureKey(QStringLiteral("work"), 8), QString());
     EXPECT_EQ(HubTabs::featureKey(QStringLiteral("payroll"), 5), "severance");
