@@ -4,7 +4,8 @@
 # only its own files and those rooms. The hubs, which put sections together, may name any.
 cmake_minimum_required(VERSION 3.25)
 
-set(shared_rooms components layout signature documents platform)
+# The shared rooms from the lowest up: a room names only itself and the rooms before it.
+set(shared_rooms platform layout signature components documents)
 # The shell's frame and the section pages that hold other sections' screens as their tabs.
 set(hub_folders shell)
 set(hub_files ui/payroll/payroll_hub_screen.cpp ui/work/work_hub_screen.cpp
@@ -24,11 +25,18 @@ foreach(source ${sources})
   file(STRINGS ${SOURCE_ROOT}/${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"ui/")
   foreach(line ${includes})
     string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"ui/([a-z_]+)/.*" "\\1" theirs "${line}")
-    if(theirs STREQUAL own OR theirs IN_LIST shared_rooms)
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*" "\\1" header "${line}")
+    list(FIND shared_rooms ${own} own_rank)
+    list(FIND shared_rooms ${theirs} their_rank)
+    if(theirs STREQUAL own OR (their_rank GREATER -1 AND own_rank EQUAL -1))
       continue()
     endif()
-    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*" "\\1" header "${line}")
-    if(own IN_LIST shared_rooms)
+    if(their_rank GREATER -1 AND their_rank LESS own_rank)
+      continue()
+    endif()
+    if(their_rank GREATER own_rank)
+      list(APPEND faults "${source}: the shared room ${own} includes ${header} of the room above it")
+    elseif(own IN_LIST shared_rooms)
       list(APPEND faults "${source}: a shared room includes ${header} of a section")
     else()
       list(APPEND faults "${source}: includes ${header} of the section ${theirs}")

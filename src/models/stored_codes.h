@@ -119,10 +119,17 @@ inline constexpr char business[] = "BUSINESS";  // flat business-income rate
 inline constexpr std::array values{earned, none, other, business};
 }  // namespace TaxType
 
+// The choice of a list filter that keeps every value; never stored.
+namespace ListFilter {
+inline constexpr char all[] = "ALL";
+}  // namespace ListFilter
+
 namespace PayCycle {
 inline constexpr char monthly[] = "MONTHLY";  // default
 inline constexpr char hourly[] = "HOURLY";
 inline constexpr std::array values{monthly, hourly};
+// Read and labelled where a term carries it, never offered for a new one.
+inline constexpr char annual[] = "ANNUAL";
 }  // namespace PayCycle
 
 namespace Currency {
@@ -151,7 +158,7 @@ inline constexpr char foreign[] = "FOREIGN";
 inline constexpr char intern[] = "INTERN";
 inline constexpr std::array values{regular, contract, partTime, shortTime, daily, foreign, intern};
 // Employee list filter only, never stored: every employment type.
-inline constexpr char filterAll[] = "ALL";
+inline constexpr auto &filterAll = ListFilter::all;
 }  // namespace EmploymentTypeCode
 
 namespace EmploymentStatus {
@@ -160,7 +167,7 @@ inline constexpr char leave[] = "LEAVE";  // leave of absence
 inline constexpr char resigned[] = "RESIGNED";
 inline constexpr std::array values{active, leave, resigned};
 // Employee list filter only, never stored: every status.
-inline constexpr char filterAll[] = "ALL";
+inline constexpr auto &filterAll = ListFilter::all;
 }  // namespace EmploymentStatus
 
 namespace LeaveTypeCode {
@@ -184,7 +191,7 @@ inline constexpr char rejected[] = "REJECTED";
 inline constexpr char cancelled[] = "CANCELLED";
 inline constexpr std::array values{pending, approved, rejected, cancelled};
 // Request list filter only, never stored: every status.
-inline constexpr char filterAll[] = "ALL";
+inline constexpr auto &filterAll = ListFilter::all;
 }  // namespace LeaveRequestStatus
 
 // The day part of a leave request (`half_day`).

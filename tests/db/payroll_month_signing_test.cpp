@@ -18,12 +18,11 @@ protected:
     }
 
     SignatureSaveRequest signature(const char *role) const {
-        return {march,
-                QString(),
-                QStringLiteral("PAYROLL_PERIOD"),
-                QByteArray("\x89PNG-drawn"),
-                QStringLiteral("서명자"),
-                QString::fromLatin1(role)};
+        return {.documentId = march,
+                .documentType = QStringLiteral("PAYROLL_PERIOD"),
+                .png = QByteArray("\x89PNG-drawn"),
+                .signerName = QStringLiteral("서명자"),
+                .signerRole = QString::fromLatin1(role)};
     }
     qint64 signatures(const QString &role) {
         return count(

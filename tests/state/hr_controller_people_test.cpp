@@ -163,9 +163,12 @@ TEST_F(ControllerTest, OwnSignatureGoesToTheFirstAccountWithoutAReload) {
 
 TEST_F(ControllerTest, DocumentSignatureIsStoredAndReloads) {
     const qint64 id = addEmployee(QStringLiteral("E001"), QStringLiteral("김하나"));
-    controller->saveElectronicSignature({id, QStringLiteral("EMPLOYMENT"),
-                                         QStringLiteral("CERTIFICATE"), QByteArray("png"),
-                                         QStringLiteral("발급자"), QStringLiteral("ISSUER")});
+    controller->saveElectronicSignature({.documentId = id,
+                                         .documentKey = QStringLiteral("EMPLOYMENT"),
+                                         .documentType = QStringLiteral("CERTIFICATE"),
+                                         .png = QByteArray("png"),
+                                         .signerName = QStringLiteral("발급자"),
+                                         .signerRole = QStringLiteral("ISSUER")});
     EXPECT_EQ(spy->count(), 1);
     EXPECT_EQ(controller->employees().size(), 1u);
     EXPECT_TRUE(ops().signatureOf(QStringLiteral("CERTIFICATE"), id, QStringLiteral("ISSUER"),

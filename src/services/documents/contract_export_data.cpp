@@ -124,7 +124,7 @@ QString ContractExportData::statusLabel(const QString &status) {
 QString ContractExportData::payCycleLabel(const QString &payCycle) {
     if (payCycle == QLatin1String(PayCycle::hourly)) return QStringLiteral("시급");
     if (payCycle == QLatin1String(PayCycle::monthly)) return QStringLiteral("월급");
-    if (payCycle == QLatin1String("ANNUAL")) return QStringLiteral("연봉");
+    if (payCycle == QLatin1String(PayCycle::annual)) return QStringLiteral("연봉");
     return payCycle;
 }
 

@@ -41,8 +41,10 @@ QString blockingLead(const std::vector<PayrollReadinessIssue> &blocking) {
 
 SignatureSaveRequest periodSignature(qint64 periodId, const QByteArray &png, const char *role) {
     // No name: the store signs in the session actor's.
-    return {periodId, QString(), QString::fromLatin1(SignatureDocumentType::payrollPeriod),
-            png,      QString(), QString::fromLatin1(role)};
+    return {.documentId = periodId,
+            .documentType = QString::fromLatin1(SignatureDocumentType::payrollPeriod),
+            .png = png,
+            .signerRole = QString::fromLatin1(role)};
 }
 
 // The store's sentence on the bar, while the screen is there.

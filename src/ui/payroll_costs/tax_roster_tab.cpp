@@ -14,6 +14,7 @@
 #include "ui/components/ui_fonts.h"
 #include "ui/layout/flow_layout.h"
 #include "services/documents/excel_paint.h"
+#include "services/payroll/pay_period_days.h"
 #include "ui/payroll_costs/payroll_cost_icons.h"
 #include "ui/payroll_costs/tab_heading.h"
 #include "ui/payroll_costs/payroll_cost_workbooks.h"
@@ -99,11 +100,11 @@ TaxRosterTab::TaxRosterTab(const ShellContext &context, QDate today, QWidget *pa
 }
 
 QString TaxRosterTab::firstDay(int year, int month) {
-    return QDate(year, month, 1).toString(QStringLiteral("yyyy-MM-dd"));
+    return PayPeriodDays::ymd(PayPeriodDays::monthRange(year, month).first);
 }
 
 QString TaxRosterTab::lastDay(int year, int month) {
-    return QDate(year, month, 1).addMonths(1).addDays(-1).toString(QStringLiteral("yyyy-MM-dd"));
+    return PayPeriodDays::ymd(PayPeriodDays::monthRange(year, month).second);
 }
 
 void TaxRosterTab::refresh() {

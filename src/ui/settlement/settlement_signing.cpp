@@ -21,8 +21,10 @@ bool signAndConfirm(QWidget *screen, HrController &hr, qint64 documentId, const 
             ScreenPrompts::current().askSignature(screen, title, message, hr.savedSignaturePng());
         if (!png || !alive) return false;
         // No name: the store signs in the session actor's.
-        confirm(SignatureSaveRequest{documentId, QString(), QString::fromLatin1(documentType), *png,
-                                     QString(), QString::fromLatin1(SignerRole::approver)});
+        confirm(SignatureSaveRequest{.documentId = documentId,
+                                     .documentType = QString::fromLatin1(documentType),
+                                     .png = *png,
+                                     .signerRole = QString::fromLatin1(SignerRole::approver)});
         return true;
     } catch (const std::exception &e) {
         if (alive) MessageBar::show(screen, errorText(e));

@@ -31,7 +31,11 @@ bool promptAndSaveSignature(QWidget *context, const SignatureSaver &save, qint64
     if (!png || (context && !screen)) {
         return false;
     }
-    save(SignatureSaveRequest{documentId, options.documentKey, documentType, *png,
-                              options.signerName.value_or(QString()), signerRole});
+    save(SignatureSaveRequest{.documentId = documentId,
+                              .documentKey = options.documentKey,
+                              .documentType = documentType,
+                              .png = *png,
+                              .signerName = options.signerName.value_or(QString()),
+                              .signerRole = signerRole});
     return true;
 }

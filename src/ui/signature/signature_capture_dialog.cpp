@@ -4,7 +4,6 @@
 #include "ui/signature/signature_pad_controller.h"
 #include "ui/signature/signature_png.h"
 #include "theme/app_colors.h"
-#include "ui/components/text_colour.h"
 #include "utils/app_error.h"
 
 #include <QHBoxLayout>
@@ -40,7 +39,10 @@ SignatureCaptureDialog::SignatureCaptureDialog(const QString &title, const QStri
     notice_->setTextFormat(Qt::PlainText);
     notice_->setWordWrap(true);
     notice_->setFixedWidth(kBodyWidth);
-    setTextColour(notice_, AppColors::current().danger);
+    // A sheet of its own outlives a theme change, as the components' text colours do; the pad
+    // lies below the components and so cannot use theirs.
+    notice_->setStyleSheet(
+        QStringLiteral("color: %1;").arg(AppColors::current().danger.name(QColor::HexArgb)));
     notice_->hide();
     column->addWidget(notice_);
     // Drawing answers the notice.

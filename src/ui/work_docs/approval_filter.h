@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/approval_request.h"
+#include "models/stored_codes.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -12,7 +13,7 @@
 // the tab holds the choices, this keeps the documents that pass all of them, in their order.
 struct ApprovalFilter {
     // Scopes of the tab; nothing of them is stored.
-    static constexpr char all[] = "ALL";
+    static constexpr auto &all = ListFilter::all;
     static constexpr char mine[] = "MINE";
     static constexpr char queue[] = "QUEUE";
     static constexpr char reference[] = "REF";

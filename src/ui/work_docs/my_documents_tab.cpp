@@ -29,7 +29,7 @@
 
 namespace {
 
-const QString kAll = QStringLiteral("ALL");
+const QString kAll = QString::fromLatin1(ListFilter::all);
 
 // Where each kind is handled: a hub section and its tab, or a pushed page (empty section).
 struct KindRoute {

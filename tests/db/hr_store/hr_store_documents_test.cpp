@@ -75,9 +75,12 @@ TEST_F(CertificateDocumentTest, CareersAndTheIssuerSignatureBelongToTheirKind) {
     career.endDate = QStringLiteral("2020-12-31");
     store->org().saveCareer(career);
     const QByteArray picture = png(Qt::black);
-    store->saveElectronicSignature({employee, QStringLiteral("CAREER"),
-                                    QStringLiteral("CERTIFICATE"), picture, QStringLiteral("대표"),
-                                    QStringLiteral("ISSUER")});
+    store->saveElectronicSignature({.documentId = employee,
+                                    .documentKey = QStringLiteral("CAREER"),
+                                    .documentType = QStringLiteral("CERTIFICATE"),
+                                    .png = picture,
+                                    .signerName = QStringLiteral("대표"),
+                                    .signerRole = QStringLiteral("ISSUER")});
 
     const auto careerDoc = store->certificateDocument(QStringLiteral("CAREER"), employee,
                                                       QStringLiteral("2025-03-10"), std::nullopt);
@@ -136,10 +139,16 @@ TEST_F(ContractDocumentTest, AContractCarriesItsPartiesWageAndSignatures) {
         addContract(employee, QStringLiteral("C-2024"), QStringLiteral("2024-03-01"));
     const QByteArray employeeInk = png(Qt::black);
     const QByteArray companyInk = png(Qt::blue);
-    store->saveElectronicSignature({contract, QString(), QStringLiteral("CONTRACT"), employeeInk,
-                                    QStringLiteral("이계약"), QStringLiteral("EMPLOYEE")});
-    store->saveElectronicSignature({contract, QString(), QStringLiteral("CONTRACT"), companyInk,
-                                    QStringLiteral("대표"), QStringLiteral("COMPANY")});
+    store->saveElectronicSignature({.documentId = contract,
+                                    .documentType = QStringLiteral("CONTRACT"),
+                                    .png = employeeInk,
+                                    .signerName = QStringLiteral("이계약"),
+                                    .signerRole = QStringLiteral("EMPLOYEE")});
+    store->saveElectronicSignature({.documentId = contract,
+                                    .documentType = QStringLiteral("CONTRACT"),
+                                    .png = companyInk,
+                                    .signerName = QStringLiteral("대표"),
+                                    .signerRole = QStringLiteral("COMPANY")});
 
     const auto document = store->contractDocument(contract);
     ASSERT_TRUE(document);
@@ -216,8 +225,11 @@ TEST_F(PayslipDocumentTest, AMonthsPayslipsComeFromItsStoredPayrolls) {
     const qint64 secondPayroll = addPayroll(period, second, 2'000'000);
     const qint64 firstPayroll = addPayroll(period, first, 3'000'000);
     const QByteArray receipt = png(Qt::black);
-    store->saveElectronicSignature({firstPayroll, QString(), QStringLiteral("PAYSLIP"), receipt,
-                                    QStringLiteral("김명세"), QStringLiteral("EMPLOYEE")});
+    store->saveElectronicSignature({.documentId = firstPayroll,
+                                    .documentType = QStringLiteral("PAYSLIP"),
+                                    .png = receipt,
+                                    .signerName = QStringLiteral("김명세"),
+                                    .signerRole = QStringLiteral("EMPLOYEE")});
     // Another month's payroll stays out.
     addPayroll(addPeriod(2025, 2, QStringLiteral("CONFIRMED")), first, 1'000'000);
 

@@ -21,9 +21,11 @@ TEST_F(SignatureTest, StoresThePictureWithItsHashInTheActorsName) {
     const qint64 actor = actAs(QStringLiteral("김담당"));
     const QByteArray picture = png(Qt::black);
 
-    const qint64 id =
-        store->saveElectronicSignature({7, QString(), QStringLiteral("CONTRACT"), picture,
-                                        QStringLiteral("이근로"), QStringLiteral("EMPLOYEE")});
+    const qint64 id = store->saveElectronicSignature({.documentId = 7,
+                                                      .documentType = QStringLiteral("CONTRACT"),
+                                                      .png = picture,
+                                                      .signerName = QStringLiteral("이근로"),
+                                                      .signerRole = QStringLiteral("EMPLOYEE")});
 
     const auto back = ops().signatureOf(QStringLiteral("CONTRACT"), 7, QStringLiteral("EMPLOYEE"));
     ASSERT_TRUE(back);
@@ -63,10 +65,11 @@ TEST_F(SignatureTest, ASignatureWithoutANameIsKeptUnderTheRealSigner) {
     const qint64 contract =
         addContract(employee, QStringLiteral("C-1"), QStringLiteral("2025-01-01"));
     // Without anyone at work a nameless signature has no one to be kept under.
-    EXPECT_STATE_ERROR(
-        store->saveElectronicSignature({contract, QString(), QStringLiteral("CONTRACT"),
-                                        png(Qt::black), QString(), QStringLiteral("COMPANY")}),
-        "서명할 작업자가 정해지지 않았습니다. 설정에서 작업자를 먼저 고르세요.");
+    EXPECT_STATE_ERROR(store->saveElectronicSignature({.documentId = contract,
+                                                       .documentType = QStringLiteral("CONTRACT"),
+                                                       .png = png(Qt::black),
+                                                       .signerRole = QStringLiteral("COMPANY")}),
+                       "서명할 작업자가 정해지지 않았습니다. 설정에서 작업자를 먼저 고르세요.");
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM electronic_signatures")), 0);
 
     actAs(QStringLiteral("박운영"));
@@ -81,8 +84,11 @@ TEST_F(SignatureTest, ASignatureWithoutANameIsKeptUnderTheRealSigner) {
         SCOPED_TRACE(c.label);
         const QString type = QString::fromLatin1(c.documentType);
         const qint64 document = type == QLatin1String("CONTRACT") ? contract : employee;
-        store->saveElectronicSignature({document, QString(), type, png(Qt::black),
-                                        QString::fromUtf8(c.given), QString::fromLatin1(c.role)});
+        store->saveElectronicSignature({.documentId = document,
+                                        .documentType = type,
+                                        .png = png(Qt::black),
+                                        .signerName = QString::fromUtf8(c.given),
+                                        .signerRole = QString::fromLatin1(c.role)});
         const auto back = ops().signatureOf(type, document, QString::fromLatin1(c.role));
         ASSERT_TRUE(back);
         EXPECT_EQ(back->signerName, QString::fromUtf8(c.stored));
@@ -93,15 +99,23 @@ TEST_F(SignatureTest, ASignatureWithoutANameIsKeptUnderTheRealSigner) {
 }
 
 TEST_F(SignatureTest, ResavingTheSameSignerReplacesTheRowAndAnotherKeyAddsOne) {
-    const qint64 first = store->saveElectronicSignature(
-        {3, QStringLiteral("CAREER"), QStringLiteral("CERTIFICATE"), png(Qt::black),
-         QStringLiteral("대표"), QStringLiteral("ISSUER")});
+    const qint64 first =
+        store->saveElectronicSignature({.documentId = 3,
+                                        .documentKey = QStringLiteral("CAREER"),
+                                        .documentType = QStringLiteral("CERTIFICATE"),
+                                        .png = png(Qt::black),
+                                        .signerName = QStringLiteral("대표"),
+                                        .signerRole = QStringLiteral("ISSUER")});
     const QString firstHash = storedHash(db(), first);
 
     const QByteArray redrawn = png(Qt::blue);
-    const qint64 again = store->saveElectronicSignature(
-        {3, QStringLiteral("CAREER"), QStringLiteral("CERTIFICATE"), redrawn,
-         QStringLiteral("새 대표"), QStringLiteral("ISSUER")});
+    const qint64 again =
+        store->saveElectronicSignature({.documentId = 3,
+                                        .documentKey = QStringLiteral("CAREER"),
+                                        .documentType = QStringLiteral("CERTIFICATE"),
+                                        .png = redrawn,
+                                        .signerName = QStringLiteral("새 대표"),
+                                        .signerRole = QStringLiteral("ISSUER")});
 
     EXPECT_EQ(again, first);
     const auto back = ops().signatureOf(QStringLiteral("CERTIFICATE"), 3, QStringLiteral("ISSUER"),
@@ -122,9 +136,13 @@ TEST_F(SignatureTest, ResavingTheSameSignerReplacesTheRowAndAnotherKeyAddsOne) {
                     {first}),
               1);
 
-    const qint64 other = store->saveElectronicSignature(
-        {3, QStringLiteral("EMPLOYMENT"), QStringLiteral("CERTIFICATE"), redrawn,
-         QStringLiteral("대표"), QStringLiteral("ISSUER")});
+    const qint64 other =
+        store->saveElectronicSignature({.documentId = 3,
+                                        .documentKey = QStringLiteral("EMPLOYMENT"),
+                                        .documentType = QStringLiteral("CERTIFICATE"),
+                                        .png = redrawn,
+                                        .signerName = QStringLiteral("대표"),
+                                        .signerRole = QStringLiteral("ISSUER")});
     EXPECT_NE(other, first);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM electronic_signatures")), 2);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM audit_logs WHERE action = 'E_SIGN'")), 3);
@@ -140,24 +158,36 @@ TEST_F(SignatureTest, AContractSignedByBothPartiesGetsTodayOnce) {
         addContract(employee, QStringLiteral("C-1"), QStringLiteral("2025-01-01"));
     const QString today = WorkTime::today();
 
-    store->saveElectronicSignature({contract, QString(), QStringLiteral("CONTRACT"), png(Qt::black),
-                                    QStringLiteral("이근로"), QStringLiteral("EMPLOYEE")});
+    store->saveElectronicSignature({.documentId = contract,
+                                    .documentType = QStringLiteral("CONTRACT"),
+                                    .png = png(Qt::black),
+                                    .signerName = QStringLiteral("이근로"),
+                                    .signerRole = QStringLiteral("EMPLOYEE")});
     EXPECT_EQ(signedDateOf(*store, contract), QStringLiteral("<none>"));
     // A company signature under another key is not the contract's own.
-    store->saveElectronicSignature({contract, QStringLiteral("ANNEX"), QStringLiteral("CONTRACT"),
-                                    png(Qt::black), QStringLiteral("대표"),
-                                    QStringLiteral("COMPANY")});
+    store->saveElectronicSignature({.documentId = contract,
+                                    .documentKey = QStringLiteral("ANNEX"),
+                                    .documentType = QStringLiteral("CONTRACT"),
+                                    .png = png(Qt::black),
+                                    .signerName = QStringLiteral("대표"),
+                                    .signerRole = QStringLiteral("COMPANY")});
     EXPECT_EQ(signedDateOf(*store, contract), QStringLiteral("<none>"));
 
-    store->saveElectronicSignature({contract, QString(), QStringLiteral("CONTRACT"), png(Qt::black),
-                                    QStringLiteral("대표"), QStringLiteral("COMPANY")});
+    store->saveElectronicSignature({.documentId = contract,
+                                    .documentType = QStringLiteral("CONTRACT"),
+                                    .png = png(Qt::black),
+                                    .signerName = QStringLiteral("대표"),
+                                    .signerRole = QStringLiteral("COMPANY")});
     EXPECT_EQ(signedDateOf(*store, contract), today);
 
     // A later signature never moves the date, nor does a date given by hand change.
     store->work().saveContract(
         store->work().contractById(contract)->copyWith(QStringLiteral("2025-01-02")));
-    store->saveElectronicSignature({contract, QString(), QStringLiteral("CONTRACT"), png(Qt::blue),
-                                    QStringLiteral("이근로"), QStringLiteral("EMPLOYEE")});
+    store->saveElectronicSignature({.documentId = contract,
+                                    .documentType = QStringLiteral("CONTRACT"),
+                                    .png = png(Qt::blue),
+                                    .signerName = QStringLiteral("이근로"),
+                                    .signerRole = QStringLiteral("EMPLOYEE")});
     EXPECT_EQ(signedDateOf(*store, contract), QStringLiteral("2025-01-02"));
 }
 
@@ -166,9 +196,11 @@ TEST_F(SignatureTest, ABlankSigningDateCountsAsEmpty) {
     const qint64 blank = addContract(employee, QStringLiteral("C-1"), QStringLiteral("2025-01-01"),
                                      QStringLiteral("  "));
     for (const char *role : {"COMPANY", "EMPLOYEE"}) {
-        store->saveElectronicSignature({blank, QString(), QStringLiteral("CONTRACT"),
-                                        png(Qt::black), QStringLiteral("서명자"),
-                                        QString::fromLatin1(role)});
+        store->saveElectronicSignature({.documentId = blank,
+                                        .documentType = QStringLiteral("CONTRACT"),
+                                        .png = png(Qt::black),
+                                        .signerName = QStringLiteral("서명자"),
+                                        .signerRole = QString::fromLatin1(role)});
     }
     EXPECT_EQ(signedDateOf(*store, blank), WorkTime::today());
 }
@@ -177,9 +209,11 @@ TEST_F(SignatureTest, OtherDocumentsAndMissingContractsAreSignedAlone) {
     // Both roles of a payslip, and of a contract id with no row: nothing else is written.
     for (const char *type : {"PAYSLIP", "CONTRACT"}) {
         for (const char *role : {"COMPANY", "EMPLOYEE"}) {
-            store->saveElectronicSignature({99, QString(), QString::fromLatin1(type),
-                                            png(Qt::black), QStringLiteral("서명자"),
-                                            QString::fromLatin1(role)});
+            store->saveElectronicSignature({.documentId = 99,
+                                            .documentType = QString::fromLatin1(type),
+                                            .png = png(Qt::black),
+                                            .signerName = QStringLiteral("서명자"),
+                                            .signerRole = QString::fromLatin1(role)});
         }
     }
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM employment_contracts")), 0);

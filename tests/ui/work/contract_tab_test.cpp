@@ -290,9 +290,11 @@ TEST_F(ContractTabTest, ScreenshotOfAContractPreview) {
         kim, QStringLiteral("C-2025-0001"), QStringLiteral("2025-01-02"), QStringLiteral("ACTIVE"));
     contract.jobDescription = QStringLiteral("인사·급여 업무");
     hr.saveContract(contract);
-    hr.saveElectronicSignature({hr.store().work().contracts().front().id, QString(),
-                                QStringLiteral("CONTRACT"), ScriptedPrompts::drawnSignature(),
-                                QStringLiteral("김대표"), QStringLiteral("COMPANY")});
+    hr.saveElectronicSignature({.documentId = hr.store().work().contracts().front().id,
+                                .documentType = QStringLiteral("CONTRACT"),
+                                .png = ScriptedPrompts::drawnSignature(),
+                                .signerName = QStringLiteral("김대표"),
+                                .signerRole = QStringLiteral("COMPANY")});
     show(new ContractPreviewScreen(context(), hr.store().work().contracts().front().id));
     EXPECT_EQ(QImage(screenshot(QStringLiteral("work/contract-preview.png"))).size(),
               QSize(1280, 720));
