@@ -5,7 +5,7 @@
 #include "db/work_repository.h"
 #include "db/hr_store.h"
 #include "services/payroll/pay_period_days.h"
-#include "services/platform/memory_protected_store.h"
+#include "support/memory_protected_store.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>

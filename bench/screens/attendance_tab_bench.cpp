@@ -3,7 +3,7 @@
 #include "db/ops_database.h"
 #include "db/sqlite_connection.h"
 #include "models/attendance_entry.h"
-#include "services/platform/memory_protected_store.h"
+#include "support/memory_protected_store.h"
 #include "services/appearance/appearance_config_service.h"
 #include "state/appearance_controller.h"
 #include "state/hr_controller.h"

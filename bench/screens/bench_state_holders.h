@@ -2,7 +2,7 @@
 
 #include "db/hr_store.h"
 #include "services/appearance/appearance_config_service.h"
-#include "services/platform/memory_protected_store.h"
+#include "support/memory_protected_store.h"
 #include "state/appearance_controller.h"
 #include "state/hr_controller.h"
 

@@ -1,7 +1,7 @@
 #include "app_module.h"
 #include "module_file_check.h"
 
-#include "services/platform/memory_protected_store.h"
+#include "support/memory_protected_store.h"
 #include "support/scripted_file_dialogs.h"
 #include "utils/app_error.h"
 

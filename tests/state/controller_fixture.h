@@ -2,7 +2,7 @@
 
 #include "db/ops_database.h"
 #include "db/hr_store.h"
-#include "services/platform/memory_protected_store.h"
+#include "support/memory_protected_store.h"
 #include "state/hr_controller.h"
 
 #include <gtest/gtest.h>

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -24,6 +25,21 @@ bool readsText(const QString &shown, const QString &text) {
     if (shown == text) return true;
     const QStringList lines = shown.split(QLatin1Char('\n'));
     return lines.contains(text);
+}
+
+// A cell of the view's model, on the part of the view that is scrolled into sight, reads it.
+bool viewShows(const QAbstractItemView &view, const QString &text) {
+    const QAbstractItemModel *model = view.model();
+    if (!model) return false;
+    const QRect shown = view.viewport()->rect();
+    for (int row = 0; row < model->rowCount(view.rootIndex()); ++row)
+        for (int column = 0; column < model->columnCount(view.rootIndex()); ++column) {
+            const QModelIndex index = model->index(row, column, view.rootIndex());
+            if (view.visualRect(index).intersects(shown) &&
+                readsText(index.data(Qt::DisplayRole).toString(), text))
+                return true;
+        }
+    return false;
 }
 
 }  // namespace
@@ -58,6 +74,8 @@ void expectVisibleText(const QWidget &root, const QString &text) {
         if (label->isVisibleTo(&root) && readsText(label->text(), text)) return;
     for (const QAbstractButton *button : root.findChildren<QAbstractButton *>())
         if (button->isVisibleTo(&root) && readsText(button->text(), text)) return;
+    for (const QAbstractItemView *view : root.findChildren<QAbstractItemView *>())
+        if (view->isVisibleTo(&root) && viewShows(*view, text)) return;
     ADD_FAILURE() << "nothing shown reads " << text.toStdString();
 }
 

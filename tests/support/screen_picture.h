@@ -19,8 +19,9 @@ QString savePicture(const QImage &picture, const QString &name, QSize expected);
 // Whether `picture` holds more distinct colours than a blank or half-painted one would.
 bool looksDrawn(const QImage &picture);
 
-// Fails unless a label or button shown inside `root` reads `text` (its whole text, or a line
-// of it), so a picture is known to carry the words a person would look for. `root` itself need
+// Fails unless a label or button shown inside `root`, or a cell of a list or table in the part
+// of it scrolled into sight, reads `text` (its whole text, or a line of it), so a picture is
+// known to carry the words a person would look for. `root` itself need
 // not be on screen: a sheet grabbed before it is ever shown still draws its children.
 void expectVisibleText(const QWidget &root, const QString &text);
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "db/hr_store.h"
-#include "services/platform/memory_protected_store.h"
+#include "support/memory_protected_store.h"
 
 #include <gtest/gtest.h>
 

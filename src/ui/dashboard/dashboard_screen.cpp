@@ -188,14 +188,17 @@ QWidget *DashboardScreen::buildHeader(const QString &companyName) {
 
     auto *buttons = new FlowLayout(nullptr, 8, 8);
     auto *addEmployee = new QPushButton(QStringLiteral("사원 등록"), header);
+    addEmployee->setObjectName(QStringLiteral("dashboardAddEmployee"));
     addEmployee->setProperty("variant", QStringLiteral("filled"));
     connect(addEmployee, &QPushButton::clicked, this,
             [this] { guardedCall(this, [this] { openEmployeeForm(); }); });
     buttons->addWidget(addEmployee);
     auto *clock = new QPushButton(QStringLiteral("출퇴근"), header);
+    clock->setObjectName(QStringLiteral("dashboardClock"));
     connect(clock, &QPushButton::clicked, this, [this] { go(QStringLiteral("work"), 0); });
     buttons->addWidget(clock);
     auto *leave = new QPushButton(QStringLiteral("휴가 신청"), header);
+    leave->setObjectName(QStringLiteral("dashboardLeaveRequest"));
     connect(leave, &QPushButton::clicked, this, [this] { go(QStringLiteral("work"), 2); });
     buttons->addWidget(leave);
     // Hidden, taking no space, while the statistics feature is off.

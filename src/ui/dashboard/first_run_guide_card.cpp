@@ -30,17 +30,20 @@ FirstRunGuideCard::FirstRunGuideCard(HrController &hr, std::function<void()> ope
     QPushButton *company =
         DashboardCardParts::tonal(QStringLiteral("1. 회사정보·직인·공휴일 설정"), this,
                                   DashboardIcons::icon(DashboardIcon::building));
+    company->setObjectName(QStringLiteral("guideCompany"));
     connect(company, &QPushButton::clicked, this,
             [this] { guardedCall(this, [this] { hr_.openNav(QStringLiteral("master"), 0); }); });
     buttons->addWidget(company);
     QPushButton *employee = DashboardCardParts::tonal(
         QStringLiteral("2. 첫 사원 등록"), this, DashboardIcons::icon(DashboardIcon::personAdd));
+    employee->setObjectName(QStringLiteral("guideEmployee"));
     connect(employee, &QPushButton::clicked, this,
             [this] { guardedCall(this, openEmployeeForm_); });
     buttons->addWidget(employee);
     QPushButton *sample =
         DashboardCardParts::outlined(QStringLiteral("연습용 가상 데이터 다시 켜기"), this,
                                      DashboardIcons::icon(DashboardIcon::flask));
+    sample->setObjectName(QStringLiteral("guideSampleData"));
     connect(sample, &QPushButton::clicked, this,
             [this] { guardedCall(this, [this] { hr_.openNav(QStringLiteral("settings")); }); });
     buttons->addWidget(sample);

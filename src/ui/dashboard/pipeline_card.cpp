@@ -56,6 +56,9 @@ PipelineCard::PipelineCard(HrController &hr, const PayrollPipeline &pipeline, QW
             QPushButton *button = action.tonal ? DashboardCardParts::tonal(action.label, this)
                                                : DashboardCardParts::outlined(action.label, this);
             const PipelineProgress::Destination to = action.destination;
+            // Named by where it leads, which no two actions share.
+            button->setObjectName(
+                QStringLiteral("pipelineAction_%1_%2").arg(to.section).arg(to.tab));
             connect(button, &QPushButton::clicked, this, [this, to] { go(to.section, to.tab); });
             buttons->addWidget(button);
         }

@@ -44,9 +44,9 @@ QString ChipRow::selected() const {
     return id < 0 ? QString() : choices_[static_cast<std::size_t>(id)].second;
 }
 
-QPushButton *ChipRow::chip(const QString &label) const {
+QPushButton *ChipRow::chip(const QString &code) const {
     for (int i = 0; i < static_cast<int>(choices_.size()); ++i) {
-        if (choices_[static_cast<std::size_t>(i)].first == label)
+        if (choices_[static_cast<std::size_t>(i)].second == code)
             return static_cast<QPushButton *>(group_->button(i));
     }
     return nullptr;

@@ -23,7 +23,8 @@ public:
     // Selects the chip of the code without reporting; no chip is selected for an unknown code.
     void select(const QString &code);
     QString selected() const;
-    QPushButton *chip(const QString &label) const;
+    // The chip of the code; none for an unknown code.
+    QPushButton *chip(const QString &code) const;
 
 Q_SIGNALS:
     void picked(const QString &code);

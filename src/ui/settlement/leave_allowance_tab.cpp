@@ -91,13 +91,13 @@ void LeaveAllowanceTab::refresh() {
                               });
         },
         QStringLiteral("사원을 먼저 등록하세요."), this)};
-    QStringList titles{QStringLiteral("사원")};
-    addHistory(sections, titles, static_cast<int>(settlements->size()), [this, settlements](int i) {
+    QList<SettlementSection> kinds{SettlementSection::employees};
+    addHistory(sections, kinds, static_cast<int>(settlements->size()), [this, settlements](int i) {
         const LeaveAllowanceSettlement &s = settlements->at(static_cast<size_t>(i));
         return openingRow(SettlementTexts::leaveTileTitle(s), SettlementTexts::leaveTileSubtitle(s),
                           SettlementTexts::statusChip(s.status), [this, id = s.id] {
                               return new LeaveAllowanceDetailScreen(context_, id);
                           });
     });
-    setSections(std::move(sections), titles);
+    setSections(std::move(sections), kinds);
 }

@@ -90,9 +90,10 @@ QComboBox *SettlementTab::addYearPicker(const QString &label, const QList<int> &
     return box;
 }
 
-void SettlementTab::setSections(QList<ListSection> sections, const QStringList &titles) {
+void SettlementTab::setSections(QList<ListSection> sections,
+                                const QList<SettlementSection> &kinds) {
     static_cast<QHBoxLayout *>(controls_->layout())->addStretch(1);
-    titles_ = titles;
+    kinds_ = kinds;
     emptyTitle_.clear();
     for (const ListSection &section : sections) {
         if (auto *empty = qobject_cast<EmptyState *>(section.empty); empty && section.count == 0)
@@ -101,9 +102,9 @@ void SettlementTab::setSections(QList<ListSection> sections, const QStringList &
     list_->setSections(std::move(sections));
 }
 
-QList<ListRow> SettlementTab::rows(const QString &sectionTitle) const {
-    const int at = titles_.indexOf(sectionTitle);
-    if (at < 0 || sectionTitle.isEmpty()) return {};
+QList<ListRow> SettlementTab::rows(SettlementSection kind) const {
+    const auto at = kinds_.indexOf(kind);
+    if (at < 0) return {};
     QList<ListRow> built;
     const ListSection &section = list_->listModel()->sections().at(at);
     for (int i = 0; i < section.count; ++i) built << section.builder(i);
@@ -123,12 +124,12 @@ ListRow SettlementTab::openingRow(const QString &title, const QString &subtitle,
                    }};
 }
 
-void SettlementTab::addHistory(QList<ListSection> &sections, QStringList &titles, int count,
-                               std::function<ListRow(int)> builder) {
+void SettlementTab::addHistory(QList<ListSection> &sections, QList<SettlementSection> &kinds,
+                               int count, std::function<ListRow(int)> builder) {
     if (count == 0) return;
     sections << titledSection(QStringLiteral("산정 이력"), count, std::move(builder), QString(),
                               this);
-    titles << QStringLiteral("산정 이력");
+    kinds << SettlementSection::history;
 }
 
 ListSection titledSection(const QString &title, int count, std::function<ListRow(int)> builder,

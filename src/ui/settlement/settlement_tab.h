@@ -15,6 +15,10 @@ class QVBoxLayout;
 class QPushButton;
 class SectionedListView;
 
+// The sections a settlement tab shows: its employees ("사원"), the history of calculations
+// ("산정 이력") and the year-end tiles ("정산").
+enum class SettlementSection { employees, history, tiles };
+
 // A settlement tab of the payroll section: one scrolling list whose head is the heading, its
 // note and a row of controls, followed by sections of rows drawn by the list itself. Every
 // notification of the holder builds the sections again from the store.
@@ -26,8 +30,8 @@ public:
                   QWidget *parent = nullptr);
 
     SectionedListView *list() const { return list_; }
-    // The rows of the section with that title ("사원", "산정 이력"); empty when it is not shown.
-    QList<ListRow> rows(const QString &sectionTitle) const;
+    // The rows of the section; empty when it is not shown.
+    QList<ListRow> rows(SettlementSection section) const;
     // The compact notice's title when it stands in for a section, else empty.
     QString emptyTitle() const;
 
@@ -40,15 +44,15 @@ protected:
     // A year picker labelled `label`; choosing calls `onYear` with the year.
     QComboBox *addYearPicker(const QString &label, const QList<int> &years, int shown,
                              const std::function<void(int)> &onYear);
-    // The titled sections in order.
-    void setSections(QList<ListSection> sections, const QStringList &titles);
+    // The sections in order, with what each is.
+    void setSections(QList<ListSection> sections, const QList<SettlementSection> &kinds);
     // The stack page opened over the shell.
     void open(QWidget *page);
     // A row in the accent's status colour whose tap opens the page `makePage` builds.
     ListRow openingRow(const QString &title, const QString &subtitle, const QString &status,
                        std::function<QWidget *()> makePage);
     // The history section "산정 이력", only when there is something in it.
-    void addHistory(QList<ListSection> &sections, QStringList &titles, int count,
+    void addHistory(QList<ListSection> &sections, QList<SettlementSection> &kinds, int count,
                     std::function<ListRow(int)> builder);
     ShellContext context_;
 
@@ -58,7 +62,7 @@ private:
     SectionedListView *list_;
     QVBoxLayout *controlsSlot_;
     QPointer<QWidget> controls_;
-    QStringList titles_;
+    QList<SettlementSection> kinds_;
     QString emptyTitle_;
 };
 

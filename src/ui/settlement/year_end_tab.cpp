@@ -119,7 +119,7 @@ void YearEndTab::refresh() {
                               [this, id = s.id] { return new YearEndDetailScreen(context_, id); });
         };
     }
-    setSections({tiles}, {QStringLiteral("정산")});
+    setSections({tiles}, {SettlementSection::tiles});
 }
 
 void YearEndTab::recalculate() {

@@ -23,6 +23,7 @@
 namespace {
 
 struct AboutRow {
+    AboutField field;
     QString label;
     QString value;
     std::function<void()> onTap;
@@ -63,16 +64,28 @@ AboutProgramDialog::AboutProgramDialog(QWidget *parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("프로그램 정보"));
     const AppColors &colors = AppColors::current();
     const std::vector<AboutRow> rows = {
-        {QStringLiteral("프로그램 제목"), ProgramMaker::title(), {}},
-        {QStringLiteral("프로그램 제작사 홈페이지"), ProgramMaker::webAddress(),
-         [] { openAboutProgramHome(); }},
-        {QStringLiteral("프로그램 제작자 성명"), ProgramMaker::authorName(), {}},
-        {QStringLiteral("프로그램 제작자 연락처"), ProgramMaker::authorPhone(), {}},
-        {QStringLiteral("프로그램 제작회사 연락처"), ProgramMaker::companyPhone(), {}},
-        {QStringLiteral("프로그램 제작회사"), ProgramMaker::company(), {}},
-        {QStringLiteral("프로그램 제작회사 이메일"), ProgramMaker::companyEmail(), {}},
-        {QStringLiteral("프로그램 제작국가"), ProgramMaker::country(), {}},
-        {QStringLiteral("저작권"), ProgramMaker::rights(), {}},
+        {AboutField::title, QStringLiteral("프로그램 제목"), ProgramMaker::title(), {}},
+        {AboutField::webAddress, QStringLiteral("프로그램 제작사 홈페이지"),
+         ProgramMaker::webAddress(), [] { openAboutProgramHome(); }},
+        {AboutField::authorName,
+         QStringLiteral("프로그램 제작자 성명"),
+         ProgramMaker::authorName(),
+         {}},
+        {AboutField::authorPhone,
+         QStringLiteral("프로그램 제작자 연락처"),
+         ProgramMaker::authorPhone(),
+         {}},
+        {AboutField::companyPhone,
+         QStringLiteral("프로그램 제작회사 연락처"),
+         ProgramMaker::companyPhone(),
+         {}},
+        {AboutField::company, QStringLiteral("프로그램 제작회사"), ProgramMaker::company(), {}},
+        {AboutField::companyEmail,
+         QStringLiteral("프로그램 제작회사 이메일"),
+         ProgramMaker::companyEmail(),
+         {}},
+        {AboutField::country, QStringLiteral("프로그램 제작국가"), ProgramMaker::country(), {}},
+        {AboutField::rights, QStringLiteral("저작권"), ProgramMaker::rights(), {}},
     };
 
     auto *outer = new QVBoxLayout(this);
@@ -95,6 +108,7 @@ AboutProgramDialog::AboutProgramDialog(QWidget *parent) : QDialog(parent) {
         cells->setContentsMargins(0, 8, 0, 8);
         cells->setSpacing(12);
         auto *label = coloured(new QLabel(row.label, line), colors.textMuted, QFont::Normal);
+        label->setObjectName(QStringLiteral("aboutLabel_%1").arg(static_cast<int>(row.field)));
         label->setFixedWidth(kLabelWidth);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         cells->addWidget(label);
@@ -109,7 +123,7 @@ AboutProgramDialog::AboutProgramDialog(QWidget *parent) : QDialog(parent) {
             value->setTextInteractionFlags(Qt::TextSelectableByMouse |
                                            Qt::TextSelectableByKeyboard);
         }
-        value->setObjectName(QStringLiteral("aboutValue_") + row.label);
+        value->setObjectName(QStringLiteral("aboutValue_%1").arg(static_cast<int>(row.field)));
         cells->addWidget(value, 1);
         column->addWidget(line);
         if (i + 1 < rows.size()) {
@@ -137,8 +151,12 @@ AboutProgramDialog::AboutProgramDialog(QWidget *parent) : QDialog(parent) {
     outer->addLayout(actions);
 }
 
-QLabel *AboutProgramDialog::valueOf(const QString &rowLabel) const {
-    return findChild<QLabel *>(QStringLiteral("aboutValue_") + rowLabel);
+QLabel *AboutProgramDialog::labelOf(AboutField field) const {
+    return findChild<QLabel *>(QStringLiteral("aboutLabel_%1").arg(static_cast<int>(field)));
+}
+
+QLabel *AboutProgramDialog::valueOf(AboutField field) const {
+    return findChild<QLabel *>(QStringLiteral("aboutValue_%1").arg(static_cast<int>(field)));
 }
 
 void showAboutProgram(QWidget *context) {

@@ -4,6 +4,19 @@
 
 class QLabel;
 
+// The rows of the dialog, in the order shown.
+enum class AboutField {
+    title,
+    webAddress,
+    authorName,
+    authorPhone,
+    companyPhone,
+    company,
+    companyEmail,
+    country,
+    rights,
+};
+
 // "프로그램 정보": the program's title and its maker's particulars, one row each; the web
 // address is the one value that reacts to a click.
 class AboutProgramDialog : public QDialog {
@@ -15,8 +28,9 @@ public:
 
     explicit AboutProgramDialog(QWidget *parent = nullptr);
 
-    // The value label of the row with this label, for tests.
-    QLabel *valueOf(const QString &rowLabel) const;
+    // The label and the value of a row.
+    QLabel *labelOf(AboutField field) const;
+    QLabel *valueOf(AboutField field) const;
 };
 
 // Opens the dialog modally and returns when it has closed.

@@ -3,7 +3,7 @@
 #include "db/vault_database.h"
 #include "services/appearance/appearance_config.h"
 #include "services/appearance/appearance_config_service.h"
-#include "services/platform/memory_protected_store.h"
+#include "support/memory_protected_store.h"
 #include "support/store_kit.h"
 #include "support/temp_home.h"
 

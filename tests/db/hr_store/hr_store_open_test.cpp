@@ -7,7 +7,7 @@
 #include "db/vault_database.h"
 #include "db/work_repository.h"
 #include "db/hr_store.h"
-#include "services/platform/memory_protected_store.h"
+#include "support/memory_protected_store.h"
 #include "support/store_kit.h"
 #include "support/temp_home.h"
 #include "utils/app_error.h"

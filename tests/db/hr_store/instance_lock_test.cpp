@@ -1,6 +1,6 @@
 #include "db/hr_store.h"
 #include "db/ops_database.h"
-#include "services/platform/memory_protected_store.h"
+#include "support/memory_protected_store.h"
 #include "support/file_bytes.h"
 #include "support/store_kit.h"
 #include "support/temp_home.h"

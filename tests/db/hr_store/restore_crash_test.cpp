@@ -5,7 +5,7 @@
 #include "db/vault_database.h"
 #include "services/backup/backup_archive.h"
 #include "services/files/file_steps.h"
-#include "services/platform/memory_protected_store.h"
+#include "support/memory_protected_store.h"
 #include "support/file_bytes.h"
 #include "support/store_kit.h"
 #include "support/temp_home.h"

@@ -1,4 +1,4 @@
-#include "services/platform/memory_protected_store.h"
+#include "support/memory_protected_store.h"
 #include "services/keys/vault_key_service.h"
 
 #include <gtest/gtest.h>

@@ -8,7 +8,7 @@
 #include "models/employee.h"
 #include "services/appearance/appearance_config_service.h"
 #include "db/hr_store.h"
-#include "services/platform/memory_protected_store.h"
+#include "support/memory_protected_store.h"
 #include "state/appearance_controller.h"
 #include "state/hr_controller.h"
 #include "support/state_holders.h"
@@ -85,10 +85,11 @@ protected:
         return nullptr;
     }
 
-    QPushButton *button(const QString &text, QWidget *within = nullptr) const {
+    // The shown button of that object name.
+    QPushButton *button(const QString &objectName, QWidget *within = nullptr) const {
         QWidget *root = within ? within : screen.data();
-        for (QPushButton *found : root->findChildren<QPushButton *>()) {
-            if (found->text() == text && found->isVisibleTo(screen)) {
+        for (QPushButton *found : root->findChildren<QPushButton *>(objectName)) {
+            if (found->isVisibleTo(screen)) {
                 return found;
             }
         }

@@ -258,18 +258,19 @@ TEST_F(DashboardTest, CardButtonsAndStepsNavigate) {
     reload();
 
     struct Case {
+        const char *button;  // object name
         const char *text;
         const char *owner;  // object name of the card that holds it
         const char *destination;
     };
     const Case cases[] = {
-        {"출퇴근", "dashboardHeader", "work/0"},
-        {"휴가 신청", "dashboardHeader", "work/2"},
-        {"1. 회사정보·직인·공휴일 설정", "firstRunGuideCard", "master/0"},
-        {"연습용 가상 데이터 다시 켜기", "firstRunGuideCard", "settings"},
-        {"지급완료", "pipelineCard", "payroll/1"},
-        {"휴가 허락", "pipelineCard", "work/3"},
-        {"명세서", "pipelineCard", "payroll/2"},
+        {"dashboardClock", "출퇴근", "dashboardHeader", "work/0"},
+        {"dashboardLeaveRequest", "휴가 신청", "dashboardHeader", "work/2"},
+        {"guideCompany", "1. 회사정보·직인·공휴일 설정", "firstRunGuideCard", "master/0"},
+        {"guideSampleData", "연습용 가상 데이터 다시 켜기", "firstRunGuideCard", "settings"},
+        {"pipelineAction_payroll_1", "지급완료", "pipelineCard", "payroll/1"},
+        {"pipelineAction_work_3", "휴가 허락", "pipelineCard", "work/3"},
+        {"pipelineAction_payroll_2", "명세서", "pipelineCard", "payroll/2"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);
@@ -277,8 +278,9 @@ TEST_F(DashboardTest, CardButtonsAndStepsNavigate) {
         settle();
         QWidget *owner = shown<QWidget>(QString::fromUtf8(c.owner));
         ASSERT_NE(owner, nullptr);
-        QPushButton *b = button(QString::fromUtf8(c.text), owner);
+        QPushButton *b = button(QString::fromUtf8(c.button), owner);
         ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->text(), QString::fromUtf8(c.text));
         b->click();
         settle();
         EXPECT_EQ(requested(hr), c.destination);
@@ -299,11 +301,13 @@ TEST_F(DashboardTest, CardButtonsAndStepsNavigate) {
     }
 
     // Both ways to a new employee open the form as a page over the dashboard.
-    for (const char *text : {"사원 등록", "2. 첫 사원 등록"}) {
+    for (const auto &[name, text] : {std::pair{"dashboardAddEmployee", "사원 등록"},
+                                     std::pair{"guideEmployee", "2. 첫 사원 등록"}}) {
         SCOPED_TRACE(text);
         ASSERT_EQ(stack.depth(), 1);
-        QPushButton *b = button(QString::fromUtf8(text));
+        QPushButton *b = button(QString::fromUtf8(name));
         ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->text(), QString::fromUtf8(text));
         b->click();
         settle();
         ASSERT_EQ(stack.depth(), 2);

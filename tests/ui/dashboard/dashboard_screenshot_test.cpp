@@ -8,6 +8,7 @@
 #include "db/hr_store.h"
 #include <QDir>
 #include <QImage>
+#include <QLabel>
 #include <QPixmap>
 #include <QScrollArea>
 
@@ -44,6 +45,10 @@ protected:
         settle();
         settle();
         ASSERT_FALSE(testsupport::savePicture(stack, name, QSize(width, height)).isEmpty());
+        // The month's state as the pipeline card words it.
+        const auto *status = screen->findChild<QLabel *>(QStringLiteral("pipelineStatus"));
+        ASSERT_NE(status, nullptr);
+        testsupport::expectVisibleText(stack, status->text());
     }
 };
 

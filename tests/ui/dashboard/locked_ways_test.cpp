@@ -47,7 +47,7 @@ TEST_F(LockedWaysTest, TheNewEmployeeButtonAsksForThePasswordBeforeTheFormOpens)
         {std::nullopt, 1}, {QStringLiteral("wrong-one"), 1}, {QStringLiteral("admin1234"), 2}};
     for (const Case &c : cases) {
         answer = c.answer;
-        QPushButton *add = button(QStringLiteral("사원 등록"));
+        QPushButton *add = button(QStringLiteral("dashboardAddEmployee"));
         ASSERT_NE(add, nullptr);
         add->click();
         settle();
@@ -58,7 +58,7 @@ TEST_F(LockedWaysTest, TheNewEmployeeButtonAsksForThePasswordBeforeTheFormOpens)
     EXPECT_EQ(asked, QStringList(3, QStringLiteral("사원 화면을 엽니다.")));
     EXPECT_TRUE(hr.isCapabilityOpen(QStringLiteral("employees")));
 
-    button(QStringLiteral("사원 등록"))->click();
+    button(QStringLiteral("dashboardAddEmployee"))->click();
     settle();
     EXPECT_EQ(stack.depth(), 2);
     EXPECT_EQ(stack.top()->objectName(), "employeeEditorPage");

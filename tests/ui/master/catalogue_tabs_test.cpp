@@ -70,6 +70,7 @@ TEST_F(CatalogueTabsTest, ATakenCodeIsRefusedNamingItAndNothingIsSavedInAScreens
     EXPECT_EQ(message(), "부서 코드 HQ는 이미 있습니다.");
     EXPECT_EQ(departments->rows().size(), before);
     screenshot("database-refusal-duplicate-code.png");
+    testsupport::expectVisibleText(stack, QStringLiteral("부서 코드 HQ는 이미 있습니다."));
 
     auto *positions = openTab<PositionTab>();
     answerForm([](MasterFormDialog &form) {

@@ -70,6 +70,7 @@ TEST_F(CompanyTabTest, TheProfileAndItsSealRoundTripAndCancelKeepsTheOldSealInAS
     ASSERT_NE(tab->sealImage(), nullptr);
     EXPECT_FALSE(tab->sealImage()->pixmap().isNull());
     screenshot("master_company_tab.png");
+    testsupport::expectVisibleText(stack, QStringLiteral("업태/종목  ·  도소매"));
 
     // Picked and then cancelled: the stored seal stays.
     prompts->files.openAnswers.push_back(writeSeal("blue.png", Qt::blue));
@@ -192,6 +193,7 @@ TEST_F(HolidayTabTest,
     EXPECT_EQ(message(), QStringLiteral("%1일을 넣었습니다.").arg(filled));
     EXPECT_EQ(auditCount("HOLIDAY_SEED"), 1);
     screenshot("master_holiday_tab.png");
+    testsupport::expectVisibleText(stack, QStringLiteral("%1일을 넣었습니다.").arg(filled));
 
     prompts->answers.push_back(true);
     tab->seedYear();

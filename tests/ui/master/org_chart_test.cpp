@@ -205,4 +205,12 @@ TEST_F(OrgChartTabTest, TheSampleCompanyAndADepartmentAddedFromTheChartInAScreen
     tab->setListMode(true);
     EXPECT_EQ(tab->listModel()->rowCount(), static_cast<int>(OrgTree::lines(tab->tree()).size()));
     screenshot("master_org_chart_list.png");
+    // The department just added is a line of the list in the picture.
+    QString added;
+    for (int row = 0; row < tab->listModel()->rowCount(); ++row) {
+        const QString line = tab->listModel()->index(row, 0).data().toString();
+        if (line.contains(QStringLiteral("신규팀"))) added = line;
+    }
+    ASSERT_FALSE(added.isEmpty());
+    testsupport::expectVisibleText(stack, added);
 }

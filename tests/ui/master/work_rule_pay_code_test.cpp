@@ -119,6 +119,7 @@ using PayCodeTabTest = MasterScreenTest;
 TEST_F(PayCodeTabTest, StatutoryCodesAreLockedAndTheOthersMayChangeInAScreenshot) {
     auto *tab = openTab<PayCodeTab>();
     screenshot("master_pay_code_tab.png");
+    testsupport::expectVisibleText(stack, codedRow(tab->rows(), "BASE").title);
     answerForm([](MasterFormDialog &form) {
         EXPECT_EQ(form.windowTitle(), "수당 수정");
         EXPECT_FALSE(form.text(PayCodeField::code)->isEnabled());

@@ -282,6 +282,7 @@ TEST_F(InsuranceTabTest, ScreenshotWithTheSampleCompany) {
     EXPECT_FALSE(
         testsupport::savePicture(stack, QStringLiteral("insurance_tab.png"), QSize(1280, 720))
             .isEmpty());
+    testsupport::expectVisibleText(stack, hr.employees().front().name);
 }
 
 }  // namespace

@@ -169,6 +169,9 @@ TEST_F(TaxRosterTabTest, ScreenshotWithTheSampleCompany) {
     EXPECT_FALSE(
         testsupport::savePicture(stack, QStringLiteral("tax_roster_tab.png"), QSize(1280, 720))
             .isEmpty());
+    const LaborCostEmployeeRow &first = tab->withholdingRows().front();
+    testsupport::expectVisibleText(stack,
+                                   first.employeeName + QStringLiteral("  ·  ") + first.employeeNo);
 }
 
 }  // namespace

@@ -45,14 +45,14 @@ TEST_F(AuditLogScreenTest, TheLimitOf200AppliesAfterTheKindFilter) {
     EXPECT_TRUE(screen->findChild<QWidget *>(QStringLiteral("auditHeading")));
     EXPECT_EQ(screen->kindChips()->selected(), QString());
 
-    screen->kindChips()->chip(QStringLiteral("급여월"))->click();
+    screen->kindChips()->chip(QStringLiteral("payroll_period"))->click();
     settle();
     EXPECT_EQ(screen->model()->rowCount(), 5);
     EXPECT_EQ(screen->model()->entries().front().entityId, 5);
     // Picking the selected chip again keeps it.
-    screen->kindChips()->chip(QStringLiteral("급여월"))->click();
+    screen->kindChips()->chip(QStringLiteral("payroll_period"))->click();
     settle();
-    EXPECT_TRUE(screen->kindChips()->chip(QStringLiteral("급여월"))->isChecked());
+    EXPECT_TRUE(screen->kindChips()->chip(QStringLiteral("payroll_period"))->isChecked());
     EXPECT_EQ(screen->model()->rowCount(), 5);
 }
 
@@ -64,10 +64,10 @@ TEST_F(AuditLogScreenTest, OpenedOverAPayMonthItStartsOnPayMonthsWithAWayBack) {
     EXPECT_FALSE(screen->findChild<QWidget *>(QStringLiteral("auditHeading")));
     EXPECT_EQ(screen->findChild<QLabel *>(QStringLiteral("pageTitle"))->text(),
               QStringLiteral("감사 로그"));
-    EXPECT_TRUE(screen->kindChips()->chip(QStringLiteral("급여월"))->isChecked());
+    EXPECT_TRUE(screen->kindChips()->chip(QStringLiteral("payroll_period"))->isChecked());
     EXPECT_EQ(titles(screen), QStringList{QStringLiteral("PAYROLL_CONFIRM")});
 
-    screen->kindChips()->chip(QStringLiteral("전체"))->click();
+    screen->kindChips()->chip(QString())->click();
     settle();
     EXPECT_EQ(titles(screen),
               (QStringList{QStringLiteral("EMPLOYEE_CREATE"), QStringLiteral("PAYROLL_CONFIRM")}));
@@ -205,6 +205,8 @@ TEST_F(AuditLogScreenTest, Screenshot) {
           QStringLiteral("2025-03"));
     openAudit();
     saveShot(QStringLiteral("audit-log-1280x720.png"));
+    // The row just written heads the list.
+    testsupport::expectVisibleText(stack, QStringLiteral("급여 확정"));
 }
 
 }  // namespace

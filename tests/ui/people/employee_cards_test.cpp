@@ -61,14 +61,14 @@ TEST_F(EmployeeCardsTest, ActiveFirstAndTheStatusChipsNarrowTheCount) {
     EXPECT_EQ(tab->countLabel()->text(), QStringLiteral("총 3명"));
     EXPECT_EQ(tab->statusChips()->selected(), QStringLiteral("ALL"));
 
-    tab->statusChips()->chip(QStringLiteral("퇴직"))->click();
+    tab->statusChips()->chip(QStringLiteral("RESIGNED"))->click();
     settle();
     EXPECT_EQ(hr.status(), QStringLiteral("RESIGNED"));
     EXPECT_EQ(cardTitles(*tab->model()), QStringList{QStringLiteral("최예린  ·  E003")});
     EXPECT_EQ(tab->countLabel()->text(), QStringLiteral("총 1명"));
-    EXPECT_TRUE(tab->statusChips()->chip(QStringLiteral("퇴직"))->isChecked());
+    EXPECT_TRUE(tab->statusChips()->chip(QStringLiteral("RESIGNED"))->isChecked());
 
-    tab->statusChips()->chip(QStringLiteral("전체"))->click();
+    tab->statusChips()->chip(QStringLiteral("ALL"))->click();
     settle();
     EXPECT_EQ(tab->model()->rowCount(), 3);
     EXPECT_EQ(tab->model()->employee(0).employeeNo, QStringLiteral("E001"));
@@ -122,7 +122,7 @@ TEST_F(EmployeeCardsTest, TheEmptyStateSaysWhetherAFilterHidesTheEmployees) {
     EXPECT_EQ(emptyTitle(tab), QStringLiteral("등록된 사원이 없습니다."));
 
     tab->searchField()->clear();
-    tab->statusChips()->chip(QStringLiteral("휴직"))->click();
+    tab->statusChips()->chip(QStringLiteral("LEAVE"))->click();
     settle();
     EXPECT_EQ(emptyTitle(tab), QStringLiteral("조건에 맞는 사원이 없습니다."));
     EXPECT_EQ(tab->emptyState()->message(), QStringLiteral("검색어나 재직 상태를 바꿔 보세요."));
@@ -229,6 +229,8 @@ TEST_F(EmployeeCardsTest, ScreenshotOfTheSampleCompany) {
     EmployeeCardsTab *tab = openCards();
     ASSERT_GT(tab->model()->rowCount(), 0);
     saveShot(QStringLiteral("employee-cards-1280x720.png"));
+    const Employee &first = hr.employees().front();
+    testsupport::expectVisibleText(stack, first.name + QStringLiteral("  ·  ") + first.employeeNo);
 }
 
 }  // namespace

@@ -345,17 +345,29 @@ TEST_F(EmployeeEditorTest, ScreenshotsMaskedAndShown) {
     hr.applySampleDataVisibility(true);
     EmployeeEditorScreen *screen = openEditor(hr.employees().front().id);
     auto *scroll = screen->findChild<QScrollArea *>();
-    // Scrolled so that the personal-data section heads the view.
+    // Scrolled so that the personal-data heading, with its show button, is in the picture.
     const auto scrollToSection = [&] {
         settle();
         scroll->verticalScrollBar()->setValue(
             screen->sensitiveButton()->mapTo(scroll->widget(), QPoint(0, 0)).y() - 16);
+        settle();
+    };
+    // Whether the widget's top lies inside the part of the form the picture shows.
+    const auto inView = [&](const QWidget *widget) {
+        const int top = widget->mapTo(scroll->viewport(), QPoint(0, 0)).y();
+        return widget->isVisibleTo(screen) && top >= 0 && top < scroll->viewport()->height();
     };
     scrollToSection();
     saveShot(QStringLiteral("employee-form-masked-1280x720.png"));
+    EXPECT_TRUE(inView(screen->sensitiveButton()));
+    testsupport::expectVisibleText(*screen, QStringLiteral("표시"));
+    EXPECT_FALSE(screen->sensitiveSection()->isVisibleTo(screen));
     screen->setSensitiveShown(true);
     scrollToSection();
     saveShot(QStringLiteral("employee-form-shown-1280x720.png"));
+    EXPECT_TRUE(inView(screen->sensitiveButton()));
+    testsupport::expectVisibleText(*screen, QStringLiteral("숨기기"));
+    EXPECT_TRUE(inView(screen->sensitiveSection()));
 }
 
 }  // namespace

@@ -231,6 +231,7 @@ TEST_F(RosterScreenTest, Screenshot) {
     RosterScreen *screen = openRoster();
     ASSERT_GT(screen->model()->rowCount(), 0);
     saveShot(QStringLiteral("roster-1280x720.png"));
+    testsupport::expectVisibleText(stack, hr.employees().front().name);
 }
 
 }  // namespace

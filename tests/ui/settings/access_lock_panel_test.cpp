@@ -331,6 +331,8 @@ TEST_F(AccessLockPanelTest, AScreenshotOfTheRightsWithOneEmployeeUnfolded) {
                                           QSize(900, panel->sizeHint().height()))
                      .isEmpty());
     EXPECT_EQ(panel->employeeList()->height(), panel->employeeList()->sizeHint().height());
+    for (const char *name : {"김민준", "강지유"})
+        testsupport::expectVisibleText(*panel, QString::fromUtf8(name));
 }
 
 TEST_F(AccessLockPanelTest, WithoutPositionsOrActiveEmployeesTheCardsSaySo) {

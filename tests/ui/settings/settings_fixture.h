@@ -4,7 +4,7 @@
 #include "models/employee.h"
 #include "services/appearance/appearance_config_service.h"
 #include "db/hr_store.h"
-#include "services/platform/memory_protected_store.h"
+#include "support/memory_protected_store.h"
 #include "services/platform/platform_services.h"
 #include "support/scripted_file_dialogs.h"
 #include "state/appearance_controller.h"

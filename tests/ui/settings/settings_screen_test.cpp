@@ -537,6 +537,7 @@ TEST_F(SettingsScreenTest, TheScreenShowsEveryPanelInOrderInAScreenshot) {
     EXPECT_FALSE(
         testsupport::savePicture(*screen, QStringLiteral("settings-window.png"), screen->size())
             .isEmpty());
+    testsupport::expectVisibleText(*content, QStringLiteral("사용 기능"));
 }
 
 TEST_F(SettingsTest, TheHomeShellShowsTheSettingsScreenForItsSectionInAScreenshot) {
@@ -556,6 +557,7 @@ TEST_F(SettingsTest, TheHomeShellShowsTheSettingsScreenForItsSectionInAScreensho
     EXPECT_FALSE(
         testsupport::savePicture(window, QStringLiteral("settings-shell.png"), QSize(1280, 720))
             .isEmpty());
+    testsupport::expectVisibleText(window, QStringLiteral("작업자: 정담당"));
 }
 
 }  // namespace

@@ -141,6 +141,7 @@ TEST_F(LeaveAllowanceScreensTest,
     EXPECT_TRUE(detail->figureLines().contains(QStringLiteral("2025.04 급여에 넣음")));
     EXPECT_TRUE(detail->actionLabels().isEmpty());
     screenshot(QStringLiteral("settlement-leave-allowance-confirmed-1280x720.png"));
+    testsupport::expectVisibleText(stack, QStringLiteral("급여에 넣었습니다."));
 }
 
 TEST_F(LeaveAllowanceScreensTest, AConfirmationTheStoreRefusesKeepsNoSignatureNorBooksDays) {
@@ -196,7 +197,7 @@ TEST_F(LeaveAllowanceScreensTest,
     ASSERT_EQ(tab->year(), 2025);
     const int current = QDate::currentDate().year();
     EXPECT_EQ(tab->yearChoices(), (QList<int>{2021, current - 1, current}));
-    const QStringList rows = subtitles(tab->rows(QStringLiteral("사원")));
+    const QStringList rows = subtitles(tab->rows(SettlementSection::employees));
     ASSERT_EQ(rows.size(), 2);
     EXPECT_EQ(
         rows.at(0),
@@ -204,10 +205,11 @@ TEST_F(LeaveAllowanceScreensTest,
             "본사  ·  부여 15.0일  ·  사용 15.0일  ·  잔여 0.0일  ·  마지막 확정 연말 정산 ") +
             won(s.result.amount));
     EXPECT_EQ(rows.at(1), QStringLiteral("본사  ·  부여 12.0일  ·  사용 0.0일  ·  잔여 12.0일"));
-    EXPECT_EQ(titles(tab->rows(QStringLiteral("산정 이력"))),
+    EXPECT_EQ(titles(tab->rows(SettlementSection::history)),
               QStringList{QStringLiteral("김민준  ·  연말 정산")});
     EXPECT_TRUE(tab->excelButton()->isEnabled());
     screenshot(QStringLiteral("settlement-leave-allowance-tab-1280x720.png"));
+    testsupport::expectVisibleText(stack, tab->rows(SettlementSection::employees).at(0).title);
 
     tab->calculateButton()->click();
     settle();

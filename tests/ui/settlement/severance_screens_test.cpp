@@ -25,7 +25,7 @@ TEST_F(SeveranceScreensTest, EmptyTabHasNoWayToCalculateOrExport) {
     EXPECT_FALSE(tab->calculateButton()->isEnabled());
     EXPECT_FALSE(tab->excelButton()->isEnabled());
     EXPECT_EQ(tab->emptyTitle(), QStringLiteral("사원을 먼저 등록하세요."));
-    EXPECT_TRUE(tab->rows(QStringLiteral("산정 이력")).isEmpty());
+    EXPECT_TRUE(tab->rows(SettlementSection::history).isEmpty());
 }
 
 TEST_F(SeveranceScreensTest, CalculateOpensTheFirstEmployeeWithTheAsOfDateByResignation) {
@@ -34,9 +34,9 @@ TEST_F(SeveranceScreensTest, CalculateOpensTheFirstEmployeeWithTheAsOfDateByResi
     addEmployee(QStringLiteral("E002"), QStringLiteral("김민준"));
     auto *tab = push<SeveranceTab>();
     // Active employees come before resigned ones, whatever their numbers.
-    EXPECT_EQ(titles(tab->rows(QStringLiteral("사원"))),
+    EXPECT_EQ(titles(tab->rows(SettlementSection::employees)),
               (QStringList{QStringLiteral("김민준  ·  E002"), QStringLiteral("최예린  ·  E001")}));
-    EXPECT_EQ(tab->rows(QStringLiteral("사원")).at(1).trailing, QStringLiteral("퇴직"));
+    EXPECT_EQ(tab->rows(SettlementSection::employees).at(1).trailing, QStringLiteral("퇴직"));
 
     tab->calculateButton()->click();
     settle();
@@ -47,7 +47,7 @@ TEST_F(SeveranceScreensTest, CalculateOpensTheFirstEmployeeWithTheAsOfDateByResi
     stack.pop(editor);
     settle();
 
-    tab->rows(QStringLiteral("사원")).at(1).onTap();
+    tab->rows(SettlementSection::employees).at(1).onTap();
     settle();
     editor = top<SeveranceEditorScreen>();
     ASSERT_NE(editor, nullptr);
@@ -178,6 +178,7 @@ TEST_F(SeveranceScreensTest,
     // The leave balance is still open: the way on to the allowance stays.
     ASSERT_TRUE(detail->leaveLinkShown());
     screenshot(QStringLiteral("settlement-severance-confirmed-1280x720.png"));
+    testsupport::expectVisibleText(stack, detail->readOnlyText());
 
     detail->openLeaveAllowance();
     settle();
@@ -229,16 +230,17 @@ TEST_F(SeveranceScreensTest, TheTabListsTheHistoryAndTheLastConfirmedSettlementI
     hr.calculateSeverance(QStringLiteral("2025-03-31"), id, std::nullopt, QStringLiteral("FINAL"),
                           std::nullopt);
     auto *tab = push<SeveranceTab>();
-    const QList<ListRow> history = tab->rows(QStringLiteral("산정 이력"));
+    const QList<ListRow> history = tab->rows(SettlementSection::history);
     ASSERT_EQ(history.size(), 2);
     EXPECT_EQ(history.at(0).title, QStringLiteral("김민준  ·  퇴직 정산"));
     EXPECT_EQ(history.at(0).trailing, QStringLiteral("계산됨"));
     EXPECT_EQ(history.at(1).trailing, QStringLiteral("확정 · 읽기 전용"));
-    const QString kim = tab->rows(QStringLiteral("사원")).at(0).subtitle;
+    const QString kim = tab->rows(SettlementSection::employees).at(0).subtitle;
     EXPECT_TRUE(kim.contains(QStringLiteral("마지막 확정 중간정산 ") + won(interim.result.amount) +
                              QStringLiteral(" (2025-01-31)")))
         << kim.toStdString();
     screenshot(QStringLiteral("settlement-severance-tab-1280x720.png"));
+    testsupport::expectVisibleText(stack, QStringLiteral("김민준  ·  퇴직 정산"));
 
     history.at(1).onTap();
     settle();
@@ -288,7 +290,9 @@ TEST_F(SeveranceScreensTest, EditorScreenshot) {
     editor->manualSwitch()->setChecked(true);
     editor->wage3mField()->setText(QStringLiteral("9,000,000"));
     screenshot(QStringLiteral("settlement-severance-editor-1280x720.png"));
-    EXPECT_FALSE(editor->previewLines().isEmpty());
+    ASSERT_FALSE(editor->previewLines().isEmpty());
+    // The preview follows the typed wage.
+    testsupport::expectVisibleText(stack, editor->previewLines().first());
 }
 
 }  // namespace

@@ -49,13 +49,14 @@ TEST_F(YearEndScreensTest, TheTabStartsOnThePayMonthsYearAndLoadsFromThePayrolls
     EXPECT_EQ(message(), QStringLiteral("급여에서 2명을 불러와 계산했습니다."));
     ASSERT_EQ(tab->summary().size(), 3);
     EXPECT_EQ(tab->summary().front(), QStringLiteral("대상 2명"));
-    const QList<ListRow> tiles = tab->rows(QStringLiteral("정산"));
+    const QList<ListRow> tiles = tab->rows(SettlementSection::tiles);
     ASSERT_EQ(tiles.size(), 2);
     EXPECT_EQ(tiles.front().title, QStringLiteral("김민준  ·  E001"));
     EXPECT_EQ(tiles.front().trailing, QStringLiteral("계산됨"));
     // Only unconfirmed months exist, so the settlement says it used them.
     EXPECT_TRUE(tiles.front().subtitle.endsWith(QStringLiteral("  ·  미확정 급여 포함")));
     screenshot(QStringLiteral("settlement-year-end-tab-1280x720.png"));
+    testsupport::expectVisibleText(stack, QStringLiteral("김민준  ·  E001"));
 
     tiles.front().onTap();
     settle();
@@ -130,6 +131,7 @@ TEST_F(YearEndScreensTest, AConfirmedSettlementIsReadOnlyWithItsSignatureInAScre
     EXPECT_FALSE(detail->field(&YearEndExtras::medical)->isEnabled());
     EXPECT_FALSE(detail->field(&YearEndExtras::pensionSavings)->isEnabled());
     screenshot(QStringLiteral("settlement-year-end-confirmed-1280x720.png"));
+    testsupport::expectVisibleText(stack, detail->readOnlyText());
 
     // Signed again from a stale screen: refused, and no second signature.
     prompts->signatures.push_back(ScriptedPrompts::drawnSignature());

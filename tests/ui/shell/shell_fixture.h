@@ -6,7 +6,7 @@
 #include "models/employee.h"
 #include "services/appearance/appearance_config_service.h"
 #include "db/hr_store.h"
-#include "services/platform/memory_protected_store.h"
+#include "support/memory_protected_store.h"
 #include "state/appearance_controller.h"
 #include "state/hr_controller.h"
 #include "support/state_holders.h"

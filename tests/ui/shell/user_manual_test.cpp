@@ -118,24 +118,27 @@ TEST_F(UserManualTest, OpeningReportsOnTheMessageBar) {
 TEST_F(UserManualTest, AboutDialogLinksOnlyTheWebAddress) {
     AboutProgramDialog dialog;
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("프로그램 정보"));
-    const QStringList rows = {"프로그램 제목",
-                              "프로그램 제작사 홈페이지",
-                              "프로그램 제작자 성명",
-                              "프로그램 제작자 연락처",
-                              "프로그램 제작회사 연락처",
-                              "프로그램 제작회사",
-                              "프로그램 제작회사 이메일",
-                              "프로그램 제작국가",
-                              "저작권"};
-    for (const QString &row : rows) {
-        ASSERT_NE(dialog.valueOf(row), nullptr) << row.toStdString();
+    const std::pair<AboutField, const char *> rows[] = {
+        {AboutField::title, "프로그램 제목"},
+        {AboutField::webAddress, "프로그램 제작사 홈페이지"},
+        {AboutField::authorName, "프로그램 제작자 성명"},
+        {AboutField::authorPhone, "프로그램 제작자 연락처"},
+        {AboutField::companyPhone, "프로그램 제작회사 연락처"},
+        {AboutField::company, "프로그램 제작회사"},
+        {AboutField::companyEmail, "프로그램 제작회사 이메일"},
+        {AboutField::country, "프로그램 제작국가"},
+        {AboutField::rights, "저작권"}};
+    for (const auto &[field, text] : rows) {
+        ASSERT_NE(dialog.labelOf(field), nullptr) << text;
+        EXPECT_EQ(dialog.labelOf(field)->text(), QString::fromUtf8(text));
+        ASSERT_NE(dialog.valueOf(field), nullptr) << text;
     }
-    EXPECT_EQ(dialog.valueOf(QStringLiteral("프로그램 제목"))->text(), "Vantorel PELMORA");
-    EXPECT_EQ(dialog.valueOf(QStringLiteral("프로그램 제작회사"))->text(), "VANTOREL");
-    EXPECT_EQ(dialog.valueOf(QStringLiteral("프로그램 제작국가"))->text(), "South KOREA");
-    EXPECT_TRUE(dialog.valueOf(QStringLiteral("저작권"))->textInteractionFlags() &
+    EXPECT_EQ(dialog.valueOf(AboutField::title)->text(), "Vantorel PELMORA");
+    EXPECT_EQ(dialog.valueOf(AboutField::company)->text(), "VANTOREL");
+    EXPECT_EQ(dialog.valueOf(AboutField::country)->text(), "South KOREA");
+    EXPECT_TRUE(dialog.valueOf(AboutField::rights)->textInteractionFlags() &
                 Qt::TextSelectableByMouse);
-    QLabel *link = dialog.valueOf(QStringLiteral("프로그램 제작사 홈페이지"));
+    QLabel *link = dialog.valueOf(AboutField::webAddress);
     EXPECT_FALSE(link->textInteractionFlags() & Qt::TextSelectableByMouse);
 
     dialog.show();

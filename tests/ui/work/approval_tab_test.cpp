@@ -294,6 +294,10 @@ TEST_F(ApprovalTabTest, Screenshot) {
     auto *tab = show(new ApprovalTab(hr));
     EXPECT_EQ(tab->cards()->rowCount(), 3);
     EXPECT_EQ(QImage(screenshot(QStringLiteral("work/approvals.png"))).size(), QSize(1280, 720));
+    // All three cards are in the picture, the newest first.
+    for (int row = 0; row < 3; ++row)
+        testsupport::expectVisibleText(stack, tab->cards()->card(row).title);
+    EXPECT_TRUE(tab->cards()->card(0).title.contains(QStringLiteral("거래처 미팅 결과")));
 }
 
 }  // namespace

@@ -99,6 +99,7 @@ TEST_F(CertificateIssueTabTest,
     const QList<QRect> buttons = WorkCardDelegate::actionBoxes(list->visualRect(second), second);
     ASSERT_EQ(buttons.size(), 1);
     screenshot(QStringLiteral("work/certificate_history.png"));
+    testsupport::expectVisibleText(stack, number(2) + QStringLiteral("  ·  경력증명서"));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, buttons.front().center());
     settle();
     page = qobject_cast<CertificateScreen *>(stack.top());
@@ -173,6 +174,7 @@ TEST_F(CertificateIssueTabTest,
     EXPECT_EQ(docNumbers(), QStringList({number(2), number(1)}));
     EXPECT_EQ(QImage(screenshot(QStringLiteral("work/certificate_preview.png"))).size(),
               QSize(1280, 720));
+    testsupport::expectVisibleText(stack, QStringLiteral("퇴직증명서"));
 
     auto *missing = show(new CertificateScreen(hr, 9999, QStringLiteral("EMPLOYMENT"),
                                                QStringLiteral("은행 제출"), QString()));

@@ -298,6 +298,7 @@ TEST_F(ContractTabTest, ScreenshotOfAContractPreview) {
     show(new ContractPreviewScreen(context(), hr.store().work().contracts().front().id));
     EXPECT_EQ(QImage(screenshot(QStringLiteral("work/contract-preview.png"))).size(),
               QSize(1280, 720));
+    testsupport::expectVisibleText(stack, QStringLiteral("근로계약서"));
 }
 
 }  // namespace

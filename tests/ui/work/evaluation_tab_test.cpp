@@ -181,6 +181,7 @@ TEST_F(EvaluationTabTest, Screenshot) {
     settle();
     EXPECT_EQ(tab->cards()->card(1).chip, "제출");
     EXPECT_EQ(QImage(screenshot(QStringLiteral("work/evaluations.png"))).size(), QSize(1280, 720));
+    testsupport::expectVisibleText(stack, tab->cards()->card(1).title);
 }
 
 }  // namespace

@@ -187,6 +187,7 @@ TEST_F(MyDocumentsTabTest, EachKindOpensWhereItIsHandledInAScreenshot) {
         hr.clearPendingNav();
     }
     EXPECT_EQ(QImage(screenshot(QStringLiteral("work/my_documents.png"))).size(), QSize(1280, 720));
+    testsupport::expectVisibleText(stack, QStringLiteral("내 문서"));
 }
 
 namespace {

@@ -53,6 +53,7 @@ TEST_F(WorkScreenshotTest, TheSampleCompanysApprovalList) {
     EXPECT_EQ(tab->waiting()->rowCount(), 1);
     EXPECT_EQ(tab->decided()->rowCount(), 2);
     expectWritten(screenshot(QStringLiteral("work/leave_approval.png")));
+    testsupport::expectVisibleText(stack, tab->waiting()->index(0, 0).data().toString());
 }
 
 TEST_F(WorkScreenshotTest, TheSampleCompanysClockAfterAPunch) {

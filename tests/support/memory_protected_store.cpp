@@ -1,4 +1,4 @@
-#include "services/platform/memory_protected_store.h"
+#include "support/memory_protected_store.h"
 
 namespace {
 const QString kUnreachable = QStringLiteral("보호 저장소에 연결할 수 없습니다.");

@@ -4,7 +4,8 @@
 
 #include <QHash>
 
-// A protected store held in memory, for tests; it can also play a store that cannot be reached.
+// A protected store held in memory, standing in for the keyring; it can also play a store that
+// cannot be reached.
 class MemoryProtectedStore : public ProtectedStore {
 public:
     std::optional<QString> read(const QString &entry) override;
