@@ -63,6 +63,7 @@ TEST_F(RosterPrintTest,
         // A second press while printing sends nothing more.
         screen->printButton()->click();
         saveShot(QStringLiteral("print-busy-1280x720.png"));
+        testsupport::expectVisibleText(stack, QString::fromUtf8(PrintAction::printingText));
         released = true;
     });
     screen->printButton()->click();

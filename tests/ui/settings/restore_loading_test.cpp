@@ -115,6 +115,7 @@ TEST_F(RestoreLoadingTest, AScreenshotOfTheRestoresLoadingPage) {
         // What the window shows while the work runs.
         window.repaint();
         shown = window.grab().toImage();
+        testsupport::expectVisibleText(window, QStringLiteral("자료를 여는 중"));
     });
     ASSERT_FALSE(shown.isNull());
     EXPECT_EQ(shown.size(), QSize(1280, 720));

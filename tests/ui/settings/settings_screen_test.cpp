@@ -510,6 +510,9 @@ TEST_F(SettingsScreenTest, ARefusedRemovalLeavesTheSwitchOnAndNamesTheBlockingRe
         QStringLiteral("결재 문서 「출장 품의」가 예시 사원 김도윤을 쓰고 있어 지울 수 없습니다."));
     testsupport::savePicture(window.grab().toImage(), QStringLiteral("sample-removal-refused.png"),
                              QSize(1366, 768));
+    testsupport::expectVisibleText(
+        window,
+        QStringLiteral("결재 문서 「출장 품의」가 예시 사원 김도윤을 쓰고 있어 지울 수 없습니다."));
 
     // Once the document is gone the same switch removes the company.
     ops().db().exec(QStringLiteral("DELETE FROM approvals"));
