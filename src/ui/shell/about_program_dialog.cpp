@@ -58,12 +58,9 @@ QLabel *coloured(QLabel *label, const QColor &color, int weight) {
     return label;
 }
 
-}  // namespace
-
-AboutProgramDialog::AboutProgramDialog(QWidget *parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("프로그램 정보"));
-    const AppColors &colors = AppColors::current();
-    const std::vector<AboutRow> rows = {
+// The rows in the order shown.
+std::vector<AboutRow> aboutRows() {
+    return {
         {AboutField::title, QStringLiteral("프로그램 제목"), ProgramMaker::title(), {}},
         {AboutField::webAddress, QStringLiteral("프로그램 제작사 홈페이지"),
          ProgramMaker::webAddress(), [] { openAboutProgramHome(); }},
@@ -87,7 +84,58 @@ AboutProgramDialog::AboutProgramDialog(QWidget *parent) : QDialog(parent) {
         {AboutField::country, QStringLiteral("프로그램 제작국가"), ProgramMaker::country(), {}},
         {AboutField::rights, QStringLiteral("저작권"), ProgramMaker::rights(), {}},
     };
+}
 
+// One row: its label at the fixed width, then its value, a link when it reacts to a click.
+QWidget *rowLine(const AboutRow &row, QWidget *parent) {
+    const AppColors &colors = AppColors::current();
+    auto *line = new QWidget(parent);
+    auto *cells = new QHBoxLayout(line);
+    cells->setContentsMargins(0, 8, 0, 8);
+    cells->setSpacing(12);
+    auto *label = coloured(new QLabel(row.label, line), colors.textMuted, QFont::Normal);
+    label->setObjectName(QStringLiteral("aboutLabel_%1").arg(static_cast<int>(row.field)));
+    label->setFixedWidth(AboutProgramDialog::kLabelWidth);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    cells->addWidget(label);
+    QLabel *value = nullptr;
+    if (row.onTap) {
+        value = coloured(new LinkValue(row.value, row.onTap, line), colors.accent, QFont::Bold);
+        QFont underlined = value->font();
+        underlined.setUnderline(true);
+        value->setFont(underlined);
+    } else {
+        value = coloured(new QLabel(row.value, line), colors.text, QFont::Bold);
+        value->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    }
+    value->setObjectName(QStringLiteral("aboutValue_%1").arg(static_cast<int>(row.field)));
+    cells->addWidget(value, 1);
+    return line;
+}
+
+// The rows one under the other, a divider between two.
+QWidget *rowsColumn(const std::vector<AboutRow> &rows) {
+    auto *content = new QWidget;
+    content->setFixedWidth(AboutProgramDialog::kContentWidth);
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        column->addWidget(rowLine(rows[i], content));
+        if (i + 1 < rows.size()) {
+            auto *divider = new QFrame(content);
+            divider->setProperty("frameRole", QStringLiteral("divider"));
+            divider->setFixedHeight(1);
+            column->addWidget(divider);
+        }
+    }
+    return content;
+}
+
+}  // namespace
+
+AboutProgramDialog::AboutProgramDialog(QWidget *parent) : QDialog(parent) {
+    setWindowTitle(QStringLiteral("프로그램 정보"));
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(24, 20, 24, 16);
     outer->setSpacing(12);
@@ -96,43 +144,7 @@ AboutProgramDialog::AboutProgramDialog(QWidget *parent) : QDialog(parent) {
     title->setProperty("textRole", QStringLiteral("dialogTitle"));
     outer->addWidget(title);
 
-    auto *content = new QWidget;
-    content->setFixedWidth(kContentWidth);
-    auto *column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const AboutRow &row = rows[i];
-        auto *line = new QWidget(content);
-        auto *cells = new QHBoxLayout(line);
-        cells->setContentsMargins(0, 8, 0, 8);
-        cells->setSpacing(12);
-        auto *label = coloured(new QLabel(row.label, line), colors.textMuted, QFont::Normal);
-        label->setObjectName(QStringLiteral("aboutLabel_%1").arg(static_cast<int>(row.field)));
-        label->setFixedWidth(kLabelWidth);
-        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        cells->addWidget(label);
-        QLabel *value = nullptr;
-        if (row.onTap) {
-            value = coloured(new LinkValue(row.value, row.onTap, line), colors.accent, QFont::Bold);
-            QFont underlined = value->font();
-            underlined.setUnderline(true);
-            value->setFont(underlined);
-        } else {
-            value = coloured(new QLabel(row.value, line), colors.text, QFont::Bold);
-            value->setTextInteractionFlags(Qt::TextSelectableByMouse |
-                                           Qt::TextSelectableByKeyboard);
-        }
-        value->setObjectName(QStringLiteral("aboutValue_%1").arg(static_cast<int>(row.field)));
-        cells->addWidget(value, 1);
-        column->addWidget(line);
-        if (i + 1 < rows.size()) {
-            auto *divider = new QFrame(content);
-            divider->setProperty("frameRole", QStringLiteral("divider"));
-            divider->setFixedHeight(1);
-            column->addWidget(divider);
-        }
-    }
+    QWidget *content = rowsColumn(aboutRows());
     auto *scroll = new QScrollArea(this);
     scroll->setWidget(content);
     scroll->setWidgetResizable(false);

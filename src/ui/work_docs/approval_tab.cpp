@@ -56,7 +56,16 @@ ApprovalTab::ApprovalTab(HrController &hr, QWidget *parent) : RefreshingPage(hr,
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(4, 8, 4, 8);
     column->setSpacing(8);
+    buildHeader(column);
+    buildQuickRow(column);
+    buildScopes(column);
+    buildFilters(column);
+    buildList(column);
+    connectControls();
+    refreshNow();
+}
 
+void ApprovalTab::buildHeader(QVBoxLayout *column) {
     auto *header = new QHBoxLayout;
     auto *heading = new QLabel(QStringLiteral("결재관리"), this);
     heading->setTextFormat(Qt::PlainText);
@@ -69,7 +78,9 @@ ApprovalTab::ApprovalTab(HrController &hr, QWidget *parent) : RefreshingPage(hr,
     header->addWidget(proxyButton_);
     header->addWidget(requestButton_);
     column->addLayout(header);
+}
 
+void ApprovalTab::buildQuickRow(QVBoxLayout *column) {
     auto *quick = new QHBoxLayout;
     weekly_ = chip(approvalDocTypeLabel(QString::fromLatin1(ApprovalDocType::weekly)), this);
     simple_ = chip(approvalDocTypeLabel(QString::fromLatin1(ApprovalDocType::simple)), this);
@@ -82,7 +93,9 @@ ApprovalTab::ApprovalTab(HrController &hr, QWidget *parent) : RefreshingPage(hr,
     quick->addWidget(employeeLabel_);
     quick->addWidget(employee_);
     column->addLayout(quick);
+}
 
+void ApprovalTab::buildScopes(QVBoxLayout *column) {
     auto *scopeRow = new QHBoxLayout;
     scopes_ = new QButtonGroup(this);
     scopes_->setExclusive(true);
@@ -99,7 +112,9 @@ ApprovalTab::ApprovalTab(HrController &hr, QWidget *parent) : RefreshingPage(hr,
     }
     scopeRow->addStretch(1);
     column->addLayout(scopeRow);
+}
 
+void ApprovalTab::buildFilters(QVBoxLayout *column) {
     auto *filters = new QHBoxLayout;
     search_ = new QLineEdit(this);
     search_->setPlaceholderText(QStringLiteral("검색"));
@@ -117,7 +132,9 @@ ApprovalTab::ApprovalTab(HrController &hr, QWidget *parent) : RefreshingPage(hr,
     filters->addWidget(status_);
     filters->addWidget(docType_);
     column->addLayout(filters);
+}
 
+void ApprovalTab::buildList(QVBoxLayout *column) {
     count_ = new QLabel(this);
     count_->setTextFormat(Qt::PlainText);
     column->addWidget(count_);
@@ -134,7 +151,9 @@ ApprovalTab::ApprovalTab(HrController &hr, QWidget *parent) : RefreshingPage(hr,
     column->addWidget(noEmployee_, 0, Qt::AlignHCenter);
     column->addWidget(nothingKept_, 0, Qt::AlignHCenter);
     column->addStretch(0);
+}
 
+void ApprovalTab::connectControls() {
     connect(proxyButton_, &QPushButton::clicked, this, [this] { run([this] { chooseProxy(); }); });
     connect(requestButton_, &QPushButton::clicked, this, [this] { run([this] { request(); }); });
     connect(weekly_, &QPushButton::clicked, this, [this](bool on) {
@@ -171,7 +190,6 @@ ApprovalTab::ApprovalTab(HrController &hr, QWidget *parent) : RefreshingPage(hr,
                     decision = QString::fromLatin1(ApprovalStatus::rejected);
                 run([this, row, decision] { decide(row, decision); });
             });
-    refreshNow();
 }
 
 void ApprovalTab::setDocType(const QString &code) {

@@ -14,6 +14,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QVBoxLayout;
 class WorkCardList;
 class WorkCardModel;
 
@@ -52,6 +53,13 @@ protected:
     void refresh() override;
 
 private:
+    // The sections of the tab, top to bottom; each adds itself to `column`.
+    void buildHeader(QVBoxLayout *column);
+    void buildQuickRow(QVBoxLayout *column);
+    void buildScopes(QVBoxLayout *column);
+    void buildFilters(QVBoxLayout *column);
+    void buildList(QVBoxLayout *column);
+    void connectControls();
     void setDocType(const QString &code);
     void reportFailure(const std::exception &e);
 

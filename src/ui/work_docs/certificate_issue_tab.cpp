@@ -55,6 +55,30 @@ CertificateIssueTab::CertificateIssueTab(HrController &hr, QWidget *parent)
     setObjectName(QStringLiteral("certificateIssueTab"));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(4, 8, 4, 8);
+    buildHeading(column);
+    buildModeSwitch(column);
+    QPushButton *issueButton = buildForm(column);
+    buildHistory(column);
+
+    connect(formSwitch_, &QPushButton::clicked, this,
+            [this] { run([this] { setHistoryMode(false); }); });
+    connect(historySwitch_, &QPushButton::clicked, this,
+            [this] { run([this] { setHistoryMode(true); }); });
+    connect(employee_, &QComboBox::activated, this, [this] {
+        run([this] {
+            if (employee_->currentIndex() < 0) return;
+            chosen_ = employee_->currentData().toLongLong();
+            refreshNow();
+        });
+    });
+    connect(purpose_, &QComboBox::activated, this, [this] { run([this] { refreshNow(); }); });
+    connect(issueButton, &QPushButton::clicked, this, [this] { run([this] { issue(); }); });
+    connect(historyView_->cards(), &WorkCardDelegate::actionClicked, this,
+            [this](int row, const QString &) { run([this, row] { reprint(row); }); });
+    refreshNow();
+}
+
+void CertificateIssueTab::buildHeading(QVBoxLayout *column) {
     auto *heading = plainLabel(QStringLiteral("증명서 발급"), this);
     heading->setFont(UiFonts::mediumTitle(QFont::ExtraBold));
     column->addWidget(heading);
@@ -62,7 +86,9 @@ CertificateIssueTab::CertificateIssueTab(HrController &hr, QWidget *parent)
         QStringLiteral("용도와 제출처를 고른 뒤 재직·경력·퇴직증명서를 발급합니다."), this);
     line->setProperty("textRole", QStringLiteral("muted"));
     column->addWidget(line);
+}
 
+void CertificateIssueTab::buildModeSwitch(QVBoxLayout *column) {
     auto *switchRow = new QHBoxLayout;
     auto *segments = new QButtonGroup(this);
     formSwitch_ = new QPushButton(QStringLiteral("발급하기"), this);
@@ -76,7 +102,9 @@ CertificateIssueTab::CertificateIssueTab(HrController &hr, QWidget *parent)
     formSwitch_->setChecked(true);
     switchRow->addStretch(1);
     column->addLayout(switchRow);
+}
 
+QPushButton *CertificateIssueTab::buildForm(QVBoxLayout *column) {
     form_ = new QWidget(this);
     form_->setObjectName(QStringLiteral("certificateIssueForm"));
     auto *formColumn = new QVBoxLayout(form_);
@@ -116,7 +144,10 @@ CertificateIssueTab::CertificateIssueTab(HrController &hr, QWidget *parent)
     issueRow->addWidget(issueButton);
     formColumn->addLayout(issueRow);
     column->addWidget(form_);
+    return issueButton;
+}
 
+void CertificateIssueTab::buildHistory(QVBoxLayout *column) {
     historyPane_ = new QWidget(this);
     auto *historyColumn = new QVBoxLayout(historyPane_);
     historyColumn->setContentsMargins(0, 0, 0, 0);
@@ -132,23 +163,6 @@ CertificateIssueTab::CertificateIssueTab(HrController &hr, QWidget *parent)
     empty_->setAlignment(Qt::AlignCenter);
     column->addWidget(empty_);
     column->addStretch(1);
-
-    connect(formSwitch_, &QPushButton::clicked, this,
-            [this] { run([this] { setHistoryMode(false); }); });
-    connect(historySwitch_, &QPushButton::clicked, this,
-            [this] { run([this] { setHistoryMode(true); }); });
-    connect(employee_, &QComboBox::activated, this, [this] {
-        run([this] {
-            if (employee_->currentIndex() < 0) return;
-            chosen_ = employee_->currentData().toLongLong();
-            refreshNow();
-        });
-    });
-    connect(purpose_, &QComboBox::activated, this, [this] { run([this] { refreshNow(); }); });
-    connect(issueButton, &QPushButton::clicked, this, [this] { run([this] { issue(); }); });
-    connect(historyView_->cards(), &WorkCardDelegate::actionClicked, this,
-            [this](int row, const QString &) { run([this, row] { reprint(row); }); });
-    refreshNow();
 }
 
 void CertificateIssueTab::setHistoryMode(bool on) {

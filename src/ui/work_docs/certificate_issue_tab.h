@@ -12,6 +12,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QVBoxLayout;
 class WorkCardList;
 class WorkCardModel;
 
@@ -46,6 +47,12 @@ protected:
     void refresh() override;
 
 private:
+    // The sections of the tab, top to bottom; each adds itself to `column`.
+    void buildHeading(QVBoxLayout *column);
+    void buildModeSwitch(QVBoxLayout *column);
+    // Returns the issue button.
+    QPushButton *buildForm(QVBoxLayout *column);
+    void buildHistory(QVBoxLayout *column);
     void setHistoryMode(bool on);
 
     bool historyMode_ = false;

@@ -97,16 +97,7 @@ MyDocumentsTab::MyDocumentsTab(HrController &hr, QWidget *parent)
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(4, 8, 4, 8);
     column->setSpacing(8);
-
-    auto *heading = plainLabel(QStringLiteral("내 문서"), this);
-    heading->setFont(UiFonts::mediumTitle(QFont::Bold));
-    auto *intro = plainLabel(QStringLiteral("계약서, 증명서, 결재, 휴가, 급여명세서, 정산, 평가를 "
-                                            "이 사원 기준으로 한곳에 모았습니다."),
-                             this);
-    intro->setWordWrap(true);
-    intro->setStyleSheet(QStringLiteral("color: %1;").arg(AppColors::current().textMuted.name()));
-    column->addWidget(heading);
-    column->addWidget(intro);
+    buildHeading(column);
 
     noEmployee_ = new EmptyState(ShellIcons::icon(ShellIcon::workspace),
                                  QStringLiteral("문서를 볼 사원이 없습니다."), std::nullopt,
@@ -119,15 +110,47 @@ MyDocumentsTab::MyDocumentsTab(HrController &hr, QWidget *parent)
     inner->setContentsMargins(0, 0, 0, 0);
     inner->setSpacing(8);
     column->addWidget(body_, 1);
+    buildEmployeePicker(inner);
+    buildCounts(inner);
+    buildActionBand(inner);
+    buildKindChips(inner);
+    buildList(inner);
 
+    connect(employee_, &ChoicePicker::picked, this, [this](qint64 id) {
+        employeeId_ = id;
+        refreshNow();
+    });
+    connect(chips_, &QButtonGroup::buttonClicked, this, [this](QAbstractButton *button) {
+        run([this, button] { setKindFilter(button->property("kind").toString()); });
+    });
+    connect(list_->cards(), &WorkCardDelegate::actionClicked, this,
+            [this](int row, const QString &) { run([this, row] { open(row); }); });
+    refreshNow();
+}
+
+void MyDocumentsTab::buildHeading(QVBoxLayout *column) {
+    auto *heading = plainLabel(QStringLiteral("내 문서"), this);
+    heading->setFont(UiFonts::mediumTitle(QFont::Bold));
+    auto *intro = plainLabel(QStringLiteral("계약서, 증명서, 결재, 휴가, 급여명세서, 정산, 평가를 "
+                                            "이 사원 기준으로 한곳에 모았습니다."),
+                             this);
+    intro->setWordWrap(true);
+    intro->setStyleSheet(QStringLiteral("color: %1;").arg(AppColors::current().textMuted.name()));
+    column->addWidget(heading);
+    column->addWidget(intro);
+}
+
+void MyDocumentsTab::buildEmployeePicker(QVBoxLayout *column) {
     auto *pickRow = new QHBoxLayout;
     employee_ = new ChoicePicker(QStringLiteral("사원"), body_);
     employee_->setMinimumWidth(220);
     pickRow->addWidget(plainLabel(QStringLiteral("사원"), body_));
     pickRow->addWidget(employee_);
     pickRow->addStretch(1);
-    inner->addLayout(pickRow);
+    column->addLayout(pickRow);
+}
 
+void MyDocumentsTab::buildCounts(QVBoxLayout *column) {
     const AppColors &colors = AppColors::current();
     // The all-documents figure keeps the page's own text colour.
     const std::pair<const char *, std::optional<QColor>> counts[] = {{"전체 문서", std::nullopt},
@@ -150,8 +173,11 @@ MyDocumentsTab::MyDocumentsTab(HrController &hr, QWidget *parent)
         figures_.push_back(figure);
         countRow->addWidget(card, 1);
     }
-    inner->addLayout(countRow);
+    column->addLayout(countRow);
+}
 
+void MyDocumentsTab::buildActionBand(QVBoxLayout *column) {
+    const AppColors &colors = AppColors::current();
     band_ = plainLabel(QString(), body_);
     band_->setWordWrap(true);
     QColor tint = colors.danger;
@@ -163,8 +189,10 @@ MyDocumentsTab::MyDocumentsTab(HrController &hr, QWidget *parent)
             .arg(tint.blue())
             .arg(tint.alphaF())
             .arg(colors.danger.name()));
-    inner->addWidget(band_);
+    column->addWidget(band_);
+}
 
+void MyDocumentsTab::buildKindChips(QVBoxLayout *column) {
     auto *chipRow = new QHBoxLayout;
     chips_ = new QButtonGroup(this);
     chips_->setExclusive(true);
@@ -181,30 +209,21 @@ MyDocumentsTab::MyDocumentsTab(HrController &hr, QWidget *parent)
     for (const KindRoute &route : kRoutes)
         addChip(QString::fromLatin1(route.kind), QString::fromUtf8(route.chip));
     chipRow->addStretch(1);
-    inner->addLayout(chipRow);
+    column->addLayout(chipRow);
+}
 
+void MyDocumentsTab::buildList(QVBoxLayout *column) {
     count_ = plainLabel(QString(), body_);
-    inner->addWidget(count_);
+    column->addWidget(count_);
     cards_ = new WorkCardModel(this);
     list_ = new WorkCardList(cards_, WorkCardList::Height::scrolls, body_);
     list_->setObjectName(QStringLiteral("myDocumentsList"));
-    inner->addWidget(list_, 1);
+    column->addWidget(list_, 1);
     nothingShown_ = new EmptyState(ShellIcons::icon(ShellIcon::workspace),
                                    QStringLiteral("이 사원에게 모을 문서가 없습니다."),
                                    std::nullopt, nullptr, true, body_);
-    inner->addWidget(nothingShown_, 0, Qt::AlignHCenter);
-    inner->addStretch(0);
-
-    connect(employee_, &ChoicePicker::picked, this, [this](qint64 id) {
-        employeeId_ = id;
-        refreshNow();
-    });
-    connect(chips_, &QButtonGroup::buttonClicked, this, [this](QAbstractButton *button) {
-        run([this, button] { setKindFilter(button->property("kind").toString()); });
-    });
-    connect(list_->cards(), &WorkCardDelegate::actionClicked, this,
-            [this](int row, const QString &) { run([this, row] { open(row); }); });
-    refreshNow();
+    column->addWidget(nothingShown_, 0, Qt::AlignHCenter);
+    column->addStretch(0);
 }
 
 void MyDocumentsTab::setKindFilter(const QString &kind) {

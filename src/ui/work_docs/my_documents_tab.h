@@ -13,6 +13,7 @@ class ChoicePicker;
 class EmptyState;
 class QButtonGroup;
 class QLabel;
+class QVBoxLayout;
 class QWidget;
 class WorkCardList;
 class WorkCardModel;
@@ -58,6 +59,14 @@ protected:
     void refresh() override;
 
 private:
+    // The sections of the page, top to bottom; each adds itself to `column`.
+    void buildHeading(QVBoxLayout *column);
+    void buildEmployeePicker(QVBoxLayout *column);
+    void buildCounts(QVBoxLayout *column);
+    void buildActionBand(QVBoxLayout *column);
+    void buildKindChips(QVBoxLayout *column);
+    void buildList(QVBoxLayout *column);
+
     std::optional<qint64> employeeId_;
     QString kind_;
     std::vector<InboxDocument> entries_;
