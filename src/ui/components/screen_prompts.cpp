@@ -2,6 +2,7 @@
 
 #include "services/platform/platform_services.h"
 #include "ui/components/date_field.h"
+#include "ui/components/multi_line_field.h"
 #include "ui/components/question_dialog.h"
 #include "ui/components/access_password_dialog.h"
 #include "ui/signature/signature_capture.h"
@@ -69,9 +70,8 @@ std::optional<QString> DialogPrompts::askText(QWidget *context, const TextReques
     column->addWidget(label);
     std::function<QString()> typed;
     if (request.lines > 1) {
-        auto *area = new QPlainTextEdit(request.initial, dialog);
+        auto *area = new MultiLineField(request.initial, request.lines, dialog);
         area->setObjectName(QStringLiteral("textField"));
-        area->setFixedHeight(area->fontMetrics().lineSpacing() * request.lines + 16);
         area->setFocus();
         column->addWidget(area);
         typed = [area] { return area->toPlainText(); };
