@@ -371,12 +371,15 @@ int HrStore::applyStatutoryAnnualLeave(int year, const std::optional<QDateTime> 
         if (!hire) continue;
         workRepo.ensureAnnualLeaveBalance(employee.id, year);
         workRepo.applyAnnualCarryover(employee.id, year);
-        const double days = StatutoryLeave::daysForHire(
+        const double fullTimeDays = StatutoryLeave::daysForHire(
             asOf, *hire,
             [&](const QDate &start, const QDate &end) {
                 return workRepo.monthPerfectAttendance(employee.id, start, end);
             },
             year);
+        const PayProfile week = opsDb.payProfile(employee.id);
+        const double days =
+            StatutoryLeave::forWeek(fullTimeDays, week.weeklyHours, week.weeklyDays);
         if (days <= 0) continue;
         if (!workRepo.annualLeaveTypeId())
             throw StateError(QStringLiteral("연차 종류가 없습니다."));
