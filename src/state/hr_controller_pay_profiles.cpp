@@ -16,7 +16,8 @@ bool sameSettings(const PayProfile &a, const PayProfile &b) {
 
 void HrController::updatePayProfile(const PayProfile &profile, const QString &detail) {
     const bool changed = !sameSettings(store_->ops().payProfile(profile.employeeId), profile);
-    store_->ops().upsertPayProfile(profile);
+    // The store keeps what the clerk set here from the part-time defaults.
+    store_->ops().profiles().saveEditedProfile(profile);
     if (changed)
         writeAudit(AuditAction::payProfileUpdate, AuditEntity::employee, profile.employeeId,
                    detail);

@@ -13,6 +13,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace {
 
 QStringList findingLines(const std::vector<PayrollReadinessIssue> &issues) {
@@ -69,11 +71,18 @@ void PayrollClosing::confirm(QWidget *context, HrController &hr, qint64 periodId
             return;
         }
         if (!warnings.empty()) {
+            const bool zeroNet =
+                std::any_of(warnings.begin(), warnings.end(),
+                            [](const PayrollReadinessIssue &issue) { return issue.zeroNet; });
+            // Without a zero net pay the findings are notes (deductions, overtime limits).
             QuestionRequest question{
-                QStringLiteral("실지급 0원"),
-                QStringLiteral("실지급액이 0원인 사원이 있습니다. 계속하려면 아래를 선택하세요."),
+                zeroNet ? QStringLiteral("실지급 0원") : QStringLiteral("확인할 사항"),
+                zeroNet ? QStringLiteral(
+                              "실지급액이 0원인 사원이 있습니다. 계속하려면 아래를 선택하세요.")
+                        : QStringLiteral("확인할 사항이 있습니다. 계속하려면 아래를 선택하세요."),
                 findingLines(warnings), QStringLiteral("계속")};
-            question.tickLabel = QStringLiteral("실지급 0원도 확정합니다");
+            question.tickLabel = zeroNet ? QStringLiteral("실지급 0원도 확정합니다")
+                                         : QStringLiteral("확인했고 확정합니다");
             if (!prompts.ask(context, question) || !screen) return;
         }
         const PayrollComparison comparison = hr.store().payrollComparison(periodId);

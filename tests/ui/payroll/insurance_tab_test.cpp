@@ -235,6 +235,37 @@ TEST_F(InsuranceTabTest, ANumberIsSavedOnEnterAndWhenTheFieldIsLeft) {
     EXPECT_EQ(auditCount(QString::fromLatin1(AuditAction::payProfileUpdate)), 3);
 }
 
+// A part-timer's week typed here moves the insurances the clerk has not chosen here by hand.
+TEST_F(InsuranceTabTest, APartTimersWeekMovesTheInsurancesNotChosenByHand) {
+    ops().db().exec(
+        QStringLiteral("UPDATE employees SET employment_type = 'PART_TIME' WHERE id = ?"), {lee});
+    hr.reload();
+    InsuranceTab *tab = openTab();
+    choose(tab, lee, Column::deductNp, QStringLiteral("미공제"));  // past the pension age
+    const auto typeHours = [&](const char *text) {
+        // From a cell without an editor, so that the hours cell opens its own again.
+        tab->grid()->setCurrentIndex(cell(tab, lee, Column::name));
+        settle();
+        auto *hours =
+            qobject_cast<QLineEdit *>(openEditor(tab, cell(tab, lee, Column::weeklyHours)));
+        ASSERT_NE(hours, nullptr);
+        QTest::keyClicks(hours, text);
+        QTest::keyClick(hours, Qt::Key_Return);
+        settle();
+    };
+    const auto insurances = [&] {
+        return QStringList{shown(tab, lee, Column::deductNp), shown(tab, lee, Column::deductHi),
+                           shown(tab, lee, Column::deductLtc), shown(tab, lee, Column::deductEi),
+                           shown(tab, lee, Column::taxType)};
+    };
+    typeHours("10");
+    EXPECT_EQ(insurances(), (QStringList{"미공제", "미공제", "미공제", "공제", "공제"}));
+    typeHours("20");
+    EXPECT_EQ(insurances(), (QStringList{"미공제", "공제", "공제", "공제", "공제"}));
+    // Nobody else's row moves.
+    EXPECT_TRUE(stored(kim).deductNp && stored(kim).deductHi && stored(kim).deductLtc);
+}
+
 TEST_F(InsuranceTabTest, TextThatDoesNotReadKeepsTheStoredValueAndSaysSo) {
     InsuranceTab *tab = openTab();
     auto *hours = qobject_cast<QLineEdit *>(openEditor(tab, cell(tab, kim, Column::weeklyHours)));

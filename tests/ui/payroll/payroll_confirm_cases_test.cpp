@@ -51,6 +51,20 @@ public:
         ops().db().exec(
             QStringLiteral("DELETE FROM attendance_month_locks WHERE year = 2025 AND month = 3"));
     }
+    // 이서연 as a part-timer of 20 hours a week whose pension is not deducted, calculated so.
+    void partTimerWithoutPension() {
+        for (const Payroll &payroll : hr.store().ops().payrollsForPeriod(calculate().id)) {
+            if (payroll.employeeNo != QLatin1String("E002")) continue;
+            ops().db().exec(
+                QStringLiteral("UPDATE employees SET employment_type = 'PART_TIME' WHERE id = ?"),
+                {payroll.employeeId});
+            PayProfile profile = ops().payProfile(payroll.employeeId);
+            profile.weeklyHours = 20;
+            profile.deductNp = false;
+            ops().upsertPayProfile(profile);
+        }
+        calculate();
+    }
     void withFebruary() {
         closeMonth(2025, 2);
         calculate(2025, 2);
@@ -172,6 +186,18 @@ INSTANTIATE_TEST_SUITE_P(
                     {"실지급 0원", kSign},
                     "CONFIRMED",
                     "급여월을 확정했습니다. 이제 읽기 전용입니다."},
+        // A note that is no zero net pay is asked under its own title.
+        ConfirmCase{"APartTimerWithoutDeductions",
+                    [](ConfirmCaseTest &t, qint64) { t.partTimerWithoutPension(); },
+                    {true},
+                    {},
+                    true,
+                    {"확인할 사항", kSign},
+                    "CONFIRMED",
+                    "급여월을 확정했습니다. 이제 읽기 전용입니다.",
+                    {"· 이서연  주 소정근로 20시간(15시간 이상)인데 국민연금 공제가 꺼져 "
+                     "있습니다. 급여 > 보험설정을 확인하세요."},
+                    "확인할 사항이 있습니다. 계속하려면 아래를 선택하세요."},
         ConfirmCase{"NoPreviousMonth",
                     [](ConfirmCaseTest &, qint64) {},
                     {},
