@@ -248,6 +248,11 @@ PayrollPeriod HrStore::_confirmablePeriod(qint64 periodId) {
         throw StateError(QStringLiteral("계좌·기본급이 없는 사원이 있어 확정할 수 없습니다. ") +
                          issue.employeeName + QStringLiteral(": ") + issue.message);
     }
+    // Confirming would make figures the records no longer give the month's for good.
+    if (payrollFiguresStale(periodId)) {
+        throw StateError(QStringLiteral("계산한 뒤 바뀐 기록이 있어 확정할 수 없습니다. "
+                                        "「급여 계산」으로 다시 계산한 뒤 확정하세요."));
+    }
     return period;
 }
 

@@ -75,8 +75,10 @@ InsuranceTab::InsuranceTab(const ShellContext &context, QWidget *parent)
         [self](const PayProfile &profile, const QString &detail) {
             if (!self) return;
             // The failure stays on this screen; the stored profile is unchanged.
-            guardedCall(self,
-                        [self, profile, detail] { self->hr().updatePayProfile(profile, detail); });
+            guardedCall(self, [self, profile, detail] {
+                const QString notice = self->hr().updatePayProfile(profile, detail);
+                if (self && !notice.isEmpty()) MessageBar::showNotice(self, notice);
+            });
         },
         [self](const QString &title) {
             if (!self) return;
