@@ -9,6 +9,7 @@
 #include "db/work_repository.h"
 #include "models/audit_codes.h"
 #include "models/stored_codes.h"
+#include "services/payroll/part_time_deductions.h"
 #include "services/payroll/pay_period_days.h"
 #include "services/payroll/statutory_leave.h"
 #include "utils/app_error.h"
@@ -180,9 +181,14 @@ qint64 HrStore::saveEmployee(const Employee &employee, const PiiIdentity &identi
     const bool isNew = employee.id == 0;
     // Personal data written for an id without an operations record would belong to whoever
     // is given that id later.
-    if (!isNew && !opsDb.employeeById(employee.id)) {
+    const std::optional<Employee> before = isNew ? std::nullopt : opsDb.employeeById(employee.id);
+    if (!isNew && !before) {
         throw StateError(QStringLiteral("사원을 찾을 수 없습니다."));
     }
+    const std::optional<double> hoursBefore =
+        !isNew && opsDb.profiles().hasPayProfile(employee.id)
+            ? std::optional<double>(opsDb.payProfile(employee.id).weeklyHours)
+            : std::nullopt;
     qint64 id = employee.id;
     Employee record = employee;
     if (profile.weeklyHours) record.weeklyWorkHours = *profile.weeklyHours;
@@ -201,7 +207,16 @@ qint64 HrStore::saveEmployee(const Employee &employee, const PiiIdentity &identi
 
         vaultDb.replaceFixedAllowances(id, fixedAllowances);
         opsDb.ensurePayProfiles();
-        if (givesAnything(profile)) opsDb.upsertPayProfile(opsDb.payProfile(id).copyWith(profile));
+        PayProfile next = opsDb.payProfile(id).copyWith(profile);
+        // A new profile, another week or another type: the deductions follow the hours, but
+        // for what the clerk set by hand.
+        const bool weekOrTypeChanged = !hoursBefore || *hoursBefore != next.weeklyHours ||
+                                       before->employmentType != record.employmentType;
+        if (weekOrTypeChanged) {
+            next = PartTimeDeductions::applied(next, record.employmentType,
+                                               opsDb.profiles().handSet(id));
+        }
+        if (givesAnything(profile) || weekOrTypeChanged) opsDb.upsertPayProfile(next);
         if (isNew) {
             if (const auto year = leadingYear(employee.hireDate)) {
                 work().ensureAnnualLeaveBalance(id, *year);
@@ -371,12 +386,15 @@ int HrStore::applyStatutoryAnnualLeave(int year, const std::optional<QDateTime> 
         if (!hire) continue;
         workRepo.ensureAnnualLeaveBalance(employee.id, year);
         workRepo.applyAnnualCarryover(employee.id, year);
-        const double days = StatutoryLeave::daysForHire(
+        const double fullTimeDays = StatutoryLeave::daysForHire(
             asOf, *hire,
             [&](const QDate &start, const QDate &end) {
                 return workRepo.monthPerfectAttendance(employee.id, start, end);
             },
             year);
+        const PayProfile week = opsDb.payProfile(employee.id);
+        const double days =
+            StatutoryLeave::forWeek(fullTimeDays, week.weeklyHours, week.weeklyDays);
         if (days <= 0) continue;
         if (!workRepo.annualLeaveTypeId())
             throw StateError(QStringLiteral("연차 종류가 없습니다."));

@@ -10,6 +10,7 @@
 #include "models/audit_codes.h"
 #include "models/stored_codes.h"
 #include "services/payroll/overtime_limits.h"
+#include "services/payroll/part_time_deductions.h"
 #include "services/payroll/pay_calendar.h"
 #include "services/payroll/pay_period_days.h"
 #include "utils/app_error.h"
@@ -67,6 +68,28 @@ std::optional<LineOwner> lineOwner(SqliteConnection &db, qint64 itemId) {
     return LineOwner{asInt((*row)["payroll_id"]), asBool((*row)["is_manual"])};
 }
 
+// The note on a part-timer whose hours call for deductions the profile does not take, or none.
+std::optional<QString> partTimeDeductionNote(const PayProfile &profile) {
+    const QString type = profile.employmentType.value_or(QString());
+    if (!PartTimeDeductions::missesDeductions(profile, type)) return std::nullopt;
+    QStringList off;
+    if (!profile.deductNp) off << QStringLiteral("국민연금");
+    if (!profile.deductHi) off << QStringLiteral("건강보험");
+    if (!profile.deductLtc) off << QStringLiteral("장기요양");
+    if (!profile.deductEi) off << QStringLiteral("고용보험");
+    const bool noTax = profile.taxType == QLatin1String(TaxType::none);
+    QString what;
+    if (!off.isEmpty()) {
+        what = off.join(QStringLiteral("·")) +
+               (noTax ? QStringLiteral(" 공제가 꺼져 있고 소득세가 미공제입니다.")
+                      : QStringLiteral(" 공제가 꺼져 있습니다."));
+    } else {
+        what = QStringLiteral("소득세가 미공제입니다.");
+    }
+    return QStringLiteral("주 소정근로 %1시간(15시간 이상)인데 %2 급여 > 보험설정을 확인하세요.")
+        .arg(QString::number(profile.weeklyHours), what);
+}
+
 qint64 absoluteDifference(const PayrollChangeRow &row) {
     const qint64 diff = row.currentNet.value_or(0) - row.previousNet.value_or(0);
     return diff < 0 ? -diff : diff;
@@ -118,7 +141,7 @@ std::vector<PayrollReadinessIssue> HrStore::payrollReadiness(qint64 periodId) co
                 {name, QStringLiteral("실지급액이 0원보다 적어 이체할 수 없습니다."), true, true});
         }
         if (payroll.netPay == 0) {
-            issues.push_back({name, QStringLiteral("실지급액이 0원입니다."), false});
+            issues.push_back({name, QStringLiteral("실지급액이 0원입니다."), false, false, true});
         }
         const QStringList warnings = OvertimeLimits::warnings(
             minutesByDate(db.attendanceMinutesByDate(AttendanceMinutes::overtime,
@@ -126,6 +149,10 @@ std::vector<PayrollReadinessIssue> HrStore::payrollReadiness(qint64 periodId) co
             minutesByDate(db.attendanceMinutesByDate(AttendanceMinutes::work, payroll.employeeId,
                                                      days.first, days.last)));
         for (const QString &warning : warnings) issues.push_back({name, warning, false});
+        if (const std::optional<QString> note =
+                partTimeDeductionNote(db.payProfile(payroll.employeeId))) {
+            issues.push_back({name, *note, false});
+        }
     }
     return issues;
 }
@@ -220,6 +247,11 @@ PayrollPeriod HrStore::_confirmablePeriod(qint64 periodId) const {
         if (!issue.blocking) continue;
         throw StateError(QStringLiteral("계좌·기본급이 없는 사원이 있어 확정할 수 없습니다. ") +
                          issue.employeeName + QStringLiteral(": ") + issue.message);
+    }
+    // Confirming would make figures the records no longer give the month's for good.
+    if (payrollFiguresStale(periodId)) {
+        throw StateError(QStringLiteral("계산한 뒤 바뀐 기록이 있어 확정할 수 없습니다. "
+                                        "「급여 계산」으로 다시 계산한 뒤 확정하세요."));
     }
     return period;
 }

@@ -51,7 +51,9 @@ LeaveAllowanceCalcResult leaveAllowanceFigures(const OpsDatabase &ops, const Vau
     input.used = leave.used + leave.expired;
     input.monthlyBaseSalary = term ? term->baseSalary : 0;
     input.hourlyRate = term ? term->hourlyRate : 0;
-    input.weeklyHours = ops.payProfile(employeeId).weeklyHours;
+    const PayProfile week = ops.payProfile(employeeId);
+    input.weeklyHours = week.weeklyHours;
+    input.weeklyDays = week.weeklyDays;
     input.remainingManual = manualRemainingDays;
     return LeaveAllowance::calculate(input);
 }

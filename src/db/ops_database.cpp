@@ -9,7 +9,7 @@
 OpsDatabase::OpsDatabase(SqliteConnection &db, const QString &path)
     : path(path), db_(db), settings_(db), audit_(db, actor_),
       accounts_(db, actor_, settings_, audit_), signatures_(db), accessLock_(db, settings_),
-      personnel_(db), profiles_(db, personnel_), payrollSettings_(db), payCodes_(db),
+      personnel_(db), profiles_(db, personnel_, settings_), payrollSettings_(db), payCodes_(db),
       leaveLedger_(db), payroll_(db, signatures_), laborCost_(db), settlements_(db, payroll_),
       overview_(db), attendanceFigures_(db) {}
 

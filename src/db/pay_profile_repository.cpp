@@ -4,11 +4,14 @@
 #include "db/pay_row_mapper.h"
 #include "db/personnel_repository.h"
 #include "db/row_list.h"
+#include "db/settings_repository.h"
 #include "db/sqlite_connection.h"
 #include "models/stored_codes.h"
+#include "services/payroll/part_time_deductions.h"
 
 #include <QStringList>
 
+#include <array>
 #include <iterator>
 
 namespace {
@@ -20,28 +23,58 @@ const QString profileSelect =
                    "LEFT JOIN departments d ON d.id = e.department_id");
 
 // The profile fitted to the employment type, one row an employee, in the columns it fills.
-// Part-time, short-time and day workers: 15 hours on 1 day, employment insurance only and no
-// income tax; everyone else the full set on 5 days.
+// Part-time and short-time workers: 15 hours on 1 day with the deductions those hours call
+// for; day workers: the same week with employment insurance only and no income tax; everyone
+// else the full set on 5 days.
 const char *const kFittedColumns[] = {"employee_id", "weekly_hours", "weekly_days",
                                       "deduct_np",   "deduct_hi",    "deduct_ltc",
                                       "deduct_ei",   "tax_type",     "dependents"};
 const QString fittedRows = QStringLiteral(
     "SELECT id AS employee_id, "
-    "CASE WHEN is_short THEN 15 ELSE COALESCE(weekly_work_hours, 40) END AS weekly_hours, "
+    "CASE WHEN is_short THEN ? ELSE COALESCE(weekly_work_hours, 40) END AS weekly_hours, "
     "CASE WHEN is_short THEN 1 ELSE 5 END AS weekly_days, "
-    "CASE WHEN is_short THEN 0 ELSE 1 END AS deduct_np, "
-    "CASE WHEN is_short THEN 0 ELSE 1 END AS deduct_hi, "
-    "CASE WHEN is_short THEN 0 ELSE 1 END AS deduct_ltc, 1 AS deduct_ei, "
-    "CASE WHEN is_short THEN ? ELSE ? END AS tax_type, 0 AS dependents "
-    "FROM (SELECT id, weekly_work_hours, employment_type IN (?, ?, ?) AS is_short "
-    "FROM employees)");
+    "CASE WHEN is_daily THEN 0 WHEN is_short THEN ? ELSE 1 END AS deduct_np, "
+    "CASE WHEN is_daily THEN 0 WHEN is_short THEN ? ELSE 1 END AS deduct_hi, "
+    "CASE WHEN is_daily THEN 0 WHEN is_short THEN ? ELSE 1 END AS deduct_ltc, 1 AS deduct_ei, "
+    "CASE WHEN is_daily THEN ? WHEN is_short THEN ? ELSE ? END AS tax_type, 0 AS dependents "
+    "FROM (SELECT id, weekly_work_hours, employment_type IN (?, ?, ?) AS is_short, "
+    "employment_type = ? AS is_daily FROM employees)");
 
 SqlParams fittedParams() {
-    return {QString::fromLatin1(TaxType::none), QString::fromLatin1(TaxType::earned),
+    constexpr double kShortWeekHours = 15.0;
+    PayProfile partTime;
+    partTime.weeklyHours = kShortWeekHours;
+    partTime.deductEi = true;
+    partTime = PartTimeDeductions::applied(
+        partTime, QString::fromLatin1(EmploymentTypeCode::partTime), PayProfileHandSet{});
+    return {kShortWeekHours,
+            partTime.deductNp,
+            partTime.deductHi,
+            partTime.deductLtc,
+            QString::fromLatin1(TaxType::none),
+            partTime.taxType,
+            QString::fromLatin1(TaxType::earned),
             QString::fromLatin1(EmploymentTypeCode::partTime),
             QString::fromLatin1(EmploymentTypeCode::shortTime),
+            QString::fromLatin1(EmploymentTypeCode::daily),
             QString::fromLatin1(EmploymentTypeCode::daily)};
 }
+
+// Kept among the key-value settings, one row per employee edited in the insurance settings,
+// so that the profiles of earlier versions read as never set by hand.
+QString handSetKey(qint64 employeeId) {
+    return QStringLiteral("pay_profile_hand_set.%1").arg(employeeId);
+}
+
+using HandSetMember = bool PayProfileHandSet::*;
+// The stored names are the profile's column names.
+constexpr std::array<std::pair<const char *, HandSetMember>, 5> kHandSetNames{{
+    {"deduct_np", &PayProfileHandSet::deductNp},
+    {"deduct_hi", &PayProfileHandSet::deductHi},
+    {"deduct_ltc", &PayProfileHandSet::deductLtc},
+    {"deduct_ei", &PayProfileHandSet::deductEi},
+    {"tax_type", &PayProfileHandSet::taxType},
+}};
 
 }  // namespace
 
@@ -129,4 +162,46 @@ void PayProfileRepository::upsertPayProfile(const PayProfile &p) {
               p.deductEi, p.taxType, f.deductSelf, f.hasSpouse, f.dependents, f.childCount,
               f.disabledSelf, f.disabledDependents, f.elderlyDependents, f.isSingleParent,
               f.isFemaleHouseholder, f.taxWithhold80, nowIso()});
+}
+
+bool PayProfileRepository::hasPayProfile(qint64 employeeId) const {
+    return db_.cached(QStringLiteral("SELECT 1 FROM pay_profiles WHERE employee_id = ?"))
+        .queryOne({employeeId})
+        .has_value();
+}
+
+PayProfileHandSet PayProfileRepository::handSet(qint64 employeeId) const {
+    PayProfileHandSet set;
+    const QStringList names =
+        settings_.settingValue(handSetKey(employeeId), QString()).split(QLatin1Char(','));
+    for (const auto &[name, member] : kHandSetNames) {
+        if (names.contains(QLatin1String(name))) set.*member = true;
+    }
+    return set;
+}
+
+void PayProfileRepository::markHandSet(qint64 employeeId, const PayProfileHandSet &set) {
+    QStringList names;
+    for (const auto &[name, member] : kHandSetNames) {
+        if (set.*member) names << QString::fromLatin1(name);
+    }
+    settings_.putSetting(handSetKey(employeeId), names.join(QLatin1Char(',')));
+}
+
+PayProfile PayProfileRepository::saveEditedProfile(const PayProfile &edited) {
+    const PayProfile stored = payProfile(edited.employeeId);
+    const PayProfileHandSet before = handSet(edited.employeeId);
+    PayProfileHandSet set = before;
+    set.deductNp = set.deductNp || edited.deductNp != stored.deductNp;
+    set.deductHi = set.deductHi || edited.deductHi != stored.deductHi;
+    set.deductLtc = set.deductLtc || edited.deductLtc != stored.deductLtc;
+    set.deductEi = set.deductEi || edited.deductEi != stored.deductEi;
+    set.taxType = set.taxType || edited.taxType != stored.taxType;
+    if (!(set == before)) markHandSet(edited.employeeId, set);
+    PayProfile next = edited;
+    if (edited.weeklyHours != stored.weeklyHours) {
+        next = PartTimeDeductions::applied(next, stored.employmentType.value_or(QString()), set);
+    }
+    upsertPayProfile(next);
+    return next;
 }

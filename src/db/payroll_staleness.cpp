@@ -90,6 +90,33 @@ bool isCurrent(const Payroll &stored, const std::vector<PayrollItem> &items,
                .statutory;
 }
 
+// The employee's month as calculating it now gives it; none when a calculation would be
+// refused for want of a wage term (the gaps note them).
+std::optional<PayrollCalcResult> calculated(const OpsDatabase &ops, const VaultDatabase &vault,
+                                            const PayrollRunContext &month, PayTermGaps &gaps,
+                                            const Employee &employee) {
+    const std::optional<SalaryTerm> term = gaps.check(employee, vault);
+    if (!term) return std::nullopt;
+    return PayrollRun::forEmployee(employee, ops, month, *term,
+                                   PayrollRun::fixedAllowanceInputs(vault, month, employee.id));
+}
+
+// The employee as one of the people a calculation of the month would take, or none.
+std::optional<Employee> memberOf(const OpsDatabase &ops, const PayrollPeriod &period,
+                                 qint64 employeeId) {
+    for (Employee &employee :
+         ops.personnel().payrollPopulation(period.periodStart, period.periodEnd, period.id)) {
+        if (employee.id == employeeId) return std::move(employee);
+    }
+    return std::nullopt;
+}
+
+// A month opened but never calculated has no figures to be behind; one confirmed empty has.
+bool neverCalculated(const PayrollPeriod &period, const std::vector<Payroll> &payrolls) {
+    return payrolls.empty() && period.status != QLatin1String(PayrollPeriodStatus::calculated) &&
+           !period.isLocked();
+}
+
 }  // namespace
 
 bool PayrollStaleness::isStale(const OpsDatabase &ops, const VaultDatabase &vault,
@@ -98,30 +125,50 @@ bool PayrollStaleness::isStale(const OpsDatabase &ops, const VaultDatabase &vaul
     const std::vector<Employee> people =
         ops.personnel().payrollPopulation(period.periodStart, period.periodEnd, period.id);
     const std::vector<Payroll> payrolls = ops.payrollsForPeriod(period.id);
-    // A month opened but never calculated has no figures to be behind.
-    if (payrolls.empty() && period.status != QLatin1String(PayrollPeriodStatus::calculated))
-        return false;
+    if (neverCalculated(period, payrolls)) return false;
     if (people.size() != payrolls.size()) return true;
     QHash<qint64, const Payroll *> byEmployee;
     for (const Payroll &payroll : payrolls) byEmployee.insert(payroll.employeeId, &payroll);
 
     const PayrollRunContext month =
         PayrollRun::monthContext(ops, period.periodStart, period.periodEnd);
-    // A calculation now would be refused for an employee the gaps note.
     PayTermGaps gaps(period.periodEnd);
     // The month's lines in one read, not one per employee.
     std::map<qint64, std::vector<PayrollItem>> itemsByPayroll = ops.payrollItemsByPeriod(period.id);
     for (const Employee &employee : people) {
         const Payroll *stored = byEmployee.value(employee.id);
         if (!stored) return true;
-        const std::optional<SalaryTerm> term = gaps.check(employee, vault);
-        if (!term) return true;
-        const PayrollCalcResult result =
-            PayrollRun::forEmployee(employee, ops, month, *term,
-                                    PayrollRun::fixedAllowanceInputs(vault, month, employee.id));
-        if (!isCurrent(*stored, itemsByPayroll[stored->id], result, month,
-                       ops.payProfile(employee.id)))
+        const std::optional<PayrollCalcResult> result =
+            calculated(ops, vault, month, gaps, employee);
+        if (!result || !isCurrent(*stored, itemsByPayroll[stored->id], *result, month,
+                                  ops.payProfile(employee.id)))
             return true;
     }
     return false;
+}
+
+PayrollStaleness::EmployeeFigures PayrollStaleness::figuresFor(const OpsDatabase &ops,
+                                                               const VaultDatabase &vault,
+                                                               const PayrollPeriod &period,
+                                                               qint64 employeeId) {
+    const std::optional<Employee> employee = memberOf(ops, period, employeeId);
+    if (!employee) return {};
+    const PayrollRunContext month =
+        PayrollRun::monthContext(ops, period.periodStart, period.periodEnd);
+    PayTermGaps gaps(period.periodEnd);
+    return {true, calculated(ops, vault, month, gaps, *employee)};
+}
+
+bool PayrollStaleness::differs(const OpsDatabase &ops, const PayrollPeriod &period,
+                               qint64 employeeId, const EmployeeFigures &now) {
+    const std::vector<Payroll> payrolls = ops.payrollsForPeriod(period.id);
+    if (neverCalculated(period, payrolls)) return false;
+    const auto stored = std::find_if(payrolls.begin(), payrolls.end(),
+                                     [&](const Payroll &p) { return p.employeeId == employeeId; });
+    if (stored == payrolls.end()) return now.counted;
+    if (!now.result) return true;
+    const PayrollRunContext month =
+        PayrollRun::monthContext(ops, period.periodStart, period.periodEnd);
+    return !isCurrent(*stored, ops.payrollItems(stored->id), *now.result, month,
+                      ops.payProfile(employeeId));
 }

@@ -87,8 +87,11 @@ constexpr EmploymentTypeSeed kEmploymentTypes[] = {
     {"INTERN", "인턴", "인턴/실습", 70},
 };
 
-// The company name the seeded profile and career rows carry until the operator enters one.
+// The company name the seeded profile carries until the operator enters one, and the sample
+// company's own.
 const QString kSeedCompany = QStringLiteral("Dorvik");
+// The note of the career row the seeding gives each employee at this company.
+const QString kCurrentJob = QStringLiteral("현 직장");
 
 }  // namespace
 
@@ -108,6 +111,7 @@ void SampleSeed::ensureOrgMasters(OpsDatabase &ops) {
     if (isEmpty(db, "employment_types")) seedEmploymentTypes(db);
     if (isEmpty(db, "company_profile")) seedCompanyProfile(db);
     if (isEmpty(db, "career_history")) seedCareers(ops);
+    nameSeededCareers(ops);
 }
 
 void SampleSeed::ensureMasterCatalog(OpsDatabase &ops) {
@@ -237,13 +241,29 @@ void SampleSeed::seedCompanyProfile(SqliteConnection &db) {
 }
 
 void SampleSeed::seedCareers(OpsDatabase &ops) {
+    const QString company = OrgRepository(ops.db()).company().name;
+    const QStringList &sample = sampleEmployeeNumbers();
     for (const Employee &e : ops.employees()) {
         ops.db().exec(QStringLiteral("INSERT INTO career_history (employee_id, org_name, "
                                      "department_name, position_name, job_description, "
                                      "start_date, end_date, note) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                      {e.id, kSeedCompany, e.departmentName, e.positionName, e.jobTitle, e.hireDate,
-                       e.resignDate, QStringLiteral("현 직장")});
+                      {e.id, sample.contains(e.employeeNo) ? kSeedCompany : company,
+                       e.departmentName, e.positionName, e.jobTitle, e.hireDate, e.resignDate,
+                       kCurrentJob});
     }
+}
+
+void SampleSeed::nameSeededCareers(OpsDatabase &ops) {
+    SqliteConnection &db = ops.db();
+    const QString company = OrgRepository(db).company().name.trimmed();
+    if (company.isEmpty() || company == kSeedCompany) return;
+    // Renamed rows no longer carry the placeholder, so a company renamed later leaves them.
+    SqlParams params{company, kSeedCompany, kCurrentJob};
+    for (const QString &number : sampleEmployeeNumbers()) params.push_back(number);
+    db.exec(QStringLiteral("UPDATE career_history SET org_name = ? WHERE org_name = ? AND note = ? "
+                           "AND employee_id NOT IN (SELECT id FROM employees "
+                           "WHERE employee_no IN (?, ?, ?, ?, ?, ?, ?))"),
+            params);
 }
 
 void SampleSeed::purgeSampleAdmin(OpsDatabase &ops) {

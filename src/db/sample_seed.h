@@ -30,7 +30,9 @@ public:
     // calendar's table are left alone.
     static void ensureYearHolidays(OpsDatabase &ops, const QDate &today);
     // Employment types, the company profile and one career row per employee, each only while
-    // its table is empty.
+    // its table is empty. The career rows name the company as its profile does, the sample
+    // employees' the sample company; once the profile has a name of its own, rows seeded
+    // under the placeholder take it.
     static void ensureOrgMasters(OpsDatabase &ops);
 
     // ---- Sample company (sample_seed_company.cpp) ---------------------------------------------
@@ -60,6 +62,7 @@ private:
     static void seedEmploymentTypes(SqliteConnection &db);
     static void seedCompanyProfile(SqliteConnection &db);
     static void seedCareers(OpsDatabase &ops);
+    static void nameSeededCareers(OpsDatabase &ops);
     // Removes the account the first versions created for themselves, and only that one.
     static void purgeSampleAdmin(OpsDatabase &ops);
 

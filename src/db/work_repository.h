@@ -103,6 +103,7 @@ public:
     // Newest request first; "ALL" or one status code.
     std::vector<LeaveRequest>
     leaveRequests(const QString &status = QString::fromLatin1(LeaveRequestStatus::filterAll)) const;
+    std::optional<LeaveRequest> leaveRequest(qint64 requestId) const;
     // Refuses unreadable dates, an end before the start, a day count that is not above 0 or
     // above the scheduled working days of the dates, and dates that an approved or pending
     // request of the employee already covers.

@@ -215,6 +215,17 @@ std::vector<LeaveRequest> WorkRepository::leaveRequests(const QString &status) c
     return mapRows<LeaveRequest>(db_.query(sql, params), WorkRowMapper::leaveRequest);
 }
 
+std::optional<LeaveRequest> WorkRepository::leaveRequest(qint64 requestId) const {
+    const auto row =
+        db_.cached(QStringLiteral("SELECT r.*, e.name AS employee_name, "
+                                  "t.name AS leave_type_name, t.is_paid, t.deducts_annual "
+                                  "FROM leave_requests r JOIN employees e ON e.id = r.employee_id "
+                                  "JOIN leave_types t ON t.id = r.leave_type_id WHERE r.id = ?"))
+            .queryOne({requestId});
+    if (!row) return std::nullopt;
+    return WorkRowMapper::leaveRequest(*row);
+}
+
 qint64 WorkRepository::insertLeaveRequest(qint64 employeeId, qint64 leaveTypeId,
                                           const QString &startDate, const QString &endDate,
                                           double days, const QString &halfDay,

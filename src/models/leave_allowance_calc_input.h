@@ -12,4 +12,5 @@ struct LeaveAllowanceCalcInput {
     std::optional<double> remainingManual;  // typed by the user; replaces granted - used
     qint64 hourlyRate = 0;    // of the wage term; when set it is the hourly ordinary wage
     double weeklyHours = 40;  // contractual, from the pay profile
+    double weeklyDays = 5;    // contractual working days, from the pay profile
 };

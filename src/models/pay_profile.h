@@ -19,6 +19,18 @@ struct PayProfileChanges {
     std::optional<FamilyTaxFacts> taxFacts;  // all ten together
 };
 
+// Which of a profile's insurance switches and tax type the clerk set by hand in the insurance
+// settings: the part-time defaults leave those as set.
+struct PayProfileHandSet {
+    bool deductNp = false;
+    bool deductHi = false;
+    bool deductLtc = false;
+    bool deductEi = false;
+    bool taxType = false;
+
+    bool operator==(const PayProfileHandSet &) const = default;
+};
+
 // An employee's payroll settings with the employee's names and employment type.
 struct PayProfile {
     qint64 employeeId = 0;

@@ -9,4 +9,6 @@ struct PayrollReadinessIssue {
     bool blocking = false;  // false: a warning the operator must acknowledge
     // The net pay is below zero: blocking, and no missing record the operator could add.
     bool negativeNet = false;
+    // The net pay is exactly zero: the warning the confirmation names in its own words.
+    bool zeroNet = false;
 };

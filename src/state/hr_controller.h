@@ -214,10 +214,12 @@ public:
     void requestLeave(qint64 employeeId, qint64 leaveTypeId, const QString &startDate,
                       const QString &endDate, double days, const QString &halfDay,
                       const std::optional<QString> &reason);
-    // The session actor reviews.
-    void reviewLeave(qint64 requestId, const QString &decision,
-                     const std::optional<QString> &comment);
-    void cancelLeave(qint64 requestId, const std::optional<QString> &comment);
+    // The session actor reviews. Returns the notice of confirmed or paid months whose figures
+    // the decision leaves behind the records (`LockedMonthNotice`); empty when none.
+    QString reviewLeave(qint64 requestId, const QString &decision,
+                        const std::optional<QString> &comment);
+    // Returns the notice as `reviewLeave` does.
+    QString cancelLeave(qint64 requestId, const std::optional<QString> &comment);
     // Returns how many holidays were added; a year already filled writes no audit row.
     int insertKoreanHolidays(int year);
     void saveCareer(const CareerEntry &entry);
@@ -228,14 +230,19 @@ public:
     // ---- Employees, roster, attendance month, leave grants (hr_controller_people.cpp) ---------
     // The store writes the audit rows; each change reloads.
 
+    struct SavedEmployee {
+        qint64 employeeId = 0;
+        // What the save left behind in confirmed or paid months; empty when nothing.
+        QString lockedMonthNotice;
+    };
     // Saves across both databases with the settings of `payProfile` that are given (the form
     // gives the week and the family and tax facts; insurances and tax type are edited
-    // elsewhere). Returns the employee id.
-    qint64 saveEmployee(const Employee &employee, const PiiContact &contact,
-                        const PiiIdentity &identity, const BankAccount &bank,
-                        const SalaryTerm &salary,
-                        const QList<FixedAllowanceAmount> &fixedAllowances,
-                        const PayProfileChanges &payProfile);
+    // elsewhere).
+    SavedEmployee saveEmployee(const Employee &employee, const PiiContact &contact,
+                               const PiiIdentity &identity, const BankAccount &bank,
+                               const SalaryTerm &salary,
+                               const QList<FixedAllowanceAmount> &fixedAllowances,
+                               const PayProfileChanges &payProfile);
     // Returns how many employees were imported.
     int importRoster(const QString &text);
     void setAttendanceMonthLocked(int year, int month, bool locked);
@@ -328,7 +335,8 @@ public:
     void deleteHoliday(qint64 holidayId);
     void saveWorkRule(const WorkRule &rule);
     void deleteEmployeeWorkRule(qint64 ruleId);
-    void savePayProfile(const PayProfile &profile);
+    // Returns the notice of confirmed or paid months as `reviewLeave` does.
+    QString savePayProfile(const PayProfile &profile);
     void savePaySchedule(const PaySchedule &schedule);
     void saveAllowanceType(const AllowanceType &type);
     void saveDeductionType(const DeductionType &type);
@@ -342,7 +350,8 @@ public:
 
     // Stores the profile; when it differs from the stored one, one audit row naming the employee
     // with `detail` (what was set), since the profile changes the withholding. Then reloads.
-    void updatePayProfile(const PayProfile &profile, const QString &detail);
+    // Returns the notice of confirmed or paid months as `reviewLeave` does.
+    QString updatePayProfile(const PayProfile &profile, const QString &detail);
 
 Q_SIGNALS:
     void changed();

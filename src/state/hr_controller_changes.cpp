@@ -1,9 +1,11 @@
 #include "state/hr_controller.h"
 
+#include "db/locked_month_watch.h"
 #include "db/ops_database.h"
 #include "db/org_repository.h"
 #include "db/work_repository.h"
 #include "models/audit_codes.h"
+#include "models/locked_month_notice.h"
 #include "db/hr_store.h"
 
 // The audit row is written only after the store call returned, so a refused change leaves
@@ -54,18 +56,24 @@ void HrController::requestLeave(qint64 employeeId, qint64 leaveTypeId, const QSt
     reload();
 }
 
-void HrController::reviewLeave(qint64 requestId, const QString &decision,
-                               const std::optional<QString> &comment) {
+QString HrController::reviewLeave(qint64 requestId, const QString &decision,
+                                  const std::optional<QString> &comment) {
+    const LockedMonthWatch watch =
+        LockedMonthWatch::ofLeaveRequest(store_->ops(), store_->vault(), store_->work(), requestId);
     store_->work().reviewLeave(requestId, decision, store_->ops().sessionActorUserId(), comment);
     writeAudit(AuditAction::leaveReview, AuditEntity::leaveRequest, requestId, decision);
     reload();
+    return LockedMonthNotice::text(watch.changed());
 }
 
-void HrController::cancelLeave(qint64 requestId, const std::optional<QString> &comment) {
+QString HrController::cancelLeave(qint64 requestId, const std::optional<QString> &comment) {
+    const LockedMonthWatch watch =
+        LockedMonthWatch::ofLeaveRequest(store_->ops(), store_->vault(), store_->work(), requestId);
     store_->work().cancelLeave(requestId, store_->ops().sessionActorUserId(), comment);
     writeAudit(AuditAction::leaveCancel, AuditEntity::leaveRequest, requestId,
                comment.value_or(QStringLiteral("취소")));
     reload();
+    return LockedMonthNotice::text(watch.changed());
 }
 
 int HrController::insertKoreanHolidays(int year) {

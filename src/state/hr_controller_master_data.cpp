@@ -4,6 +4,8 @@
 #include "db/org_repository.h"
 #include "db/work_repository.h"
 #include "db/hr_store.h"
+#include "db/locked_month_watch.h"
+#include "models/locked_month_notice.h"
 
 void HrController::saveDepartment(const Department &department) {
     store_->org().saveDepartment(department);
@@ -81,9 +83,11 @@ void HrController::deleteEmployeeWorkRule(qint64 ruleId) {
     reload();
 }
 
-void HrController::savePayProfile(const PayProfile &profile) {
+QString HrController::savePayProfile(const PayProfile &profile) {
+    const LockedMonthWatch watch(store_->ops(), store_->vault(), profile.employeeId);
     store_->ops().upsertPayProfile(profile);
     reload();
+    return LockedMonthNotice::text(watch.changed());
 }
 
 void HrController::savePaySchedule(const PaySchedule &schedule) {

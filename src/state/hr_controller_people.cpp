@@ -1,17 +1,20 @@
 #include "state/hr_controller.h"
 
-#include "db/ops_database.h"
 #include "db/hr_store.h"
+#include "db/locked_month_watch.h"
+#include "db/ops_database.h"
+#include "models/locked_month_notice.h"
 
-qint64 HrController::saveEmployee(const Employee &employee, const PiiContact &contact,
-                                  const PiiIdentity &identity, const BankAccount &bank,
-                                  const SalaryTerm &salary,
-                                  const QList<FixedAllowanceAmount> &fixedAllowances,
-                                  const PayProfileChanges &payProfile) {
+HrController::SavedEmployee HrController::saveEmployee(
+    const Employee &employee, const PiiContact &contact, const PiiIdentity &identity,
+    const BankAccount &bank, const SalaryTerm &salary,
+    const QList<FixedAllowanceAmount> &fixedAllowances, const PayProfileChanges &payProfile) {
+    const LockedMonthWatch watch(store_->ops(), store_->vault(),
+                                 employee.id == 0 ? std::nullopt : std::optional(employee.id));
     const qint64 id = store_->saveEmployee(employee, identity, contact, bank, salary,
                                            fixedAllowances, payProfile);
     reload();
-    return id;
+    return {id, LockedMonthNotice::text(watch.changed(id))};
 }
 
 int HrController::importRoster(const QString &text) {

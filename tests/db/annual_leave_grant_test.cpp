@@ -2,7 +2,9 @@
 
 #include "db/ops_database.h"
 #include "db/sqlite_connection.h"
+#include "db/vault_database.h"
 #include "db/work_repository.h"
+#include "support/record_builders.h"
 #include "utils/app_error.h"
 
 #include <gtest/gtest.h>
@@ -89,6 +91,64 @@ TEST_F(AnnualLeaveGrantTest, FirstYearCountsOnlyMonthsOfPerfectAttendance) {
               (QStringList{QStringLiteral("LEAVE_GRANT|leave_balance|%1|2025 3.0").arg(perfect),
                            QStringLiteral("LEAVE_GRANT|leave_balance|%1|2025 2.0").arg(absent),
                            QStringLiteral("LEAVE_STATUTORY|leave_balance|-|2025 2")}));
+}
+
+// A week below 40 hours gets the full-timer's days x weekly days / 5, in days of its own working
+// day: the law's hours (days x weekly hours / 40 x 8) over that day's hours.
+TEST_F(AnnualLeaveGrantTest, AShorterWeekGetsItsShareInItsOwnWorkingDays) {
+    const struct {
+        const char *no;
+        double hours;
+        double days;
+        double granted;  // 2025, one completed year: a full-timer's 15
+        double hoursOfLeave;
+    } cases[] = {
+        {"W1", 40, 5, 15, 120}, {"W2", 20, 4, 12, 60},  // 15 days of 5 hours gave 75 hours
+        {"W3", 20, 5, 15, 60},  {"W4", 14, 3, 0, 0},    // below 15 hours a week: none
+        {"W5", 30, 4, 12, 90},
+    };
+    QList<qint64> ids;
+    for (const auto &c : cases) ids << add(QString::fromLatin1(c.no), QStringLiteral("2024-01-01"));
+    // The first year's monthly days shrink alike: 11 of them become 8.8.
+    const qint64 firstYear = add(QStringLiteral("W6"), QStringLiteral("2025-01-01"));
+    // A grant made before keeps its days; the next year's follows the week.
+    const qint64 earlier = add(QStringLiteral("W7"), QStringLiteral("2024-01-01"));
+    store->ops().ensurePayProfiles();
+    const auto week = [&](qint64 id, double hours, double days) {
+        PayProfile p = store->ops().payProfile(id);
+        p.weeklyHours = hours;
+        p.weeklyDays = days;
+        store->ops().upsertPayProfile(p);
+    };
+    for (int i = 0; i < ids.size(); ++i) week(ids[i], cases[i].hours, cases[i].days);
+    week(firstYear, 20, 4);
+    week(earlier, 20, 4);
+    store->work().grantAnnualLeave(earlier, 2025, 15);
+
+    EXPECT_EQ(store->applyStatutoryAnnualLeave(2025, at(2025, 12, 31)), 5);
+    for (int i = 0; i < ids.size(); ++i) {
+        const auto &c = cases[i];
+        SCOPED_TRACE(c.no);
+        EXPECT_DOUBLE_EQ(annual(ids[i], 2025).granted, c.granted);
+        EXPECT_DOUBLE_EQ(annual(ids[i], 2025).granted * c.hours / c.days, c.hoursOfLeave);
+    }
+    EXPECT_DOUBLE_EQ(annual(firstYear, 2025).granted, 8.8);
+    EXPECT_DOUBLE_EQ(annual(earlier, 2025).granted, 15);
+    EXPECT_EQ(auditRows().filter(QStringLiteral("|%1|").arg(firstYear)),
+              QStringList{QStringLiteral("LEAVE_GRANT|leave_balance|%1|2025 8.8").arg(firstYear)});
+
+    EXPECT_EQ(store->applyStatutoryAnnualLeave(2026, at(2026, 12, 31)), 6);
+    EXPECT_DOUBLE_EQ(annual(earlier, 2026).granted, 12);
+    EXPECT_DOUBLE_EQ(annual(ids[3], 2026).granted, 0);
+
+    // The unused days are paid at the own working day: 12 days x 5 hours x 10,320 won.
+    store->vault().replaceCurrentSalary(
+        testsupport::hourlyTerm(ids[1], QStringLiteral("2024-01-01"), 10320));
+    const LeaveAllowanceCalcResult allowance =
+        store->previewLeaveAllowance(QStringLiteral("2025-12-31"), ids[1]);
+    EXPECT_DOUBLE_EQ(allowance.remaining, 12);
+    EXPECT_EQ(allowance.dailyWage, 51600);
+    EXPECT_EQ(allowance.amount, 619200);
 }
 
 TEST_F(AnnualLeaveGrantTest, WithoutAnAnnualLeaveTypeTheRunStops) {

@@ -38,8 +38,9 @@ TEST_F(PayProfileTest, EnsureFitsTheProfileToTheEmploymentType) {
         const char *taxType;
     };
     const std::vector<Case> cases = {
-        {"PART_TIME", 40.0, 15.0, 1.0, false, "NONE"},
-        {"SHORT_TIME", 20.0, 15.0, 1.0, false, "NONE"},
+        // 15 hours reach the threshold of the four insurances; income tax by the table.
+        {"PART_TIME", 40.0, 15.0, 1.0, true, "EARNED"},
+        {"SHORT_TIME", 20.0, 15.0, 1.0, true, "EARNED"},
         {"DAILY", 8.0, 15.0, 1.0, false, "NONE"},
         {"REGULAR", 35.0, 35.0, 5.0, true, "EARNED"},
         {"CONTRACT", 40.0, 40.0, 5.0, true, "EARNED"},

@@ -72,6 +72,14 @@ TEST_F(PayrollSigningTest, ARefusedConfirmationKeepsNoSignature) {
                  "DELETE FROM attendance_month_locks WHERE year = 2025 AND month = 3"));
          },
          "2025년 3월 근태를 다시 마감한 뒤 확정하세요."},
+        {"figures behind the records",
+         [&] {
+             closeMonth(2025, 3);
+             giveSalary(kim, 3200000);
+         },
+         "계산한 뒤 바뀐 기록이 있어 확정할 수 없습니다. 「급여 계산」으로 다시 계산한 뒤 "
+         "확정하세요."},
+        // A finding comes before the figures: it names whom to look at.
         {"net pay below zero",
          [&] {
              closeMonth(2025, 3);

@@ -1,6 +1,7 @@
 #include "payroll_month_fixture.h"
 
 #include "support/record_builders.h"
+#include "support/refusals.h"
 #include "support/store_kit.h"
 
 #include <functional>
@@ -9,9 +10,14 @@ namespace {
 
 class PayrollStalenessTest;
 
+const char kStaleRefusal[] = "계산한 뒤 바뀐 기록이 있어 확정할 수 없습니다. 「급여 계산」으로 "
+                             "다시 계산한 뒤 확정하세요.";
+
 struct InputChange {
     const char *name;
     std::function<void(PayrollStalenessTest &)> change;
+    // What confirming the month then meets.
+    const char *refusal = kStaleRefusal;
 };
 
 void PrintTo(const InputChange &c, std::ostream *out) { *out << c.name; }
@@ -61,6 +67,16 @@ TEST_P(PayrollStalenessTest, AChangedInputMakesTheMonthStaleUntilItIsCalculatedA
     EXPECT_TRUE(stale());
     store->generatePayroll(2025, 3);
     EXPECT_FALSE(stale());
+}
+
+// Confirming would make the old figures the month's for good.
+TEST_P(PayrollStalenessTest, AMonthBehindItsRecordsIsConfirmedOnlyOnceCalculatedAgain) {
+    GetParam().change(*this);
+    EXPECT_REFUSED(store->confirmPayroll(periodId), StateError, GetParam().refusal);
+    EXPECT_EQ(ops().payrollPeriodById(periodId)->status, QStringLiteral("CALCULATED"));
+    store->generatePayroll(2025, 3);
+    store->confirmPayroll(periodId);
+    EXPECT_EQ(ops().payrollPeriodById(periodId)->status, QStringLiteral("CONFIRMED"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -116,7 +132,10 @@ INSTANTIATE_TEST_SUITE_P(
                     [](PayrollStalenessTest &t) {
                         t.addPaidEmployee(QStringLiteral("E003"), QStringLiteral("박다온"), 2800000,
                                           QStringLiteral("2025-03-17"));
-                    }},
+                    },
+                    // The readiness names whom the calculation left out.
+                    "계좌·기본급이 없는 사원이 있어 확정할 수 없습니다. 박다온: 급여 계산에 "
+                    "없습니다. 기본급·시급을 확인하세요."},
         InputChange{"HolidayAdded",
                     [](PayrollStalenessTest &t) {
                         t.store->work().saveHoliday(Holiday{0, QStringLiteral("2025-03-19"),

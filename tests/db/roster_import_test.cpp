@@ -71,7 +71,9 @@ TEST_F(RosterImportTest, ImportsOnlyTheFullDataLinesOfPastedText) {
     EXPECT_EQ(e3.jobTitle, std::nullopt);
     const PayProfile partTime = store->ops().payProfile(e3.id);
     EXPECT_DOUBLE_EQ(partTime.weeklyHours, 15.0);
-    EXPECT_EQ(partTime.taxType, QStringLiteral("NONE"));
+    // 15 hours a week reach the four insurances; income tax by the table.
+    EXPECT_TRUE(partTime.deductNp && partTime.deductHi && partTime.deductLtc && partTime.deductEi);
+    EXPECT_EQ(partTime.taxType, QStringLiteral("EARNED"));
     EXPECT_EQ(count(opsDb(), QStringLiteral("SELECT COUNT(*) FROM pay_profiles")), 3);
 
     for (const Employee &e : {e1, e2, e3}) {

@@ -126,8 +126,10 @@ TEST_F(LeaveAllowanceStoreTest, AnHourlyPartTimersAllowanceFollowsTheRateAndTheP
     const LeaveAllowanceSettlement s =
         store->calculateLeaveAllowance(QStringLiteral("2025-12-31"), partTimer, std::nullopt,
                                        LeaveAllowanceKind::yearEnd, std::nullopt, std::nullopt);
-    EXPECT_EQ(s.result.dailyWage, 48'144);  // 10,030 x 24 / 5 hours (it was 0)
-    EXPECT_EQ(s.result.amount, 312'936);    // x 6.5 days
+    // The days of a shorter week are its own working days: 10,030 x 24 / 4 hours (it was
+    // 48,144 at 24 / 5 hours, which paid 6.5 days of 6 hours as 31.2 hours).
+    EXPECT_EQ(s.result.dailyWage, 60'180);
+    EXPECT_EQ(s.result.amount, 391'170);  // x 6.5 days
     store->confirmLeaveAllowance(s.id);
     EXPECT_DOUBLE_EQ(annualUsedDays(partTimer, 2025), 9);
 }

@@ -2,6 +2,7 @@
 
 #include "db/db_utils.h"
 #include "db/sqlite_connection.h"
+#include "support/record_builders.h"
 #include "support/store_kit.h"
 #include "support/temp_home.h"
 
@@ -39,6 +40,22 @@ qint64 ControllerTest::addEmployee(const QString &employeeNo, const QString &nam
          .resignDate = resigned ? std::optional(QStringLiteral("2025-06-30")) : std::nullopt,
          .status = status,
          .isActive = !resigned}));
+}
+
+qint64 ControllerTest::savePaidEmployee() {
+    BankAccount bank;
+    bank.bankCode = QStringLiteral("004");
+    bank.bankName = QStringLiteral("국민");
+    bank.accountNo = QStringLiteral("123-456");
+    bank.accountHolder = QStringLiteral("김하나");
+    return controller
+        ->saveEmployee(testsupport::employee({.employeeNo = QStringLiteral("E001"),
+                                              .name = QStringLiteral("김하나"),
+                                              .departmentId = departmentId(),
+                                              .positionId = positionId(),
+                                              .hireDate = QStringLiteral("2024-01-02")}),
+                       PiiContact{}, koreanIdentity(), bank, monthlySalary(), {}, {})
+        .employeeId;
 }
 
 SalaryTerm ControllerTest::monthlySalary() {

@@ -41,6 +41,9 @@ protected:
                        const QString &status = QStringLiteral("ACTIVE"));
     // 3,000,000 won a month from the hire date; the identity is Korean.
     static SalaryTerm monthlySalary();
+    // E001 김하나 saved through the holder as the employee form does, hired 2024-01-02 on
+    // `monthlySalary` with a pay account.
+    qint64 savePaidEmployee();
     static PiiIdentity koreanIdentity();
     qint64 addDepartment(const QString &code, const QString &name);
 

@@ -14,18 +14,7 @@ protected:
     void SetUp() override {
         ControllerTest::SetUp();
         if (HasFatalFailure()) return;
-        BankAccount bank;
-        bank.bankCode = QStringLiteral("004");
-        bank.bankName = QStringLiteral("국민");
-        bank.accountNo = QStringLiteral("123-456");
-        bank.accountHolder = QStringLiteral("김하나");
-        employee = controller->saveEmployee(
-            testsupport::employee({.employeeNo = QStringLiteral("E001"),
-                                   .name = QStringLiteral("김하나"),
-                                   .departmentId = departmentId(),
-                                   .positionId = positionId(),
-                                   .hireDate = QStringLiteral("2024-01-02")}),
-            PiiContact{}, koreanIdentity(), bank, monthlySalary(), {}, {});
+        employee = savePaidEmployee();
         for (int day = 1; day <= 31; ++day) {
             const QDate date(2025, 3, day);
             if (date.dayOfWeek() > 5) continue;

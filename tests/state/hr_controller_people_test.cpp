@@ -13,8 +13,10 @@ namespace {
 class PeopleChangesTest : public ControllerTest {
 protected:
     qint64 save(const Employee &e, const PayProfileChanges &form) {
-        return controller->saveEmployee(e, PiiContact{}, koreanIdentity(), BankAccount{},
-                                        monthlySalary(), {}, form);
+        return controller
+            ->saveEmployee(e, PiiContact{}, koreanIdentity(), BankAccount{}, monthlySalary(), {},
+                           form)
+            .employeeId;
     }
 
     // What the form hands over: the week and the family facts, never insurances or tax type.

@@ -30,6 +30,13 @@ SalaryTerm monthlyTerm(qint64 employeeId, const QString &from, qint64 baseSalary
     return term;
 }
 
+SalaryTerm hourlyTerm(qint64 employeeId, const QString &from, qint64 hourlyRate) {
+    SalaryTerm term = monthlyTerm(employeeId, from, 0);
+    term.payCycle = QStringLiteral("HOURLY");
+    term.hourlyRate = hourlyRate;
+    return term;
+}
+
 PiiIdentity koreanIdentity(qint64 employeeId, const std::optional<QString> &nationalId) {
     PiiIdentity identity;
     identity.employeeId = employeeId;

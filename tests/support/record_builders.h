@@ -35,6 +35,8 @@ struct EmployeeRow {
 Employee employee(const EmployeeRow &row);
 // A monthly wage in won from `from` on, with twelve months of it as the yearly amount.
 SalaryTerm monthlyTerm(qint64 employeeId, const QString &from, qint64 baseSalary);
+// An hourly wage in won from `from` on, without a base salary.
+SalaryTerm hourlyTerm(qint64 employeeId, const QString &from, qint64 hourlyRate);
 // A Korean national's identity, with the resident number when one is given.
 PiiIdentity koreanIdentity(qint64 employeeId = 0,
                            const std::optional<QString> &nationalId = std::nullopt);

@@ -1,6 +1,7 @@
 #include "services/payroll/statutory_leave.h"
 
 #include <algorithm>
+#include <cmath>
 
 QDate StatutoryLeave::addMonths(const QDate &date, int months) {
     const QDate first = QDate(date.year(), date.month(), 1).addMonths(months);
@@ -42,4 +43,12 @@ double StatutoryLeave::daysForHire(const QDate &asOf, const QDate &hire,
         days += std::min(25, 15 + (years - 1) / 2);
     }
     return days;
+}
+
+double StatutoryLeave::forWeek(double fullTimeDays, double weeklyHours, double weeklyDays) {
+    if (weeklyHours >= 40.0) return fullTimeDays;
+    if (weeklyHours < 15.0) return 0;
+    // The law prices the shorter week in hours (days x hours / 40 x 8); in days of the
+    // employee's own working day that is days x weekly days / 5.
+    return std::round(fullTimeDays * weeklyDays / 5.0 * 10.0) / 10.0;
 }

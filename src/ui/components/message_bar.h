@@ -15,6 +15,7 @@ class MessageBar : public QFrame {
 
 public:
     static constexpr int kShownMs = 4000;
+    static constexpr int kNoticeShownMs = 10000;
 
     // Plain is the theme's muted surface; the others fill the bar with that colour of the preset.
     enum class Tone { Plain, Success, Warning, Danger };
@@ -28,6 +29,10 @@ public:
     static void show(QWidget *context, const QString &text, Tone tone = Tone::Plain,
                      int shownMs = kShownMs);
     static void show(const QString &text) { show(nullptr, text); }
+    // Something the clerk has to act on by hand: warning colours, and longer to read.
+    static void showNotice(QWidget *context, const QString &text) {
+        show(context, text, Tone::Warning, kNoticeShownMs);
+    }
     using QFrame::show;
 
     // Replaces whatever is shown and starts the time again.

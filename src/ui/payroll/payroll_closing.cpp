@@ -13,6 +13,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace {
 
 QStringList findingLines(const std::vector<PayrollReadinessIssue> &issues) {
@@ -39,6 +41,13 @@ QString blockingLead(const std::vector<PayrollReadinessIssue> &blocking) {
     return sentences.join(QLatin1Char(' '));
 }
 
+// The "확정할 수 없습니다" dialog, with only a button that closes it.
+void refuse(QWidget *context, const QString &text, const QStringList &lines = {}) {
+    QuestionRequest notice{QStringLiteral("확정할 수 없습니다"), text, lines};
+    notice.noLabel.clear();
+    ScreenPrompts::current().ask(context, notice);
+}
+
 SignatureSaveRequest periodSignature(qint64 periodId, const QByteArray &png, const char *role) {
     // No name: the store signs in the session actor's.
     return {.documentId = periodId,
@@ -58,24 +67,37 @@ void PayrollClosing::confirm(QWidget *context, HrController &hr, qint64 periodId
     const QPointer<QWidget> screen(context);
     ScreenPrompts &prompts = ScreenPrompts::current();
     try {
+        if (hr.store().ops().payrollsForPeriod(periodId).empty()) {
+            refuse(context,
+                   QStringLiteral(
+                       "이 달에는 계산된 급여가 없으니 「급여 계산」으로 먼저 계산하세요."));
+            return;
+        }
         std::vector<PayrollReadinessIssue> blocking;
         std::vector<PayrollReadinessIssue> warnings;
         for (const PayrollReadinessIssue &issue : hr.store().payrollReadiness(periodId)) {
             (issue.blocking ? blocking : warnings).push_back(issue);
         }
         if (!blocking.empty()) {
-            QuestionRequest notice{QStringLiteral("확정할 수 없습니다"), blockingLead(blocking),
-                                   findingLines(blocking)};
-            notice.noLabel.clear();
-            prompts.ask(context, notice);
+            refuse(context, blockingLead(blocking), findingLines(blocking));
             return;
         }
+        // Figures behind the records are refused before anyone reviews them, in the store's
+        // words.
+        if (hr.payrollFiguresStale(periodId)) hr.checkPayrollConfirmable(periodId);
         if (!warnings.empty()) {
+            const bool zeroNet =
+                std::any_of(warnings.begin(), warnings.end(),
+                            [](const PayrollReadinessIssue &issue) { return issue.zeroNet; });
+            // Without a zero net pay the findings are notes (deductions, overtime limits).
             QuestionRequest question{
-                QStringLiteral("실지급 0원"),
-                QStringLiteral("실지급액이 0원인 사원이 있습니다. 계속하려면 아래를 선택하세요."),
+                zeroNet ? QStringLiteral("실지급 0원") : QStringLiteral("확인할 사항"),
+                zeroNet ? QStringLiteral(
+                              "실지급액이 0원인 사원이 있습니다. 계속하려면 아래를 선택하세요.")
+                        : QStringLiteral("확인할 사항이 있습니다. 계속하려면 아래를 선택하세요."),
                 findingLines(warnings), QStringLiteral("계속")};
-            question.tickLabel = QStringLiteral("실지급 0원도 확정합니다");
+            question.tickLabel = zeroNet ? QStringLiteral("실지급 0원도 확정합니다")
+                                         : QStringLiteral("확인했고 확정합니다");
             if (!prompts.ask(context, question) || !screen) return;
         }
         const PayrollComparison comparison = hr.store().payrollComparison(periodId);

@@ -1,6 +1,7 @@
 #include "ui/payroll/payroll_detail_screen.h"
 
 #include "models/code_labels.h"
+#include "models/locked_month_notice.h"
 #include "models/stored_codes.h"
 #include "state/hr_controller.h"
 #include "theme/app_colors.h"
@@ -186,10 +187,7 @@ void PayrollDetailScreen::buildStaleNotice(QVBoxLayout *column) {
             ShellIcon::errorOutline, 22, AppColors::current().warning, icon->devicePixelRatioF()));
     });
     row->addWidget(icon, 0, Qt::AlignTop);
-    staleLabel_ = new QLabel(
-        QStringLiteral("계산한 뒤 임금·근태·휴가·수당 기록이 바뀌어 금액이 지금 기록과 다릅니다. "
-                       "급여대장의 「급여 계산」으로 이 달을 다시 계산하세요."),
-        stale_);
+    staleLabel_ = new QLabel(stale_);
     staleLabel_->setTextFormat(Qt::PlainText);
     staleLabel_->setWordWrap(true);
     row->addWidget(staleLabel_, 1);
@@ -278,8 +276,7 @@ void PayrollDetailScreen::refresh() {
         action(row.action)->setVisible(row.shown(MonthState{locked, confirmed}));
 
     showReadOnly(p);
-    // Only a month that can still be calculated again is told to be.
-    stale_->setVisible(!locked && hr().payrollFiguresStale(periodId_));
+    showStale(p);
 
     std::vector<Payroll> payrolls = hr().store().ops().payrollsForPeriod(periodId_);
     fillTexts(summary_, summaryLabels_,
@@ -307,6 +304,18 @@ void PayrollDetailScreen::refresh() {
     table_->setVisible(!payrolls.empty());
     noPayrolls_->setVisible(payrolls.empty());
     model_->setPayrolls(std::move(payrolls));
+}
+
+void PayrollDetailScreen::showStale(const PayrollPeriod &p) {
+    const bool stale = hr().payrollFiguresStale(periodId_);
+    stale_->setVisible(stale);
+    if (!stale) return;
+    const QString changed =
+        QStringLiteral("계산한 뒤 임금·근태·휴가·수당 기록이 바뀌어 금액이 지금 기록과 다릅니다. ");
+    // A read-only month keeps its figures: the clerk carries the difference over by hand.
+    staleLabel_->setText(changed + (p.isLocked() ? LockedMonthNotice::text({p})
+                                                 : QStringLiteral("급여대장의 「급여 계산」으로 "
+                                                                  "이 달을 다시 계산하세요.")));
 }
 
 void PayrollDetailScreen::showReadOnly(const PayrollPeriod &p) {

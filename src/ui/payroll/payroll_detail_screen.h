@@ -71,6 +71,8 @@ private:
     void buildTable(QVBoxLayout *column);
     void runAction(Action action);
     void showReadOnly(const PayrollPeriod &p);
+    // The notice of figures behind the records, worded by whether the month is read-only.
+    void showStale(const PayrollPeriod &p);
     MonthExportOptions exportOptions();
     void exportTransfer();
     void exportLedger();

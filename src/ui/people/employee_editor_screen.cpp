@@ -589,9 +589,12 @@ void EmployeeEditorScreen::save() {
     profile.taxFacts = facts;
 
     const QPointer<EmployeeEditorScreen> alive(this);
+    QString notice;
     try {
-        context_.hr.saveEmployee(e, contact, identity, account, term, fixed_->model()->amounts(),
-                                 profile);
+        notice = context_.hr
+                     .saveEmployee(e, contact, identity, account, term, fixed_->model()->amounts(),
+                                   profile)
+                     .lockedMonthNotice;
     } catch (const std::exception &error) {
         // The page stays with everything typed.
         if (alive)
@@ -600,6 +603,8 @@ void EmployeeEditorScreen::save() {
         return;
     }
     if (alive) {
+        // The window's bar: it stays when the page has gone.
+        if (!notice.isEmpty()) MessageBar::showNotice(this, notice);
         if (PageStack *stack = PageStack::of(this)) stack->pop(this);
     }
 }

@@ -124,7 +124,9 @@ void LeaveApproveTab::review(int waitingRow, const QString &decision) {
                                 ? QStringLiteral("허락")
                                 : QStringLiteral("반려");
     try {
-        hr().reviewLeave(waitingIds_.at(static_cast<std::size_t>(waitingRow)), decision, comment);
+        const QString notice = hr().reviewLeave(
+            waitingIds_.at(static_cast<std::size_t>(waitingRow)), decision, comment);
+        if (alive && !notice.isEmpty()) MessageBar::showNotice(this, notice);
     } catch (const std::exception &e) {
         if (alive) MessageBar::show(this, errorText(e));
     }
@@ -134,8 +136,9 @@ void LeaveApproveTab::cancel(int decidedRow) {
     if (decidedRow < 0 || decidedRow >= static_cast<int>(decidedIds_.size())) return;
     const QPointer<LeaveApproveTab> alive(this);
     try {
-        hr().cancelLeave(decidedIds_.at(static_cast<std::size_t>(decidedRow)),
-                         QStringLiteral("승인 취소"));
+        const QString notice = hr().cancelLeave(
+            decidedIds_.at(static_cast<std::size_t>(decidedRow)), QStringLiteral("승인 취소"));
+        if (alive && !notice.isEmpty()) MessageBar::showNotice(this, notice);
     } catch (const std::exception &e) {
         if (alive) MessageBar::show(this, errorText(e));
     }

@@ -245,7 +245,8 @@ void LeaveTab::cancel(int row) {
     question.noLabel = QStringLiteral("닫기");
     if (!ScreenPrompts::current().ask(this, question) || !alive) return;
     try {
-        hr().cancelLeave(id, std::nullopt);
+        const QString notice = hr().cancelLeave(id, std::nullopt);
+        if (alive && !notice.isEmpty()) MessageBar::showNotice(this, notice);
     } catch (const std::exception &e) {
         if (alive) MessageBar::show(this, errorText(e));
     }

@@ -169,6 +169,8 @@ TEST_F(SampleCompanyTest, TheConfirmedSampleMonthCanBeReopenedAndCalculatedAgain
     EXPECT_FALSE(store->work().isAttendanceMonthLocked(2026, 8));
 
     const qint64 july = ops().payrollPeriodByYearMonth(2026, 7)->id;
+    // Its figures are what its records give: the month screen has nothing to note.
+    EXPECT_FALSE(store->payrollFiguresStale(july));
     store->unconfirmPayroll(july, std::nullopt, QStringLiteral("샘플 다시 계산"));
     EXPECT_EQ(store->generatePayroll(2026, 7).status, QStringLiteral("CALCULATED"));
     EXPECT_EQ(ops().payrollsForPeriod(july).size(), 6u);

@@ -40,6 +40,20 @@ TEST(LeaveAllowanceTest, PricesRemainingDaysAtTheOrdinaryDailyWage) {
         {"a monthly part-timer",
          {15, 1.5, 1876540, std::nullopt, 0, 30},
          {15, 1.5, 13.5, false, 72175, 974363}},
+        // The grant of a shorter week is counted in the employee's own days: 24 hours over 4
+        // days gets 12 days of 6 hours, 10,030 x 6 = 60,180; the 12 days fetch 722,160, what
+        // 15 days of 4.8 hours did.
+        {"an hourly part-timer's own day",
+         {12, 0, 0, std::nullopt, 10030, 24, 4},
+         {12, 0, 12, false, 60180, 722160}},
+        // 30 hours over 4 days: 7.5-hour days, 1,876,540 / 156 x 7.5 = 90,218.27; 12 days
+        {"a monthly part-timer's own day",
+         {12, 0, 1876540, std::nullopt, 0, 30, 4},
+         {12, 0, 12, false, 90218, 1082616}},
+        // 40 hours and more: the day stays at 8 hours, over however many days.
+        {"40 hours over 4 days",
+         {15, 0, 2090000, std::nullopt, 0, 40, 4},
+         {15, 0, 15, false, 80000, 1200000}},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(LeaveAllowance::calculate(c.input), c.result) << c.name;

@@ -120,3 +120,33 @@ TEST(StatutoryLeaveTest, CutOffBeforeHireGivesNothing) {
     EXPECT_DOUBLE_EQ(StatutoryLeave::daysForHire(d(2025, 12, 31), d(2025, 1, 1), kAlways, 2025),
                      11);
 }
+
+// Worked out in hours as the law prices them (days x weekly hours / 40 x 8), then turned into
+// days of the employee's own working day (weekly hours / weekly days).
+TEST(StatutoryLeaveTest, AShorterWeekGetsItsShareInItsOwnDays) {
+    const struct {
+        double fullTimeDays;
+        double weeklyHours;
+        double weeklyDays;
+        double days;
+    } cases[] = {
+        {15, 40, 5, 15},    // full time as before
+        {15, 45, 6, 15},    // more than 40 hours: as before
+        {15, 40, 4, 15},    // 40 hours over four days: as before
+        {15, 20, 4, 12},    // 60 hours in 5-hour days, not 15 days (75 hours)
+        {15, 20, 5, 15},    // 60 hours in 4-hour days
+        {15, 15, 3, 9},     // 45 hours in 5-hour days: the threshold itself counts
+        {15, 14, 3, 0},     // below 15 hours a week: none
+        {15, 14.9, 5, 0},   //
+        {11, 20, 4, 8.8},   // the first year's monthly days shrink alike
+        {3, 20, 3, 1.8},    //
+        {21, 30, 4, 16.8},  // 21 x 30 / 40 x 8 = 126 hours in 7.5-hour days
+        {25, 24, 3, 15},    //
+        {16, 20, 3.5, 11.2}, {0, 20, 4, 0},
+    };
+    for (const auto &c : cases) {
+        EXPECT_DOUBLE_EQ(StatutoryLeave::forWeek(c.fullTimeDays, c.weeklyHours, c.weeklyDays),
+                         c.days)
+            << c.fullTimeDays << " days, " << c.weeklyHours << " h over " << c.weeklyDays;
+    }
+}

@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 
@@ -234,6 +235,37 @@ TEST_F(InsuranceTabTest, ANumberIsSavedOnEnterAndWhenTheFieldIsLeft) {
     EXPECT_EQ(auditCount(QString::fromLatin1(AuditAction::payProfileUpdate)), 3);
 }
 
+// A part-timer's week typed here moves the insurances the clerk has not chosen here by hand.
+TEST_F(InsuranceTabTest, APartTimersWeekMovesTheInsurancesNotChosenByHand) {
+    ops().db().exec(
+        QStringLiteral("UPDATE employees SET employment_type = 'PART_TIME' WHERE id = ?"), {lee});
+    hr.reload();
+    InsuranceTab *tab = openTab();
+    choose(tab, lee, Column::deductNp, QStringLiteral("미공제"));  // past the pension age
+    const auto typeHours = [&](const char *text) {
+        // From a cell without an editor, so that the hours cell opens its own again.
+        tab->grid()->setCurrentIndex(cell(tab, lee, Column::name));
+        settle();
+        auto *hours =
+            qobject_cast<QLineEdit *>(openEditor(tab, cell(tab, lee, Column::weeklyHours)));
+        ASSERT_NE(hours, nullptr);
+        QTest::keyClicks(hours, text);
+        QTest::keyClick(hours, Qt::Key_Return);
+        settle();
+    };
+    const auto insurances = [&] {
+        return QStringList{shown(tab, lee, Column::deductNp), shown(tab, lee, Column::deductHi),
+                           shown(tab, lee, Column::deductLtc), shown(tab, lee, Column::deductEi),
+                           shown(tab, lee, Column::taxType)};
+    };
+    typeHours("10");
+    EXPECT_EQ(insurances(), (QStringList{"미공제", "미공제", "미공제", "공제", "공제"}));
+    typeHours("20");
+    EXPECT_EQ(insurances(), (QStringList{"미공제", "공제", "공제", "공제", "공제"}));
+    // Nobody else's row moves.
+    EXPECT_TRUE(stored(kim).deductNp && stored(kim).deductHi && stored(kim).deductLtc);
+}
+
 TEST_F(InsuranceTabTest, TextThatDoesNotReadKeepsTheStoredValueAndSaysSo) {
     InsuranceTab *tab = openTab();
     auto *hours = qobject_cast<QLineEdit *>(openEditor(tab, cell(tab, kim, Column::weeklyHours)));
@@ -272,6 +304,56 @@ TEST_F(InsuranceTabTest, TheHolderAuditsOnlyAChangedProfile) {
                   QStringLiteral("SELECT COUNT(*) FROM audit_logs WHERE action = ? AND detail = ?"),
                   {action, QStringLiteral("부양가족 3")}),
         1);
+}
+
+TEST_F(InsuranceTabTest, TheNamesStayInViewWhileTheGridScrollsSidewaysInAScreenshot) {
+    hr.applySampleDataVisibility(true);
+    setSwitches(true);
+    InsuranceTab *tab = openTab();
+    QTableView *grid = tab->grid();
+    auto *frozen = grid->findChild<QTableView *>(QStringLiteral("frozenFirstColumn"));
+    ASSERT_NE(frozen, nullptr);
+    QScrollBar *sideways = grid->horizontalScrollBar();
+    ASSERT_GT(sideways->maximum(), 0) << "every column on: wider than the screen";
+    const QModelIndex first = tab->model()->index(0, 0);
+
+    // Each way of scrolling sideways: the bar's end, and the keyboard's move to the last column
+    // and back to the first column beside the names.
+    sideways->setValue(sideways->maximum());
+    settle();
+    ASSERT_LT(grid->visualRect(first).left(), 0) << "the grid's own name cell scrolled away";
+    EXPECT_TRUE(frozen->isVisible());
+    EXPECT_EQ(frozen->geometry().left(), grid->frameWidth());
+    EXPECT_EQ(frozen->columnWidth(0), grid->columnWidth(0));
+    EXPECT_EQ(frozen->indexAt(QPoint(4, 4)), first);
+    for (int c = 1; c < tab->model()->columnCount(); ++c) EXPECT_TRUE(frozen->isColumnHidden(c));
+    EXPECT_EQ(frozen->model()->headerData(0, Qt::Horizontal).toString(), "성명");
+
+    // A cell reached by the keyboard is never left under the names.
+    grid->setCurrentIndex(tab->model()->index(0, 1));
+    settle();
+    EXPECT_GE(grid->visualRect(tab->model()->index(0, 1)).left(), frozen->width());
+
+    // Up and down, both move together.
+    QScrollBar *down = grid->verticalScrollBar();
+    if (down->maximum() > 0) {
+        down->setValue(down->maximum());
+        settle();
+        EXPECT_EQ(frozen->verticalScrollBar()->value(), down->value());
+        EXPECT_EQ(frozen->rowAt(frozen->viewport()->height() - 2),
+                  grid->rowAt(grid->viewport()->height() - 2));
+    }
+    sideways->setValue(sideways->maximum());
+    EXPECT_FALSE(testsupport::savePicture(stack, QStringLiteral("insurance_tab-scrolled.png"),
+                                          QSize(1280, 720))
+                     .isEmpty());
+
+    // A rebuild with fewer columns keeps the names alone in the frozen column.
+    setSwitches(false);
+    EXPECT_EQ(tab->model()->columnCount(), kFixed.size());
+    for (int c = 1; c < tab->model()->columnCount(); ++c) EXPECT_TRUE(frozen->isColumnHidden(c));
+    EXPECT_FALSE(frozen->isColumnHidden(0));
+    EXPECT_EQ(frozen->columnWidth(0), grid->columnWidth(0));
 }
 
 TEST_F(InsuranceTabTest, ScreenshotWithTheSampleCompany) {

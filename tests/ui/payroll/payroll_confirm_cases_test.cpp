@@ -1,6 +1,9 @@
 #include "payroll_screen_fixture.h"
 
 #include "db/sqlite_connection.h"
+#include "db/vault_database.h"
+#include "support/record_builders.h"
+#include "support/store_kit.h"
 #include "ui/payroll/payroll_detail_screen.h"
 #include "db/hr_store.h"
 #include "db/ops_database.h"
@@ -51,6 +54,25 @@ public:
         ops().db().exec(
             QStringLiteral("DELETE FROM attendance_month_locks WHERE year = 2025 AND month = 3"));
     }
+    // 이서연 as a part-timer of 20 hours a week whose pension is not deducted, calculated so.
+    void partTimerWithoutPension() {
+        for (const Payroll &payroll : hr.store().ops().payrollsForPeriod(calculate().id)) {
+            if (payroll.employeeNo != QLatin1String("E002")) continue;
+            ops().db().exec(
+                QStringLiteral("UPDATE employees SET employment_type = 'PART_TIME' WHERE id = ?"),
+                {payroll.employeeId});
+            PayProfile profile = ops().payProfile(payroll.employeeId);
+            profile.weeklyHours = 20;
+            profile.deductNp = false;
+            ops().upsertPayProfile(profile);
+        }
+        calculate();
+    }
+    void raiseAfterTheCalculation() {
+        store.vault().replaceCurrentSalary(
+            testsupport::monthlyTerm(kim, QStringLiteral("2020-01-01"), 3300000));
+        hr.reload();
+    }
     void withFebruary() {
         closeMonth(2025, 2);
         calculate(2025, 2);
@@ -59,10 +81,12 @@ public:
 protected:
     void SetUp() override {
         PayrollScreenTest::SetUp();
-        addPaidEmployee(QStringLiteral("E001"), QStringLiteral("김민준"), 3000000);
+        kim = addPaidEmployee(QStringLiteral("E001"), QStringLiteral("김민준"), 3000000);
         addPaidEmployee(QStringLiteral("E002"), QStringLiteral("이서연"), 2800000);
         hr.reload();
     }
+
+    qint64 kim = 0;
 };
 
 const QString kSign = QStringLiteral("급여월 확정 전자서명");
@@ -172,6 +196,18 @@ INSTANTIATE_TEST_SUITE_P(
                     {"실지급 0원", kSign},
                     "CONFIRMED",
                     "급여월을 확정했습니다. 이제 읽기 전용입니다."},
+        // A note that is no zero net pay is asked under its own title.
+        ConfirmCase{"APartTimerWithoutDeductions",
+                    [](ConfirmCaseTest &t, qint64) { t.partTimerWithoutPension(); },
+                    {true},
+                    {},
+                    true,
+                    {"확인할 사항", kSign},
+                    "CONFIRMED",
+                    "급여월을 확정했습니다. 이제 읽기 전용입니다.",
+                    {"· 이서연  주 소정근로 20시간(15시간 이상)인데 국민연금 공제가 꺼져 "
+                     "있습니다. 급여 > 보험설정을 확인하세요."},
+                    "확인할 사항이 있습니다. 계속하려면 아래를 선택하세요."},
         ConfirmCase{"NoPreviousMonth",
                     [](ConfirmCaseTest &, qint64) {},
                     {},
@@ -229,6 +265,19 @@ INSTANTIATE_TEST_SUITE_P(
                     {},
                     "CALCULATED",
                     "2025년 3월 근태를 다시 마감한 뒤 확정하세요."},
+        // Refused before anything is reviewed or signed.
+        ConfirmCase{"FiguresBehindTheRecords",
+                    [](ConfirmCaseTest &t, qint64 march) {
+                        zeroNet(t, march);
+                        t.raiseAfterTheCalculation();
+                    },
+                    {},
+                    {},
+                    true,
+                    {},
+                    "CALCULATED",
+                    "계산한 뒤 바뀐 기록이 있어 확정할 수 없습니다. 「급여 계산」으로 다시 계산한 "
+                    "뒤 확정하세요."},
         ConfirmCase{"AttendanceReopenedWithdrawsTheMonth",
                     [](ConfirmCaseTest &t, qint64) { t.reopenAttendance(); },
                     {},
@@ -238,5 +287,28 @@ INSTANTIATE_TEST_SUITE_P(
                     "OPEN",
                     "계산된 급여월만 확정할 수 있습니다. 근태를 고쳤으면 다시 계산하세요."}),
     [](const ::testing::TestParamInfo<ConfirmCase> &info) { return std::string(info.param.name); });
+
+class ConfirmWithoutPayrollsTest : public PayrollScreenTest {};
+
+// Every employee of such a month lacks a payroll; what the clerk needs to hear is that the
+// month was never calculated.
+TEST_F(ConfirmWithoutPayrollsTest, AMonthWithoutPayrollsSaysItHasNoneCalculated) {
+    addPaidEmployee(QStringLiteral("E001"), QStringLiteral("김민준"), 3000000);
+    addPaidEmployee(QStringLiteral("E002"), QStringLiteral("이서연"), 2800000);
+    const qint64 april = testsupport::insertPayMonth(ops().db(), 2025, 4, QStringLiteral("OPEN"));
+    hr.reload();
+    PayrollDetailScreen *screen = openMonth(april);
+    prompts->answers = {true};
+
+    screen->action(PayrollDetailScreen::Action::confirm)->click();
+
+    EXPECT_EQ(prompts->log, QStringList{QStringLiteral("확정할 수 없습니다")});
+    ASSERT_EQ(prompts->questions.size(), 1);
+    EXPECT_EQ(prompts->questions.front().text,
+              "이 달에는 계산된 급여가 없으니 「급여 계산」으로 먼저 계산하세요.");
+    EXPECT_TRUE(prompts->questions.front().lines.isEmpty());
+    EXPECT_EQ(periodNow(april).status, "OPEN");
+    EXPECT_EQ(signatureCount(QStringLiteral("APPROVER")), 0);
+}
 
 }  // namespace

@@ -76,7 +76,8 @@ TEST_F(PayrollDetailScreenTest, AMissingMonthShowsOnlyItsEmptyState) {
 }
 
 // A raise after the calculation leaves the month's figures behind its records: the screen says
-// so until the month is calculated again, and no more once it is confirmed.
+// so until the month is calculated again; once it is confirmed, that its figures stay and the
+// difference goes into a later month.
 TEST_F(PayrollDetailScreenTest,
        AWageChangedAfterTheCalculationIsNotedUntilTheMonthIsCalculatedAgainInAScreenshot) {
     const qint64 kim = addPaidEmployee(QStringLiteral("E001"), QStringLiteral("김민준"), 3000000);
@@ -93,10 +94,11 @@ TEST_F(PayrollDetailScreenTest,
         hr.reload();
         settle();
     };
+    const QString changed =
+        QStringLiteral("계산한 뒤 임금·근태·휴가·수당 기록이 바뀌어 금액이 지금 기록과 다릅니다. ");
     raise(3300000);
     EXPECT_EQ(screen->staleText(),
-              "계산한 뒤 임금·근태·휴가·수당 기록이 바뀌어 금액이 지금 기록과 다릅니다. "
-              "급여대장의 「급여 계산」으로 이 달을 다시 계산하세요.");
+              changed + "급여대장의 「급여 계산」으로 이 달을 다시 계산하세요.");
     EXPECT_FALSE(
         testsupport::savePicture(stack, QStringLiteral("payroll-month-stale.png"), QSize(1280, 720))
             .isEmpty());
@@ -104,12 +106,25 @@ TEST_F(PayrollDetailScreenTest,
 
     calculate();
     EXPECT_TRUE(screen->staleText().isEmpty());
-
-    raise(3400000);
-    EXPECT_FALSE(screen->staleText().isEmpty());
     hr.confirmPayroll(period.id);
     settle();
     EXPECT_TRUE(screen->staleText().isEmpty());
+    const qint64 confirmedNet = periodNow(period.id).netTotal;
+
+    raise(3400000);
+    EXPECT_EQ(screen->staleText(), changed + "2025년 3월 급여는 이미 확정되어 바뀌지 않습니다. "
+                                             "차액은 다음 달 급여에 조정 항목으로 넣으세요.");
+    EXPECT_FALSE(testsupport::savePicture(
+                     stack, QStringLiteral("payroll-month-confirmed-stale.png"), QSize(1280, 720))
+                     .isEmpty());
+    testsupport::expectVisibleText(stack, screen->staleText());
+    // Nothing is worked out again: the month keeps its figures.
+    EXPECT_EQ(periodNow(period.id).netTotal, confirmedNet);
+
+    hr.markPayrollPaid(period.id);
+    settle();
+    EXPECT_EQ(screen->staleText(), changed + "2025년 3월 급여는 이미 지급되어 바뀌지 않습니다. "
+                                             "차액은 다음 달 급여에 조정 항목으로 넣으세요.");
 }
 
 // Working the notice out is a recalculation of the month: a redraw for a notification that

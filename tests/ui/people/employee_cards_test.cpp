@@ -197,9 +197,9 @@ TEST_F(EmployeeCardsTest, ASavedEmployeeShowsInTheCardsWithItsAuditRow) {
                                               .departmentId = hr.departments().front().id,
                                               .positionId = hr.positions().front().id,
                                               .hireDate = QStringLiteral("2025-02-03")});
-    const qint64 id =
-        hr.saveEmployee(e, PiiContact{}, koreanIdentity(), BankAccount{},
-                        monthlyTerm(0, QStringLiteral("2025-02-03"), 3000000), {}, {});
+    const qint64 id = hr.saveEmployee(e, PiiContact{}, koreanIdentity(), BankAccount{},
+                                      monthlyTerm(0, QStringLiteral("2025-02-03"), 3000000), {}, {})
+                          .employeeId;
     settle();
     ASSERT_EQ(tab->model()->rowCount(), 1);
     EXPECT_EQ(tab->model()->employee(0).id, id);

@@ -72,7 +72,8 @@ protected:
             testsupport::kookminAccount(0, QStringLiteral("110-22-333"), QStringLiteral("김민준"));
         const qint64 id =
             hr.saveEmployee(e, contact, identity, bank,
-                            monthlyTerm(0, QStringLiteral("2024-01-02"), 3200000), {}, {});
+                            monthlyTerm(0, QStringLiteral("2024-01-02"), 3200000), {}, {})
+                .employeeId;
         settle();
         return id;
     }

@@ -75,8 +75,10 @@ protected:
             contact.address1 = QStringLiteral("서울시 중구 세종대로 1");
             contact.address2 = QStringLiteral(" 3층 ");
         }
-        return hr.saveEmployee(e, contact, identity, BankAccount{},
-                               monthlyTerm(0, QStringLiteral("2024-05-01"), 2500000), {}, {});
+        return hr
+            .saveEmployee(e, contact, identity, BankAccount{},
+                          monthlyTerm(0, QStringLiteral("2024-05-01"), 2500000), {}, {})
+            .employeeId;
     }
 };
 

@@ -1,7 +1,9 @@
 #include "work_screen_fixture.h"
 
 #include "db/hr_store.h"
+#include "db/vault_database.h"
 #include "db/work_repository.h"
+#include "support/record_builders.h"
 #include "ui/components/empty_state.h"
 #include "ui/components/locked_capability_page.h"
 #include "ui/work/leave_approve_tab.h"
@@ -71,6 +73,30 @@ TEST_F(LeaveApproveTabTest, ApprovalDeductsTheBalanceAndWritesLeaveDaysAndCancel
     EXPECT_EQ(tab->decided()->card(0).chip, "취소");
     EXPECT_TRUE(tab->decided()->card(0).subtitle.endsWith(QStringLiteral("\n승인 취소")));
     EXPECT_TRUE(tab->decided()->card(0).actions.isEmpty());
+}
+
+// The decision stands; the clerk hears that the confirmed month keeps its figures.
+TEST_F(LeaveApproveTabTest, ADayOffInAConfirmedMonthIsNamedAtTheDecision) {
+    store.vault().replaceCurrentSalary(
+        testsupport::monthlyTerm(kim, QStringLiteral("2024-01-02"), 3000000));
+    hr.setAttendanceMonthLocked(2025, 3, true);
+    const qint64 march = hr.generatePayroll(2025, 3).id;
+    ops().db().exec(QStringLiteral("UPDATE payroll_periods SET status = 'CONFIRMED' WHERE id = ?"),
+                    {march});
+    // A confirmed month's days take no decision while its attendance is closed; an older file
+    // can hold the month without the closing row.
+    ops().db().exec(QStringLiteral("DELETE FROM attendance_month_locks"));
+    qint64 unpaid = 0;
+    for (const LeaveType &type : ops().leaveTypes()) {
+        if (type.code == QLatin1String("UNPAID")) unpaid = type.id;
+    }
+    request(QStringLiteral("2025-03-12"), QStringLiteral("2025-03-12"), 1, unpaid);
+    auto *tab = show(new LeaveApproveTab(hr));
+
+    press(tab->waitingList(), 0, 0);
+    EXPECT_EQ(hr.store().work().leaveRequests().front().status, "APPROVED");
+    EXPECT_EQ(message(), "2025년 3월 급여는 이미 확정되어 바뀌지 않습니다. 차액은 다음 달 급여에 "
+                         "조정 항목으로 넣으세요.");
 }
 
 TEST_F(LeaveApproveTabTest, ARejectionTouchesNeitherBalanceNorAttendance) {
