@@ -150,6 +150,41 @@ TEST(ProgramFolder, ADesktopFileAndTheIconLieBesideTheProgram) {
     }
 }
 
+// The desktop's menu lists the program once the user's copy of the file and the icon are in the
+// XDG data folders; run twice (every start of the run script), it leaves the same two files.
+TEST(ProgramFolder, TheRunScriptPutsTheProgramInTheUsersMenu) {
+    const QString programDir = QFileInfo(QStringLiteral(PELMORA_PROGRAM)).absolutePath();
+    const QString data = testsupport::freshDir("xdg-data");
+    for (int run = 0; run < 2; ++run) {
+        QProcess install;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_DATA_HOME", data);
+        install.setProcessEnvironment(env);
+        install.start("bash", {QStringLiteral(PELMORA_DESKTOP_INSTALLER), programDir});
+        ASSERT_TRUE(install.waitForFinished(kWaitMs));
+        ASSERT_EQ(install.exitCode(), 0) << install.readAllStandardError().toStdString();
+    }
+    const QString entry = data + "/applications/pelmora.desktop";
+    QFile desktop(entry);
+    ASSERT_TRUE(desktop.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(desktop.readAll()).split('\n');
+    EXPECT_EQ(lines.front(), "[Desktop Entry]");
+    EXPECT_TRUE(lines.contains("Exec=\"" + programDir + "/Pelmora\""));
+    EXPECT_TRUE(lines.contains("Icon=pelmora"));
+    EXPECT_TRUE(lines.contains("Name=Pelmora"));
+    QFile icon(data + "/icons/hicolor/scalable/apps/pelmora.svg");
+    ASSERT_TRUE(icon.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(icon.readAll().startsWith("<svg"));
+    QStringList left = QDir(data + "/applications").entryList(QDir::Files | QDir::Hidden);
+    left.removeAll("mimeinfo.cache");
+    EXPECT_EQ(left, QStringList{"pelmora.desktop"});
+    QProcess validate;
+    validate.start("desktop-file-validate", {entry});
+    if (validate.waitForFinished(kWaitMs) && validate.exitStatus() == QProcess::NormalExit) {
+        EXPECT_EQ(validate.exitCode(), 0) << validate.readAll().toStdString();
+    }
+}
+
 TEST_F(ProgramTest, ClosesOnAStopRequestAndSavesTheDefaultPlacement) {
     runAndStop();
     const QByteArray bytes = savedBytes();

@@ -56,6 +56,25 @@ QComboBox QAbstractItemView { background-color: {surfaceMuted}; color: {text}; b
   selection-background-color: {accentSoft}; selection-color: {text}; }
 QAbstractItemView QLineEdit, QAbstractItemView QAbstractSpinBox, QAbstractItemView QComboBox {
   padding: 0px 4px; border-radius: 0px; }
+QAbstractSpinBox { padding-right: 36px; }
+QAbstractSpinBox:focus, QAbstractSpinBox[error="true"] { padding-right: 35px; }
+QAbstractSpinBox::up-button, QAbstractSpinBox::down-button { subcontrol-origin: border; width: 32px;
+  border: none; background: transparent; }
+QAbstractSpinBox::up-button { subcontrol-position: top right; }
+QAbstractSpinBox::down-button { subcontrol-position: bottom right; }
+QAbstractSpinBox::up-button:hover, QAbstractSpinBox::down-button:hover { background-color: {hover}; }
+QAbstractSpinBox::up-arrow { image: url({arrowUp}); width: 12px; height: 12px; }
+QAbstractSpinBox::down-arrow { image: url({arrow}); width: 12px; height: 12px; }
+QAbstractSpinBox::up-arrow:disabled, QAbstractSpinBox::up-arrow:off { image: url({arrowUpDisabled}); }
+QAbstractSpinBox::down-arrow:disabled, QAbstractSpinBox::down-arrow:off { image: url({arrowDisabled}); }
+
+QCheckBox { color: {text}; spacing: 8px; }
+QCheckBox::indicator { width: 16px; height: 16px; border: 2px solid {textMuted}; border-radius: 4px;
+  background-color: {surfaceMuted}; }
+QCheckBox::indicator:hover { border-color: {accent}; }
+QCheckBox::indicator:checked { background-color: {accent}; border-color: {checkedEdge}; image: url({check}); }
+QCheckBox::indicator:disabled { border-color: {textFaint}; }
+QCheckBox::indicator:checked:disabled { background-color: {textFaint}; border-color: {textFaint}; }
 
 QPushButton { background-color: transparent; color: {text}; border: 1px solid {borderStrong};
   border-radius: 10px; padding: 13px 16px; font-size: {fs:13.5}; font-weight: 600; }
@@ -92,6 +111,7 @@ QAbstractItemView { background-color: {surface}; color: {text}; alternate-backgr
   border: 1px solid {border}; gridline-color: {border}; selection-background-color: {accentSoft};
   selection-color: {text}; outline: 0; }
 QListView::item { border-radius: 12px; padding: 6px 10px; }
+QTableView[frozenColumn="true"] { border: none; }
 QHeaderView::section { background-color: {heading}; color: {text}; border: none;
   border-right: 1px solid {border}; border-bottom: 1px solid {border}; padding: 8px 10px; font-weight: 600; }
 QTableCornerButton::section { background-color: {heading}; border: none; border-bottom: 1px solid {border}; }
@@ -111,15 +131,20 @@ QScrollBar::add-page, QScrollBar::sub-page { background: none; }
 
 QString hex(const QColor &c) { return c.name(QColor::HexRgb); }
 
-// Style sheets take pictures only from files: the drop-down arrow is drawn once per colour
-// into a folder that lives as long as the process.
-QString arrowImage(const QColor &colour) {
+// The marks the sheet draws from pictures, each one stroke on a 48-pixel square.
+enum class Mark { down, up, check };
+
+// Style sheets take pictures only from files: each mark is drawn once per colour into a folder
+// that lives as long as the process.
+QString markImage(Mark mark, const QColor &colour) {
     static QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/pelmora-theme-XXXXXX"));
     if (!folder.isValid()) {
         return {};
     }
-    const QString path = folder.filePath(
-        QStringLiteral("arrow-") + colour.name(QColor::HexRgb).mid(1) + QStringLiteral(".png"));
+    static const char *const names[] = {"arrow-", "arrow-up-", "check-"};
+    const QString path =
+        folder.filePath(QString::fromLatin1(names[static_cast<int>(mark)]) +
+                        colour.name(QColor::HexRgb).mid(1) + QStringLiteral(".png"));
     if (QFile::exists(path)) {
         return path;
     }
@@ -127,8 +152,19 @@ QString arrowImage(const QColor &colour) {
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(colour, 5.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.drawPolyline(QPolygonF({QPointF(12, 18), QPointF(24, 30), QPointF(36, 18)}));
+    painter.setPen(
+        QPen(colour, mark == Mark::check ? 6.0 : 5.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    switch (mark) {
+    case Mark::down:
+        painter.drawPolyline(QPolygonF({QPointF(12, 18), QPointF(24, 30), QPointF(36, 18)}));
+        break;
+    case Mark::up:
+        painter.drawPolyline(QPolygonF({QPointF(12, 30), QPointF(24, 18), QPointF(36, 30)}));
+        break;
+    case Mark::check:
+        painter.drawPolyline(QPolygonF({QPointF(11, 25), QPointF(20, 34), QPointF(37, 15)}));
+        break;
+    }
     painter.end();
     image.save(path, "PNG");
     return path;
@@ -145,7 +181,15 @@ QColor AppStyleSheet::blend(const QColor &base, const QColor &over, double opaci
 QString AppStyleSheet::build(const AppColors &p, double textScale) {
     const double scale = textScale > 0 ? textScale : 1.0;
     const QColor onAccent = AppTheme::foregroundFor(p.accent);
+    // A ticked box keeps an outline the eye finds on the page even where the accent is pale.
+    const auto contrast = [](const QColor &a, const QColor &b) {
+        const double la = AppTheme::relativeLuminance(a);
+        const double lb = AppTheme::relativeLuminance(b);
+        return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    };
+    const QColor checkedEdge = contrast(p.accent, p.surface) >= 3.0 ? p.accent : p.textMuted;
     const std::vector<std::pair<QString, QColor>> roles = {
+        {QStringLiteral("checkedEdge"), checkedEdge},
         {QStringLiteral("background"), p.background},
         {QStringLiteral("surfaceMuted"), p.surfaceMuted},
         {QStringLiteral("surface"), p.surface},
@@ -171,8 +215,11 @@ QString AppStyleSheet::build(const AppColors &p, double textScale) {
         {QStringLiteral("heading"), blend(p.surface, p.accent, 0.08)},
     };
     QString sheet = QString::fromUtf8(kTemplate);
-    sheet.replace(QStringLiteral("{arrowDisabled}"), arrowImage(p.textFaint));
-    sheet.replace(QStringLiteral("{arrow}"), arrowImage(p.textMuted));
+    sheet.replace(QStringLiteral("{arrowDisabled}"), markImage(Mark::down, p.textFaint));
+    sheet.replace(QStringLiteral("{arrow}"), markImage(Mark::down, p.textMuted));
+    sheet.replace(QStringLiteral("{arrowUpDisabled}"), markImage(Mark::up, p.textFaint));
+    sheet.replace(QStringLiteral("{arrowUp}"), markImage(Mark::up, p.textMuted));
+    sheet.replace(QStringLiteral("{check}"), markImage(Mark::check, onAccent));
     for (const auto &[name, colour] : roles) {
         sheet.replace(QLatin1Char('{') + name + QLatin1Char('}'), hex(colour));
     }

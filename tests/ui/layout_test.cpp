@@ -1,5 +1,6 @@
 #include "ui/layout/adaptive_two_pane.h"
 #include "ui/layout/app_layout.h"
+#include "ui/layout/flow_layout.h"
 #include "ui/layout/readable_width.h"
 #include "ui/layout/responsive_tile_grid.h"
 
@@ -111,6 +112,32 @@ TEST(ResponsiveTileGridTest, NarrowingReflowsIntoMoreRows) {
     EXPECT_EQ(grid.currentMetrics().columns, 1);
     EXPECT_EQ(grid.tiles().at(2)->geometry(), QRect(0, 104, 300, 40));
     EXPECT_EQ(grid.heightForWidth(300), 3 * 40 + 2 * 12);
+}
+
+TEST(FlowLayoutTest, WrapsAtTheWidthAndCentresOnlyTheItemsThatAskForIt) {
+    QWidget host;
+    auto *flow = new FlowLayout(&host, 8, 10);
+    const auto box = [&host](int width, int height) {
+        auto *w = new QWidget(&host);
+        w->setFixedSize(width, height);
+        return w;
+    };
+    QWidget *tall = box(100, 50);
+    QWidget *top = box(60, 20);
+    QWidget *centred = box(60, 20);
+    QWidget *wrapped = box(100, 30);
+    QWidget *centredAlone = box(40, 10);
+    for (QWidget *w : {tall, top, centred, wrapped, centredAlone}) flow->addWidget(w);
+    flow->setAlignment(centred, Qt::AlignVCenter);
+    flow->setAlignment(centredAlone, Qt::AlignVCenter);
+    flow->setGeometry(QRect(0, 0, 240, 200));
+    EXPECT_EQ(tall->geometry(), QRect(0, 0, 100, 50));
+    EXPECT_EQ(top->geometry(), QRect(108, 0, 60, 20));
+    EXPECT_EQ(centred->geometry(), QRect(176, 15, 60, 20));
+    // The second line starts under the tallest of the first; its own height centres.
+    EXPECT_EQ(wrapped->geometry(), QRect(0, 60, 100, 30));
+    EXPECT_EQ(centredAlone->geometry(), QRect(108, 70, 40, 10));
+    EXPECT_EQ(flow->heightForWidth(240), 50 + 10 + 30);
 }
 
 TEST(AdaptiveTwoPaneTest, SwitchesAtTheBreakpoint) {

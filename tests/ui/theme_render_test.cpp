@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
+#include <QDialog>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QHBoxLayout>
@@ -13,9 +15,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyleOptionButton>
+#include <QStyleOptionSpinBox>
 #include <QTableWidget>
+#include <QTimeEdit>
 #include <QVBoxLayout>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -148,6 +154,91 @@ TEST(ThemeRenderTest, EveryPresetRendersItsComponentSheetWithHangulInAScreenshot
         const QImage second = sheet.otherHangul->grab().toImage();
         EXPECT_GT(differingPixels(first, preset.background), 40);
         EXPECT_NE(first, second);
+    }
+}
+
+// WCAG's contrast ratio of two colours, 1 to 21.
+double contrast(const QColor &a, const QColor &b) {
+    const auto luminance = [](const QColor &c) {
+        const auto channel = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
+               0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The pixels of `area` that stand out from `background` as a control's parts must (3 : 1).
+int standingOut(const QImage &picture, const QRect &area, const QColor &background) {
+    int count = 0;
+    const QRect inside = area.intersected(picture.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            if (contrast(picture.pixelColor(x, y), background) >= 3.0) ++count;
+        }
+    }
+    return count;
+}
+
+TEST(ThemeRenderTest, EveryPresetDrawsUncheckedBoxesAndSpinArrowsThatStandOut) {
+    const AppLookGuard look;
+    for (const AppColors &preset : AppColors::presets()) {
+        SCOPED_TRACE(preset.id.toStdString());
+        ThemeApplier::apply(AppTheme::buildTheme(preset, std::nullopt));
+        QDialog dialog;
+        auto *column = new QVBoxLayout(&dialog);
+        auto *unchecked = new QCheckBox(QStringLiteral("이메일로도 보내기"));
+        auto *checked = new QCheckBox(QStringLiteral("확인했습니다"));
+        checked->setChecked(true);
+        auto *clock = new QTimeEdit(QTime(9, 30));
+        clock->setDisplayFormat(QStringLiteral("HH:mm"));
+        for (QWidget *w : {static_cast<QWidget *>(unchecked), static_cast<QWidget *>(checked),
+                           static_cast<QWidget *>(clock)}) {
+            column->addWidget(w);
+        }
+        dialog.resize(320, 200);
+        dialog.show();
+        QCoreApplication::processEvents();
+        const QImage picture = dialog.grab().toImage();
+        if (preset.id == QStringLiteral("black")) {
+            EXPECT_FALSE(
+                testsupport::savePicture(picture, themePicture("black-controls"), QSize(320, 200))
+                    .isEmpty());
+        }
+
+        for (QCheckBox *box : {unchecked, checked}) {
+            QStyleOptionButton option;
+            option.initFrom(box);
+            const QRect mark = box->style()
+                                   ->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box)
+                                   .translated(box->pos());
+            ASSERT_FALSE(mark.isEmpty());
+            // Its outline at least: a 16-pixel square's edge is some 60 pixels.
+            EXPECT_GT(standingOut(picture, mark, preset.surface), 40)
+                << box->text().toStdString() << " on " << preset.surface.name().toStdString();
+        }
+
+        QStyleOptionSpinBox option;
+        option.initFrom(clock);
+        option.subControls = QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown |
+                             QStyle::SC_SpinBoxFrame | QStyle::SC_SpinBoxEditField;
+        option.buttonSymbols = clock->buttonSymbols();
+        option.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
+        option.frame = true;
+        for (const auto control : {QStyle::SC_SpinBoxUp, QStyle::SC_SpinBoxDown}) {
+            const QRect button = clock->style()
+                                     ->subControlRect(QStyle::CC_SpinBox, &option, control, clock)
+                                     .translated(clock->pos());
+            ASSERT_FALSE(button.isEmpty());
+            EXPECT_GE(standingOut(picture, button, preset.surfaceMuted), 8)
+                << (control == QStyle::SC_SpinBoxUp ? "up" : "down");
+            // Beside the time, not over it.
+            EXPECT_GE(button.left(), clock->pos().x() + clock->fontMetrics().horizontalAdvance(
+                                                            QStringLiteral("00:00")));
+        }
     }
 }
 

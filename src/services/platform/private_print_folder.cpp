@@ -18,9 +18,10 @@
 
 namespace {
 
-// The system's own words go to the log; the sentence names the likely causes in Korean.
-QString systemReason() {
-    const QString said = QString::fromLocal8Bit(std::strerror(errno));
+// The system's own words for `error` go to the log; the sentence names the likely causes in
+// Korean. Called only once a call has failed, with the errno it left.
+QString systemReason(int error) {
+    const QString said = QString::fromLocal8Bit(std::strerror(error));
     qWarning().noquote() << "pelmora: print copy:" << said;
     return QStringLiteral("디스크 공간이나 폴더의 쓰기 권한을 확인하세요");
 }
@@ -30,16 +31,19 @@ FileSystemError cannotWrite(const QString &path, const QString &reason) {
                            QStringLiteral(")을 만들 수 없습니다. (") + reason + QLatin1Char(')'));
 }
 
-bool writeAll(int fd, const QByteArray &bytes) {
+// 0 when every byte reached the disk, else the errno of the call that failed.
+int writeAll(int fd, const QByteArray &bytes) {
     qsizetype done = 0;
     while (done < bytes.size()) {
         const ssize_t n =
             ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
+        // A write of nothing sets no errno; it is a full disk in all but name.
+        if (n == 0) return ENOSPC;
+        if (n < 0) return errno;
         done += n;
     }
-    return ::fsync(fd) == 0;
+    return ::fsync(fd) == 0 ? 0 : errno;
 }
 
 }  // namespace
@@ -74,7 +78,7 @@ void PrivatePrintFolder::ensureFolder() {
     // mkdtemp makes a new folder with mode 0700 and never reuses one that exists.
     QByteArray pattern =
         QFile::encodeName(QDir(parent_).filePath(QStringLiteral("pelmora-print-XXXXXX")));
-    if (::mkdtemp(pattern.data()) == nullptr) throw cannotWrite(parent_, systemReason());
+    if (::mkdtemp(pattern.data()) == nullptr) throw cannotWrite(parent_, systemReason(errno));
     path_ = QFile::decodeName(pattern);
 }
 
@@ -93,13 +97,12 @@ QString PrivatePrintFolder::write(const QString &fileName, const QByteArray &byt
     if (fd < 0 && errno == EEXIST && ::unlink(native.constData()) == 0) {
         fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     }
-    if (fd < 0) throw cannotWrite(target, systemReason());
-    const bool written = writeAll(fd, bytes);
-    const QString reason = systemReason();
+    if (fd < 0) throw cannotWrite(target, systemReason(errno));
+    const int failed = writeAll(fd, bytes);
     ::close(fd);
-    if (!written) {
+    if (failed != 0) {
         ::unlink(native.constData());
-        throw cannotWrite(target, reason);
+        throw cannotWrite(target, systemReason(failed));
     }
     return target;
 }

@@ -33,16 +33,16 @@ public:
 constexpr int kPrintingShownMs = LpSystemPrinter::kAnswerWithinMs + 10000;
 constexpr int kReportShownMs = 10000;
 
-QString keptAt(const QString &file) {
+QString keptAt(const QString &file, const QString &advice) {
     return QStringLiteral(" PDF는 ") + file +
-           QStringLiteral("에 있습니다. 프로그램을 닫으면 지워지니 보관하려면 PDF로 저장하세요.");
+           QStringLiteral("에 있습니다. 프로그램을 닫으면 지워지니 ") + advice;
 }
 
 }  // namespace
 
 bool PrintAction::isPrinting() { return printing; }
 
-QString PrintAction::reportText(const PrintOutcome &outcome) {
+QString PrintAction::reportText(const PrintOutcome &outcome) const {
     using Kind = PrintOutcome::Kind;
     if (outcome.kind == Kind::printed) return QStringLiteral("인쇄를 프린터로 보냈습니다.");
     const QString lead =
@@ -59,7 +59,7 @@ QString PrintAction::reportText(const PrintOutcome &outcome) {
     return (lead.isEmpty()
                 ? QStringLiteral("프린터도 PDF를 열 프로그램도 없어 인쇄하지 못했습니다.")
                 : lead) +
-           keptAt(outcome.file);
+           keptAt(outcome.file, keepAdvice);
 }
 
 MessageBar::Tone PrintAction::reportTone(const PrintOutcome &outcome) {

@@ -20,6 +20,8 @@ struct PrintAction {
     QString failureLead = QStringLiteral("처리에 실패했습니다. (");
     // The failure's text alone, without the lead and its closing bracket.
     bool failureAlone = false;
+    // What the clerk can do on this screen to keep the PDF that could not be printed.
+    QString keepAdvice = QStringLiteral("보관하려면 PDF로 저장하세요.");
 
     // `print` builds the document and hands it to the printer (HrDocumentExport::printBytes);
     // `whileBusy` wraps it (the screen's busy guard). Never throws.
@@ -27,6 +29,6 @@ struct PrintAction {
              const std::function<void(const std::function<void()> &)> &whileBusy = {}) const;
 
     static bool isPrinting();
-    static QString reportText(const PrintOutcome &outcome);
+    QString reportText(const PrintOutcome &outcome) const;
     static MessageBar::Tone reportTone(const PrintOutcome &outcome);
 };

@@ -2,6 +2,7 @@
 
 #include "services/platform/platform_services.h"
 #include "ui/components/date_field.h"
+#include "ui/components/multi_line_field.h"
 #include "ui/components/question_dialog.h"
 #include "ui/components/access_password_dialog.h"
 #include "ui/components/input_frame.h"
@@ -68,8 +69,7 @@ std::optional<QString> DialogPrompts::askText(QWidget *context, const TextReques
     std::function<QString()> typed;
     QWidget *input = nullptr;
     if (request.lines > 1) {
-        auto *area = new QPlainTextEdit(request.initial, dialog);
-        area->setFixedHeight(area->fontMetrics().lineSpacing() * request.lines + 16);
+        auto *area = new MultiLineField(request.initial, request.lines, dialog);
         typed = [area] { return area->toPlainText(); };
         input = area;
     } else {

@@ -30,8 +30,9 @@ FirstRunGuideCard::FirstRunGuideCard(HrController &hr, std::function<void()> ope
     QPushButton *company =
         DashboardCardParts::tonal(QStringLiteral("1. 회사정보·직인·공휴일 설정"), this,
                                   DashboardIcons::icon(DashboardIcon::building));
+    // Tab 4 is "회사정보", where the company, its seal and the pay day are entered first.
     connect(company, &QPushButton::clicked, this,
-            [this] { guardedCall(this, [this] { hr_.openNav(QStringLiteral("master"), 0); }); });
+            [this] { guardedCall(this, [this] { hr_.openNav(QStringLiteral("master"), 4); }); });
     buttons->addWidget(company);
     QPushButton *employee = DashboardCardParts::tonal(
         QStringLiteral("2. 첫 사원 등록"), this, DashboardIcons::icon(DashboardIcon::personAdd));

@@ -3,6 +3,8 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 FlowLayout::FlowLayout(QWidget *parent, int spacing, int runSpacing)
     : QLayout(parent), spacing_(spacing), runSpacing_(runSpacing) {
@@ -67,6 +69,17 @@ int FlowLayout::arrange(const QRect &rect, bool apply) const {
     int y = area.y();
     int lineHeight = 0;
     bool any = false;
+    // The items of the line being filled, placed once its height is known.
+    std::vector<std::pair<QLayoutItem *, QRect>> line;
+    const auto place = [&] {
+        for (auto &[item, at] : line) {
+            if (item->alignment() & Qt::AlignVCenter) {
+                at.moveTop(y + (lineHeight - at.height()) / 2);
+            }
+            item->setGeometry(at);
+        }
+        line.clear();
+    };
     for (QLayoutItem *item : items_) {
         if (item->isEmpty()) {
             continue;
@@ -74,16 +87,22 @@ int FlowLayout::arrange(const QRect &rect, bool apply) const {
         const QSize hint = item->sizeHint();
         const int width = std::min(hint.width(), std::max(0, area.width()));
         if (x > area.x() && x + width > area.x() + area.width()) {
+            if (apply) {
+                place();
+            }
             x = area.x();
             y += lineHeight + runSpacing_;
             lineHeight = 0;
         }
         if (apply) {
-            item->setGeometry(QRect(QPoint(x, y), QSize(width, hint.height())));
+            line.emplace_back(item, QRect(QPoint(x, y), QSize(width, hint.height())));
         }
         x += width + spacing_;
         lineHeight = std::max(lineHeight, hint.height());
         any = true;
+    }
+    if (apply) {
+        place();
     }
     const QMargins m = contentsMargins();
     return (any ? y + lineHeight - area.y() : 0) + m.top() + m.bottom();

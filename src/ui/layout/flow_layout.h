@@ -4,7 +4,8 @@
 #include <QList>
 
 // Items side by side in their preferred sizes, wrapping to a further line when the width runs
-// out; each line as tall as its tallest item.
+// out; each line as tall as its tallest item. Items stand at the top of their line, or in its
+// middle when their alignment says Qt::AlignVCenter.
 class FlowLayout : public QLayout {
 public:
     explicit FlowLayout(QWidget *parent = nullptr, int spacing = 8, int runSpacing = 8);

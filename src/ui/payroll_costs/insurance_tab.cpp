@@ -8,6 +8,7 @@
 #include "ui/components/guarded_call.h"
 #include "ui/components/message_bar.h"
 #include "ui/components/ui_fonts.h"
+#include "ui/payroll_costs/frozen_first_column.h"
 #include "ui/payroll_costs/insurance_cell_delegate.h"
 #include "ui/payroll_costs/insurance_grid_model.h"
 #include "ui/payroll_costs/tab_heading.h"
@@ -109,6 +110,8 @@ InsuranceTab::InsuranceTab(const ShellContext &context, QWidget *parent)
     grid_->horizontalHeader()->setStretchLastSection(false);
     grid_->setWordWrap(false);
     connect(model_, &QAbstractItemModel::modelReset, this, &InsuranceTab::sizeColumns);
+    // With the optional columns on, the grid is wider than the screen: the names stay put.
+    new FrozenFirstColumn(grid_);
     column->addWidget(grid_, 1);
     refreshNow();
 }

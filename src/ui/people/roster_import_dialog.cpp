@@ -1,5 +1,7 @@
 #include "ui/people/roster_import_dialog.h"
 
+#include "ui/components/multi_line_field.h"
+
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,11 +20,10 @@ RosterImportDialog::RosterImportDialog(QWidget *parent) : QDialog(parent) {
     label->setTextFormat(Qt::PlainText);
     column->addWidget(label);
     // The example shows how a line reads; it is no line of its own to import.
-    field_ = new QPlainTextEdit(this);
+    field_ = new MultiLineField(QString(), 10, this);
     field_->setPlaceholderText(kExampleLine);
     field_->setObjectName(QStringLiteral("rosterImportField"));
     field_->setMinimumWidth(520);
-    field_->setFixedHeight(QFontMetrics(field_->font()).lineSpacing() * 10 + 16);
     label->setBuddy(field_);
     column->addWidget(field_);
     auto *buttons = new QHBoxLayout;

@@ -15,6 +15,7 @@
 #include "ui/components/screen_prompts.h"
 #include "ui/components/section_pages.h"
 #include "ui/components/vault_banner.h"
+#include "ui/layout/flow_layout.h"
 #include "ui/people/people_documents.h"
 #include "ui/people/roster_import_dialog.h"
 #include "ui/people/roster_table_model.h"
@@ -57,16 +58,25 @@ RosterScreen::RosterScreen(const ShellContext &context, QWidget *parent)
     column->setContentsMargins(20, 16, 20, 16);
     column->setSpacing(10);
 
+    // The actions beside the heading leave the filter row to the filters, so at the program's
+    // start size each list shows its whole entry; a narrower page wraps the filters instead of
+    // cutting their texts.
+    auto *top = new QHBoxLayout;
+    top->setSpacing(8);
     heading_ = new QLabel(this);
     heading_->setTextFormat(Qt::PlainText);
     heading_->setProperty("textRole", QStringLiteral("topBarTitle"));
-    column->addWidget(heading_);
+    top->addWidget(heading_, 1);
+    import_ = toolButton(QStringLiteral("일괄등록"), this);
+    excel_ = toolButton(QStringLiteral("엑셀"), this);
+    print_ = toolButton(QStringLiteral("인쇄"), this);
+    for (QPushButton *button : {import_, excel_, print_}) top->addWidget(button);
+    column->addLayout(top);
     companyLine_ = new QLabel(this);
     companyLine_->setTextFormat(Qt::PlainText);
     column->addWidget(companyLine_);
 
-    auto *filters = new QHBoxLayout;
-    filters->setSpacing(8);
+    auto *filters = new FlowLayout(nullptr, 8, 8);
     status_ = new ChoicePicker(QString(), this);
     status_->setChoices(statusChoices(), 0);
     department_ = new ChoicePicker(QStringLiteral("부서"), this);
@@ -81,11 +91,7 @@ RosterScreen::RosterScreen(const ShellContext &context, QWidget *parent)
     personal_->setProperty("chip", true);
     personal_->setCheckable(true);
     filters->addWidget(personal_);
-    filters->addStretch(1);
-    import_ = toolButton(QStringLiteral("일괄등록"), this);
-    excel_ = toolButton(QStringLiteral("엑셀"), this);
-    print_ = toolButton(QStringLiteral("인쇄"), this);
-    for (QPushButton *button : {import_, excel_, print_}) filters->addWidget(button);
+    filters->setAlignment(personal_, Qt::AlignVCenter);
     column->addLayout(filters);
 
     column->addWidget(new VaultBanner(this));
@@ -238,6 +244,8 @@ void RosterScreen::printRoster() {
     const bool personal = model_->personalData();
     PrintAction action;
     action.failureAlone = true;
+    // The roster saves only a workbook; the unprinted PDF is kept by copying the file.
+    action.keepAdvice = QStringLiteral("보관하려면 그 파일을 다른 폴더로 복사하세요.");
     action.run(this, [company, personal, rows] {
         return HrDocumentExport::printBytes(QStringLiteral("근로자명부"),
                                             PeopleDocuments::rosterPdf(company, personal, rows));

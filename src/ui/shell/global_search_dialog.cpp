@@ -182,7 +182,8 @@ GlobalSearchDialog::GlobalSearchDialog(const ShellContext &shell, QWidget *windo
     list_->setFocusPolicy(Qt::NoFocus);
     list_->setMouseTracking(true);
     list_->viewport()->setCursor(Qt::PointingHandCursor);
-    list_->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
+    // No frame of its own: the card is the frame, and the rows alone set the list's height.
+    list_->setStyleSheet(QStringLiteral("QListView { background: transparent; border: none; }"));
     connect(list_, &QListView::clicked, this, [this](const QModelIndex &index) {
         guardedCall(this, [this, index] { choose(index.row()); });
     });
@@ -310,8 +311,10 @@ void GlobalSearchDialog::place() {
     list_->setFixedHeight(0);
     layout()->invalidate();
     const int chrome = layout()->sizeHint().height();
+    // A frame, should the style give the list one, comes on top of the rows.
+    const int frame = 2 * list_->frameWidth();
     const int listHeight =
-        hits_.empty() ? 0 : std::max(0, std::min(rowsHeight, maxHeight - chrome));
+        hits_.empty() ? 0 : std::max(0, std::min(rowsHeight + frame, maxHeight - chrome));
     list_->setFixedHeight(listHeight);
     setFixedSize(width, std::clamp(chrome + listHeight, 1, maxHeight));
     move(area.left() + (area.width() - width) / 2, area.top() + kTopGap);

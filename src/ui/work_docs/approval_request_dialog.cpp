@@ -3,6 +3,7 @@
 #include "models/code_labels.h"
 #include "models/stored_codes.h"
 #include "ui/components/choice_picker.h"
+#include "ui/components/multi_line_field.h"
 #include "ui/work_docs/form_dialog_buttons.h"
 #include "ui/work_docs/approval_cards.h"
 
@@ -53,10 +54,7 @@ ApprovalRequestDialog::ApprovalRequestDialog(const std::vector<Employee> &active
     reference_->addItem(QStringLiteral("없음"));
     for (const Employee &employee : active) reference_->addItem(employee.name, employee.id);
 
-    body_ = new QPlainTextEdit(this);
-    const int line = body_->fontMetrics().lineSpacing();
-    body_->setMinimumHeight(line * 2 + 12);
-    body_->setMaximumHeight(line * 4 + 12);
+    body_ = new MultiLineField(QString(), 3, this);
 
     form->addRow(QStringLiteral("제목"), title_);
     form->addRow(QStringLiteral("문서"), docType_);

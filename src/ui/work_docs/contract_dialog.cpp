@@ -10,6 +10,7 @@
 #include "state/hr_controller.h"
 #include "ui/components/date_field.h"
 #include "ui/components/message_bar.h"
+#include "ui/components/multi_line_field.h"
 #include "ui/components/screen_prompts.h"
 #include "ui/components/time_field.h"
 #include "ui/work_docs/form_dialog_buttons.h"
@@ -87,8 +88,7 @@ ContractDialog::ContractDialog(const std::vector<Employee> &employees,
     startTime_ = new TimeField(QStringLiteral("소정 출근"), base_.workStartTime, false, this);
     endTime_ = new TimeField(QStringLiteral("소정 퇴근"), base_.workEndTime, false, this);
     place_ = new QLineEdit(base_.workLocation.value_or(QString()), this);
-    duties_ = new QPlainTextEdit(base_.jobDescription.value_or(QString()), this);
-    duties_->setFixedHeight(duties_->fontMetrics().lineSpacing() * 2 + 16);
+    duties_ = new MultiLineField(base_.jobDescription.value_or(QString()), 3, this);
     signed_ = new DateField(QStringLiteral("서명일"), base_.signedDate.value_or(QString()), {},
                             false, false, this);
     status_ = new QComboBox(this);

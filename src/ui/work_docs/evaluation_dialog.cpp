@@ -3,6 +3,7 @@
 #include "models/code_labels.h"
 #include "models/stored_codes.h"
 #include "ui/components/choice_picker.h"
+#include "ui/components/multi_line_field.h"
 #include "ui/work_docs/form_dialog_buttons.h"
 
 #include <QComboBox>
@@ -65,9 +66,8 @@ EvaluationDialog::EvaluationDialog(const QString &employeeName, const std::vecto
         sliders_.push_back(slider);
     }
 
-    comment_ = new QPlainTextEdit(this);
-    comment_->setPlainText(evaluation ? evaluation->comment.value_or(QString()) : QString());
-    comment_->setMaximumHeight(comment_->fontMetrics().lineSpacing() * 2 + 12);
+    comment_ = new MultiLineField(evaluation ? evaluation->comment.value_or(QString()) : QString(),
+                                  4, this);
     status_ = new QComboBox(this);
     for (const char *code :
          {EvaluationStatus::draft, EvaluationStatus::submitted, EvaluationStatus::confirmed}) {

@@ -17,6 +17,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <cstring>
+#include <functional>
+
 #include <sys/stat.h>
 
 #include <gtest/gtest.h>
@@ -153,6 +157,62 @@ TEST(PrivatePrintFolder, NeverWritesThroughAPlantedLinkAndGoesAwayWithItsOwner) 
     }
     EXPECT_FALSE(QFileInfo::exists(folder));
     EXPECT_EQ(testsupport::fileBytes(outside), QByteArray("keep"));
+}
+
+namespace {
+
+QStringList &loggedLines() {
+    static QStringList lines;
+    return lines;
+}
+
+void keepLine(QtMsgType, const QMessageLogContext &, const QString &message) {
+    loggedLines().append(message);
+}
+
+// What `call` wrote to the log.
+QStringList logOf(const std::function<void()> &call) {
+    loggedLines().clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepLine);
+    try {
+        call();
+    } catch (...) {
+        qInstallMessageHandler(previous);
+        throw;
+    }
+    qInstallMessageHandler(previous);
+    return loggedLines();
+}
+
+}  // namespace
+
+TEST(PrivatePrintFolder, TheLogHasTheSystemsWordsOnlyWhenACopyFails) {
+    PrivatePrintFolder print(testsupport::freshDir());
+    // The first copy makes the folder too; a copy of the same name replaces the file.
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(logOf([&] { print.write(QStringLiteral("명세서.pdf"), QByteArray("%PDF")); }),
+                  QStringList())
+            << i;
+    }
+    // A name longer than the file system takes fails on every system, root or not.
+    const QString tooLong = QString(300, QLatin1Char('a')) + QStringLiteral(".pdf");
+    QString sentence;
+    const QStringList log = logOf([&] {
+        try {
+            print.write(tooLong, QByteArray("%PDF"));
+        } catch (const FileSystemError &e) {
+            sentence = errorText(e);
+        }
+    });
+    ASSERT_EQ(log.size(), 1);
+    EXPECT_TRUE(log.front().startsWith(QStringLiteral("pelmora: print copy: ")))
+        << log.front().toStdString();
+    EXPECT_EQ(log.front(), QStringLiteral("pelmora: print copy: ") +
+                               QString::fromLocal8Bit(std::strerror(ENAMETOOLONG)));
+    EXPECT_TRUE(
+        sentence.endsWith(QStringLiteral("(디스크 공간이나 폴더의 쓰기 권한을 확인하세요)")))
+        << sentence.toStdString();
+    EXPECT_FALSE(sentence.contains(QString::fromLocal8Bit(std::strerror(ENAMETOOLONG))));
 }
 
 TEST(PrivatePrintFolder, ARuntimeFolderCountsOnlyWhenItIsPrivate) {

@@ -3,6 +3,7 @@
 #include "theme/app_colors.h"
 #include "ui/scoped_theme.h"
 #include "ui/components/backup_nudge_banner.h"
+#include "ui/components/hub_tabs.h"
 #include "ui/calendar/calendar_event_list.h"
 #include "ui/calendar/calendar_month_grid.h"
 #include "ui/calendar/calendar_panel.h"
@@ -265,7 +266,7 @@ TEST_F(DashboardTest, CardButtonsAndStepsNavigate) {
     const Case cases[] = {
         {"출퇴근", "dashboardHeader", "work/0"},
         {"휴가 신청", "dashboardHeader", "work/2"},
-        {"1. 회사정보·직인·공휴일 설정", "firstRunGuideCard", "master/0"},
+        {"1. 회사정보·직인·공휴일 설정", "firstRunGuideCard", "master/4"},
         {"연습용 가상 데이터 다시 켜기", "firstRunGuideCard", "settings"},
         {"지급완료", "pipelineCard", "payroll/1"},
         {"휴가 허락", "pipelineCard", "work/3"},
@@ -283,6 +284,8 @@ TEST_F(DashboardTest, CardButtonsAndStepsNavigate) {
         settle();
         EXPECT_EQ(requested(hr), c.destination);
     }
+    // The first step of a new company is its profile, seal and pay day.
+    EXPECT_EQ(HubTabs::of(QStringLiteral("master")).at(4).label, QStringLiteral("회사정보"));
 
     const QStringList stepDestinations{"work/1", "payroll/1", "payroll/1", "payroll/1"};
     for (int i = 0; i < 4; ++i) {

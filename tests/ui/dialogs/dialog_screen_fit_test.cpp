@@ -8,6 +8,7 @@
 #include "support/state_holders.h"
 #include "support/screen_picture.h"
 #include "ui/components/dialog_screen_fit.h"
+#include "ui/components/multi_line_field.h"
 #include "support/scripted_prompts.h"
 #include "ui/master/company_tab.h"
 #include "ui/master/department_tab.h"
@@ -38,6 +39,7 @@
 #include <QImage>
 #include <QLayout>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -93,6 +95,22 @@ protected:
             if (button->text() == accept) acceptShown = true;
         }
         EXPECT_TRUE(acceptShown) << name.toStdString() << ": no " << accept.toStdString();
+        // A field for several lines shows them inside the padding every field has.
+        for (QPlainTextEdit *edit : dialog.findChildren<QPlainTextEdit *>()) {
+            auto *field = qobject_cast<MultiLineField *>(edit);
+            ASSERT_NE(field, nullptr) << name.toStdString() << ": a field without its lines";
+            EXPECT_GE(field->lines(), 3) << name.toStdString();
+            EXPECT_GE(field->shownLines(), field->lines())
+                << name.toStdString() << ": " << field->viewport()->height() << " px";
+            // As many lines as it is made for, typed in: all in view, no scroll bar for them.
+            const QString before = field->toPlainText();
+            QStringList typed;
+            for (int i = 1; i <= field->lines(); ++i) typed << QStringLiteral("%1번째 줄").arg(i);
+            field->setPlainText(typed.join(QLatin1Char('\n')));
+            settle();
+            EXPECT_EQ(field->verticalScrollBar()->maximum(), 0) << name.toStdString();
+            field->setPlainText(before);
+        }
         dialog.hide();
     }
 

@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 
@@ -272,6 +273,56 @@ TEST_F(InsuranceTabTest, TheHolderAuditsOnlyAChangedProfile) {
                   QStringLiteral("SELECT COUNT(*) FROM audit_logs WHERE action = ? AND detail = ?"),
                   {action, QStringLiteral("부양가족 3")}),
         1);
+}
+
+TEST_F(InsuranceTabTest, TheNamesStayInViewWhileTheGridScrollsSidewaysInAScreenshot) {
+    hr.applySampleDataVisibility(true);
+    setSwitches(true);
+    InsuranceTab *tab = openTab();
+    QTableView *grid = tab->grid();
+    auto *frozen = grid->findChild<QTableView *>(QStringLiteral("frozenFirstColumn"));
+    ASSERT_NE(frozen, nullptr);
+    QScrollBar *sideways = grid->horizontalScrollBar();
+    ASSERT_GT(sideways->maximum(), 0) << "every column on: wider than the screen";
+    const QModelIndex first = tab->model()->index(0, 0);
+
+    // Each way of scrolling sideways: the bar's end, and the keyboard's move to the last column
+    // and back to the first column beside the names.
+    sideways->setValue(sideways->maximum());
+    settle();
+    ASSERT_LT(grid->visualRect(first).left(), 0) << "the grid's own name cell scrolled away";
+    EXPECT_TRUE(frozen->isVisible());
+    EXPECT_EQ(frozen->geometry().left(), grid->frameWidth());
+    EXPECT_EQ(frozen->columnWidth(0), grid->columnWidth(0));
+    EXPECT_EQ(frozen->indexAt(QPoint(4, 4)), first);
+    for (int c = 1; c < tab->model()->columnCount(); ++c) EXPECT_TRUE(frozen->isColumnHidden(c));
+    EXPECT_EQ(frozen->model()->headerData(0, Qt::Horizontal).toString(), "성명");
+
+    // A cell reached by the keyboard is never left under the names.
+    grid->setCurrentIndex(tab->model()->index(0, 1));
+    settle();
+    EXPECT_GE(grid->visualRect(tab->model()->index(0, 1)).left(), frozen->width());
+
+    // Up and down, both move together.
+    QScrollBar *down = grid->verticalScrollBar();
+    if (down->maximum() > 0) {
+        down->setValue(down->maximum());
+        settle();
+        EXPECT_EQ(frozen->verticalScrollBar()->value(), down->value());
+        EXPECT_EQ(frozen->rowAt(frozen->viewport()->height() - 2),
+                  grid->rowAt(grid->viewport()->height() - 2));
+    }
+    sideways->setValue(sideways->maximum());
+    EXPECT_FALSE(testsupport::savePicture(stack, QStringLiteral("insurance_tab-scrolled.png"),
+                                          QSize(1280, 720))
+                     .isEmpty());
+
+    // A rebuild with fewer columns keeps the names alone in the frozen column.
+    setSwitches(false);
+    EXPECT_EQ(tab->model()->columnCount(), kFixed.size());
+    for (int c = 1; c < tab->model()->columnCount(); ++c) EXPECT_TRUE(frozen->isColumnHidden(c));
+    EXPECT_FALSE(frozen->isColumnHidden(0));
+    EXPECT_EQ(frozen->columnWidth(0), grid->columnWidth(0));
 }
 
 TEST_F(InsuranceTabTest, ScreenshotWithTheSampleCompany) {

@@ -83,7 +83,8 @@ TEST_F(RosterPrintTest,
 
 TEST_F(RosterPrintTest, WithoutAPrinterTheMessageSaysWhatWasOpenedOrWhereThePdfLies) {
     const QString kept =
-        QStringLiteral("에 있습니다. 프로그램을 닫으면 지워지니 보관하려면 PDF로 저장하세요.");
+        QStringLiteral("에 있습니다. 프로그램을 닫으면 지워지니 보관하려면 그 파일을 다른 폴더로 "
+                       "복사하세요.");
     const struct {
         PrintReply reply;
         bool viewer;
@@ -115,9 +116,13 @@ TEST_F(RosterPrintTest, WithoutAPrinterTheMessageSaysWhatWasOpenedOrWhereThePdfL
         EXPECT_TRUE(message().startsWith(c.lead)) << message().toStdString();
         if (c.namesThePdf) EXPECT_EQ(message(), c.lead + pdf + kept);
         EXPECT_TRUE(QFileInfo::exists(pdf));
-        // Never the green of a done job, and never a dialog that was not opened.
+        // Never the green of a done job, never a dialog that was not opened, and never a PDF
+        // save the roster does not have.
         EXPECT_EQ(messageTone(), MessageBar::Tone::Warning);
         EXPECT_FALSE(message().contains(QStringLiteral("대화상자")));
+        EXPECT_FALSE(message().contains(QStringLiteral("PDF로 저장")));
+        for (const QPushButton *b : screen->findChildren<QPushButton *>())
+            EXPECT_FALSE(b->text().contains(QStringLiteral("PDF"))) << b->text().toStdString();
         EXPECT_EQ(opener->opened, QStringList{pdf});
     }
     EXPECT_EQ(LpSystemPrinter::kAnswerWithinMs, 60000);

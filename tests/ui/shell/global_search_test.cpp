@@ -232,6 +232,43 @@ TEST_F(GlobalSearchTest, EveryKeystrokeFillsTheShownListInAScreenshot) {
     }
 }
 
+// However the list was before (long and scrolled to its end, or short), each query's hits all
+// lie inside the shown list while they fit the window, and the list is no taller than they are.
+TEST_F(GlobalSearchTest, EveryQueryShowsAllItsHitsWhenTheyFitAfterAWiderOne) {
+    const ScopedTheme look(QStringLiteral("black"));
+    holders.addEmployee(QStringLiteral("급여담당"), QStringLiteral("E001"));
+    holders.addEmployee(QStringLiteral("근무관리"), QStringLiteral("E002"));
+    QWidget window;
+    window.resize(1280, 720);
+    window.show();
+    GlobalSearchDialog dialog(holders.context(), &window);
+    dialog.show();
+    for (const char *typed : {"", "급여", "급여담당", "근무", "근무관리", "", "휴가", "급여명세"}) {
+        SCOPED_TRACE(typed);
+        dialog.field()->setText(QString::fromUtf8(typed));
+        // The last hit highlighted, as the up key does from the first: the list scrolls down.
+        QTest::keyClick(dialog.field(), Qt::Key_Up);
+        QCoreApplication::processEvents();
+        QListView *list = dialog.list();
+        const int rows = list->model()->rowCount();
+        ASSERT_GT(rows, 0);
+        int rowsHeight = 0;
+        for (int row = 0; row < rows; ++row)
+            rowsHeight += list->sizeHintForIndex(list->model()->index(row, 0)).height();
+        const int shown = list->viewport()->height();
+        EXPECT_LE(shown, rowsHeight);
+        if (dialog.height() < GlobalSearchDialog::kMaxHeight) {
+            EXPECT_EQ(shown, rowsHeight) << "the list is as tall as its hits";
+            for (int row = 0; row < rows; ++row) {
+                const QRect at = list->visualRect(list->model()->index(row, 0));
+                EXPECT_TRUE(list->viewport()->rect().contains(at))
+                    << "hit " << row << " of " << rows << " at " << at.top() << ".." << at.bottom()
+                    << " in " << shown;
+            }
+        }
+    }
+}
+
 TEST_F(GlobalSearchTest, NoHitsShowsTheEmptyBlockAndEnterDoesNothing) {
     GlobalSearchDialog dialog(holders.context(), nullptr);
     dialog.show();

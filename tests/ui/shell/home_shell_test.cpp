@@ -12,6 +12,10 @@
 #include "ui/shell/global_search_dialog.h"
 #include "ui/shell/home_shell.h"
 #include "ui/components/hub_page.h"
+#include "ui/components/choice_picker.h"
+#include "ui/people/roster_screen.h"
+#include "ui/scoped_theme.h"
+#include "support/screen_picture.h"
 #include "ui/components/session_actor_prompt.h"
 #include "ui/shell/side_rail.h"
 
@@ -197,6 +201,73 @@ TEST_F(HomeShellTest, AMediumWindowPinsTheRailOpenWhileASubNavigationIsOpen) {
     EXPECT_FALSE(s.openSubNavSection());
     EXPECT_DOUBLE_EQ(s.rail()->targetWidth(), 80);
     EXPECT_EQ(s.currentSectionId(), "work");
+}
+
+TEST_F(HomeShellTest, TheFirstStepOfANewCompanyOpensTheCompanyTab) {
+    HomeShell &s = shell();
+    ASSERT_TRUE(holders.hr.employees().empty());
+    QPushButton *step = nullptr;
+    for (QPushButton *b : s.currentPage()->findChildren<QPushButton *>()) {
+        if (b->text() == QStringLiteral("1. 회사정보·직인·공휴일 설정")) step = b;
+    }
+    ASSERT_NE(step, nullptr);
+    step->click();
+    settle();
+    EXPECT_EQ(s.currentSectionId(), "master");
+    auto *hub = qobject_cast<HubPage *>(s.currentPage());
+    ASSERT_NE(hub, nullptr);
+    EXPECT_EQ(hub->tabBar()->tabText(hub->tabBar()->currentIndex()), QStringLiteral("회사정보"));
+}
+
+// At the program's start size, beside the open rail, every filter and button of the roster
+// reads whole: no "재직상태 전" or "고용형태 전".
+TEST_F(HomeShellTest, TheRosterFiltersReadWholeAtTheStartSizeInAScreenshot) {
+    const ScopedTheme theme(QStringLiteral("black"));
+    holders.hr.applySampleDataVisibility(true);
+    HomeShell &s = shell(1280);
+    holders.hr.openNav(QStringLiteral("employees"), 1);
+    settle();
+    settle();
+    RosterScreen *roster = nullptr;
+    for (RosterScreen *shown : s.findChildren<RosterScreen *>()) {
+        if (shown->isVisible()) roster = shown;
+    }
+    ASSERT_NE(roster, nullptr);
+    QStringList shownTexts;
+    for (ChoicePicker *picker : roster->findChildren<ChoicePicker *>()) {
+        if (!picker->isVisible()) continue;
+        shownTexts << picker->currentText();
+        // The picker fits its longest entry, as its size hint measures it in the style.
+        EXPECT_GE(picker->width(), picker->sizeHint().width())
+            << picker->currentText().toStdString();
+    }
+    EXPECT_TRUE(shownTexts.contains(QStringLiteral("재직상태 전체")));
+    EXPECT_TRUE(shownTexts.contains(QStringLiteral("고용형태 전체")));
+    for (QPushButton *button : roster->findChildren<QPushButton *>()) {
+        if (!button->isVisible() || button->text().isEmpty()) continue;
+        EXPECT_GE(button->width(), button->sizeHint().width()) << button->text().toStdString();
+    }
+    // Each one in a place of its own: none lies over another or past the page's right edge.
+    std::vector<std::pair<QString, QRect>> placed;
+    for (QWidget *w : roster->findChildren<QWidget *>()) {
+        const bool control = qobject_cast<ChoicePicker *>(w) != nullptr ||
+                             (qobject_cast<QPushButton *>(w) != nullptr &&
+                              !qobject_cast<QPushButton *>(w)->text().isEmpty());
+        if (!control || !w->isVisible()) continue;
+        const QRect at(w->mapTo(roster, QPoint(0, 0)), w->size());
+        const QString name = qobject_cast<ChoicePicker *>(w)
+                                 ? qobject_cast<ChoicePicker *>(w)->currentText()
+                                 : qobject_cast<QPushButton *>(w)->text();
+        EXPECT_LE(at.right(), roster->width()) << name.toStdString();
+        for (const auto &[other, rect] : placed) {
+            EXPECT_FALSE(rect.intersects(at))
+                << name.toStdString() << " over " << other.toStdString();
+        }
+        placed.emplace_back(name, at);
+    }
+    EXPECT_FALSE(testsupport::savePicture(window, QStringLiteral("roster-in-shell-1280x720.png"),
+                                          QSize(1280, 720))
+                     .isEmpty());
 }
 
 TEST_F(HomeShellTest, ASubNavigationItemOpensItsTabAndIsMarked) {
