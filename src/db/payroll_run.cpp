@@ -62,11 +62,17 @@ PayrollRunContext PayrollRun::monthContext(const OpsDatabase &ops, const QString
         PayPeriodDays::calendarDaysInMonth(month.start.year(), month.start.month());
     month.holidays = ops.attendanceFigures().holidayDates(periodStart, periodEnd);
     month.rates = ops.payrollRates();
+    month.allowanceTypes = allowanceCatalogue(ops);
+    return month;
+}
+
+std::map<QString, AllowanceType> PayrollRun::allowanceCatalogue(const OpsDatabase &ops) {
+    std::map<QString, AllowanceType> types;
     for (AllowanceType &type : ops.allowanceTypes(false)) {
         const QString code = type.code;
-        month.allowanceTypes.insert_or_assign(code, std::move(type));
+        types.insert_or_assign(code, std::move(type));
     }
-    return month;
+    return types;
 }
 
 PayrollCalcResult PayrollRun::forEmployee(const Employee &employee, const OpsDatabase &ops,
@@ -173,10 +179,17 @@ PayrollRun::employeeMonthInput(const Employee &employee, const OpsDatabase &ops,
 QList<FixedAllowanceInput> PayrollRun::fixedAllowanceInputs(const VaultDatabase &vault,
                                                             const PayrollRunContext &month,
                                                             qint64 employeeId) {
+    return fixedAllowanceInputs(vault, month.allowanceTypes, employeeId);
+}
+
+QList<FixedAllowanceInput>
+PayrollRun::fixedAllowanceInputs(const VaultDatabase &vault,
+                                 const std::map<QString, AllowanceType> &allowanceTypes,
+                                 qint64 employeeId) {
     QList<FixedAllowanceInput> inputs;
     for (const FixedAllowanceAmount &amount : vault.fixedAllowances(employeeId)) {
-        const auto type = month.allowanceTypes.find(amount.typeCode);
-        if (type == month.allowanceTypes.end()) continue;
+        const auto type = allowanceTypes.find(amount.typeCode);
+        if (type == allowanceTypes.end()) continue;
         const AllowanceType &t = type->second;
         if (!t.isActive || !t.isFixed || amount.monthlyAmount <= 0) continue;
         inputs.append(FixedAllowanceInput{t.code, t.name, amount.monthlyAmount, t.isTaxable});
