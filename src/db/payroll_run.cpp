@@ -171,6 +171,7 @@ PayrollRun::employeeMonthInput(const Employee &employee, const OpsDatabase &ops,
                             : PayPeriodDays::workDays(scheduled, unpaidLeave, absent);
     input.paidLeaveDays = paidLeave;
     input.unpaidLeaveDays = unpaidLeave;
+    input.absentDays = absent;
     input.overtimeMinutes = static_cast<int>(figures.overtimeMinutes(id, from, to));
     input.workMinutes = static_cast<int>(figures.workMinutes(id, from, to));
     input.nightMinutes = static_cast<int>(figures.nightMinutes(id, from, to));
