@@ -8,6 +8,7 @@
 #include "models/employee_bundle.h"
 #include "models/fixed_allowance_amount.h"
 #include "models/insurance_roster_row.h"
+#include "models/labor_cost_employee_row.h"
 #include "models/leave_allowance_calc_result.h"
 #include "models/leave_allowance_settlement.h"
 #include "models/payroll.h"
@@ -278,6 +279,9 @@ public:
     QList<ContractExportData> contractDocuments() const;
     // By employee number.
     QList<PayslipExportData> payslipsForPeriod(qint64 periodId) const;
+    // The month's labour-cost rows, by employee number, with what the wage ledger adds from the
+    // vault: the days attended and the wage term in force at the month's end.
+    QList<LaborCostEmployeeRow> payrollLedger(qint64 periodId) const;
     // The employee's payslip of the month; none without a payroll there.
     std::optional<PayslipExportData> payslipOf(qint64 periodId, qint64 employeeId) const;
     // The year's confirmed, paid and locked months, newest month first.

@@ -8,12 +8,14 @@
 #include "models/stored_codes.h"
 #include "services/documents/distinct_file_names.h"
 #include "services/documents/payslip_export.h"
+#include "services/payroll/ordinary_wage.h"
 #include "services/payroll/work_time.h"
 #include "services/signature/signature_hash.h"
 #include "utils/app_error.h"
 
 #include <QDir>
 
+#include <algorithm>
 #include <exception>
 
 namespace {
@@ -182,6 +184,35 @@ QList<ContractExportData> HrStore::contractDocuments() const {
 
 QList<PayslipExportData> HrStore::payslipsForPeriod(qint64 periodId) const {
     return payslipsOf(periodId, std::nullopt);
+}
+
+QList<LaborCostEmployeeRow> HrStore::payrollLedger(qint64 periodId) const {
+    const OpsDatabase &db = ops();
+    const auto period = db.payrollPeriodById(periodId);
+    if (!period) return {};
+    QList<LaborCostEmployeeRow> rows;
+    for (LaborCostEmployeeRow &row : db.laborCostEmployees(int(period->year), int(period->month))) {
+        const auto term = vault().currentSalary(row.employeeId, period->periodEnd);
+        const bool hourly = term && term->isHourly();
+        // A monthly wage counts its paid leave among the paid days; an hourly one pays only the
+        // days attended.
+        row.daysWorked = hourly ? row.workDays : std::max(0.0, row.workDays - row.paidLeaveDays);
+        if (term) {
+            // No hours stand for the full-time week, as the pay was computed.
+            const double profileHours = db.payProfile(row.employeeId).weeklyHours;
+            const double weeklyHours = profileHours > 0 ? profileHours : 40.0;
+            row.wageBasis = WageBasis{
+                .hourly = hourly,
+                .monthlyBase = hourly ? 0 : term->baseSalary,
+                .hourlyRate = hourly ? term->hourlyRate : 0,
+                .ordinaryHourly =
+                    OrdinaryWage::hourly(term->baseSalary, term->hourlyRate, weeklyHours).rounded(),
+                .weeklyHours = weeklyHours,
+            };
+        }
+        rows << std::move(row);
+    }
+    return rows;
 }
 
 std::optional<PayslipExportData> HrStore::payslipOf(qint64 periodId, qint64 employeeId) const {

@@ -119,9 +119,10 @@ std::vector<LaborCostEmployeeRow> LaborCostRepository::laborCostEmployees(int ye
     params.emplace_back(year);
     params.emplace_back(month);
     const QString sql =
-        QStringLiteral("SELECT e.employee_no, e.name AS employee_name, "
+        QStringLiteral("SELECT e.employee_no, e.name AS employee_name, e.hire_date, e.job_title, "
                        "d.name AS department_name, pr.id AS payroll_id, pr.employee_id, "
-                       "pr.work_days, pr.work_minutes, pr.overtime_minutes, pr.night_minutes, "
+                       "pr.work_days, pr.paid_leave_days, pr.work_minutes, pr.overtime_minutes, "
+                       "pr.night_minutes, "
                        "pr.holiday_minutes, pr.gross_pay, pr.total_deduction, pr.net_pay, ") +
         picks.join(QStringLiteral(", ")) +
         QStringLiteral(" FROM payrolls pr "
@@ -139,10 +140,14 @@ std::vector<LaborCostEmployeeRow> LaborCostRepository::laborCostEmployees(int ye
     std::vector<LaborCostEmployeeRow> rows;
     for (const SqlRow &row : db_.query(sql, params)) {
         LaborCostEmployeeRow r;
+        r.employeeId = asInt(row["employee_id"]);
         r.employeeNo = asString(row["employee_no"]);
         r.employeeName = asString(row["employee_name"]);
         r.departmentName = asStringOrNull(row["department_name"]);
+        r.hireDate = asString(row["hire_date"]);
+        r.jobTitle = asStringOrNull(row["job_title"]);
         r.workDays = asDouble(row["work_days"]);
+        r.paidLeaveDays = asDouble(row["paid_leave_days"]);
         r.workMinutes = asInt(row["work_minutes"]);
         r.overtimeMinutes = asInt(row["overtime_minutes"]);
         r.nightMinutes = asInt(row["night_minutes"]);

@@ -58,11 +58,6 @@ int weeksEarned(const Employee &employee, const OpsDatabase &ops,
                                        weekdays);
 }
 
-bool paidByTheHour(const SalaryTerm &salary) {
-    return salary.payCycle == QLatin1String(PayCycle::hourly) ||
-           (salary.hourlyRate >= 1 && salary.baseSalary <= 0);
-}
-
 }  // namespace
 
 void PayrollRun::takeProfile(PayrollCalcInput &input, const PayProfile &profile) {
@@ -160,7 +155,7 @@ PayrollRun::employeeMonthInput(const Employee &employee, const OpsDatabase &ops,
         }
     }
     const int absent = scheduledCount(figures.absentDates(id, from, to), weekdays, holidays);
-    const bool hourly = paidByTheHour(salary);
+    const bool hourly = salary.isHourly();
     const PayProfile profile = ops.payProfile(id);
 
     PayrollCalcInput input;

@@ -12,6 +12,8 @@
 #include "services/evaluation/evaluation_grading.h"
 #include "services/payroll/korean_banks.h"
 #include "services/payroll/pay_period_days.h"
+#include "utils/app_error.h"
+#include "utils/korean_particle.h"
 
 #include <QList>
 
@@ -774,6 +776,46 @@ private:
     const QString list_;
 };
 
+// The operator's records that name a sample employee without being that employee's own: the
+// removal leaves them, and so cannot take the employee they name.
+struct NamingRecord {
+    const char *kind;
+    const char *table;
+    const char *title;
+    std::array<const char *, 3> columns;
+};
+
+constexpr NamingRecord kNamingRecords[] = {
+    {"결재 문서",
+     "approvals",
+     "title",
+     {"author_employee_id", "approver_employee_id", "reference_employee_id"}},
+};
+
+// Refuses, naming the first such record, before anything is deleted.
+void refuseWhileNamed(SqliteConnection &db, const QString &idList) {
+    for (const NamingRecord &record : kNamingRecords) {
+        QStringList named;
+        for (const char *column : record.columns) {
+            named << QStringLiteral("r.") + QString::fromLatin1(column);
+        }
+        const auto rows = db.query(
+            QStringLiteral("SELECT r.") + QString::fromLatin1(record.title) +
+            QStringLiteral(" AS title, e.name AS name FROM ") + QString::fromLatin1(record.table) +
+            QStringLiteral(" r JOIN employees e ON e.id IN (") + named.join(QStringLiteral(", ")) +
+            QStringLiteral(") WHERE e.id IN ") + idList +
+            QStringLiteral(" ORDER BY r.id, e.id LIMIT 1"));
+        if (rows.empty()) continue;
+        const QString title = asString(rows.front()["title"]);
+        // The particle follows the title's own last sound, behind the closing bracket.
+        const QString particle = KoreanParticle::subject(title).mid(title.size());
+        throw StateError(QString::fromUtf8(record.kind) + QStringLiteral(" 「") + title +
+                         QStringLiteral("」") + particle + QStringLiteral(" 예시 사원 ") +
+                         KoreanParticle::object(asString(rows.front()["name"])) +
+                         QStringLiteral(" 쓰고 있어 지울 수 없습니다."));
+    }
+}
+
 // The employee numbers as the parameters of "employee_no IN (?, ?, ?, ?, ?, ?, ?)".
 SqlParams markerParams() {
     SqlParams params;
@@ -835,6 +877,7 @@ void SampleSeed::remove(OpsDatabase &ops, VaultDatabase &vault) {
         ids << asInt(row["id"]);
     }
     if (ids.isEmpty()) return;
+    refuseWhileNamed(ops.db(), sqlIdList(ids));
     inBothTransactions(
         ops, vault, [&] { SampleRemoval(ops, vault, ids).run(); }, nullptr);
 }

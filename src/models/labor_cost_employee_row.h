@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/payroll_item.h"
+#include "models/wage_basis.h"
 
 #include <QList>
 #include <QString>
@@ -10,10 +11,19 @@
 
 // One employee's labour cost in one pay month, amounts in won.
 struct LaborCostEmployeeRow {
+    qint64 employeeId = 0;
     QString employeeNo;
     QString employeeName;
     std::optional<QString> departmentName;
+    QString hireDate;
+    std::optional<QString> jobTitle;
+    // The paid days of the month, paid leave among them, and those leave days.
     double workDays = 0.0;
+    double paidLeaveDays = 0.0;
+    // The wage ledger's own, filled by the record store from the vault: the days attended
+    // (paid leave not among them) and the wage they were paid on; absent without a wage term.
+    double daysWorked = 0.0;
+    std::optional<WageBasis> wageBasis;
     // The hours of the month, as the wage ledger lists them.
     qint64 workMinutes = 0;
     qint64 overtimeMinutes = 0;

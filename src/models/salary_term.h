@@ -1,5 +1,7 @@
 #pragma once
 
+#include "models/stored_codes.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -17,4 +19,9 @@ struct SalaryTerm {
     qint64 hourlyRate = 0;
     QString currency;
     std::optional<QString> note;
+
+    // Paid by the hour: an hourly cycle, or an hourly rate with no monthly base.
+    bool isHourly() const {
+        return payCycle == QLatin1String(PayCycle::hourly) || (hourlyRate >= 1 && baseSalary <= 0);
+    }
 };

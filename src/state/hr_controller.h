@@ -47,6 +47,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class AppearanceController;
@@ -137,6 +138,10 @@ public:
     void syncTab(const QString &section, int tab);
     // The home shell has acted on the request; no notification.
     void clearPendingNav() { pendingNav_.reset(); }
+    // The year and month the operator last chose on the attendance tab, which is made anew each
+    // time it is shown; none before any choice. Kept for the run, without notification.
+    std::optional<std::pair<int, int>> attendanceMonth() const { return attendanceMonth_; }
+    void keepAttendanceMonth(int year, int month) { attendanceMonth_ = {year, month}; }
 
     // ---- Reads without notification (hr_controller_reads.cpp) -----------------------------------
 
@@ -371,6 +376,7 @@ private:
     int payrollTab_ = 0;
     int masterTab_ = 0;
     int navSerial_ = 0;
+    std::optional<std::pair<int, int>> attendanceMonth_;
     QSet<QString> unlockedCapabilities_;
     std::optional<QString> lockError_;
 };

@@ -58,9 +58,15 @@ bool ScriptedPrompts::ask(QWidget *, const QuestionRequest &request) {
 }
 
 std::optional<QString> ScriptedPrompts::askText(QWidget *, const TextRequest &request) {
-    log << request.title;
-    textRequests << request;
-    return next(texts);
+    // As the real door does: a refused text keeps the dialog, so the next text answers it again.
+    while (true) {
+        log << request.title;
+        textRequests << request;
+        const std::optional<QString> typed = next(texts);
+        const QString refusal = typed && request.refusal ? request.refusal(*typed) : QString();
+        if (refusal.isEmpty()) return typed;
+        textRefusals << refusal;
+    }
 }
 
 std::optional<int> ScriptedPrompts::askChoice(QWidget *, const ChoiceRequest &request) {

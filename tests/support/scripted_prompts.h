@@ -23,6 +23,8 @@ public:
 
     QList<QuestionRequest> questions;
     QList<TextRequest> textRequests;
+    // The sentences under the text field, in the order its texts were refused.
+    QStringList textRefusals;
     QList<ChoiceRequest> choiceRequests;
     QStringList passwordTitles;
     QStringList signatureTitles;

@@ -3,14 +3,17 @@
 #include "theme/app_colors.h"
 #include "ui/components/guarded_call.h"
 #include "ui/components/message_bar.h"
+#include "ui/components/question_dialog.h"
 #include "utils/app_error.h"
 
 #include <gtest/gtest.h>
 
 #include <QDialog>
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QVBoxLayout>
 
 TEST(MessageBarTest, OutlivesTheScreenThatRaisedIt) {
     QWidget window;
@@ -151,4 +154,33 @@ TEST(MessageBarTest, AMessageRaisedUnderAModalDialogIsShownInTheDialogToo) {
     // The window's own bar holds it for when the dialog has gone.
     EXPECT_EQ(MessageBar::of(&window)->text(), QStringLiteral("복구했습니다. 사원 3명."));
     EXPECT_TRUE(MessageBar::of(&window)->isShowing());
+}
+
+// A dialog's bar once lay over its 취소/저장 row for the whole time it was shown.
+TEST(MessageBarTest, InADialogTheBarStandsAboveTheButtonRowAtEverySize) {
+    for (const QSize size : {QSize(420, 260), QSize(460, 520), QSize(640, 180)}) {
+        SCOPED_TRACE(size.height());
+        QDialog dialog;
+        QVBoxLayout *column =
+            QuestionDialog::frame(&dialog, QStringLiteral("공휴일 추가"),
+                                  QStringLiteral("날짜와 이름을 넣으세요."), size.width());
+        column->addStretch(1);
+        QuestionDialog::addButtons(&dialog, column, QStringLiteral("취소"), QStringLiteral("저장"));
+        dialog.resize(size);
+        dialog.show();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(MessageBar::of(&dialog)->parentWidget(), &dialog);
+        MessageBar::of(&dialog)->showMessage(
+            QStringLiteral("같은 날짜의 공휴일이 있습니다. 다른 날짜를 고르거나 그 공휴일을 "
+                           "고치세요."),
+            MessageBar::Tone::Plain, MessageBar::kShownMs);
+        QRect buttons;
+        for (QPushButton *button : dialog.findChildren<QPushButton *>()) {
+            buttons |= QRect(button->mapTo(&dialog, QPoint(0, 0)), button->size());
+        }
+        const QRect bar = MessageBar::of(&dialog)->geometry();
+        EXPECT_FALSE(bar.intersects(buttons));
+        EXPECT_LT(bar.bottom(), buttons.top());
+        EXPECT_TRUE(dialog.rect().contains(bar));
+    }
 }

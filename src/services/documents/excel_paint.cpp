@@ -121,6 +121,15 @@ ExcelCellStyle ExcelPaint::style(ExcelRole role, bool striped) {
         s.horizontal = Qt::AlignRight;
         s.numberFormat = 4;
         break;
+    case ExcelRole::hours:
+        s.fill = body;
+        s.horizontal = Qt::AlignRight;
+        s.numberCode = QString::fromLatin1(kHoursFormat);
+        break;
+    case ExcelRole::count:
+        s.fill = body;
+        s.horizontal = Qt::AlignRight;
+        break;
     }
     return s;
 }
@@ -145,6 +154,18 @@ void ExcelPaint::put(ExcelSheet &sheet, int column, int row, const ExcelValue &v
     }
     sheet.setCell(column, row, value, s);
 }
+
+void ExcelPaint::putTotal(ExcelSheet &sheet, int column, int row, const ExcelValue &value,
+                          ExcelRole figure) {
+    put(sheet, column, row, value, ExcelRole::total);
+    ExcelCellStyle s = sheet.cell(column, row)->style;
+    const ExcelCellStyle shown = style(figure);
+    s.numberFormat = shown.numberFormat;
+    s.numberCode = shown.numberCode;
+    sheet.setCell(column, row, value, s);
+}
+
+ExcelValue ExcelPaint::hours(qint64 minutes) { return double(minutes) / (24 * 60); }
 
 namespace {
 

@@ -33,6 +33,12 @@ public:
     // total left-aligned. Striping changes the fill of `text`, `money` and `days` cells only.
     static void put(ExcelSheet &sheet, int column, int row, const ExcelValue &value,
                     ExcelRole role = ExcelRole::text, bool striped = false);
+    // The total of a column of `figure` cells: the total band, in the figure's number format.
+    static void putTotal(ExcelSheet &sheet, int column, int row, const ExcelValue &value,
+                         ExcelRole figure);
+    // The value of an `hours` cell: the minutes as a fraction of a day.
+    static ExcelValue hours(qint64 minutes);
+    static constexpr const char *kHoursFormat = "[h]:mm";
     // Row 0 from column 0, merged over `span` columns when above 1; it also heads every printed
     // page.
     static void title(ExcelSheet &sheet, const QString &text, int span);
@@ -62,8 +68,10 @@ public:
     // The estimated display width of a text in column-width units at 10 points, per code point.
     static double displayUnits(const QString &text);
     // The text a cell is measured by: as shown where the number format groups digits ("#,##0"
-    // and "#,##0.00"), else plain digits and shortest reals with ".0" for whole values.
-    static QString measuredText(const ExcelValue &value, int numberFormat = 0);
+    // and "#,##0.00") or gives hours and minutes, else plain digits and shortest reals with
+    // ".0" for whole values.
+    static QString measuredText(const ExcelValue &value, int numberFormat = 0,
+                                const QString &numberCode = QString());
 
     // Eight upper-case hex digits, alpha first ("FF0071E3").
     static QString argb(const QColor &colour);

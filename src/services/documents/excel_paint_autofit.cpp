@@ -43,8 +43,17 @@ double ExcelPaint::displayUnits(const QString &text) {
     return units;
 }
 
-QString ExcelPaint::measuredText(const ExcelValue &value, int numberFormat) {
+QString ExcelPaint::measuredText(const ExcelValue &value, int numberFormat,
+                                 const QString &numberCode) {
     if (const auto *text = std::get_if<QString>(&value)) return *text;
+    if (const auto *days = std::get_if<double>(&value);
+        days && numberCode == QLatin1String(kHoursFormat)) {
+        const qint64 minutes = std::llround(std::abs(*days) * 24 * 60);
+        return QStringLiteral("%1%2:%3")
+            .arg(*days < 0 ? QStringLiteral("-") : QString())
+            .arg(minutes / 60)
+            .arg(minutes % 60, 2, 10, QLatin1Char('0'));
+    }
     // A grouped figure is as wide as its separators make it: a total of 104,284,200 measured as
     // 104284200 would show as ### in its column.
     if (numberFormat == 3 || numberFormat == 4) {
@@ -87,14 +96,16 @@ void ExcelPaint::autofit(ExcelSheet &sheet) {
     };
     std::vector<double> widths(lastColumn + 1, 8.0);
     for (const auto &[key, cell] : sheet.cells()) {
-        const QString text = measuredText(cell.value, cell.style.numberFormat);
+        const QString text =
+            measuredText(cell.value, cell.style.numberFormat, cell.style.numberCode);
         if (text.isEmpty() || spanOf(key.second, key.first) > 1) continue;
         widths[key.second] = std::max(widths[key.second],
                                       std::clamp(widestLine(text) * scaleOf(cell) + 3, 8.0, 42.0));
     }
     for (const auto &[key, cell] : sheet.cells()) {
         const int span = spanOf(key.second, key.first);
-        const QString text = measuredText(cell.value, cell.style.numberFormat);
+        const QString text =
+            measuredText(cell.value, cell.style.numberFormat, cell.style.numberCode);
         if (span == 1 || text.isEmpty() || cell.style.wrap) continue;
         const auto first = widths.begin() + key.second;
         const auto last = widths.begin() + std::min(key.second + span, lastColumn + 1);
@@ -109,7 +120,8 @@ void ExcelPaint::autofit(ExcelSheet &sheet) {
 
     std::vector<double> heights(lastRow + 1, 16.0);
     for (const auto &[key, cell] : sheet.cells()) {
-        const QString text = measuredText(cell.value, cell.style.numberFormat);
+        const QString text =
+            measuredText(cell.value, cell.style.numberFormat, cell.style.numberCode);
         if (text.isEmpty()) continue;
         const auto first = widths.begin() + key.second;
         const double width = std::accumulate(

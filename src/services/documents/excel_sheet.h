@@ -34,6 +34,7 @@ struct ExcelCellStyle {
     Qt::Alignment horizontal = Qt::AlignLeft;  // always centred vertically
     bool wrap = false;
     int numberFormat = 0;  // built-in formats: 0 General, 3 "#,##0", 4 "#,##0.00"
+    QString numberCode;    // a format code of its own ("[h]:mm"), written in numberFormat's place
     ExcelBorder left, right, top, bottom;
 
     bool operator==(const ExcelCellStyle &) const = default;
@@ -63,14 +64,21 @@ struct ExcelPicture {
     double yScale = 1;
 };
 
-// How a sheet prints on A4, always one page wide. The print pass sets it from the sheet's marks
-// when the workbook is encoded; only `pagesTall` is the writer's to ask for.
+// How a sheet prints. The print pass sets it from the sheet's marks when the workbook is
+// encoded; only `pagesTall` is the writer's to ask for.
 struct ExcelPageSetup {
+    enum class Paper { a4, a3 };
+    Paper paper = Paper::a4;
     bool landscape = false;
-    int pagesTall = 0;        // 0: as many pages as the rows need; 1: the whole sheet on one page
+    int pagesTall = 0;  // 0: as many pages as the rows need; 1: the whole sheet on one page
+    // 0: shrunk to one page wide. Otherwise the sheet prints at this scale in bands of columns,
+    // each band's pages after the one before on the same rows, cut before `columnBreaks`.
+    int scalePercent = 0;
+    std::vector<int> columnBreaks;
     int repeatFirstRow = -1;  // the rows printed on top of every page; -1 when none
     int repeatLastRow = -1;
-    QString header;  // the text in the middle of every page's head
+    int repeatLastColumn = -1;  // the columns from A printed at the left of every band
+    QString header;             // the text in the middle of every page's head
     QString headerFont;
     int lastColumn = -1;  // the printed range from A1, pictures included; -1 when empty
     int lastRow = -1;
@@ -128,6 +136,10 @@ public:
     const std::map<int, int> &headerRows() const { return headerRows_; }  // row -> columns
     void markTotalRow(int row) { totalRows_.insert(row); }
     const std::set<int> &totalRows() const { return totalRows_; }
+    // The first columns, which name a row: a sheet too wide for its paper repeats them at the
+    // left of every band of further columns.
+    void markLeadColumns(int count) { leadColumns_ = count; }
+    int leadColumns() const { return leadColumns_; }
 
     // A form of one record asks for a single page; lists run on as long as they are.
     void printOnOnePage() { pageSetup_.pagesTall = 1; }
@@ -144,6 +156,7 @@ private:
     QString title_;
     std::map<int, int> headerRows_;
     std::set<int> totalRows_;
+    int leadColumns_ = 0;
     ExcelPageSetup pageSetup_;
 };
 

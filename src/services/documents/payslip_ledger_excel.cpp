@@ -2,12 +2,18 @@
 
 #include "models/stored_codes.h"
 #include "services/documents/excel_paint.h"
-#include "utils/format.h"
 
 namespace {
 
-const QStringList kLeadHeaders{QStringLiteral("사번"), QStringLiteral("성명"),
-                               QStringLiteral("부서"), QStringLiteral("근무일")};
+// Who the worker is and what the month's wage was computed on, as the wage ledger must state.
+const QStringList kLeadHeaders{
+    QStringLiteral("사번"),     QStringLiteral("성명"),        QStringLiteral("부서"),
+    QStringLiteral("담당업무"), QStringLiteral("입사일"),      QStringLiteral("월 기본급"),
+    QStringLiteral("시급"),     QStringLiteral("통상시급"),    QStringLiteral("주소정근로시간"),
+    QStringLiteral("근로일수"), QStringLiteral("유급휴가일수")};
+// The columns that name a row, repeated beside every band of a printed ledger.
+constexpr int kNamingColumns = 2;
+const int kFirstDays = static_cast<int>(kLeadHeaders.indexOf(QStringLiteral("근로일수")));
 const QStringList kHourHeaders{QStringLiteral("근로시간"), QStringLiteral("연장시간"),
                                QStringLiteral("야간시간"), QStringLiteral("휴일시간")};
 const QStringList kMoneyHeaders{
@@ -92,13 +98,25 @@ QList<qint64> minutesOf(const LaborCostEmployeeRow &r) {
     return {r.workMinutes, r.overtimeMinutes, r.nightMinutes, r.holidayMinutes};
 }
 
-// Hours read as hours and minutes, right-aligned like the figures beside them.
-void putHours(ExcelSheet &sheet, int column, int row, qint64 minutes, ExcelRole role,
-              bool striped = false) {
-    ExcelPaint::put(sheet, column, row, hoursText(minutes), role, striped);
-    ExcelCellStyle style = sheet.cell(column, row)->style;
-    style.horizontal = Qt::AlignRight;
-    sheet.setCell(column, row, hoursText(minutes), style);
+// The lead cells: text, the wage basis in won and hours, the days; a wage the worker is not paid
+// by, or a basis without a wage term, stays an empty cell.
+QList<std::pair<ExcelValue, ExcelRole>> leadOf(const LaborCostEmployeeRow &r) {
+    const auto wonOrEmpty = [](qint64 amount) {
+        return std::pair<ExcelValue, ExcelRole>{
+            amount > 0 ? ExcelValue(amount) : ExcelValue(QString()), ExcelRole::text};
+    };
+    const std::optional<WageBasis> &w = r.wageBasis;
+    return {{r.employeeNo, ExcelRole::text},
+            {r.employeeName, ExcelRole::text},
+            {r.departmentName.value_or(QString()), ExcelRole::text},
+            {r.jobTitle.value_or(QString()), ExcelRole::text},
+            {r.hireDate, ExcelRole::text},
+            wonOrEmpty(w ? w->monthlyBase : 0),
+            wonOrEmpty(w ? w->hourlyRate : 0),
+            wonOrEmpty(w ? w->ordinaryHourly : 0),
+            {w ? ExcelValue(w->weeklyHours) : ExcelValue(QString()), ExcelRole::count},
+            {r.daysWorked, ExcelRole::count},
+            {r.paidLeaveDays, ExcelRole::count}};
 }
 
 }  // namespace
@@ -121,24 +139,30 @@ QByteArray PayslipExport::buildLedgerExcel(const QString &companyName, const QSt
                             QString::number(rows.size()) + QStringLiteral("명"),
                         span);
     ExcelPaint::headers(sheet, 3, headers);
+    sheet.markLeadColumns(kNamingColumns);
 
-    // Hours as hours and minutes, every figure after them in won; the totals sum them all.
+    // Days and hours as numbers that sum, every figure after them in won; the totals sum them
+    // all but the wage basis.
+    double daysWorked = 0;
+    double paidLeaveDays = 0;
     QList<qint64> minuteTotals(kHourHeaders.size(), 0);
     QList<qint64> earningTotals(earnings.size(), 0);
     QList<qint64> moneyTotals(kMoneyHeaders.size(), 0);
     const int firstHours = static_cast<int>(kLeadHeaders.size());
+    const int firstFigure = firstHours + static_cast<int>(kHourHeaders.size());
     int row = 4;
     for (const LaborCostEmployeeRow &r : rows) {
         // Every second data row is striped: the sheet's odd rows.
         const bool striped = row % 2 == 1;
-        const QList<ExcelValue> lead{r.employeeNo, r.employeeName,
-                                     r.departmentName.value_or(QString()), r.workDays};
+        const auto lead = leadOf(r);
         for (int column = 0; column < lead.size(); ++column)
-            ExcelPaint::put(sheet, column, row, lead[column], ExcelRole::text, striped);
+            ExcelPaint::put(sheet, column, row, lead[column].first, lead[column].second, striped);
+        daysWorked += r.daysWorked;
+        paidLeaveDays += r.paidLeaveDays;
         const QList<qint64> minutes = minutesOf(r);
         for (qsizetype i = 0; i < minutes.size(); ++i) {
-            putHours(sheet, firstHours + static_cast<int>(i), row, minutes[i], ExcelRole::text,
-                     striped);
+            ExcelPaint::put(sheet, firstHours + static_cast<int>(i), row,
+                            ExcelPaint::hours(minutes[i]), ExcelRole::hours, striped);
             minuteTotals[i] += minutes[i];
         }
         QList<qint64> figures;
@@ -149,7 +173,6 @@ QByteArray PayslipExport::buildLedgerExcel(const QString &companyName, const QSt
         const QList<qint64> money = moneyOf(r);
         for (qsizetype i = 0; i < money.size(); ++i) moneyTotals[i] += money[i];
         figures += money;
-        const int firstFigure = firstHours + static_cast<int>(minutes.size());
         for (qsizetype i = 0; i < figures.size(); ++i) {
             ExcelPaint::put(sheet, firstFigure + static_cast<int>(i), row, figures[i],
                             ExcelRole::text, striped);
@@ -159,10 +182,13 @@ QByteArray PayslipExport::buildLedgerExcel(const QString &companyName, const QSt
 
     // The styling layer runs the band across the empty cells of the row.
     ExcelPaint::put(sheet, 1, row, QStringLiteral("합계"), ExcelRole::total);
-    for (qsizetype i = 0; i < minuteTotals.size(); ++i)
-        putHours(sheet, firstHours + static_cast<int>(i), row, minuteTotals[i], ExcelRole::total);
+    ExcelPaint::putTotal(sheet, kFirstDays, row, daysWorked, ExcelRole::count);
+    ExcelPaint::putTotal(sheet, kFirstDays + 1, row, paidLeaveDays, ExcelRole::count);
+    for (qsizetype i = 0; i < minuteTotals.size(); ++i) {
+        ExcelPaint::putTotal(sheet, firstHours + static_cast<int>(i), row,
+                             ExcelPaint::hours(minuteTotals[i]), ExcelRole::hours);
+    }
     const QList<qint64> figureTotals = earningTotals + moneyTotals;
-    const int firstFigure = firstHours + static_cast<int>(minuteTotals.size());
     for (qsizetype i = 0; i < figureTotals.size(); ++i) {
         ExcelPaint::put(sheet, firstFigure + static_cast<int>(i), row, figureTotals[i],
                         ExcelRole::total);

@@ -66,7 +66,9 @@ public:
         format_set_align(f, alignOf(style.horizontal));
         format_set_align(f, LXW_ALIGN_VERTICAL_CENTER);
         if (style.wrap) format_set_text_wrap(f);
-        if (style.numberFormat != 0)
+        if (!style.numberCode.isEmpty())
+            format_set_num_format(f, style.numberCode.toUtf8().constData());
+        else if (style.numberFormat != 0)
             format_set_num_format_index(f, static_cast<uint8_t>(style.numberFormat));
         const auto side = [f](const ExcelBorder &border, auto setLine, auto setColour) {
             if (border.line == ExcelBorder::Line::none) return;
@@ -102,7 +104,8 @@ QByteArray headerCodes(const ExcelPageSetup &setup) {
 
 void writePageSetup(lxw_worksheet *ws, const ExcelPageSetup &setup) {
     constexpr uint8_t kA4 = 9;
-    worksheet_set_paper(ws, kA4);
+    constexpr uint8_t kA3 = 8;
+    worksheet_set_paper(ws, setup.paper == ExcelPageSetup::Paper::a3 ? kA3 : kA4);
     if (setup.landscape)
         worksheet_set_landscape(ws);
     else
@@ -110,7 +113,22 @@ void writePageSetup(lxw_worksheet *ws, const ExcelPageSetup &setup) {
     worksheet_set_margins(ws, ExcelPrintLayout::kSideMarginInches,
                           ExcelPrintLayout::kSideMarginInches, 0.75, 0.6);
     worksheet_center_horizontally(ws);
-    worksheet_fit_to_pages(ws, 1, static_cast<uint16_t>(std::max(0, setup.pagesTall)));
+    if (setup.scalePercent > 0) {
+        worksheet_set_print_scale(ws, static_cast<uint16_t>(setup.scalePercent));
+        // A band's pages follow each other over the same rows, so a row is read across them.
+        worksheet_print_across(ws);
+        std::vector<lxw_col_t> breaks(setup.columnBreaks.begin(), setup.columnBreaks.end());
+        breaks.push_back(0);
+        if (breaks.size() > 1 && worksheet_set_v_pagebreaks(ws, breaks.data()) != LXW_NO_ERROR)
+            throw encodingFailed();
+        if (setup.repeatLastColumn >= 0 &&
+            worksheet_repeat_columns(ws, 0, static_cast<lxw_col_t>(setup.repeatLastColumn)) !=
+                LXW_NO_ERROR) {
+            throw encodingFailed();
+        }
+    } else {
+        worksheet_fit_to_pages(ws, 1, static_cast<uint16_t>(std::max(0, setup.pagesTall)));
+    }
     if (setup.repeatFirstRow >= 0 &&
         worksheet_repeat_rows(ws, static_cast<lxw_row_t>(setup.repeatFirstRow),
                               static_cast<lxw_row_t>(setup.repeatLastRow)) != LXW_NO_ERROR) {

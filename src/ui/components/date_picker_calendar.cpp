@@ -5,11 +5,14 @@
 #include "ui/components/theme_follower.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QTimer>
 #include <QLocale>
 #include <QSpinBox>
 #include <QTextCharFormat>
 #include <QToolButton>
 
+#include <algorithm>
 #include <exception>
 
 DatePickerCalendar::DatePickerCalendar(QWidget *parent) : QCalendarWidget(parent) {
@@ -26,19 +29,21 @@ DatePickerCalendar::DatePickerCalendar(QWidget *parent) : QCalendarWidget(parent
     // The year leads, as a Korean date is read: "2026년 3월".
     auto *year = findChild<QToolButton *>(QStringLiteral("qt_calendar_yearbutton"));
     auto *month = findChild<QToolButton *>(QStringLiteral("qt_calendar_monthbutton"));
-    auto *yearEdit = findChild<QSpinBox *>(QStringLiteral("qt_calendar_yearedit"));
-    if (yearEdit != nullptr) {
-        yearEdit->setSuffix(QStringLiteral("년"));
-    }
+    // The box is left bare: the calendar reads its text back as the year, and a suffix made
+    // every typed year 0.
+    yearEdit_ = findChild<QSpinBox *>(QStringLiteral("qt_calendar_yearedit"));
+    if (yearEdit_ != nullptr) yearEdit_->installEventFilter(this);
     if (year != nullptr && month != nullptr) {
         if (auto *bar = qobject_cast<QHBoxLayout *>(month->parentWidget()->layout())) {
             bar->removeWidget(year);
             bar->insertWidget(bar->indexOf(month), year);
         }
     }
-    const auto onPage = [this, year](int shownYear, int) {
+    yearButton_ = year;
+    const auto onPage = [this](int shownYear, int shownMonth) {
         for (int y = shownYear - 1; y <= shownYear + 1; ++y) markHolidays(y);
-        if (year != nullptr) year->setText(QString::number(shownYear) + QStringLiteral("년"));
+        nameYear();
+        followPage(shownYear, shownMonth);
     };
     connect(this, &QCalendarWidget::currentPageChanged, this, onPage);
     ThemeFollower::attach(this, [this, onPage] {
@@ -47,6 +52,42 @@ DatePickerCalendar::DatePickerCalendar(QWidget *parent) : QCalendarWidget(parent
         setDateTextFormat(QDate(), QTextCharFormat());
         onPage(yearShown(), monthShown());
     });
+}
+
+void DatePickerCalendar::nameYear() {
+    if (yearButton_ != nullptr) {
+        yearButton_->setText(QString::number(yearShown()) + QStringLiteral("년"));
+    }
+}
+
+void DatePickerCalendar::followPage(int shownYear, int shownMonth) {
+    const QDate selected = selectedDate();
+    if (!selected.isValid() || (selected.year() == shownYear && selected.month() == shownMonth)) {
+        return;
+    }
+    // 확인 takes the selected day: it moves with the page, so what is confirmed is what is shown.
+    const QDate first(shownYear, shownMonth, 1);
+    const QDate day(shownYear, shownMonth, std::min(selected.day(), first.daysInMonth()));
+    setSelectedDate(std::clamp(day, minimumDate(), maximumDate()));
+}
+
+bool DatePickerCalendar::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == yearEdit_) {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                // Enter takes the typed year, as leaving the box does, and stops here: passed
+                // on, it would press the dialog's 확인 with the old page.
+                yearEdit_->interpretText();
+                Q_EMIT yearEdit_->editingFinished();
+                return true;
+            }
+        } else if (event->type() == QEvent::Hide) {
+            // The calendar names the year again after the box; it leaves off the "년".
+            QTimer::singleShot(0, this, [this] { nameYear(); });
+        }
+    }
+    return QCalendarWidget::eventFilter(watched, event);
 }
 
 void DatePickerCalendar::restyle() {

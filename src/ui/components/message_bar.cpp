@@ -12,7 +12,10 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPushButton>
 #include <QStyle>
+
+#include <optional>
 
 QPointer<MessageBar> MessageBar::main_;
 
@@ -27,6 +30,29 @@ QWidget *outermostWindow(QWidget *context) {
 }
 
 constexpr int kMargin = 16;
+constexpr int kGap = 8;
+
+// The top of the lowest row of buttons of a dialog (its 취소 and 저장), none without buttons.
+std::optional<int> buttonRowTop(QWidget *dialog) {
+    std::optional<QRect> lowest;
+    QList<QRect> buttons;
+    for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
+        if (!button->isVisibleTo(dialog)) continue;
+        const QRect at(button->mapTo(dialog, QPoint(0, 0)), button->size());
+        // A button of a scrolled form may lie outside the dialog's rectangle.
+        if (!dialog->rect().contains(at)) continue;
+        buttons << at;
+        if (!lowest || at.bottom() > lowest->bottom()) lowest = at;
+    }
+    if (!lowest) return std::nullopt;
+    int top = lowest->top();
+    for (const QRect &at : buttons) {
+        if (at.bottom() >= lowest->top() && at.top() <= lowest->bottom()) {
+            top = std::min(top, at.top());
+        }
+    }
+    return top;
+}
 constexpr int kMaxWidth = 640;
 
 const char *toneName(MessageBar::Tone tone) {
@@ -161,7 +187,12 @@ void MessageBar::place() {
     }
     const int width = std::min(kMaxWidth, std::max(0, window->width() - 2 * kMargin));
     const int height = heightForWidth(width) > 0 ? heightForWidth(width) : sizeHint().height();
-    setGeometry((window->width() - width) / 2, window->height() - height - kMargin, width, height);
+    int bottom = window->height() - kMargin;
+    // In a dialog the bar stands over the row of buttons at its foot, never on it.
+    if (qobject_cast<QDialog *>(window) != nullptr) {
+        if (const std::optional<int> top = buttonRowTop(window)) bottom = *top - kGap;
+    }
+    setGeometry((window->width() - width) / 2, std::max(0, bottom - height), width, height);
 }
 
 bool MessageBar::eventFilter(QObject *watched, QEvent *event) {

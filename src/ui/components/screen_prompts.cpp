@@ -4,6 +4,7 @@
 #include "ui/components/date_field.h"
 #include "ui/components/question_dialog.h"
 #include "ui/components/access_password_dialog.h"
+#include "ui/components/input_frame.h"
 #include "ui/signature/signature_capture.h"
 
 #include <QComboBox>
@@ -64,25 +65,23 @@ std::optional<QString> DialogPrompts::askText(QWidget *context, const TextReques
     auto *dialog = new QDialog(context);
     const QPointer<QDialog> guard(dialog);
     QVBoxLayout *column = QuestionDialog::frame(dialog, request.title, request.text, request.width);
-    auto *label = new QLabel(request.label, dialog);
-    label->setTextFormat(Qt::PlainText);
-    column->addWidget(label);
     std::function<QString()> typed;
+    QWidget *input = nullptr;
     if (request.lines > 1) {
         auto *area = new QPlainTextEdit(request.initial, dialog);
-        area->setObjectName(QStringLiteral("textField"));
         area->setFixedHeight(area->fontMetrics().lineSpacing() * request.lines + 16);
-        area->setFocus();
-        column->addWidget(area);
         typed = [area] { return area->toPlainText(); };
+        input = area;
     } else {
         auto *field = new QLineEdit(request.initial, dialog);
-        field->setObjectName(QStringLiteral("textField"));
         field->selectAll();
-        field->setFocus();
-        column->addWidget(field);
         typed = [field] { return field->text(); };
+        input = field;
     }
+    input->setObjectName(QStringLiteral("textField"));
+    auto *frame = new InputFrame(request.label, input, dialog);
+    column->addWidget(frame);
+    input->setFocus();
     if (!request.helper.isEmpty()) {
         auto *helper = new QLabel(request.helper, dialog);
         helper->setTextFormat(Qt::PlainText);
@@ -92,7 +91,14 @@ std::optional<QString> DialogPrompts::askText(QWidget *context, const TextReques
     }
     QuestionDialog::addButtons(dialog, column, request.noLabel, request.yesLabel);
     std::optional<QString> answer;
-    if (runOver(context, dialog)) answer = typed();
+    while (runOver(context, dialog)) {
+        const QString refusal = request.refusal ? request.refusal(typed()) : QString();
+        if (refusal.isEmpty()) {
+            answer = typed();
+            break;
+        }
+        frame->setError(refusal);
+    }
     delete guard.data();
     return answer;
 }

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -35,6 +36,9 @@ struct TextRequest {
     QString yesLabel = QStringLiteral("저장");
     QString noLabel = QStringLiteral("취소");
     int width = 400;
+    // The sentence that refuses the typed text; the dialog then stays with the text and the
+    // sentence under the field. None, or an empty sentence, takes any text.
+    std::function<QString(const QString &typed)> refusal;
 };
 
 // One entry picked from a list.

@@ -11,14 +11,12 @@
 #include "ui/components/section_title.h"
 #include "ui/components/ui_fonts.h"
 #include "ui/master/master_form_dialog.h"
-#include "ui/master/master_save.h"
 
 #include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
-#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -204,12 +202,12 @@ void CompanyTab::editCompany() {
     seal->setObjectName(QStringLiteral("sealEditor"));
     dialog.addWidget(seal);
     dialog.finish();
-    QPointer<CompanyTab> self(this);
-    if (!ScreenPrompts::current().exec(dialog) || !self) return;
-    CompanyProfile saved;
-    for (const auto &[field, member] : kCompanyFields) saved.*member = dialog.trimmed(field);
-    saved.sealPng = seal->seal();
-    saveShowingError(this, [&] { hr().saveCompany(saved); });
+    dialog.runUntilSaved(this, [&] {
+        CompanyProfile saved;
+        for (const auto &[field, member] : kCompanyFields) saved.*member = dialog.trimmed(field);
+        saved.sealPng = seal->seal();
+        hr().saveCompany(saved);
+    });
 }
 
 void CompanyTab::editPayDay() {
@@ -219,12 +217,10 @@ void CompanyTab::editPayDay() {
     dialog.addChoice(PayDayField::month, {{0, QStringLiteral("당월")}, {1, QStringLiteral("익월")}},
                      stored.nextMonth ? 1 : 0);
     dialog.finish();
-    QPointer<CompanyTab> self(this);
-    if (!ScreenPrompts::current().exec(dialog) || !self) return;
-    const qint64 day = dialog.wholeNumber(PayDayField::day, stored.payDay);
-    // The store limits the day to 1..31; a number past any int is brought near first.
-    const int bounded = static_cast<int>(std::clamp<qint64>(day, -1, 32));
-    saveShowingError(this, [&] {
+    dialog.runUntilSaved(this, [&] {
+        const qint64 day = dialog.wholeNumber(PayDayField::day, stored.payDay);
+        // The store limits the day to 1..31; a number past any int is brought near first.
+        const int bounded = static_cast<int>(std::clamp<qint64>(day, -1, 32));
         hr().savePaySchedule(
             PaySchedule{bounded, dialog.choice(PayDayField::month)->value().value_or(1) == 1});
     });

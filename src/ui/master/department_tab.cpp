@@ -3,12 +3,9 @@
 #include "db/hr_store.h"
 #include "db/ops_database.h"
 #include "state/hr_controller.h"
-#include "ui/components/screen_prompts.h"
 #include "ui/master/master_form_dialog.h"
-#include "ui/master/master_save.h"
 
 #include <QCheckBox>
-#include <QPointer>
 
 DepartmentTab::DepartmentTab(HrController &hr, QWidget *parent)
     : MasterCardTab(hr, QStringLiteral("부서 추가"), parent) {
@@ -62,14 +59,14 @@ void DepartmentTab::edit(const std::optional<Department> &department) {
     dialog.addText(DepartmentField::sortOrder, QString::number(start.sortOrder));
     dialog.addSwitch(DepartmentField::active, start.isActive);
     dialog.finish();
-    QPointer<DepartmentTab> self(this);
-    if (!ScreenPrompts::current().exec(dialog) || !self) return;
-    Department saved = start;
-    saved.code = dialog.trimmed(DepartmentField::code);
-    saved.name = dialog.trimmed(DepartmentField::name);
-    const qint64 chosen = dialog.choice(DepartmentField::parent)->value().value_or(0);
-    saved.parentId = chosen == 0 ? std::nullopt : std::optional<qint64>(chosen);
-    saved.sortOrder = dialog.wholeNumber(DepartmentField::sortOrder, 0);
-    saved.isActive = dialog.toggle(DepartmentField::active)->isChecked();
-    saveShowingError(this, [&] { hr().saveDepartment(saved); });
+    dialog.runUntilSaved(this, [&] {
+        Department saved = start;
+        saved.code = dialog.trimmed(DepartmentField::code);
+        saved.name = dialog.trimmed(DepartmentField::name);
+        const qint64 chosen = dialog.choice(DepartmentField::parent)->value().value_or(0);
+        saved.parentId = chosen == 0 ? std::nullopt : std::optional<qint64>(chosen);
+        saved.sortOrder = dialog.wholeNumber(DepartmentField::sortOrder, 0);
+        saved.isActive = dialog.toggle(DepartmentField::active)->isChecked();
+        hr().saveDepartment(saved);
+    });
 }

@@ -3,13 +3,10 @@
 #include "db/hr_store.h"
 #include "db/org_repository.h"
 #include "state/hr_controller.h"
-#include "ui/components/screen_prompts.h"
 #include "ui/components/trimmed_or_none.h"
 #include "ui/master/master_form_dialog.h"
-#include "ui/master/master_save.h"
 
 #include <QCheckBox>
-#include <QPointer>
 
 EmploymentTypeTab::EmploymentTypeTab(HrController &hr, QWidget *parent)
     : MasterCardTab(hr, QStringLiteral("고용형태 추가"), parent) {
@@ -42,13 +39,13 @@ void EmploymentTypeTab::edit(const std::optional<EmploymentType> &type) {
     dialog.addText(EmploymentTypeField::sortOrder, QString::number(start.sortOrder));
     dialog.addSwitch(EmploymentTypeField::active, start.isActive);
     dialog.finish();
-    QPointer<EmploymentTypeTab> self(this);
-    if (!ScreenPrompts::current().exec(dialog) || !self) return;
-    EmploymentType saved = start;
-    saved.code = dialog.trimmed(EmploymentTypeField::code);
-    saved.name = dialog.trimmed(EmploymentTypeField::name);
-    saved.description = trimmedOrNone(dialog.trimmed(EmploymentTypeField::description));
-    saved.sortOrder = dialog.wholeNumber(EmploymentTypeField::sortOrder, 80);
-    saved.isActive = dialog.toggle(EmploymentTypeField::active)->isChecked();
-    saveShowingError(this, [&] { hr().saveEmploymentType(saved); });
+    dialog.runUntilSaved(this, [&] {
+        EmploymentType saved = start;
+        saved.code = dialog.trimmed(EmploymentTypeField::code);
+        saved.name = dialog.trimmed(EmploymentTypeField::name);
+        saved.description = trimmedOrNone(dialog.trimmed(EmploymentTypeField::description));
+        saved.sortOrder = dialog.wholeNumber(EmploymentTypeField::sortOrder, 80);
+        saved.isActive = dialog.toggle(EmploymentTypeField::active)->isChecked();
+        hr().saveEmploymentType(saved);
+    });
 }

@@ -72,9 +72,7 @@ void HolidayTab::edit(const std::optional<Holiday> &holiday) {
     dialog.addText(HolidayField::name, start.name);
     dialog.addSwitch(HolidayField::paid, start.isPaid);
     dialog.finish();
-    QPointer<HolidayTab> self(this);
-    if (!ScreenPrompts::current().exec(dialog) || !self) return;
-    saveShowingError(this, [&] {
+    dialog.runUntilSaved(this, [&] {
         Holiday saved = start;
         saved.holidayDate = dialog.trimmed(HolidayField::date);
         saved.name = dialog.trimmed(HolidayField::name);

@@ -22,31 +22,31 @@ const MasterField &find(const Row<Field> (&rows)[N], Field field) {
 }
 
 const Row<DepartmentField> kDepartment[] = {
-    {DepartmentField::code, {"부서코드", Kind::text}},
-    {DepartmentField::name, {"부서명", Kind::text}},
+    {DepartmentField::code, {"부서코드", Kind::text, "code"}},
+    {DepartmentField::name, {"부서명", Kind::text, "name"}},
     {DepartmentField::parent, {"상위부서", Kind::choice}},
     {DepartmentField::sortOrder, {"정렬", Kind::text}},
     {DepartmentField::active, {"사용", Kind::toggle}},
 };
 
 const Row<PositionField> kPosition[] = {
-    {PositionField::code, {"직위코드", Kind::text}},
-    {PositionField::name, {"직위명", Kind::text}},
+    {PositionField::code, {"직위코드", Kind::text, "code"}},
+    {PositionField::name, {"직위명", Kind::text, "name"}},
     {PositionField::gradeLevel, {"직급(작을수록 상위)", Kind::text}},
     {PositionField::active, {"사용", Kind::toggle}},
 };
 
 const Row<EmploymentTypeField> kEmploymentType[] = {
-    {EmploymentTypeField::code, {"코드 (영문)", Kind::text}},
-    {EmploymentTypeField::name, {"이름", Kind::text}},
+    {EmploymentTypeField::code, {"코드 (영문)", Kind::text, "code"}},
+    {EmploymentTypeField::name, {"이름", Kind::text, "name"}},
     {EmploymentTypeField::description, {"설명/계약서 종류", Kind::text}},
     {EmploymentTypeField::sortOrder, {"정렬", Kind::text}},
     {EmploymentTypeField::active, {"사용", Kind::toggle}},
 };
 
 const Row<PayCodeField> kPayCode[] = {
-    {PayCodeField::code, {"코드 (영문)", Kind::text}},
-    {PayCodeField::name, {"이름", Kind::text}},
+    {PayCodeField::code, {"코드 (영문)", Kind::text, "code"}},
+    {PayCodeField::name, {"이름", Kind::text, "name"}},
     {PayCodeField::description, {"설명", Kind::text}},
     {PayCodeField::taxable, {"과세", Kind::toggle}},
     {PayCodeField::fixed, {"고정 수당", Kind::toggle}},
@@ -58,8 +58,8 @@ const Row<PayCodeField> kPayCode[] = {
 };
 
 const Row<HolidayField> kHoliday[] = {
-    {HolidayField::date, {"날짜", Kind::date}},
-    {HolidayField::name, {"이름", Kind::text}},
+    {HolidayField::date, {"날짜", Kind::date, "holiday_date"}},
+    {HolidayField::name, {"이름", Kind::text, "name"}},
     {HolidayField::paid, {"유급", Kind::toggle}},
 };
 

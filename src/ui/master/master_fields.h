@@ -5,10 +5,12 @@
 
 enum class MasterFieldKind { text, choice, toggle, date, time };
 
-// A field's label as shown and the input it is made of.
+// A field's label as shown, the input it is made of and the stored column a refusal of the
+// store names it by (none for a field no refusal names).
 struct MasterField {
     const char *label;
     MasterFieldKind kind;
+    const char *column = nullptr;
 };
 
 enum class DepartmentField { code, name, parent, sortOrder, active };

@@ -3,7 +3,9 @@
 #include "ui/components/date_field.h"
 #include "ui/components/input_frame.h"
 #include "ui/components/question_dialog.h"
+#include "ui/components/retrying_dialog.h"
 #include "ui/components/time_field.h"
+#include "utils/app_error.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -84,6 +86,52 @@ void MasterFormDialog::addWidget(QWidget *widget) {
 void MasterFormDialog::finish(const QString &yesLabel) {
     column_->addSpacing(4);
     column_->addLayout(QuestionDialog::buttonRow(this, QStringLiteral("취소"), yesLabel));
+}
+
+namespace {
+
+// The frame the field's label and refusal stand in: a date or time field is one, a text or
+// choice sits in one.
+InputFrame *frameOf(QWidget *widget) {
+    if (auto *frame = qobject_cast<InputFrame *>(widget)) return frame;
+    return widget ? qobject_cast<InputFrame *>(widget->parentWidget()) : nullptr;
+}
+
+}  // namespace
+
+void MasterFormDialog::runUntilSaved(QWidget *screen, const std::function<void()> &save) {
+    RetryingDialog::run(
+        screen, *this,
+        [this, &save] {
+            clearRefusals();
+            save();
+        },
+        [this](const std::exception &e) { return placeRefusal(e); });
+}
+
+bool MasterFormDialog::placeRefusal(const std::exception &refusal) {
+    const auto *stored = dynamic_cast<const SqliteError *>(&refusal);
+    if (stored == nullptr || stored->column().isEmpty()) return false;
+    for (auto it = fields_.cbegin(); it != fields_.cend(); ++it) {
+        const char *column = it.key()->column;
+        if (column == nullptr || stored->column() != QLatin1String(column)) continue;
+        InputFrame *frame = frameOf(it.value());
+        if (frame == nullptr) return false;
+        frame->setError(errorText(refusal));
+        return true;
+    }
+    return false;
+}
+
+void MasterFormDialog::clearRefusals() {
+    for (QWidget *widget : std::as_const(fields_)) {
+        if (InputFrame *frame = frameOf(widget)) frame->setError(QString());
+    }
+}
+
+QString MasterFormDialog::refusal(const MasterField &field) const {
+    const InputFrame *frame = frameOf(fields_.value(&field));
+    return frame ? frame->error() : QString();
 }
 
 QLineEdit *MasterFormDialog::text(const MasterField &field) const {

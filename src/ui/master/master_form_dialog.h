@@ -7,6 +7,9 @@
 #include <QHash>
 #include <QString>
 
+#include <exception>
+#include <functional>
+
 class DateField;
 class QCheckBox;
 class QLineEdit;
@@ -52,6 +55,16 @@ public:
     // The buttons; call once, after the fields.
     void finish(const QString &yesLabel = QStringLiteral("저장"));
 
+    // Shows the dialog until `save` keeps what was typed or the operator cancels. A refused
+    // save leaves the entry as it was typed: the sentence stands under the field whose column it
+    // names, or on the message bar above the buttons. Nothing runs once the screen is gone.
+    void runUntilSaved(QWidget *screen, const std::function<void()> &save);
+    // The refusal shown under a field, empty for none.
+    template <typename Field>
+    QString refusal(Field field) const {
+        return refusal(masterField(field));
+    }
+
     // The field's input, null when the form does not show that field.
     template <typename Field>
     QLineEdit *text(Field field) const {
@@ -95,6 +108,10 @@ private:
     QCheckBox *addSwitch(const MasterField &field, bool on);
     DateField *addDate(const MasterField &field, const QString &initial);
     TimeField *addTime(const MasterField &field, const QString &initial);
+    QString refusal(const MasterField &field) const;
+    // Under the field the refusal names; false when it names none of this form's.
+    bool placeRefusal(const std::exception &refusal);
+    void clearRefusals();
     // The widget is found again by the field's row, which no other field shares.
     void keep(const MasterField &field, QWidget *widget);
 

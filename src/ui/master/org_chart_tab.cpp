@@ -7,10 +7,9 @@
 #include "state/hr_controller.h"
 #include "theme/app_colors.h"
 #include "ui/components/plain_label.h"
-#include "ui/components/screen_prompts.h"
 #include "ui/components/ui_fonts.h"
 #include "ui/master/master_form_dialog.h"
-#include "ui/master/master_save.h"
+#include "utils/app_error.h"
 #include "ui/master/org_chart_scene.h"
 
 #include <QButtonGroup>
@@ -19,7 +18,6 @@
 #include <QListView>
 #include <QMenu>
 #include <QNativeGestureEvent>
-#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStackedWidget>
@@ -226,13 +224,13 @@ void OrgChartTab::addDepartment() {
     dialog.addText(DepartmentField::code, QString());
     dialog.addChoice(DepartmentField::parent, parents, 0);
     dialog.finish();
-    QPointer<OrgChartTab> self(this);
-    const bool accepted = ScreenPrompts::current().exec(dialog);
-    const QString name = dialog.trimmed(DepartmentField::name);
-    const QString code = dialog.trimmed(DepartmentField::code);
-    if (!accepted || !self || name.isEmpty() || code.isEmpty()) return;
-    const qint64 parent = dialog.choice(DepartmentField::parent)->value().value_or(0);
-    saveShowingError(this, [&] {
+    dialog.runUntilSaved(this, [&] {
+        const QString name = dialog.trimmed(DepartmentField::name);
+        const QString code = dialog.trimmed(DepartmentField::code);
+        if (name.isEmpty() || code.isEmpty()) {
+            throw AppError(QStringLiteral("부서명과 부서코드를 넣으세요."));
+        }
+        const qint64 parent = dialog.choice(DepartmentField::parent)->value().value_or(0);
         Department added;
         added.code = code;
         added.name = name;

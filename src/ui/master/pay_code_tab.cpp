@@ -4,15 +4,12 @@
 #include "db/ops_database.h"
 #include "models/stored_codes.h"
 #include "state/hr_controller.h"
-#include "ui/components/screen_prompts.h"
 #include "ui/components/trimmed_or_none.h"
 #include "ui/master/master_form_dialog.h"
-#include "ui/master/master_save.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 
 namespace {
@@ -128,9 +125,7 @@ void PayCodeTab::editAllowance(const std::optional<AllowanceType> &row) {
     dialog.addSwitch(PayCodeField::fixed, start.isFixed);
     dialog.addSwitch(PayCodeField::active, start.isActive);
     dialog.finish();
-    QPointer<PayCodeTab> self(this);
-    if (!ScreenPrompts::current().exec(dialog) || !self) return;
-    saveShowingError(this, [&] {
+    dialog.runUntilSaved(this, [&] {
         AllowanceType saved = start;
         saved.code = codeOf(dialog, start.code, locked);
         saved.name = dialog.text(PayCodeField::name)->text();
@@ -156,9 +151,7 @@ void PayCodeTab::editDeduction(const std::optional<DeductionType> &row) {
     dialog.addSwitch(PayCodeField::statutory, start.isStatutory);
     dialog.addSwitch(PayCodeField::active, start.isActive);
     dialog.finish();
-    QPointer<PayCodeTab> self(this);
-    if (!ScreenPrompts::current().exec(dialog) || !self) return;
-    saveShowingError(this, [&] {
+    dialog.runUntilSaved(this, [&] {
         DeductionType saved = start;
         saved.code = codeOf(dialog, start.code, locked);
         saved.name = dialog.text(PayCodeField::name)->text();
@@ -185,9 +178,7 @@ void PayCodeTab::editLeave(const std::optional<LeaveType> &row) {
     dialog.addSwitch(PayCodeField::deductsAnnual, start.deductsAnnual);
     dialog.addSwitch(PayCodeField::active, start.isActive);
     dialog.finish();
-    QPointer<PayCodeTab> self(this);
-    if (!ScreenPrompts::current().exec(dialog) || !self) return;
-    saveShowingError(this, [&] {
+    dialog.runUntilSaved(this, [&] {
         LeaveType saved = start;
         saved.code = codeOf(dialog, start.code, locked);
         saved.name = dialog.text(PayCodeField::name)->text();

@@ -3,12 +3,9 @@
 #include "db/hr_store.h"
 #include "db/ops_database.h"
 #include "state/hr_controller.h"
-#include "ui/components/screen_prompts.h"
 #include "ui/master/master_form_dialog.h"
-#include "ui/master/master_save.h"
 
 #include <QCheckBox>
-#include <QPointer>
 
 PositionTab::PositionTab(HrController &hr, QWidget *parent)
     : MasterCardTab(hr, QStringLiteral("직위 추가"), parent) {
@@ -42,12 +39,12 @@ void PositionTab::edit(const std::optional<Position> &position) {
     dialog.addText(PositionField::gradeLevel, QString::number(start.gradeLevel));
     dialog.addSwitch(PositionField::active, start.isActive);
     dialog.finish();
-    QPointer<PositionTab> self(this);
-    if (!ScreenPrompts::current().exec(dialog) || !self) return;
-    Position saved = start;
-    saved.code = dialog.trimmed(PositionField::code);
-    saved.name = dialog.trimmed(PositionField::name);
-    saved.gradeLevel = dialog.wholeNumber(PositionField::gradeLevel, 60);
-    saved.isActive = dialog.toggle(PositionField::active)->isChecked();
-    saveShowingError(this, [&] { hr().savePosition(saved); });
+    dialog.runUntilSaved(this, [&] {
+        Position saved = start;
+        saved.code = dialog.trimmed(PositionField::code);
+        saved.name = dialog.trimmed(PositionField::name);
+        saved.gradeLevel = dialog.wholeNumber(PositionField::gradeLevel, 60);
+        saved.isActive = dialog.toggle(PositionField::active)->isChecked();
+        hr().savePosition(saved);
+    });
 }

@@ -9,14 +9,12 @@
 #include "ui/components/component_icons.h"
 #include "ui/components/empty_state.h"
 #include "ui/components/message_bar.h"
-#include "ui/components/screen_prompts.h"
 #include "ui/components/section_title.h"
 #include "ui/components/time_field.h"
 #include "ui/master/master_form_dialog.h"
 #include "ui/master/master_save.h"
 #include "ui/master/pay_code_tab.h"
 
-#include <QPointer>
 #include <QPushButton>
 
 #include <algorithm>
@@ -121,19 +119,19 @@ void WorkRuleTab::edit(const WorkRule &rule, bool pickEmployee) {
     dialog.addText(WorkRuleField::lateGrace, QString::number(rule.lateGraceMinutes));
     dialog.addText(WorkRuleField::weeklyHours, hoursText(rule.weeklyHours));
     dialog.finish();
-    QPointer<WorkRuleTab> self(this);
-    if (!ScreenPrompts::current().exec(dialog) || !self) return;
-    WorkRule saved = rule;
-    if (exception) {
-        const ChoicePicker *picker = dialog.choice(WorkRuleField::employee);
-        if (picker && picker->value()) saved.employeeId = picker->value();
-    } else {
-        saved.employeeId.reset();
-    }
-    saved.startTime = dialog.trimmed(WorkRuleField::start);
-    saved.endTime = dialog.trimmed(WorkRuleField::end);
-    saved.breakMinutes = dialog.wholeNumber(WorkRuleField::breakMinutes, 60);
-    saved.lateGraceMinutes = dialog.wholeNumber(WorkRuleField::lateGrace, 5);
-    saved.weeklyHours = dialog.decimal(WorkRuleField::weeklyHours).value_or(40.0);
-    saveShowingError(this, [&] { hr().saveWorkRule(saved); });
+    dialog.runUntilSaved(this, [&] {
+        WorkRule saved = rule;
+        if (exception) {
+            const ChoicePicker *picker = dialog.choice(WorkRuleField::employee);
+            if (picker && picker->value()) saved.employeeId = picker->value();
+        } else {
+            saved.employeeId.reset();
+        }
+        saved.startTime = dialog.trimmed(WorkRuleField::start);
+        saved.endTime = dialog.trimmed(WorkRuleField::end);
+        saved.breakMinutes = dialog.wholeNumber(WorkRuleField::breakMinutes, 60);
+        saved.lateGraceMinutes = dialog.wholeNumber(WorkRuleField::lateGrace, 5);
+        saved.weeklyHours = dialog.decimal(WorkRuleField::weeklyHours).value_or(40.0);
+        hr().saveWorkRule(saved);
+    });
 }

@@ -3,6 +3,7 @@
 #include "state/hr_controller.h"
 #include "theme/app_colors.h"
 #include "ui/components/message_bar.h"
+#include "ui/components/retrying_dialog.h"
 #include "ui/components/screen_prompts.h"
 #include "ui/components/ui_fonts.h"
 #include "ui/payroll/pay_adjustment_dialog.h"
@@ -220,6 +221,9 @@ void PayCardDialog::editAmount(int row) {
     request.label = QStringLiteral("금액(원)");
     request.helper = QStringLiteral("저장하면 4대보험·소득세를 다시 계산합니다.");
     request.initial = wonInputText(item->amount);
+    request.refusal = [](const QString &typed) {
+        return parseWonText(typed) ? QString() : QStringLiteral("금액은 숫자로 넣으세요.");
+    };
     const QPointer<PayCardDialog> alive(this);
     const std::optional<QString> typed = ScreenPrompts::current().askText(this, request);
     if (!typed || !alive) return;
@@ -243,13 +247,15 @@ void PayCardDialog::deleteLine(int row) {
 }
 
 void PayCardDialog::addAdjustment() {
-    const QPointer<PayCardDialog> alive(this);
     PayAdjustmentDialog dialog(this);
-    if (!ScreenPrompts::current().exec(dialog) || !alive) return;
-    const std::optional<qint64> amount = parseWonText(dialog.amountText());
-    if (!amount) return;
-    hr_.addPayrollAdjustment(
-        {.payrollId = payrollId_, .kind = dialog.kind(), .name = dialog.name(), .amount = *amount});
+    RetryingDialog::run(this, dialog, [this, &dialog] {
+        const std::optional<qint64> amount = parseWonText(dialog.amountText());
+        if (!amount) throw AppError(QStringLiteral("금액은 숫자로 넣으세요."));
+        hr_.addPayrollAdjustment({.payrollId = payrollId_,
+                                  .kind = dialog.kind(),
+                                  .name = dialog.name(),
+                                  .amount = *amount});
+    });
 }
 
 void PayCardDialog::recalculate() { hr_.recalculatePayrollLine(payrollId_); }

@@ -125,13 +125,12 @@ void PayrollClosing::unconfirm(QWidget *context, HrController &hr, qint64 period
         request.yesLabel = QStringLiteral("해제");
         request.noLabel = QStringLiteral("닫기");
         request.width = 460;
+        request.refusal = [](const QString &typed) {
+            return typed.trimmed().isEmpty() ? QStringLiteral("사유를 넣으세요.") : QString();
+        };
         const std::optional<QString> typed = prompts.askText(context, request);
         if (!typed || !screen) return;
         const QString reason = typed->trimmed();
-        if (reason.isEmpty()) {
-            MessageBar::show(context, QStringLiteral("사유를 넣으세요."));
-            return;
-        }
         std::optional<QString> password;
         if (hr.store().ops().accessLockEnabled()) {
             password = prompts.askPassword(context, QStringLiteral("확정 해제"),

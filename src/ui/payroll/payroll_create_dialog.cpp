@@ -8,9 +8,32 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <tuple>
+
+std::pair<int, int> PayrollCreateDialog::firstMonth(const std::vector<PayrollPeriod> &periods,
+                                                    const QDate &today,
+                                                    const AttendanceClosed &attendanceClosed) {
+    if (attendanceClosed) {
+        // From the present month back to January of last year, the first of the offered years.
+        for (QDate month(today.year(), today.month(), 1); month.year() >= today.year() - 1;
+             month = month.addMonths(-1)) {
+            const bool calculated =
+                std::any_of(periods.cbegin(), periods.cend(), [&](const PayrollPeriod &p) {
+                    return p.year == month.year() && p.month == month.month();
+                });
+            if (!calculated && attendanceClosed(month.year(), month.month())) {
+                return {month.year(), month.month()};
+            }
+        }
+    }
+    return {today.year(), today.month()};
+}
+
 PayrollCreateDialog::PayrollCreateDialog(std::vector<PayrollPeriod> periods, const QDate &today,
-                                         QWidget *parent)
-    : QDialog(parent), periods_(std::move(periods)), year_(today.year()), month_(today.month()) {
+                                         const AttendanceClosed &attendanceClosed, QWidget *parent)
+    : QDialog(parent), periods_(std::move(periods)) {
+    std::tie(year_, month_) = firstMonth(periods_, today, attendanceClosed);
     QVBoxLayout *column = QuestionDialog::frame(this, QStringLiteral("급여 계산"), QString(), 420);
     auto *fields = new QGridLayout;
     fields->setHorizontalSpacing(12);

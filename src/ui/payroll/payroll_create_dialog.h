@@ -5,6 +5,8 @@
 #include <QDate>
 #include <QDialog>
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 class ChoicePicker;
@@ -16,8 +18,19 @@ class PayrollCreateDialog : public QDialog {
     Q_OBJECT
 
 public:
+    // Whether a month's attendance is closed.
+    using AttendanceClosed = std::function<bool(int year, int month)>;
+
+    // Opens on the month `firstMonth` gives.
     PayrollCreateDialog(std::vector<PayrollPeriod> periods, const QDate &today,
-                        QWidget *parent = nullptr);
+                        const AttendanceClosed &attendanceClosed = {}, QWidget *parent = nullptr);
+
+    // The month the clerk most likely calculates next: the latest of the offered years whose
+    // attendance is closed and that has no pay month yet, not after the present month; else
+    // the present month.
+    static std::pair<int, int> firstMonth(const std::vector<PayrollPeriod> &periods,
+                                          const QDate &today,
+                                          const AttendanceClosed &attendanceClosed);
 
     int year() const { return year_; }
     int month() const { return month_; }

@@ -1,5 +1,7 @@
 #include "ui/payroll/payroll_list_screen.h"
 
+#include "db/hr_store.h"
+#include "db/work_repository.h"
 #include "state/hr_controller.h"
 #include "ui/components/busy_guard.h"
 #include "ui/components/empty_state.h"
@@ -65,7 +67,10 @@ void PayrollListScreen::refresh() {
 
 void PayrollListScreen::createMonth() {
     const QPointer<PayrollListScreen> alive(this);
-    PayrollCreateDialog dialog(hr().payrollPeriods(), today(), this);
+    const WorkRepository &work = hr().store().work();
+    PayrollCreateDialog dialog(
+        hr().payrollPeriods(), today(),
+        [&work](int year, int month) { return work.isAttendanceMonthLocked(year, month); }, this);
     if (!ScreenPrompts::current().exec(dialog) || !alive) return;
     if (calculating_) return;
     if (dialog.replacesPayrolls()) {

@@ -113,11 +113,9 @@ void PayrollMonthExports::ledger(QWidget *screen, const ShellContext &context, q
             [&] {
                 const QString company = hr.store().org().company().name;
                 ExcelPaint::bind(context.appearance.themeColors());
-                const std::vector<LaborCostEmployeeRow> rows =
-                    hr.store().ops().laborCostEmployees(m.year, m.month);
-                return PayslipExport::buildLedgerExcel(
-                    company, period.payDate, yearMonth(m.year, m.month),
-                    QList<LaborCostEmployeeRow>(rows.begin(), rows.end()));
+                return PayslipExport::buildLedgerExcel(company, period.payDate,
+                                                       yearMonth(m.year, m.month),
+                                                       hr.store().payrollLedger(periodId));
             },
             options.whileBuilding);
 }

@@ -335,7 +335,9 @@ QWidget *EmployeeEditorScreen::addField(const EmployeeFieldRow &row, QWidget *pa
         break;
     }
     case EmployeeFieldKind::date:
-        widget = new DateField(row.label, row.initial, {}, row.clearable, row.required, parent);
+        widget =
+            new DateField(row.label, row.startsToday ? DateField::format(today()) : row.initial, {},
+                          row.clearable, row.required, parent);
         break;
     case EmployeeFieldKind::dropdown: {
         auto *box = new QComboBox;

@@ -55,7 +55,8 @@ public:
     void save();
     void setSensitiveShown(bool shown);
 
-    // The resignation date of a status 퇴직 without one; today unless a test fixes it.
+    // The resignation date of a status 퇴직 without one and the hire date of a new form (read
+    // while the form is built); today unless a test fixes it.
     std::function<QDate()> today;
 
 private:

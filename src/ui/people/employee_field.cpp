@@ -30,6 +30,12 @@ EmployeeFieldRow startingAt(EmployeeFieldRow row, const char *text) {
     return row;
 }
 
+// A fixed day would be a wrong hire date for whoever does not notice it.
+EmployeeFieldRow startingToday(EmployeeFieldRow row) {
+    row.startsToday = true;
+    return row;
+}
+
 EmployeeFieldRow shownBy(EmployeeFieldRow row, bool PayrollRates::*flag) {
     row.shownBy = flag;
     return row;
@@ -60,7 +66,7 @@ std::vector<EmployeeFieldRow> table() {
         required(entry(F::employeeNo, org, K::text, "사번")),
         required(entry(F::name, org, K::text, "성명")),
         entry(F::nameEn, org, K::text, "영문명"),
-        startingAt(required(entry(F::hireDate, org, K::date, "입사일")), "2026-08-01"),
+        startingToday(required(entry(F::hireDate, org, K::date, "입사일"))),
         entry(F::jobTitle, org, K::text, "직무"),
         startingAt(entry(F::workLocation, org, K::text, "근무지"), "서울 본사"),
         entry(F::department, org, K::dropdown, "부서"),

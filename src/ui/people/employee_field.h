@@ -75,8 +75,9 @@ struct EmployeeFieldRow {
     EmployeeFormSection section;
     EmployeeFieldKind kind;
     QString label;
-    QString subtitle;  // a switch's explanation
-    QString initial;   // the text of a new form
+    QString subtitle;          // a switch's explanation
+    QString initial;           // the text of a new form
+    bool startsToday = false;  // a date a new form fills with today instead
     bool required = false;
     bool clearable = false;  // a date with a clear button
     // The payroll settings switch that puts the field on the page; always there without one.

@@ -4,6 +4,7 @@
 #include "state/hr_controller.h"
 #include "ui/components/empty_state.h"
 #include "ui/components/message_bar.h"
+#include "ui/components/retrying_dialog.h"
 #include "ui/components/save_action.h"
 #include "ui/components/screen_prompts.h"
 #include "ui/components/section_title.h"
@@ -12,12 +13,12 @@
 #include "ui/people/people_card_delegate.h"
 #include "ui/people/people_documents.h"
 #include "ui/components/shell_icons.h"
+#include "utils/app_error.h"
 #include "db/hr_store.h"
 #include "db/org_repository.h"
 #include "db/vault_database.h"
 
 #include <QListView>
-#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -125,17 +126,14 @@ void EmployeeHistorySections::editCareer(std::optional<int> row) {
         if (*row < 0 || *row >= static_cast<int>(careers_.size())) return;
         original = careers_.at(static_cast<std::size_t>(*row));
     }
-    const QPointer<EmployeeHistorySections> alive(this);
     CareerDialog dialog(original, this);
-    if (!ScreenPrompts::current().exec(dialog) || !alive) return;
-    if (dialog.deleteRequested()) {
-        hr().deleteCareer(original->id);
-        return;
-    }
-    const std::optional<CareerEntry> entry = dialog.entry(employeeId_);
-    if (!entry) {
-        MessageBar::show(this, QStringLiteral("근무처와 시작일을 넣으세요."));
-        return;
-    }
-    hr().saveCareer(*entry);
+    RetryingDialog::run(this, dialog, [this, &dialog, &original] {
+        if (dialog.deleteRequested()) {
+            hr().deleteCareer(original->id);
+            return;
+        }
+        const std::optional<CareerEntry> entry = dialog.entry(employeeId_);
+        if (!entry) throw AppError(QStringLiteral("근무처와 시작일을 넣으세요."));
+        hr().saveCareer(*entry);
+    });
 }

@@ -3,9 +3,11 @@
 #include "state/appearance_controller.h"
 #include "state/hr_controller.h"
 #include "ui/components/guarded_call.h"
+#include "ui/components/message_bar.h"
 #include "ui/settings/confirm_dialog.h"
 #include "ui/settings/settings_parts.h"
 #include "ui/settings/switch_row.h"
+#include "utils/app_error.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -57,6 +59,14 @@ void SampleDataPanel::switchSample(bool on) {
             return;
         }
     }
-    hr_.applySampleDataVisibility(on);
+    try {
+        hr_.applySampleDataVisibility(on);
+    } catch (const std::exception &e) {
+        // Refused, nothing changed: the switch goes back to what the files and the saved
+        // choice still say, and the sentence names what stood in the way.
+        refresh();
+        MessageBar::show(this, errorText(e), MessageBar::Tone::Danger);
+        return;
+    }
     appearance_.rememberSampleDataPref(on);
 }

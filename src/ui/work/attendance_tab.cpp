@@ -25,7 +25,7 @@
 #include "ui/work/attendance_month_closing.h"
 #include "ui/components/work_card_delegate.h"
 #include "ui/work/floating_button.h"
-#include "ui/work/retrying_dialog.h"
+#include "ui/components/retrying_dialog.h"
 #include "ui/components/work_card_list.h"
 #include "utils/app_error.h"
 #include "db/org_repository.h"
@@ -37,9 +37,19 @@
 #include <QResizeEvent>
 #include <QVBoxLayout>
 
+namespace {
+
+// The month the operator chose last, else the present one.
+QDate firstShownMonth(const HrController &hr) {
+    if (const auto kept = hr.attendanceMonth()) return QDate(kept->first, kept->second, 1);
+    return QDate::currentDate();
+}
+
+}  // namespace
+
 AttendanceTab::AttendanceTab(const ShellContext &context, QWidget *parent)
-    : RefreshingPage(context.hr, parent), context_(context), year_(QDate::currentDate().year()),
-      month_(QDate::currentDate().month()) {
+    : RefreshingPage(context.hr, parent), context_(context),
+      year_(firstShownMonth(context.hr).year()), month_(firstShownMonth(context.hr).month()) {
     setObjectName(QStringLiteral("attendanceTab"));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(4, 8, 4, 8);
@@ -59,12 +69,15 @@ AttendanceTab::AttendanceTab(const ShellContext &context, QWidget *parent)
     pickers->addWidget(monthPicker_, 1);
     pickers->addWidget(employeePicker_, 2);
     column->addLayout(pickers);
+    // The chosen month outlives the tab: the hub makes the tab anew each time it is shown.
     connect(yearPicker_, &ChoicePicker::picked, this, [this](qint64 year) {
         year_ = static_cast<int>(year);
+        hr().keepAttendanceMonth(year_, month_);
         refreshNow();
     });
     connect(monthPicker_, &ChoicePicker::picked, this, [this](qint64 month) {
         month_ = static_cast<int>(month);
+        hr().keepAttendanceMonth(year_, month_);
         refreshNow();
     });
     connect(employeePicker_, &ChoicePicker::picked, this, [this](qint64 id) {
@@ -130,9 +143,11 @@ AttendanceTab::AttendanceTab(const ShellContext &context, QWidget *parent)
 
 void AttendanceTab::setToday(std::function<QDate()> today) {
     today_ = std::move(today);
-    const QDate date = today_();
-    year_ = date.year();
-    month_ = date.month();
+    if (!hr().attendanceMonth()) {
+        const QDate date = today_();
+        year_ = date.year();
+        month_ = date.month();
+    }
     refreshNow();
 }
 

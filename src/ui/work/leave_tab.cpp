@@ -15,7 +15,7 @@
 #include "ui/work/leave_grant_dialog.h"
 #include "ui/work/leave_request_cards.h"
 #include "ui/work/leave_request_dialog.h"
-#include "ui/work/retrying_dialog.h"
+#include "ui/components/retrying_dialog.h"
 #include "ui/components/work_card_delegate.h"
 #include "ui/work/floating_button.h"
 #include "ui/components/work_card_list.h"

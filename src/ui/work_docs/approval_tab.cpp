@@ -9,6 +9,7 @@
 #include "ui/components/choice_picker.h"
 #include "ui/components/empty_state.h"
 #include "ui/components/message_bar.h"
+#include "ui/components/retrying_dialog.h"
 #include "ui/components/screen_prompts.h"
 #include "ui/components/ui_fonts.h"
 #include "ui/components/shell_icons.h"
@@ -234,16 +235,12 @@ void ApprovalTab::request() {
     const std::vector<Employee> active =
         hr().store().ops().employees(QString(), QString::fromLatin1(EmploymentStatus::active));
     if (active.empty()) return;
-    const QPointer<ApprovalTab> alive(this);
     ApprovalRequestDialog dialog(active, filter_.employeeId, this);
-    if (!ScreenPrompts::current().exec(dialog) || !alive) return;
-    const std::optional<ApprovalDraft> draft = dialog.draft();
-    if (!draft) return;
-    try {
+    RetryingDialog::run(this, dialog, [this, &dialog] {
+        const std::optional<ApprovalDraft> draft = dialog.draft();
+        if (!draft) throw AppError(QStringLiteral("제목·작성자·결재선을 모두 넣으세요."));
         hr().requestApproval(*draft);
-    } catch (const std::exception &e) {
-        if (alive) reportFailure(e);
-    }
+    });
 }
 
 void ApprovalTab::chooseProxy() {

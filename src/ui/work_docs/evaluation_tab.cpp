@@ -9,6 +9,7 @@
 #include "ui/components/choice_picker.h"
 #include "ui/components/empty_state.h"
 #include "ui/components/message_bar.h"
+#include "ui/components/retrying_dialog.h"
 #include "ui/components/screen_prompts.h"
 #include "ui/components/ui_fonts.h"
 #include "ui/components/shell_icons.h"
@@ -168,28 +169,20 @@ void EvaluationTab::editCycle(std::optional<qint64> cycle) {
             if (c.id == *cycle) stored = c;
         }
     }
-    const QPointer<EvaluationTab> alive(this);
     EvaluationCycleDialog dialog(stored, today_().year(), this);
-    if (!ScreenPrompts::current().exec(dialog) || !alive) return;
-    try {
+    RetryingDialog::run(this, dialog, [this, &dialog, &stored] {
         cycleId_ = hr().saveEvaluationCycle(
             stored ? std::optional<qint64>(stored->id) : std::nullopt, dialog.year(), dialog.name(),
             dialog.startDate(), dialog.endDate(), dialog.status());
         refreshNow();
-    } catch (const std::exception &e) {
-        if (alive) MessageBar::show(this, errorText(e));
-    }
+    });
 }
 
 void EvaluationTab::editCriterion() {
-    const QPointer<EvaluationTab> alive(this);
     EvaluationCriterionDialog dialog(this);
-    if (!ScreenPrompts::current().exec(dialog) || !alive) return;
-    try {
+    RetryingDialog::run(this, dialog, [this, &dialog] {
         hr().saveEvaluationCriterion(dialog.code(), dialog.name(), dialog.weight());
-    } catch (const std::exception &e) {
-        if (alive) MessageBar::show(this, errorText(e));
-    }
+    });
 }
 
 void EvaluationTab::edit(int row) {

@@ -7,6 +7,7 @@
 #include "db/vault_database.h"
 #include "db/work_repository.h"
 #include "utils/app_error.h"
+#include "utils/korean_particle.h"
 
 #include <gtest/gtest.h>
 
@@ -332,6 +333,23 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SampleCompanyTest, RemovalRefusedByAnApprovalLeavesTheCompanyInPlace) {
     SampleSeed::install(ops(), vault(), kWednesday);
+    const auto refusal = [&]() -> QString {
+        try {
+            store->setSampleDataVisible(false);
+        } catch (const StateError &e) {
+            return e.message();
+        }
+        return QStringLiteral("(removed)");
+    };
+    const auto naming = [&](const char *title, qint64 sample) {
+        const QString name =
+            asString(opsDb()
+                         .query(QStringLiteral("SELECT name FROM employees WHERE id = ?"), {sample})
+                         .front()["name"]);
+        return QStringLiteral("결재 문서 ") + QString::fromUtf8(title) +
+               QStringLiteral(" 예시 사원 ") + KoreanParticle::object(name) +
+               QStringLiteral(" 쓰고 있어 지울 수 없습니다.");
+    };
     opsDb().exec(QStringLiteral("INSERT INTO approvals (doc_no, doc_type, title, "
                                 "author_employee_id, approver_employee_id, created_at) "
                                 "VALUES ('A-1', 'GENERAL', '품의', ?, ?, ?)"),
@@ -339,10 +357,22 @@ TEST_F(SampleCompanyTest, RemovalRefusedByAnApprovalLeavesTheCompanyInPlace) {
     const TableRows opsBefore = tableRows(opsDb());
     const TableRows vaultBefore = tableRows(vaultDb());
 
-    EXPECT_THROW(store->setSampleDataVisible(false), SqliteError);
+    // Of the two it names, the first employee of the company.
+    EXPECT_EQ(refusal(), naming("「품의」가", sampleEmployeeId(0)));
     EXPECT_TRUE(store->hasSampleData());
     EXPECT_EQ(tableRows(opsDb()), opsBefore);
     EXPECT_EQ(tableRows(vaultDb()), vaultBefore);
+
+    // A document between the operator's own employees that only refers to a sample one.
+    opsDb().exec(QStringLiteral("DELETE FROM approvals"));
+    const qint64 own = addRealEmployee(QStringLiteral("R001"), QStringLiteral("HQ"));
+    opsDb().exec(QStringLiteral("INSERT INTO approvals (doc_no, doc_type, title, "
+                                "author_employee_id, approver_employee_id, "
+                                "reference_employee_id, created_at) "
+                                "VALUES ('A-2', 'GENERAL', '휴가 신청', ?, ?, ?, ?)"),
+                 {own, own, sampleEmployeeId(5), nowIso()});
+    EXPECT_EQ(refusal(), naming("「휴가 신청」이", sampleEmployeeId(5)));
+    EXPECT_TRUE(store->hasSampleData());
 }
 
 }  // namespace

@@ -41,6 +41,11 @@ TEST_F(ExcelPaintTest, RoleStylesOnALightPreset) {
          3},
         {ExcelRole::days, false, "FFFFFFFF", "FF1D1D1F", false, false, 10, Qt::AlignRight, false,
          4},
+        // Hours carry their own format code; counts show as they are, in General.
+        {ExcelRole::hours, true, "FFEDEDF0", "FF1D1D1F", false, false, 10, Qt::AlignRight, false,
+         0},
+        {ExcelRole::count, false, "FFFFFFFF", "FF1D1D1F", false, false, 10, Qt::AlignRight, false,
+         0},
         // Striping is ignored outside text, money and days.
         {ExcelRole::header, true, "FFB1D4F7", "FF1D1D1F", true, false, 10, Qt::AlignHCenter, false,
          0},
@@ -58,6 +63,9 @@ TEST_F(ExcelPaintTest, RoleStylesOnALightPreset) {
         EXPECT_EQ(s.horizontal, look.horizontal) << at;
         EXPECT_EQ(s.wrap, look.wrap) << at;
         EXPECT_EQ(s.numberFormat, look.format) << at;
+        EXPECT_EQ(s.numberCode,
+                  look.role == ExcelRole::hours ? QStringLiteral("[h]:mm") : QString())
+            << at;
         EXPECT_EQ(s.fontFamily, QStringLiteral("맑은 고딕")) << at;
     }
 }
@@ -153,6 +161,12 @@ TEST(ExcelMeasuredText, NumbersAreMeasuredAsPlainText) {
     EXPECT_EQ(ExcelPaint::measuredText(21.0, 4), QStringLiteral("21.00"));
     EXPECT_EQ(ExcelPaint::measuredText(1234.5, 4), QStringLiteral("1,234.50"));
     EXPECT_EQ(ExcelPaint::measuredText(QStringLiteral("합계"), 3), QStringLiteral("합계"));
+    // Durations as the hours and minutes they show, not as the fraction of a day they hold.
+    const QString hours = QString::fromLatin1(ExcelPaint::kHoursFormat);
+    EXPECT_EQ(ExcelPaint::measuredText(ExcelPaint::hours(28190), 0, hours),
+              QStringLiteral("469:50"));
+    EXPECT_EQ(ExcelPaint::measuredText(ExcelPaint::hours(45), 0, hours), QStringLiteral("0:45"));
+    EXPECT_EQ(ExcelPaint::measuredText(ExcelPaint::hours(-90), 0, hours), QStringLiteral("-1:30"));
 }
 
 TEST_F(ExcelPaintTest, AutofitWidthsAndHeights) {

@@ -230,7 +230,9 @@ LaborCostEmployeeRow ledgerRow(const char *no, const char *name, std::optional<Q
     r.employeeNo = QString::fromLatin1(no);
     r.employeeName = QString::fromUtf8(name);
     r.departmentName = department;
+    r.hireDate = QStringLiteral("2021-04-01");
     r.workDays = 21;
+    r.daysWorked = 21;
     r.workMinutes = minutes[0];
     r.overtimeMinutes = minutes[1];
     r.nightMinutes = minutes[2];
@@ -248,103 +250,138 @@ LaborCostEmployeeRow ledgerRow(const char *no, const char *name, std::optional<Q
 }
 
 QList<LaborCostEmployeeRow> ledgerRows() {
-    return {ledgerRow("E001", "홍길동", QStringLiteral("경영지원팀"),
-                      {docsamples::earning("BASE", "기본급", 2800000),
-                       docsamples::earning("MEAL", "식대", 200000),
-                       docsamples::earning("OT", "연장수당", 21531),
-                       docsamples::earning("NIGHT", "야간수당", 0),
-                       docsamples::earning("HOLIDAY", "휴일수당", 0)},
-                      {10560, 90, 0, 0}),
-            // Paid by the hour: the weekly holiday comes right after the base.
-            ledgerRow("E002", "=김철수", std::nullopt,
-                      {docsamples::earning("BASE", "기본급", 2300000),
-                       docsamples::earning("WH", "주휴수당", 150000),
-                       docsamples::earning("MEAL", "식대", 50000),
-                       docsamples::earning("OT", "연장수당", 0),
-                       docsamples::earning("NIGHT", "야간수당", 5000),
-                       docsamples::earning("HOLIDAY", "휴일수당", 0)},
-                      {9630, 0, 45, 0}),
-            // A line added by hand after the premiums.
-            ledgerRow("E003", "이영희", QStringLiteral("개발팀"),
-                      {docsamples::earning("BASE", "기본급", 1700000),
-                       docsamples::earning("OT", "연장수당", 0),
-                       docsamples::earning("NIGHT", "야간수당", 0),
-                       docsamples::earning("HOLIDAY", "휴일수당", 80000),
-                       docsamples::earning("ADJ", "특별상여", 300000)},
-                      {8000, 0, 0, 480})};
+    QList<LaborCostEmployeeRow> rows{
+        ledgerRow("E001", "홍길동", QStringLiteral("경영지원팀"),
+                  {docsamples::earning("BASE", "기본급", 2800000),
+                   docsamples::earning("MEAL", "식대", 200000),
+                   docsamples::earning("OT", "연장수당", 21531),
+                   docsamples::earning("NIGHT", "야간수당", 0),
+                   docsamples::earning("HOLIDAY", "휴일수당", 0)},
+                  {10560, 90, 0, 0}),
+        // Paid by the hour: the weekly holiday comes right after the base.
+        ledgerRow("E002", "=김철수", std::nullopt,
+                  {docsamples::earning("BASE", "기본급", 2300000),
+                   docsamples::earning("WH", "주휴수당", 150000),
+                   docsamples::earning("MEAL", "식대", 50000),
+                   docsamples::earning("OT", "연장수당", 0),
+                   docsamples::earning("NIGHT", "야간수당", 5000),
+                   docsamples::earning("HOLIDAY", "휴일수당", 0)},
+                  {9630, 0, 45, 0}),
+        // A line added by hand after the premiums.
+        ledgerRow("E003", "이영희", QStringLiteral("개발팀"),
+                  {docsamples::earning("BASE", "기본급", 1700000),
+                   docsamples::earning("OT", "연장수당", 0),
+                   docsamples::earning("NIGHT", "야간수당", 0),
+                   docsamples::earning("HOLIDAY", "휴일수당", 80000),
+                   docsamples::earning("ADJ", "특별상여", 300000)},
+                  {8000, 0, 0, 480})};
+    // Two days of annual leave among 21 paid days; the monthly wage over 209 hours.
+    rows[0].jobTitle = QStringLiteral("급여 담당");
+    rows[0].daysWorked = 19;
+    rows[0].paidLeaveDays = 2;
+    rows[0].wageBasis =
+        WageBasis{.monthlyBase = 2800000, .ordinaryHourly = 13397, .weeklyHours = 40};
+    rows[1].wageBasis = WageBasis{
+        .hourly = true, .hourlyRate = 10030, .ordinaryHourly = 10030, .weeklyHours = 22.5};
+    // No wage term: its basis stays empty. Half a day of leave.
+    rows[2].daysWorked = 20.5;
+    rows[2].paidLeaveDays = 0.5;
+    return rows;
 }
 
-// The 21 columns stay in their order; the hours follow 근무일, then one column per earning of
-// the month, each employee's earnings in their own order, before 지급합계.
-TEST_F(WorkbookTest, LedgerItemisesHoursAndEarningsBetweenWorkDaysAndGrossPay) {
-    const QJsonObject sheet = xlsxprobe::firstSheet(
+// Who the worker is and the wage basis lead, the days and hours follow, then one column per
+// earning of the month, each employee's earnings in their own order, before 지급합계.
+TEST_F(WorkbookTest, LedgerStatesTheWageBasisDaysAndHoursBeforeTheEarnings) {
+    const QByteArray xlsx =
         PayslipExport::buildLedgerExcel(QStringLiteral("펠모라상사"), QStringLiteral("2025-02-10"),
-                                        QStringLiteral("2025.01"), ledgerRows()),
-        QStringLiteral("ledger.xlsx"));
+                                        QStringLiteral("2025.01"), ledgerRows());
+    const QJsonObject sheet = xlsxprobe::firstSheet(xlsx, QStringLiteral("ledger.xlsx"));
     EXPECT_EQ(sheet.value(QStringLiteral("title")).toString(), QStringLiteral("급여대장"));
-    EXPECT_EQ(merges(sheet), (QStringList{QStringLiteral("A1:AF1"), QStringLiteral("A2:AF2"),
-                                          QStringLiteral("A3:AF3")}));
-    const QStringList columns{"A", "B", "C", "D", "E",  "F",  "G",  "H",  "I",  "J", "K",
-                              "L", "M", "N", "O", "P",  "Q",  "R",  "S",  "T",  "U", "V",
-                              "W", "X", "Y", "Z", "AA", "AB", "AC", "AD", "AE", "AF"};
-    const QStringList headers{"사번",       "성명",       "부서",       "근무일",     "근로시간",
-                              "연장시간",   "야간시간",   "휴일시간",   "기본급",     "주휴수당",
-                              "식대",       "연장수당",   "야간수당",   "휴일수당",   "특별상여",
-                              "지급합계",   "공제합계",   "실지급액",   "국민연금",   "건강보험",
-                              "장기요양",   "고용보험",   "소득세",     "지방소득세", "국민(회사)",
-                              "건강(회사)", "요양(회사)", "고용(회사)", "고용안정",   "산재",
-                              "회사부담합", "인건비"};
-    for (qsizetype i = 0; i < columns.size(); ++i) {
-        EXPECT_EQ(xlsxprobe::text(sheet, columns[i] + QStringLiteral("4")), headers[i])
-            << columns[i].toStdString();
+    EXPECT_EQ(merges(sheet), (QStringList{QStringLiteral("A1:AM1"), QStringLiteral("A2:AM2"),
+                                          QStringLiteral("A3:AM3")}));
+    const QStringList headers{
+        "사번",       "성명",       "부서",           "담당업무",   "입사일",       "월 기본급",
+        "시급",       "통상시급",   "주소정근로시간", "근로일수",   "유급휴가일수", "근로시간",
+        "연장시간",   "야간시간",   "휴일시간",       "기본급",     "주휴수당",     "식대",
+        "연장수당",   "야간수당",   "휴일수당",       "특별상여",   "지급합계",     "공제합계",
+        "실지급액",   "국민연금",   "건강보험",       "장기요양",   "고용보험",     "소득세",
+        "지방소득세", "국민(회사)", "건강(회사)",     "요양(회사)", "고용(회사)",   "고용안정",
+        "산재",       "회사부담합", "인건비"};
+    const auto columnName = [](int index) {
+        QString name;
+        for (int n = index + 1; n > 0; n = (n - 1) / 26) name.prepend(QChar(u'A' + (n - 1) % 26));
+        return name;
+    };
+    for (int i = 0; i < headers.size(); ++i) {
+        EXPECT_EQ(xlsxprobe::text(sheet, columnName(i) + QStringLiteral("4")), headers[i])
+            << columnName(i).toStdString();
     }
-    EXPECT_TRUE(xlsxprobe::cell(sheet, QStringLiteral("AG4")).isEmpty());
+    EXPECT_TRUE(xlsxprobe::cell(sheet, QStringLiteral("AN4")).isEmpty());
 
     expectCells(sheet,
                 {
                     {"A3", QStringLiteral("근로자 부담 · 회사 부담 · 인건비 합계  3명"), "s",
                      "General", "FFC7E0F9", "center"},
-                    {"D5", 21, "n", "#,##0.00", "FFFFFFFF", "right"},
-                    {"E5", QStringLiteral("176시간"), "s", "General", "FFFFFFFF", "right"},
-                    {"F5", QStringLiteral("1시간 30분"), "s", "General", "FFFFFFFF", "right"},
-                    {"G6", QStringLiteral("45분"), "s", "General", "FFEDEDF0", "right"},
-                    {"H7", QStringLiteral("8시간"), "s", "General", "FFFFFFFF", "right"},
-                    {"I5", 2800000, "n", "#,##0", "FFFFFFFF", "right"},
+                    {"D5", QStringLiteral("급여 담당"), "s", "General", "FFFFFFFF", "left"},
+                    {"E5", QStringLiteral("2021-04-01"), "s", "General", "FFFFFFFF", "left"},
+                    {"F5", 2800000, "n", "#,##0", "FFFFFFFF", "right"},
+                    {"H5", 13397, "n", "#,##0", "FFFFFFFF", "right"},
+                    {"I5", 40, "n", "General", "FFFFFFFF", "right"},
+                    {"G6", 10030, "n", "#,##0", "FFEDEDF0", "right"},
+                    {"I6", 22.5, "n", "General", "FFEDEDF0", "right"},
+                    // Days worked leave the paid leave out; whole days print without decimals.
+                    {"J5", 19, "n", "General", "FFFFFFFF", "right"},
+                    {"K5", 2, "n", "General", "FFFFFFFF", "right"},
+                    {"J7", 20.5, "n", "General", "FFFFFFFF", "right"},
+                    // Hours as durations that sum, shown as hours and minutes.
+                    {"L5", 10560, "d", "[h]:mm", "FFFFFFFF", "right"},
+                    {"M5", 90, "d", "[h]:mm", "FFFFFFFF", "right"},
+                    {"N6", 45, "d", "[h]:mm", "FFEDEDF0", "right"},
+                    {"O7", 480, "d", "[h]:mm", "FFFFFFFF", "right"},
+                    {"P5", 2800000, "n", "#,##0", "FFFFFFFF", "right"},
                     // An earning the employee does not have is 0, not empty.
-                    {"J5", 0, "n", "#,##0", "FFFFFFFF", "right"},
-                    {"J6", 150000, "n", "#,##0", "FFEDEDF0", "right"},
-                    {"K5", 200000, "n", "#,##0", "FFFFFFFF", "right"},
-                    {"O7", 300000, "n", "#,##0", "FFFFFFFF", "right"},
-                    {"P5", 3021531, "n", "#,##0", "FFFFFFFF", "right"},
-                    {"AE6", 1230, "n", "#,##0", "FFEDEDF0", "right"},
-                    {"AF6", 2506230, "n", "#,##0", "FFEDEDF0", "right"},
+                    {"Q5", 0, "n", "#,##0", "FFFFFFFF", "right"},
+                    {"Q6", 150000, "n", "#,##0", "FFEDEDF0", "right"},
+                    {"R5", 200000, "n", "#,##0", "FFFFFFFF", "right"},
+                    {"V7", 300000, "n", "#,##0", "FFFFFFFF", "right"},
+                    {"W5", 3021531, "n", "#,##0", "FFFFFFFF", "right"},
+                    {"AL6", 1230, "n", "#,##0", "FFEDEDF0", "right"},
+                    {"AM6", 2506230, "n", "#,##0", "FFEDEDF0", "right"},
                 });
+    // A wage the worker is not paid by, and the basis of one without a wage term, stay empty.
+    for (const char *empty : {"G5", "F6", "F7", "G7", "H7", "I7", "D6"}) {
+        const QJsonObject cell = xlsxprobe::cell(sheet, QString::fromLatin1(empty));
+        EXPECT_TRUE(cell.value(QStringLiteral("value")).isNull()) << empty;
+        EXPECT_FALSE(cell.isEmpty()) << empty;
+    }
 
-    // The total row sums every money column, the premiums and the hours too, and is styled across
-    // the whole row.
+    // The total row sums the days, the hours, every money column and the premiums, not the wage
+    // basis, and is styled across the whole row.
     const std::pair<const char *, QVariant> totals[] = {
         {"B8", QStringLiteral("합계")},
-        {"E8", QStringLiteral("469시간 50분")},
-        {"F8", QStringLiteral("1시간 30분")},
-        {"G8", QStringLiteral("45분")},
-        {"H8", QStringLiteral("8시간")},
-        {"I8", 6800000},
-        {"J8", 150000},
-        {"K8", 250000},
-        {"L8", 21531},
-        {"M8", 5000},
-        {"N8", 80000},
-        {"O8", 300000},
-        {"P8", 7606531},
-        {"Q8", 60000},
-        {"R8", 7546531},
-        {"S8", 300},
-        {"W8", 45090},
-        {"Y8", 3000},
-        {"Z8", 600},
-        {"AD8", 90},
-        {"AE8", 3690},
-        {"AF8", 7610221},
+        {"J8", 60.5},
+        {"K8", 2.5},
+        {"L8", 28190},
+        {"M8", 90},
+        {"N8", 45},
+        {"O8", 480},
+        {"P8", 6800000},
+        {"Q8", 150000},
+        {"R8", 250000},
+        {"S8", 21531},
+        {"T8", 5000},
+        {"U8", 80000},
+        {"V8", 300000},
+        {"W8", 7606531},
+        {"X8", 60000},
+        {"Y8", 7546531},
+        {"Z8", 300},
+        {"AD8", 45090},
+        {"AF8", 3000},
+        {"AG8", 600},
+        {"AK8", 90},
+        {"AL8", 3690},
+        {"AM8", 7610221},
     };
     for (const auto &[cell, value] : totals) {
         EXPECT_EQ(xlsxprobe::cell(sheet, QString::fromLatin1(cell))
@@ -353,13 +390,23 @@ TEST_F(WorkbookTest, LedgerItemisesHoursAndEarningsBetweenWorkDaysAndGrossPay) {
                   value)
             << cell;
     }
+    for (const char *basis : {"F8", "G8", "H8", "I8"}) {
+        EXPECT_TRUE(xlsxprobe::cell(sheet, QString::fromLatin1(basis))
+                        .value(QStringLiteral("value"))
+                        .isNull())
+            << basis;
+    }
+    EXPECT_EQ(xlsxprobe::cell(sheet, QStringLiteral("L8")).value(QStringLiteral("format")),
+              QStringLiteral("[h]:mm"));
+    EXPECT_EQ(xlsxprobe::cell(sheet, QStringLiteral("J8")).value(QStringLiteral("format")),
+              QStringLiteral("General"));
     const QJsonObject label = xlsxprobe::cell(sheet, QStringLiteral("B8"));
-    for (const QString &column : columns) {
-        const QJsonObject cell = xlsxprobe::cell(sheet, column + QStringLiteral("8"));
+    for (int i = 0; i < headers.size(); ++i) {
+        const QJsonObject cell = xlsxprobe::cell(sheet, columnName(i) + QStringLiteral("8"));
         EXPECT_EQ(cell.value(QStringLiteral("fill")), label.value(QStringLiteral("fill")))
-            << column.toStdString();
+            << columnName(i).toStdString();
         EXPECT_EQ(cell.value(QStringLiteral("top")).toString(), QStringLiteral("medium"))
-            << column.toStdString();
+            << columnName(i).toStdString();
     }
     EXPECT_NE(label.value(QStringLiteral("fill")),
               xlsxprobe::cell(sheet, QStringLiteral("B7")).value(QStringLiteral("fill")));
@@ -370,6 +417,10 @@ TEST_F(WorkbookTest, LedgerItemisesHoursAndEarningsBetweenWorkDaysAndGrossPay) {
     EXPECT_EQ(department.value(QStringLiteral("fill")).toString(), QStringLiteral("FFEDEDF0"));
     EXPECT_EQ(xlsxprobe::text(sheet, QStringLiteral("B6")), QStringLiteral("=김철수"));
     EXPECT_EQ(sheet.value(QStringLiteral("formulas")).toInt(), 0);
+    // The hour columns are measured by their hours and minutes ("469:50"), not by the fraction of
+    // a day they hold: as wide as their header, 근로시간.
+    EXPECT_EQ(sheet.value(QStringLiteral("widths")).toObject().value(QStringLiteral("L")),
+              fileWidth(11.2));
 }
 
 TEST_F(WorkbookTest, EmptyLedgerHasItsHeadThePremiumColumnsAndAZeroTotalRow) {
@@ -381,16 +432,17 @@ TEST_F(WorkbookTest, EmptyLedgerHasItsHeadThePremiumColumnsAndAZeroTotalRow) {
                            {"A3", QStringLiteral("근로자 부담 · 회사 부담 · 인건비 합계  0명"), "s",
                             "General", "FFC7E0F9", "center"},
                            {"B5", QStringLiteral("합계"), "s", "General", "FFBEDBF8", "left"},
-                           {"E5", QStringLiteral("0시간"), "s", "General", "FFBEDBF8", "right"},
-                           {"I5", 0, "n", "#,##0", "FFBEDBF8", "right"},
-                           {"L5", 0, "n", "#,##0", "FFBEDBF8", "right"},
-                           {"AB5", 0, "n", "#,##0", "FFBEDBF8", "right"},
+                           {"J5", 0, "n", "General", "FFBEDBF8", "right"},
+                           {"L5", 0, "d", "[h]:mm", "FFBEDBF8", "right"},
+                           {"P5", 0, "n", "#,##0", "FFBEDBF8", "right"},
+                           {"S5", 0, "n", "#,##0", "FFBEDBF8", "right"},
+                           {"AI5", 0, "n", "#,##0", "FFBEDBF8", "right"},
                        });
     // Without payrolls the earnings are the three premiums a payslip always shows.
-    EXPECT_EQ(xlsxprobe::text(sheet, QStringLiteral("I4")), QStringLiteral("연장수당"));
-    EXPECT_EQ(xlsxprobe::text(sheet, QStringLiteral("K4")), QStringLiteral("휴일수당"));
-    EXPECT_EQ(xlsxprobe::text(sheet, QStringLiteral("L4")), QStringLiteral("지급합계"));
-    EXPECT_EQ(xlsxprobe::text(sheet, QStringLiteral("AB4")), QStringLiteral("인건비"));
+    EXPECT_EQ(xlsxprobe::text(sheet, QStringLiteral("P4")), QStringLiteral("연장수당"));
+    EXPECT_EQ(xlsxprobe::text(sheet, QStringLiteral("R4")), QStringLiteral("휴일수당"));
+    EXPECT_EQ(xlsxprobe::text(sheet, QStringLiteral("S4")), QStringLiteral("지급합계"));
+    EXPECT_EQ(xlsxprobe::text(sheet, QStringLiteral("AI4")), QStringLiteral("인건비"));
 }
 
 }  // namespace

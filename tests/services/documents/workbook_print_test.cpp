@@ -40,6 +40,8 @@ struct Page {
     int pagesTall;          // 0: as many as needed
     const char *titleRows;  // the repeated header row, nullptr when none
     const char *header;     // the title in the page head
+    bool a3 = false;        // A3 rather than A4: too wide for A4 at 7-point type
+    bool bands = false;     // in bands of columns, the first two repeated
 };
 
 struct Workbook {
@@ -144,7 +146,7 @@ std::vector<Workbook> workbooks() {
              return PayslipExport::buildLedgerExcel(c, QStringLiteral("2025-02-10"),
                                                     QStringLiteral("2025.01"), laborRows(3));
          },
-         {{"급여대장", true, 0, "$4:$4", "펠모라상사  급여대장"}}},
+         {{"급여대장", true, 0, "$4:$4", "펠모라상사  급여대장", true, true}}},
         {"certificate",
          [] { return HrDocumentExport::buildCertificateExcel(certificate()); },
          {{"증명서", false, 1, nullptr, "펠모라상사  재직증명서"}}},
@@ -155,14 +157,14 @@ std::vector<Workbook> workbooks() {
          [c] {
              return HrDocumentExport::buildContractListExcel(c, {contract(), contract()});
          },
-         {{"근로계약대장", true, 0, "$3:$3", "펠모라상사  근로계약대장"}}},
+         {{"근로계약대장", true, 0, "$3:$3", "펠모라상사  근로계약대장", true}}},
         {"labour cost",
          [c] {
              const ExcelChartColours paper{Qt::white, Qt::black, Qt::lightGray, Qt::darkGray};
              return OpsExport::laborCostExcel(c, 2025, 12, laborRows(3), monthTotals(), paper,
                                               QColor(0x1D4ED8), QColor(0x15803D));
          },
-         {{"인건비", true, 0, "$4:$4", "펠모라상사  2025년 12월 인건비"},
+         {{"인건비", true, 0, "$4:$4", "펠모라상사  2025년 12월 인건비", true},
           // Eight columns and a chart under them: one portrait page, the chart uncut.
           {"월별합계", false, 1, nullptr, "펠모라상사  2025년 인건비 월별"}}},
         {"attendance",
@@ -253,18 +255,19 @@ std::vector<Workbook> workbooks() {
              s.employeeName = QStringLiteral("홍길동");
              return YearEndExport::buildExcel(c, 2024, {s});
          },
-         {{"연말정산", true, 0, "$4:$4", "펠모라상사  2024년 연말정산"}}},
+         {{"연말정산", true, 0, "$4:$4", "펠모라상사  2024년 연말정산", true}}},
         {"statistics",
          [c] {
              return HrStatisticsExcel::build(AppTheme::presetById(QStringLiteral("black")), c,
                                              statistics(), true);
          },
          {{"요약", false, 0, nullptr, "펠모라상사  인사·급여 통계"},
-          {"월별", false, 1, nullptr, "월별 인건비"},
+          // A chart wider than a portrait page at 7-point type turns the page.
+          {"월별", true, 1, nullptr, "월별 인건비"},
           {"부서", false, 1, nullptr, "부서별 인원"},
-          {"고용형태", false, 1, nullptr, "고용형태별 인원"},
-          {"근태", false, 1, nullptr, "최근 90일 근태"},
-          {"부서급여", false, 1, nullptr, "최근 급여월 부서별 총지급"}}},
+          {"고용형태", true, 1, nullptr, "고용형태별 인원"},
+          {"근태", true, 1, nullptr, "최근 90일 근태"},
+          {"부서급여", true, 1, nullptr, "최근 급여월 부서별 총지급"}}},
     };
 }
 
@@ -294,7 +297,9 @@ protected:
     void SetUp() override { ExcelPaint::bind(AppTheme::presetById(QStringLiteral("black"))); }
 };
 
-TEST_F(WorkbookPrintTest, EveryWorkbookPrintsOnA4OnePageWideUnderItsTitle) {
+// A4 one page wide while the smallest type stays at 7 points; wider on A3, and wider still in
+// bands of columns at a set scale.
+TEST_F(WorkbookPrintTest, EveryWorkbookPrintsOnItsPaperUnderItsTitle) {
     for (const Workbook &w : workbooks()) {
         SCOPED_TRACE(w.label);
         const QJsonArray sheets =
@@ -305,12 +310,22 @@ TEST_F(WorkbookPrintTest, EveryWorkbookPrintsOnA4OnePageWideUnderItsTitle) {
             const Page &p = w.pages[i];
             SCOPED_TRACE(p.sheet);
             EXPECT_EQ(s.value(QStringLiteral("title")).toString(), QString::fromUtf8(p.sheet));
-            EXPECT_EQ(s.value(QStringLiteral("paper")).toVariant().toInt(), 9);  // A4
+            EXPECT_EQ(s.value(QStringLiteral("paper")).toVariant().toInt(), p.a3 ? 8 : 9);
             EXPECT_EQ(s.value(QStringLiteral("orientation")).toString(),
                       p.landscape ? QStringLiteral("landscape") : QStringLiteral("portrait"));
-            EXPECT_TRUE(s.value(QStringLiteral("fitToPage")).toBool());
-            EXPECT_EQ(s.value(QStringLiteral("fitWidth")).toInt(), 1);
-            EXPECT_EQ(s.value(QStringLiteral("fitHeight")).toInt(), p.pagesTall);
+            if (p.bands) {
+                EXPECT_FALSE(s.value(QStringLiteral("fitToPage")).toBool());
+                // 7 points over the 9-point note.
+                EXPECT_GE(s.value(QStringLiteral("scale")).toInt(), 78);
+                EXPECT_LE(s.value(QStringLiteral("scale")).toInt(), 100);
+                EXPECT_FALSE(s.value(QStringLiteral("colBreaks")).toArray().isEmpty());
+                EXPECT_EQ(s.value(QStringLiteral("titleCols")).toString(), QStringLiteral("$A:$B"));
+            } else {
+                EXPECT_TRUE(s.value(QStringLiteral("fitToPage")).toBool());
+                EXPECT_EQ(s.value(QStringLiteral("fitWidth")).toInt(), 1);
+                EXPECT_EQ(s.value(QStringLiteral("fitHeight")).toInt(), p.pagesTall);
+                EXPECT_TRUE(s.value(QStringLiteral("colBreaks")).toArray().isEmpty());
+            }
             EXPECT_EQ(s.value(QStringLiteral("titleRows")).toString(),
                       p.titleRows ? QString::fromLatin1(p.titleRows) : QString());
             EXPECT_TRUE(s.value(QStringLiteral("centred")).toBool());
@@ -433,21 +448,15 @@ TEST_F(WorkbookPrintTest, ColumnWidthsFollowTheirOwnCellsNotTheTitleAboveThem) {
     }
 }
 
-// LibreOffice prints what a clerk files: a month's ledger of 30 on one landscape page, a long one
-// one page wide with its header row and title on every page, the labour cost on a page per
-// sheet with its chart unstretched, the payslip on one portrait page.
-TEST_F(WorkbookPrintTest, LibreOfficePrintsTheLedgerLabourCostAndPayslipAsSetUp) {
+// LibreOffice prints what a clerk files: the labour cost on a page per sheet, its employees on
+// A3 with no word smaller than 7 points and its chart unstretched, the payslip on one portrait
+// page. The ledger's own prints are in payroll_ledger_print_test.cpp.
+TEST_F(WorkbookPrintTest, LibreOfficePrintsTheLabourCostAndPayslipAsSetUp) {
     const auto save = [](const QByteArray &xlsx, const char *name) {
         return officeprobe::saveWorkbook(xlsx, QString::fromLatin1(name));
     };
     const QStringList pdfs = officeprobe::toPdf({
-        save(PayslipExport::buildLedgerExcel(kCompany, QStringLiteral("2025-02-10"),
-                                             QStringLiteral("2025.01"), laborRows(30)),
-             "print-ledger-30.xlsx"),
-        save(PayslipExport::buildLedgerExcel(kCompany, QStringLiteral("2025-02-10"),
-                                             QStringLiteral("2025.01"), laborRows(150)),
-             "print-ledger-150.xlsx"),
-        save(OpsExport::laborCostExcel(kCompany, 2025, 12, laborRows(3), monthTotals(),
+        save(OpsExport::laborCostExcel(kCompany, 2025, 12, laborRows(30), monthTotals(),
                                        {Qt::white, Qt::black, Qt::gray, Qt::gray}, Qt::blue,
                                        Qt::green),
              "print-labour-cost.xlsx"),
@@ -455,39 +464,24 @@ TEST_F(WorkbookPrintTest, LibreOfficePrintsTheLedgerLabourCostAndPayslipAsSetUp)
             PayslipExport::buildExcel(PayslipExportData::fromPayslip(docsamples::payslipSources())),
             "print-payslip.xlsx"),
     });
-    ASSERT_EQ(pdfs.size(), 4);
+    ASSERT_EQ(pdfs.size(), 2);
     for (const QString &pdf : pdfs) ASSERT_FALSE(pdf.isEmpty());
-    const auto pageSize = [](const QString &pdf) {
-        const auto match = QRegularExpression(QStringLiteral(R"(Page size:\s+([\d.]+) x ([\d.]+))"))
-                               .match(pdfprobe::info(pdf));
-        return QSizeF(match.captured(1).toDouble(), match.captured(2).toDouble());
-    };
-    const QSizeF landscape(841.89, 595.28);
 
-    EXPECT_EQ(pdfprobe::pageCount(pdfs[0]), 1);
-    EXPECT_NEAR(pageSize(pdfs[0]).width(), landscape.width(), 1);
-    const QString ledger = pdfprobe::text(pdfs[0]);
-    EXPECT_TRUE(ledger.contains(QStringLiteral("직원30")));
-    EXPECT_TRUE(ledger.contains(QStringLiteral("인건비")));  // the last column is on the page
-
-    // 150 employees run over pages, never over a second page in width: every page carries the
-    // first and the last header, and the title in its head.
-    const QStringList pages = pdfprobe::layoutPages(pdfs[1]);
-    const int count = pdfprobe::pageCount(pdfs[1]);
-    EXPECT_GE(count, 2);
-    for (int page = 0; page < count; ++page) {
-        SCOPED_TRACE(page);
-        // The extractor keeps no runs of blanks: "펠모라상사  급여대장" reads with one.
-        EXPECT_TRUE(pdfprobe::singleBlanks(pages.value(page))
-                        .contains(QStringLiteral("펠모라상사 급여대장")));
-        EXPECT_TRUE(pages.value(page).contains(QStringLiteral("사번")));
-        EXPECT_TRUE(pages.value(page).contains(QStringLiteral("회사부담합")));
+    // One page per sheet: the employees on A3 landscape, the months and chart on A4 portrait.
+    EXPECT_EQ(pdfprobe::pageCount(pdfs[0]), 2);
+    const QString info = pdfprobe::info(pdfs[0]);
+    EXPECT_TRUE(info.contains(QStringLiteral("1190.55 x 841.89"))) << info.toStdString();
+    const QString labour = pdfprobe::layoutPages(pdfs[0]).value(0);
+    EXPECT_TRUE(labour.contains(QStringLiteral("직원30")));
+    EXPECT_TRUE(labour.contains(QStringLiteral("산재")));  // the last column is on the page
+    const QList<pdfprobe::Word> words = pdfprobe::words(pdfs[0]);
+    ASSERT_FALSE(words.isEmpty());
+    for (const pdfprobe::Word &word : words) {
+        EXPECT_GE(word.yMax - word.yMin, 7.0)
+            << "page " << word.page << ": " << word.text.toStdString();
     }
-    EXPECT_TRUE(pages.value(count - 1).contains(QStringLiteral("직원150")));
-
-    // One page per sheet; the chart drawn with the same density both ways.
-    EXPECT_EQ(pdfprobe::pageCount(pdfs[2]), 2);
-    const QStringList images = pdfprobe::imageLines(pdfs[2]);
+    // The chart drawn with the same density both ways.
+    const QStringList images = pdfprobe::imageLines(pdfs[0]);
     ASSERT_FALSE(images.isEmpty());
     for (const QString &line : images) {
         const QStringList fields = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
@@ -496,10 +490,10 @@ TEST_F(WorkbookPrintTest, LibreOfficePrintsTheLedgerLabourCostAndPayslipAsSetUp)
         EXPECT_NEAR(fields[12].toDouble(), fields[13].toDouble(), 2) << line.toStdString();
     }
 
-    EXPECT_EQ(pdfprobe::pageCount(pdfs[3]), 1);
-    EXPECT_TRUE(pdfprobe::isA4(pdfs[3]));
-    pdfprobe::renderFirstPage(pdfs[0], QStringLiteral("print-ledger-30"));
-    pdfprobe::renderFirstPage(pdfs[3], QStringLiteral("print-payslip"));
+    EXPECT_EQ(pdfprobe::pageCount(pdfs[1]), 1);
+    EXPECT_TRUE(pdfprobe::isA4(pdfs[1]));
+    pdfprobe::renderFirstPage(pdfs[0], QStringLiteral("print-labour-cost"));
+    pdfprobe::renderFirstPage(pdfs[1], QStringLiteral("print-payslip"));
 }
 
 }  // namespace

@@ -26,6 +26,8 @@ for index, ws in enumerate(wb.worksheets):
              "fitToPage": bool(props.fitToPage) if props is not None else False,
              "fitWidth": 1 if setup.fitToWidth is None else int(setup.fitToWidth),
              "fitHeight": 1 if setup.fitToHeight is None else int(setup.fitToHeight),
+             "scale": setup.scale, "pageOrder": setup.pageOrder,
+             "colBreaks": [b.id for b in ws.col_breaks.brk], "titleCols": ws.print_title_cols,
              "titleRows": ws.print_title_rows, "header": header.text, "headerFont": header.font,
              "centred": bool(ws.print_options.horizontalCentered),
              "widths": {k: v.width for k, v in ws.column_dimensions.items() if v.customWidth},

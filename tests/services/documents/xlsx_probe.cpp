@@ -14,7 +14,7 @@ namespace xlsxprobe {
 namespace {
 
 const char *const kScript = R"PY(
-import json, sys, zipfile, re
+import datetime, json, sys, zipfile, re
 from openpyxl import load_workbook
 path = sys.argv[1]
 wb = load_workbook(path)
@@ -39,7 +39,8 @@ for index, ws in enumerate(wb.worksheets):
                 continue
             fill = c.fill.fgColor.rgb if c.fill is not None and c.fill.fill_type == "solid" else None
             sheet["cells"][c.coordinate] = {
-                "value": c.value, "type": c.data_type, "format": c.number_format,
+                "value": round(c.value.total_seconds() / 60) if isinstance(c.value, datetime.timedelta) else c.value,
+                "type": c.data_type, "format": c.number_format,
                 "fill": fill if isinstance(fill, str) else None,
                 "font": c.font.name, "size": c.font.sz, "bold": bool(c.font.b), "italic": bool(c.font.i),
                 "color": c.font.color.rgb if c.font.color is not None and isinstance(c.font.color.rgb, str) else None,

@@ -14,7 +14,8 @@ namespace xlsxprobe {
 //   "format"}], "cells": {"A1": {"value", "type", "format", "fill", "font", "size", "bold",
 //   "italic", "color",
 //                    "horizontal", "vertical", "wrap", "top", "topColor", "left", "bottom"}}}]}
-// The bytes are written to the test output folder as `fileName` first. Empty on failure, with
+// A duration (a cell in an hour format) has its value in minutes. The bytes are written to the
+// test output folder as `fileName` first. Empty on failure, with
 // the reason under "error".
 QJsonObject read(const QByteArray &xlsx, const QString &fileName);
 

@@ -202,7 +202,7 @@ TEST_F(DialogScreenFitTest, EveryEntryDialogFitsTheScreen) {
          [&](QWidget *p) { return new AttendanceEntryDialog(people, std::nullopt, today, {}, p); }},
         {"수당·공제 추가", "추가", [](QWidget *p) { return new PayAdjustmentDialog(p); }},
         {"급여 계산", "계산",
-         [](QWidget *p) { return new PayrollCreateDialog({}, QDate(2026, 3, 5), p); }},
+         [](QWidget *p) { return new PayrollCreateDialog({}, QDate(2026, 3, 5), {}, p); }},
         {"보험·세율", "저장",
          [&](QWidget *p) { return new PayrollRatesDialog(ops().payrollRates(), p); }},
         {"일괄등록", "등록", [](QWidget *p) { return new RosterImportDialog(p); }},

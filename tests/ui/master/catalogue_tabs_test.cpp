@@ -1,6 +1,7 @@
 #include "master_screen_fixture.h"
 
 #include "db/org_repository.h"
+#include "support/screen_picture.h"
 #include "ui/components/choice_picker.h"
 #include "ui/master/department_tab.h"
 #include "ui/master/employment_type_tab.h"
@@ -50,36 +51,57 @@ TEST_F(CatalogueTabsTest, ANewDepartmentSavedUnchangedThenItsDuplicateShowsTheDa
     EXPECT_EQ(formTitles(), QStringList{"부서 추가"});
 
     answerForm({});
+    QString refused;
+    answerForm([&](MasterFormDialog &form) { refused = form.refusal(DepartmentField::code); },
+               false);
     tab->addButton()->click();
     settle();
     EXPECT_EQ(tab->rows().size(), before + 1);
-    EXPECT_EQ(message(), "부서 코드를 넣으세요. 부서 코드가 빈 부서가 이미 있습니다.");
+    EXPECT_EQ(refused, "부서 코드를 넣으세요. 부서 코드가 빈 부서가 이미 있습니다.");
 }
 
-// A code another entry has is refused in Korean, naming the code, whatever the database said;
-// the entry stays unsaved and nothing of SQLite's text shows.
-TEST_F(CatalogueTabsTest, ATakenCodeIsRefusedNamingItAndNothingIsSavedInAScreenshot) {
+// A code another entry has is refused in Korean, naming the code, whatever the database said:
+// the dialog comes back with what was typed and the sentence under the code, nothing is saved
+// and nothing of SQLite's text shows. Mending the code then saves.
+TEST_F(CatalogueTabsTest, ATakenCodeIsRefusedUnderItsFieldAndTheDialogKeepsTheEntryInAScreenshot) {
+    stack.resize(1366, 768);
     auto *departments = openTab<DepartmentTab>();
     const int before = static_cast<int>(departments->rows().size());
     answerForm([](MasterFormDialog &form) {
         form.text(DepartmentField::code)->setText("HQ");
         form.text(DepartmentField::name)->setText("둘째 본사");
+        form.text(DepartmentField::sortOrder)->setText("7");
+    });
+    QStringList kept;
+    answerForm([&](MasterFormDialog &form) {
+        kept << form.text(DepartmentField::code)->text() << form.text(DepartmentField::name)->text()
+             << form.text(DepartmentField::sortOrder)->text() << form.refusal(DepartmentField::code)
+             << form.refusal(DepartmentField::name);
+        form.resize(form.width(), form.sizeHint().height());
+        testsupport::savePicture(form.grab().toImage(), "database-refusal-duplicate-code.png",
+                                 form.size());
+        form.text(DepartmentField::code)->setText("HQ2");
     });
     departments->addButton()->click();
     settle();
-    EXPECT_EQ(message(), "부서 코드 HQ는 이미 있습니다.");
-    EXPECT_EQ(departments->rows().size(), before);
-    screenshot("database-refusal-duplicate-code.png");
+    EXPECT_EQ(kept, QStringList({"HQ", "둘째 본사", "7", "부서 코드 HQ는 이미 있습니다.", ""}));
+    EXPECT_EQ(formTitles(), QStringList({"부서 추가", "부서 추가"}));
+    EXPECT_EQ(message(), "");
+    ASSERT_EQ(departments->rows().size(), before + 1);
+    EXPECT_EQ(departmentByCode(ops(), "HQ2")->name, "둘째 본사");
+    EXPECT_EQ(departmentByCode(ops(), "HQ2")->sortOrder, 7);
 
     auto *positions = openTab<PositionTab>();
+    QString refused;
     answerForm([](MasterFormDialog &form) {
         form.text(PositionField::code)->setText("STAFF");
         form.text(PositionField::name)->setText("둘째 사원");
     });
+    answerForm([&](MasterFormDialog &form) { refused = form.refusal(PositionField::code); }, false);
     positions->addButton()->click();
     settle();
-    EXPECT_EQ(message(), "직위 코드 STAFF는 이미 있습니다.");
-    EXPECT_FALSE(message().contains("constraint", Qt::CaseInsensitive));
+    EXPECT_EQ(refused, "직위 코드 STAFF는 이미 있습니다.");
+    EXPECT_FALSE(refused.contains("constraint", Qt::CaseInsensitive));
 }
 
 TEST_F(CatalogueTabsTest, ADepartmentCannotBeMovedUnderItselfOrItsDescendants) {

@@ -174,12 +174,16 @@ TEST_F(OrgChartTabTest, TheSampleCompanyAndADepartmentAddedFromTheChartInAScreen
     ASSERT_GT(before, 0u);
     screenshot("master_org_chart_sample.png");
 
-    // Empty fields close without a save and without a message.
+    // An empty field keeps the dialog with what was typed and says what is missing.
     answerForm([](MasterFormDialog &form) { form.text(DepartmentField::name)->setText("신규팀"); });
+    QString kept;
+    answerForm([&](MasterFormDialog &form) { kept = form.text(DepartmentField::name)->text(); },
+               false);
     tab->addDepartment();
     settle();
     EXPECT_EQ(tab->tree().children.size(), before);
-    EXPECT_EQ(message(), "");
+    EXPECT_EQ(kept, "신규팀");
+    EXPECT_EQ(message(), "부서명과 부서코드를 넣으세요.");
 
     answerForm([](MasterFormDialog &form) {
         EXPECT_EQ(form.choice(DepartmentField::parent)->currentText(), "회사 바로 아래");
@@ -197,10 +201,13 @@ TEST_F(OrgChartTabTest, TheSampleCompanyAndADepartmentAddedFromTheChartInAScreen
         form.text(DepartmentField::name)->setText("또 신규팀");
         form.text(DepartmentField::code)->setText("NEW");
     });
+    QString refused;
+    answerForm([&](MasterFormDialog &form) { refused = form.refusal(DepartmentField::code); },
+               false);
     tab->addDepartment();
     settle();
     EXPECT_EQ(tab->tree().children.size(), before + 1);
-    EXPECT_FALSE(message().isEmpty());
+    EXPECT_EQ(refused, "부서 코드 NEW는 이미 있습니다.");
 
     tab->setListMode(true);
     EXPECT_EQ(tab->listModel()->rowCount(), static_cast<int>(OrgTree::lines(tab->tree()).size()));

@@ -175,9 +175,13 @@ TEST_F(PayCodeTabTest, NewCodesAreUpperCasedAndDuplicatesInAnyCaseRefused) {
         form.text(PayCodeField::code)->setText("np");
         form.text(PayCodeField::name)->setText("연금 둘");
     });
+    QString kept;
+    answerForm([&](MasterFormDialog &form) { kept = form.text(PayCodeField::code)->text(); },
+               false);
     tab->editDeduction(std::nullopt);
     settle();
     EXPECT_EQ(message(), "공제 코드 NP는 이미 있습니다.");
+    EXPECT_EQ(kept, "np");
     answerForm([](MasterFormDialog &form) { form.text(PayCodeField::code)->setText("X"); });
     tab->editDeduction(std::nullopt);
     settle();

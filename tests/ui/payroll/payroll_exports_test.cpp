@@ -46,6 +46,26 @@ protected:
         return path;
     }
 
+    // Saves the month's workbook through the screen's action and gives what the Python lines
+    // print about its active sheet `ws` (Debian's own python, which has openpyxl), or the failure.
+    QString savedSheet(PayrollDetailScreen::Action action, const QString &name,
+                       const QString &lines) {
+        PayrollDetailScreen *screen = openMonth(period.id);
+        const QString path = saveTo(name);
+        screen->action(action)->click();
+        if (!QFileInfo::exists(path)) return QStringLiteral("not saved: ") + message();
+        QProcess python;
+        python.start(QStringLiteral("/usr/bin/python3"),
+                     {QStringLiteral("-c"),
+                      QStringLiteral("import openpyxl,sys\nws=openpyxl.load_workbook(sys.argv[1])."
+                                     "active\n") +
+                          lines,
+                      path});
+        if (!python.waitForFinished(30000)) return QStringLiteral("python did not finish");
+        return QString::fromUtf8(python.readAllStandardOutput()).trimmed() +
+               QString::fromUtf8(python.readAllStandardError());
+    }
+
     static QByteArray head(const QString &path, int bytes) {
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.read(bytes) : QByteArray();
@@ -122,27 +142,31 @@ TEST_F(PayrollExportsTest, TheTransferListHasEveryPayrollEvenWithoutAnAccount) {
 
     // And so does the written workbook: the title rows, then one row per payroll, the missing
     // account an empty cell (which openpyxl reads as None), then the count and the sum.
-    PayrollDetailScreen *screen = openMonth(period.id);
-    const QString path = saveTo(QStringLiteral("이체.xlsx"));
-    screen->action(PayrollDetailScreen::Action::transferExcel)->click();
-    ASSERT_TRUE(QFileInfo::exists(path)) << message().toStdString();
-    QProcess python;
-    // Debian's own python, which has openpyxl.
-    python.start(
-        QStringLiteral("/usr/bin/python3"),
-        {QStringLiteral("-c"),
-         QStringLiteral("import openpyxl,sys\nws=openpyxl.load_workbook(sys.argv[1]).active\n"
-                        "last=ws.max_row - 1\n"
-                        "print(ws.title, last - 4, repr(ws.cell(last, 5).value), "
-                        "ws.cell(last, 7).value, ws.cell(ws.max_row, 1).value, "
-                        "ws.cell(ws.max_row, 2).value, ws.cell(ws.max_row, 7).value)"),
-         path});
-    ASSERT_TRUE(python.waitForFinished(30000));
     qint64 total = 0;
     for (const Payroll &payroll : payrolls) total += payroll.netPay;
-    EXPECT_EQ(QString::fromUtf8(python.readAllStandardOutput()).trimmed(),
-              QStringLiteral("이체목록 3 None %1 합계 3명 %2").arg(payrolls[2].netPay).arg(total))
-        << python.readAllStandardError().toStdString();
+    EXPECT_EQ(
+        savedSheet(PayrollDetailScreen::Action::transferExcel, QStringLiteral("이체.xlsx"),
+                   QStringLiteral("last=ws.max_row - 1\n"
+                                  "print(ws.title, last - 4, repr(ws.cell(last, 5).value), "
+                                  "ws.cell(last, 7).value, ws.cell(ws.max_row, 1).value, "
+                                  "ws.cell(ws.max_row, 2).value, ws.cell(ws.max_row, 7).value)")),
+        QStringLiteral("이체목록 3 None %1 합계 3명 %2").arg(payrolls[2].netPay).arg(total));
+}
+
+// The ledger saved from the month's screen states each worker's wage basis from the vault and
+// the hire date and days from the records: the screen asks the store for the ledger's rows.
+TEST_F(PayrollExportsTest, TheLedgerSavedFromTheScreenStatesTheWageBasis) {
+    const auto employee = hr.store().ops().employeeById(
+        hr.store().ops().payrollsForPeriod(period.id).front().employeeId);
+    ASSERT_TRUE(employee.has_value());
+    // 3,000,000 over 209 hours; no hourly rate.
+    EXPECT_EQ(
+        savedSheet(PayrollDetailScreen::Action::ledgerExcel, QStringLiteral("대장.xlsx"),
+                   QStringLiteral("head=[c.value for c in ws[4]]\nrow=[c.value for c in ws[5]]\n"
+                                  "print(*(row[head.index(h)] for h in ('사번', '입사일', "
+                                  "'월 기본급', '시급', '통상시급', '근로일수')))")),
+        QStringLiteral("E001 %1 3000000 None 14354 ").arg(employee->hireDate) +
+            QString::number(hr.store().payrollLedger(period.id).front().daysWorked));
 }
 
 TEST_F(PayrollExportsTest, AMonthWithoutPayrollsFailsItsPdfsWithTheBuildersSentence) {

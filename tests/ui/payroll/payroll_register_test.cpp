@@ -184,6 +184,41 @@ TEST_F(PayrollRegisterTest, CalculatingAMonthAgainAsksFirst) {
     EXPECT_EQ(message(), "1명 급여를 계산했습니다.");
 }
 
+// The clerk closes a month's attendance and then calculates it: the dialog proposes that month,
+// not the present one, and falls back on the present month when no closed month waits.
+TEST_F(PayrollRegisterTest, TheCalculationOpensOnTheLatestClosedMonthWithoutAPayMonth) {
+    stack.resize(1366, 768);
+    addPaidEmployee(QStringLiteral("E001"), QStringLiteral("김민준"), 3000000);
+    hr.reload();
+    PayrollListScreen *screen = openRegister();  // seen on 2025-03-15
+    QList<std::pair<int, int>> offered;
+    const auto look = [&] {
+        prompts->dialogs.push_back([&](QDialog &dialog) {
+            auto &create = static_cast<PayrollCreateDialog &>(dialog);
+            offered << std::pair{create.year(), create.month()};
+            EXPECT_EQ(create.yearPicker()->value(), create.year());
+            EXPECT_EQ(create.monthPicker()->value(), create.month());
+            return false;
+        });
+        screen->createButton()->click();
+    };
+    look();
+    closeMonth(2024, 11);
+    look();
+    closeMonth(2025, 1);
+    closeMonth(2025, 2);
+    look();
+    calculate(2025, 2);
+    look();
+    calculate(2025, 1);
+    calculate(2024, 11);
+    look();
+    const QList<std::pair<int, int>> expected{
+        {2025, 3}, {2024, 11}, {2025, 2}, {2025, 1}, {2025, 3}};
+    EXPECT_EQ(offered, expected);
+    EXPECT_TRUE(message().isEmpty());
+}
+
 TEST_F(PayrollRegisterTest, CancelCalculatesNothingAndARefusalShowsTheStoresSentence) {
     addPaidEmployee(QStringLiteral("E001"), QStringLiteral("김민준"), 3000000);
     hr.reload();

@@ -2,7 +2,15 @@
 
 #include "ui/payroll/payroll_detail_screen.h"
 
+#include "support/screen_picture.h"
+#include "ui/components/input_frame.h"
+#include "ui/modal_driver.h"
+
+#include <QDialog>
+#include <QPlainTextEdit>
 #include <QPushButton>
+
+#include <memory>
 
 namespace {
 
@@ -15,6 +23,7 @@ struct ReopenCase {
     QStringList asked;
     const char *status;
     const char *message;
+    QStringList refused = {};  // the sentences under the reason field, in order
 };
 
 void PrintTo(const ReopenCase &c, std::ostream *out) { *out << c.name; }
@@ -40,6 +49,7 @@ TEST_P(ReopenCaseTest, StopsWhereTheOperatorStopsAndSignsOnlyForAReopening) {
     EXPECT_EQ(prompts->log, c.asked);
     EXPECT_EQ(periodNow(period.id).status, c.status);
     EXPECT_EQ(message(), QString::fromUtf8(c.message));
+    EXPECT_EQ(prompts->textRefusals, c.refused);
     const bool reopened = QString::fromUtf8(c.status) == QLatin1String("CALCULATED");
     EXPECT_EQ(signatureCount(QStringLiteral("UNCONFIRM")), reopened ? 1 : 0);
     EXPECT_EQ(auditCount(QStringLiteral("PAYROLL_UNCONFIRM")), reopened ? 1 : 0);
@@ -53,14 +63,25 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ReopenCase{
             "ReasonDialogClosed", false, {std::nullopt}, {}, true, {kReason}, "CONFIRMED", ""},
+        // Refused under the field, the dialog stays for the reason.
         ReopenCase{"BlankReason",
                    false,
-                   {QStringLiteral("   ")},
+                   {QStringLiteral("   "), QStringLiteral("근태 정정")},
                    {},
                    true,
-                   {kReason},
+                   {kReason, kReason, kPad},
+                   "CALCULATED",
+                   "확정을 해제했습니다. 다시 계산·확정할 수 있습니다.",
+                   {"사유를 넣으세요."}},
+        ReopenCase{"BlankReasonThenClosed",
+                   false,
+                   {QStringLiteral(""), std::nullopt},
+                   {},
+                   true,
+                   {kReason, kReason},
                    "CONFIRMED",
-                   "사유를 넣으세요."},
+                   "",
+                   {"사유를 넣으세요."}},
         ReopenCase{"LockOffAsksNoPassword",
                    false,
                    {QStringLiteral("근태 정정")},
@@ -102,6 +123,67 @@ INSTANTIATE_TEST_SUITE_P(
                    "CALCULATED",
                    "확정을 해제했습니다. 다시 계산·확정할 수 있습니다."}),
     [](const ::testing::TestParamInfo<ReopenCase> &info) { return std::string(info.param.name); });
+
+// The scripted answers, but the reason is typed into the program's own text dialog.
+class TypedReasonPrompts : public ScriptedPrompts {
+public:
+    std::optional<QString> askText(QWidget *context, const TextRequest &request) override {
+        log << request.title;
+        return DialogPrompts().askText(context, request);
+    }
+};
+
+class ReasonDialogTest : public PayrollScreenTest {};
+
+// A blank reason once closed the dialog and only then said so; the dialog now stays, with the
+// text as typed and the sentence under the field, and takes the reason typed next.
+TEST_F(ReasonDialogTest, ABlankReasonKeepsTheDialogWithTheSentenceUnderTheFieldInAScreenshot) {
+    stack.resize(1366, 768);
+    addPaidEmployee(QStringLiteral("E001"), QStringLiteral("김민준"), 3000000);
+    hr.reload();
+    closeMonth();
+    const PayrollPeriod period = calculate();
+    hr.confirmPayroll(period.id);
+    PayrollDetailScreen *screen = openMonth(period.id);
+    auto typed = std::make_shared<TypedReasonPrompts>();
+    typed->signatures.push_back(ScriptedPrompts::drawnSignature());
+    ScreenPrompts::install(typed);
+
+    struct Seen {
+        bool open = false;
+        QString text;
+        QString refusal;
+    } again;
+    whenModalShown([&again](QWidget *modal) {
+        auto *field = modal->findChild<QPlainTextEdit *>(QStringLiteral("textField"));
+        auto *confirm = modal->findChild<QPushButton *>(QStringLiteral("confirmButton"));
+        if (!field || !confirm) {
+            ADD_FAILURE() << "no reason field";
+            static_cast<QDialog *>(modal)->reject();
+            return;
+        }
+        field->setPlainText(QStringLiteral("  \n "));
+        whenModalShown([&again, field, confirm](QWidget *reopened) {
+            again.open = reopened->isVisible();
+            again.text = field->toPlainText();
+            if (auto *frame = reopened->findChild<InputFrame *>()) again.refusal = frame->error();
+            testsupport::savePicture(reopened->grab().toImage(),
+                                     QStringLiteral("unconfirm-blank-reason.png"),
+                                     reopened->size());
+            field->setPlainText(QStringLiteral("근태 정정"));
+            confirm->click();
+        });
+        confirm->click();
+    });
+    screen->action(PayrollDetailScreen::Action::unconfirm)->click();
+    ScreenPrompts::install(prompts);
+
+    EXPECT_TRUE(again.open);
+    EXPECT_EQ(again.text, QStringLiteral("  \n "));
+    EXPECT_EQ(again.refusal, QStringLiteral("사유를 넣으세요."));
+    EXPECT_EQ(periodNow(period.id).status, "CALCULATED");
+    EXPECT_EQ(message(), "확정을 해제했습니다. 다시 계산·확정할 수 있습니다.");
+}
 
 class MarkPaidTest : public PayrollScreenTest {};
 

@@ -3,6 +3,8 @@
 #include "db/vault_database.h"
 #include "models/audit_log.h"
 #include "support/record_builders.h"
+#include "support/screen_picture.h"
+#include "ui/modal_driver.h"
 #include "ui/components/date_field.h"
 #include "ui/components/input_frame.h"
 #include "ui/people/employee_cards_tab.h"
@@ -15,14 +17,22 @@
 #include "db/hr_store.h"
 #include "db/ops_database.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QTableView>
 #include <QTest>
+#include <QToolButton>
+
+#include <functional>
 
 namespace {
 
@@ -71,7 +81,6 @@ protected:
 TEST_F(EmployeeEditorTest, ANewEmployeeIsSavedAndShowsInTheCardsWithItsAuditRow) {
     EmployeeCardsTab *cards = openCards();
     EmployeeEditorScreen *screen = openEditor();
-    EXPECT_EQ(screen->dateField(Field::hireDate)->text(), QStringLiteral("2026-08-01"));
     EXPECT_EQ(screen->textField(Field::workLocation)->text(), QStringLiteral("서울 본사"));
     EXPECT_EQ(screen->dropdown(Field::bank)->currentData().toString(), QStringLiteral("088"));
     EXPECT_TRUE(screen->toggle(Field::deductSelf)->isChecked());
@@ -225,6 +234,105 @@ TEST_F(EmployeeEditorTest, SingleParentAndFemaleHouseholderExcludeEachOther) {
     EXPECT_FALSE(single->isChecked());
 }
 
+// A fixed day would be taken by whoever does not look; today is the likeliest, and the saved
+// employee carries it.
+TEST_F(EmployeeEditorTest, ANewEmployeesHireDateStartsOnToday) {
+    stack.resize(1366, 768);
+    const QString today = DateField::format(QDate::currentDate());
+    EmployeeEditorScreen *screen = openEditor();
+    EXPECT_EQ(screen->dateField(Field::hireDate)->text(), today);
+    screen->textField(Field::employeeNo)->setText(QStringLiteral("N200"));
+    screen->textField(Field::name)->setText(QStringLiteral("한지우"));
+    screen->saveButton()->click();
+    settle();
+    ASSERT_EQ(hr.employees().size(), 1u);
+    EXPECT_EQ(hr.employees().front().hireDate, today);
+    // A stored employee keeps the hire date on file.
+    EmployeeEditorScreen *stored = openEditor(hr.employees().front().id);
+    EXPECT_EQ(stored->dateField(Field::hireDate)->text(), today);
+}
+
+struct YearBoxExit {
+    const char *name;
+    // Leaves the year box of the calendar the way an operator does.
+    std::function<void(QSpinBox *, QCalendarWidget *)> leave;
+};
+
+void PrintTo(const YearBoxExit &exit, std::ostream *out) { *out << exit.name; }
+
+class YearBoxTest : public EmployeeEditorTest, public ::testing::WithParamInterface<YearBoxExit> {};
+
+// The box's year is read back as a number: it once read "2024년" as 0 and jumped to 1900년 1월,
+// and Enter pressed 확인 with the old page.
+TEST_P(YearBoxTest, ATypedYearIsShownWhenTheBoxIsLeftAndConfirmedAsShown) {
+    stack.resize(1366, 768);
+    EmployeeEditorScreen *screen = openEditor();
+    DateField *hire = screen->dateField(Field::hireDate);
+    hire->pick(QDate(2026, 3, 5));
+    struct Seen {
+        int year = 0;
+        int month = 0;
+        QString button;
+        bool boxOpen = true;
+        bool dialogOpen = false;
+        QDate selected;
+    } seen;
+    whenModalShown([&seen](QWidget *modal) {
+        QApplication::setActiveWindow(modal);
+        auto *calendar = modal->findChild<QCalendarWidget *>();
+        auto *button = modal->findChild<QToolButton *>(QStringLiteral("qt_calendar_yearbutton"));
+        auto *box = modal->findChild<QSpinBox *>(QStringLiteral("qt_calendar_yearedit"));
+        auto *confirm = modal->findChild<QPushButton *>(QStringLiteral("confirmButton"));
+        if (!calendar || !button || !box || !confirm) {
+            ADD_FAILURE() << "no calendar with a year box";
+            static_cast<QDialog *>(modal)->reject();
+            return;
+        }
+        button->click();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(box->isVisible());
+        EXPECT_TRUE(box->hasFocus());
+        box->selectAll();
+        QTest::keyClicks(box, QStringLiteral("2024"));
+        GetParam().leave(box, calendar);
+        QCoreApplication::processEvents();
+        seen = {calendar->yearShown(), calendar->monthShown(), button->text(),
+                box->isVisible(),      modal->isVisible(),     calendar->selectedDate()};
+        if (modal->isVisible()) {
+            testsupport::savePicture(
+                modal->grab().toImage(),
+                QStringLiteral("year-box-left-by-%1.png").arg(QString::fromLatin1(GetParam().name)),
+                modal->size());
+            confirm->click();
+        }
+    });
+    hire->openPicker();
+    EXPECT_EQ(seen.year, 2024);
+    EXPECT_EQ(seen.month, 3);
+    EXPECT_EQ(seen.button, QStringLiteral("2024년"));
+    EXPECT_FALSE(seen.boxOpen);
+    EXPECT_TRUE(seen.dialogOpen) << "leaving the year box closed the calendar";
+    EXPECT_EQ(seen.selected, QDate(2024, 3, 5));
+    EXPECT_EQ(hire->text(), QStringLiteral("2024-03-05"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Exits, YearBoxTest,
+    ::testing::Values(
+        YearBoxExit{"Tab",
+                    [](QSpinBox *box, QCalendarWidget *) { QTest::keyClick(box, Qt::Key_Tab); }},
+        YearBoxExit{"Click",
+                    [](QSpinBox *, QCalendarWidget *calendar) {
+                        auto *days = calendar->findChild<QAbstractItemView *>(
+                            QStringLiteral("qt_calendar_calendarview"));
+                        ASSERT_NE(days, nullptr);
+                        QTest::mouseClick(days->viewport(), Qt::LeftButton, {},
+                                          days->viewport()->rect().center());
+                    }},
+        YearBoxExit{"Enter", [](QSpinBox *box,
+                                QCalendarWidget *) { QTest::keyClick(box, Qt::Key_Return); }}),
+    [](const ::testing::TestParamInfo<YearBoxExit> &info) { return std::string(info.param.name); });
+
 TEST_F(EmployeeEditorTest, ResignedWithoutADateStoresTodayAndOtherStatusesNone) {
     const qint64 id = insertEmployee(QStringLiteral("E003"), QStringLiteral("최예린"));
     hr.reload();
@@ -242,7 +350,8 @@ TEST_F(EmployeeEditorTest, ResignedWithoutADateStoresTodayAndOtherStatusesNone) 
 // A first wage term starts with the employment, whether or not 계약 시작일 was ever on screen.
 TEST_F(EmployeeEditorTest, AFirstWageTermStartsOnTheHireDate) {
     EmployeeEditorScreen *screen = openEditor();
-    EXPECT_EQ(screen->dateField(Field::salaryFrom)->text(), QStringLiteral("2026-08-01"));
+    EXPECT_EQ(screen->dateField(Field::salaryFrom)->text(),
+              DateField::format(QDate::currentDate()));
     screen->dateField(Field::hireDate)->pick(QDate(2026, 11, 2));
     EXPECT_EQ(screen->dateField(Field::salaryFrom)->text(), QStringLiteral("2026-11-02"));
     screen->textField(Field::employeeNo)->setText(QStringLiteral("E010"));

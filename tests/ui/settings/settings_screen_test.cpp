@@ -483,6 +483,43 @@ TEST_F(SettingsScreenTest, SwitchingTheSampleDataOffAsksFirst) {
     EXPECT_FALSE(screen->sampleDataPanel()->sampleSwitch()->isChecked());
 }
 
+// An approval document the operator filed names a sample employee: the removal is refused, and
+// the switch must not say "off" while the sample company and the saved choice are still on.
+TEST_F(SettingsScreenTest, ARefusedRemovalLeavesTheSwitchOnAndNamesTheBlockingRecordInAScreenshot) {
+    window.resize(1366, 768);
+    screen->resize(window.size());
+    hr.applySampleDataVisibility(true);
+    appearance.rememberSampleDataPref(true);
+    qint64 doyun = 0;
+    for (const Employee &e : hr.employees()) {
+        if (e.name == QStringLiteral("김도윤")) doyun = e.id;
+    }
+    ASSERT_NE(doyun, 0);
+    ops().db().exec(QStringLiteral("INSERT INTO approvals (doc_no, doc_type, title, "
+                                   "author_employee_id, approver_employee_id, created_at) "
+                                   "VALUES ('A-1', 'GENERAL', '출장 품의', ?, ?, ?)"),
+                    {doyun, doyun, QStringLiteral("2026-07-01T09:00:00.000")});
+
+    answerConfirm(true);
+    QTest::mouseClick(screen->sampleDataPanel()->sampleSwitch(), Qt::LeftButton);
+    EXPECT_TRUE(hr.hasSampleData());
+    EXPECT_TRUE(appearance.config().showSampleData);
+    EXPECT_TRUE(screen->sampleDataPanel()->sampleSwitch()->isChecked());
+    EXPECT_EQ(
+        message(),
+        QStringLiteral("결재 문서 「출장 품의」가 예시 사원 김도윤을 쓰고 있어 지울 수 없습니다."));
+    testsupport::savePicture(window.grab().toImage(), QStringLiteral("sample-removal-refused.png"),
+                             QSize(1366, 768));
+
+    // Once the document is gone the same switch removes the company.
+    ops().db().exec(QStringLiteral("DELETE FROM approvals"));
+    answerConfirm(true);
+    QTest::mouseClick(screen->sampleDataPanel()->sampleSwitch(), Qt::LeftButton);
+    EXPECT_FALSE(hr.hasSampleData());
+    EXPECT_FALSE(appearance.config().showSampleData);
+    EXPECT_FALSE(screen->sampleDataPanel()->sampleSwitch()->isChecked());
+}
+
 TEST(BackupAgeLineText, NoneOrTheTimeToTheMinute) {
     EXPECT_EQ(BackupAgeLine::textFor(std::nullopt), QStringLiteral("마지막 백업: 없음"));
     EXPECT_EQ(BackupAgeLine::textFor(QDateTime(QDate(2026, 7, 31), QTime(18, 5, 42, 120))),

@@ -118,11 +118,20 @@ TEST_F(ApprovalTabTest, TheRequestDialogFilesADocumentWithItsDefaultsAndABlankTi
     EXPECT_EQ(card.actions, QStringList({"진행", "승인", "반려"}));
     EXPECT_EQ(tab->countLine()->text(), "결재 목록 (1건)");
 
-    answerDialog<ApprovalRequestDialog>(
-        [](ApprovalRequestDialog &dialog) { dialog.titleField()->setText(QStringLiteral("   ")); });
+    // A blank title keeps the dialog with what was typed and says what is missing.
+    answerDialog<ApprovalRequestDialog>([](ApprovalRequestDialog &dialog) {
+        dialog.titleField()->setText(QStringLiteral("   "));
+        dialog.bodyField()->setPlainText(QStringLiteral("본문만"));
+    });
+    QString kept;
+    prompts->dialogs.push_back([&](QDialog &dialog) {
+        kept = static_cast<ApprovalRequestDialog &>(dialog).bodyField()->toPlainText();
+        return false;
+    });
     tab->request();
     EXPECT_EQ(hr.store().work().approvals().size(), 1u);
-    EXPECT_EQ(message(), QString());
+    EXPECT_EQ(kept, QStringLiteral("본문만"));
+    EXPECT_EQ(message(), QStringLiteral("제목·작성자·결재선을 모두 넣으세요."));
 }
 
 TEST_F(ApprovalTabTest, ScopesFollowTheChosenEmployeeAndTheProxySeesTheWholeOpenQueue) {

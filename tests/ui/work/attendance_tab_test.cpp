@@ -202,6 +202,8 @@ TEST_F(AttendanceTabTest, AMonthWithoutGapsClosesAtOnceAndThenRefusesChanges) {
     // dialog comes back with what was typed.
     auto *stale = show(new AttendanceTab(context()));
     stale->setToday([] { return QDate(2025, 4, 10); });
+    // A new tab comes back on the month chosen last; April is chosen again.
+    stale->monthPicker()->pick(4);
     QString secondTry;
     QString overTheForm;
     answerDialog<AttendanceEntryDialog>([](AttendanceEntryDialog &dialog) {
@@ -332,6 +334,7 @@ TEST_F(AttendanceTabTest, ANewEntryStartsInTheShownMonthWithTheClocksAtTheWorkRu
     // The month of today starts on today.
     AttendanceTab *april = show(new AttendanceTab(context()));
     april->setToday([] { return QDate(2025, 4, 10); });
+    april->monthPicker()->pick(4);
     answerDialog<AttendanceEntryDialog>(
         [&](AttendanceEntryDialog &dialog) { day = dialog.workDate(); });
     april->edit();

@@ -12,7 +12,12 @@
 #include "ui/components/work_card_delegate.h"
 #include "ui/components/work_card_model.h"
 
+#include "support/screen_picture.h"
+#include "ui/components/message_bar.h"
+#include "ui/modal_driver.h"
+
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStringListModel>
@@ -128,6 +133,50 @@ TEST_F(LeaveTabTest, ARefusedRequestIsNamedAndTheDialogComesBackAsTyped) {
     EXPECT_EQ(second, "0");
     ASSERT_EQ(hr.store().work().leaveRequests().size(), 1u);
     EXPECT_EQ(hr.store().work().leaveRequests().front().days, 1.0);
+}
+
+// The refusal of a request is repeated in the dialog that comes back; it stands over the row of
+// 취소 and 신청, never on it.
+TEST_F(LeaveTabTest, TheRefusalInTheReopenedDialogStandsClearOfItsButtonsInAScreenshot) {
+    stack.resize(1366, 768);
+    LeaveTab *tab = openTab();
+    answerDialog<LeaveRequestDialog>([](LeaveRequestDialog &dialog) {
+        dialog.startField()->pick(QDate(2025, 3, 14));
+        dialog.endField()->pick(QDate(2025, 3, 12));
+    });
+    QRect bar;
+    QRect buttons;
+    QString shown;
+    prompts->dialogs.push_back([&](QDialog &dialog) {
+        // The reopened dialog as the operator sees it, on the screen.
+        whenModalShown([&](QWidget *modal) {
+            QCoreApplication::processEvents();
+            if (auto *inside =
+                    modal->findChild<MessageBar *>(QString(), Qt::FindDirectChildrenOnly);
+                inside && inside->isShowing()) {
+                bar = inside->geometry();
+                shown = inside->text();
+            }
+            for (QPushButton *button : modal->findChildren<QPushButton *>()) {
+                if (button->objectName() == QLatin1String("confirmButton") ||
+                    button->objectName() == QLatin1String("cancelButton")) {
+                    buttons |= QRect(button->mapTo(modal, QPoint(0, 0)), button->size());
+                }
+            }
+            testsupport::savePicture(modal->grab().toImage(),
+                                     QStringLiteral("leave-refusal-over-buttons.png"),
+                                     modal->size());
+            static_cast<QDialog *>(modal)->reject();
+        });
+        dialog.exec();
+        return false;
+    });
+    tab->requestLeave();
+    EXPECT_EQ(shown, "종료일이 시작일보다 앞입니다.");
+    ASSERT_FALSE(buttons.isEmpty());
+    ASSERT_FALSE(bar.isEmpty());
+    EXPECT_FALSE(bar.intersects(buttons));
+    EXPECT_LT(bar.bottom(), buttons.top());
 }
 
 TEST_F(LeaveTabTest, TwentyDaysForASaturdayAndAnOverlapAreRefusedOnFilingAsTyped) {

@@ -16,6 +16,9 @@
 #include "ui/work_docs/evaluation_tab.h"
 #include "ui/work_docs/my_documents_tab.h"
 
+#include "ui/components/choice_picker.h"
+
+#include <QLabel>
 #include <QTabBar>
 
 namespace {
@@ -40,6 +43,44 @@ TEST_F(WorkHubTest, OnlyTheBuiltTabsAreOnTheBarAndEachOpensItsScreen) {
         EXPECT_STREQ(hub->currentBody()->metaObject()->className(), screen);
         EXPECT_EQ(hr.workTab(), tab);
     }
+}
+
+// The hub makes the attendance tab anew each time it is shown; the month the clerk chose comes
+// back with it, after another tab and after leaving the section.
+TEST_F(WorkHubTest, TheAttendanceTabKeepsTheChosenMonthAcrossTabsAndReturns) {
+    stack.resize(1366, 768);
+    auto *hub = show(new WorkHubScreen(context()));
+    hub->tabBar()->setCurrentIndex(1);
+    settle();
+    auto *attendance = qobject_cast<AttendanceTab *>(hub->currentBody());
+    ASSERT_NE(attendance, nullptr);
+    EXPECT_EQ(attendance->year(), QDate::currentDate().year());
+    EXPECT_EQ(attendance->month(), QDate::currentDate().month());
+    const int year = QDate::currentDate().year() - 1;
+    attendance->yearPicker()->pick(year);
+    attendance->monthPicker()->pick(4);
+    settle();
+
+    hub->tabBar()->setCurrentIndex(2);
+    settle();
+    hub->tabBar()->setCurrentIndex(1);
+    settle();
+    attendance = qobject_cast<AttendanceTab *>(hub->currentBody());
+    ASSERT_NE(attendance, nullptr);
+    EXPECT_EQ(attendance->year(), year);
+    EXPECT_EQ(attendance->month(), 4);
+    EXPECT_EQ(attendance->monthTitle()->text(), QStringLiteral("%1년 4월 근태 미마감").arg(year));
+
+    // Left for another section and opened again: a new hub, the same month.
+    stack.pop(hub);
+    settle();
+    auto *again = show(new WorkHubScreen(context()));
+    auto *reopened = qobject_cast<AttendanceTab *>(again->currentBody());
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(reopened->year(), year);
+    EXPECT_EQ(reopened->month(), 4);
+    EXPECT_EQ(reopened->yearPicker()->value(), year);
+    EXPECT_EQ(reopened->monthPicker()->value(), 4);
 }
 
 TEST_F(WorkHubTest, ASwitchedOffGroupHidesItsTabsAndARequestForOneOpensTheFirst) {

@@ -1,4 +1,4 @@
-#include "ui/work/retrying_dialog.h"
+#include "ui/components/retrying_dialog.h"
 
 #include "ui/components/message_bar.h"
 #include "ui/components/screen_prompts.h"
@@ -8,7 +8,8 @@
 #include <QPointer>
 #include <QWidget>
 
-void RetryingDialog::run(QWidget *screen, QDialog &dialog, const std::function<void()> &save) {
+void RetryingDialog::run(QWidget *screen, QDialog &dialog, const std::function<void()> &save,
+                         const FieldRefusal &underField) {
     const QPointer<QWidget> alive(screen);
     while (ScreenPrompts::current().exec(dialog) && alive) {
         try {
@@ -16,6 +17,7 @@ void RetryingDialog::run(QWidget *screen, QDialog &dialog, const std::function<v
             return;
         } catch (const std::exception &e) {
             if (!alive) return;
+            if (underField && underField(e)) continue;
             MessageBar::show(screen, errorText(e));
         }
     }
