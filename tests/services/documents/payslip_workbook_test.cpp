@@ -216,7 +216,7 @@ TEST_F(WorkbookTest, PayslipWorkbookListsTheWorkingOfComputedEarnings) {
     sources.items[0].basis = QStringLiteral("월 3,520,000원 × 근무 20일 ÷ 소정 22일");
     PayrollItem overtime = docsamples::payrollItem("ALLOWANCE", QStringLiteral("OT"),
                                                    QStringLiteral("연장수당"), 129187);
-    overtime.basis = QStringLiteral("연장 6시간 × 14,354원 × 1.5");
+    overtime.basis = QStringLiteral("3,000,000원 ÷ 209 × 1.5 × 6시간");
     sources.items.insert(2, overtime);
     const QJsonObject sheet =
         xlsxprobe::firstSheet(PayslipExport::buildExcel(PayslipExportData::fromPayslip(sources)),
@@ -229,7 +229,7 @@ TEST_F(WorkbookTest, PayslipWorkbookListsTheWorkingOfComputedEarnings) {
             {"A29", QStringLiteral("계산 방법"), "s", "General", "FFB1D4F7", "center"},
             {"A30", QStringLiteral("기본급  월 3,520,000원 × 근무 20일 ÷ 소정 22일 = 3,200,000원"),
              "s", "General", "FFFFFFFF", "left"},
-            {"A31", QStringLiteral("연장수당  연장 6시간 × 14,354원 × 1.5 = 129,187원"), "s",
+            {"A31", QStringLiteral("연장수당  3,000,000원 ÷ 209 × 1.5 × 6시간 = 129,187원"), "s",
              "General", "FFFFFFFF", "left"},
         });
     const QStringList merged = merges(sheet);
