@@ -2,6 +2,7 @@
 
 #include "db/ops_database.h"
 #include "db/org_repository.h"
+#include "db/payroll_run.h"
 #include "db/vault_database.h"
 #include "db/work_repository.h"
 #include "models/audit_codes.h"
@@ -72,20 +73,37 @@ std::optional<SalaryTerm> contractSalary(const VaultDatabase &vault, qint64 empl
     return first;
 }
 
+// What every contract of the company shares.
+struct ContractCommons {
+    CompanyProfile company;
+    std::vector<EmploymentType> types;
+    PaySchedule paySchedule;
+    std::map<QString, AllowanceType> allowanceTypes;
+};
+
+ContractCommons contractCommons(const OrgRepository &org, const OpsDatabase &ops) {
+    return {org.company(), org.employmentTypes(false), ops.paySchedule(),
+            PayrollRun::allowanceCatalogue(ops)};
+}
+
 std::optional<ContractExportData> buildContract(const OpsDatabase &ops, const VaultDatabase &vault,
-                                                const CompanyProfile &company,
-                                                const std::vector<EmploymentType> &types,
+                                                const WorkRepository &work,
+                                                const ContractCommons &commons,
                                                 const EmploymentContract &contract) {
     const auto employee = ops.employeeById(contract.employeeId);
     if (!employee) return std::nullopt;
     return ContractExportData::fromSources({
-        .company = company,
+        .company = commons.company,
         .contract = contract,
         .employee = *employee,
         .identity = vault.identity(employee->id),
         .contact = vault.contact(employee->id),
         .salaryTerm = contractSalary(vault, employee->id, contract.startDate),
-        .employmentTypeName = employmentTypeName(types, employee->employmentType),
+        .employmentTypeName = employmentTypeName(commons.types, employee->employmentType),
+        .paySchedule = commons.paySchedule,
+        .workRule = work.workRuleFor(employee->id),
+        .fixedAllowances =
+            PayrollRun::fixedAllowanceInputs(vault, commons.allowanceTypes, employee->id),
         .signatures = toList(ops.signatures().signaturesFor(contract.id)),
     });
 }
@@ -167,15 +185,14 @@ HrStore::certificateDocument(const QString &kind, qint64 employeeId, const QStri
 std::optional<ContractExportData> HrStore::contractDocument(qint64 contractId) const {
     const auto contract = work().contractById(contractId);
     if (!contract) return std::nullopt;
-    return buildContract(ops(), vault(), org().company(), org().employmentTypes(false), *contract);
+    return buildContract(ops(), vault(), work(), contractCommons(org(), ops()), *contract);
 }
 
 QList<ContractExportData> HrStore::contractDocuments() const {
-    const CompanyProfile company = org().company();
-    const std::vector<EmploymentType> types = org().employmentTypes(false);
+    const ContractCommons commons = contractCommons(org(), ops());
     QList<ContractExportData> documents;
     for (const EmploymentContract &contract : work().contracts()) {
-        if (auto document = buildContract(ops(), vault(), company, types, contract)) {
+        if (auto document = buildContract(ops(), vault(), work(), commons, contract)) {
             documents << std::move(*document);
         }
     }

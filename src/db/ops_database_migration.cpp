@@ -227,6 +227,10 @@ void OpsDatabase::applyStep(int step) {
             {{"work_minutes", kInt0}, {"night_minutes", kInt0}, {"holiday_minutes", kInt0}});
         add("payroll_items", {{"basis", kText}});
         break;
+    case 23:
+        // The absent days the base was cut for, which the pay card and the payslip name.
+        add("payrolls", {{"absent_days", kReal0}});
+        break;
     default:
         // Steps 5 and 11 to 14 only create their tables.
         runAll(db_, OpsSchema::stepGroup(step));

@@ -160,6 +160,7 @@ constexpr const char *kPayrolls = R"(  id INTEGER PRIMARY KEY AUTOINCREMENT,
   work_minutes INTEGER NOT NULL DEFAULT 0,
   night_minutes INTEGER NOT NULL DEFAULT 0,
   holiday_minutes INTEGER NOT NULL DEFAULT 0,
+  absent_days REAL NOT NULL DEFAULT 0,
   UNIQUE (payroll_period_id, employee_id),
   FOREIGN KEY (payroll_period_id) REFERENCES payroll_periods(id),
   FOREIGN KEY (employee_id) REFERENCES employees(id))";

@@ -9,7 +9,7 @@
 // climbs, so both reach the very same table texts.
 class OpsSchema {
 public:
-    static constexpr int currentVersion = 22;
+    static constexpr int currentVersion = 23;
 
     // Tables and indexes of the first version, with the plain CREATE (a new file must be empty).
     static const QStringList &version1Group();

@@ -139,23 +139,24 @@ qint64 PayrollRepository::insertCalculatedPayroll(qint64 periodId, qint64 employ
                                                   const std::optional<QString> &confirmedAt) {
     db_.cached(QStringLiteral("INSERT INTO payrolls (payroll_period_id, employee_id, work_days, "
                               "paid_leave_days, unpaid_leave_days, overtime_minutes, "
-                              "work_minutes, night_minutes, holiday_minutes, gross_pay, "
-                              "total_deduction, net_pay, status, confirmed_at) "
-                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"))
+                              "work_minutes, night_minutes, holiday_minutes, absent_days, "
+                              "gross_pay, total_deduction, net_pay, status, confirmed_at) "
+                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"))
         .exec({periodId, employeeId, result.workDays, result.paidLeaveDays, result.unpaidLeaveDays,
                result.overtimeMinutes, result.workMinutes, result.nightMinutes,
-               result.holidayWorkMinutes, result.grossPay(), result.totalDeduction(),
-               result.netPay(), status, confirmedAt});
+               result.holidayWorkMinutes, result.absentDays, result.grossPay(),
+               result.totalDeduction(), result.netPay(), status, confirmedAt});
     return db_.lastInsertId();
 }
 
 void PayrollRepository::updatePayrollWorkStats(qint64 payrollId, const PayrollCalcResult &result) {
-    db_.cached(QStringLiteral("UPDATE payrolls SET work_days = ?, paid_leave_days = ?, "
-                              "unpaid_leave_days = ?, overtime_minutes = ?, work_minutes = ?, "
-                              "night_minutes = ?, holiday_minutes = ? WHERE id = ?"))
+    db_.cached(
+           QStringLiteral("UPDATE payrolls SET work_days = ?, paid_leave_days = ?, "
+                          "unpaid_leave_days = ?, overtime_minutes = ?, work_minutes = ?, "
+                          "night_minutes = ?, holiday_minutes = ?, absent_days = ? WHERE id = ?"))
         .exec({result.workDays, result.paidLeaveDays, result.unpaidLeaveDays,
                result.overtimeMinutes, result.workMinutes, result.nightMinutes,
-               result.holidayWorkMinutes, payrollId});
+               result.holidayWorkMinutes, result.absentDays, payrollId});
 }
 
 void PayrollRepository::refreshPayrollTotals(qint64 payrollId) {

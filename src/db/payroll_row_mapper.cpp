@@ -26,6 +26,7 @@ Payroll PayrollRowMapper::payroll(const SqlRow &row) {
     p.workDays = asDouble(row["work_days"]);
     p.paidLeaveDays = asDouble(row["paid_leave_days"]);
     p.unpaidLeaveDays = asDouble(row["unpaid_leave_days"]);
+    p.absentDays = asDouble(row["absent_days"]);
     p.overtimeMinutes = asInt(row["overtime_minutes"]);
     p.workMinutes = asInt(row["work_minutes"]);
     p.nightMinutes = asInt(row["night_minutes"]);

@@ -38,6 +38,26 @@ int scheduledCount(const QSet<QString> &dates, const QSet<int> &weekdays,
     return count;
 }
 
+// The weeks closing in the window with every scheduled day attended. The first week's days in
+// the month before are read from their own attendance and leave.
+int weeksEarned(const Employee &employee, const OpsDatabase &ops,
+                const PayPeriodDays::Window &window, const QSet<QString> &holidays,
+                const QSet<int> &weekdays) {
+    const QDate hired = PayPeriodDays::parseYmd(employee.hireDate);
+    const PayPeriodDays::Window read{PayPeriodDays::weeksReadFrom(window.first, hired),
+                                     window.second};
+    const QString from = PayPeriodDays::ymd(read.first);
+    const QString to = PayPeriodDays::ymd(read.second);
+    const AttendanceFigureRepository &figures = ops.attendanceFigures();
+    QSet<QString> attended = figures.attendedDates(employee.id, from, to);
+    for (const ApprovedLeaveSpan &span : figures.approvedLeaveSpans(employee.id, from, to)) {
+        if (span.paid) addPaidLeaveDates(attended, span, read, holidays, weekdays);
+    }
+    return PayPeriodDays::perfectWeeks(attended, window.first, window.second, hired,
+                                       PayPeriodDays::resignation(employee.resignDate), holidays,
+                                       weekdays);
+}
+
 }  // namespace
 
 void PayrollRun::takeProfile(PayrollCalcInput &input, const PayProfile &profile) {
@@ -60,13 +80,21 @@ PayrollRunContext PayrollRun::monthContext(const OpsDatabase &ops, const QString
     month.end = PayPeriodDays::parseYmd(periodEnd);
     month.calendarDaysInMonth =
         PayPeriodDays::calendarDaysInMonth(month.start.year(), month.start.month());
-    month.holidays = ops.attendanceFigures().holidayDates(periodStart, periodEnd);
+    // From the Monday of the first week: that week is judged on its days before the period too.
+    month.holidays = ops.attendanceFigures().holidayDates(
+        PayPeriodDays::ymd(PayPeriodDays::weekMonday(month.start)), periodEnd);
     month.rates = ops.payrollRates();
+    month.allowanceTypes = allowanceCatalogue(ops);
+    return month;
+}
+
+std::map<QString, AllowanceType> PayrollRun::allowanceCatalogue(const OpsDatabase &ops) {
+    std::map<QString, AllowanceType> types;
     for (AllowanceType &type : ops.allowanceTypes(false)) {
         const QString code = type.code;
-        month.allowanceTypes.insert_or_assign(code, std::move(type));
+        types.insert_or_assign(code, std::move(type));
     }
-    return month;
+    return types;
 }
 
 PayrollCalcResult PayrollRun::forEmployee(const Employee &employee, const OpsDatabase &ops,
@@ -119,8 +147,7 @@ PayrollRun::employeeMonthInput(const Employee &employee, const OpsDatabase &ops,
         PayPeriodDays::scheduledDays(window->first, window->second, holidays, weekdays);
 
     // One attendance row per employee and date, so the attended dates also count the rows.
-    QSet<QString> attended = figures.attendedDates(id, from, to);
-    const auto attendedRows = attended.size();
+    const auto attendedRows = figures.attendedDates(id, from, to).size();
 
     double paidLeave = 0;
     double unpaidLeave = 0;
@@ -129,7 +156,6 @@ PayrollRun::employeeMonthInput(const Employee &employee, const OpsDatabase &ops,
             holidays, span.start, span.end, weekdays, window->first, window->second, span.days);
         if (span.paid) {
             paidLeave += days;
-            addPaidLeaveDates(attended, span, *window, holidays, weekdays);
         } else {
             unpaidLeave += days;
         }
@@ -146,6 +172,7 @@ PayrollRun::employeeMonthInput(const Employee &employee, const OpsDatabase &ops,
                             : PayPeriodDays::workDays(scheduled, unpaidLeave, absent);
     input.paidLeaveDays = paidLeave;
     input.unpaidLeaveDays = unpaidLeave;
+    input.absentDays = absent;
     input.overtimeMinutes = static_cast<int>(figures.overtimeMinutes(id, from, to));
     input.workMinutes = static_cast<int>(figures.workMinutes(id, from, to));
     input.nightMinutes = static_cast<int>(figures.nightMinutes(id, from, to));
@@ -163,8 +190,7 @@ PayrollRun::employeeMonthInput(const Employee &employee, const OpsDatabase &ops,
     }
     // Full-time monthly pay already holds the weekly holiday, so its weeks are not counted.
     if (hourly || profile.weeklyHours < 40) {
-        input.perfectWeeks = PayPeriodDays::perfectWeeks(attended, window->first, window->second,
-                                                         holidays, weekdays);
+        input.perfectWeeks = weeksEarned(employee, ops, *window, holidays, weekdays);
     }
     input.fixedAllowances = fixedAllowances;
     return input;
@@ -173,10 +199,17 @@ PayrollRun::employeeMonthInput(const Employee &employee, const OpsDatabase &ops,
 QList<FixedAllowanceInput> PayrollRun::fixedAllowanceInputs(const VaultDatabase &vault,
                                                             const PayrollRunContext &month,
                                                             qint64 employeeId) {
+    return fixedAllowanceInputs(vault, month.allowanceTypes, employeeId);
+}
+
+QList<FixedAllowanceInput>
+PayrollRun::fixedAllowanceInputs(const VaultDatabase &vault,
+                                 const std::map<QString, AllowanceType> &allowanceTypes,
+                                 qint64 employeeId) {
     QList<FixedAllowanceInput> inputs;
     for (const FixedAllowanceAmount &amount : vault.fixedAllowances(employeeId)) {
-        const auto type = month.allowanceTypes.find(amount.typeCode);
-        if (type == month.allowanceTypes.end()) continue;
+        const auto type = allowanceTypes.find(amount.typeCode);
+        if (type == allowanceTypes.end()) continue;
         const AllowanceType &t = type->second;
         if (!t.isActive || !t.isFixed || amount.monthlyAmount <= 0) continue;
         inputs.append(FixedAllowanceInput{t.code, t.name, amount.monthlyAmount, t.isTaxable});

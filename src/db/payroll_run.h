@@ -59,4 +59,10 @@ public:
     static QList<FixedAllowanceInput> fixedAllowanceInputs(const VaultDatabase &vault,
                                                            const PayrollRunContext &month,
                                                            qint64 employeeId);
+    // The same over the allowance catalogue by type code.
+    static QList<FixedAllowanceInput>
+    fixedAllowanceInputs(const VaultDatabase &vault,
+                         const std::map<QString, AllowanceType> &allowanceTypes, qint64 employeeId);
+    // The whole allowance catalogue by type code, inactive types included.
+    static std::map<QString, AllowanceType> allowanceCatalogue(const OpsDatabase &ops);
 };

@@ -16,8 +16,9 @@ struct PayrollRunContext {
     QDate start;
     QDate end;
     int calendarDaysInMonth = 0;  // of the month of the period start
-    // Holiday dates of the whole period; every use is confined to an employee's window inside
-    // it, so the period's set answers as the window's would.
+    // Holiday dates of the whole period and of the days of its first week before it; every
+    // other use is confined to an employee's window inside the period, so the set answers as the
+    // window's would.
     QSet<QString> holidays;
     PayrollRates rates;
     // The allowance catalogue by code, active or not.

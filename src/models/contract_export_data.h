@@ -5,9 +5,12 @@
 #include "models/electronic_signature.h"
 #include "models/employee.h"
 #include "models/employment_contract.h"
+#include "models/fixed_allowance_input.h"
+#include "models/pay_schedule.h"
 #include "models/pii_contact.h"
 #include "models/pii_identity.h"
 #include "models/salary_term.h"
+#include "models/work_rule.h"
 
 #include <QList>
 #include <QString>
@@ -56,5 +59,12 @@ struct ContractSources {
     std::optional<SalaryTerm> salaryTerm;
     // The employment type's name in the catalogue; absent when the code is not in it.
     std::optional<QString> employmentTypeName;
+    // The company's pay day, which the wage article names.
+    PaySchedule paySchedule;
+    // The working-hours rule the worker keeps, for the break; absent, the article refers to the
+    // law.
+    std::optional<WorkRule> workRule;
+    // The fixed monthly allowances paid with the wage, by type code.
+    QList<FixedAllowanceInput> fixedAllowances;
     QList<ElectronicSignature> signatures;  // oldest first
 };

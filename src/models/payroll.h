@@ -15,6 +15,8 @@ struct Payroll {
     double workDays = 0.0;
     double paidLeaveDays = 0.0;
     double unpaidLeaveDays = 0.0;
+    // Scheduled days recorded absent; 0 in payrolls computed before they were kept.
+    double absentDays = 0.0;
     qint64 overtimeMinutes = 0;
     // The month's hours the payroll was computed from; 0 in payrolls computed before they were
     // kept.

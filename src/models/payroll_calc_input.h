@@ -19,6 +19,7 @@ struct PayrollCalcInput {
     double workDays = 0;
     double paidLeaveDays = 0;
     double unpaidLeaveDays = 0;
+    double absentDays = 0;  // scheduled days recorded absent, which cut the work days
     qint64 hourlyRate = 0;
     QString payCycle = QString::fromLatin1(PayCycle::monthly);  // "MONTHLY" or "HOURLY"
     int workMinutes = 0;

@@ -11,6 +11,7 @@ struct PayrollCalcResult {
     double workDays = 0;
     double paidLeaveDays = 0;
     double unpaidLeaveDays = 0;
+    double absentDays = 0;
     int overtimeMinutes = 0;
     // The hours of the month as the wage ledger lists them.
     int workMinutes = 0;

@@ -12,7 +12,7 @@ struct PayrollItem {
     QString typeName;
     qint64 amount = 0;
     bool isManual = false;  // added or changed by hand; survives a recalculation
-    // How a computed amount follows from hours or days ("연장 6시간 × 14,354원 × 1.5"); empty for
-    // lines set by hand, statutory lines and amounts that depend on neither.
+    // How a computed amount follows from hours or days ("3,000,000원 ÷ 209 × 1.5 × 6시간"); empty
+    // for lines set by hand, statutory lines and amounts that depend on neither.
     QString basis;
 };

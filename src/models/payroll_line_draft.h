@@ -10,7 +10,7 @@ struct PayrollLineDraft {
     QString name;
     qint64 amount = 0;
     bool taxable = true;
-    // How the amount follows from hours or days ("연장 6시간 × 14,354원 × 1.5"); empty for an
+    // How the amount follows from hours or days ("3,000,000원 ÷ 209 × 1.5 × 6시간"); empty for an
     // amount that does not depend on them.
     QString basis;
 

@@ -39,7 +39,7 @@ struct PayslipExportData {
     QList<PayslipLine> deductions;
     QList<PayslipLine> employerLines;
     // How each earning that follows from hours or days was computed: the line's name and its
-    // working with the amount ("연장 6시간 × 14,354원 × 1.5 = 129,187원"), in earnings order.
+    // working with the amount ("3,000,000원 ÷ 209 × 1.5 × 6시간 = 129,187원"), in earnings order.
     QList<PayslipKv> computations;
     qint64 grossPay = 0;
     qint64 totalDeduction = 0;

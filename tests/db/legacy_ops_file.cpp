@@ -101,7 +101,8 @@ std::optional<QString> oldShape(const QString &name, int v) {
              "confirmed_at TEXT"},
             {{22, "work_minutes INTEGER NOT NULL DEFAULT 0"},
              {22, "night_minutes INTEGER NOT NULL DEFAULT 0"},
-             {22, "holiday_minutes INTEGER NOT NULL DEFAULT 0"}},
+             {22, "holiday_minutes INTEGER NOT NULL DEFAULT 0"},
+             {23, "absent_days REAL NOT NULL DEFAULT 0"}},
             {"UNIQUE (payroll_period_id, employee_id)",
              "FOREIGN KEY (payroll_period_id) REFERENCES payroll_periods(id)",
              "FOREIGN KEY (employee_id) REFERENCES employees(id)"});

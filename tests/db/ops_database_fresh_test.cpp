@@ -38,7 +38,7 @@ const std::vector<std::pair<const char *, const char *>> kSchema = {
                         "created_at"},
     {"payrolls", "id payroll_period_id employee_id work_days paid_leave_days unpaid_leave_days "
                  "overtime_minutes gross_pay total_deduction net_pay status confirmed_at "
-                 "work_minutes night_minutes holiday_minutes"},
+                 "work_minutes night_minutes holiday_minutes absent_days"},
     {"payroll_items", "id payroll_id item_kind type_code type_name amount is_manual basis"},
     {"app_users", "id username email password_hash password_salt role employee_id is_active "
                   "last_login_at created_at"},

@@ -169,7 +169,7 @@ TEST_P(LadderFromVersion, ReachesTheCurrentSchemaKeepingEveryRowAndId) {
 
 INSTANTIATE_TEST_SUITE_P(EveryOlderVersion, LadderFromVersion,
                          ::testing::Values(-3, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15,
-                                           16, 17, 18, 19, 20, 21),
+                                           16, 17, 18, 19, 20, 21, 22),
                          [](const auto &info) {
                              return info.param < 0 ? std::string("negative")
                                                    : "v" + std::to_string(info.param);

@@ -74,13 +74,16 @@ TEST_F(PayrollBasisTest, AGeneratedMonthKeepsItsHoursAndTheWorkingOfEachLine) {
     // One absence of the scheduled days cuts the base; the premiums name their hours.
     const QString days = QString::number(payroll.workDays);
     const QString scheduled = QString::number(payroll.workDays + 1);
+    EXPECT_EQ(payroll.absentDays, 1);
     EXPECT_EQ(basisOf(monthlyPayroll, "BASE"), QStringLiteral("월 3,000,000원 × 근무 ") + days +
                                                    QStringLiteral("일 ÷ 소정 ") + scheduled +
-                                                   QStringLiteral("일"));
-    EXPECT_EQ(basisOf(monthlyPayroll, "OT"), QStringLiteral("연장 6시간 × 14,354원 × 1.5"));
-    EXPECT_EQ(basisOf(monthlyPayroll, "NIGHT"), QStringLiteral("야간 1시간 30분 × 14,354원 × 0.5"));
+                                                   QStringLiteral("일 (결근 1일)"));
+    // The hourly wage as the premiums use it, so each working multiplies out to its amount.
+    EXPECT_EQ(basisOf(monthlyPayroll, "OT"), QStringLiteral("3,000,000원 ÷ 209 × 1.5 × 6시간"));
+    EXPECT_EQ(basisOf(monthlyPayroll, "NIGHT"),
+              QStringLiteral("3,000,000원 ÷ 209 × 0.5 × 1시간 30분"));
     EXPECT_EQ(basisOf(monthlyPayroll, "HOLIDAY"),
-              QStringLiteral("휴일 8시간 × 14,354원 × 1.5 + 2시간 × 14,354원 × 2"));
+              QStringLiteral("3,000,000원 ÷ 209 × (1.5 × 8시간 + 2 × 2시간)"));
     for (const PayrollItem &item : ops().payrollItems(monthlyPayroll)) {
         if (item.itemKind != QLatin1String("ALLOWANCE"))
             EXPECT_TRUE(item.basis.isEmpty()) << item.typeCode.toStdString();
@@ -98,7 +101,17 @@ TEST_F(PayrollBasisTest, AGeneratedMonthKeepsItsHoursAndTheWorkingOfEachLine) {
               (QStringList{"기본급", "식대", "연장수당", "야간수당", "휴일수당"}));
     const PayslipExportData payslip = *store->payslipOf(periodId, monthly);
     EXPECT_EQ(payslip.computations[2].value,
-              QStringLiteral("연장 6시간 × 14,354원 × 1.5 = 129,187원"));
+              QStringLiteral("3,000,000원 ÷ 209 × 1.5 × 6시간 = 129,187원"));
+    // Its facts name the absence the base was cut for, and the overtime in hours.
+    QStringList facts;
+    for (const PayslipKv &fact : payslip.facts) facts << fact.label + QLatin1Char(' ') + fact.value;
+    EXPECT_TRUE(facts.contains(QStringLiteral("결근 1일"))) << facts.join(", ").toStdString();
+    EXPECT_TRUE(facts.contains(QStringLiteral("연장 6시간"))) << facts.join(", ").toStdString();
+    const std::optional<PayslipExportData> hourlySlip = store->payslipOf(periodId, hourly);
+    ASSERT_TRUE(hourlySlip.has_value());
+    QStringList hourlyFacts;
+    for (const PayslipKv &fact : hourlySlip->facts) hourlyFacts << fact.label;
+    EXPECT_FALSE(hourlyFacts.contains(QStringLiteral("결근")));
 }
 
 TEST_F(PayrollBasisTest, TheLedgerRowsCarryTheHoursAndEveryEarningLine) {
@@ -135,7 +148,8 @@ TEST_F(PayrollBasisTest, AHandSetLineLosesItsWorkingARecalculationRenewsTheOther
               {monthly});
     store->recalculateEmployeePayroll(monthlyPayroll);
     EXPECT_EQ(ops().payrollById(monthlyPayroll)->nightMinutes, 150);
-    EXPECT_EQ(basisOf(monthlyPayroll, "NIGHT"), QStringLiteral("야간 2시간 30분 × 14,354원 × 0.5"));
+    EXPECT_EQ(basisOf(monthlyPayroll, "NIGHT"),
+              QStringLiteral("3,000,000원 ÷ 209 × 0.5 × 2시간 30분"));
     EXPECT_TRUE(basisOf(monthlyPayroll, "OT").isEmpty());
     EXPECT_EQ(amounts(monthlyPayroll, QStringLiteral("ALLOWANCE")).value(QStringLiteral("OT")),
               100000);

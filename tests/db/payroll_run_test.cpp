@@ -154,6 +154,10 @@ TEST_F(PayrollRunMonthTest, PaidByTheHourCountsAttendedRowsAndIsNotProrated) {
     addAttendance(e.id, "2025-03-21", "ABSENT");  // breaks the week of the 17th
     addAttendance(e.id, "2025-03-28", "LEAVE");
     addLeave(e.id, true, "2025-03-28", "2025-03-28", 1);  // keeps the week of the 24th whole
+    // The week ending on Sunday 2 March is March's and is judged on its February days; the week
+    // of Monday the 31st ends in April and is left to it.
+    for (const char *day : {"2025-02-24", "2025-02-26", "2025-02-28"})
+        addAttendance(e.id, day, "NORMAL", 240);
 
     for (SalaryTerm salary : {hourly(10000), monthly(0)}) {
         salary.hourlyRate = 10000;  // a monthly term without salary is paid by the hour too
@@ -198,7 +202,9 @@ TEST_F(PayrollRunMonthTest, PartTimeMonthlyPayCountsPerfectWeeksWithPaidHalfDays
     EXPECT_DOUBLE_EQ(input.scheduledDays, 20);
     EXPECT_DOUBLE_EQ(input.workDays, 19);
     EXPECT_DOUBLE_EQ(input.paidLeaveDays, 0.5);
-    EXPECT_EQ(input.perfectWeeks, 4);  // all but the week of the 19th
+    // The weeks ending on 9, 16 and 30 March: the one ending on the 2nd has its February days
+    // unworked, that of the 19th an absence; the week of the 31st ends in April.
+    EXPECT_EQ(input.perfectWeeks, 3);
     EXPECT_FALSE(input.deductNp);
     EXPECT_TRUE(input.deductHi);
     EXPECT_EQ(input.taxType, "NONE");

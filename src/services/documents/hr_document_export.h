@@ -33,13 +33,13 @@ public:
     static QByteArray buildCertificateExcel(const CertificateExportData &data);
     // A4 with the closing text, seal and issuer signature at the foot of its last page; a text a
     // little too long is drawn smaller down to 8-point text, a longer one goes on over the next
-    // page under the same head.
+    // page under the same head, every page's foot naming the holder and "n / m".
     static QByteArray buildCertificatePdf(const CertificateExportData &data);
     // Sheet "근로계약서": the party rows, the articles and the sign rows as text.
     static QByteArray buildContractExcel(const ContractExportData &data);
     // A4 with the sign table and its signature images at the foot of the contract's last page,
     // never drawn over the text; a long contract is drawn smaller down to 8-point text, then goes
-    // on over further pages under its head.
+    // on over further pages under its head, every page's foot naming the worker and "n / m".
     static QByteArray buildContractPdf(const ContractExportData &data);
     // The register "근로계약대장" of the contracts in the order given, 16 columns.
     static QByteArray buildContractListExcel(const QString &companyName,
@@ -51,9 +51,11 @@ public:
 
     // One salary term on one line: the hourly form, or the monthly and annual parts with the cycle.
     static QString termLine(const SalaryTerm &term);
-    // The in-house one-page notice of a change of wage terms.
+    // The in-house one-page notice of a change of wage terms, dated `madeOn` ("YYYY-MM-DD"), the
+    // day it is made; its text names the day the new terms take effect.
     static QByteArray buildWageChangePdf(const CompanyProfile &company, const SalaryTerm &newTerm,
-                                         const Employee &employee, const SalaryTerm &previousTerm);
+                                         const Employee &employee, const SalaryTerm &previousTerm,
+                                         const QString &madeOn);
     // "근로자 명부" on A4 landscape pages, the head row, seal and "n / N" on every page; birth date
     // and mobile number only with `personalColumns`.
     static QByteArray buildRosterPdf(const CompanyProfile &company, bool personalColumns,

@@ -24,7 +24,8 @@ QString HrDocumentExport::termLine(const SalaryTerm &term) {
 
 QByteArray HrDocumentExport::buildWageChangePdf(const CompanyProfile &company,
                                                 const SalaryTerm &newTerm, const Employee &employee,
-                                                const SalaryTerm &previousTerm) {
+                                                const SalaryTerm &previousTerm,
+                                                const QString &madeOn) {
     using Parts = DocumentPdfParts;
     PdfDocument document(PayslipExport::loadFonts(), QStringLiteral("임금 변경 통보"),
                          QPageLayout::Portrait, QMarginsF(40, 40, 40, 40));
@@ -49,11 +50,11 @@ QByteArray HrDocumentExport::buildWageChangePdf(const CompanyProfile &company,
                              {QStringLiteral("변경 후"), termLine(newTerm), std::nullopt}});
     y += 16;
     Parts::text(canvas, y,
-                QStringLiteral("위와 같이 임금 조건을 변경하였음을 통보합니다. 사내 통보 양식이며 "
-                               "법정 근로조건 명시서 "
-                               "전체를 대신하지 않습니다."),
+                QStringLiteral("위와 같이 ") + effective +
+                    QStringLiteral("부터 임금 조건을 변경하였음을 통보합니다. 사내 통보 양식이며 "
+                                   "법정 근로조건 명시서 전체를 대신하지 않습니다."),
                 {10});
-    const QString foot = company.name + QLatin1Char('\n') + effective;
+    const QString foot = company.name + QLatin1Char('\n') + koreanDate(madeOn);
     const PdfTextStyle footStyle{12, true, Qt::black, Qt::AlignHCenter};
     Parts::text(canvas, canvas.height() - Parts::textHeight(canvas, foot, footStyle), foot,
                 footStyle);

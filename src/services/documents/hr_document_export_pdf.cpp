@@ -81,7 +81,7 @@ void closingRow(PdfCanvas &canvas, double bottom, const CertificateExportData &d
 }
 
 constexpr double kSignatureHeight = 42;
-const PdfTextStyle kSignerStyle{8, false, DocumentPdfParts::kGrey, Qt::AlignRight};
+const PdfTextStyle kSignerStyle{9, false, DocumentPdfParts::kGrey, Qt::AlignRight};
 
 double signatureHeight(const PdfCanvas &canvas, const ElectronicSignature &signature) {
     return 8 + kSignatureHeight +
@@ -110,28 +110,75 @@ struct RecordLayout {
     // block never stands alone on a page.
     std::function<void(PdfPageFlow &, double footHeight)> content;
     std::function<double(PdfCanvas &)> footHeight;
-    std::function<void(PdfCanvas &)> drawFoot;
+    // Draws the foot block so that it ends on the line `bottom`.
+    std::function<void(PdfCanvas &, double bottom)> drawFoot;
     double smallestText;  // the smallest type size the record uses, in points
+    // Whose record it is, named in the page foot of a record of more than one page.
+    QString holder;
 };
+
+const PdfTextStyle kPageFootLeft{9, false, DocumentPdfParts::kGrey};
+const PdfTextStyle kPageFootRight{9, false, DocumentPdfParts::kGrey, Qt::AlignRight};
+
+// The holder on the left and "n / m" on the right, on the last line of the page; gives the
+// height it keeps clear, the gap above it included.
+double drawPageFoot(PdfCanvas &canvas, const QString &holder, int page, int pages) {
+    const QString pageText = QString::number(page) + QStringLiteral(" / ") + QString::number(pages);
+    const double pageWidth = canvas.textWidth(pageText, kPageFootRight) + 1;
+    const double holderWidth = canvas.width() - pageWidth - 12;
+    const double height = std::max(canvas.textHeight(holder, kPageFootLeft, holderWidth),
+                                   canvas.textHeight(pageText, kPageFootRight, pageWidth));
+    const double top = canvas.height() - height;
+    canvas.drawText(QRectF(0, top, holderWidth, height), holder, kPageFootLeft);
+    canvas.drawText(QRectF(canvas.width() - pageWidth, top, pageWidth, height), pageText,
+                    kPageFootRight);
+    return height + PdfPageFlow::kFootGap;
+}
+
+// Lays the record once, drawn or only counted, with a page foot when `pages` is above 0; gives
+// the number of pages it took.
+int layRecord(PdfDocument &document, bool first, const RecordLayout &layout, int pages,
+              PdfPageFlow::Pass pass) {
+    PdfCanvas &canvas = document.canvas();
+    int page = 0;
+    double pageFoot = 0;
+    PdfPageFlow flow(
+        document, layout.head,
+        [&](PdfCanvas &c) {
+            ++page;
+            pageFoot = pages > 0 ? drawPageFoot(c, layout.holder, page, pages) : 0.0;
+            return pageFoot;
+        },
+        first, pass);
+    const double foot = layout.footHeight(canvas);
+    layout.content(flow, foot);
+    flow.ensure(foot);
+    layout.drawFoot(canvas, canvas.height() - pageFoot);
+    return flow.pages();
+}
 
 // A record that fits one page stays on it; one a little too long is drawn smaller as long as its
 // smallest text keeps 8 points; a longer one goes on over further pages in its own sizes, each
-// under its head, its foot block with the last of its text.
+// under its head, its foot block with the last of its text, and every page's foot naming the
+// holder and "n / m", so that the pages of a record are not mixed up.
 void placeRecord(PdfDocument &document, bool first, const RecordLayout &layout) {
     PdfCanvas &canvas = document.canvas();
     canvas.setDrawing(false);
     PdfHeightTally tally(canvas, layout.head(canvas));
     layout.measure(tally);
     const double needed = tally.y() + PdfPageFlow::kFootGap + layout.footHeight(canvas);
-    canvas.setDrawing(true);
     canvas.setScale(PdfHeightTally::fittingScale(needed, canvas.height(), layout.smallestText));
-    PdfPageFlow flow(
-        document, layout.head, [](PdfCanvas &) { return 0.0; }, first);
-    const double foot = layout.footHeight(canvas);
-    layout.content(flow, foot);
-    flow.ensure(foot);
-    layout.drawFoot(canvas);
+    int pages = layRecord(document, first, layout, 0, PdfPageFlow::Pass::count);
+    // The page foot takes room of its own, which may take a further page.
+    if (pages > 1) pages = layRecord(document, first, layout, pages, PdfPageFlow::Pass::count);
+    canvas.setDrawing(true);
+    layRecord(document, first, layout, pages > 1 ? pages : 0, PdfPageFlow::Pass::draw);
     canvas.setScale(1.0);
+}
+
+QString holderOf(const QString &title, const Employee &employee) {
+    return title + QStringLiteral("  ·  ") + employee.name + QStringLiteral(" (") +
+           employee.employeeNo + QLatin1Char(')');
 }
 
 double certificateHead(PdfCanvas &canvas, const CertificateExportData &d) {
@@ -178,14 +225,14 @@ void certificateBody(PdfDocument &document, const CertificateExportData &d) {
                  [&d](PdfHeightTally &flow) { certificateContent(flow, d, 0); },
                  [&d](PdfPageFlow &flow, double tail) { certificateContent(flow, d, tail); },
                  [&](PdfCanvas &canvas) { return closingHeight(canvas, d) + signature(canvas); },
-                 [&](PdfCanvas &canvas) {
+                 [&](PdfCanvas &canvas, double bottom) {
                      // The closing row and the signature stand at the foot of the page.
-                     const double bottom = canvas.height() - signature(canvas);
-                     if (d.signature) drawSignature(canvas, bottom, *d.signature);
-                     closingRow(canvas, bottom, d);
+                     const double closing = bottom - signature(canvas);
+                     if (d.signature) drawSignature(canvas, closing, *d.signature);
+                     closingRow(canvas, closing, d);
                  },
-                 // Table cells are 9 points, the signer's caption 8.
-                 d.signature ? 8.0 : 9.0});
+                 // Table cells and the signer's caption are 9 points.
+                 9.0, holderOf(d.title, d.employee)});
 }
 
 double contractHead(PdfCanvas &canvas, const ContractExportData &d) {
@@ -225,13 +272,12 @@ void contractBody(PdfDocument &document, const ContractExportData &d, bool first
                  [&d](PdfHeightTally &flow) { contractContent(flow, d, 0); },
                  [&d](PdfPageFlow &flow, double tail) { contractContent(flow, d, tail); },
                  [&](PdfCanvas &canvas) { return Parts::signTableHeight(canvas, signRows); },
-                 [&](PdfCanvas &canvas) {
-                     Parts::drawSignTable(
-                         canvas, canvas.height() - Parts::signTableHeight(canvas, signRows),
-                         signRows);
+                 [&](PdfCanvas &canvas, double bottom) {
+                     Parts::drawSignTable(canvas, bottom - Parts::signTableHeight(canvas, signRows),
+                                          signRows);
                  },
                  // Table cells and the signed values are 9 points.
-                 9.0});
+                 9.0, holderOf(d.title, d.employee)});
 }
 
 const QMarginsF kContractMargins(40, 36, 40, 36);

@@ -74,8 +74,16 @@ QList<PayslipKv> factsOf(const PayslipSources &s, const QString &slipNo) {
         {QStringLiteral("부서"), s.employee.departmentName.value_or(QStringLiteral("-"))},
         {QStringLiteral("직위"), s.employee.positionName.value_or(QStringLiteral("-"))},
         {QStringLiteral("근무일수"), decimalText(s.payroll.workDays) + QStringLiteral("일")},
-        {QStringLiteral("연장"), hoursText(s.payroll.overtimeMinutes)},
     };
+    // The days the pay was cut for, named where there are any.
+    if (s.payroll.absentDays > 0)
+        facts.append(
+            {QStringLiteral("결근"), decimalText(s.payroll.absentDays) + QStringLiteral("일")});
+    if (s.payroll.unpaidLeaveDays > 0) {
+        facts.append({QStringLiteral("무급휴가"),
+                      decimalText(s.payroll.unpaidLeaveDays) + QStringLiteral("일")});
+    }
+    facts.append({QStringLiteral("연장"), hoursText(s.payroll.overtimeMinutes)});
     if (s.payProfile) appendProfileFacts(facts, *s.payProfile, s.rates);
     if (s.bankAccount && !s.bankAccount->accountNo.isEmpty()) {
         facts.append({QStringLiteral("지급계좌"),

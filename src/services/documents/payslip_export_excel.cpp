@@ -22,14 +22,20 @@ QByteArray PayslipExport::buildExcel(const PayslipExportData &d) {
     using R = ExcelRole;
 
     ExcelPaint::title(sheet, d.companyName + QStringLiteral("  급여명세서"), kColumns);
+    // The lines of the head run over the columns below them, so that none of them widens a
+    // column of short labels and amounts (and turns the printed form to landscape).
     ExcelPaint::put(sheet, 0, 1, QStringLiteral("고유번호 ") + d.slipNo, R::label);
+    sheet.merge(0, 1, 1, 1);
     ExcelPaint::note(sheet, 2,
                      QStringLiteral("산정기간 ") + d.periodStart + QStringLiteral(" ~ ") +
                          d.periodEnd + QStringLiteral("  ·  지급일 ") + d.payDate,
                      kColumns);
     ExcelPaint::put(sheet, 0, 3, QStringLiteral("사업자번호 ") + d.businessNo);
+    sheet.merge(0, 3, 1, 3);
     ExcelPaint::put(sheet, 2, 3, d.phone);
+    sheet.merge(2, 3, kColumns - 1, 3);
     ExcelPaint::put(sheet, 0, 4, d.address);
+    sheet.merge(0, 4, kColumns - 1, 4);
 
     // The facts two to a row from row 6: caption and value in A and B, then in C and D.
     int row = 6;

@@ -128,7 +128,8 @@ double drawHead(PdfCanvas &canvas, const PayslipExportData &d) {
 }
 
 double drawFoot(PdfCanvas &canvas, const PayslipExportData &d) {
-    const PdfTextStyle footerStyle{8, false, kFooterGrey, Qt::AlignRight};
+    // 9 points, so that a payslip drawn smaller to stay on its page keeps it at 8 points.
+    const PdfTextStyle footerStyle{9, false, kFooterGrey, Qt::AlignRight};
     // The number stands in the head of every page, not again here.
     const QString footer = QStringLiteral("본 명세서는 ") + d.companyName +
                            QStringLiteral(" 인사시스템에서 작성되었습니다.");
@@ -224,7 +225,11 @@ void payslipBody(Flow &flow, const PayslipExportData &d) {
         flow.tables({{&computations, 0, PdfTable::proportional({1, 4}, width), 1}});
     }
 
-    if (d.signature) receiptRow(flow, *d.signature);
+    if (d.signature) {
+        // The signature never touches the net-pay box or the table above it.
+        flow.gap(8);
+        receiptRow(flow, *d.signature);
+    }
 }
 
 // A payslip a little longer than its page is drawn smaller to stay on it while its table text

@@ -2,9 +2,15 @@
 
 #include <algorithm>
 
-PdfPageFlow::PdfPageFlow(PdfDocument &document, Head head, Foot foot, bool firstInDocument)
-    : document_(document), head_(std::move(head)), foot_(std::move(foot)) {
-    if (!firstInDocument) document_.newPage();
+PdfPageFlow::PdfPageFlow(PdfDocument &document, Head head, Foot foot, bool firstInDocument,
+                         Pass pass)
+    : document_(document), head_(std::move(head)), foot_(std::move(foot)), pass_(pass) {
+    if (!firstInDocument && pass_ == Pass::draw) document_.newPage();
+    startPage();
+}
+
+void PdfPageFlow::nextPage() {
+    if (pass_ == Pass::draw) document_.newPage();
     startPage();
 }
 
@@ -22,8 +28,7 @@ void PdfPageFlow::gap(double height) {
 
 void PdfPageFlow::ensure(double height) {
     if (y_ + height > bottom_ && !pageEmpty()) {
-        document_.newPage();
-        startPage();
+        nextPage();
     }
 }
 
@@ -71,8 +76,7 @@ void PdfPageFlow::tables(const QList<Column> &columns) {
             for (qsizetype i = 0; i < columns.size(); ++i) {
                 next[i] = std::max(columns[i].headerRows, next[i]);
             }
-            document_.newPage();
-            startPage();
+            nextPage();
             continue;
         }
         double used = 0;
@@ -84,7 +88,6 @@ void PdfPageFlow::tables(const QList<Column> &columns) {
         y_ += used;
         firstPart = false;
         if (!remaining) return;
-        document_.newPage();
-        startPage();
+        nextPage();
     }
 }

@@ -29,8 +29,13 @@ public:
         qsizetype headerRows = 0;
     };
 
+    // A flow that draws, or one that only counts the pages the record would take, with the
+    // canvas's drawing off and no page added to the document.
+    enum class Pass { draw, count };
+
     // Starts the record on the document's current page when `firstInDocument`, else on a new one.
-    PdfPageFlow(PdfDocument &document, Head head, Foot foot, bool firstInDocument);
+    PdfPageFlow(PdfDocument &document, Head head, Foot foot, bool firstInDocument,
+                Pass pass = Pass::draw);
 
     PdfCanvas &canvas() { return document_.canvas(); }
     double y() const { return y_; }
@@ -49,11 +54,13 @@ public:
 
 private:
     void startPage();
+    void nextPage();
     bool pageEmpty() const { return y_ <= contentTop_; }
 
     PdfDocument &document_;
     Head head_;
     Foot foot_;
+    Pass pass_;
     double y_ = 0;
     double contentTop_ = 0;
     double bottom_ = 0;

@@ -42,16 +42,19 @@ QString PayPeriodDays::ymd(const QDate &date) {
         .arg(date.day(), 2, 10, QLatin1Char('0'));
 }
 
+std::optional<QDate> PayPeriodDays::resignation(const std::optional<QString> &resignDate) {
+    if (!resignDate || resignDate->trimmed().isEmpty()) return std::nullopt;
+    return parseYmd(resignDate->trimmed());
+}
+
 std::optional<PayPeriodDays::Window>
 PayPeriodDays::employmentWindow(const QString &hireDate, const QDate &periodStart,
                                 const QDate &periodEnd, const std::optional<QString> &resignDate) {
     const QDate start = std::max(parseYmd(hireDate), periodStart);
     QDate end = periodEnd;
-    if (resignDate && !resignDate->trimmed().isEmpty()) {
-        const QDate resigned = parseYmd(resignDate->trimmed());
-        if (resigned < periodEnd) {
-            end = resigned;
-        }
+    if (const std::optional<QDate> resigned = resignation(resignDate);
+        resigned && *resigned < end) {
+        end = *resigned;
     }
     if (end < start) {
         return std::nullopt;
@@ -139,17 +142,18 @@ double PayPeriodDays::workDays(double scheduled, double unpaidLeave, double abse
 QDate PayPeriodDays::weekMonday(const QDate &date) { return date.addDays(1 - date.dayOfWeek()); }
 
 int PayPeriodDays::perfectWeeks(const QSet<QString> &attended, const QDate &windowStart,
-                                const QDate &windowEnd, const QSet<QString> &holidays,
+                                const QDate &windowEnd, const QDate &hired,
+                                const std::optional<QDate> &resigned, const QSet<QString> &holidays,
                                 const QSet<int> &weekdays) {
     int weeks = 0;
     for (QDate monday = weekMonday(windowStart); monday <= windowEnd; monday = monday.addDays(7)) {
+        QDate closes = monday.addDays(6);
+        if (resigned && *resigned < closes) closes = *resigned;
+        if (closes < windowStart || closes > windowEnd) continue;
         bool required = false;
         bool allAttended = true;
-        for (int i = 0; i < 7; ++i) {
-            const QDate d = monday.addDays(i);
-            if (d < windowStart || d > windowEnd || !isScheduled(d, weekdays, holidays)) {
-                continue;
-            }
+        for (QDate d = std::max(monday, hired); d <= closes; d = d.addDays(1)) {
+            if (!isScheduled(d, weekdays, holidays)) continue;
             required = true;
             if (!attended.contains(ymd(d))) {
                 allAttended = false;
@@ -161,4 +165,8 @@ int PayPeriodDays::perfectWeeks(const QSet<QString> &attended, const QDate &wind
         }
     }
     return weeks;
+}
+
+QDate PayPeriodDays::weeksReadFrom(const QDate &windowStart, const QDate &hired) {
+    return std::max(weekMonday(windowStart), hired);
 }

@@ -19,6 +19,8 @@ public:
     static QDate parseYmd(const QString &text);
     static QString ymd(const QDate &date);
 
+    // The resignation date; none for none or blanks.
+    static std::optional<QDate> resignation(const std::optional<QString> &resignDate);
     static std::optional<Window> employmentWindow(const QString &hireDate, const QDate &periodStart,
                                                   const QDate &periodEnd,
                                                   const std::optional<QString> &resignDate);
@@ -43,8 +45,16 @@ public:
                                    double storedDays);
     static double workDays(double scheduled, double unpaidLeave, double absent);
     static QDate weekMonday(const QDate &date);
-    // Weeks of the window in which every scheduled day was attended.
+    // Weeks, Monday to Sunday, that close inside the window and in which every scheduled day of
+    // the employment was attended. A week closes on its Sunday, or on the resignation date when
+    // that comes first, so each week belongs to exactly one pay month: a week that starts in the
+    // month before is judged here on all its days, those of that month included, and one that
+    // runs into the next month is left to it.
     static int perfectWeeks(const QSet<QString> &attended, const QDate &windowStart,
-                            const QDate &windowEnd, const QSet<QString> &holidays,
+                            const QDate &windowEnd, const QDate &hired,
+                            const std::optional<QDate> &resigned, const QSet<QString> &holidays,
                             const QSet<int> &weekdays);
+    // The first day whose attendance the window's weeks read: the Monday of the window start's
+    // week, not before the hire.
+    static QDate weeksReadFrom(const QDate &windowStart, const QDate &hired);
 };

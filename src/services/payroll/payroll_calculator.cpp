@@ -81,7 +81,7 @@ QString prorationBasis(qint64 monthlyAmount, const PayrollCalcInput &input) {
     const Proration cut = prorationOf(input);
     return PayLineBasis::prorated(monthlyAmount, cut.byCalendar, input.employedCalendarDays,
                                   input.calendarDaysInMonth, cut.byWorkDays, input.workDays,
-                                  input.scheduledDays);
+                                  input.scheduledDays, input.absentDays, input.unpaidLeaveDays);
 }
 
 // One holiday's minutes up to eight hours and beyond them; nothing for a day not worked.
@@ -113,12 +113,15 @@ qint64 premium(qint64 amount, double rate) {
 PayrollCalcResult PayrollCalculator::calculate(const PayrollCalcInput &input,
                                                const PayrollRates &rates) {
     const ExactFraction wage = _hourlyWage(input);
+    const QString wageText =
+        PayLineBasis::hourlyWage(input.baseSalary, input.hourlyRate, input.weeklyHours);
     const bool hourly = input.isHourly();
 
     PayrollCalcResult result;
     result.workDays = input.workDays;
     result.paidLeaveDays = input.paidLeaveDays;
     result.unpaidLeaveDays = input.unpaidLeaveDays;
+    result.absentDays = input.absentDays;
     result.overtimeMinutes = input.overtimeMinutes;
     result.workMinutes = input.workMinutes;
     result.nightMinutes = input.nightMinutes;
@@ -126,9 +129,9 @@ PayrollCalcResult PayrollCalculator::calculate(const PayrollCalcInput &input,
 
     QList<PayrollLineDraft> &lines = result.lines;
     lines.reserve(8 + input.fixedAllowances.size() + 12);
-    lines.append(_baseLine(input, wage));
+    lines.append(_baseLine(input, wage, wageText));
 
-    const PayrollLineDraft weeklyHoliday = _weeklyHolidayLine(input, wage);
+    const PayrollLineDraft weeklyHoliday = _weeklyHolidayLine(input, wage, wageText);
     if (weeklyHoliday.amount >= 1) {
         lines.append(weeklyHoliday);
     }
@@ -158,17 +161,20 @@ PayrollCalcResult PayrollCalculator::calculate(const PayrollCalcInput &input,
 
     const qint64 overtime = (wage * ExactFraction(3LL * input.overtimeMinutes, 2 * 60)).rounded();
     const qint64 night = (wage * ExactFraction(input.nightMinutes, 2 * 60)).rounded();
-    lines.append(line(kOvertime, overtime,
-                      PayLineBasis::premium(QStringLiteral("연장"), input.overtimeMinutes, wage,
-                                            QStringLiteral("1.5"))));
+    lines.append(
+        line(kOvertime, overtime,
+             PayLineBasis::premium(input.overtimeMinutes, wageText, QStringLiteral("1.5"))));
     lines.append(line(kNight, night,
-                      PayLineBasis::premium(QStringLiteral("야간"), input.nightMinutes, wage,
-                                            QStringLiteral("0.5"))));
+                      PayLineBasis::premium(input.nightMinutes, wageText, QStringLiteral("0.5"))));
     const auto [upToEight, beyondEight] =
         holidayMinuteSplit(input.holidayWorkMinutes, input.holidayWorkMinutesByDay);
-    lines.append(line(kHoliday,
-                      _holidayPay(input.holidayWorkMinutes, input.holidayWorkMinutesByDay, wage),
-                      PayLineBasis::holidayWork(upToEight, beyondEight, wage)));
+    const qint64 holiday =
+        _holidayPay(input.holidayWorkMinutes, input.holidayWorkMinutesByDay, wage);
+    // Each day is rounded on its own; say so where the sum differs from the product printed.
+    const bool byDay =
+        holiday != (wage * ExactFraction(3 * upToEight + 4 * beyondEight, 2 * 60)).rounded();
+    lines.append(line(kHoliday, holiday,
+                      PayLineBasis::holidayWork(upToEight, beyondEight, wageText, byDay)));
 
     lines.append(statutoryFromAllowances(lines, input, rates));
     return result;
@@ -252,7 +258,7 @@ qint64 PayrollCalculator::_prorate(qint64 amount, const PayrollCalcInput &input)
 }
 
 PayrollLineDraft PayrollCalculator::_baseLine(const PayrollCalcInput &input,
-                                              const ExactFraction &wage) {
+                                              const ExactFraction &wage, const QString &wageText) {
     if (!input.isHourly()) {
         return line(kBase, _prorate(input.baseSalary, input),
                     prorationBasis(input.baseSalary, input));
@@ -261,20 +267,21 @@ PayrollLineDraft PayrollCalculator::_baseLine(const PayrollCalcInput &input,
         const qint64 paidMinutes =
             std::max<qint64>(0, qint64(input.workMinutes) - input.overtimeMinutes);
         return line(kBase, (wage * ExactFraction(paidMinutes, 60)).rounded(),
-                    PayLineBasis::hoursWorked(paidMinutes, wage));
+                    PayLineBasis::hoursWorked(paidMinutes, wageText));
     }
     if (input.weeklyDays <= 0) {
         return line(kBase, 0);
     }
     const ExactFraction dailyHours =
         ExactFraction::fromReal(input.weeklyHours) / ExactFraction::fromReal(input.weeklyDays);
-    return line(
-        kBase, (wage * dailyHours * ExactFraction::fromReal(input.workDays)).rounded(),
-        PayLineBasis::daysWorked((dailyHours * ExactFraction(60)).rounded(), input.workDays, wage));
+    return line(kBase, (wage * dailyHours * ExactFraction::fromReal(input.workDays)).rounded(),
+                PayLineBasis::daysWorked((dailyHours * ExactFraction(60)).rounded(), input.workDays,
+                                         wageText));
 }
 
 PayrollLineDraft PayrollCalculator::_weeklyHolidayLine(const PayrollCalcInput &input,
-                                                       const ExactFraction &wage) {
+                                                       const ExactFraction &wage,
+                                                       const QString &wageText) {
     // A monthly salary already pays the weekly holiday, part-time as well as full-time: its hourly
     // wage is taken over the contractual hours with the holiday hours in them, so a line of its
     // own would pay those hours twice. Only pay by the hour earns the line.
@@ -295,7 +302,7 @@ PayrollLineDraft PayrollCalculator::_weeklyHolidayLine(const PayrollCalcInput &i
         input.perfectWeeks ? double(*input.perfectWeeks) : input.workDays / input.weeklyDays;
     return line(
         kWeeklyHoliday, (wage * hours * weeks).rounded(),
-        PayLineBasis::weeklyHoliday((hours * ExactFraction(60)).rounded(), weekCount, wage));
+        PayLineBasis::weeklyHoliday((hours * ExactFraction(60)).rounded(), weekCount, wageText));
 }
 
 qint64 PayrollCalculator::_holidayPay(int totalMinutes, const QList<int> &minutesByDay,

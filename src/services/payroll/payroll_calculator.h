@@ -6,6 +6,7 @@
 #include "models/payroll_rates.h"
 
 #include <QList>
+#include <QString>
 #include <QtGlobal>
 
 class ExactFraction;
@@ -32,10 +33,12 @@ public:
 private:
     static ExactFraction _hourlyWage(const PayrollCalcInput &input);
     static qint64 _prorate(qint64 amount, const PayrollCalcInput &input);
-    // The lines with their working; a weekly holiday line of 0 when none is earned.
-    static PayrollLineDraft _baseLine(const PayrollCalcInput &input, const ExactFraction &wage);
+    // The lines with their working, the wage written as `wageText`; a weekly holiday line of 0
+    // when none is earned.
+    static PayrollLineDraft _baseLine(const PayrollCalcInput &input, const ExactFraction &wage,
+                                      const QString &wageText);
     static PayrollLineDraft _weeklyHolidayLine(const PayrollCalcInput &input,
-                                               const ExactFraction &wage);
+                                               const ExactFraction &wage, const QString &wageText);
     static qint64 _holidayPay(int totalMinutes, const QList<int> &minutesByDay,
                               const ExactFraction &wage);
     static qint64 _holidayDayPay(int minutes, const ExactFraction &wage);

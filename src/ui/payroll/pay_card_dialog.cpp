@@ -13,6 +13,7 @@
 #include "utils/money_text.h"
 #include "db/hr_store.h"
 #include "db/ops_database.h"
+#include "services/documents/decimal_text.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -187,8 +188,8 @@ void PayCardDialog::refresh() {
     days_->setText(QStringLiteral("근무 ") + realText(p.workDays) +
                    QStringLiteral("일 (근태·소정일 기준) / 유급휴가 ") + realText(p.paidLeaveDays) +
                    QStringLiteral("일 / 무급 ") + realText(p.unpaidLeaveDays) +
-                   QStringLiteral("일 / 연장 ") + QString::number(p.overtimeMinutes) +
-                   QStringLiteral("분"));
+                   QStringLiteral("일 / 결근 ") + decimalText(p.absentDays) +
+                   QStringLiteral("일 / 연장 ") + hoursText(p.overtimeMinutes));
     lines_->setLines(hr_.store().ops().payrollItems(payrollId_), locked_ || p.isLocked());
     table_->setFixedHeight(table_->verticalHeader()->length() + 2);
     totals_[0]->setText(won(p.grossPay));
@@ -199,6 +200,8 @@ void PayCardDialog::refresh() {
 QString PayCardDialog::totalText(int which) const {
     return which >= 0 && which < 3 ? totals_[which]->text() : QString();
 }
+
+QString PayCardDialog::dayCountsText() const { return days_->text(); }
 
 void PayCardDialog::setExpanded(bool expanded) {
     if (expand_->isChecked() != expanded) {

@@ -28,6 +28,8 @@ public:
     QPushButton *addButton() const { return add_; }
     // "지급총액", "공제총액", "실지급액" as shown.
     QString totalText(int which) const;
+    // The day counts and hours of the card's head.
+    QString dayCountsText() const;
     const std::optional<Payroll> &payroll() const { return payroll_; }
 
     void editAmount(int row);

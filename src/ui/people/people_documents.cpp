@@ -3,6 +3,7 @@
 #include "services/documents/excel_paint.h"
 #include "services/documents/hr_document_export.h"
 #include "services/documents/ops_export.h"
+#include "services/payroll/work_time.h"
 #include "theme/app_colors.h"
 
 namespace {
@@ -30,5 +31,6 @@ QByteArray PeopleDocuments::rosterPdf(const CompanyProfile &company, bool person
 
 QByteArray PeopleDocuments::wageChangePdf(const CompanyProfile &company, const SalaryTerm &current,
                                           const Employee &employee, const SalaryTerm &previous) {
-    return HrDocumentExport::buildWageChangePdf(company, current, employee, previous);
+    return HrDocumentExport::buildWageChangePdf(company, current, employee, previous,
+                                                WorkTime::today());
 }

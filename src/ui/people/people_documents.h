@@ -20,6 +20,7 @@ public:
                                      const QList<RosterRow> &rows);
     static QByteArray rosterPdf(const CompanyProfile &company, bool personalData,
                                 const QList<RosterRow> &rows);
+    // Dated today.
     static QByteArray wageChangePdf(const CompanyProfile &company, const SalaryTerm &current,
                                     const Employee &employee, const SalaryTerm &previous);
 };

@@ -4,7 +4,11 @@
 #include "db/org_repository.h"
 #include "db/vault_database.h"
 #include "db/work_repository.h"
+#include "models/allowance_type.h"
+#include "models/work_rule.h"
+#include "services/documents/hr_document_export.h"
 #include "services/documents/payslip_folder_writer.h"
+#include "support/record_builders.h"
 #include "support/store_kit.h"
 #include "support/temp_home.h"
 #include "utils/app_error.h"
@@ -130,11 +134,8 @@ TEST_F(ContractDocumentTest, AContractCarriesItsPartiesWageAndSignatures) {
     const qint64 employee = addEmployee(QStringLiteral("E001"), QStringLiteral("이계약"));
     addSalary(employee, QStringLiteral("2024-01-01"), QStringLiteral("2024-12-31"), 2'800'000);
     addSalary(employee, QStringLiteral("2025-01-01"), std::nullopt, 3'100'000);
-    PiiIdentity identity;
-    identity.employeeId = employee;
-    identity.nationality = QStringLiteral("KR");
-    identity.nationalId = QStringLiteral("900101-1234567");
-    store->vault().upsertIdentity(identity);
+    store->vault().upsertIdentity(
+        testsupport::koreanIdentity(employee, QStringLiteral("900101-1234567")));
     const qint64 contract =
         addContract(employee, QStringLiteral("C-2024"), QStringLiteral("2024-03-01"));
     const QByteArray employeeInk = png(Qt::black);
@@ -157,8 +158,9 @@ TEST_F(ContractDocumentTest, AContractCarriesItsPartiesWageAndSignatures) {
     EXPECT_EQ(document->employee.positionName, QStringLiteral("대리"));
     // The term in force on the start date, not today's.
     EXPECT_TRUE(document->wageText.contains(won(2'800'000))) << document->wageText.toStdString();
+    // Masked after the seventh digit: no statute asks for the number on a contract.
     EXPECT_EQ(rowValue(document->partyRows, QStringLiteral("주민등록번호")),
-              QStringLiteral("900101-1234567"));
+              QStringLiteral("900101-1******"));
     ASSERT_EQ(document->signatures.size(), 2);
     EXPECT_EQ(document->signatures[0].signerRole, QStringLiteral("EMPLOYEE"));
     EXPECT_EQ(document->signOf(QStringLiteral("COMPANY"))->imagePng, companyInk);
@@ -190,6 +192,134 @@ TEST_F(ContractDocumentTest, AContractBeforeTheFirstWageTermNamesItAndItsOwnDay)
     const auto certificate = store->certificateDocument(QStringLiteral("EMPLOYMENT"), employee,
                                                         QStringLiteral("2025-03-10"), std::nullopt);
     EXPECT_EQ(rowValue(certificate->rows, QStringLiteral("고용형태")), QStringLiteral("정규직"));
+}
+
+// The text of a PDF, kept in the test output folder as `name`, as pdftotext lays it out, every
+// run of white space as one blank.
+QString pdfText(const QByteArray &pdf, const QString &name) {
+    const QString path = QDir(testsupport::outputDir()).filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size()) return QString();
+    file.close();
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, "-"});
+    if (!pdftotext.waitForFinished(30000) || pdftotext.exitCode() != 0) return QString();
+    // The font's one dash glyph reads back as a figure dash.
+    return QString::fromUtf8(pdftotext.readAllStandardOutput())
+        .replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "))
+        .replace(QChar(0x2012), QChar(0x2013));
+}
+
+// The first fragment not found after the one before it, or an empty text.
+QString missingInOrder(const QString &text, const QStringList &fragments) {
+    qsizetype from = 0;
+    for (const QString &fragment : fragments) {
+        const qsizetype at = text.indexOf(fragment, from);
+        if (at < 0) return fragment;
+        from = at + fragment.size();
+    }
+    return QString();
+}
+
+// Every term a contract states in writing comes from the store: the company's pay day, the
+// fixed allowances of the worker, the break of the work rule the worker keeps; a part-time and
+// a fixed-term contract add the hours of each working day.
+TEST_F(ContractDocumentTest, TheContractPdfStatesEveryWrittenTermFromTheStore) {
+    const qint64 regular = addEmployee(QStringLiteral("E001"), QStringLiteral("이계약"));
+    const qint64 partTimer = addEmployee(QStringLiteral("E002"), QStringLiteral("박단시"));
+    addSalary(regular, QStringLiteral("2025-01-01"), std::nullopt, 3'100'000);
+    addSalary(partTimer, QStringLiteral("2025-01-01"), std::nullopt, 1'300'000);
+    store->vault().upsertIdentity(
+        testsupport::koreanIdentity(regular, QStringLiteral("820725-1234567")));
+    // The built-in meal allowance becomes a fixed one; a duty allowance is added as one.
+    for (AllowanceType type : ops().allowanceTypes(false)) {
+        if (type.code != QLatin1String("MEAL")) continue;
+        type.isFixed = true;
+        ops().saveAllowanceType(type);
+    }
+    AllowanceType duty;
+    duty.code = QStringLiteral("DUTY");
+    duty.name = QStringLiteral("직책수당");
+    duty.isFixed = true;
+    duty.isActive = true;
+    ops().saveAllowanceType(duty);
+    store->vault().replaceFixedAllowances(
+        regular, {{QStringLiteral("MEAL"), 200'000}, {QStringLiteral("DUTY"), 100'000}});
+    ops().savePaySchedule({25, false});
+    WorkRule companyRule;
+    companyRule.startTime = QStringLiteral("09:00");
+    companyRule.endTime = QStringLiteral("18:00");
+    companyRule.breakMinutes = 60;
+    companyRule.weeklyHours = 40;
+    store->work().saveWorkRule(companyRule);
+    WorkRule ownRule = companyRule;
+    ownRule.employeeId = partTimer;
+    ownRule.breakMinutes = 30;
+    store->work().saveWorkRule(ownRule);
+
+    const qint64 standard =
+        addContract(regular, QStringLiteral("C-STD"), QStringLiteral("2025-01-01"));
+    EmploymentContract fixedTerm = testsupport::weekdayContract(
+        regular, QStringLiteral("C-FIX"), QStringLiteral("2025-01-01"), QStringLiteral("ACTIVE"));
+    fixedTerm.contractType = QStringLiteral("FIXED_TERM");
+    fixedTerm.endDate = QStringLiteral("2025-12-31");
+    EmploymentContract partTime = testsupport::weekdayContract(
+        partTimer, QStringLiteral("C-PT"), QStringLiteral("2025-01-01"), QStringLiteral("ACTIVE"));
+    partTime.contractType = QStringLiteral("PART_TIME");
+    partTime.workDays = QStringLiteral("1,3,5");
+    partTime.workStartTime = QStringLiteral("09:00");
+    partTime.workEndTime = QStringLiteral("15:00");
+    partTime.weeklyHours = 16.5;
+
+    const QString payment = QStringLiteral(
+        "지급일: 매월 25일 (산정기간 매월 1일~말일, 당월 지급) 지급방법: 근로자 본인 명의의 "
+        "예금계좌에 입금한다.");
+    struct Case {
+        qint64 contractId;
+        QStringList inOrder;
+        bool eachDay;
+    };
+    const Case cases[] = {
+        {standard,
+         {QStringLiteral("주민등록번호 820725-1******"), QStringLiteral("제4조 (소정근로시간)"),
+          QStringLiteral("휴게시간: 12:00~13:00, 60분"),
+          QStringLiteral("근무일: 월, 화, 수, 목, 금 (주 5일) 주휴일은 일요일로"),
+          QStringLiteral("월 기본급 3,100,000원"),
+          QStringLiteral("고정수당(매월): 직책수당 100,000원, 식대 200,000원"), payment,
+          QStringLiteral("제6조의2 (연차유급휴가) 연차유급휴가는 근로기준법 제60조에 따라 "
+                         "부여한다.")},
+         false},
+        {store->work().saveContract(fixedTerm),
+         {QStringLiteral("2025-01-01부터 2025-12-31까지"),
+          QStringLiteral("휴게시간: 12:00~13:00, 60분"),
+          QStringLiteral("근로일별 근로시간: 월요일 09:00–18:00 (8시간) 화요일 09:00–18:00 "
+                         "(8시간) 수요일 09:00–18:00 (8시간) 목요일 09:00–18:00 (8시간) 금요일 "
+                         "09:00–18:00 (8시간)"),
+          QStringLiteral("고정수당(매월): 직책수당 100,000원, 식대 200,000원"), payment,
+          QStringLiteral("제6조의2 (연차유급휴가)")},
+         true},
+        {store->work().saveContract(partTime),
+         {QStringLiteral("단시간 근로계약서"), QStringLiteral("휴게시간: 12:00~12:30, 30분"),
+          QStringLiteral("근로일별 근로시간: 월요일 09:00–15:00 (5.5시간) 수요일 09:00–15:00 "
+                         "(5.5시간) 금요일 09:00–15:00 (5.5시간)"),
+          QStringLiteral("근무일: 월, 수, 금 (주 3일) 주휴일은 일요일로"),
+          QStringLiteral("월 기본급 1,300,000원"), payment,
+          QStringLiteral("근로시간에 비례하여 부여한다")},
+         true},
+    };
+    for (const Case &c : cases) {
+        const auto document = store->contractDocument(c.contractId);
+        ASSERT_TRUE(document);
+        SCOPED_TRACE(document->contract.contractNo.toStdString());
+        const QString text = pdfText(HrDocumentExport::buildContractPdf(*document),
+                                     QStringLiteral("store-contract-") +
+                                         document->contract.contractNo + QStringLiteral(".pdf"));
+        ASSERT_FALSE(text.isEmpty());
+        EXPECT_EQ(missingInOrder(text, c.inOrder), QString()) << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("1234567")));
+        EXPECT_FALSE(text.contains(QStringLiteral("회사 급여일에 따른다")));
+        EXPECT_EQ(text.contains(QStringLiteral("근로일별 근로시간")), c.eachDay);
+    }
 }
 
 TEST_F(ContractDocumentTest, AllContractsComeNewestStartFirst) {

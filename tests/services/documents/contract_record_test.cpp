@@ -87,6 +87,8 @@ TEST(ContractRecord, PartyRowsWithAndWithoutPersonalData) {
                            "고용형태", "생년월일", "주민등록번호", "연락처", "주소"}));
     EXPECT_EQ(valueOf(d.partyRows, QStringLiteral("주소")),
               QStringLiteral("(04524) 서울특별시 중구 101호"));
+    EXPECT_EQ(valueOf(d.partyRows, QStringLiteral("주민등록번호")),
+              QStringLiteral("900501-1******"));
 
     // Empty personal texts add no rows.
     s.identity->birthDate = QString();
@@ -121,21 +123,24 @@ TEST(ContractRecord, WorkerAddressJoinsTheNonEmptyParts) {
     }
 }
 
-TEST(ContractRecord, OpenEndedContractHasSevenArticles) {
+TEST(ContractRecord, OpenEndedContractHasEightArticles) {
     ContractSources s = sources();
     s.contract.endDate = QString();
     const auto d = ContractExportData::fromSources(s);
-    EXPECT_EQ(labelsOf(d.articles), (QStringList{"제1조 (계약기간)", "제2조 (근무장소)",
-                                                 "제3조 (담당업무)", "제4조 (소정근로시간)",
-                                                 "제5조 (휴일)", "제6조 (임금)", "제7조 (기타)"}));
+    EXPECT_EQ(labelsOf(d.articles),
+              (QStringList{"제1조 (계약기간)", "제2조 (근무장소)", "제3조 (담당업무)",
+                           "제4조 (소정근로시간)", "제5조 (휴일)", "제6조 (임금)",
+                           "제6조의2 (연차유급휴가)", "제7조 (기타)"}));
     EXPECT_EQ(d.articles[0].value, QStringLiteral("2025-01-01부터 기간의 정함이 없는 근로계약"));
     EXPECT_EQ(d.articles[1].value, QStringLiteral("서울특별시 중구 세종대로 110"));
     EXPECT_EQ(d.articles[3].value, QStringLiteral("근무요일 월, 화, 수, 목, 금  ·  09:00–18:00  ·  "
                                                   "주 40시간. 휴게시간은 근로기준법에 따른다."));
     EXPECT_EQ(d.articles[4].value,
-              QStringLiteral("주휴일은 일요일로 하고, 관공서 공휴일은 유급휴일로 한다. 세부 내용은 "
-                             "취업규칙에 따른다."));
+              QStringLiteral("근무일: 월, 화, 수, 목, 금 (주 5일)\n주휴일은 일요일로 하고, 관공서 "
+                             "공휴일은 유급휴일로 한다. 세부 내용은 취업규칙에 따른다."));
     EXPECT_EQ(d.articles[6].value,
+              QStringLiteral("연차유급휴가는 근로기준법 제60조에 따라 부여한다."));
+    EXPECT_EQ(d.articles[7].value,
               QStringLiteral(
                   "이 계약서에 정하지 않은 사항은 근로기준법, 취업규칙 및 관련 법령에 따른다."));
 }
@@ -147,7 +152,7 @@ TEST(ContractRecord, FixedTermWithProbationAndOwnPlace) {
     s.contract.workLocation = QStringLiteral("판교 연구소");
     s.contract.weeklyHours = 37.5;
     const auto d = ContractExportData::fromSources(s);
-    ASSERT_EQ(d.articles.size(), 8);
+    ASSERT_EQ(d.articles.size(), 9);
     EXPECT_EQ(d.articles[0].value, QStringLiteral("2025-01-01부터 2025-12-31까지"));
     EXPECT_EQ(d.articles[1].label, QStringLiteral("제1조의2 (수습)"));
     EXPECT_EQ(d.articles[1].value, QStringLiteral("수습기간은 2025-03-31까지로 한다."));
@@ -179,7 +184,10 @@ TEST(ContractRecord, DutiesFromTheContractThenTheJobTitle) {
 }
 
 TEST(ContractRecord, WageTextFromTheSalaryTerm) {
-    const QString tail = QStringLiteral("). 지급일은 회사 급여일에 따른다.");
+    const QString payment = QStringLiteral(
+        "\n지급일: 매월 10일 (산정기간 매월 1일~말일, 익월 지급)\n지급방법: 근로자 본인 명의의 "
+        "예금계좌에 입금한다.");
+    const QString tail = QStringLiteral(")") + payment;
     struct Case {
         std::optional<SalaryTerm> term;
         QString expected;
@@ -192,7 +200,7 @@ TEST(ContractRecord, WageTextFromTheSalaryTerm) {
         t.hourlyRate = hourly;
         return t;
     };
-    const QString separate = QStringLiteral("임금은 별도 임금계약에 따른다.");
+    const QString separate = QStringLiteral("임금은 별도 임금계약에 따른다.") + payment;
     const Case cases[] = {
         {std::nullopt, separate},
         {term("MONTHLY", 0, 0, 10030), QStringLiteral("시급 10,030원  (지급주기: 월급") + tail},
@@ -225,12 +233,10 @@ TEST(ContractRecord, ATermStartingAfterTheContractIsNamedWithItsFirstDay) {
     term.baseSalary = 2800000;
     term.effectiveFrom = QStringLiteral("2025-02-01");
     s.salaryTerm = term;
-    const QString wage =
-        QStringLiteral("2025-02-01부터 월 기본급 2,800,000원  (지급주기: 월급). 지급일은 회사 "
-                       "급여일에 따른다.");
-    EXPECT_EQ(ContractExportData::fromSources(s).wageText, wage);
+    const QString wage = QStringLiteral("2025-02-01부터 월 기본급 2,800,000원  (지급주기: 월급)");
+    EXPECT_TRUE(ContractExportData::fromSources(s).wageText.startsWith(wage + QLatin1Char('\n')));
     EXPECT_EQ(valueOf(ContractExportData::fromSources(s).articles, QStringLiteral("제6조 (임금)")),
-              wage);
+              ContractExportData::fromSources(s).wageText);
     // In force on the first day: no date named.
     s.salaryTerm->effectiveFrom = QStringLiteral("2025-01-01");
     EXPECT_TRUE(
@@ -238,8 +244,166 @@ TEST(ContractRecord, ATermStartingAfterTheContractIsNamedWithItsFirstDay) {
     // A later term without any amount is still a separate wage contract.
     s.salaryTerm->effectiveFrom = QStringLiteral("2025-02-01");
     s.salaryTerm->baseSalary = 0;
-    EXPECT_EQ(ContractExportData::fromSources(s).wageText,
-              QStringLiteral("임금은 별도 임금계약에 따른다."));
+    EXPECT_TRUE(ContractExportData::fromSources(s).wageText.startsWith(
+        QStringLiteral("임금은 별도 임금계약에 따른다.\n")));
+}
+
+// No statute asks for the number on a contract: the digits after the seventh are masked, in
+// whatever form the number was stored.
+TEST(ContractRecord, TheResidentNumberIsMaskedAfterItsSeventhDigit) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"820725-1234567", "820725-1******"},
+        {"8207251234567", "8207251******"},
+        {"820725 - 2345678", "820725 - 2******"},
+        {"820725-1", "820725-1"},
+    };
+    for (const auto &[stored, printed] : cases) {
+        ContractSources s = sources();
+        PiiIdentity identity;
+        identity.nationalId = QString::fromLatin1(stored);
+        s.identity = identity;
+        EXPECT_EQ(
+            valueOf(ContractExportData::fromSources(s).partyRows, QStringLiteral("주민등록번호")),
+            QString::fromLatin1(printed))
+            << stored;
+    }
+}
+
+WorkRule breakRule(qint64 minutes) {
+    WorkRule rule;
+    rule.startTime = QStringLiteral("09:00");
+    rule.endTime = QStringLiteral("18:00");
+    rule.breakMinutes = minutes;
+    return rule;
+}
+
+// The break from the work rule, at noon when the working day holds it; a part-time or
+// fixed-term contract states the hours of each working day.
+TEST(ContractRecord, WorkingHoursStateTheBreakAndEachWorkingDay) {
+    struct Case {
+        const char *type, *days, *start, *end;
+        double weekly;
+        std::optional<qint64> breakMinutes;
+        const char *expected;
+    };
+    const Case cases[] = {
+        {"REGULAR", "1,2,3,4,5", "09:00", "18:00", 40, 60,
+         "근무요일 월, 화, 수, 목, 금  ·  09:00–18:00  ·  주 40시간.\n"
+         "휴게시간: 12:00~13:00, 60분"},
+        {"REGULAR", "1,2,3,4,5", "09:00", "18:00", 40, std::nullopt,
+         "근무요일 월, 화, 수, 목, 금  ·  09:00–18:00  ·  주 40시간. 휴게시간은 근로기준법에 "
+         "따른다."},
+        {"PROBATION", "1,2,3,4,5", "22:00", "07:00", 40, 60,
+         "근무요일 월, 화, 수, 목, 금  ·  22:00–07:00  ·  주 40시간.\n"
+         "휴게시간: 근로시간 도중 60분"},
+        {"PART_TIME", "1,3,5", "13:00", "17:30", 12, 30,
+         "근무요일 월, 수, 금  ·  13:00–17:30  ·  주 12시간.\n"
+         "휴게시간: 근로시간 도중 30분\n"
+         "근로일별 근로시간:\n"
+         "월요일 13:00–17:30 (4시간)\n"
+         "수요일 13:00–17:30 (4시간)\n"
+         "금요일 13:00–17:30 (4시간)"},
+        {"FIXED_TERM", "1,2", "09:00", "15:00", 10, 30,
+         "근무요일 월, 화  ·  09:00–15:00  ·  주 10시간.\n"
+         "휴게시간: 12:00~12:30, 30분\n"
+         "근로일별 근로시간:\n"
+         "월요일 09:00–15:00 (5.5시간)\n"
+         "화요일 09:00–15:00 (5.5시간)"},
+        {"PART_TIME", "6", "10:00", "14:00", 4, 0,
+         "근무요일 토  ·  10:00–14:00  ·  주 4시간.\n"
+         "휴게시간: 없음\n"
+         "근로일별 근로시간:\n"
+         "토요일 10:00–14:00 (4시간)"},
+    };
+    for (const Case &c : cases) {
+        ContractSources s = sources();
+        s.contract.contractType = QString::fromLatin1(c.type);
+        s.contract.workDays = QString::fromLatin1(c.days);
+        s.contract.workStartTime = QString::fromLatin1(c.start);
+        s.contract.workEndTime = QString::fromLatin1(c.end);
+        s.contract.weeklyHours = c.weekly;
+        if (c.breakMinutes) s.workRule = breakRule(*c.breakMinutes);
+        EXPECT_EQ(valueOf(ContractExportData::fromSources(s).articles,
+                          QStringLiteral("제4조 (소정근로시간)")),
+                  QString::fromUtf8(c.expected))
+            << c.type << ' ' << c.start;
+    }
+}
+
+// The weekly holiday is Sunday unless Sunday is worked; under 15 weekly hours neither the
+// holidays nor the annual leave apply.
+TEST(ContractRecord, HolidaysAndAnnualLeaveFollowTheWorkingWeek) {
+    const QString rest = QStringLiteral("로 하고, 관공서 공휴일은 유급휴일로 한다. 세부 내용은 "
+                                        "취업규칙에 따른다.");
+    const QString leave = QStringLiteral("연차유급휴가는 근로기준법 제60조에 따라 부여한다.");
+    struct Case {
+        const char *type, *days;
+        double weekly;
+        QString holiday, annualLeave;
+    };
+    const Case cases[] = {
+        {"REGULAR", "1,2,3,4,5", 40,
+         QStringLiteral("근무일: 월, 화, 수, 목, 금 (주 5일)\n주휴일은 일요일") + rest, leave},
+        {"REGULAR", "2,3,4,5,6,7", 40,
+         QStringLiteral("근무일: 화, 수, 목, 금, 토, 일 (주 6일)\n주휴일은 월요일") + rest, leave},
+        {"PART_TIME", "1,3,5", 24,
+         QStringLiteral("근무일: 월, 수, 금 (주 3일)\n주휴일은 일요일") + rest,
+         leave + QStringLiteral(" 통상 근로자의 근로시간에 비례하여 부여한다(근로기준법 "
+                                "제18조제1항).")},
+        {"PART_TIME", "6,7", 14.5,
+         QStringLiteral("근무일: 토, 일 (주 2일)\n주 소정근로시간이 15시간 미만이므로 주휴일과 "
+                        "유급휴일은 적용하지 않는다(근로기준법 제18조제3항)."),
+         QStringLiteral("주 소정근로시간이 15시간 미만이므로 연차유급휴가는 적용하지 "
+                        "않는다(근로기준법 제18조제3항).")},
+    };
+    for (const Case &c : cases) {
+        ContractSources s = sources();
+        s.contract.contractType = QString::fromLatin1(c.type);
+        s.contract.workDays = QString::fromLatin1(c.days);
+        s.contract.weeklyHours = c.weekly;
+        const auto articles = ContractExportData::fromSources(s).articles;
+        EXPECT_EQ(valueOf(articles, QStringLiteral("제5조 (휴일)")), c.holiday) << c.days;
+        EXPECT_EQ(valueOf(articles, QStringLiteral("제6조의2 (연차유급휴가)")), c.annualLeave)
+            << c.days;
+    }
+}
+
+// The wage article names every fixed allowance paid with the wage, the company's pay day and
+// the payment into the worker's own account.
+TEST(ContractRecord, TheWageArticleNamesAllowancesPayDayAndMethod) {
+    SalaryTerm term;
+    term.payCycle = QStringLiteral("MONTHLY");
+    term.baseSalary = 2'800'000;
+    term.effectiveFrom = QStringLiteral("2025-01-01");
+    struct Case {
+        PaySchedule schedule;
+        QList<FixedAllowanceInput> allowances;
+        QString expected;
+    };
+    const QString method = QStringLiteral("\n지급방법: 근로자 본인 명의의 예금계좌에 입금한다.");
+    const Case cases[] = {
+        {{25, false},
+         {{QStringLiteral("MEAL"), QStringLiteral("식대"), 200'000, false},
+          {QStringLiteral("DUTY"), QStringLiteral("직책수당"), 150'000, true}},
+         QStringLiteral("월 기본급 2,800,000원  (지급주기: 월급)\n고정수당(매월): 식대 200,000원, "
+                        "직책수당 150,000원\n지급일: 매월 25일 (산정기간 매월 1일~말일, 당월 "
+                        "지급)") +
+             method},
+        {{31, true},
+         {{QStringLiteral("CAR"), QStringLiteral("차량유지비"), 0, false}},
+         QStringLiteral("월 기본급 2,800,000원  (지급주기: 월급)\n지급일: 매월 말일 (산정기간 매월 "
+                        "1일~말일, 익월 지급)") +
+             method},
+    };
+    for (const Case &c : cases) {
+        ContractSources s = sources();
+        s.salaryTerm = term;
+        s.paySchedule = c.schedule;
+        s.fixedAllowances = c.allowances;
+        const auto d = ContractExportData::fromSources(s);
+        EXPECT_EQ(d.wageText, c.expected);
+        EXPECT_EQ(valueOf(d.articles, QStringLiteral("제6조 (임금)")), c.expected);
+    }
 }
 
 TEST(ContractRecord, SignRowsWithoutSignatures) {

@@ -32,7 +32,7 @@ ContractExportData contract(QList<ElectronicSignature> signatures = {}) {
     return ContractExportData::fromSources(s);
 }
 
-CertificateExportData certificate(bool withSignature) {
+CertificateSources certificateSources(bool withSignature) {
     CertificateSources s;
     s.typeCode = QStringLiteral("EMPLOYMENT");
     s.company = docsamples::company();
@@ -43,7 +43,19 @@ CertificateExportData certificate(bool withSignature) {
     s.issueDate = QStringLiteral("2025-03-04");
     s.purpose = QStringLiteral("은행 제출 (국민은행)");
     if (withSignature) s.issuerSignature = signature("ISSUER", "이담당");
-    return CertificateExportData::fromSources(s);
+    return s;
+}
+
+CertificateExportData certificate(bool withSignature) {
+    return CertificateExportData::fromSources(certificateSources(withSignature));
+}
+
+// The height of the smallest word box of the file.
+double smallestWordBox(const QString &path) {
+    double smallest = 1e9;
+    for (const pdfprobe::Word &w : pdfprobe::words(path))
+        smallest = std::min(smallest, w.yMax - w.yMin);
+    return smallest;
 }
 
 // The word boxes of one page whose text is `text`.
@@ -51,6 +63,16 @@ QList<pdfprobe::Word> wordsOn(const QList<pdfprobe::Word> &words, int page, cons
     QList<pdfprobe::Word> found;
     for (const pdfprobe::Word &word : words) {
         if (word.page == page && word.text == text) found.append(word);
+    }
+    return found;
+}
+
+// Those above the page foot, which names the record once more.
+QList<pdfprobe::Word> wordsAboveFoot(const QList<pdfprobe::Word> &words, int page,
+                                     const QString &text) {
+    QList<pdfprobe::Word> found;
+    for (const pdfprobe::Word &word : wordsOn(words, page, text)) {
+        if (word.yMax < 842.0 - 60) found.append(word);
     }
     return found;
 }
@@ -90,7 +112,7 @@ TEST(ContractPdf, SignTableWithBothSignaturesAsLosslessImagesAtTheFoot) {
     const auto head = wordsOn(words, 2, QStringLiteral("서명란"));
     ASSERT_EQ(head.size(), 1);
     EXPECT_GT(head.front().yMin, 842.0 * 2 / 3);
-    EXPECT_EQ(wordsOn(words, 2, QStringLiteral("근로계약서")).size(), 1u);
+    EXPECT_EQ(wordsAboveFoot(words, 2, QStringLiteral("근로계약서")).size(), 1u);
     const auto lastArticle = wordsOn(words, 2, QStringLiteral("법령에"));
     ASSERT_EQ(lastArticle.size(), 1);
     EXPECT_LT(lastArticle.front().yMax, head.front().yMin);
@@ -148,7 +170,7 @@ TEST(LongRecords, ALongContractOrCertificateContinuesOnFurtherPagesUnderItsHead)
         const QList<pdfprobe::Word> words = pdfprobe::words(path);
         // Every page begins with the record's head: the letterhead and the title.
         for (int page = 1; page <= pages; ++page) {
-            const auto title = wordsOn(words, page, c.head);
+            const auto title = wordsAboveFoot(words, page, c.head);
             ASSERT_EQ(title.size(), 1) << page;
             EXPECT_LT(title.front().yMin, 140) << page;
         }
@@ -164,12 +186,114 @@ TEST(LongRecords, ALongContractOrCertificateContinuesOnFurtherPagesUnderItsHead)
         EXPECT_LT(foot.front().yMax, 842.0 - 30);
         // Drawn in its own sizes: the smallest text is the 8-point signer line or 9-point cells,
         // never the 6 points a squeezed page had.
-        double smallest = 1e9;
-        for (const pdfprobe::Word &w : words) smallest = std::min(smallest, w.yMax - w.yMin);
-        EXPECT_GE(smallest, 8.0);
+        EXPECT_GE(smallestWordBox(path), 8.0);
         const QString text = singleBlanks(pdfprobe::text(path));
         EXPECT_EQ(pdfprobe::missingInOrder(text, c.inOrder), QString());
     }
+}
+
+// The last line of each page of the layout text, without blanks (the extractor drops the narrow
+// blanks around the slash of the page number).
+QStringList pageFeet(const QString &path) {
+    QStringList feet;
+    for (const QString &page : pdfprobe::layoutPages(path)) {
+        if (page.trimmed().isEmpty()) continue;
+        feet << page.trimmed().split(QLatin1Char('\n')).last().remove(QLatin1Char(' '));
+    }
+    return feet;
+}
+
+// A record of more than one page names its holder and "n / m" in every page's foot, so its pages
+// cannot be mixed up; a record of one page has no such foot.
+TEST(LongRecords, EveryPageOfARecordOfSeveralPagesNamesItsHolderAndPage) {
+    ContractExportData shortContract = contract();
+    shortContract.articles = shortContract.articles.mid(0, 2);
+    CertificateExportData longCertificate = certificate(true);
+    for (int i = 1; i <= 40; ++i)
+        longCertificate.careerLines.append(QStringLiteral("경력 %1: 펠모라상사 총무팀").arg(i));
+    struct Case {
+        QString file;
+        QByteArray bytes;
+        QString holder;
+        bool severalPages;
+    };
+    const Case cases[] = {
+        {QStringLiteral("contract-signed-feet.pdf"),
+         HrDocumentExport::buildContractPdf(
+             contract({signature("COMPANY", "김대표"), signature("EMPLOYEE", "홍길동")})),
+         QStringLiteral("근로계약서·홍길동(E001)"), true},
+        {QStringLiteral("certificate-long-feet.pdf"),
+         HrDocumentExport::buildCertificatePdf(longCertificate),
+         QStringLiteral("재직증명서·홍길동(E001)"), true},
+        {QStringLiteral("contract-short-feet.pdf"),
+         HrDocumentExport::buildContractPdf(shortContract),
+         QStringLiteral("근로계약서·홍길동(E001)"), false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        const QString path = pdfprobe::save(c.bytes, c.file);
+        const int pages = pdfprobe::pageCount(path);
+        const QStringList feet = pageFeet(path);
+        ASSERT_EQ(feet.size(), pages);
+        if (!c.severalPages) {
+            EXPECT_EQ(pages, 1);
+            EXPECT_FALSE(feet.front().contains(c.holder)) << feet.front().toStdString();
+            EXPECT_FALSE(feet.front().endsWith(QStringLiteral("1/1")));
+            continue;
+        }
+        ASSERT_GE(pages, 2);
+        for (int page = 1; page <= pages; ++page) {
+            EXPECT_TRUE(feet[page - 1].startsWith(c.holder)) << feet[page - 1].toStdString();
+            EXPECT_TRUE(feet[page - 1].endsWith(QStringLiteral("%1/%2").arg(page).arg(pages)))
+                << feet[page - 1].toStdString();
+        }
+        // The foot stands below everything else of the page.
+        const QList<pdfprobe::Word> words = pdfprobe::words(path);
+        for (int page = 1; page <= pages; ++page) {
+            const auto number = wordsOn(words, page, QString::number(pages));
+            ASSERT_FALSE(number.isEmpty());
+            double lowest = 0;
+            for (const pdfprobe::Word &w : words) {
+                if (w.page == page && w.yMin < number.back().yMin - 1)
+                    lowest = std::max(lowest, w.yMax);
+            }
+            EXPECT_LT(lowest, number.back().yMin) << page;
+        }
+    }
+}
+
+// A career certificate with one career line, the issuer's signature and the seal stays on one
+// page: drawn smaller where it must, no text below 8 points.
+TEST(CertificatePdf, ACareerCertificateWithOneLineAndASignatureFitsOnePage) {
+    CertificateSources s = certificateSources(true);
+    s.typeCode = QStringLiteral("CAREER");
+    s.company.sealPng = docsamples::signaturePng();
+    s.employee.resignDate = QStringLiteral("2024-06-30");
+    CareerEntry career;
+    career.orgName = QStringLiteral("이전상사");
+    career.startDate = QStringLiteral("2015-01-01");
+    career.endDate = QStringLiteral("2019-12-31");
+    career.departmentName = QStringLiteral("영업팀");
+    career.positionName = QStringLiteral("주임");
+    career.jobDescription = QStringLiteral("국내 영업 및 거래처 관리");
+    s.careers = {career};
+    const QString path =
+        pdfprobe::save(HrDocumentExport::buildCertificatePdf(CertificateExportData::fromSources(s)),
+                       QStringLiteral("certificate-career-signed.pdf"));
+    ASSERT_EQ(pdfprobe::pageCount(path), 1);
+    const QString text = singleBlanks(pdfprobe::text(path));
+    EXPECT_EQ(
+        pdfprobe::missingInOrder(
+            text, {QStringLiteral("경력증명서"), QStringLiteral("경력사항"),
+                   QStringLiteral("이전상사 / 영업팀 / 주임"), QStringLiteral("발급정보"),
+                   QStringLiteral("위와 같이 증명합니다."), QStringLiteral("이담당 전자서명")}),
+        QString());
+    EXPECT_EQ(pdfprobe::imageLines(path).size(), 2);  // the seal and the signature
+    // Its smallest text keeps 8 of the 9 points of an employment certificate at its own size.
+    const double fullSize =
+        smallestWordBox(pdfprobe::save(HrDocumentExport::buildCertificatePdf(certificate(false)),
+                                       QStringLiteral("certificate-plain.pdf")));
+    EXPECT_GE(smallestWordBox(path), fullSize * 8 / 9 - 0.05);
 }
 
 TEST(ContractPdf, UnsignedContractHasPlaceholdersAndNoImages) {
@@ -242,6 +366,7 @@ TEST(CertificatePdf, BlocksInOrderAndTheClosingAtTheFoot) {
     }
 }
 
+// Dated the day it is made; the day the new terms take effect stands in its table and its text.
 TEST(WageChangePdf, NineRowsWithTheTermLinesAndTheEffectiveDate) {
     SalaryTerm before;
     before.payCycle = QStringLiteral("MONTHLY");
@@ -251,9 +376,10 @@ TEST(WageChangePdf, NineRowsWithTheTermLinesAndTheEffectiveDate) {
     after.effectiveFrom = QStringLiteral("2025-04-01");
     Employee employee = docsamples::employee();
     employee.positionName.reset();
-    const QString path = pdfprobe::save(
-        HrDocumentExport::buildWageChangePdf(docsamples::company(), after, employee, before),
-        QStringLiteral("wage-notice.pdf"));
+    const QString path =
+        pdfprobe::save(HrDocumentExport::buildWageChangePdf(docsamples::company(), after, employee,
+                                                            before, QStringLiteral("2025-03-20")),
+                       QStringLiteral("wage-notice.pdf"));
     EXPECT_EQ(pdfprobe::pageCount(path), 1);
     const QString text = singleBlanks(pdfprobe::text(path));
     EXPECT_EQ(
@@ -264,8 +390,11 @@ TEST(WageChangePdf, NineRowsWithTheTermLinesAndTheEffectiveDate) {
                    QStringLiteral("직위 -"), QStringLiteral("시행일 2025년 04월 01일"),
                    QStringLiteral("변경 전 월 기본급 2,500,000원 (월급)"),
                    QStringLiteral("변경 후 월 기본급 2,700,000원 (월급)"),
-                   QStringLiteral("통보합니다."), QStringLiteral("펠모라상사 2025년 04월 01일")}),
+                   QStringLiteral("위와 같이 2025년 04월 01일부터 임금 조건을 변경하였음을 "
+                                  "통보합니다."),
+                   QStringLiteral("펠모라상사 2025년 03월 20일")}),
         QString());
+    EXPECT_FALSE(text.contains(QStringLiteral("펠모라상사 2025년 04월 01일")));
 }
 
 TEST(WageChangePdf, TermLines) {

@@ -124,8 +124,10 @@ TEST_F(HrWorkbookTest, RegisterRowsWithOpenEndsUnknownStatusesAndStripes) {
     EXPECT_EQ(xlsxprobe::text(sheet, QStringLiteral("F4")), QStringLiteral("무기"));
     EXPECT_EQ(xlsxprobe::text(sheet, QStringLiteral("O4")), QStringLiteral("유효"));
     EXPECT_EQ(xlsxprobe::text(sheet, QStringLiteral("O5")), QStringLiteral("ON_HOLD"));
-    EXPECT_EQ(xlsxprobe::text(sheet, QStringLiteral("P4")),
-              QStringLiteral("임금은 별도 임금계약에 따른다."));
+    // The wage clause as the contract's wage article states it, pay day and method included.
+    EXPECT_EQ(xlsxprobe::text(sheet, QStringLiteral("P4")), contracts[0].wageText);
+    EXPECT_TRUE(xlsxprobe::text(sheet, QStringLiteral("P4"))
+                    .startsWith(QStringLiteral("임금은 별도 임금계약에 따른다.\n지급일: ")));
     const QJsonObject hours = xlsxprobe::cell(sheet, QStringLiteral("H4"));
     EXPECT_EQ(hours.value(QStringLiteral("type")).toString(), QStringLiteral("n"));
     EXPECT_DOUBLE_EQ(hours.value(QStringLiteral("value")).toDouble(), 37.5);

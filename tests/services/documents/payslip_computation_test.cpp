@@ -19,6 +19,8 @@ PayslipExportData payslipOf(const PayrollCalcInput &input, qint64 payrollId) {
     PayslipSources s = docsamples::payslipSources();
     s.payroll.id = payrollId;
     s.payroll.workDays = result.workDays;
+    s.payroll.absentDays = result.absentDays;
+    s.payroll.unpaidLeaveDays = result.unpaidLeaveDays;
     s.payroll.overtimeMinutes = result.overtimeMinutes;
     s.payroll.grossPay = result.grossPay();
     s.payroll.totalDeduction = result.totalDeduction();
@@ -42,6 +44,7 @@ PayrollCalcInput monthlyWithAbsence() {
     in.employedCalendarDays = 31;
     in.scheduledDays = 22;
     in.workDays = 21;
+    in.absentDays = 1;
     in.overtimeMinutes = 360;
     in.nightMinutes = 90;
     in.holidayWorkMinutes = 600;
@@ -76,17 +79,17 @@ TEST(PayslipComputations, EachComputedEarningIsPrintedWithItsHoursAndAmount) {
          monthlyWithAbsence(),
          // Five computations beside twelve statutory lines: drawn a little smaller, on one page.
          1,
-         {"기본급 월 3,000,000원 × 근무 21일 ÷ 소정 22일 = 2,863,636원",
-          "식대 월 200,000원 × 근무 21일 ÷ 소정 22일 = 190,909원",
-          "연장수당 연장 6시간 × 14,354원 × 1.5 = 129,187원",
-          "야간수당 야간 1시간 30분 × 14,354원 × 0.5 = 10,766원",
-          "휴일수당 휴일 8시간 × 14,354원 × 1.5 + 2시간 × 14,354원 × 2 = 229,665원"}},
+         {"기본급 월 3,000,000원 × 근무 21일 ÷ 소정 22일 (결근 1일) = 2,863,636원",
+          "식대 월 200,000원 × 근무 21일 ÷ 소정 22일 (결근 1일) = 190,909원",
+          "연장수당 3,000,000원 ÷ 209 × 1.5 × 6시간 = 129,187원",
+          "야간수당 3,000,000원 ÷ 209 × 0.5 × 1시간 30분 = 10,766원",
+          "휴일수당 3,000,000원 ÷ 209 × (1.5 × 8시간 + 2 × 2시간) = 229,665원"}},
         {"hourly_weekly_holiday",
          hourlyWithWeeklyHoliday(),
          1,
          {"기본급 근로 160시간 × 10,030원 = 1,604,800원",
           "주휴수당 주휴 8시간 × 4주 × 10,030원 = 320,960원",
-          "연장수당 연장 2시간 × 10,030원 × 1.5 = 30,090원"}},
+          "연장수당 10,030원 × 1.5 × 2시간 = 30,090원"}},
     };
     for (const ComputationCase &c : cases) {
         SCOPED_TRACE(c.name);
@@ -122,6 +125,7 @@ TEST(PayslipComputations, OvertimeFactReadsAsHoursAndAPayslipWithoutComputations
                        QStringLiteral("payslip-overtime-hours.pdf"));
     const QString computedText = singleBlanks(pdfprobe::layoutPages(computed).join(QString()));
     EXPECT_TRUE(computedText.contains(QStringLiteral("연장 6시간"))) << computedText.toStdString();
+    EXPECT_TRUE(computedText.contains(QStringLiteral("결근 1일"))) << computedText.toStdString();
     EXPECT_FALSE(computedText.contains(QStringLiteral("360분")));
 
     const QString plain = pdfprobe::save(

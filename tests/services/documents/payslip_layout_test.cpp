@@ -4,6 +4,8 @@
 #include "models/payslip_export_data.h"
 #include "services/documents/payslip_export.h"
 
+#include <QColor>
+#include <QImage>
 #include <QRegularExpression>
 
 #include <functional>
@@ -13,6 +15,8 @@
 namespace {
 
 const QString kFooter = QStringLiteral("본 명세서는 펠모라상사 인사시스템에서 작성되었습니다.");
+// Earning lines that take the sample payslip just past its page, so that it is drawn smaller.
+constexpr int kSqueezingLines = 8;
 
 using docsamples::payrollItem;
 
@@ -193,18 +197,22 @@ TEST(PayslipLayout, OnlyEmbeddedSubsetCidTrueTypeFaces) {
     }
 }
 
-TEST(PayslipLayout, AReceiptSignatureSitsAboveTheFooterOfTheLastPage) {
+// The sample payslip with `extraLines` further earning lines and the receipt signature, saved
+// as `file`; gives its path.
+QString signedPayslip(int extraLines, const QString &file) {
     PayslipSources sources = docsamples::payslipSources();
-    for (int i = 1; i <= 30; ++i)
+    for (int i = 1; i <= extraLines; ++i)
         sources.items.prepend(payrollItem("ALLOWANCE", QStringLiteral("A%1").arg(i),
                                           QStringLiteral("수당%1").arg(i), 1000));
     ElectronicSignature receipt;
     receipt.signerName = QStringLiteral("홍길동");
     receipt.imagePng = docsamples::signaturePng();
     sources.signature = receipt;
-    const QString path =
-        pdfprobe::save(PayslipExport::buildPdf(PayslipExportData::fromPayslip(sources)),
-                       QStringLiteral("layout-signed-long.pdf"));
+    return pdfprobe::save(PayslipExport::buildPdf(PayslipExportData::fromPayslip(sources)), file);
+}
+
+TEST(PayslipLayout, AReceiptSignatureSitsAboveTheFooterOfTheLastPage) {
+    const QString path = signedPayslip(30, QStringLiteral("layout-signed-long.pdf"));
     ASSERT_EQ(pdfprobe::pageCount(path), 2);
     const QStringList pages = pdfprobe::layoutPages(path);
     EXPECT_FALSE(pages[0].contains(QStringLiteral("수령 확인")));
@@ -212,6 +220,56 @@ TEST(PayslipLayout, AReceiptSignatureSitsAboveTheFooterOfTheLastPage) {
         pdfprobe::missingInOrder(pages[1], {"실지급액", "수령 확인 홍길동", kFooter}).toStdString(),
         "")
         << pages[1].toStdString();
+}
+
+// How many pixels of the net-pay box's lower border the column `x` crosses, going down from `y`
+// inside the box: the border's blue stands out of the pale fill and of white.
+int borderPixels(const QImage &page, int x, int y) {
+    const auto blue = [&page, x](int row) {
+        const QColor c = page.pixelColor(x, row);
+        return c.blue() - c.red() > 50;
+    };
+    while (y < page.height() && !blue(y)) ++y;
+    int run = 0;
+    for (; y < page.height() && blue(y); ++y) ++run;
+    return run;
+}
+
+// A signed payslip a little too long for its page is drawn smaller to stay on it: its footer
+// keeps 8 points, and the receipt signature below the net-pay box leaves the box's border whole.
+TEST(PayslipLayout, ASqueezedSignedPayslipKeepsItsFooterAndTheNetPayBoxWhole) {
+    const auto find = [](const QList<pdfprobe::Word> &words, const QString &text) {
+        for (const pdfprobe::Word &w : words) {
+            if (w.text == text) return w;
+        }
+        ADD_FAILURE() << text.toStdString();
+        return pdfprobe::Word{};
+    };
+    const QString path =
+        signedPayslip(kSqueezingLines, QStringLiteral("layout-signed-squeezed.pdf"));
+    ASSERT_EQ(pdfprobe::pageCount(path), 1);
+    const QList<pdfprobe::Word> words = pdfprobe::words(path);
+    // The 18-point title at its own size gives the height of a word box per point of type.
+    const pdfprobe::Word fullTitle =
+        find(pdfprobe::words(signedPayslip(0, QStringLiteral("layout-signed.pdf"))),
+             QStringLiteral("급여명세서"));
+    const double boxPerPoint = (fullTitle.yMax - fullTitle.yMin) / 18;
+    const pdfprobe::Word title = find(words, QStringLiteral("급여명세서"));
+    const pdfprobe::Word footer = find(words, QStringLiteral("작성되었습니다."));
+    const pdfprobe::Word net = find(words, QStringLiteral("실지급액"));
+    EXPECT_LT(title.yMax - title.yMin, 18 * boxPerPoint - 0.5);  // drawn smaller
+    EXPECT_GE((footer.yMax - footer.yMin) / boxPerPoint, 8.0 - 0.05);
+
+    // The border under the signature (right) is as thick as where nothing is drawn (left).
+    constexpr int kDpi = 144;
+    const QImage page(pdfprobe::renderFirstPage(path, QStringLiteral("payslip-squeezed"), kDpi));
+    ASSERT_FALSE(page.isNull());
+    const double pixelsPerPoint = kDpi / 72.0;
+    const int below = static_cast<int>((net.yMax + 2) * pixelsPerPoint);
+    const int left = borderPixels(page, static_cast<int>(80 * pixelsPerPoint), below);
+    const int right = borderPixels(page, static_cast<int>(500 * pixelsPerPoint), below);
+    EXPECT_GE(left, 1);
+    EXPECT_EQ(right, left);
 }
 
 TEST(PayslipLayout, AMonthKeepsEachPayslipOnItsOwnPages) {

@@ -310,6 +310,33 @@ TEST(PayslipRecord, WithoutProfileOrOrganisationTheFactsStopAfterOvertime) {
     EXPECT_EQ(d.facts.size(), 9);
 }
 
+// The days the base was cut for stand after the work days, each only when there are any.
+TEST(PayslipRecord, AbsentAndUnpaidLeaveDaysAreNamedWhereThereAreAny) {
+    PayslipSources s = docsamples::payslipSources();
+    const struct {
+        double absent;
+        double unpaidLeave;
+        QStringList between;  // the facts between 근무일수 and 연장
+    } cases[] = {
+        {0, 0, {}},
+        {1, 0, {"결근 1일"}},
+        {0, 0.5, {"무급휴가 0.5일"}},
+        {2, 1, {"결근 2일", "무급휴가 1일"}},
+    };
+    for (const auto &c : cases) {
+        s.payroll.absentDays = c.absent;
+        s.payroll.unpaidLeaveDays = c.unpaidLeave;
+        const PayslipExportData d = PayslipExportData::fromPayslip(s);
+        QStringList shown;
+        for (const PayslipKv &fact : d.facts) shown << fact.label + QLatin1Char(' ') + fact.value;
+        const qsizetype days = shown.indexOf(QStringLiteral("근무일수 21일"));
+        ASSERT_GE(days, 0);
+        EXPECT_EQ(shown.mid(days + 1, c.between.size() + 1),
+                  c.between + QStringList{QStringLiteral("연장 1시간 30분")})
+            << shown.join(", ").toStdString();
+    }
+}
+
 // Each earning computed from hours or days gives one computation line with its amount, in the
 // stored order; lines set by hand or by no hours give none.
 TEST(PayslipRecord, ComputedEarningsCarryTheirWorkingAndAmount) {
@@ -317,7 +344,7 @@ TEST(PayslipRecord, ComputedEarningsCarryTheirWorkingAndAmount) {
     PayrollItem base = allowance("BASE", "기본급", 2272727);
     base.basis = QStringLiteral("월 2,500,000원 × 근무 20일 ÷ 소정 22일");
     PayrollItem overtime = allowance("OT", "연장수당", 129187);
-    overtime.basis = QStringLiteral("연장 6시간 × 14,354원 × 1.5");
+    overtime.basis = QStringLiteral("3,000,000원 ÷ 209 × 1.5 × 6시간");
     PayrollItem bonus = allowance("ADJ", "조정", 50000);
     bonus.isManual = true;
     PayrollItem tax = allowance("IT", "소득세", 1000);
@@ -332,7 +359,8 @@ TEST(PayslipRecord, ComputedEarningsCarryTheirWorkingAndAmount) {
     EXPECT_EQ(d.computations[0].value,
               QStringLiteral("월 2,500,000원 × 근무 20일 ÷ 소정 22일 = 2,272,727원"));
     EXPECT_EQ(d.computations[1].label, QStringLiteral("연장수당"));
-    EXPECT_EQ(d.computations[1].value, QStringLiteral("연장 6시간 × 14,354원 × 1.5 = 129,187원"));
+    EXPECT_EQ(d.computations[1].value,
+              QStringLiteral("3,000,000원 ÷ 209 × 1.5 × 6시간 = 129,187원"));
     EXPECT_EQ(factValue(d, QStringLiteral("연장")), QStringLiteral("6시간"));
 
     EXPECT_TRUE(

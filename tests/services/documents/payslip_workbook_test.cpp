@@ -1,4 +1,5 @@
 #include "document_samples.h"
+#include "xlsx_page_probe.h"
 #include "xlsx_probe.h"
 
 #include "models/payslip_export_data.h"
@@ -66,8 +67,10 @@ TEST_F(WorkbookTest, PayslipWorkbookLayoutAndLook) {
         xlsxprobe::firstSheet(PayslipExport::buildExcel(data), QStringLiteral("payslip.xlsx"));
 
     EXPECT_EQ(sheet.value(QStringLiteral("title")).toString(), QStringLiteral("급여명세서"));
-    EXPECT_EQ(merges(sheet), (QStringList{QStringLiteral("A1:E1"), QStringLiteral("A29:E29"),
-                                          QStringLiteral("A3:E3")}));
+    QStringList merged = merges(sheet);
+    merged.sort();
+    EXPECT_EQ(merged,
+              (QStringList{"A1:E1", "A29:E29", "A2:B2", "A3:E3", "A4:B4", "A5:E5", "C4:E4"}));
     expectCells(
         sheet,
         {
@@ -123,12 +126,12 @@ TEST_F(WorkbookTest, PayslipWorkbookLayoutAndLook) {
     EXPECT_TRUE(
         xlsxprobe::cell(sheet, QStringLiteral("A3")).value(QStringLiteral("italic")).toBool());
 
-    // Sizes from the autofit pass. Column A: "고유번호 PS-202501-E001-00042" in A2, 30.25 + 3 (the
-    // closing note is merged over the five columns and widens none); column B: the payslip
-    // number, 20 ASCII characters: 21 + 3; column D: the period "2025-01-01 ~ 2025-01-31",
-    // 24.15 + 3.
+    // Sizes from the autofit pass. Column A: the employer block's header "회사부담(산재 포함)",
+    // 19.55 + 3 (the head's lines and the closing note are merged over the columns and widen
+    // none); column B: the payslip number, 20 ASCII characters: 21 + 3; column D: the period
+    // "2025-01-01 ~ 2025-01-31", 24.15 + 3.
     const QJsonObject widths = sheet.value(QStringLiteral("widths")).toObject();
-    EXPECT_DOUBLE_EQ(widths.value(QStringLiteral("A")).toDouble(), fileWidth(33.25));
+    EXPECT_DOUBLE_EQ(widths.value(QStringLiteral("A")).toDouble(), fileWidth(22.55));
     EXPECT_DOUBLE_EQ(widths.value(QStringLiteral("B")).toDouble(), fileWidth(24));
     EXPECT_DOUBLE_EQ(widths.value(QStringLiteral("D")).toDouble(), fileWidth(27.15));
     const QJsonObject heights = sheet.value(QStringLiteral("heights")).toObject();
@@ -137,6 +140,31 @@ TEST_F(WorkbookTest, PayslipWorkbookLayoutAndLook) {
     // The closing note: 82.45 units on one line of its five merged columns.
     EXPECT_DOUBLE_EQ(heights.value(QStringLiteral("29")).toDouble(), 16.0);
     EXPECT_EQ(sheet.value(QStringLiteral("formulas")).toInt(), 0);
+}
+
+// The head's long lines (the payslip number, the business number, the phone and the address)
+// run over the columns below them: the columns of labels and amounts stay as narrow as those,
+// and the form prints on a portrait page like its PDF.
+TEST_F(WorkbookTest, APayslipWorkbookKeepsItsColumnsToTheirContentsAndPrintsPortrait) {
+    PayslipSources sources = docsamples::payslipSources();
+    sources.company.address =
+        QStringLiteral("서울특별시 강남구 테헤란로 427, 위워크타워 10층 1001호 (삼성동)");
+    sources.payProfile = docsamples::payProfile();
+    sources.bankAccount = docsamples::bankAccount();
+    const QByteArray bytes = PayslipExport::buildExcel(PayslipExportData::fromPayslip(sources));
+    const QJsonObject sheet = xlsxprobe::firstSheet(bytes, QStringLiteral("payslip-widths.xlsx"));
+    for (const char *range : {"A2:B2", "A4:B4", "C4:E4", "A5:E5"})
+        EXPECT_TRUE(merges(sheet).contains(QString::fromLatin1(range))) << range;
+    EXPECT_EQ(xlsxprobe::text(sheet, QStringLiteral("A5")), sources.company.address);
+    // Column A: its widest own text is the employer block's header "회사부담(산재 포함)", 19.55
+    // + 3; column B: the insurances "국민·건강·요양·고용", 21.2 + 3.
+    const QJsonObject widths = sheet.value(QStringLiteral("widths")).toObject();
+    EXPECT_DOUBLE_EQ(widths.value(QStringLiteral("A")).toDouble(), fileWidth(22.55));
+    EXPECT_DOUBLE_EQ(widths.value(QStringLiteral("B")).toDouble(), fileWidth(24.2));
+    const QJsonArray pages = xlsxpage::sheets(bytes, QStringLiteral("payslip-widths-page.xlsx"));
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_EQ(pages[0].toObject().value(QStringLiteral("orientation")).toString(),
+              QStringLiteral("portrait"));
 }
 
 TEST_F(WorkbookTest, NamesThatLookLikeFormulasStayText) {
@@ -188,7 +216,7 @@ TEST_F(WorkbookTest, PayslipWorkbookListsTheWorkingOfComputedEarnings) {
     sources.items[0].basis = QStringLiteral("월 3,520,000원 × 근무 20일 ÷ 소정 22일");
     PayrollItem overtime = docsamples::payrollItem("ALLOWANCE", QStringLiteral("OT"),
                                                    QStringLiteral("연장수당"), 129187);
-    overtime.basis = QStringLiteral("연장 6시간 × 14,354원 × 1.5");
+    overtime.basis = QStringLiteral("3,000,000원 ÷ 209 × 1.5 × 6시간");
     sources.items.insert(2, overtime);
     const QJsonObject sheet =
         xlsxprobe::firstSheet(PayslipExport::buildExcel(PayslipExportData::fromPayslip(sources)),
@@ -201,7 +229,7 @@ TEST_F(WorkbookTest, PayslipWorkbookListsTheWorkingOfComputedEarnings) {
             {"A29", QStringLiteral("계산 방법"), "s", "General", "FFB1D4F7", "center"},
             {"A30", QStringLiteral("기본급  월 3,520,000원 × 근무 20일 ÷ 소정 22일 = 3,200,000원"),
              "s", "General", "FFFFFFFF", "left"},
-            {"A31", QStringLiteral("연장수당  연장 6시간 × 14,354원 × 1.5 = 129,187원"), "s",
+            {"A31", QStringLiteral("연장수당  3,000,000원 ÷ 209 × 1.5 × 6시간 = 129,187원"), "s",
              "General", "FFFFFFFF", "left"},
         });
     const QStringList merged = merges(sheet);

@@ -103,10 +103,10 @@ QString singleBlanks(QString text) {
     return text.replace(QRegularExpression(QStringLiteral(R"(\s+)")), QStringLiteral(" "));
 }
 
-QString renderFirstPage(const QString &path, const QString &baseName) {
+QString renderFirstPage(const QString &path, const QString &baseName, int dpi) {
     const QString base = QDir(testsupport::outputDir()).filePath(baseName);
     run(QStringLiteral("pdftoppm"),
-        {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-f"),
+        {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"),
          QStringLiteral("1"), QStringLiteral("-singlefile"), path, base});
     return base + QStringLiteral(".png");
 }

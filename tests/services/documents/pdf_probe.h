@@ -44,7 +44,7 @@ QString singleBlanks(QString text);
 // The image lines of pdfimages -list (its two heading lines dropped).
 QStringList imageLines(const QString &path);
 
-// pdftoppm -png -r 60 of the first page into the test output folder; gives the PNG's path.
-QString renderFirstPage(const QString &path, const QString &baseName);
+// pdftoppm -png of the first page at `dpi` into the test output folder; gives the PNG's path.
+QString renderFirstPage(const QString &path, const QString &baseName, int dpi = 60);
 
 }  // namespace pdfprobe

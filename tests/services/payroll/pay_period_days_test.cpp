@@ -167,37 +167,71 @@ TEST(PayPeriodDaysTest, WeekMonday) {
     EXPECT_EQ(PayPeriodDays::weekMonday(d(2025, 1, 1)), d(2024, 12, 30));  // over the year end
 }
 
-TEST(PayPeriodDaysTest, PerfectWeeks) {
-    // March 2025 runs from Saturday 1 to Monday 31; 3 March is a holiday.
-    const QSet<QString> holidays{QStringLiteral("2025-03-03")};
-    QSet<QString> all;
-    for (QDate x = d(2025, 3, 1); x <= d(2025, 3, 31); x = x.addDays(1)) {
-        if (PayPeriodDays::isScheduled(x, kWeekdays, holidays)) {
-            all.insert(PayPeriodDays::ymd(x));
+// Each Monday-to-Sunday week belongs to the month of its Sunday, or of the resignation when
+// that comes first, and is judged on all its scheduled days of the employment.
+TEST(PayPeriodDaysTest, PerfectWeeksCountEachWeekInTheMonthItClosesIn) {
+    // March 2025 runs from Saturday 1 to Monday 31; 3 March is a holiday. The weeks closing in
+    // it end on the 2nd (from Monday 24 February), 9th, 16th, 23rd and 30th; the week of the
+    // 31st closes in April.
+    const QSet<QString> march3{QStringLiteral("2025-03-03")};
+    const auto attendedFrom = [](QDate from, QDate to, const QSet<QString> &holidays,
+                                 const QStringList &missed = {}) {
+        QSet<QString> days;
+        for (QDate x = from; x <= to; x = x.addDays(1)) {
+            if (PayPeriodDays::isScheduled(x, kWeekdays, holidays))
+                days.insert(PayPeriodDays::ymd(x));
         }
+        for (const QString &day : missed) days.remove(day);
+        return days;
+    };
+    QSet<QString> wholeWeekOff = march3;
+    for (int day = 10; day <= 14; ++day) wholeWeekOff.insert(PayPeriodDays::ymd(d(2025, 3, day)));
+    const QDate longAgo = d(2020, 1, 6);
+    const struct {
+        const char *what;
+        QSet<QString> attended;
+        QDate windowEnd;
+        QDate hired;
+        std::optional<QDate> resigned;
+        QSet<QString> holidays;
+        int weeks;
+    } cases[] = {
+        {"every day, February's too", attendedFrom(d(2025, 2, 24), d(2025, 3, 31), march3),
+         d(2025, 3, 31), longAgo, std::nullopt, march3, 5},
+        {"February's days of the first week missed",
+         attendedFrom(d(2025, 3, 1), d(2025, 3, 31), march3), d(2025, 3, 31), longAgo, std::nullopt,
+         march3, 4},
+        {"one day missed", attendedFrom(d(2025, 2, 24), d(2025, 3, 31), march3, {"2025-03-12"}),
+         d(2025, 3, 31), longAgo, std::nullopt, march3, 4},
+        {"hired on Wednesday 26 February: its week from the hire",
+         attendedFrom(d(2025, 2, 26), d(2025, 3, 31), march3), d(2025, 3, 31), d(2025, 2, 26),
+         std::nullopt, march3, 5},
+        {"resigned on Wednesday 19 March: its week up to the resignation",
+         attendedFrom(d(2025, 2, 24), d(2025, 3, 19), march3), d(2025, 3, 19), longAgo,
+         d(2025, 3, 19), march3, 4},
+        {"resigned on Monday 31 March: its last week is this month's",
+         attendedFrom(d(2025, 2, 24), d(2025, 3, 31), march3), d(2025, 3, 31), longAgo,
+         d(2025, 3, 31), march3, 6},
+        {"a week of holidays neither counts nor breaks the count",
+         attendedFrom(d(2025, 2, 24), d(2025, 3, 31), wholeWeekOff), d(2025, 3, 31), longAgo,
+         std::nullopt, wholeWeekOff, 4},
+        {"employed over one weekend only",
+         {},
+         d(2025, 3, 9),
+         d(2025, 3, 8),
+         d(2025, 3, 9),
+         march3,
+         0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QDate windowStart = std::max(d(2025, 3, 1), c.hired);
+        EXPECT_EQ(PayPeriodDays::perfectWeeks(c.attended, windowStart, c.windowEnd, c.hired,
+                                              c.resigned, c.holidays, kWeekdays),
+                  c.weeks);
     }
-    // Weeks of 24 Feb (only weekend days inside), 3, 10, 17, 24 and 31 March.
-    EXPECT_EQ(PayPeriodDays::perfectWeeks(all, d(2025, 3, 1), d(2025, 3, 31), holidays, kWeekdays),
-              5);
-
-    QSet<QString> missed = all;
-    missed.remove(QStringLiteral("2025-03-12"));
-    EXPECT_EQ(
-        PayPeriodDays::perfectWeeks(missed, d(2025, 3, 1), d(2025, 3, 31), holidays, kWeekdays), 4);
-
-    // A week whose only scheduled days are holidays neither counts nor breaks the count.
-    const QSet<QString> wholeWeekOff{QStringLiteral("2025-03-10"), QStringLiteral("2025-03-11"),
-                                     QStringLiteral("2025-03-12"), QStringLiteral("2025-03-13"),
-                                     QStringLiteral("2025-03-14")};
-    QSet<QString> attended = all;
-    attended.insert(QStringLiteral("2025-03-03"));
-    EXPECT_EQ(PayPeriodDays::perfectWeeks(attended, d(2025, 3, 3), d(2025, 3, 23), wholeWeekOff,
-                                          kWeekdays),
-              2);
-    // A window edge counts only the days inside it: Thursday to the next Tuesday.
-    const QSet<QString> edge{QStringLiteral("2025-03-06"), QStringLiteral("2025-03-07"),
-                             QStringLiteral("2025-03-10")};
-    EXPECT_EQ(PayPeriodDays::perfectWeeks(edge, d(2025, 3, 6), d(2025, 3, 11), {}, kWeekdays), 1);
-    // A window of one weekend has no required day.
-    EXPECT_EQ(PayPeriodDays::perfectWeeks({}, d(2025, 3, 8), d(2025, 3, 9), {}, kWeekdays), 0);
+    // The first week's attendance is read from its Monday, or from a later hire.
+    EXPECT_EQ(PayPeriodDays::weeksReadFrom(d(2025, 3, 1), longAgo), d(2025, 2, 24));
+    EXPECT_EQ(PayPeriodDays::weeksReadFrom(d(2025, 3, 1), d(2025, 2, 26)), d(2025, 2, 26));
+    EXPECT_EQ(PayPeriodDays::weeksReadFrom(d(2025, 3, 17), d(2025, 3, 17)), d(2025, 3, 17));
 }

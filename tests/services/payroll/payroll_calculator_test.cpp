@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <tuple>
@@ -524,6 +527,64 @@ TEST(PayrollCalculatorLines, AnHourlyWorkersWeeklyHolidayFollowsTheBase) {
 
 namespace {
 
+// The value of a printed working, read as its reader would: "3,000,000원 ÷ 209 × 1.5 × 6시간" is
+// 3,000,000 / 209 * 1.5 * 6. Units and words are dropped, minutes are sixtieths of an hour and
+// a remark in brackets ("(결근 2일)") holds no factor.
+class WorkingValue {
+public:
+    static long double of(QString text) {
+        text.remove(QRegularExpression(QStringLiteral("\\s*\\([^()×÷+]*\\)")));
+        text.replace(QRegularExpression(QStringLiteral("(\\d+)시간 (\\d+)분")),
+                     QStringLiteral("(\\1 + \\2 ÷ 60)"));
+        text.replace(QRegularExpression(QStringLiteral("(\\d+)분")), QStringLiteral("(\\1 ÷ 60)"));
+        text.remove(QLatin1Char(','));
+        text.remove(QRegularExpression(QStringLiteral("\\p{Hangul}+")));
+        WorkingValue reader(text.simplified().remove(QLatin1Char(' ')));
+        const long double value = reader.sum();
+        EXPECT_EQ(reader.at_, reader.text_.size()) << reader.text_.toStdString();
+        return value;
+    }
+
+private:
+    explicit WorkingValue(QString text) : text_(std::move(text)) {}
+
+    bool take(QChar c) {
+        if (at_ < text_.size() && text_[at_] == c) return ++at_, true;
+        return false;
+    }
+    long double sum() {
+        long double value = product();
+        while (take(QLatin1Char('+'))) value += product();
+        return value;
+    }
+    long double product() {
+        long double value = factor();
+        for (;;) {
+            if (take(QChar(0x00D7)))
+                value *= factor();
+            else if (take(QChar(0x00F7)))
+                value /= factor();
+            else
+                return value;
+        }
+    }
+    long double factor() {
+        if (take(QLatin1Char('('))) {
+            const long double value = sum();
+            EXPECT_TRUE(take(QLatin1Char(')')));
+            return value;
+        }
+        const qsizetype from = at_;
+        while (at_ < text_.size() && (text_[at_].isDigit() || text_[at_] == QLatin1Char('.')))
+            ++at_;
+        EXPECT_GT(at_, from) << text_.toStdString();
+        return text_.mid(from, at_ - from).toDouble();
+    }
+
+    QString text_;
+    qsizetype at_ = 0;
+};
+
 struct BasisCase {
     const char *name;
     std::function<PayrollCalcInput()> input;
@@ -548,9 +609,30 @@ TEST(PayrollCalculatorBasis, EachLineNamesTheHoursOrDaysItFollowsFrom) {
          },
          {{"BASE", 3000000, ""},
           {"MEAL", 200000, ""},
-          {"OT", 129187, "연장 6시간 × 14,354원 × 1.5"},
-          {"NIGHT", 10766, "야간 1시간 30분 × 14,354원 × 0.5"},
-          {"HOLIDAY", 229665, "휴일 8시간 × 14,354원 × 1.5 + 2시간 × 14,354원 × 2"}}},
+          {"OT", 129187, "3,000,000원 ÷ 209 × 1.5 × 6시간"},
+          {"NIGHT", 10766, "3,000,000원 ÷ 209 × 0.5 × 1시간 30분"},
+          {"HOLIDAY", 229665, "3,000,000원 ÷ 209 × (1.5 × 8시간 + 2 × 2시간)"}}},
+        {"premiums at an hourly rate, a night's minutes not whole hours",
+         [] {
+             auto in = hourly(10320);
+             in.workMinutes = 100 * 60;
+             in.overtimeMinutes = 370;
+             in.nightMinutes = 50;
+             in.holidayWorkMinutes = 540;
+             in.holidayWorkMinutesByDay = {540};
+             return in;
+         },
+         {{"OT", 95460, "10,320원 × 1.5 × 6시간 10분"},
+          {"NIGHT", 4300, "10,320원 × 0.5 × 50분"},
+          {"HOLIDAY", 144480, "10,320원 × (1.5 × 8시간 + 2 × 1시간)"}}},
+        {"premiums of a part-time month at 1,500,000 / 104",
+         [] {
+             auto in = monthly(1500000);
+             in.weeklyHours = 20;
+             in.overtimeMinutes = 120;
+             return in;
+         },
+         {{"OT", 43269, "1,500,000원 ÷ 104 × 1.5 × 2시간"}}},
         {"two days absent of 22 scheduled",
          [] {
              auto in = monthly(2500000);
@@ -558,10 +640,11 @@ TEST(PayrollCalculatorBasis, EachLineNamesTheHoursOrDaysItFollowsFrom) {
              in.employedCalendarDays = 31;
              in.scheduledDays = 22;
              in.workDays = 20;
+             in.absentDays = 2;
              return in;
          },
-         {{"BASE", 2272727, "월 2,500,000원 × 근무 20일 ÷ 소정 22일"},
-          {"MEAL", 181818, "월 200,000원 × 근무 20일 ÷ 소정 22일"},
+         {{"BASE", 2272727, "월 2,500,000원 × 근무 20일 ÷ 소정 22일 (결근 2일)"},
+          {"MEAL", 181818, "월 200,000원 × 근무 20일 ÷ 소정 22일 (결근 2일)"},
           {"OT", 0, ""},
           {"NIGHT", 0, ""},
           {"HOLIDAY", 0, ""}}},
@@ -572,12 +655,15 @@ TEST(PayrollCalculatorBasis, EachLineNamesTheHoursOrDaysItFollowsFrom) {
              in.employedCalendarDays = 15;
              in.scheduledDays = 10;
              in.workDays = 9.5;
+             in.unpaidLeaveDays = 0.5;
              in.fixedAllowances = {
                  {QStringLiteral("FAMILY"), QStringLiteral("가족수당"), 100000, true}};
              return in;
          },
-         {{"BASE", 1425000, "월 3,000,000원 × 재직 15일 ÷ 30일 × 근무 9.5일 ÷ 소정 10일"},
-          {"FAMILY", 47500, "월 100,000원 × 재직 15일 ÷ 30일 × 근무 9.5일 ÷ 소정 10일"}}},
+         {{"BASE", 1425000,
+           "월 3,000,000원 × 재직 15일 ÷ 30일 × 근무 9.5일 ÷ 소정 10일 (무급휴가 0.5일)"},
+          {"FAMILY", 47500,
+           "월 100,000원 × 재직 15일 ÷ 30일 × 근무 9.5일 ÷ 소정 10일 (무급휴가 0.5일)"}}},
         {"by the hour over clocked hours, with the weekly holiday",
          [] {
              auto in = hourly(10030);
@@ -589,7 +675,7 @@ TEST(PayrollCalculatorBasis, EachLineNamesTheHoursOrDaysItFollowsFrom) {
          },
          {{"BASE", 797385, "근로 79시간 30분 × 10,030원"},
           {"WH", 160480, "주휴 4시간 × 4주 × 10,030원"},
-          {"OT", 15045, "연장 1시간 × 10,030원 × 1.5"}}},
+          {"OT", 15045, "10,030원 × 1.5 × 1시간"}}},
         {"by the hour over days without clock records",
          [] {
              auto in = hourly(10000);
@@ -610,6 +696,9 @@ TEST(PayrollCalculatorBasis, EachLineNamesTheHoursOrDaysItFollowsFrom) {
             ASSERT_NE(l, nullptr) << code;
             EXPECT_EQ(l->amount, amount) << code;
             EXPECT_EQ(l->basis, QString::fromUtf8(basis)) << code;
+            // What is printed multiplies out to what is paid.
+            if (!l->basis.isEmpty())
+                EXPECT_EQ(std::llround(WorkingValue::of(l->basis)), amount) << code;
         }
         // The statutory lines follow from the pay, not from hours.
         for (const PayrollLineDraft &l : r.lines) {
@@ -617,6 +706,23 @@ TEST(PayrollCalculatorBasis, EachLineNamesTheHoursOrDaysItFollowsFrom) {
                 EXPECT_TRUE(l.basis.isEmpty()) << l.code.toStdString();
         }
     }
+}
+
+// Holiday work is rounded day by day; where that sum is not the printed product, the working
+// says so instead of printing a product that gives another amount.
+TEST(PayrollCalculatorBasis, HolidayDaysRoundedOneByOneSaySo) {
+    auto in = monthly(3000000);
+    in.holidayWorkMinutes = 360;
+    in.holidayWorkMinutesByDay = {180, 180};
+    const PayrollLineDraft *holiday = lineOf(PayrollCalculator::calculate(in).lines, "HOLIDAY");
+    ASSERT_NE(holiday, nullptr);
+    EXPECT_EQ(holiday->amount, 2 * 64593);  // each day 64,593.30 rounded, the pair 129,186.60
+    EXPECT_EQ(holiday->basis,
+              QStringLiteral("3,000,000원 ÷ 209 × 1.5 × 6시간 (하루씩 반올림해 합산)"));
+
+    in.holidayWorkMinutesByDay = {300, 60};  // 107,655.50 and 21,531.10: the same either way
+    EXPECT_EQ(lineOf(PayrollCalculator::calculate(in).lines, "HOLIDAY")->basis,
+              QStringLiteral("3,000,000원 ÷ 209 × 1.5 × 6시간"));
 }
 
 TEST(PayrollCalculatorBasis, TheMonthsHoursTravelWithTheResult) {
@@ -632,7 +738,7 @@ TEST(PayrollCalculatorBasis, TheMonthsHoursTravelWithTheResult) {
     EXPECT_EQ(r.nightMinutes, 120);
     EXPECT_EQ(r.holidayWorkMinutes, 540);
     // Two days within eight hours each: one rate.
-    EXPECT_EQ(lineOf(r.lines, "HOLIDAY")->basis, QStringLiteral("휴일 9시간 × 10,000원 × 1.5"));
+    EXPECT_EQ(lineOf(r.lines, "HOLIDAY")->basis, QStringLiteral("10,000원 × 1.5 × 9시간"));
 }
 
 TEST(PayrollCalculatorLines, TotalsIgnoreEmployerLines) {

@@ -73,6 +73,27 @@ TEST_F(PayCardTest, StatutoryLinesAndTheEmployerGroupAreNeverEditable) {
     EXPECT_FALSE(card->lines()->isDeletable(rowOf("ALLOWANCE", "BASE")));
 }
 
+// The head names the absence the base was cut for and the overtime in hours, as the payslip.
+TEST_F(PayCardTest, TheHeadNamesTheAbsentDaysAndTheOvertimeHours) {
+    EXPECT_TRUE(card->dayCountsText().endsWith(QStringLiteral(" / 결근 0일 / 연장 0시간")))
+        << card->dayCountsText().toStdString();
+
+    SqliteConnection &db = hr.store().ops().db();
+    const qint64 employeeId = card->payroll()->employeeId;
+    db.exec(QStringLiteral("INSERT INTO attendance_records (employee_id, work_date, clock_in, "
+                           "clock_out, work_minutes, overtime_minutes, status) VALUES "
+                           "(?, '2025-03-04', '09:00', '22:00', 840, 360, 'NORMAL'), "
+                           "(?, '2025-03-05', NULL, NULL, 0, 0, 'ABSENT')"),
+            {employeeId, employeeId});
+    card->recalculate();
+    EXPECT_TRUE(card->dayCountsText().endsWith(QStringLiteral(" / 결근 1일 / 연장 6시간")))
+        << card->dayCountsText().toStdString();
+    // The base names the day too.
+    const PayrollItem *base = card->lines()->line(rowOf("ALLOWANCE", "BASE"));
+    ASSERT_NE(base, nullptr);
+    EXPECT_TRUE(base->basis.endsWith(QStringLiteral("(결근 1일)"))) << base->basis.toStdString();
+}
+
 TEST_F(PayCardTest, AdjustmentsReadTheirAmountAsTypedOrAddNothing) {
     answerAdjustment(0, QStringLiteral("   "), QStringLiteral(" 1,500,000 "));
     card->addButton()->click();
