@@ -78,7 +78,7 @@ TEST_F(PayCardTest, TheHeadNamesTheAbsentDaysAndTheOvertimeHours) {
     EXPECT_TRUE(card->dayCountsText().endsWith(QStringLiteral(" / 결근 0일 / 연장 0시간")))
         << card->dayCountsText().toStdString();
 
-    SqliteConnection &db = hr.store().ops().db();
+    SqliteConnection &db = ops().db();
     const qint64 employeeId = card->payroll()->employeeId;
     db.exec(QStringLiteral("INSERT INTO attendance_records (employee_id, work_date, clock_in, "
                            "clock_out, work_minutes, overtime_minutes, status) VALUES "
