@@ -94,7 +94,17 @@ LaborCostTab::LaborCostTab(const ShellContext &context, QDate today, QWidget *pa
     addTabHeading(column, page, QStringLiteral("인건비 지급현황 조회"),
                   QStringLiteral("월별 지급합계·근로자 4대보험 공제·회사부담(산재 포함)·실지급액을 "
                                  "조회합니다. 급여 계산 후에 숫자가 채워집니다."));
+    buildControls(column, page);
+    buildCardsHost(column);
+    buildMonthTable(column, page);
+    buildEmployeeTable(column, page);
+    column->addStretch(1);
+    scroll->setWidget(page);
+    outer->addWidget(scroll);
+    refreshNow();
+}
 
+void LaborCostTab::buildControls(QVBoxLayout *column, QWidget *page) {
     auto *controls = new QWidget(page);
     auto *flow = new FlowLayout(controls, 12, 8);
     flow->setContentsMargins(0, 0, 0, 0);
@@ -117,11 +127,15 @@ LaborCostTab::LaborCostTab(const ShellContext &context, QDate today, QWidget *pa
     connect(monthPicker_, &ChoicePicker::picked, this,
             [this](qint64 m) { chooseMonth(static_cast<int>(m)); });
     connect(excel_, &QPushButton::clicked, this, [this] { run([this] { saveExcel(); }); });
+}
 
+void LaborCostTab::buildCardsHost(QVBoxLayout *column) {
     cardsHost_ = new QVBoxLayout();
     cardsHost_->setContentsMargins(0, 0, 0, 0);
     column->addLayout(cardsHost_);
+}
 
+void LaborCostTab::buildMonthTable(QVBoxLayout *column, QWidget *page) {
     column->addWidget(new SectionTitle(QStringLiteral("월별 현황"), nullptr, page));
     monthModel_ = new LaborCostMonthModel(this);
     monthTable_ = newTable(monthModel_, 40, page);
@@ -134,7 +148,9 @@ LaborCostTab::LaborCostTab(const ShellContext &context, QDate today, QWidget *pa
         });
     });
     column->addWidget(monthTable_);
+}
 
+void LaborCostTab::buildEmployeeTable(QVBoxLayout *column, QWidget *page) {
     employeeTitleHost_ = new QVBoxLayout();
     employeeTitleHost_->setContentsMargins(0, 0, 0, 0);
     column->addLayout(employeeTitleHost_);
@@ -150,10 +166,6 @@ LaborCostTab::LaborCostTab(const ShellContext &context, QDate today, QWidget *pa
         new EmptyState(PayrollCostIcons::payments(), QStringLiteral("해당 월 급여대장이 없습니다."),
                        std::nullopt, nullptr, true, page);
     column->addWidget(noEmployees_);
-    column->addStretch(1);
-    scroll->setWidget(page);
-    outer->addWidget(scroll);
-    refreshNow();
 }
 
 void LaborCostTab::chooseMonth(int month) {

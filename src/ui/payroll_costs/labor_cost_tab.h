@@ -50,6 +50,12 @@ protected:
     void refresh() override;
 
 private:
+    // The page's sections, top to bottom.
+    void buildControls(QVBoxLayout *column, QWidget *page);
+    void buildCardsHost(QVBoxLayout *column);
+    void buildMonthTable(QVBoxLayout *column, QWidget *page);
+    void buildEmployeeTable(QVBoxLayout *column, QWidget *page);
+
     void rebuildCards(const std::optional<LaborCostPeriod> &selected, qint64 yearNet);
 
     ShellContext context_;

@@ -54,7 +54,15 @@ AttendanceTab::AttendanceTab(const ShellContext &context, QWidget *parent)
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(4, 8, 4, 8);
     column->setSpacing(10);
+    buildPickers(column);
+    buildMonthCard(column);
+    buildChipRow(column);
+    buildList(column);
+    buildEntryButton();
+    refreshNow();
+}
 
+void AttendanceTab::buildPickers(QVBoxLayout *column) {
     auto *pickers = new QHBoxLayout;
     yearPicker_ = new ChoicePicker(QStringLiteral("연도"), this);
     yearPicker_->setObjectName(QStringLiteral("yearPicker"));
@@ -84,7 +92,9 @@ AttendanceTab::AttendanceTab(const ShellContext &context, QWidget *parent)
         employeeFilter_ = id == 0 ? std::nullopt : std::optional<qint64>(id);
         refreshNow();
     });
+}
 
+void AttendanceTab::buildMonthCard(QVBoxLayout *column) {
     auto *card = new QFrame(this);
     card->setObjectName(QStringLiteral("monthCard"));
     card->setProperty("surface", QStringLiteral("card"));
@@ -110,7 +120,9 @@ AttendanceTab::AttendanceTab(const ShellContext &context, QWidget *parent)
     cardRow->addWidget(lockButton_);
     connect(lockButton_, &QPushButton::clicked, this, [this] { run([this] { toggleLock(); }); });
     column->addWidget(card);
+}
 
+void AttendanceTab::buildChipRow(QVBoxLayout *column) {
     chipRow_ = new QHBoxLayout;
     chipRow_->setSpacing(8);
     excelButton_ = new QPushButton(QStringLiteral("월 근태 엑셀"), this);
@@ -120,7 +132,9 @@ AttendanceTab::AttendanceTab(const ShellContext &context, QWidget *parent)
     chipRow_->addWidget(excelButton_);
     chipRow_->addStretch(1);
     column->addLayout(chipRow_);
+}
 
+void AttendanceTab::buildList(QVBoxLayout *column) {
     model_ = new AttendanceListModel(this);
     list_ = new WorkCardList(model_, WorkCardList::Height::scrolls, this);
     list_->setObjectName(QStringLiteral("attendanceList"));
@@ -134,11 +148,12 @@ AttendanceTab::AttendanceTab(const ShellContext &context, QWidget *parent)
     column->addWidget(empty_, 1, Qt::AlignHCenter);
     // Room at the foot for the floating button.
     column->addSpacing(56);
+}
 
+void AttendanceTab::buildEntryButton() {
     entryButton_ = makeFloatingButton(QStringLiteral("근태 입력"),
                                       QStringLiteral("attendanceEntryButton"), this);
     connect(entryButton_, &QPushButton::clicked, this, [this] { run([this] { edit(); }); });
-    refreshNow();
 }
 
 void AttendanceTab::setToday(std::function<QDate()> today) {

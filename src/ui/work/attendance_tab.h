@@ -13,6 +13,7 @@ class ChoicePicker;
 class EmptyState;
 class QLabel;
 class QPushButton;
+class QVBoxLayout;
 class StatusChip;
 class WorkCardList;
 
@@ -60,6 +61,13 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // The tab's sections, top to bottom.
+    void buildPickers(QVBoxLayout *column);
+    void buildMonthCard(QVBoxLayout *column);
+    void buildChipRow(QVBoxLayout *column);
+    void buildList(QVBoxLayout *column);
+    void buildEntryButton();
+
     void closeMonth();
     void placeButton();
     QStringList hourlyEmployeeNames() const;

@@ -56,7 +56,16 @@ LeaveTab::LeaveTab(HrController &hr, QWidget *parent)
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(4, 8, 4, 8);
     column->setSpacing(10);
+    buildHeading(column);
+    buildNote(column);
+    buildActions(column);
+    buildBalanceChips(column);
+    buildRequests(column);
+    buildRequestButton();
+    refreshNow();
+}
 
+void LeaveTab::buildHeading(QVBoxLayout *column) {
     auto *top = new QHBoxLayout;
     heading_ = new QLabel(this);
     heading_->setTextFormat(Qt::PlainText);
@@ -72,7 +81,9 @@ LeaveTab::LeaveTab(HrController &hr, QWidget *parent)
     top->addWidget(yearPicker_);
     top->addStretch(1);
     column->addLayout(top);
+}
 
+void LeaveTab::buildNote(QVBoxLayout *column) {
     auto *note =
         new QLabel(QStringLiteral("정산은 급여 → 연차수당에서 합니다. 1년 미만은 월차(개근 1개월 "
                                   "1일), 1년 후 15일, 3년부터 2년마다 1일 가산(상한 25일)입니다. "
@@ -83,7 +94,9 @@ LeaveTab::LeaveTab(HrController &hr, QWidget *parent)
     note->setWordWrap(true);
     note->setProperty("textRole", QStringLiteral("muted"));
     column->addWidget(note);
+}
 
+void LeaveTab::buildActions(QVBoxLayout *column) {
     auto *actions = new QHBoxLayout;
     for (const auto &[label, action] :
          {std::pair{QStringLiteral("연차 부여"), &LeaveTab::grant},
@@ -96,7 +109,9 @@ LeaveTab::LeaveTab(HrController &hr, QWidget *parent)
     }
     actions->addStretch(1);
     column->addLayout(actions);
+}
 
+void LeaveTab::buildBalanceChips(QVBoxLayout *column) {
     chips_ = new QStringListModel(this);
     chipList_ = new QListView(this);
     chipList_->setObjectName(QStringLiteral("balanceChips"));
@@ -110,7 +125,9 @@ LeaveTab::LeaveTab(HrController &hr, QWidget *parent)
     chipList_->setStyleSheet(
         QStringLiteral("QListView { background: transparent; border: none; }"));
     column->addWidget(chipList_);
+}
 
+void LeaveTab::buildRequests(QVBoxLayout *column) {
     auto *requestsHeading = new QLabel(QStringLiteral("신청 내역"), this);
     requestsHeading->setFont(UiFonts::mediumTitle(QFont::Bold));
     column->addWidget(requestsHeading);
@@ -125,12 +142,13 @@ LeaveTab::LeaveTab(HrController &hr, QWidget *parent)
         QStringLiteral("오른쪽 아래 「휴가 신청」으로 넣습니다."), nullptr, true, this);
     column->addWidget(noRequests_, 1, Qt::AlignHCenter | Qt::AlignTop);
     column->addSpacing(56);
+}
 
+void LeaveTab::buildRequestButton() {
     requestButton_ =
         makeFloatingButton(QStringLiteral("휴가 신청"), QStringLiteral("leaveRequestButton"), this);
     connect(requestButton_, &QPushButton::clicked, this,
             [this] { run([this] { requestLeave(); }); });
-    refreshNow();
 }
 
 void LeaveTab::setToday(std::function<QDate()> today) {

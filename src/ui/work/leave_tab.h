@@ -13,6 +13,7 @@ class QLabel;
 class QListView;
 class QPushButton;
 class QStringListModel;
+class QVBoxLayout;
 class WorkCardList;
 class WorkCardModel;
 
@@ -47,6 +48,14 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // The tab's sections, top to bottom.
+    void buildHeading(QVBoxLayout *column);
+    void buildNote(QVBoxLayout *column);
+    void buildActions(QVBoxLayout *column);
+    void buildBalanceChips(QVBoxLayout *column);
+    void buildRequests(QVBoxLayout *column);
+    void buildRequestButton();
+
     void placeButton();
     void fitChips();
 
