@@ -47,7 +47,31 @@ PayCardDialog::PayCardDialog(HrController &hr, qint64 payrollId, bool locked, QW
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
+    QLabel *title = buildTitleBar(outer);
 
+    auto *scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto *card = new QFrame(scroll);
+    card->setObjectName(QStringLiteral("payCard"));
+    auto *column = new QVBoxLayout(card);
+    column->setContentsMargins(20, 8, 20, 20);
+    column->setSpacing(8);
+    buildHead(card, column);
+    buildBody(card, column);
+    column->addStretch(1);
+    scroll->setWidget(card);
+    outer->addWidget(scroll, 1);
+    body_->setVisible(false);
+
+    connect(&hr_, &HrController::changed, this, [this] { run([this] { refresh(); }); });
+    refresh();
+    title->setText((payroll_ ? payroll_->employeeName.value_or(QString()) : QString()) +
+                   QStringLiteral(" 급여 명세"));
+    setWindowTitle(title->text());
+}
+
+QLabel *PayCardDialog::buildTitleBar(QVBoxLayout *outer) {
     auto *bar = new QHBoxLayout;
     bar->setContentsMargins(20, 12, 12, 8);
     auto *title = textLabel(QString(), UiFonts::mediumTitle(QFont::Bold), this);
@@ -60,16 +84,10 @@ PayCardDialog::PayCardDialog(HrController &hr, qint64 payrollId, bool locked, QW
     connect(close, &QToolButton::clicked, this, &QDialog::reject);
     bar->addWidget(close);
     outer->addLayout(bar);
+    return title;
+}
 
-    auto *scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto *card = new QFrame(scroll);
-    card->setObjectName(QStringLiteral("payCard"));
-    auto *column = new QVBoxLayout(card);
-    column->setContentsMargins(20, 8, 20, 20);
-    column->setSpacing(8);
-
+void PayCardDialog::buildHead(QWidget *card, QVBoxLayout *column) {
     auto *head = new QHBoxLayout;
     auto *headText = new QVBoxLayout;
     heading_ = textLabel(QString(), UiFonts::body(QFont::Bold), card);
@@ -84,13 +102,22 @@ PayCardDialog::PayCardDialog(HrController &hr, qint64 payrollId, bool locked, QW
     connect(expand_, &QToolButton::toggled, this, [this](bool on) { setExpanded(on); });
     head->addWidget(expand_, 0, Qt::AlignTop);
     column->addLayout(head);
+}
 
+void PayCardDialog::buildBody(QWidget *card, QVBoxLayout *column) {
     body_ = new QWidget(card);
     auto *bodyColumn = new QVBoxLayout(body_);
     bodyColumn->setContentsMargins(0, 4, 0, 0);
     bodyColumn->setSpacing(8);
     days_ = textLabel(QString(), UiFonts::smallBody(), body_);
     bodyColumn->addWidget(days_);
+    buildLineTable(bodyColumn);
+    buildTotals(bodyColumn);
+    if (!locked_) buildActions(bodyColumn);
+    column->addWidget(body_);
+}
+
+void PayCardDialog::buildLineTable(QVBoxLayout *bodyColumn) {
     lines_ = new PayLineModel(this);
     table_ = new QTableView(body_);
     table_->setObjectName(QStringLiteral("payLineTable"));
@@ -117,6 +144,9 @@ PayCardDialog::PayCardDialog(HrController &hr, qint64 payrollId, bool locked, QW
         }
     });
     bodyColumn->addWidget(table_);
+}
+
+void PayCardDialog::buildTotals(QVBoxLayout *bodyColumn) {
     auto *divider = new QFrame(body_);
     divider->setFrameShape(QFrame::HLine);
     bodyColumn->addWidget(divider);
@@ -130,33 +160,22 @@ PayCardDialog::PayCardDialog(HrController &hr, qint64 payrollId, bool locked, QW
         row->addWidget(totals_[i]);
         bodyColumn->addLayout(row);
     }
-    if (!locked_) {
-        auto *buttons = new QHBoxLayout;
-        recalculate_ = new QPushButton(QStringLiteral("근태·일할 다시 계산"), body_);
-        recalculate_->setObjectName(QStringLiteral("recalculateButton"));
-        recalculate_->setProperty("variant", QStringLiteral("outlined"));
-        add_ = new QPushButton(QStringLiteral("조정 추가"), body_);
-        add_->setObjectName(QStringLiteral("addAdjustmentButton"));
-        add_->setProperty("variant", QStringLiteral("outlined"));
-        connect(recalculate_, &QPushButton::clicked, this,
-                [this] { run([this] { recalculate(); }); });
-        connect(add_, &QPushButton::clicked, this, [this] { run([this] { addAdjustment(); }); });
-        buttons->addWidget(recalculate_);
-        buttons->addWidget(add_);
-        buttons->addStretch(1);
-        bodyColumn->addLayout(buttons);
-    }
-    column->addWidget(body_);
-    column->addStretch(1);
-    scroll->setWidget(card);
-    outer->addWidget(scroll, 1);
-    body_->setVisible(false);
+}
 
-    connect(&hr_, &HrController::changed, this, [this] { run([this] { refresh(); }); });
-    refresh();
-    title->setText((payroll_ ? payroll_->employeeName.value_or(QString()) : QString()) +
-                   QStringLiteral(" 급여 명세"));
-    setWindowTitle(title->text());
+void PayCardDialog::buildActions(QVBoxLayout *bodyColumn) {
+    auto *buttons = new QHBoxLayout;
+    recalculate_ = new QPushButton(QStringLiteral("근태·일할 다시 계산"), body_);
+    recalculate_->setObjectName(QStringLiteral("recalculateButton"));
+    recalculate_->setProperty("variant", QStringLiteral("outlined"));
+    add_ = new QPushButton(QStringLiteral("조정 추가"), body_);
+    add_->setObjectName(QStringLiteral("addAdjustmentButton"));
+    add_->setProperty("variant", QStringLiteral("outlined"));
+    connect(recalculate_, &QPushButton::clicked, this, [this] { run([this] { recalculate(); }); });
+    connect(add_, &QPushButton::clicked, this, [this] { run([this] { addAdjustment(); }); });
+    buttons->addWidget(recalculate_);
+    buttons->addWidget(add_);
+    buttons->addStretch(1);
+    bodyColumn->addLayout(buttons);
 }
 
 void PayCardDialog::run(const std::function<void()> &action) {

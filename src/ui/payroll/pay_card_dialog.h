@@ -10,6 +10,7 @@ class QLabel;
 class QPushButton;
 class QTableView;
 class QToolButton;
+class QVBoxLayout;
 
 // One employee's pay card of one pay month: the day counts, the lines by group and the three
 // totals; while the month is open, amounts are changed, adjustments added and manual lines
@@ -39,6 +40,12 @@ public:
     void setExpanded(bool expanded);
 
 private:
+    QLabel *buildTitleBar(QVBoxLayout *outer);
+    void buildHead(QWidget *card, QVBoxLayout *column);
+    void buildBody(QWidget *card, QVBoxLayout *column);
+    void buildLineTable(QVBoxLayout *bodyColumn);
+    void buildTotals(QVBoxLayout *bodyColumn);
+    void buildActions(QVBoxLayout *bodyColumn);
     void refresh();
     void run(const std::function<void()> &action);
 

@@ -31,28 +31,28 @@ PayslipSheet::PayslipSheet(PayslipExportData payslip, QWidget *parent)
     if (payslip_.signature) signature_.loadFromData(payslip_.signature->imagePng, "PNG");
 }
 
-std::vector<PayslipSheet::Piece> PayslipSheet::layout(int outerWidth, qreal *height) const {
+struct PayslipSheet::Cursor {
     std::vector<Piece> pieces;
-    const qreal left = kPadding;
-    const qreal width = std::max<qreal>(outerWidth - 2 * kPadding, 200);
+    qreal left = kPadding;
+    qreal width = 0;
     qreal y = kPadding;
-    const auto put = [&](const QString &content, const QFont &font, const QRectF &rect, int flags,
-                         bool muted = false) {
+
+    void put(const QString &content, const QFont &font, const QRectF &rect, int flags,
+             bool muted = false) {
         pieces.push_back({Piece::text, rect, content, font, flags | Qt::TextWordWrap, muted});
-    };
-    const auto line = [&](const QString &content, const QFont &font, int align, qreal gapBefore) {
+    }
+    void line(const QString &content, const QFont &font, int align, qreal gapBefore) {
         y += gapBefore;
         const qreal h = textHeight(content, font, width, align);
         put(content, font, QRectF(left, y, width, h), align | Qt::AlignTop);
         y += h;
-    };
-    const auto divider = [&](qreal space, qreal x, qreal w) {
+    }
+    void divider(qreal space, qreal x, qreal w) {
         pieces.push_back({Piece::divider, QRectF(x, y + space / 2, w, 1), {}, {}, 0});
         y += space;
-    };
+    }
     // One money row; returns its height.
-    const auto moneyRow = [&](qreal x, qreal w, qreal top, const QString &label, qint64 amount,
-                              bool bold) {
+    qreal moneyRow(qreal x, qreal w, qreal top, const QString &label, qint64 amount, bool bold) {
         const QFont font = UiFonts::body(bold ? QFont::Black : QFont::Medium);
         const QString amountText = won(amount);
         const qreal amountWidth = QFontMetricsF(font).horizontalAdvance(amountText) + 2;
@@ -62,10 +62,10 @@ std::vector<PayslipSheet::Piece> PayslipSheet::layout(int outerWidth, qreal *hei
         put(amountText, font, QRectF(x + w - amountWidth, top + 3, amountWidth, h),
             Qt::AlignRight | Qt::AlignTop);
         return h + 6;
-    };
+    }
     // A titled group; returns its height.
-    const auto block = [&](qreal x, qreal w, qreal top, const QString &title,
-                           const QList<PayslipLine> &lines, qint64 total, bool showTax) {
+    qreal block(qreal x, qreal w, qreal top, const QString &title, const QList<PayslipLine> &lines,
+                qint64 total, bool showTax) {
         qreal at = top;
         const QFont titleFont = UiFonts::body(QFont::Black);
         const qreal th = QFontMetricsF(titleFont).height();
@@ -81,86 +81,114 @@ std::vector<PayslipSheet::Piece> PayslipSheet::layout(int outerWidth, qreal *hei
         at += 9;
         at += moneyRow(x, w, at, QStringLiteral("합계"), total, true);
         return at - top;
-    };
-
-    line(payslip_.companyName + QStringLiteral("  급여명세서"), UiFonts::sized(22, QFont::Black),
-         Qt::AlignHCenter, 0);
-    line(QStringLiteral("고유번호  ") + payslip_.slipNo, UiFonts::body(QFont::Bold),
-         Qt::AlignHCenter, 4);
-    line(QStringLiteral("산정기간  ") + payslip_.periodStart + QStringLiteral(" ~ ") +
-             payslip_.periodEnd + QStringLiteral("  ·  지급일 ") + payslip_.payDate,
-         UiFonts::body(), Qt::AlignHCenter, 4);
-    divider(28, left, width);
-
-    // The facts in a grid of tiles at least 240 wide, at most five columns.
-    if (!payslip_.facts.isEmpty()) {
-        const int columns = std::clamp(static_cast<int>((width + 24) / (240 + 24)), 1, 5);
-        const qreal tile = (width - 24 * (columns - 1)) / columns;
-        const QFont labelFont = UiFonts::body();
-        const QFont valueFont = UiFonts::body(QFont::DemiBold);
-        for (int start = 0; start < payslip_.facts.size(); start += columns) {
-            qreal rowHeight = 0;
-            for (int c = 0; c < columns && start + c < payslip_.facts.size(); ++c) {
-                const PayslipKv &fact = payslip_.facts.at(start + c);
-                const qreal x = left + c * (tile + 24);
-                const qreal lh = textHeight(fact.label, labelFont, 88, Qt::AlignLeft);
-                const qreal vh = textHeight(fact.value, valueFont, tile - 88, Qt::AlignLeft);
-                put(fact.label, labelFont, QRectF(x, y, 88, lh), Qt::AlignLeft | Qt::AlignTop,
-                    true);
-                put(fact.value, valueFont, QRectF(x + 88, y, tile - 88, vh),
-                    Qt::AlignLeft | Qt::AlignTop);
-                rowHeight = std::max({rowHeight, lh, vh});
-            }
-            y += rowHeight + 8;
-        }
-        y -= 8;
     }
+};
 
-    y += 16;
+std::vector<PayslipSheet::Piece> PayslipSheet::layout(int outerWidth, qreal *height) const {
+    Cursor at;
+    at.width = std::max<qreal>(outerWidth - 2 * kPadding, 200);
+    buildHead(at);
+    buildFacts(at);
+    buildGroups(at, outerWidth);
+    buildTotals(at);
+    buildFooter(at);
+    *height = at.y + kPadding;
+    return std::move(at.pieces);
+}
+
+void PayslipSheet::buildHead(Cursor &at) const {
+    at.line(payslip_.companyName + QStringLiteral("  급여명세서"), UiFonts::sized(22, QFont::Black),
+            Qt::AlignHCenter, 0);
+    at.line(QStringLiteral("고유번호  ") + payslip_.slipNo, UiFonts::body(QFont::Bold),
+            Qt::AlignHCenter, 4);
+    at.line(QStringLiteral("산정기간  ") + payslip_.periodStart + QStringLiteral(" ~ ") +
+                payslip_.periodEnd + QStringLiteral("  ·  지급일 ") + payslip_.payDate,
+            UiFonts::body(), Qt::AlignHCenter, 4);
+    at.divider(28, at.left, at.width);
+}
+
+// The facts in a grid of tiles at least 240 wide, at most five columns.
+void PayslipSheet::buildFacts(Cursor &at) const {
+    if (payslip_.facts.isEmpty()) return;
+    const int columns = std::clamp(static_cast<int>((at.width + 24) / (240 + 24)), 1, 5);
+    const qreal tile = (at.width - 24 * (columns - 1)) / columns;
+    const QFont labelFont = UiFonts::body();
+    const QFont valueFont = UiFonts::body(QFont::DemiBold);
+    for (int start = 0; start < payslip_.facts.size(); start += columns) {
+        qreal rowHeight = 0;
+        for (int c = 0; c < columns && start + c < payslip_.facts.size(); ++c) {
+            const PayslipKv &fact = payslip_.facts.at(start + c);
+            const qreal x = at.left + c * (tile + 24);
+            const qreal lh = textHeight(fact.label, labelFont, 88, Qt::AlignLeft);
+            const qreal vh = textHeight(fact.value, valueFont, tile - 88, Qt::AlignLeft);
+            at.put(fact.label, labelFont, QRectF(x, at.y, 88, lh), Qt::AlignLeft | Qt::AlignTop,
+                   true);
+            at.put(fact.value, valueFont, QRectF(x + 88, at.y, tile - 88, vh),
+                   Qt::AlignLeft | Qt::AlignTop);
+            rowHeight = std::max({rowHeight, lh, vh});
+        }
+        at.y += rowHeight + 8;
+    }
+    at.y -= 8;
+}
+
+void PayslipSheet::buildGroups(Cursor &at, int outerWidth) const {
+    const qreal left = at.left;
+    const qreal width = at.width;
+    at.y += 16;
     if (sideBySide(outerWidth)) {
         const qreal pane = (width - 24) / 2;
-        const qreal a = block(left, pane, y, QStringLiteral("지급내역"), payslip_.earnings,
-                              payslip_.grossPay, true);
-        const qreal b = block(left + pane + 24, pane, y, QStringLiteral("공제내역"),
-                              payslip_.deductions, payslip_.totalDeduction, false);
-        y += std::max(a, b);
+        const qreal a = at.block(left, pane, at.y, QStringLiteral("지급내역"), payslip_.earnings,
+                                 payslip_.grossPay, true);
+        const qreal b = at.block(left + pane + 24, pane, at.y, QStringLiteral("공제내역"),
+                                 payslip_.deductions, payslip_.totalDeduction, false);
+        at.y += std::max(a, b);
     } else {
-        y += block(left, width, y, QStringLiteral("지급내역"), payslip_.earnings, payslip_.grossPay,
-                   true);
-        y += 16;
-        y += block(left, width, y, QStringLiteral("공제내역"), payslip_.deductions,
-                   payslip_.totalDeduction, false);
+        at.y += at.block(left, width, at.y, QStringLiteral("지급내역"), payslip_.earnings,
+                         payslip_.grossPay, true);
+        at.y += 16;
+        at.y += at.block(left, width, at.y, QStringLiteral("공제내역"), payslip_.deductions,
+                         payslip_.totalDeduction, false);
     }
     if (!payslip_.employerLines.isEmpty()) {
-        y += 16;
-        y += block(left, width, y, QStringLiteral("회사부담(산재 포함)"), payslip_.employerLines,
-                   payslip_.employerTotal, false);
+        at.y += 16;
+        at.y += at.block(left, width, at.y, QStringLiteral("회사부담(산재 포함)"),
+                         payslip_.employerLines, payslip_.employerTotal, false);
     }
-    divider(28, left, width);
-    y += moneyRow(left, width, y, QStringLiteral("과세합계"), payslip_.taxableTotal, false);
-    y += moneyRow(left, width, y, QStringLiteral("비과세합계"), payslip_.nonTaxableTotal, false);
-    y += moneyRow(left, width, y, QStringLiteral("지급합계"), payslip_.grossPay, true);
-    y += moneyRow(left, width, y, QStringLiteral("공제합계"), payslip_.totalDeduction, true);
-    y += 8;
-    const std::size_t boxAt = pieces.size();
-    pieces.push_back({Piece::box, {}, {}, {}, 0});
-    const qreal netHeight = moneyRow(left + 12, width - 24, y + 10 - 3, QStringLiteral("실지급액"),
-                                     payslip_.netPay, true) -
+}
+
+void PayslipSheet::buildTotals(Cursor &at) const {
+    const qreal left = at.left;
+    const qreal width = at.width;
+    at.divider(28, left, width);
+    at.y +=
+        at.moneyRow(left, width, at.y, QStringLiteral("과세합계"), payslip_.taxableTotal, false);
+    at.y += at.moneyRow(left, width, at.y, QStringLiteral("비과세합계"), payslip_.nonTaxableTotal,
+                        false);
+    at.y += at.moneyRow(left, width, at.y, QStringLiteral("지급합계"), payslip_.grossPay, true);
+    at.y +=
+        at.moneyRow(left, width, at.y, QStringLiteral("공제합계"), payslip_.totalDeduction, true);
+    at.y += 8;
+    // The box goes in first so that it is painted under the net pay row it frames.
+    const std::size_t boxAt = at.pieces.size();
+    at.pieces.push_back({Piece::box, {}, {}, {}, 0});
+    const qreal netHeight = at.moneyRow(left + 12, width - 24, at.y + 10 - 3,
+                                        QStringLiteral("실지급액"), payslip_.netPay, true) -
                             6;
-    pieces[boxAt].rect = QRectF(left, y, width, netHeight + 20);
-    y += netHeight + 20;
-    line(QStringLiteral("고유번호 ") + payslip_.slipNo + QStringLiteral("  ·  본 명세서는 ") +
-             payslip_.companyName + QStringLiteral(" 인사시스템에서 작성되었습니다."),
-         UiFonts::smallBody(), Qt::AlignRight, 12);
-    if (payslip_.signature) {
-        line(QStringLiteral("수령 확인  ·  ") + payslip_.signature->signerName,
-             UiFonts::body(QFont::Bold), Qt::AlignLeft, 16);
-        y += 6;
-        pieces.push_back({Piece::signature, QRectF(left, y, width, 56), {}, {}, 0});
-        y += 56;
-    }
-    *height = y + kPadding;
-    return pieces;
+    at.pieces[boxAt].rect = QRectF(left, at.y, width, netHeight + 20);
+    at.y += netHeight + 20;
+}
+
+void PayslipSheet::buildFooter(Cursor &at) const {
+    at.line(QStringLiteral("고유번호 ") + payslip_.slipNo + QStringLiteral("  ·  본 명세서는 ") +
+                payslip_.companyName + QStringLiteral(" 인사시스템에서 작성되었습니다."),
+            UiFonts::smallBody(), Qt::AlignRight, 12);
+    if (!payslip_.signature) return;
+    at.line(QStringLiteral("수령 확인  ·  ") + payslip_.signature->signerName,
+            UiFonts::body(QFont::Bold), Qt::AlignLeft, 16);
+    at.y += 6;
+    at.pieces.push_back({Piece::signature, QRectF(at.left, at.y, at.width, 56), {}, {}, 0});
+    at.y += 56;
 }
 
 QStringList PayslipSheet::texts(int width) const {

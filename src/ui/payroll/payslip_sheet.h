@@ -47,8 +47,15 @@ private:
         int flags = 0;
         bool muted = false;
     };
+    // The pieces laid so far and where the next one goes.
+    struct Cursor;
     // The pieces and the full height for an outer width.
     std::vector<Piece> layout(int width, qreal *height) const;
+    void buildHead(Cursor &at) const;
+    void buildFacts(Cursor &at) const;
+    void buildGroups(Cursor &at, int outerWidth) const;
+    void buildTotals(Cursor &at) const;
+    void buildFooter(Cursor &at) const;
 
     PayslipExportData payslip_;
     QPixmap signature_;
