@@ -55,8 +55,16 @@ AuditLogScreen::AuditLogScreen(const ShellContext &context,
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(20, 16, 20, 20);
     column->setSpacing(12);
+    buildHeading(column, entityType && !entityType->isEmpty());
+    buildSearch(column);
+    buildKindChips(column);
+    buildCountRow(column);
+    buildList(column);
+    refreshNow();
+}
 
-    if (entityType && !entityType->isEmpty()) {
+void AuditLogScreen::buildHeading(QVBoxLayout *column, bool withBackButton) {
+    if (withBackButton) {
         auto *bar = new QHBoxLayout;
         bar->addWidget(makeBackButton(this));
         auto *title = new QLabel(QStringLiteral("감사 로그"), this);
@@ -70,7 +78,9 @@ AuditLogScreen::AuditLogScreen(const ShellContext &context,
         heading->setObjectName(QStringLiteral("auditHeading"));
         column->addWidget(heading);
     }
+}
 
+void AuditLogScreen::buildSearch(QVBoxLayout *column) {
     auto *searchLabel = new QLabel(QStringLiteral("검색"), this);
     searchLabel->setTextFormat(Qt::PlainText);
     column->addWidget(searchLabel);
@@ -79,6 +89,10 @@ AuditLogScreen::AuditLogScreen(const ShellContext &context,
     searchLabel->setBuddy(search_);
     column->addWidget(search_);
 
+    connect(search_, &QLineEdit::textChanged, this, [this] { refreshNow(); });
+}
+
+void AuditLogScreen::buildKindChips(QVBoxLayout *column) {
     chips_ = new ChipRow(kindChoices(), this);
     auto *chipScroll = new QScrollArea(this);
     chipScroll->setWidget(chips_);
@@ -90,6 +104,13 @@ AuditLogScreen::AuditLogScreen(const ShellContext &context,
     chipScroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
     column->addWidget(chipScroll);
 
+    connect(chips_, &ChipRow::picked, this, [this](const QString &code) {
+        entityType_ = code;
+        refreshNow();
+    });
+}
+
+void AuditLogScreen::buildCountRow(QVBoxLayout *column) {
     auto *countRow = new QHBoxLayout;
     count_ = new QLabel(this);
     count_->setObjectName(QStringLiteral("auditCount"));
@@ -105,6 +126,10 @@ AuditLogScreen::AuditLogScreen(const ShellContext &context,
     countRow->addWidget(export_);
     column->addLayout(countRow);
 
+    connect(export_, &QPushButton::clicked, this, [this] { run([this] { exportWorkbook(); }); });
+}
+
+void AuditLogScreen::buildList(QVBoxLayout *column) {
     model_ = new AuditLogModel(this);
     list_ = new QListView(this);
     list_->setObjectName(QStringLiteral("auditList"));
@@ -120,14 +145,6 @@ AuditLogScreen::AuditLogScreen(const ShellContext &context,
         new EmptyState(ShellIcons::icon(ShellIcon::history), QStringLiteral("기록이 없습니다."),
                        QStringLiteral("검색어나 종류를 바꿔 보세요."), nullptr, true, this);
     column->addWidget(empty_, 1, Qt::AlignHCenter);
-
-    connect(search_, &QLineEdit::textChanged, this, [this] { refreshNow(); });
-    connect(chips_, &ChipRow::picked, this, [this](const QString &code) {
-        entityType_ = code;
-        refreshNow();
-    });
-    connect(export_, &QPushButton::clicked, this, [this] { run([this] { exportWorkbook(); }); });
-    refreshNow();
 }
 
 void AuditLogScreen::refresh() {

@@ -14,6 +14,7 @@ class QLabel;
 class QLineEdit;
 class QListView;
 class QPushButton;
+class QVBoxLayout;
 
 // The newest audit entries, narrowed by the kind of thing changed and by a search text, and
 // saved as a workbook. Without a starting kind it is the section page with its own heading;
@@ -41,6 +42,15 @@ protected:
     void refresh() override;
 
 private:
+    // Opened for one kind of record, the page has a back button beside its title.
+    void buildHeading(QVBoxLayout *column, bool withBackButton);
+    void buildSearch(QVBoxLayout *column);
+    void buildKindChips(QVBoxLayout *column);
+    // The entry count and the workbook export.
+    void buildCountRow(QVBoxLayout *column);
+    // The entries, or the empty-state notice in their place.
+    void buildList(QVBoxLayout *column);
+
     QString entityType_;
     QLineEdit *search_;
     ChipRow *chips_;

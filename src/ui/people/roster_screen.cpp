@@ -57,7 +57,15 @@ RosterScreen::RosterScreen(const ShellContext &context, QWidget *parent)
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(20, 16, 20, 16);
     column->setSpacing(10);
+    buildHeading(column);
+    buildFilters(column);
+    column->addWidget(new VaultBanner(this));
+    buildTable(column);
+    buildFooter(column);
+    refreshNow();
+}
 
+void RosterScreen::buildHeading(QVBoxLayout *column) {
     // The actions beside the heading leave the filter row to the filters, so at the program's
     // start size each list shows its whole entry; a narrower page wraps the filters instead of
     // cutting their texts.
@@ -76,6 +84,12 @@ RosterScreen::RosterScreen(const ShellContext &context, QWidget *parent)
     companyLine_->setTextFormat(Qt::PlainText);
     column->addWidget(companyLine_);
 
+    connect(import_, &QPushButton::clicked, this, [this] { run([this] { importLines(); }); });
+    connect(excel_, &QPushButton::clicked, this, [this] { run([this] { exportWorkbook(); }); });
+    connect(print_, &QPushButton::clicked, this, [this] { run([this] { printRoster(); }); });
+}
+
+void RosterScreen::buildFilters(QVBoxLayout *column) {
     auto *filters = new FlowLayout(nullptr, 8, 8);
     status_ = new ChoicePicker(QString(), this);
     status_->setChoices(statusChoices(), 0);
@@ -94,8 +108,13 @@ RosterScreen::RosterScreen(const ShellContext &context, QWidget *parent)
     filters->setAlignment(personal_, Qt::AlignVCenter);
     column->addLayout(filters);
 
-    column->addWidget(new VaultBanner(this));
+    connect(personal_, &QPushButton::toggled, this, [this](bool on) {
+        personal_->setText(on ? QStringLiteral("민감정보 표시") : QStringLiteral("민감정보 숨김"));
+        refreshNow();
+    });
+}
 
+void RosterScreen::buildTable(QVBoxLayout *column) {
     model_ = new RosterTableModel(this);
     table_ = new QTableView(this);
     table_->setObjectName(QStringLiteral("rosterTable"));
@@ -116,6 +135,9 @@ RosterScreen::RosterScreen(const ShellContext &context, QWidget *parent)
             run([this, row = index.row()] { openCertificate(row); });
     });
     column->addWidget(table_, 1);
+}
+
+void RosterScreen::buildFooter(QVBoxLayout *column) {
     empty_ = new EmptyState(ShellIcons::icon(ShellIcon::badge),
                             QStringLiteral("조건에 맞는 사원이 없습니다."), std::nullopt, nullptr,
                             true, this);
@@ -124,15 +146,6 @@ RosterScreen::RosterScreen(const ShellContext &context, QWidget *parent)
     footer_->setObjectName(QStringLiteral("rosterFooter"));
     footer_->setTextFormat(Qt::PlainText);
     column->addWidget(footer_);
-
-    connect(personal_, &QPushButton::toggled, this, [this](bool on) {
-        personal_->setText(on ? QStringLiteral("민감정보 표시") : QStringLiteral("민감정보 숨김"));
-        refreshNow();
-    });
-    connect(import_, &QPushButton::clicked, this, [this] { run([this] { importLines(); }); });
-    connect(excel_, &QPushButton::clicked, this, [this] { run([this] { exportWorkbook(); }); });
-    connect(print_, &QPushButton::clicked, this, [this] { run([this] { printRoster(); }); });
-    refreshNow();
 }
 
 QString RosterScreen::statusCode() const {

@@ -13,6 +13,7 @@ class EmptyState;
 class QLabel;
 class QPushButton;
 class QTableView;
+class QVBoxLayout;
 class RosterTableModel;
 
 // The worker roster "근로자 명부": every employee under four filters as one table, personal
@@ -50,6 +51,13 @@ protected:
     void refresh() override;
 
 private:
+    // The heading with the import, workbook and print actions, and the company line.
+    void buildHeading(QVBoxLayout *column);
+    // The status, department, position and type pickers and the personal-data switch.
+    void buildFilters(QVBoxLayout *column);
+    void buildTable(QVBoxLayout *column);
+    // The empty-list notice in the table's place and the count line.
+    void buildFooter(QVBoxLayout *column);
     QString statusCode() const;
     QString typeCode() const;
 

@@ -36,15 +36,24 @@ RestoreConfirmDialog::RestoreConfirmDialog(const BackupBundle &bundle, QWidget *
     : QDialog(parent) {
     setWindowTitle(QStringLiteral("백업 복구 확인"));
     setModal(true);
-    const AppColors &colors = AppColors::current();
 
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(24, 20, 24, 20);
     outer->setSpacing(12);
+    buildHeading(outer);
+    buildScroll(outer, buildContent(bundle));
+    buildButtons(outer);
+
+    showKeyState();
+}
+
+void RestoreConfirmDialog::buildHeading(QVBoxLayout *outer) {
     auto *heading = paragraph(QStringLiteral("백업 복구 확인"), this);
     heading->setProperty("textRole", QStringLiteral("dialogTitle"));
     outer->addWidget(heading);
+}
 
+QWidget *RestoreConfirmDialog::buildContent(const BackupBundle &bundle) {
     auto *content = new QWidget;
     content->setFixedWidth(kContentWidth);
     auto *column = new QVBoxLayout(content);
@@ -65,24 +74,32 @@ RestoreConfirmDialog::RestoreConfirmDialog(const BackupBundle &bundle, QWidget *
     column->addWidget(
         paragraph(QStringLiteral("지금 있는 사원·급여 데이터가 이 백업으로 바뀝니다."), content));
     if (!bundle.hasKey()) {
-        keyButton_ = new QPushButton(content);
-        keyButton_->setObjectName(QStringLiteral("keyFileButton"));
-        keyButton_->setAutoDefault(false);
-        keyButton_->setIcon(
-            SettingsIcons::icon(SettingsIcon::key, colors.text, 18, devicePixelRatioF()));
-        connect(keyButton_, &QPushButton::clicked, this,
-                [this] { guardedCall(this, [this] { pickKey(); }); });
-        column->addWidget(keyButton_, 0, Qt::AlignLeft);
-        keyError_ = paragraph(QString(), content);
-        keyError_->setObjectName(QStringLiteral("keyFileError"));
-        keyError_->setStyleSheet(QStringLiteral("color: %1;").arg(colors.danger.name()));
-        column->addWidget(keyError_);
+        buildKeyPicker(content, column);
     }
     overwrite_ = new QCheckBox(QStringLiteral("덮어쓰기를 확인합니다"), content);
     overwrite_->setObjectName(QStringLiteral("overwriteBox"));
     column->addWidget(overwrite_, 0, Qt::AlignLeft);
     column->addStretch(1);
+    return content;
+}
 
+void RestoreConfirmDialog::buildKeyPicker(QWidget *content, QVBoxLayout *column) {
+    const AppColors &colors = AppColors::current();
+    keyButton_ = new QPushButton(content);
+    keyButton_->setObjectName(QStringLiteral("keyFileButton"));
+    keyButton_->setAutoDefault(false);
+    keyButton_->setIcon(
+        SettingsIcons::icon(SettingsIcon::key, colors.text, 18, devicePixelRatioF()));
+    connect(keyButton_, &QPushButton::clicked, this,
+            [this] { guardedCall(this, [this] { pickKey(); }); });
+    column->addWidget(keyButton_, 0, Qt::AlignLeft);
+    keyError_ = paragraph(QString(), content);
+    keyError_->setObjectName(QStringLiteral("keyFileError"));
+    keyError_->setStyleSheet(QStringLiteral("color: %1;").arg(colors.danger.name()));
+    column->addWidget(keyError_);
+}
+
+void RestoreConfirmDialog::buildScroll(QVBoxLayout *outer, QWidget *content) {
     scroll_ = new QScrollArea(this);
     QScrollArea *scroll = scroll_;
     scroll->setWidget(content);
@@ -94,7 +111,9 @@ RestoreConfirmDialog::RestoreConfirmDialog(const BackupBundle &bundle, QWidget *
     scroll->viewport()->setAutoFillBackground(false);
     content->setAutoFillBackground(false);
     outer->addWidget(scroll, 1);
+}
 
+void RestoreConfirmDialog::buildButtons(QVBoxLayout *outer) {
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
     cancel_ = new QPushButton(QStringLiteral("취소"), this);
@@ -112,8 +131,6 @@ RestoreConfirmDialog::RestoreConfirmDialog(const BackupBundle &bundle, QWidget *
     buttons->addWidget(cancel_);
     buttons->addWidget(restore_);
     outer->addLayout(buttons);
-
-    showKeyState();
 }
 
 QString RestoreConfirmDialog::keyError() const { return keyErrorText_.value_or(QString()); }

@@ -11,6 +11,7 @@ class QCheckBox;
 class QLabel;
 class QPushButton;
 class QScrollArea;
+class QVBoxLayout;
 
 // What the operator decided in the restore confirmation.
 struct RestorePlan {
@@ -46,6 +47,12 @@ public:
     static std::optional<RestorePlan> ask(QWidget *context, const BackupBundle &bundle);
 
 private:
+    void buildHeading(QVBoxLayout *outer);
+    // The notes on the backup, the key picker when it carries no key, and the overwrite tick.
+    QWidget *buildContent(const BackupBundle &bundle);
+    void buildKeyPicker(QWidget *content, QVBoxLayout *column);
+    void buildScroll(QVBoxLayout *outer, QWidget *content);
+    void buildButtons(QVBoxLayout *outer);
     void showKeyState();
 
     QScrollArea *scroll_ = nullptr;

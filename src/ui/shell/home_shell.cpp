@@ -37,6 +37,16 @@ HomeShell::HomeShell(const ShellContext &context, QWidget *parent)
     : QWidget(parent), context_(context), pageMaker_(createSectionPage) {
     setObjectName(QStringLiteral("homeShell"));
     setFocusPolicy(Qt::StrongFocus);
+    buildFrame();
+    connectBars();
+    connectRail();
+    connectDivider();
+    buildShortcuts();
+    followHolder();
+    refresh();
+}
+
+void HomeShell::buildFrame() {
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -59,7 +69,9 @@ HomeShell::HomeShell(const ShellContext &context, QWidget *parent)
 
     bottomBar_ = new BottomNavBar(this);
     column->addWidget(bottomBar_);
+}
 
+void HomeShell::connectBars() {
     connect(topBar_, &ShellTopBar::themeRequested, this,
             [this] { runGuarded([this] { openThemeDialog(); }); });
     connect(topBar_, &ShellTopBar::manualRequested, this,
@@ -70,7 +82,9 @@ HomeShell::HomeShell(const ShellContext &context, QWidget *parent)
             [this] { runGuarded([this] { openSearch(); }); });
     connect(bottomBar_, &BottomNavBar::destinationClicked, this,
             [this](int position) { runGuarded([this, position] { selectSection(position); }); });
+}
 
+void HomeShell::connectRail() {
     connect(rail_, &SideRail::sectionClicked, this, [this](int position) {
         runGuarded([this, position] { railSectionClicked(position); });
     });
@@ -89,7 +103,9 @@ HomeShell::HomeShell(const ShellContext &context, QWidget *parent)
             [this] { runGuarded([this] { showAboutProgram(this); }); });
     connect(rail_, &SideRail::homeLinkRequested, this,
             [this] { runGuarded([] { openAboutProgramHome(); }); });
+}
 
+void HomeShell::connectDivider() {
     connect(divider_, &RailDivider::hoverChanged, this, [this](bool hovered) {
         dividerHovered_ = hovered;
         divider_->setActive(dividerHovered_ || railDragging_);
@@ -105,7 +121,9 @@ HomeShell::HomeShell(const ShellContext &context, QWidget *parent)
     connect(divider_, &RailDivider::dragEnded, this, [this] { runGuarded([this] { endDrag(); }); });
     connect(divider_, &RailDivider::doubleClicked, this,
             [this] { runGuarded([this] { resetRailWidth(); }); });
+}
 
+void HomeShell::buildShortcuts() {
     auto *search = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_K), this);
     search->setContext(Qt::WidgetWithChildrenShortcut);
     connect(search, &QShortcut::activated, this, [this] { runGuarded([this] { openSearch(); }); });
@@ -113,13 +131,13 @@ HomeShell::HomeShell(const ShellContext &context, QWidget *parent)
     manual->setContext(Qt::WidgetWithChildrenShortcut);
     connect(manual, &QShortcut::activated, this,
             [this] { runGuarded([this] { openUserManual(this); }); });
+}
 
+void HomeShell::followHolder() {
     connect(&context_.hr, &HrController::changed, this,
             [this] { runGuarded([this] { refresh(); }); });
     connect(&context_.appearance, &AppearanceController::changed, this,
             [this] { runGuarded([this] { render(); }); });
-
-    refresh();
 }
 
 QString HomeShell::currentSectionId() const {

@@ -61,6 +61,15 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // The top bar, the rail with its divider beside the page host, and the bottom bar.
+    void buildFrame();
+    void connectBars();
+    void connectRail();
+    void connectDivider();
+    // Ctrl+K opens the search, F1 the manual, wherever the focus is inside the shell.
+    void buildShortcuts();
+    // Redraws on the holder's and the appearance's notifications.
+    void followHolder();
     // Reads the holder (feature switches, session actor, pending navigation), then draws.
     void refresh();
     // Draws from what the last refresh read: frame, rail, bars and the page.
