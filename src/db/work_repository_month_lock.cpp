@@ -156,6 +156,10 @@ AttendanceMonthGaps WorkRepository::attendanceMonthGaps(int year, int month,
                 continue;
             }
             const auto found = byDate.constFind(date);
+            if (found == byDate.cend() && day > todayDate) {
+                gaps.ahead.append({employeeId, name, date, AttendanceGapKind::ahead});
+                continue;
+            }
             if (found != byDate.cend()) {
                 const AttendanceRecord &record = *found;
                 if (record.status == AttendanceStatus::absent) {

@@ -11,6 +11,8 @@ struct AttendanceMonthGaps {
     qint64 absentCount = 0;
     QList<AttendanceGap> missing;    // by employee number, then by day
     QList<AttendanceGap> openClock;  // by employee number, then by day
+    // Days after today with no record at all; they never block the closing.
+    QList<AttendanceGap> ahead;  // by employee number, then by day
 
     qint64 missingEmployeeCount() const;
     qint64 openClockEmployeeCount() const;

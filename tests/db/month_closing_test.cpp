@@ -99,6 +99,28 @@ TEST_F(MonthClosingTest, DaysAfterTodayAreNeitherMissingNorFilled) {
     EXPECT_EQ(work->attendanceMonthGaps(2025, 3, QDate(2025, 4, 1)).missing.size(), 12);
 }
 
+TEST_F(MonthClosingTest, TheDaysAheadAreTheScheduledOnesWithNothingEntered) {
+    const qint64 a = addEmployee(QStringLiteral("E001"));
+    addAttendance(a, QStringLiteral("2025-03-20"), QStringLiteral("NORMAL"));  // entered ahead
+    addRequest(a, QStringLiteral("SICK"), QStringLiteral("2025-03-26"),
+               QStringLiteral("2025-03-27"), 2, QStringLiteral("APPROVED"));
+    addHoliday(QStringLiteral("2025-03-31"));
+    // Leaves on the 18th: the rest of the month is not theirs.
+    addEmployee(QStringLiteral("E002"), QStringLiteral("2019-05-01"), QStringLiteral("2025-03-18"));
+
+    const AttendanceMonthGaps gaps = work->attendanceMonthGaps(2025, 3, today());
+    const auto march = [](const QString &name, std::initializer_list<int> days) {
+        QStringList out;
+        for (int d : days) out << QStringLiteral("%1 2025-03-%2").arg(name).arg(d);
+        return out;
+    };
+    EXPECT_EQ(gapList(gaps.ahead),
+              march(QStringLiteral("사원E001"), {13, 14, 17, 18, 19, 21, 24, 25, 28}) +
+                  march(QStringLiteral("사원E002"), {13, 14, 17, 18}));
+    EXPECT_EQ(gaps.ahead[0].kind, AttendanceGapKind::ahead);
+    EXPECT_TRUE(work->attendanceMonthGaps(2025, 3, QDate(2025, 4, 1)).ahead.isEmpty());
+}
+
 TEST_F(MonthClosingTest, FillSavesMissingDaysAsAbsentAndLeavesOpenClocks) {
     const qint64 a = addEmployee(QStringLiteral("E001"), QStringLiteral("2025-02-24"));
     addAttendance(a, QStringLiteral("2025-02-24"), QStringLiteral("NORMAL"),

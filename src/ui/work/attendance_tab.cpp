@@ -4,6 +4,7 @@
 #include "db/ops_database.h"
 #include "db/vault_database.h"
 #include "db/work_repository.h"
+#include "models/attendance_month_gaps.h"
 #include "models/stored_codes.h"
 #include "services/documents/ops_export.h"
 #include "services/payroll/pay_period_days.h"
@@ -35,6 +36,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QSet>
 #include <QVBoxLayout>
 
 namespace {
@@ -280,8 +282,8 @@ void AttendanceTab::closeMonth() {
         const QStringList ahead = AttendanceMonthClosing::daysAhead(year, month, today);
         if (!ahead.isEmpty()) {
             const bool yes = ScreenPrompts::current().ask(
-                this,
-                AttendanceMonthClosing::earlyClose(year, month, ahead, hourlyEmployeeNames()));
+                this, AttendanceMonthClosing::earlyClose(year, month, ahead,
+                                                         hourlyEmployeesLosingDays(gaps)));
             if (!alive || !yes) return;
         }
         if (fill) hr().fillMissingAttendanceAsAbsent(year, month, today);
@@ -306,11 +308,15 @@ void AttendanceTab::saveExcel() {
     });
 }
 
-QStringList AttendanceTab::hourlyEmployeeNames() const {
+// Only a day still empty loses pay: a day entered ahead is already in the month.
+QStringList AttendanceTab::hourlyEmployeesLosingDays(const AttendanceMonthGaps &gaps) const {
+    QSet<qint64> losing;
+    for (const AttendanceGap &gap : gaps.ahead) losing.insert(gap.employeeId);
     QStringList names;
     const QString asOf = PayPeriodDays::ymd(today_());
     for (const Employee &employee :
          hr().store().ops().employees(QString(), QString::fromLatin1(EmploymentStatus::active))) {
+        if (!losing.contains(employee.id)) continue;
         const std::optional<SalaryTerm> term =
             hr().store().vault().currentSalary(employee.id, asOf);
         if (term && term->payCycle == QLatin1String(PayCycle::hourly)) names << employee.name;

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 
+struct AttendanceMonthGaps;
 class AttendanceListModel;
 class ChoicePicker;
 class EmptyState;
@@ -70,7 +71,7 @@ private:
 
     void closeMonth();
     void placeButton();
-    QStringList hourlyEmployeeNames() const;
+    QStringList hourlyEmployeesLosingDays(const AttendanceMonthGaps &gaps) const;
 
     ShellContext context_;
     std::function<QDate()> today_ = [] { return QDate::currentDate(); };

@@ -43,6 +43,15 @@ protected:
     AttendanceRecord on(qint64 employeeId, const QString &date) {
         return *hr.store().work().attendanceOn(employeeId, date);
     }
+    // Paid by the hour since 2024-01-02.
+    qint64 hourlyEmployee(const QString &number, const QString &name) {
+        const qint64 id = insertEmployee(number, name);
+        SalaryTerm term = testsupport::monthlyTerm(id, QStringLiteral("2024-01-02"), 0);
+        term.payCycle = QStringLiteral("HOURLY");
+        term.hourlyRate = 10030;
+        store.vault().replaceCurrentSalary(term);
+        return id;
+    }
     // Every scheduled day of March 2025 up to and including `last`, as a normal day.
     void fillMarch(qint64 employeeId, int last) {
         for (int day = 1; day <= last; ++day) {
@@ -375,11 +384,7 @@ TEST_F(AttendanceTabTest, ReopeningNeedsNoQuestionButIsRefusedForAConfirmedPayMo
 
 TEST_F(AttendanceTabTest, ClosingBeforeTheLastDayNamesTheDaysAheadAndTheHourlyEmployees) {
     const qint64 kim = insertEmployee(QStringLiteral("E001"), QStringLiteral("김민준"));
-    const qint64 park = insertEmployee(QStringLiteral("E002"), QStringLiteral("박시급"));
-    SalaryTerm hourly = testsupport::monthlyTerm(park, QStringLiteral("2024-01-02"), 0);
-    hourly.payCycle = QStringLiteral("HOURLY");
-    hourly.hourlyRate = 10030;
-    store.vault().replaceCurrentSalary(hourly);
+    const qint64 park = hourlyEmployee(QStringLiteral("E002"), QStringLiteral("박시급"));
     fillMarch(kim, 25);
     fillMarch(park, 25);
     // The pay day, 25 March: the days after it are not missing yet.
@@ -404,6 +409,33 @@ TEST_F(AttendanceTabTest, ClosingBeforeTheLastDayNamesTheDaysAheadAndTheHourlyEm
     EXPECT_EQ(count(QStringLiteral(
                   "SELECT COUNT(*) FROM attendance_records WHERE work_date > '2025-03-25'")),
               0);
+}
+
+TEST_F(AttendanceTabTest, AnEarlyCloseNamesOnlyHourlyEmployeesWithARemainingWorkDayNotEntered) {
+    // From 25 March 2025 the days ahead are 26-28 and Monday 31; 29 and 30 are a weekend.
+    const qint64 entered = hourlyEmployee(QStringLiteral("E001"), QStringLiteral("박알바"));
+    const qint64 open = hourlyEmployee(QStringLiteral("E002"), QStringLiteral("최시급"));
+    const qint64 leaving = hourlyEmployee(QStringLiteral("E003"), QStringLiteral("정시급"));
+    ops().db().exec(QStringLiteral("UPDATE employees SET resign_date = ? WHERE id = ?"),
+                    {QStringLiteral("2025-03-28"), leaving});
+    fillMarch(entered, 31);
+    fillMarch(open, 28);
+    fillMarch(leaving, 28);
+    AttendanceTab *tab = openMarch(QDate(2025, 3, 25));
+
+    prompts->answers.push_back(false);
+    tab->toggleLock();
+    ASSERT_EQ(prompts->questions.size(), 1);
+    EXPECT_EQ(prompts->questions.front().lines.front(),
+              "남은 날의 시간이 이번 달 급여에 빠지는 시급제 사원: 최시급");
+
+    // Once the last scheduled day is in, nobody loses hours to the closing.
+    enterDay(open, QStringLiteral("2025-03-31"), QStringLiteral("LEAVE"), std::nullopt);
+    prompts->answers.push_back(false);
+    tab->toggleLock();
+    ASSERT_EQ(prompts->questions.size(), 2);
+    EXPECT_EQ(prompts->questions.back().lines.front(), "시급제 사원은 없습니다.");
+    EXPECT_FALSE(tab->monthClosed());
 }
 
 TEST_F(AttendanceTabTest, WithEveryoneResignedTheEntryDoesNothing) {
