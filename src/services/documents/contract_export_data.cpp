@@ -3,6 +3,7 @@
 #include "models/stored_codes.h"
 #include "services/documents/decimal_text.h"
 #include "services/documents/payslip_export.h"
+#include "services/payroll/ordinary_wage.h"
 #include "models/code_labels.h"
 #include "utils/format.h"
 
@@ -17,10 +18,6 @@ const QString kSeparateContract = QStringLiteral("임금은 별도 임금계약�
 constexpr int kDay = 24 * 60;
 constexpr int kNoon = 12 * 60;
 constexpr int kSunday = 7;
-// Below these weekly hours the weekly holiday, the paid holidays and the annual leave do not
-// apply (근로기준법 제18조제3항).
-constexpr double kShortWeek = 15.0;
-
 bool hasText(const std::optional<QString> &text) { return text && !text->isEmpty(); }
 
 DocumentKv row(const QString &label, const QString &value) { return {label, value, std::nullopt}; }
@@ -117,9 +114,7 @@ QString wageTextOf(const ContractSources &s) {
     return lines.join(QLatin1Char('\n'));
 }
 
-bool shortWeek(const EmploymentContract &c) {
-    return c.weeklyHours > 0 && c.weeklyHours < kShortWeek;
-}
+bool shortWeek(const EmploymentContract &c) { return OrdinaryWage::isShortWeek(c.weeklyHours); }
 
 // Weekdays 1 Monday to 7 Sunday, in week order; unknown parts left out.
 QList<int> workWeekdays(const QString &workDays) {

@@ -19,7 +19,7 @@ ExactFraction OrdinaryWage::dailyHours(double weeklyHours) {
 }
 
 ExactFraction OrdinaryWage::weeklyHolidayHours(double weeklyHours) {
-    if (weeklyHours > 0 && weeklyHours < 15) return ExactFraction();
+    if (isShortWeek(weeklyHours)) return ExactFraction();
     return dailyHours(weeklyHours);
 }
 

@@ -11,6 +11,12 @@ class OrdinaryWage {
 public:
     OrdinaryWage() = delete;
 
+    // Under 15 contractual hours a week neither the weekly holiday nor annual leave is due.
+    static constexpr double kShortWeekHours = 15.0;
+    static bool isShortWeek(double weeklyHours) {
+        return weeklyHours > 0 && weeklyHours < kShortWeekHours;
+    }
+
     // One day's contractual hours: the weekly hours over five days, at most 8, whatever the
     // number of working days (24 hours over 4 days is 4.8 hours a day).
     static ExactFraction dailyHours(double weeklyHours);

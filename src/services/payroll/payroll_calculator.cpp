@@ -285,8 +285,8 @@ PayrollLineDraft PayrollCalculator::_weeklyHolidayLine(const PayrollCalcInput &i
     // A monthly salary already pays the weekly holiday, part-time as well as full-time: its hourly
     // wage is taken over the contractual hours with the holiday hours in them, so a line of its
     // own would pay those hours twice. Only pay by the hour earns the line.
-    if (!wage.isPositive() || input.weeklyHours < 15 || input.weeklyDays <= 0 ||
-        !input.isHourly()) {
+    if (!wage.isPositive() || input.weeklyHours < OrdinaryWage::kShortWeekHours ||
+        input.weeklyDays <= 0 || !input.isHourly()) {
         return line(kWeeklyHoliday, 0);
     }
     const ExactFraction weeklyDays = ExactFraction::fromReal(input.weeklyDays);

@@ -1,5 +1,7 @@
 #include "services/payroll/statutory_leave.h"
 
+#include "services/payroll/ordinary_wage.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -47,7 +49,7 @@ double StatutoryLeave::daysForHire(const QDate &asOf, const QDate &hire,
 
 double StatutoryLeave::forWeek(double fullTimeDays, double weeklyHours, double weeklyDays) {
     if (weeklyHours >= 40.0) return fullTimeDays;
-    if (weeklyHours < 15.0) return 0;
+    if (weeklyHours < OrdinaryWage::kShortWeekHours) return 0;
     // The law prices the shorter week in hours (days x hours / 40 x 8); in days of the
     // employee's own working day that is days x weekly days / 5.
     return std::round(fullTimeDays * weeklyDays / 5.0 * 10.0) / 10.0;
